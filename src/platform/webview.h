@@ -1,0 +1,45 @@
+// The embedded web browser: a QWebEngineView with the events the windows
+// rely on. Pages report to the program by assigning window.status; an injected
+// script turns each assignment into statusTextChanged.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+class QWebEngineDownloadRequest;
+
+namespace platform {
+
+class WebView : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
+
+    // An address or a local file path.
+    void navigate(const QString& addressOrPath);
+    void goBack();
+    void goForward();
+    void refresh();
+    void stop();
+
+    bool busy() const;
+    QUrl location() const;
+    QString locationName() const; // the page title
+    QWebEngineView* view() const { return view_; }
+
+signals:
+    void statusTextChanged(const QString& text);
+    void titleChanged(const QString& title);
+    // Emitted before a navigation starts; setting *cancel stops it.
+    void beforeNavigate(const QUrl& url, bool* cancel);
+    void navigateComplete(const QUrl& url, bool ok);
+    void downloadComplete(const QString& path);
+
+private:
+    QWebEngineView* view_ = nullptr;
+    bool busy_ = false;
+};
+
+} // namespace platform
