@@ -1,0 +1,83 @@
+// The embedded browser, for real: a local page talks back through window.status
+// and its title, and a navigation can be refused before it starts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "platform/webview.h"
+#include "testenv.h"
+
+namespace {
+
+QString writePage(const QTemporaryDir& dir, const QString& name, const QString& body)
+{
+    const QString path = dir.path() + "/" + name;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(body.toUtf8());
+    return path;
+}
+
+} // namespace
+
+TEST(WebView, PageStatusAndTitleReachTheEvents)
+{
+    QTemporaryDir dir;
+    const QString page = writePage(dir, "talk.html",
+        "<html><head><title>first</title></head><body>"
+        "<button id='b' onclick=\"window.status='ZorbImageManager:/a%20b.bmp';"
+        "document.title='Start Page: x'\">go</button>"
+        "<script>window.status='loaded';</script></body></html>");
+
+    platform::WebView view;
+    view.resize(400, 300);
+    view.show();
+    QStringList statuses;
+    QStringList titles;
+    bool completed = false;
+    QObject::connect(&view, &platform::WebView::statusTextChanged,
+                     [&](const QString& s) { statuses << s; });
+    QObject::connect(&view, &platform::WebView::titleChanged,
+                     [&](const QString& t) { titles << t; });
+    QObject::connect(&view, &platform::WebView::navigateComplete,
+                     [&](const QUrl&, bool ok) { completed = ok; });
+
+    view.navigate(page);
+    ASSERT_TRUE(testenv::waitUntil([&] { return completed && statuses.contains("loaded"); }, 30000));
+    EXPECT_FALSE(view.busy());
+    EXPECT_EQ(view.location().toLocalFile(), page);
+    EXPECT_TRUE(titles.contains("first"));
+
+    view.view()->page()->runJavaScript("document.getElementById('b').click();");
+    ASSERT_TRUE(testenv::waitUntil([&] { return titles.contains("Start Page: x"); }, 10000));
+    EXPECT_TRUE(statuses.contains("ZorbImageManager:/a%20b.bmp"));
+    EXPECT_EQ(view.locationName(), "Start Page: x");
+}
+
+TEST(WebView, BeforeNavigateCanRefuse)
+{
+    QTemporaryDir dir;
+    const QString first = writePage(dir, "one.html", "<html><title>one</title></html>");
+    const QString second = writePage(dir, "two.html", "<html><title>two</title></html>");
+
+    platform::WebView view;
+    bool completed = false;
+    QObject::connect(&view, &platform::WebView::navigateComplete,
+                     [&](const QUrl&, bool) { completed = true; });
+    view.navigate(first);
+    ASSERT_TRUE(testenv::waitUntil([&] { return completed; }, 30000));
+
+    QList<QUrl> asked;
+    QObject::connect(&view, &platform::WebView::beforeNavigate, [&](const QUrl& url, bool* cancel) {
+        asked << url;
+        *cancel = true;
+    });
+    view.navigate(second);
+    ASSERT_TRUE(testenv::waitUntil([&] { return !asked.isEmpty(); }, 10000));
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(asked.first().toLocalFile(), second);
+    EXPECT_EQ(view.location().toLocalFile(), first);
+}
