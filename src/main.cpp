@@ -1,1 +1,28 @@
-int main(){return 0;}
+#include <QApplication>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <unistd.h>
+
+#include "app/pbook1.h"
+#include "app/windows.h"
+
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox refuses to run as root.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor"));
+    // Hidden windows must not keep the program alive, nor a visible palette
+    // end it: only the main window's close does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    createWindows();
+    QObject::connect(Pbook1, &TPbook1::programEnding, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    Pbook1->show();
+    const int code = app.exec();
+    destroyWindows();
+    return code;
+}

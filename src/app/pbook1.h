@@ -1,0 +1,126 @@
+// The main window: the frame around the image page, the page itself, and the
+// program's start-up, first show and close. Its handlers are spread over one
+// .cpp file per concern (pbook1_*.cpp here and in the subsystem folders).
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "paint/swatchcolors.h"
+
+class QFrame;
+class QLineEdit;
+class QProgressBar;
+class QScrollArea;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TZoomImage;
+
+namespace platform {
+class ImageControl;
+}
+
+class TPbook1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TPbook1(QWidget* parent = nullptr);
+    ~TPbook1() override;
+
+    // --- Frame ---
+    QFrame* Panel3 = nullptr; // page toolbar
+    platform::ImageControl* Image14 = nullptr; // its banner
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr; // "Paint"
+    QWidget* TabSheet2 = nullptr; // "Animation Transfer"
+    QWidget* TabSheet3 = nullptr; // "Zoom"
+    QWidget* TabSheet4 = nullptr; // "Text"
+    QWidget* TabSheet5 = nullptr; // "Add ons"
+    QWidget* TabSheet6 = nullptr; // "Scramble"
+    QWidget* TabSheet8 = nullptr; // "Workgroup"
+    QWidget* TabSheet7 = nullptr; // "Animation Methods"
+    QFrame* paneltools = nullptr;
+    QFrame* paneltext = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QFrame* Panel22 = nullptr;
+    QTextEdit* Editor = nullptr;
+    QFrame* panelcolor = nullptr;
+    QFrame* CoolBar1 = nullptr; // side panel band
+    QFrame* Panel1 = nullptr;
+    QToolButton* undoptb1 = nullptr;
+    QToolButton* redoptb1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QProgressBar* bg1 = nullptr;
+    QLineEdit* pathname1 = nullptr; // hidden: the program folder
+    QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths
+    platform::ImageControl* Image5 = nullptr; // Add ons tab picture
+    QFrame* zmpanel1 = nullptr;
+    TZoomImage* zm1 = nullptr;
+    QSpinBox* zm1spin = nullptr;
+    QTimer* Timer2 = nullptr; // palette timer, runs while the low-colour preference is on
+
+    // --- Image page ---
+    platform::ImageControl* ptbox1 = nullptr;  // the page
+    platform::ImageControl* clpmap1 = nullptr; // floating clip
+    platform::ImageControl* Image2 = nullptr;  // undo snapshot (hidden)
+    platform::ImageControl* redo = nullptr;    // redo copy (hidden)
+    bool pagemodified = false;
+    bool pagesready = false;
+
+    SwatchColors swatches; // the 16 custom colours kept in "bin/pal.clrs"
+
+    // Refit the page's companions after the page bitmap was replaced or
+    // resized; false before the page reset or when out of resources.
+    bool initpages();
+    void undoptb1Click();
+    void redoptb1Click();
+    // Asks about a modified page: true to go on (saved or not wanted), false
+    // when the caller must stop (Cancel, or the save did not happen).
+    bool checktosave();
+    // Save As: true only when the page was written.
+    bool domysave();
+    void checkspin(const QString& text, int& value, QString& normalised);
+    void donil(platform::ImageControl* image);
+    void showPageSize(); // "Width:" + w + " Height:" + h
+
+    void dostart();
+    bool doopeninganim();
+
+    // An empty name means the program folder's "bin/pal.clrs".
+    void loadcolors(const QString& fileName = QString());
+    void savecolors(const QString& fileName = QString());
+
+    // Questions asked, in order, before the program ends; the first that
+    // answers false keeps the program running. Editors add theirs.
+    using CloseQuery = std::function<bool()>;
+    void addCloseQuery(CloseQuery query);
+
+signals:
+    // The main window has closed for good: the program ends.
+    void programEnding();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildPaintTab();
+    void buildSidePanel();
+    void FormCreate();
+    void FormShow();
+    void firstShowSequence();
+    void applyColourTheme();
+    void startImageBrowser();
+    void refitScrollContent();
+
+    bool firstshow = false;
+    QList<CloseQuery> closeQueries_;
+};

@@ -1,0 +1,191 @@
+// The main window's frame: page toolbar, tabs, Paint tab panes, side panel,
+// status bar and progress bar.
+#include "app/pbook1.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "controls/zoomimage.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* frame = named(new QFrame(parent), name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+} // namespace
+
+void TPbook1::buildFrame()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel3 = panel(central, "Panel3");
+    Panel3->setFixedHeight(49);
+    Image14 = named(new platform::ImageControl(Panel3), "Image14");
+    Image14->setGeometry(0, 0, 2000, 49);
+    column->addWidget(Panel3);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    PageControl1 = named(new QTabWidget(central), "PageControl1");
+    PageControl1->setDocumentMode(true);
+    const struct {
+        QWidget** sheet;
+        const char* name;
+        const char* caption;
+    } tabs[] = {
+        {&TabSheet1, "TabSheet1", "Paint"},
+        {&TabSheet2, "TabSheet2", "Animation Transfer"},
+        {&TabSheet3, "TabSheet3", "Zoom"},
+        {&TabSheet4, "TabSheet4", "Text"},
+        {&TabSheet5, "TabSheet5", "Add ons"},
+        {&TabSheet6, "TabSheet6", "Scramble"},
+        {&TabSheet8, "TabSheet8", "Workgroup"},
+        {&TabSheet7, "TabSheet7", "Animation Methods"},
+    };
+    for (const auto& tab : tabs) {
+        *tab.sheet = named(new QWidget, tab.name);
+        PageControl1->addTab(*tab.sheet, QString::fromLatin1(tab.caption));
+    }
+    middle->addWidget(PageControl1, 1);
+    buildSidePanel();
+    middle->addWidget(CoolBar1);
+    column->addLayout(middle, 1);
+    setCentralWidget(central);
+
+    buildPaintTab();
+
+    Image5 = named(new platform::ImageControl(TabSheet5), "Image5");
+    Image5->setGeometry(10, 10, 320, 240);
+
+    zmpanel1 = panel(TabSheet3, "zmpanel1");
+    zmpanel1->setGeometry(0, 40, 600, 400);
+    zmpanel1->hide();
+    zm1 = named(new TZoomImage(zmpanel1), "zm1");
+    zm1spin = named(new QSpinBox(TabSheet3), "zm1spin");
+    zm1spin->setRange(0, 10000);
+    zm1spin->setValue(100);
+    zm1spin->move(10, 10);
+
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->installEventFilter(this);
+    setStatusBar(StatusBar1);
+    bg1 = named(new QProgressBar(StatusBar1), "bg1");
+    bg1->hide();
+    StatusBar1->addPermanentWidget(bg1);
+
+    pathname1 = named(new QLineEdit(this), "pathname1");
+    pathname1->hide();
+    tempdir1 = named(new QLineEdit(this), "tempdir1");
+    tempdir1->hide();
+
+    Timer2 = named(new QTimer(this), "Timer2");
+    Timer2->setInterval(1000);
+    // Each tick realised the page palette for displays of 256 colours or
+    // fewer; every display is true colour now, so a tick has nothing to do.
+}
+
+void TPbook1::buildPaintTab()
+{
+    auto* row = new QHBoxLayout(TabSheet1);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+
+    paneltext = panel(TabSheet1, "paneltext");
+    paneltext->setFixedHeight(33);
+    column->addWidget(paneltext);
+
+    Splitter1 = named(new QSplitter(Qt::Vertical, TabSheet1), "Splitter1");
+    ScrollBox1 = named(new QScrollArea(Splitter1), "ScrollBox1");
+    auto* content = new QWidget;
+    ScrollBox1->setWidget(content);
+    ptbox1 = named(new platform::ImageControl(content), "ptbox1");
+    clpmap1 = named(new platform::ImageControl(content), "clpmap1");
+    clpmap1->hide();
+    Image2 = named(new platform::ImageControl(content), "Image2");
+    Image2->hide();
+    redo = named(new platform::ImageControl(content), "redo");
+    redo->hide();
+
+    // The start picture: a blank 445 x 320 page.
+    QImage start(445, 320, QImage::Format_RGB32);
+    start.fill(Qt::white);
+    ptbox1->setBitmap(start);
+    ptbox1->setGeometry(10, 10, start.width(), start.height());
+    refitScrollContent();
+
+    Panel22 = panel(Splitter1, "Panel22");
+    Editor = named(new QTextEdit(Panel22), "Editor");
+    Splitter1->addWidget(ScrollBox1);
+    Splitter1->addWidget(Panel22);
+    Splitter1->setSizes({400, 157});
+    column->addWidget(Splitter1, 1);
+
+    panelcolor = panel(TabSheet1, "panelcolor");
+    panelcolor->setFixedHeight(32);
+    column->addWidget(panelcolor);
+
+    row->addLayout(column, 1);
+    paneltools = panel(TabSheet1, "paneltools");
+    paneltools->setFixedWidth(62);
+    row->addWidget(paneltools);
+}
+
+void TPbook1::buildSidePanel()
+{
+    CoolBar1 = panel(this, "CoolBar1");
+    CoolBar1->setFixedWidth(70);
+    auto* layout = new QVBoxLayout(CoolBar1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Panel1 = panel(CoolBar1, "Panel1");
+    layout->addWidget(Panel1);
+    auto* buttons = new QVBoxLayout(Panel1);
+    undoptb1 = named(new QToolButton(Panel1), "undoptb1");
+    undoptb1->setText(tr("Undo"));
+    redoptb1 = named(new QToolButton(Panel1), "redoptb1");
+    redoptb1->setText(tr("Redo"));
+    buttons->addWidget(undoptb1);
+    buttons->addWidget(redoptb1);
+    buttons->addStretch(1);
+    connect(undoptb1, &QToolButton::clicked, this, &TPbook1::undoptb1Click);
+    connect(redoptb1, &QToolButton::clicked, this, &TPbook1::redoptb1Click);
+    CoolBar1->hide();
+}
+
+// The scroll box scrolls over whatever its children cover, as far as their
+// right and bottom edges.
+void TPbook1::refitScrollContent()
+{
+    QWidget* content = ScrollBox1->widget();
+    const QRect covered = content->childrenRect();
+    content->resize(std::max(1, covered.right() + 1), std::max(1, covered.bottom() + 1));
+}

@@ -1,0 +1,151 @@
+// The image page: refit, one-level undo and redo, the save question, Save As,
+// the number check and the page's size in the status bar.
+#include "app/pbook1.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/numbercheck.h"
+#include "app/pagename.h"
+#include "controls/zoomimage.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+bool TPbook1::initpages()
+{
+    if (!pagesready)
+        return false;
+    const bool wasMaximised = isMaximized();
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+
+    // Shrinking the page first lets the scroll box forget the old extent.
+    ptbox1->setGeometry(10, 10, 10, 10);
+    refitScrollContent();
+    platform::ui::letRun();
+    ScrollBox1->update();
+
+    const QSize size = ptbox1->bitmap().size();
+    ptbox1->setGeometry(QRect(QPoint(10, 10), size));
+    clpmap1->resize(size);
+    zm1->setGeometry(ptbox1->geometry());
+    Image2->setGeometry(ptbox1->geometry());
+    zm1->setXCenter(size.width() / 2);
+    zm1->setYCenter(size.height() / 2);
+    refitScrollContent();
+    ScrollBox1->repaint();
+    platform::ui::letRun();
+
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::white);
+    clpmap1->setBitmap(dot);
+    Image2->setBitmap(ptbox1->bitmap().copy());
+    if (Image2->bitmap().isNull() && !ptbox1->bitmap().isNull()) {
+        platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"),
+                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        return false;
+    }
+    undoptb1->setEnabled(true);
+    redoptb1->setEnabled(true);
+
+    zm1->setZoomValue(zm1spin->value());
+    if (wasMaximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+void TPbook1::undoptb1Click()
+{
+    redoptb1->setEnabled(true);
+    redo->setBitmap(ptbox1->bitmap());
+    ptbox1->setBitmap(Image2->bitmap());
+}
+
+void TPbook1::redoptb1Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    redoptb1->setEnabled(false);
+    ptbox1->setBitmap(redo->bitmap());
+    redo->setBitmap(ptbox1->bitmap());
+    undoptb1->setEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool TPbook1::checktosave()
+{
+    if (!pagemodified)
+        return true;
+    switch (platform::ui::confirm(this, tr("Save changes to %1?").arg(fileNamePart(windowTitle())))) {
+    case platform::ui::Answer::Yes:
+        // Going on after a save that did not happen would lose the page.
+        return domysave();
+    case platform::ui::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPbook1::domysave()
+{
+    const QString name = platform::ui::getSaveFileName(
+        this, tr("Save Image As"), fileNamePart(windowTitle()),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp"), nullptr, {QStringLiteral("bmp"), true});
+    if (name.isEmpty())
+        return false;
+    QSaveFile file(name);
+    const QImage page = ptbox1->bitmap().convertToFormat(QImage::Format_RGB888);
+    if (!file.open(QIODevice::WriteOnly) || !page.save(&file, "BMP") || !file.commit()) {
+        platform::ui::messageBox(this, tr("Unable to write to disk"), tr("Error"),
+                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        return false;
+    }
+    setWindowTitle(name);
+    pagemodified = false;
+    return true;
+}
+
+void TPbook1::checkspin(const QString& text, int& value, QString& normalised)
+{
+    const NumberCheck checked = checkNumberText(text);
+    value = checked.value;
+    normalised = checked.text;
+    if (checked.rejected)
+        platform::ui::letRun();
+}
+
+void TPbook1::donil(platform::ImageControl* image)
+{
+    QImage small(10, 10, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    image->setBitmap(small);
+}
+
+void TPbook1::showPageSize()
+{
+    const QImage& page = ptbox1->bitmap();
+    StatusBar1->showMessage(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
+}
+
+void TPbook1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QImage& page = ptbox1->bitmap();
+    if (!page.isNull())
+        StatusBar1->showMessage(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+}
+
+bool TPbook1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StatusBar1 && event->type() == QEvent::Resize)
+        showPageSize();
+    return QMainWindow::eventFilter(watched, event);
+}

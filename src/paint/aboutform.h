@@ -1,0 +1,16 @@
+// The in-between frame maker's about box; its picture shows the user's logo.
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class ImageControl;
+}
+
+class Taboutform : public QWidget {
+    Q_OBJECT
+public:
+    explicit Taboutform(QWidget* parent = nullptr);
+
+    platform::ImageControl* Image1 = nullptr;
+};

@@ -1,0 +1,10 @@
+// The selected colours and palette strip window.
+#pragma once
+
+#include <QWidget>
+
+class TPaletteColorsfrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaletteColorsfrm(QWidget* parent = nullptr);
+};

@@ -1,0 +1,72 @@
+#include "paint/swatchcolors.h"
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF, Red = 0x0000FF, Green = 0x008000, Blue = 0xFF0000,
+                        Black = 0x000000;
+
+int digitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    int v = -1;
+    if (u >= '0' && u <= '9')
+        v = u - '0';
+    else if (u >= 'a' && u <= 'f')
+        v = u - 'a' + 10;
+    else if (u >= 'A' && u <= 'F')
+        v = u - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+} // namespace
+
+SwatchColors::SwatchColors()
+    : colors_{White, White, Red, Green, Blue, Black, White, Red,
+              Green, Blue,  Black, White, Red, Green, Blue, Black}
+{
+}
+
+bool SwatchColors::takeLines(const QStringList& lines)
+{
+    if (lines.size() < Count)
+        return false;
+    for (int i = 0; i < Count; ++i)
+        colors_[i] = readColorLine(lines[i]);
+    return true;
+}
+
+QStringList SwatchColors::toLines() const
+{
+    QStringList out;
+    for (std::uint32_t c : colors_)
+        out << QString::number(c);
+    return out;
+}
+
+std::uint32_t readColorLine(const QString& line)
+{
+    int i = 0;
+    const int n = line.size();
+    while (i < n && line[i] == QLatin1Char(' '))
+        ++i;
+    if (i < n && (line[i] == QLatin1Char('-') || line[i] == QLatin1Char('+')))
+        ++i;
+    int base = 10;
+    if (i < n && (line[i] == QLatin1Char('$') || line[i] == QLatin1Char('x')
+                  || line[i] == QLatin1Char('X'))) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && line[i] == QLatin1Char('0')
+               && (line[i + 1] == QLatin1Char('x') || line[i + 1] == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    std::uint32_t value = 0;
+    for (; i < n; ++i) {
+        const int d = digitValue(line[i], base);
+        if (d < 0)
+            break;
+        value = value * base + d;
+    }
+    return value;
+}

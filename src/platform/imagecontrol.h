@@ -1,0 +1,48 @@
+// An image control: a widget that holds one picture and paints it at its
+// top-left corner. Most windows keep their pictures in such controls and read
+// or replace the bitmap directly.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QMovie;
+
+namespace platform {
+
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    // What the control holds: nothing, a bitmap, or an animated GIF that plays.
+    enum class PictureKind { Empty, Bitmap, Gif };
+
+    explicit ImageControl(QWidget* parent = nullptr);
+    ~ImageControl() override;
+
+    PictureKind pictureKind() const { return kind_; }
+
+    // Always 32-bit (Format_RGB32) while a bitmap is held; for a GIF, its
+    // current frame.
+    const QImage& bitmap() const { return image_; }
+    // Mutable access for drawing in place; call update() afterwards.
+    QImage& bitmap() { return image_; }
+    void setBitmap(const QImage& image);
+
+    // Loads a GIF file and plays it; false (and nothing changed) when the
+    // file cannot be read as a GIF.
+    bool loadGif(const QString& path);
+
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void dropMovie();
+
+    QImage image_;
+    QMovie* movie_ = nullptr;
+    PictureKind kind_ = PictureKind::Empty;
+};
+
+} // namespace platform
