@@ -1,0 +1,91 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTextEdit>
+#include <QFile>
+#include <QSignalSpy>
+#include <QUrl>
+#include <iostream>
+
+#include "animation/animcap1.h"
+#include "app/pbook1.h"
+#include "app/preference.h"
+#include "appfixture.h"
+#include "browser/picform1.h"
+#include "browser/startpage.h"
+#include "paint/aboutform.h"
+#include "platform/imagecontrol.h"
+#include "platform/linelistbox.h"
+#include "platform/radiogroup.h"
+#include "platform/textfile.h"
+#include "platform/webview.h"
+
+namespace {
+
+// Shows the main window and waits until the browser has loaded a page.
+QUrl showAndLoad()
+{
+    QSignalSpy loaded(picform1->WebBrowser1, &platform::WebView::navigateComplete);
+    Pbook1->show();
+    if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
+        return QUrl();
+    return loaded.first().first().toUrl();
+}
+
+} // namespace
+
+TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
+{
+    ASSERT_FALSE(QFile::exists(folder.file("bin/psttrt.fle")));
+    const QUrl loaded = showAndLoad();
+
+    const auto lines = platform::readLines(folder.file("bin/psttrt.fle"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, QStringList{defaultStartAddress()});
+    EXPECT_EQ(AnimCap1->ListBox2->count(), 0); // the shared buffer is left empty
+    EXPECT_EQ(loaded, QUrl::fromLocalFile(defaultStartAddress()));
+
+    // The preferences' defaults: opening animation, XP banner, logo.
+    EXPECT_EQ(Pbook1->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_FALSE(Pbook1->Image14->bitmap().isNull());
+    EXPECT_FALSE(picform1->Image2->bitmap().isNull());
+    EXPECT_FALSE(aboutform->Image1->bitmap().isNull());
+
+    int navigations = 0;
+    QObject::connect(picform1->WebBrowser1, &platform::WebView::beforeNavigate,
+                     [&](const QUrl&, bool*) { ++navigations; });
+    Pbook1->hide();
+    Pbook1->show();
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(navigations, 0);
+    EXPECT_EQ(Pbook1->Editor->geometry(), QRect(10, 10, 850, 1150));
+}
+
+TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
+{
+    const QString page = folder.file("User manual/Contents.html");
+    const QString other = folder.file("start.html");
+    QFile::copy(page, other);
+    ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
+    preference->Checkcowboy->setChecked(false);
+    preference->RadioGroup2->setItemIndex(Tpreference::ThemeStandard);
+
+    EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
+    EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
+    EXPECT_EQ(Pbook1->Image5->pictureKind(), platform::ImageControl::PictureKind::Empty);
+    EXPECT_TRUE(Pbook1->Image14->bitmap().isNull());
+}
+
+// Not a check: the figure for the report, from the first window made to the
+// main window's first show done.
+TEST(StartUpTime, FromFirstWindowToMainWindowShown)
+{
+    testenv::TempProgramFolder folder;
+    QElapsedTimer clock;
+    clock.start();
+    createWindows();
+    Pbook1->show();
+    const qint64 shown = clock.elapsed();
+    std::cout << "[ startup ] windows created and main window shown in " << shown << " ms\n";
+    RecordProperty("startup_ms", static_cast<int>(shown));
+    destroyWindows();
+}
