@@ -1,0 +1,130 @@
+#include "platform/ui/filedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QQueue>
+
+#include "platform/ui/filefilter.h"
+
+namespace platform::ui {
+
+namespace {
+
+struct PrimedAnswer {
+    QString path;
+    int filterIndex;
+};
+
+QQueue<PrimedAnswer>& primed()
+{
+    static QQueue<PrimedAnswer> answers;
+    return answers;
+}
+
+QString bareSuffix(const QString& suffix)
+{
+    return suffix.startsWith('.') ? suffix.mid(1) : suffix;
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix)
+{
+    const QString bare = bareSuffix(suffix);
+    if (bare.isEmpty() || QFileInfo(path).fileName().contains('.'))
+        return path;
+    return path + '.' + bare;
+}
+
+QString accepted(const QString& path, const FileDialogOptions& options)
+{
+    const QFileInfo info(path);
+    if (options.changeCurrentFolder)
+        QDir::setCurrent(info.absolutePath());
+    return info.absoluteFilePath();
+}
+
+void placeAt(QFileDialog& dialog, const QString& initialDirOrName)
+{
+    const QFileInfo info(initialDirOrName);
+    if (initialDirOrName.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+        return;
+    }
+    if (info.isDir()) {
+        dialog.setDirectory(info.absoluteFilePath());
+        return;
+    }
+    dialog.setDirectory(info.absolutePath());
+    const QString name = info.fileName();
+    if (!name.contains('*') && !name.contains('?'))
+        dialog.selectFile(name);
+}
+
+QString run(bool save, QWidget* parent, const QString& title, const QString& initialDirOrName,
+            const QString& filterSpec, int* filterIndex, const FileDialogOptions& options)
+{
+    if (!primed().isEmpty()) {
+        const PrimedAnswer answer = primed().dequeue();
+        if (answer.path.isEmpty())
+            return {};
+        if (filterIndex && answer.filterIndex > 0)
+            *filterIndex = answer.filterIndex;
+        return accepted(withDefaultSuffix(answer.path, options.defaultSuffix), options);
+    }
+
+    QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    dialog.setDefaultSuffix(bareSuffix(options.defaultSuffix));
+    const QStringList filters = qtNameFilters(filterSpec);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(nameFilterAt(filterSpec, filterIndex ? *filterIndex : 1));
+    }
+    placeAt(dialog, initialDirOrName);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().first();
+    if (path.isEmpty())
+        return {};
+    if (filterIndex) {
+        const int chosen = filterIndexOf(filterSpec, dialog.selectedNameFilter());
+        if (chosen > 0)
+            *filterIndex = chosen;
+    }
+    return accepted(path, options);
+}
+
+} // namespace
+
+QString getOpenFileName(QWidget* parent, const QString& title, const QString& initialDirOrName,
+                        const QString& filterSpec, int* filterIndex, const FileDialogOptions& options)
+{
+    return run(false, parent, title, initialDirOrName, filterSpec, filterIndex, options);
+}
+
+QString getSaveFileName(QWidget* parent, const QString& title, const QString& initialDirOrName,
+                        const QString& filterSpec, int* filterIndex, const FileDialogOptions& options)
+{
+    return run(true, parent, title, initialDirOrName, filterSpec, filterIndex, options);
+}
+
+void primeFileDialog(const QString& path, int filterIndex)
+{
+    primed().enqueue({path, filterIndex});
+}
+
+int primedFileDialogCount()
+{
+    return int(primed().size());
+}
+
+void clearPrimedFileDialogs()
+{
+    primed().clear();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,186 @@
+// What the windows share: the busy guard, progress stepping, the file-dialog
+// seam with its current-folder rule, and the message box driven by name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/progressstepper.h"
+#include "platform/ui/rowprogress.h"
+#include "testenv.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+std::vector<int> steppingRows(int rows)
+{
+    ui::RowProgress progress(rows);
+    std::vector<int> stepped;
+    for (int y = 0; y < rows; ++y)
+        if (progress.passes(y))
+            stepped.push_back(y);
+    return stepped;
+}
+
+// Restores the current folder and drops unused primed answers after a test.
+struct SeamTest : ::testing::Test {
+    QString oldCurrent = QDir::currentPath();
+    ~SeamTest() override
+    {
+        QDir::setCurrent(oldCurrent);
+        ui::clearPrimedFileDialogs();
+    }
+};
+
+} // namespace
+
+TEST(BusyGuard, NestsAndEndsWithTheOutermost)
+{
+    EXPECT_FALSE(ui::isBusy());
+    {
+        ui::BusyGuard outer;
+        EXPECT_TRUE(ui::isBusy());
+        {
+            ui::BusyGuard inner;
+            EXPECT_TRUE(ui::isBusy());
+        }
+        EXPECT_TRUE(ui::isBusy());
+    }
+    EXPECT_FALSE(ui::isBusy());
+}
+
+TEST(RowProgress, OneStepPerHundredthOfTheRows)
+{
+    const std::vector<int> big = steppingRows(1000);
+    ASSERT_EQ(big.size(), 99u);
+    EXPECT_EQ(big.front(), 11);
+    EXPECT_EQ(big[1], 21);
+    EXPECT_EQ(big.back(), 991);
+
+    const std::vector<int> hundred = steppingRows(100);
+    ASSERT_EQ(hundred.size(), 98u);
+    EXPECT_EQ(hundred.front(), 2);
+    EXPECT_EQ(hundred.back(), 99);
+
+    EXPECT_EQ(steppingRows(50).size(), 49u) << "small pictures step at every row after the first";
+    EXPECT_TRUE(steppingRows(1).empty());
+    EXPECT_TRUE(steppingRows(0).empty());
+}
+
+TEST(ProgressStepper, ShowsStepsAndHidesAtTheEnd)
+{
+    QWidget window;
+    auto* bar = new QProgressBar(&window);
+    bar->setRange(0, 100);
+    bar->hide();
+    window.show();
+    {
+        ui::ProgressStepper stepper(bar, 1000);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->value(), 1);
+        for (int y = 0; y < 500; ++y)
+            stepper.row(y);
+        EXPECT_EQ(bar->value(), 1 + 49);
+    }
+    EXPECT_FALSE(bar->isVisible()) << "hidden when the work ends, even early";
+}
+
+TEST_F(SeamTest, PrimedAnswersComeInOrderAndMoveTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("frames");
+    const QString chosen = dir.filePath("frames/run001.bmp");
+
+    ui::primeFileDialog(chosen, 2);
+    ui::primeFileDialog(QString());
+    EXPECT_EQ(ui::primedFileDialogCount(), 2);
+
+    int index = 1;
+    EXPECT_EQ(ui::getOpenFileName(nullptr, "Open", dir.path(), "A|*.a|B|*.bmp", &index), chosen);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.filePath("frames")).canonicalPath());
+
+    QDir::setCurrent(dir.path());
+    index = 1;
+    EXPECT_TRUE(ui::getSaveFileName(nullptr, "Save", "x.bmp", "A|*.a", &index).isEmpty());
+    EXPECT_EQ(index, 1) << "a cancelled dialog leaves the filter index alone";
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath()) << "Cancel keeps the folder";
+    EXPECT_EQ(ui::primedFileDialogCount(), 0);
+}
+
+TEST_F(SeamTest, SaveOptionsApplyToPrimedAnswers)
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir(dir.path()).mkpath("lists");
+
+    ui::primeFileDialog(dir.filePath("lists/play"));
+    ui::primeFileDialog(dir.filePath("lists/play.txt"));
+    ui::primeFileDialog(dir.filePath("lists/page.html"));
+    const ui::FileDialogOptions lst{".LST"};
+    EXPECT_EQ(ui::getSaveFileName(nullptr, "Save", "*.lst", "*.LST|*.lst", nullptr, lst),
+              dir.filePath("lists/play.LST"));
+    EXPECT_EQ(ui::getSaveFileName(nullptr, "Save", "*.lst", "*.LST|*.lst", nullptr, lst),
+              dir.filePath("lists/play.txt"));
+
+    QDir::setCurrent(dir.path());
+    ui::FileDialogOptions stay;
+    stay.changeCurrentFolder = false;
+    EXPECT_EQ(ui::getSaveFileName(nullptr, "Save", "", "Web|*.html", nullptr, stay),
+              dir.filePath("lists/page.html"));
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+}
+
+TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
+{
+    QTemporaryDir dir;
+    QStringList seenFilters;
+    QString seenSelected;
+    QTimer::singleShot(0, [&] {
+        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            seenFilters = dialog->nameFilters();
+            seenSelected = dialog->selectedNameFilter();
+            dialog->reject();
+        }
+    });
+    int index = 2;
+    const QString got = ui::getOpenFileName(nullptr, "Open", dir.path(),
+                                            "Bitmaps (*.bmp)|*.bmp|All Files|*.*", &index);
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(seenFilters, (QStringList{"Bitmaps (*.bmp)", "All Files (*.*)"}));
+    EXPECT_EQ(seenSelected, "All Files (*.*)");
+}
+
+TEST(MessageBox, ButtonsAreFoundByName)
+{
+    const struct {
+        ui::Buttons buttons;
+        const char* press;
+        ui::Answer answer;
+    } cases[] = {
+        {ui::Buttons::YesNoCancel, "Yes", ui::Answer::Yes},
+        {ui::Buttons::YesNoCancel, "No", ui::Answer::No},
+        {ui::Buttons::YesNoCancel, "Cancel", ui::Answer::Cancel},
+        {ui::Buttons::YesNoCancel, "", ui::Answer::Cancel},
+        {ui::Buttons::YesNo, "", ui::Answer::No},
+        {ui::Buttons::OkCancel, "OK", ui::Answer::Ok},
+        {ui::Buttons::Ok, "", ui::Answer::Ok},
+    };
+    for (const auto& c : cases) {
+        testenv::answerNextModal(c.press);
+        EXPECT_EQ(ui::messageBox(nullptr, "Save changes to TEMP.BMP?", "Confirmation", c.buttons,
+                                 ui::Icon::Question),
+                  c.answer)
+            << c.press;
+    }
+}
