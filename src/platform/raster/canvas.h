@@ -62,7 +62,8 @@ public:
     StretchMode stretchMode() const { return stretchMode_; }
 
     void moveTo(int x, int y) { penPos_ = QPoint(x, y); }
-    // A line from the pen position to (x, y), which becomes the pen position.
+    // A line from the pen position to (x, y), which becomes the pen position; a
+    // line of no length draws nothing.
     void lineTo(int x, int y);
 
     // Figures in the box between two corners (in any order), outlined with the

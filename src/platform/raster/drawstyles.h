@@ -15,7 +15,8 @@ enum class PenMode {
 enum class PenStyle {
     Solid,       // centred on the figure's outline
     Clear,       // no outline; the brush fills the whole figure
-    InsideFrame, // a wide pen stays inside the figure's bounding rectangle
+    InsideFrame, // a wide pen stays inside the bounding box of a rectangle, rounded
+                 // rectangle or ellipse; lines and polygons draw it centred
 };
 
 // Numbered as the paint tools store their fill style.

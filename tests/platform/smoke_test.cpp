@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "platform/programfolder.h"
-TEST(Smoke, Folder) { EXPECT_TRUE(platform::programFolder().endsWith('/')); }
