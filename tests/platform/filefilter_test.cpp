@@ -10,7 +10,7 @@ using platform::ui::qtNameFilters;
 TEST(FileFilter, SpecToQtNameFilters)
 {
     const struct {
-        const char* spec;
+        const char* written;
         QStringList filters;
     } cases[] = {
         {"Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif",
@@ -29,17 +29,17 @@ TEST(FileFilter, SpecToQtNameFilters)
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qtNameFilters(c.spec), c.filters) << c.spec;
+        EXPECT_EQ(qtNameFilters(c.written), c.filters) << c.written;
 }
 
 TEST(FileFilter, IndexAndNameFilterRoundTrip)
 {
-    const QString spec = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files|*.*";
+    const QString written = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files|*.*";
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(filterIndexOf(spec, nameFilterAt(spec, i)), i);
-    EXPECT_EQ(nameFilterAt(spec, 3), "All Files (*.*)");
-    EXPECT_EQ(nameFilterAt(spec, 0), "Rich Text Files (*.RTF)");
-    EXPECT_EQ(nameFilterAt(spec, 4), "Rich Text Files (*.RTF)");
+        EXPECT_EQ(filterIndexOf(written, nameFilterAt(written, i)), i);
+    EXPECT_EQ(nameFilterAt(written, 3), "All Files (*.*)");
+    EXPECT_EQ(nameFilterAt(written, 0), "Rich Text Files (*.RTF)");
+    EXPECT_EQ(nameFilterAt(written, 4), "Rich Text Files (*.RTF)");
     EXPECT_EQ(nameFilterAt("", 1), "");
-    EXPECT_EQ(filterIndexOf(spec, "Pictures (*.png)"), 0);
+    EXPECT_EQ(filterIndexOf(written, "Pictures (*.png)"), 0);
 }

@@ -1,0 +1,105 @@
+#include "platform/raster/stretchcopy.h"
+
+#include "platform/raster/pixelops.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
+// For each visible target index (from firstTarget on, count of them), the
+// half-open run of source indexes that falls on it, relative to the source
+// rectangle's start; at least one index each.
+struct Run {
+    qint64 begin, end;
+};
+
+std::vector<Run> sourceRuns(qint64 firstTarget, qint64 count, qint64 targetSize, qint64 sourceSize)
+{
+    std::vector<Run> runs(std::size_t(std::max<qint64>(count, 0)));
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 t = firstTarget + i;
+        const qint64 begin = t * sourceSize / targetSize;
+        const qint64 end = std::max(begin + 1, (t + 1) * sourceSize / targetSize);
+        runs[std::size_t(i)] = {begin, end};
+    }
+    return runs;
+}
+
+QRgb merge(StretchMode mode, QRgb a, QRgb b)
+{
+    switch (mode) {
+    case StretchMode::BlackOnWhite: return a & b;
+    case StretchMode::WhiteOnBlack: return a | b;
+    case StretchMode::ColorOnColor: return a;
+    }
+    return a;
+}
+
+} // namespace
+
+void stretchCopy(QImage& target, const QRect& targetRect, const QImage& source, const QRect& sourceRect,
+                 RasterOp op, StretchMode mode)
+{
+    const qint64 tw = targetRect.width(), th = targetRect.height();
+    const qint64 sw = sourceRect.width(), sh = sourceRect.height();
+    if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0 || target.isNull())
+        return;
+
+    // Visible part of the target rectangle, as indexes into it.
+    const qint64 firstCol = std::max<qint64>(0, -qint64(targetRect.x()));
+    const qint64 endCol = std::min<qint64>(tw, qint64(target.width()) - targetRect.x());
+    const qint64 firstRow = std::max<qint64>(0, -qint64(targetRect.y()));
+    const qint64 endRow = std::min<qint64>(th, qint64(target.height()) - targetRect.y());
+    if (endCol <= firstCol || endRow <= firstRow)
+        return;
+
+    // Holding a reference makes writing to target detach it when source is the
+    // same picture, so the copy never reads its own results.
+    QImage src = source;
+    if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
+        src.convertTo(QImage::Format_RGB32);
+
+    const std::vector<Run> cols = sourceRuns(firstCol, endCol - firstCol, tw, sw);
+    const std::vector<Run> rows = sourceRuns(firstRow, endRow - firstRow, th, sh);
+    const bool mergeCols = mode != StretchMode::ColorOnColor && sw > tw;
+    const bool mergeRows = mode != StretchMode::ColorOnColor && sh > th;
+    const qint64 sx0 = sourceRect.x(), sy0 = sourceRect.y();
+
+    std::vector<QRgb> merged(cols.size());
+    std::vector<QRgb> rowValues(cols.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const qint64 lastSourceRow = mergeRows ? rows[r].end : rows[r].begin + 1;
+        for (qint64 sr = rows[r].begin; sr < lastSourceRow; ++sr) {
+            const qint64 sy = sy0 + sr;
+            const QRgb* line = sy >= 0 && sy < src.height()
+                                   ? reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)))
+                                   : nullptr;
+            for (std::size_t c = 0; c < cols.size(); ++c) {
+                const qint64 lastSourceCol = mergeCols ? cols[c].end : cols[c].begin + 1;
+                QRgb value = 0;
+                for (qint64 sc = cols[c].begin; sc < lastSourceCol; ++sc) {
+                    const qint64 sx = sx0 + sc;
+                    const QRgb pixel = line && sx >= 0 && sx < src.width() ? line[sx] : kWhite;
+                    value = sc == cols[c].begin ? pixel : merge(mode, value, pixel);
+                }
+                rowValues[c] = value;
+            }
+            if (sr == rows[r].begin)
+                merged.swap(rowValues);
+            else
+                for (std::size_t c = 0; c < cols.size(); ++c)
+                    merged[c] = merge(mode, merged[c], rowValues[c]);
+        }
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(int(targetRect.y() + firstRow + qint64(r)))) +
+                    (targetRect.x() + firstCol);
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            out[c] = combineRaster(op, out[c], merged[c]);
+    }
+}
+
+} // namespace platform
