@@ -18,6 +18,7 @@
 
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ void TPbook1::buildPaintTab()
     redo->hide();
 
     // The start picture: a blank 445 x 320 page.
-    QImage start(445, 320, QImage::Format_RGB32);
-    start.fill(Qt::white);
+    const QImage start = platform::makeBitmap(445, 320);
     ptbox1->setBitmap(start);
     ptbox1->setGeometry(10, 10, start.width(), start.height());
     refitScrollContent();

@@ -16,6 +16,7 @@
 #include "app/pagename.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -44,9 +45,7 @@ bool TPbook1::initpages()
     ScrollBox1->repaint();
     platform::ui::letRun();
 
-    QImage dot(1, 1, QImage::Format_RGB32);
-    dot.fill(Qt::white);
-    clpmap1->setBitmap(dot);
+    clpmap1->setBitmap(platform::makeBitmap(1, 1));
     Image2->setBitmap(ptbox1->bitmap().copy());
     if (Image2->bitmap().isNull() && !ptbox1->bitmap().isNull()) {
         platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"),
@@ -124,9 +123,7 @@ void TPbook1::checkspin(const QString& text, int& value, QString& normalised)
 
 void TPbook1::donil(platform::ImageControl* image)
 {
-    QImage small(10, 10, QImage::Format_RGB32);
-    small.fill(Qt::white);
-    image->setBitmap(small);
+    image->setBitmap(platform::makeBitmap(10, 10));
 }
 
 void TPbook1::showPageSize()

@@ -17,8 +17,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 void TForm3::FormCreate()
 {
     move(platform::screenSize().width() - frameGeometry().width(), 10);
-    backcolor = 0xFFFFFF;
-    forecolor = 0x000000;
+    backcolor = platform::colors::white;
+    forecolor = platform::colors::black;
     penwidth = 1;
     // Beside the main window's right edge is where the palette stays.
     if (Pbook1)

@@ -2,15 +2,15 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
+#include "platform/raster/tcolor.h"
 
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    std::uint32_t forecolor = 0x000000; // pen, left mouse button
-    std::uint32_t backcolor = 0xFFFFFF; // brush, right mouse button
+    platform::TColor forecolor = platform::colors::black; // pen, left mouse button
+    platform::TColor backcolor = platform::colors::white; // brush, right mouse button
     int penwidth = 1;
 
 private:

@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF, Red = 0x0000FF, Green = 0x008000, Blue = 0xFF0000,
-                        Black = 0x000000;
+using platform::TColor;
+constexpr TColor White = platform::colors::white, Black = platform::colors::black,
+                 Red = 0x0000FF, Green = 0x008000, Blue = 0xFF0000;
 
 int digitValue(QChar c, int base)
 {
@@ -38,12 +39,12 @@ bool SwatchColors::takeLines(const QStringList& lines)
 QStringList SwatchColors::toLines() const
 {
     QStringList out;
-    for (std::uint32_t c : colors_)
+    for (TColor c : colors_)
         out << QString::number(c);
     return out;
 }
 
-std::uint32_t readColorLine(const QString& line)
+TColor readColorLine(const QString& line)
 {
     int i = 0;
     const int n = line.size();
@@ -61,7 +62,7 @@ std::uint32_t readColorLine(const QString& line)
         base = 16;
         i += 2;
     }
-    std::uint32_t value = 0;
+    TColor value = 0;
     for (; i < n; ++i) {
         const int d = digitValue(line[i], base);
         if (d < 0)

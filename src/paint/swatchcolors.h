@@ -4,7 +4,8 @@
 
 #include <QStringList>
 #include <array>
-#include <cstdint>
+
+#include "platform/raster/tcolor.h"
 
 class SwatchColors {
 public:
@@ -12,8 +13,8 @@ public:
 
     SwatchColors(); // white, white, then red, green, blue, black, white repeating
 
-    std::uint32_t color(int index) const { return colors_[index]; }
-    void setColor(int index, std::uint32_t color) { colors_[index] = color; }
+    platform::TColor color(int index) const { return colors_[index]; }
+    void setColor(int index, platform::TColor color) { colors_[index] = color; }
 
     // Takes lines 1..16 when there are at least 16; otherwise changes nothing
     // and returns false.
@@ -22,11 +23,11 @@ public:
     QStringList toLines() const;
 
 private:
-    std::array<std::uint32_t, Count> colors_;
+    std::array<platform::TColor, Count> colors_;
 };
 
 // How colour files have always been read, kept so that hand-edited files load
 // as before: leading blanks skipped, an optional sign, decimal digits or hex
 // after "$", "x", "X" or "0x"; reading stops at the first character that is
 // no digit of that base; the sign is dropped; an empty line reads 0.
-std::uint32_t readColorLine(const QString& line);
+platform::TColor readColorLine(const QString& line);

@@ -3,6 +3,8 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "platform/raster/bitmap.h"
+
 namespace platform {
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
@@ -12,8 +14,7 @@ ImageControl::~ImageControl() = default;
 void ImageControl::setBitmap(const QImage& image)
 {
     dropMovie();
-    image_ = image.format() == QImage::Format_RGB32 ? image
-                                                    : image.convertToFormat(QImage::Format_RGB32);
+    image_ = toPageBitmap(image);
     kind_ = image_.isNull() ? PictureKind::Empty : PictureKind::Bitmap;
     update();
 }
@@ -28,9 +29,9 @@ bool ImageControl::loadGif(const QString& path)
     dropMovie();
     movie_ = movie;
     kind_ = PictureKind::Gif;
-    image_ = movie_->currentImage().convertToFormat(QImage::Format_RGB32);
+    image_ = toPageBitmap(movie_->currentImage());
     connect(movie_, &QMovie::frameChanged, this, [this] {
-        image_ = movie_->currentImage().convertToFormat(QImage::Format_RGB32);
+        image_ = toPageBitmap(movie_->currentImage());
         update();
     });
     movie_->start();
