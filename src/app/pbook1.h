@@ -88,6 +88,16 @@ public:
     void donil(platform::ImageControl* image);
     void showPageSize(); // "Width:" + w + " Height:" + h
 
+    // --- Rich-text pane ---
+    QString panefilename; // "Untitled" while the text has no file
+    void SetFileName(const QString& name);
+    // Each returns true when the text was written.
+    bool FileSave();
+    bool FileSaveAs();
+    // Asks about modified text: true to go on, false when the caller must stop
+    // (Cancel, or the save did not happen).
+    bool CheckFileSave();
+
     void dostart();
     bool doopeninganim();
 

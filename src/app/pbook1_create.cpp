@@ -24,6 +24,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
+#include "platform/richtext.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/webview.h"
@@ -32,6 +33,7 @@ TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Pbook1"));
     buildFrame();
+    addCloseQuery([this] { return CheckFileSave(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
 }
@@ -47,6 +49,7 @@ void TPbook1::FormCreate()
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
     loadcolors();
+    SetFileName(tr("Untitled"));
     Editor->setCurrentFont(QApplication::font());
     firstshow = true;
 }
@@ -81,8 +84,12 @@ void TPbook1::FormShow()
 void TPbook1::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
-    if (preference->chktexthint->isChecked())
+    if (preference->chktexthint->isChecked()) {
+        const QString hint = bin + QStringLiteral("texthint.rtf");
+        if (QFileInfo::exists(hint))
+            platform::loadRtfFile(hint, Editor->document());
         Editor->document()->setModified(false);
+    }
     if (preference->Checkcowboy->isChecked())
         doopeninganim();
     applyColourTheme();

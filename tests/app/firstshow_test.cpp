@@ -49,6 +49,8 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     EXPECT_FALSE(Pbook1->Image14->bitmap().isNull());
     EXPECT_FALSE(picform1->Image2->bitmap().isNull());
     EXPECT_FALSE(aboutform->Image1->bitmap().isNull());
+    EXPECT_FALSE(Pbook1->Editor->toPlainText().isEmpty()); // the hint text
+    EXPECT_FALSE(Pbook1->Editor->document()->isModified());
 
     int navigations = 0;
     QObject::connect(picform1->WebBrowser1, &platform::WebView::beforeNavigate,
