@@ -100,6 +100,10 @@ public:
 
     void dostart();
     bool doopeninganim();
+    // Shows or hides the panes as "bin/tools.cfg" says.
+    void do_toolpalettes();
+    // Shows the rich-text area when hidden and hides it when shown.
+    void toggleTextArea();
 
     // An empty name means the program folder's "bin/pal.clrs".
     void loadcolors(const QString& fileName = QString());

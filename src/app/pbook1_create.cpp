@@ -99,6 +99,7 @@ void TPbook1::firstShowSequence()
         if (!image.isNull())
             aboutform->Image1->setBitmap(image);
     }
+    do_toolpalettes();
     startImageBrowser();
     firstshow = false;
 }

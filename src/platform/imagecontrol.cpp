@@ -1,5 +1,6 @@
 #include "platform/imagecontrol.h"
 
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
@@ -21,15 +22,16 @@ void ImageControl::setBitmap(const QImage& image)
 
 bool ImageControl::loadGif(const QString& path)
 {
-    auto* movie = new QMovie(path, "gif", this);
-    if (!movie->isValid() || !movie->jumpToFrame(0)) {
-        delete movie;
+    // The movie shows whatever it can of a damaged file; only a file whose
+    // first frame decodes is taken.
+    QImageReader reader(path, "gif");
+    const QImage first = reader.read();
+    if (first.isNull())
         return false;
-    }
     dropMovie();
-    movie_ = movie;
+    movie_ = new QMovie(path, "gif", this);
     kind_ = PictureKind::Gif;
-    image_ = toPageBitmap(movie_->currentImage());
+    image_ = toPageBitmap(first);
     connect(movie_, &QMovie::frameChanged, this, [this] {
         image_ = toPageBitmap(movie_->currentImage());
         update();
@@ -56,12 +58,21 @@ void ImageControl::dropMovie()
     }
 }
 
+void ImageControl::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     if (image_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    if (stretch_)
+        painter.drawImage(rect(), image_);
+    else
+        painter.drawImage(0, 0, image_);
 }
 
 } // namespace platform

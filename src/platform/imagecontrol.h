@@ -34,6 +34,11 @@ public:
 
     void clear();
 
+    // Stretched, the picture fills the whole control instead of sitting at
+    // its top-left corner in its own size.
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -43,6 +48,7 @@ private:
     QImage image_;
     QMovie* movie_ = nullptr;
     PictureKind kind_ = PictureKind::Empty;
+    bool stretch_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/imagecontrol.h"
+#include "platform/linelistbox.h"
+#include "testenv.h"
+
+TEST(ImageControl, HoldsBitmapsInThePageFormatAndRefusesABadGif)
+{
+    platform::ImageControl control;
+    QImage rgb888(3, 2, QImage::Format_RGB888);
+    rgb888.fill(Qt::red);
+    control.setBitmap(rgb888);
+    EXPECT_EQ(control.bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Bitmap);
+
+    testenv::TempProgramFolder folder;
+    QFile junk(folder.file("junk.gif"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("GIF89a-not-really");
+    junk.close();
+    EXPECT_FALSE(control.loadGif(folder.file("junk.gif")));
+    EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Bitmap);
+    EXPECT_EQ(control.bitmap().pixel(0, 0), qRgb(255, 0, 0));
+
+    ASSERT_TRUE(control.loadGif(folder.file("bin/splash.gif")));
+    EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_FALSE(control.bitmap().isNull());
+}
+
+TEST(LineListBox, SavesAndLoadsLinesAndKeepsItemsOnAFailedLoad)
+{
+    testenv::TempProgramFolder folder;
+    platform::LineListBox box;
+    box.addLine("first");
+    box.addLine("");
+    box.addLine("third");
+    ASSERT_TRUE(box.saveToFile(folder.file("lines.txt")));
+
+    platform::LineListBox other;
+    other.addLine("stays");
+    EXPECT_FALSE(other.loadFromFile(folder.file("missing.txt")));
+    EXPECT_EQ(other.lines(), QStringList{"stays"});
+    ASSERT_TRUE(other.loadFromFile(folder.file("lines.txt")));
+    EXPECT_EQ(other.lines(), (QStringList{"first", "", "third"}));
+    EXPECT_FALSE(box.saveToFile(folder.file("no/such/folder/x.txt")));
+}
