@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the codec benchmarks and the same work with djpeg/cjpeg, ImageMagick
 # and gifsicle, and prints the time ratios (ours / theirs) and the GIF PSNRs.
-# Needs libjpeg-turbo-progs, imagemagick and gifsicle.
+# Needs libjpeg-turbo-progs, imagemagick and gifsicle (installed here).
 set -euo pipefail
+QUILL_TOOLS=1 bash "$(cd "$(dirname "$0")/../.." && pwd)/scripts/install-deps.sh"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-5}"
