@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev
   libjpeg62-turbo-dev libgif-dev libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good qt6-image-formats-plugins
+  # bench/codecs/compare.sh and fuzz/make-corpus.sh; the fuzz targets need clang
+  libjpeg-turbo-progs imagemagick gifsicle clang libclang-rt-14-dev
 )
 
 missing=()
