@@ -26,7 +26,7 @@ std::optional<GdiObject> stockObject(std::uint32_t number)
     }
 }
 
-ObjectTable::ObjectTable(std::size_t slots) : slots_(slots) {}
+ObjectTable::ObjectTable(std::size_t size) : slots_(size) {}
 
 bool ObjectTable::put(std::size_t index, GdiObject object)
 {

@@ -61,7 +61,7 @@ std::optional<GdiObject> stockObject(std::uint32_t number);
 
 class ObjectTable {
 public:
-    explicit ObjectTable(std::size_t slots);
+    explicit ObjectTable(std::size_t size);
 
     // Stores at index, replacing what was there; false when index is outside the table.
     bool put(std::size_t index, GdiObject object);

@@ -307,7 +307,7 @@ QImage decodeWmf(const QByteArray& data, CodecResult* result)
     QPointF windowOrg;
     QSize windowExt, pictureSize;
     if (placeable) {
-        const QRectF box = boxAt(file, 6).normalized(); // stored left, top, right, bottom
+        const QRectF box = QRectF(QPointF(file.i16(6), file.i16(8)), QPointF(file.i16(10), file.i16(12))).normalized();
         const int unitsPerInch = file.u16(14);
         if (unitsPerInch == 0)
             return damaged(result, "The metafile's placeable header is damaged.");
