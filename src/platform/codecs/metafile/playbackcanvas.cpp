@@ -16,6 +16,10 @@ namespace {
 // time, as no picture we make can show it whole.
 constexpr double kMaxFontPixels = 4096;
 
+// Saved states past this depth are refused, so a file of nothing but saves
+// cannot turn each few bytes into a copy of the whole state.
+constexpr std::size_t kMaxSavedStates = 4096;
+
 double snap(double v)
 {
     return std::floor(v + 0.5);
@@ -130,7 +134,8 @@ void PlaybackCanvas::setFillMode(int mode)
 
 void PlaybackCanvas::save()
 {
-    saved_.push_back(state_);
+    if (saved_.size() < kMaxSavedStates)
+        saved_.push_back(state_);
 }
 
 void PlaybackCanvas::restore(int which)

@@ -48,6 +48,7 @@ public:
     void setTextAlign(std::uint32_t align) { state_.textAlign = align; }
     void setFillMode(int mode);
 
+    // Beyond 4096 nested saves a save is refused, as a full device refuses it.
     void save();
     // Negative: that many states back; positive: the state saved with that number.
     void restore(int which);

@@ -34,14 +34,6 @@ public:
     std::uint32_t u32(std::size_t offset) const { return has(offset, 4) ? readLe32(data_ + offset) : 0; }
     std::int32_t i32(std::size_t offset) const { return std::int32_t(u32(offset)); }
 
-    // The bytes [offset, offset + size) as a view of their own, or an empty bad view.
-    RecordView sub(std::size_t offset, std::size_t size) const
-    {
-        if (!has(offset, size))
-            return RecordView(data_, 0);
-        return RecordView(data_ + offset, size);
-    }
-
 private:
     const unsigned char* data_;
     std::size_t size_;
