@@ -3,6 +3,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/codecs/icoreader.h"
+#include "platform/codecs/metafile/metafilereader.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,8 @@ PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOption
         file.bitmap = readBmp(path, &file.result);
     } else if (ext == ".ICO") {
         file.bitmap = readIco(path, &file.result);
+    } else if (ext == ".EMF" || ext == ".WMF") {
+        file.bitmap = readMetafile(path, &file.result);
     } else {
         file.result = CodecResult::failure(CodecStatus::Unsupported,
                                            QStringLiteral("This kind of picture cannot be read."));

@@ -20,8 +20,9 @@ struct PictureFile {
     bool ok() const { return result.ok(); }
 };
 
-// ".BMP", ".JPG", ".JPEG", ".GIF" and ".ICO" are read; any other extension
-// gives an Unsupported result (metafiles are read elsewhere).
+// ".BMP", ".JPG", ".JPEG", ".GIF", ".ICO", ".EMF" and ".WMF" are read (the
+// metafiles played onto a white bitmap); any other extension gives an
+// Unsupported result.
 PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOptions = {});
 
 } // namespace platform

@@ -128,7 +128,8 @@ TEST(DamagedPictures, ReadPictureTellsMissingFilesAndUnknownKindsApart)
         {"missing.jpg", CodecStatus::CannotOpen},
         {"missing.gif", CodecStatus::CannotOpen},
         {"picture.png", CodecStatus::Unsupported},
-        {"picture.emf", CodecStatus::Unsupported},
+        {"missing.emf", CodecStatus::CannotOpen},
+        {"missing.WMF", CodecStatus::CannotOpen},
         {"noextension", CodecStatus::Unsupported},
     };
     for (const auto& c : cases)
