@@ -9,6 +9,11 @@ packages=(
   libjpeg62-turbo-dev libgif-dev libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good qt6-image-formats-plugins
 )
+# bench/codecs/compare.sh, fuzz/make-corpus.sh and the clang fuzz build ask for
+# these with QUILL_TOOLS=1; the program and its tests do without them.
+if [ "${QUILL_TOOLS:-0}" = 1 ]; then
+  packages+=(libjpeg-turbo-progs imagemagick gifsicle clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "controls/zoomimage.h"
 
+#include "platform/raster/stretchcopy.h"
+
 #include <QPainter>
 
 TZoomImage::TZoomImage(QWidget* parent) : ClickableControl(parent)
@@ -51,7 +53,7 @@ void TZoomImage::setInvert(bool v)
 {
     if (v == Invert())
         return;
-    merge_ = v ? StretchMerge::Or : StretchMerge::And;
+    mode_ = v ? platform::StretchMode::WhiteOnBlack : platform::StretchMode::BlackOnWhite;
     update();
 }
 
@@ -75,8 +77,10 @@ void TZoomImage::paintEvent(QPaintEvent*)
     if (zoomcode != ZoomToolCode || !rect_.hasImage())
         return;
     const QRect shown(QPoint(visleft(), vistop()), QPoint(visright() - 1, visbottom() - 1));
+    QImage view(size(), QImage::Format_RGB32);
+    platform::stretchCopy(view, view.rect(), bitmap_, shown, platform::RasterOp::Copy, mode_);
     QPainter painter(this);
-    painter.drawImage(0, 0, stretchMerged(bitmap_, shown, size(), merge_));
+    painter.drawImage(0, 0, view);
 }
 
 void TZoomImage::mouseReleaseEvent(QMouseEvent* event)

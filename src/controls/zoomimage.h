@@ -6,7 +6,7 @@
 
 #include "controls/clickablecontrol.h"
 #include "controls/zoomrect.h"
-#include "controls/zoomstretch.h"
+#include "platform/raster/drawstyles.h"
 
 class TZoomImage : public ClickableControl {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     void setVisright(int v);
 
     // Set: light lines win when the picture is shrunk; clear: dark lines win.
-    bool Invert() const { return merge_ == StretchMerge::Or; }
+    bool Invert() const { return mode_ == platform::StretchMode::WhiteOnBlack; }
     void setInvert(bool v);
 
     const QImage& Bitmap() const { return bitmap_; }
@@ -49,5 +49,5 @@ private:
 
     QImage bitmap_;
     ZoomRect rect_;
-    StretchMerge merge_ = StretchMerge::And;
+    platform::StretchMode mode_ = platform::StretchMode::BlackOnWhite;
 };

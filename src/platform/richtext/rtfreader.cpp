@@ -25,6 +25,9 @@ constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
 // Indents in twips: 22 inches either way, the widest page a word processor lays out.
 constexpr int kMaxIndentTwips = 31680;
+// QTextDocument slows down with the square of the distinct font names it holds,
+// so a font table beyond any real one's size is cut off there.
+constexpr size_t kMaxFonts = 4096;
 constexpr double kTwipsPerPixel = 20.0 / kPixelsPerPoint;
 
 enum class Dest { Text, FontTable, ColorTable, NumberingText, Numbering, Skip };
@@ -528,7 +531,7 @@ void RtfParser::closeGroup()
 
 void RtfParser::finishFontEntry()
 {
-    if (fontNumber_ >= 0)
+    if (fontNumber_ >= 0 && fonts_.size() < kMaxFonts)
         fonts_.try_emplace(fontNumber_, Font{fontName_.trimmed(), rtf::codePageForCharset(fontCharset_)});
     fontNumber_ = -1;
     fontName_.clear();

@@ -4,6 +4,7 @@
 #include "platform/richtext/codepage.h"
 
 #include <QColor>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -72,27 +73,26 @@ private:
     const QTextDocument* doc_;
     QByteArray out_;
     QStringList fonts_;
+    QHash<QString, int> fontIndexes_;
     QList<QColor> colors_; // index 0 of the table is the automatic colour
+    QHash<QRgb, int> colorIndexes_;
 };
 
 int RtfWriter::fontIndex(const QString& family)
 {
-    qsizetype i = fonts_.indexOf(family);
-    if (i < 0) {
-        fonts_.append(family);
-        i = fonts_.size() - 1;
-    }
-    return static_cast<int>(i);
+    if (const auto it = fontIndexes_.constFind(family); it != fontIndexes_.constEnd())
+        return *it;
+    fonts_.append(family);
+    return fontIndexes_[family] = static_cast<int>(fonts_.size() - 1);
 }
 
 int RtfWriter::colorIndex(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    for (qsizetype i = 0; i < colors_.size(); ++i)
-        if (colors_[i].rgb() == rgb.rgb())
-            return static_cast<int>(i + 1);
+    if (const auto it = colorIndexes_.constFind(rgb.rgb()); it != colorIndexes_.constEnd())
+        return *it;
     colors_.append(rgb);
-    return static_cast<int>(colors_.size());
+    return colorIndexes_[rgb.rgb()] = static_cast<int>(colors_.size());
 }
 
 void RtfWriter::collectTables()

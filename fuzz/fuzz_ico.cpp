@@ -1,0 +1,11 @@
+#include "platform/codecs/icoreader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    platform::decodeIco(bytes);
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "platform/codecs/bmpcodec.h"
+
+#include "platform/codecs/bytereading.h"
+#include "platform/codecs/dibdecoder.h"
+#include "platform/codecs/filebytes.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+
+void putLe16(unsigned char* p, std::uint32_t v)
+{
+    p[0] = v & 0xFF;
+    p[1] = (v >> 8) & 0xFF;
+}
+
+void putLe32(unsigned char* p, std::uint32_t v)
+{
+    putLe16(p, v & 0xFFFF);
+    putLe16(p + 2, v >> 16);
+}
+
+} // namespace
+
+QImage decodeBmp(const QByteArray& data, CodecResult* result)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const std::size_t size = std::size_t(data.size());
+    if (size < kFileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') {
+        report(result, CodecStatus::Damaged, QStringLiteral("The file is not a bitmap."));
+        return {};
+    }
+    // Writers that leave the pixel offset at zero (or point it into the
+    // header) meant the pixels to follow the colour table.
+    const std::uint32_t offBits = readLe32(bytes + 10);
+    const std::size_t headerSize = readLe32(bytes + kFileHeaderSize);
+    std::optional<std::size_t> pixelOffset;
+    if (offBits >= kFileHeaderSize + headerSize)
+        pixelOffset = offBits - kFileHeaderSize;
+    return readDib(bytes + kFileHeaderSize, size - kFileHeaderSize, result, pixelOffset);
+}
+
+QImage readBmp(const QString& path, CodecResult* result)
+{
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes, result))
+        return {};
+    return decodeBmp(bytes, result);
+}
+
+QByteArray encodeBmp(const QImage& source)
+{
+    if (source.isNull())
+        return {};
+    const QImage image = source.format() == QImage::Format_RGB32 ? source
+                                                                 : source.convertToFormat(QImage::Format_RGB32);
+    const std::int64_t stride = dibRowStride(image.width(), 24);
+    const std::int64_t pixelBytes = stride * image.height();
+    const std::int64_t fileSize = 54 + pixelBytes;
+    if (stride < 0 || fileSize > 0x7FFFFFFF)
+        return {};
+    QByteArray bytes(qsizetype(fileSize), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    out[0] = 'B';
+    out[1] = 'M';
+    putLe32(out + 2, std::uint32_t(fileSize));
+    putLe32(out + 10, 54);
+    putLe32(out + 14, 40);
+    putLe32(out + 18, std::uint32_t(image.width()));
+    putLe32(out + 22, std::uint32_t(image.height()));
+    putLe16(out + 26, 1);
+    putLe16(out + 28, 24);
+    putLe32(out + 34, std::uint32_t(pixelBytes));
+    putLe32(out + 38, 3780); // 96 dots an inch
+    putLe32(out + 42, 3780);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        unsigned char* row = out + 54 + stride * (image.height() - 1 - y);
+        for (int x = 0; x < image.width(); ++x, row += 3) {
+            row[0] = qBlue(in[x]);
+            row[1] = qGreen(in[x]);
+            row[2] = qRed(in[x]);
+        }
+    }
+    return bytes;
+}
+
+bool writeBmp(const QImage& image, const QString& path, CodecResult* result)
+{
+    const QByteArray bytes = encodeBmp(image);
+    if (bytes.isEmpty()) {
+        report(result, CodecStatus::CannotWrite, QStringLiteral("The picture cannot be stored as a bitmap."));
+        return false;
+    }
+    return writeFileSafely(path, bytes, result);
+}
+
+} // namespace platform

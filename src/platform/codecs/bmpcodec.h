@@ -1,0 +1,19 @@
+// BMP files: reading every common variant of the stored bitmap, writing
+// 24-bit bottom-up files.
+#pragma once
+
+#include "platform/codecs/codecresult.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+QImage decodeBmp(const QByteArray& data, CodecResult* result = nullptr);
+QImage readBmp(const QString& path, CodecResult* result = nullptr);
+
+QByteArray encodeBmp(const QImage& image);
+bool writeBmp(const QImage& image, const QString& path, CodecResult* result = nullptr);
+
+} // namespace platform

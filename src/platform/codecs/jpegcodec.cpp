@@ -1,0 +1,297 @@
+#include "platform/codecs/jpegcodec.h"
+
+#include "platform/codecs/filebytes.h"
+#include "platform/codecs/imagelimits.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace platform {
+
+namespace {
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 rows are handed to libjpeg as BGRX");
+
+// A hostile progressive file can hold thousands of tiny scans that each cost
+// a pass over the whole picture; real encoders write a dozen or so.
+constexpr int kMaxScans = 1000;
+
+// libjpeg's default error handler calls exit(); ours jumps back to the caller
+// with the message, and treats a premature end of data as damage rather than
+// painting the missing part grey.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void emitMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        errorExit(cinfo);
+}
+
+void outputMessage(j_common_ptr) {}
+
+void installErrorManager(ErrorManager& err)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = errorExit;
+    err.pub.emit_message = emitMessage;
+    err.pub.output_message = outputMessage;
+    err.message[0] = 0;
+}
+
+void limitScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor) {
+        auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+        if (d->input_scan_number > kMaxScans) {
+            cinfo->err->msg_code = JERR_BAD_PROGRESSION;
+            errorExit(cinfo);
+        }
+    }
+}
+
+// Everything the decode allocates outside libjpeg lives here, declared before
+// setjmp so a longjmp leaves it in a defined state.
+struct DecodeState {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    jpeg_progress_mgr progress;
+    QImage image;
+    std::vector<JSAMPLE> row;
+};
+
+void expandRow(const j_decompress_ptr cinfo, const JSAMPLE* in, QRgb* out, const QRgb* palette,
+               bool grayscale)
+{
+    const int width = int(cinfo->output_width);
+    if (cinfo->quantize_colors) {
+        for (int x = 0; x < width; ++x)
+            out[x] = palette[in[x]];
+    } else if (cinfo->out_color_space == JCS_GRAYSCALE) {
+        for (int x = 0; x < width; ++x)
+            out[x] = qRgb(in[x], in[x], in[x]);
+    } else { // CMYK as Adobe writes it: the channels are stored inverted
+        for (int x = 0; x < width; ++x, in += 4) {
+            const int k = in[3];
+            const int r = in[0] * k / 255, g = in[1] * k / 255, b = in[2] * k / 255;
+            if (grayscale) {
+                const int y = (r * 77 + g * 150 + b * 29) >> 8;
+                out[x] = qRgb(y, y, y);
+            } else {
+                out[x] = qRgb(r, g, b);
+            }
+        }
+    }
+}
+
+bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions& options)
+{
+    j_decompress_ptr cinfo = &s.cinfo;
+    jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(cinfo, TRUE);
+
+    // Progressive files keep every coefficient of the full-size picture, so
+    // the source size is capped too, not only the scaled output.
+    if (!imageSizeAllowed(cinfo->image_width, cinfo->image_height)) {
+        std::snprintf(s.err.message, sizeof s.err.message, "The picture is too large.");
+        return false;
+    }
+    cinfo->mem->max_memory_to_use = long(std::min<std::int64_t>(kMaxDecodedBytes * 2, LONG_MAX));
+    s.progress.progress_monitor = limitScans;
+    cinfo->progress = &s.progress;
+
+    const int scale = options.scale;
+    cinfo->scale_num = 1;
+    cinfo->scale_denom = (scale == 2 || scale == 4 || scale == 8) ? scale : 1;
+    cinfo->dct_method = options.fastDct ? JDCT_IFAST : JDCT_ISLOW;
+    cinfo->do_fancy_upsampling = options.fastDct ? FALSE : TRUE;
+
+    const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    // libjpeg converts CMYK to nothing else; we convert it ourselves, without
+    // the palette reduction.
+    if (cmyk)
+        cinfo->out_color_space = JCS_CMYK;
+    else if (options.grayscale)
+        cinfo->out_color_space = JCS_GRAYSCALE;
+    else if (!options.colors256)
+        cinfo->out_color_space = JCS_EXT_BGRX; // straight into the picture's rows
+    else
+        cinfo->out_color_space = JCS_RGB;
+    if (options.colors256 && !cmyk) {
+        cinfo->quantize_colors = TRUE;
+        cinfo->desired_number_of_colors = 256;
+        cinfo->two_pass_quantize = options.fastDct ? FALSE : TRUE;
+        cinfo->dither_mode = options.fastDct ? JDITHER_ORDERED : JDITHER_FS;
+    }
+
+    jpeg_start_decompress(cinfo);
+    s.image = allocateImage(cinfo->output_width, cinfo->output_height);
+    if (s.image.isNull()) {
+        std::snprintf(s.err.message, sizeof s.err.message, "The picture is too large.");
+        return false;
+    }
+
+    QRgb palette[256];
+    std::fill(std::begin(palette), std::end(palette), qRgb(0, 0, 0));
+    if (cinfo->quantize_colors) {
+        const int n = std::min(cinfo->actual_number_of_colors, 256);
+        for (int i = 0; i < n; ++i) {
+            if (cinfo->out_color_components == 1) {
+                const int g = cinfo->colormap[0][i];
+                palette[i] = qRgb(g, g, g);
+            } else {
+                palette[i] = qRgb(cinfo->colormap[0][i], cinfo->colormap[1][i], cinfo->colormap[2][i]);
+            }
+        }
+    }
+
+    const bool direct = cinfo->out_color_space == JCS_EXT_BGRX && !cinfo->quantize_colors;
+    if (!direct)
+        s.row.resize(size_t(cinfo->output_width) * size_t(cinfo->output_components));
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const int y = int(cinfo->output_scanline);
+        auto* line = reinterpret_cast<QRgb*>(s.image.scanLine(y));
+        JSAMPROW target = direct ? reinterpret_cast<JSAMPROW>(line) : s.row.data();
+        if (jpeg_read_scanlines(cinfo, &target, 1) != 1)
+            return false;
+        if (!direct)
+            expandRow(cinfo, s.row.data(), line, palette, options.grayscale);
+    }
+    jpeg_finish_decompress(cinfo);
+    return true;
+}
+
+// The compress side keeps its output buffer outside the setjmp frame.
+struct EncodeState {
+    jpeg_compress_struct cinfo;
+    ErrorManager err;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    QImage source;
+};
+
+bool encodeInto(EncodeState& s, int quality, bool progressive)
+{
+    j_compress_ptr cinfo = &s.cinfo;
+    jpeg_mem_dest(cinfo, &s.buffer, &s.size);
+    cinfo->image_width = JDIMENSION(s.source.width());
+    cinfo->image_height = JDIMENSION(s.source.height());
+    cinfo->input_components = 4;
+    cinfo->in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, std::clamp(quality, 10, 100), TRUE);
+    cinfo->dct_method = JDCT_ISLOW;
+    if (progressive)
+        jpeg_simple_progression(cinfo);
+    jpeg_start_compress(cinfo, TRUE);
+    while (cinfo->next_scanline < cinfo->image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(s.source.constScanLine(int(cinfo->next_scanline)));
+        jpeg_write_scanlines(cinfo, &row, 1);
+    }
+    jpeg_finish_compress(cinfo);
+    return true;
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, CodecResult* result)
+{
+    DecodeState s;
+    installErrorManager(s.err);
+    s.cinfo.err = &s.err.pub;
+    jpeg_create_decompress(&s.cinfo);
+    volatile bool ok = false;
+    if (setjmp(s.err.jump) == 0)
+        ok = decodeInto(s, data, options);
+    jpeg_destroy_decompress(&s.cinfo);
+    if (!ok) {
+        report(result, CodecStatus::Damaged,
+               s.err.message[0] ? QString::fromLatin1(s.err.message)
+                                : QStringLiteral("The JPEG data is damaged."));
+        return {};
+    }
+    if (result)
+        *result = {};
+    return s.image;
+}
+
+QImage readJpeg(const QString& path, const JpegDecodeOptions& options, CodecResult* result)
+{
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes, result))
+        return {};
+    return decodeJpeg(bytes, options, result);
+}
+
+bool isProgressiveJpeg(const QByteArray& data)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    installErrorManager(err);
+    cinfo.err = &err.pub;
+    jpeg_create_decompress(&cinfo);
+    volatile bool progressive = false;
+    if (setjmp(err.jump) == 0) {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        progressive = cinfo.progressive_mode;
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return progressive;
+}
+
+QByteArray encodeJpeg(const QImage& image, int quality, bool progressive, CodecResult* result)
+{
+    if (image.isNull()) {
+        report(result, CodecStatus::CannotWrite, QStringLiteral("There is no picture to save."));
+        return {};
+    }
+    EncodeState s;
+    s.source = image.format() == QImage::Format_RGB32 ? image
+                                                       : image.convertToFormat(QImage::Format_RGB32);
+    installErrorManager(s.err);
+    s.cinfo.err = &s.err.pub;
+    jpeg_create_compress(&s.cinfo);
+    volatile bool ok = false;
+    if (setjmp(s.err.jump) == 0)
+        ok = encodeInto(s, quality, progressive);
+    jpeg_destroy_compress(&s.cinfo);
+    QByteArray bytes;
+    if (ok)
+        bytes = QByteArray(reinterpret_cast<const char*>(s.buffer), qsizetype(s.size));
+    std::free(s.buffer);
+    if (!ok) {
+        report(result, CodecStatus::CannotWrite, QString::fromLatin1(s.err.message));
+        return {};
+    }
+    if (result)
+        *result = {};
+    return bytes;
+}
+
+bool writeJpeg(const QImage& image, const QString& path, int quality, bool progressive,
+               CodecResult* result)
+{
+    const QByteArray bytes = encodeJpeg(image, quality, progressive, result);
+    return !bytes.isEmpty() && writeFileSafely(path, bytes, result);
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+// JPEG reading and writing through the libjpeg API, with the decode choices
+// the image browser offers (scale, greyscale, 256 colours, speed or quality)
+// and progressive writing.
+#pragma once
+
+#include "platform/codecs/codecresult.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+struct JpegDecodeOptions {
+    int scale = 1;              // 1, 2, 4 or 8: the picture comes out 1/scale of its size
+    bool grayscale = false;
+    bool colors256 = false;     // reduced to a 256-entry palette (still a 32-bit picture)
+    bool fastDct = false;       // best speed instead of best quality
+};
+
+// Decodes to a Format_RGB32 picture; a null image and a Damaged result when
+// the data is not a complete JPEG.
+QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options = {},
+                  CodecResult* result = nullptr);
+QImage readJpeg(const QString& path, const JpegDecodeOptions& options = {},
+                CodecResult* result = nullptr);
+
+// Whether the data's frame header says progressive; false for anything that
+// is not a readable JPEG header.
+bool isProgressiveJpeg(const QByteArray& data);
+
+// Quality is clamped to 10..100.
+QByteArray encodeJpeg(const QImage& image, int quality, bool progressive,
+                      CodecResult* result = nullptr);
+bool writeJpeg(const QImage& image, const QString& path, int quality, bool progressive,
+               CodecResult* result = nullptr);
+
+} // namespace platform

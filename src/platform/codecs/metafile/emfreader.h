@@ -1,0 +1,18 @@
+// Enhanced metafiles, played onto a white bitmap the size of the picture's
+// frame on its reference device.
+#pragma once
+
+#include "platform/codecs/codecresult.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// A null image and a Damaged result when the header is bad or the picture
+// too large; a record that is cut short ends the play with what was drawn.
+QImage decodeEmf(const QByteArray& data, CodecResult* result = nullptr);
+QImage readEmf(const QString& path, CodecResult* result = nullptr);
+
+} // namespace platform
