@@ -7,9 +7,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QShowEvent>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -27,6 +25,7 @@
 #include "platform/richtext.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
 #include "platform/webview.h"
 
 TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
@@ -175,8 +174,8 @@ void TPbook1::startImageBrowser()
     } else {
         buffer->addLine(picform1->startpage);
         if (!buffer->saveToFile(file))
-            QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                                  tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(file)));
+            platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(file)),
+                                     tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
     }
     buffer->clear();
     picform1->startbrow();

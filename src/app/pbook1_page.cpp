@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScrollArea>

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTextEdit>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "platform/radiogroup.h"
 #include "platform/textfile.h"
 #include "platform/webview.h"
+#include "questions.h"
 
 namespace {
 
@@ -75,6 +77,16 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
     EXPECT_EQ(Pbook1->Image5->pictureKind(), platform::ImageControl::PictureKind::Empty);
     EXPECT_TRUE(Pbook1->Image14->bitmap().isNull());
+}
+
+TEST_F(AppTest, FirstShowReportsAStartPageFileItCannotWriteAndStillBrowses)
+{
+    ASSERT_TRUE(QDir(folder.file("bin")).removeRecursively());
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(defaultStartAddress()));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains("psttrt.fle"));
 }
 
 // Not a check: the figure for the report, from the first window made to the
