@@ -1,0 +1,58 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "app/newimagesize.h"
+#include "app/newsizefrm.h"
+#include "appfixture.h"
+#include "platform/radiogroup.h"
+
+TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
+{
+    EXPECT_EQ(newsizefrm->RadioButton1->itemIndex(), 4);
+    EXPECT_EQ(newsizefrm->SpinEdit1->value(), 640);
+    EXPECT_EQ(newsizefrm->SpinEdit2->value(), 480);
+
+    const QList<QRadioButton*> items = newsizefrm->RadioButton1->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 9);
+    const int order[] = {7, 0, 3, 8, 6}; // a mix, the design item 4 not first
+    for (int i : order) {
+        const newimagesize::Preset& p = newimagesize::presets[i];
+        items[i]->click();
+        EXPECT_EQ(items[i]->text(), QString::fromLatin1(p.caption));
+        EXPECT_EQ(newsizefrm->SpinEdit1->value(), p.width) << i;
+        EXPECT_EQ(newsizefrm->SpinEdit2->value(), p.height) << i;
+        EXPECT_EQ(newsizefrm->Edit4->text(), QString::number(p.width)) << i;
+        EXPECT_EQ(newsizefrm->Edit5->text(), QString::number(p.height)) << i;
+    }
+}
+
+TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
+{
+    const struct {
+        const char* typed;
+        int fieldBefore;
+        int fieldAfter;
+    } cases[] = {
+        {"5000", 640, 4000},   // beyond what the field holds
+        {"3", 640, 10},        // below the smallest side
+        {"12x", 640, 10},      // not a number: 0, then the smallest side
+        {"20000", 700, 700},   // beyond the box: the field keeps its value
+        {"800", 640, 800},
+    };
+    for (const auto& c : cases) {
+        newsizefrm->SpinEdit1->setValue(c.fieldBefore);
+        newsizefrm->Edit4->setText(QString::fromLatin1(c.typed));
+        newsizefrm->Edit5->setText(QStringLiteral("1"));
+        testenv::answerNextModal("Button1");
+        EXPECT_EQ(newsizefrm->exec(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(newsizefrm->SpinEdit1->value(), c.fieldAfter) << c.typed;
+        EXPECT_EQ(newsizefrm->SpinEdit2->value(), 10) << c.typed;
+    }
+
+    newsizefrm->Edit4->setText(QStringLiteral("900"));
+    testenv::answerNextModal("Button2");
+    EXPECT_EQ(newsizefrm->exec(), QDialog::Rejected);
+    EXPECT_EQ(newsizefrm->SpinEdit1->value(), 800); // Cancel takes nothing
+}
