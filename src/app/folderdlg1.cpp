@@ -1,11 +1,245 @@
 #include "app/folderdlg1.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "app/folderchoice.h"
 #include "platform/screenplace.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QString cleanFolder(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+} // namespace
 
 Tfolderdlg1::Tfolderdlg1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("folderdlg1"));
     setWindowTitle(QStringLiteral("Choose a folder"));
-    resize(420, 320);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    buildControls();
+    setFixedSize(601, 322);
+    fillDrives();
+    setDirectory(QDir::currentPath());
     platform::centreOnScreen(this);
+}
+
+void Tfolderdlg1::buildControls()
+{
+    DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
+    DirectoryListBox1 = named(new QTreeView(this), "DirectoryListBox1");
+    DirectoryListBox1->setHeaderHidden(true);
+    FileListBox1 = named(new QListWidget(this), "FileListBox1");
+    Label1 = named(new QLabel(this), "Label1");
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Edit1 = named(new QLineEdit(QStringLiteral("*.bmp"), this), "Edit1");
+    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
+    SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
+    for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
+        spin->setRange(0, INT_MAX);
+    createNewButton = named(new QPushButton(QStringLiteral("Create New"), this), "createNewButton");
+    okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    okButton->setDefault(true);
+
+    rereadFolders();
+    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &Tfolderdlg1::DriveComboBox1Change);
+    connect(FileListBox1, &QListWidget::currentRowChanged, this, &Tfolderdlg1::FileListBox1Change);
+    connect(createNewButton, &QPushButton::clicked, this, &Tfolderdlg1::createNewClick);
+    connect(okButton, &QPushButton::clicked, this, &Tfolderdlg1::okClick);
+    connect(cancelButton, &QPushButton::clicked, this, &Tfolderdlg1::reject);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(DriveComboBox1);
+    left->addWidget(DirectoryListBox1, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("New Series Name Here"), this));
+    right->addWidget(Edit1);
+    auto* frames = new QGridLayout;
+    frames->addWidget(new QLabel(QStringLiteral("Start Frame"), this), 0, 0);
+    frames->addWidget(SpinEdit1, 0, 1);
+    frames->addWidget(new QLabel(QStringLiteral("End Frame"), this), 1, 0);
+    frames->addWidget(SpinEdit2, 1, 1);
+    right->addLayout(frames);
+    right->addStretch();
+    right->addWidget(createNewButton);
+    right->addWidget(okButton);
+    right->addWidget(cancelButton);
+
+    // How the callers put the pieces together into numbered file names.
+    auto* parts = new QHBoxLayout;
+    for (const char* part : {"Folder name", "/", "Name Prefix", "001.bmp"})
+        parts->addWidget(new QLabel(QLatin1String(part), this));
+    parts->addSpacing(16);
+    parts->addWidget(new QLabel(tr("for example  /home/me/frames/walk001.bmp"), this));
+    parts->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addWidget(FileListBox1, 2);
+    columns->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(Label1);
+    layout->addLayout(parts);
+}
+
+void Tfolderdlg1::fillDrives()
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            roots << volume.rootPath();
+    roots.sort();
+    roots.removeDuplicates();
+    const QSignalBlocker quiet(DriveComboBox1);
+    DriveComboBox1->clear();
+    DriveComboBox1->addItems(roots);
+}
+
+QString Tfolderdlg1::driveRoot() const
+{
+    return DriveComboBox1->currentText();
+}
+
+void Tfolderdlg1::setDirectory(const QString& folder)
+{
+    const QString clean = cleanFolder(folder);
+    QStringList roots;
+    for (int i = 0; i < DriveComboBox1->count(); ++i)
+        roots << DriveComboBox1->itemText(i);
+    const QString root = folderchoice::volumeRootOf(clean, roots);
+    if (root.isEmpty())
+        return;
+    {
+        const QSignalBlocker quiet(DriveComboBox1);
+        DriveComboBox1->setCurrentText(root);
+    }
+    rereadFolders();
+    selectInTree(clean);
+}
+
+void Tfolderdlg1::rereadFolders()
+{
+    // A fresh model reads the folders anew; the old one may not yet have
+    // noticed a folder made behind its back.
+    auto* fresh = new QFileSystemModel(this);
+    fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    const QString root = driveRoot();
+    fresh->setRootPath(root);
+    QItemSelectionModel* oldSelection = DirectoryListBox1->selectionModel();
+    DirectoryListBox1->setModel(fresh);
+    delete oldSelection;
+    for (int column = 1; column < fresh->columnCount(); ++column)
+        DirectoryListBox1->hideColumn(column);
+    if (!root.isEmpty())
+        DirectoryListBox1->setRootIndex(fresh->index(root));
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, fresh](const QModelIndex& current) {
+                if (current.isValid())
+                    DirectoryListBox1Change(fresh->filePath(current));
+            });
+    delete dirs_;
+    dirs_ = fresh;
+}
+
+void Tfolderdlg1::selectInTree(const QString& folder)
+{
+    const QModelIndex index = dirs_->index(folder);
+    if (!index.isValid())
+        return;
+    DirectoryListBox1->expand(index.parent());
+    DirectoryListBox1->setCurrentIndex(index);
+    DirectoryListBox1->scrollTo(index);
+    DirectoryListBox1Change(folder); // also when the index was current already
+}
+
+void Tfolderdlg1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (folderchoice::volumeRootOf(directory_, {driveRoot()}).isEmpty())
+            setDirectory(driveRoot());
+        Label1->setText(directory_);
+        rereadFiles();
+        update();
+    }
+    QDialog::showEvent(event);
+}
+
+void Tfolderdlg1::DriveComboBox1Change()
+{
+    rereadFolders();
+    selectInTree(driveRoot());
+}
+
+void Tfolderdlg1::DirectoryListBox1Change(const QString& folder)
+{
+    directory_ = cleanFolder(folder);
+    Label1->setText(directory_);
+    rereadFiles();
+    update();
+}
+
+void Tfolderdlg1::rereadFiles()
+{
+    FileListBox1->clear();
+    const QDir dir(directory_);
+    FileListBox1->addItems(
+        dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void Tfolderdlg1::FileListBox1Change()
+{
+    if (QListWidgetItem* item = FileListBox1->currentItem())
+        Edit1->setText(folderchoice::seriesName(item->text()));
+}
+
+void Tfolderdlg1::createNewClick()
+{
+    // The file dialog's own "new folder" button makes the folder; nothing
+    // chosen in it is opened.
+    platform::ui::getOpenFileName(this, QStringLiteral("Create New"), directory_ + QLatin1Char('/'),
+                                  QStringLiteral("All Files|*.*"));
+    const QString keep = directory_;
+    rereadFolders();
+    selectInTree(keep);
+}
+
+void Tfolderdlg1::okClick()
+{
+    Label1->setText(directory_);
+    accept();
+}
+
+void Tfolderdlg1::reject()
+{
+    Label1->clear();
+    QDialog::reject();
 }
