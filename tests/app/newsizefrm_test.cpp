@@ -2,9 +2,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "app/newimagesize.h"
 #include "app/newsizefrm.h"
+#include "app/updown.h"
 #include "appfixture.h"
 #include "platform/radiogroup.h"
 
@@ -55,4 +57,19 @@ TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
     testenv::answerNextModal("Button2");
     EXPECT_EQ(newsizefrm->exec(), QDialog::Rejected);
     EXPECT_EQ(newsizefrm->SpinEdit1->value(), 800); // Cancel takes nothing
+}
+
+TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
+{
+    const struct {
+        const char* before;
+        bool up;
+        const char* after;
+    } cases[] = {{"640", true, "641"}, {"9999x", true, "1"}, {"10000", true, "10000"},
+                 {"0", false, "0"}, {"5000", false, "4999"}};
+    for (const auto& c : cases) {
+        newsizefrm->Edit4->setText(QString::fromLatin1(c.before));
+        (c.up ? newsizefrm->UpDown4->up : newsizefrm->UpDown4->down)->click();
+        EXPECT_EQ(newsizefrm->Edit4->text(), c.after) << c.before;
+    }
 }

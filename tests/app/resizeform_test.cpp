@@ -11,6 +11,7 @@
 #include "app/pbook1.h"
 #include "app/resizearithmetic.h"
 #include "app/resizeform.h"
+#include "app/updown.h"
 #include "appfixture.h"
 #include "browser/picform1.h"
 #include "platform/imagecontrol.h"
@@ -121,6 +122,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
                                                       ResizeForm->SpeedButton1, ResizeForm->SpeedButton2,
                                                       ResizeForm->BitBtn1, ResizeForm->BitBtn2})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(ResizeForm->UpDown4->isEnabled()); // the arrows follow their box
     EXPECT_EQ(ResizeForm->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
@@ -129,6 +131,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     EXPECT_GE(clock.elapsed(), 1100);
     EXPECT_FALSE(ResizeForm->Timer1->isActive());
     EXPECT_TRUE(ResizeForm->Edit4->isEnabled());
+    EXPECT_TRUE(ResizeForm->UpDown4->isEnabled());
     EXPECT_EQ(ResizeForm->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(ResizeForm->SpinEdit1->value(), 200);
     EXPECT_EQ(ResizeForm->SpinEdit2->value(), 100);
