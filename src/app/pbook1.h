@@ -87,6 +87,8 @@ public:
     void checkspin(const QString& text, int& value, QString& normalised);
     void donil(platform::ImageControl* image);
     void showPageSize(); // "Width:" + w + " Height:" + h
+    // The Preferences' Desktop choice applied to banners and browser panels.
+    void applyDesktopTheme();
 
     // --- Rich-text pane ---
     QString panefilename; // "Untitled" while the text has no file

@@ -1,0 +1,30 @@
+#include "app/linkholder.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "platform/textfile.h"
+
+LinkHolder::LinkHolder(const QString& objectName, QObject* parent) : QObject(parent)
+{
+    setObjectName(objectName);
+}
+
+bool LinkHolder::loadFromFile(const QString& linkFile)
+{
+    const auto lines = platform::readLines(linkFile);
+    if (!lines || lines->isEmpty() || lines->first().isEmpty())
+        return false;
+    target_ = lines->first();
+    return true;
+}
+
+bool LinkHolder::saveToFile(const QString& linkFile) const
+{
+    return platform::writeLines(linkFile, {target_});
+}
+
+bool LinkHolder::open() const
+{
+    return holdsLink() && QDesktopServices::openUrl(QUrl::fromLocalFile(target_));
+}
