@@ -1,6 +1,7 @@
 #include "app/jpegsaving.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 
 #include "platform/codecs/jpegcodec.h"
@@ -16,7 +17,10 @@ bool writeProgressiveJpeg(QWidget* parent, const QImage& picture, const QString&
     const bool written = platform::writeJpeg(picture, fileName, quality, true, &result);
     QGuiApplication::restoreOverrideCursor();
     if (!written)
-        platform::ui::messageBox(parent, result.message, QStringLiteral("Error"),
+        platform::ui::messageBox(parent,
+                                 QStringLiteral("Cannot create file \"%1\". %2")
+                                     .arg(QDir::toNativeSeparators(fileName), result.message),
+                                 QStringLiteral("Error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
     return written;
 }

@@ -1,6 +1,5 @@
 #include "browser/picform1.h"
 
-#include <QAbstractItemView>
 #include <QFrame>
 #include <QListWidget>
 #include <QToolButton>

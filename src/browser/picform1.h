@@ -70,7 +70,7 @@ public:
 
 private:
     void buildDecodeOptions();
-    void showError(const QString& text);
+    void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
     QString fileListFolder_;
     // A JPEG read into the buffer waits here, undecoded, until cnvtbit draws

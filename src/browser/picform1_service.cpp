@@ -68,10 +68,10 @@ QString Tpicform1::selectedFileListFile() const
     return item ? QDir(fileListFolder_).filePath(item->text()) : QString();
 }
 
-void Tpicform1::showError(const QString& text)
+void Tpicform1::showFileError(const QString& action, const QString& fileName, const QString& reason)
 {
-    platform::ui::messageBox(this, text, QStringLiteral("Error"), platform::ui::Buttons::Ok,
-                             platform::ui::Icon::Error);
+    platform::ui::messageBox(this, QStringLiteral("%1 \"%2\". %3").arg(action, QDir::toNativeSeparators(fileName), reason),
+                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
 bool Tpicform1::openthefile(const QString& givenName)
@@ -82,7 +82,7 @@ bool Tpicform1::openthefile(const QString& givenName)
     if (Ext == QLatin1String(".GIF")) {
         const platform::PictureFile file = platform::readPicture(FileName);
         if (!file.ok()) {
-            showError(file.result.message);
+            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
             return false;
         }
         if (file.gif.isNull())
@@ -100,7 +100,7 @@ bool Tpicform1::openthefile(const QString& givenName)
         JpegPicture picture;
         platform::CodecResult result;
         if (!platform::readWholeFile(FileName, &picture.data, &result)) {
-            showError(result.message);
+            showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
             return false;
         }
         Image1->clear();
@@ -108,7 +108,7 @@ bool Tpicform1::openthefile(const QString& givenName)
     } else {
         const platform::PictureFile file = platform::readPicture(FileName);
         if (file.result.status == platform::CodecStatus::CannotOpen) {
-            showError(file.result.message);
+            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
             return false;
         }
         Image1->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
@@ -132,7 +132,6 @@ void Tpicform1::cnvtbit()
     } else {
         drawn = Image1->bitmap().copy();
     }
-    Image1->clear();
     Image1->setBitmap(drawn);
 }
 
@@ -169,6 +168,6 @@ bool Tpicform1::saveasgif(const QString& FileName)
     platform::CodecResult result;
     if (platform::writeGif(Image1->bitmap(), FileName, &result))
         return true;
-    showError(result.message);
+    showFileError(QStringLiteral("Cannot create file"), FileName, result.message);
     return false;
 }

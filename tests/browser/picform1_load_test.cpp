@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../platform/codecs/metafile/metafilebuilder.h"
@@ -135,8 +138,19 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
     const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
                            writeBytes("bad.gif", "GIF89a-not-really")};
     for (const QString& file : bad) {
-        testenv::answerNextModal("OK");
+        QString shown;
+        QTimer answer; // scoped, so it cannot outlive `shown` when no box appears
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start(0);
         EXPECT_FALSE(picform1->openthefile(file)) << file.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
         EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(8, 8));
         EXPECT_EQ(picform1->curfile, bmp);
     }
