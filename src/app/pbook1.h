@@ -84,6 +84,9 @@ public:
     bool checktosave();
     // Save As: true only when the page was written.
     bool domysave();
+    // The page written as a progressive JPEG at the quality window's setting,
+    // without asking; true when the file was written.
+    bool saveJPG(const QString& FileName);
     void checkspin(const QString& text, int& value, QString& normalised);
     void donil(platform::ImageControl* image);
     void showPageSize(); // "Width:" + w + " Height:" + h

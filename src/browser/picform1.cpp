@@ -1,6 +1,8 @@
 #include "browser/picform1.h"
 
 #include <QFrame>
+#include <QListWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "browser/startpage.h"
@@ -43,6 +45,17 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     Panel5->setAutoFillBackground(true);
     Panel5->setFixedHeight(32);
     layout->addWidget(Panel5);
+
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FileListBox1->hide();
+    SpeedButton3 = new QToolButton(this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setToolTip(QStringLiteral("Stop the thumbnail or Slideshow process."));
+    SpeedButton3->setEnabled(false);
+    SpeedButton3->hide();
+    buildDecodeOptions();
 
     startpage = defaultStartAddress();
     platform::centreOnScreen(this);

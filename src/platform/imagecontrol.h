@@ -4,11 +4,15 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 class QMovie;
+class QTimer;
 
 namespace platform {
+
+struct GifPicture;
 
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
     // Loads a GIF file and plays it; false (and nothing changed) when the
     // file cannot be read as a GIF.
     bool loadGif(const QString& path);
+    // Takes a GIF read by the program's own reader and plays it; a GIF with
+    // no frame clears the control.
+    void setGif(const GifPicture& gif);
 
     void clear();
 
@@ -43,10 +50,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void dropMovie();
+    void dropAnimation();
+    void showGifFrame(int index);
 
     QImage image_;
     QMovie* movie_ = nullptr;
+    QTimer* gifTimer_ = nullptr;
+    QList<QImage> gifFrames_; // on white, in the page format
+    QList<int> gifDelaysMs_;
+    int gifFrame_ = 0;
     PictureKind kind_ = PictureKind::Empty;
     bool stretch_ = false;
 };

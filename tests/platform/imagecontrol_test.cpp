@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 
+#include "platform/codecs/gifpicture.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "testenv.h"
@@ -27,6 +29,31 @@ TEST(ImageControl, HoldsBitmapsInThePageFormatAndRefusesABadGif)
     ASSERT_TRUE(control.loadGif(folder.file("bin/splash.gif")));
     EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(control.bitmap().isNull());
+}
+
+TEST(ImageControl, PlaysAGifPictureOnWhiteAndDropsItForABitmap)
+{
+    platform::GifPicture gif;
+    gif.size = QSize(4, 4);
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        QImage frame(4, 4, QImage::Format_ARGB32);
+        frame.fill(Qt::transparent);
+        frame.setPixel(1, 1, colour);
+        gif.frames.append({frame, 20});
+    }
+    platform::ImageControl control;
+    control.setGif(gif);
+    EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_EQ(control.bitmap().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(control.bitmap().pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_TRUE(testenv::waitUntil([&] { return control.bitmap().pixel(1, 1) == qRgb(0, 0, 255); }, 2000));
+
+    control.setBitmap(control.bitmap());
+    const QImage still = control.bitmap();
+    QTest::qWait(150);
+    EXPECT_EQ(control.bitmap(), still);
+    control.setGif(platform::GifPicture());
+    EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Empty);
 }
 
 TEST(LineListBox, SavesAndLoadsLinesAndKeepsItemsOnAFailedLoad)

@@ -1,0 +1,27 @@
+// A JPEG as it sits in the picture buffer between being read and being drawn:
+// still compressed, so the decode options chosen in the browser apply when it
+// is turned into a bitmap.
+#pragma once
+
+#include "platform/codecs/codecresult.h"
+#include "platform/codecs/jpegcodec.h"
+
+#include <QByteArray>
+#include <QImage>
+
+// The browser's four decode-option combo boxes, by item index, as decoder
+// options. An index outside a box's items counts as its first item.
+platform::JpegDecodeOptions jpegDecodeOptions(int pixelFormat, int scale, int colorSpace,
+                                              int performance);
+
+struct JpegPicture {
+    QByteArray data;
+    platform::JpegDecodeOptions options;
+
+    bool isProgressive() const { return platform::isProgressiveJpeg(data); }
+    // A null image and a Damaged result when the data does not decode.
+    QImage draw(platform::CodecResult* result = nullptr) const
+    {
+        return platform::decodeJpeg(data, options, result);
+    }
+};

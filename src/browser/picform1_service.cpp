@@ -1,0 +1,173 @@
+#include "browser/picform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QSlider>
+#include <QToolButton>
+
+#include "app/jpegsaving.h"
+#include "app/jpop1.h"
+#include "app/windows.h"
+#include "browser/picturefilenames.h"
+#include "platform/codecs/filebytes.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/codecs/picturereader.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+QComboBox* hiddenCombo(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    box->setCurrentIndex(0);
+    box->hide();
+    return box;
+}
+
+QCheckBox* hiddenCheck(QWidget* parent, const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+void Tpicform1::buildDecodeOptions()
+{
+    PixelFormat = hiddenCombo(this, "PixelFormat", {"True Color", "256 Colors"});
+    Scale = hiddenCombo(this, "Scale", {"1:1", "1:2", "1:4", "1:8"});
+    ColorSpace = hiddenCombo(this, "ColorSpace", {"RGB", "Grayscale"});
+    Performance = hiddenCombo(this, "Performance", {"Quality", "Speed"});
+    ProgressiveDisplay = hiddenCheck(this, "ProgressiveDisplay", QStringLiteral("Progressive JPEG"));
+    IncrementalDisplay = hiddenCheck(this, "IncrementalDisplay", QStringLiteral("Incremental Display"));
+    // Scale's own click reloads the picture as well; that is the browser's.
+    for (QComboBox* box : {PixelFormat, ColorSpace, Performance})
+        connect(box, &QComboBox::activated, this, &Tpicform1::SetJPEGOptions);
+    for (QCheckBox* box : {ProgressiveDisplay, IncrementalDisplay})
+        connect(box, &QCheckBox::clicked, this, &Tpicform1::SetJPEGOptions);
+}
+
+void Tpicform1::setFileListFolder(const QString& folder)
+{
+    fileListFolder_ = folder;
+    FileListBox1->clear();
+    const QStringList mask{"*.gif", "*.jpeg", "*.jpg", "*.bmp", "*.wmf", "*.emf", "*.ico"};
+    FileListBox1->addItems(QDir(folder).entryList(mask, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QString Tpicform1::selectedFileListFile() const
+{
+    const QListWidgetItem* item = FileListBox1->currentItem();
+    return item ? QDir(fileListFolder_).filePath(item->text()) : QString();
+}
+
+void Tpicform1::showFileError(const QString& action, const QString& fileName, const QString& reason)
+{
+    platform::ui::messageBox(this, QStringLiteral("%1 \"%2\". %3").arg(action, QDir::toNativeSeparators(fileName), reason),
+                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+}
+
+bool Tpicform1::openthefile(const QString& givenName)
+{
+    const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
+    const QString Ext = upperExtension(FileName);
+
+    if (Ext == QLatin1String(".GIF")) {
+        const platform::PictureFile file = platform::readPicture(FileName);
+        if (!file.ok()) {
+            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            return false;
+        }
+        if (file.gif.isNull())
+            return false;
+        Image1->setGif(file.gif);
+        SpeedButton3->setEnabled(true);
+        setWindowTitle(FileName);
+        return true;
+    }
+    if (!isConvertedPictureKind(Ext))
+        return false;
+
+    const bool jpeg = Ext == QLatin1String(".JPG") || Ext == QLatin1String(".JPEG");
+    if (jpeg) {
+        JpegPicture picture;
+        platform::CodecResult result;
+        if (!platform::readWholeFile(FileName, &picture.data, &result)) {
+            showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
+            return false;
+        }
+        Image1->clear();
+        bufferJpeg_ = picture;
+    } else {
+        const platform::PictureFile file = platform::readPicture(FileName);
+        if (file.result.status == platform::CodecStatus::CannotOpen) {
+            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            return false;
+        }
+        Image1->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
+    }
+    curfile = FileName;
+    if (jpeg)
+        SetJPEGOptions();
+    cnvtbit();
+    const bool loaded = Image1->pictureKind() != platform::ImageControl::PictureKind::Empty;
+    curfile = loadedPictureName(FileName);
+    setWindowTitle(curfile);
+    return loaded;
+}
+
+void Tpicform1::cnvtbit()
+{
+    QImage drawn;
+    if (bufferJpeg_) {
+        drawn = bufferJpeg_->draw();
+        bufferJpeg_.reset();
+    } else {
+        drawn = Image1->bitmap().copy();
+    }
+    Image1->setBitmap(drawn);
+}
+
+void Tpicform1::SetJPEGOptions()
+{
+    Scale->setEnabled(true);
+    const bool jpeg = bufferJpeg_.has_value();
+    if (jpeg)
+        bufferJpeg_->options = jpegDecodeOptions(PixelFormat->currentIndex(), Scale->currentIndex(),
+                                                 ColorSpace->currentIndex(), Performance->currentIndex());
+    PixelFormat->setEnabled(jpeg);
+    ColorSpace->setEnabled(jpeg);
+    Performance->setEnabled(jpeg);
+    ProgressiveDisplay->setEnabled(jpeg && bufferJpeg_->isProgressive());
+}
+
+bool Tpicform1::saveasjpg(const QString& FileName)
+{
+    jpop1->CheckBox1->setChecked(false);
+    jpop1->exec();
+    // Only Cancel marks the save as unwanted: the close box saves as OK does.
+    if (jpop1->CheckBox1->isChecked())
+        return false;
+    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, jpop1->TrackBar1->value());
+}
+
+bool Tpicform1::savejpg(const QString& FileName)
+{
+    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, 100);
+}
+
+bool Tpicform1::saveasgif(const QString& FileName)
+{
+    platform::CodecResult result;
+    if (platform::writeGif(Image1->bitmap(), FileName, &result))
+        return true;
+    showFileError(QStringLiteral("Cannot create file"), FileName, result.message);
+    return false;
+}

@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "../platform/codecs/metafile/metafilebuilder.h"
+#include "browser/picform1.h"
+#include "browserfixture.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+
+using Kind = platform::ImageControl::PictureKind;
+
+TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
+{
+    const QString jpeg = folder.file("a.jpeg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), jpeg, 90, true));
+    picform1->Scale->setCurrentIndex(2);
+    ASSERT_TRUE(picform1->openthefile(jpeg));
+    EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(picform1->curfile, folder.file("a.bmp"));
+    EXPECT_EQ(picform1->windowTitle(), folder.file("a.bmp"));
+    EXPECT_TRUE(picform1->ProgressiveDisplay->isEnabled());
+    EXPECT_TRUE(picform1->PixelFormat->isEnabled());
+
+    // Grayscale at full size; a baseline file offers no progressive display.
+    const QString jpg = folder.file("b.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), jpg, 95, false));
+    picform1->Scale->setCurrentIndex(0);
+    picform1->ColorSpace->setCurrentIndex(1);
+    ASSERT_TRUE(picform1->openthefile(jpg));
+    EXPECT_EQ(picform1->curfile, jpg);
+    const QImage& grey = picform1->Image1->bitmap();
+    ASSERT_EQ(grey.size(), QSize(64, 48));
+    const QRgb corner = grey.pixel(60, 4);
+    EXPECT_EQ(qRed(corner), qGreen(corner));
+    EXPECT_EQ(qGreen(corner), qBlue(corner));
+    EXPECT_FALSE(picform1->ProgressiveDisplay->isEnabled());
+
+    // Outside a load the buffer holds no JPEG: only the scale stays choosable.
+    picform1->SetJPEGOptions();
+    EXPECT_TRUE(picform1->Scale->isEnabled());
+    EXPECT_FALSE(picform1->PixelFormat->isEnabled());
+    EXPECT_FALSE(picform1->ColorSpace->isEnabled());
+    EXPECT_FALSE(picform1->Performance->isEnabled());
+}
+
+TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
+{
+    const struct {
+        QComboBox* box;
+        QStringList items;
+    } boxes[] = {{picform1->PixelFormat, {"True Color", "256 Colors"}},
+                 {picform1->Scale, {"1:1", "1:2", "1:4", "1:8"}},
+                 {picform1->ColorSpace, {"RGB", "Grayscale"}},
+                 {picform1->Performance, {"Quality", "Speed"}}};
+    for (const auto& b : boxes) {
+        QStringList items;
+        for (int i = 0; i < b.box->count(); ++i)
+            items << b.box->itemText(i);
+        EXPECT_EQ(items, b.items) << b.box->objectName().toStdString();
+        EXPECT_EQ(b.box->currentIndex(), 0);
+        EXPECT_EQ(picform1->findChild<QComboBox*>(b.box->objectName()), b.box);
+    }
+    EXPECT_EQ(picform1->ProgressiveDisplay->text(), "Progressive JPEG");
+    EXPECT_EQ(picform1->IncrementalDisplay->text(), "Incremental Display");
+}
+
+TEST_F(BrowserTest, GifStaysAGifUntilConverted)
+{
+    const QString gif = folder.file("anim.gif");
+    ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
+    const QString before = picform1->curfile;
+    EXPECT_FALSE(picform1->SpeedButton3->isEnabled());
+    ASSERT_TRUE(picform1->openthefile(gif));
+    EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Gif);
+    EXPECT_TRUE(picform1->SpeedButton3->isEnabled());
+    EXPECT_EQ(picform1->windowTitle(), gif);
+    EXPECT_EQ(picform1->curfile, before);
+
+    picform1->cnvtbit();
+    EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(40, 30));
+}
+
+TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
+{
+    QDir(folder.path()).mkdir("my.pics");
+    mftest::EmfBuilder emf(QSize(33, 21));
+    mftest::WmfBuilder wmf(QRect(0, 0, 60, 40), 96);
+    const struct {
+        QString file;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {{"my.pics/cat.emf", emf.finish(), {33, 21}}, {"my.pics/dog.WMF", wmf.finish(), {60, 40}}};
+    for (const auto& c : cases) {
+        const QString path = writeBytes(c.file, c.bytes);
+        ASSERT_TRUE(picform1->openthefile(path)) << c.file.toStdString();
+        EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Bitmap);
+        EXPECT_EQ(picform1->Image1->bitmap().size(), c.size);
+        EXPECT_EQ(picform1->curfile, path.left(path.size() - 4) + ".bmp");
+    }
+}
+
+TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
+{
+    picform1->Image1->setBitmap(quarteredPicture(8, 8));
+    EXPECT_FALSE(picform1->openthefile(writeBytes("pic.png", "\x89PNG\r\n")));
+    EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(picform1->curfile, "TEMP.BMP");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {{"bad.bmp", QByteArray("BM\x10\0\0\0junkjunkjunkjunkjunk", 26)},
+                   {"bad.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
+                   {"bad.ico", QByteArray(6, '\0')}};
+    for (const auto& d : damaged) {
+        picform1->Image1->setBitmap(quarteredPicture(8, 8));
+        EXPECT_FALSE(picform1->openthefile(writeBytes(d.name, d.bytes))) << d.name;
+        EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Empty) << d.name;
+        EXPECT_TRUE(picform1->Image1->bitmap().isNull()) << d.name;
+    }
+}
+
+TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
+{
+    const QString bmp = folder.file("keep.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
+    ASSERT_TRUE(picform1->openthefile(bmp));
+    const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
+                           writeBytes("bad.gif", "GIF89a-not-really")};
+    for (const QString& file : bad) {
+        QString shown;
+        QTimer answer; // scoped, so it cannot outlive `shown` when no box appears
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start(0);
+        EXPECT_FALSE(picform1->openthefile(file)) << file.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+        EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(picform1->curfile, bmp);
+    }
+}
+
+TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
+{
+    QDir(folder.path()).mkdir("list");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(10, 6), folder.file("list/one.bmp")));
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 8), folder.file("list/two.bmp")));
+    writeBytes("list/notes.txt", "not a picture");
+    picform1->setFileListFolder(folder.file("list"));
+    ASSERT_EQ(picform1->FileListBox1->count(), 2);
+    picform1->FileListBox1->setCurrentRow(1);
+    ASSERT_TRUE(picform1->openthefile(QString()));
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(12, 8));
+    EXPECT_EQ(picform1->curfile, folder.file("list/two.bmp"));
+}
