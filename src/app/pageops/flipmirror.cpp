@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <cstring>
+
+#include "app/pageops/pageops.h"
+
+namespace pageops {
+
+QImage flipped(const QImage& page, const RowHook& atRow)
+{
+    QImage result(page.size(), QImage::Format_RGB32);
+    const int h = page.height();
+    const size_t rowBytes = size_t(page.width()) * sizeof(QRgb);
+    for (int y = 0; y < h; ++y) {
+        if (atRow)
+            atRow(y);
+        std::memcpy(result.scanLine(y), page.constScanLine(h - 1 - y), rowBytes);
+    }
+    return result;
+}
+
+QImage mirrored(const QImage& page, const RowHook& atRow)
+{
+    QImage result(page.size(), QImage::Format_RGB32);
+    const int w = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        if (atRow)
+            atRow(y);
+        const auto* from = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        std::reverse_copy(from, from + w, reinterpret_cast<QRgb*>(result.scanLine(y)));
+    }
+    return result;
+}
+
+QImage transposed(const QImage& page)
+{
+    const int w = page.width(), h = page.height();
+    QImage result(h, w, QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    // Tiles keep both the rows read and the rows written in the cache.
+    constexpr int tile = 64;
+    const qsizetype fromStride = page.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype toStride = result.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto* from = reinterpret_cast<const QRgb*>(page.constBits());
+    auto* to = reinterpret_cast<QRgb*>(result.bits());
+    for (int y0 = 0; y0 < h; y0 += tile)
+        for (int x0 = 0; x0 < w; x0 += tile) {
+            const int y1 = std::min(h, y0 + tile), x1 = std::min(w, x0 + tile);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    to[x * toStride + y] = from[y * fromStride + x];
+        }
+    return result;
+}
+
+} // namespace pageops

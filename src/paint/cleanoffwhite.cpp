@@ -1,0 +1,32 @@
+#include "paint/cleanoffwhite.h"
+
+#include <algorithm>
+
+namespace {
+
+int channelSum(QRgb c)
+{
+    return qRed(c) + qGreen(c) + qBlue(c);
+}
+
+} // namespace
+
+platform::TColor offwhite(platform::TColor c, int level)
+{
+    const int sum = platform::redOf(c) + platform::greenOf(c) + platform::blueOf(c);
+    return sum > 768 - level ? platform::colors::white : c;
+}
+
+void cleanoffwhite(QImage& page, int level, const std::function<void(int row)>& atRow)
+{
+    const int threshold = 768 - std::max(1, level);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < page.height(); ++y) {
+        if (atRow)
+            atRow(y);
+        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (channelSum(row[x]) > threshold)
+                row[x] = white;
+    }
+}
