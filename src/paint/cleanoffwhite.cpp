@@ -26,7 +26,6 @@ void cleanoffwhite(QImage& page, int level, const std::function<void(int row)>& 
             atRow(y);
         auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
         for (int x = 0; x < page.width(); ++x)
-            if (channelSum(row[x]) > threshold)
-                row[x] = white;
+            row[x] = channelSum(row[x]) > threshold ? white : row[x];
     }
 }

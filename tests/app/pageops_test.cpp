@@ -2,6 +2,7 @@
 
 #include "app/pageops/pageops.h"
 #include "app/pagesavename.h"
+#include "platform/raster/stretchcopy.h"
 
 namespace {
 
@@ -65,6 +66,17 @@ TEST(PageOps, StretchDropsAndRepeatsWithoutBlending)
     const QImage doubled = pageops::stretched(page, {8, 4});
     EXPECT_EQ(origin(doubled, 7, 3), origin(page, 3, 1));
     EXPECT_EQ(origin(doubled, 6, 2), origin(page, 3, 1));
+}
+
+TEST(PageOps, StretchEqualsTheCanvasColourOnColourCopy)
+{
+    const QImage page = numbered(7, 5);
+    for (QSize size : {QSize(3, 4), QSize(13, 2), QSize(7, 11), QSize(1, 1), QSize(20, 20)}) {
+        QImage expected(size, QImage::Format_RGB32);
+        platform::stretchCopy(expected, expected.rect(), page, page.rect(), platform::RasterOp::Copy,
+                              platform::StretchMode::ColorOnColor);
+        EXPECT_EQ(pageops::stretched(page, size), expected) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(PageOps, CanvasResizeWhitensOnlyTheNewArea)

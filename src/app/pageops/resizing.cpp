@@ -1,19 +1,42 @@
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "app/pageops/pageops.h"
 #include "platform/raster/bitmap.h"
-#include "platform/raster/stretchcopy.h"
 #include "platform/rounding.h"
 
 namespace pageops {
 
 QImage stretched(const QImage& page, QSize size)
 {
-    QImage result = platform::makeBitmap(size.width(), size.height());
+    const int w = size.width(), h = size.height();
+    if (w <= 0 || h <= 0 || page.isNull())
+        return platform::makeBitmap(w, h);
+    QImage result(w, h, QImage::Format_RGB32);
     if (result.isNull())
         return result;
-    platform::stretchCopy(result, result.rect(), page, page.rect(), platform::RasterOp::Copy,
-                          platform::StretchMode::ColorOnColor);
+    const QImage source = platform::toPageBitmap(page);
+    const qint64 sw = source.width(), sh = source.height();
+    // Target pixel t takes source pixel t * source size / target size, the
+    // first of the pixels that fall on it.
+    std::vector<int> columns(static_cast<size_t>(w));
+    for (qint64 x = 0; x < w; ++x)
+        columns[size_t(x)] = int(x * sw / w);
+    const size_t rowBytes = size_t(w) * sizeof(QRgb);
+    int previous = -1;
+    for (qint64 y = 0; y < h; ++y) {
+        const int sy = int(y * sh / h);
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(int(y)));
+        if (sy == previous) {
+            std::memcpy(out, result.constScanLine(int(y - 1)), rowBytes);
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        for (int x = 0; x < w; ++x)
+            out[x] = in[columns[size_t(x)]];
+        previous = sy;
+    }
     return result;
 }
 
