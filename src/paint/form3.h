@@ -12,6 +12,8 @@ public:
     platform::TColor forecolor = platform::colors::black; // pen, left mouse button
     platform::TColor backcolor = platform::colors::white; // brush, right mouse button
     int penwidth = 1;
+    int toolcode = 0;
+    bool pasting = false;  // a floating clip lies on the page
 
 private:
     void FormCreate();
