@@ -140,6 +140,8 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     QTest::mouseMove(pageWidget(), {40, 30});
     PageOverlay* overlay = Pbook1->pagetools->overlay;
     EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
+    EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
+    EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
     EXPECT_EQ(page(), before); // the band is on the overlay only
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {50, 40});
     EXPECT_EQ(overlay->band(), PageOverlay::Band::None);

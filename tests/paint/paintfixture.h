@@ -21,7 +21,7 @@ protected:
         createWindows();
         Pbook1->show();
         Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-        QTest::qWaitForWindowExposed(Pbook1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
     }
     void TearDown() override { destroyWindows(); }
 
