@@ -208,6 +208,54 @@ public:
     using CloseQuery = std::function<bool()>;
     void addCloseQuery(CloseQuery query);
 
+    // --- Paint tools: page mouse dispatch, pen set-up and drawing tools ---
+    class PageTools* pagetools = nullptr; // page pen and brush, polygon points, rubber band
+    QTimer* Timer1 = nullptr;             // pen re-apply, only ever called directly
+    class QFrame* panelt = nullptr;       // inner tool bar pages
+    class QFrame* paneltmore = nullptr;
+    class QFrame* paneltmover = nullptr;
+    class QFrame* Panel8 = nullptr;       // spray variants pane
+    class QToolButton* SpeedButton21 = nullptr;
+    class QToolButton* SpeedButton22 = nullptr;
+    class QToolButton* SpeedButton23 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;        // mover box width and height
+    QSpinBox* SpinEdit4 = nullptr;
+    platform::ImageControl* Image12 = nullptr; // colour box
+    class ColorGrid* cogrid = nullptr;
+    platform::ImageControl* imgrad = nullptr;  // gradient strip
+    QToolButton* SpeedButton11 = nullptr;      // "L"
+    QToolButton* SpeedButton12 = nullptr;      // "R"
+    QSpinBox* spinpen = nullptr;               // pen width
+    class QLabel* coord1 = nullptr;            // mouse position on the page
+    platform::ImageControl* Image6 = nullptr;  // colour ribbon
+
+    bool mousedown = false;
+    bool stroking = false;
+    QPoint startpoint;
+    bool bandfresh = false;
+    bool polystarted = false;
+    int polycount = 0;
+    QRect bandrect, prevbandrect; // start point to mouse point
+    int spraysize = 1;
+    bool spraymix = false;
+
+    void ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void set_t(int code);
+    void set_itback();
+    void Timer1Timer(); // the pen re-apply
+    void outlineRestart();
+    void pDown(Qt::MouseButton button, int x, int y);
+    void pve(int x, int y);
+    void pUp(Qt::MouseButton button, int x, int y);
+    void do_spray(int x, int y);
+    void clearit();
+    void pDownco(int x, int y);
+    void pveCo(int x, int y);
+    void pUpCo();
+    void gradientColorManager();
+
 signals:
     // The main window has closed for good: the program ends.
     void programEnding();
@@ -240,4 +288,13 @@ private:
 
     bool firstshow = false;
     QList<CloseQuery> closeQueries_;
+
+    void buildPaintTools();
+    void buildToolPanes();
+    void buildColorBar();
+    void buildColorPanel();
+    void spinpenChange(int value);
+    void freehandMove(int x, int y);
+    void shapeMove(int x, int y);
+    void shapeUp(int x, int y);
 };

@@ -82,6 +82,7 @@ void TPbook1::buildFrame()
     setCentralWidget(central);
 
     buildPaintTab();
+    buildPaintTools();
 
     Image5 = named(new platform::ImageControl(TabSheet5), "Image5");
     Image5->setGeometry(10, 10, 320, 240);

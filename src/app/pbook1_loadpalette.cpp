@@ -29,6 +29,5 @@ void TPbook1::LoadBitmapPalette1Click()
                         QString(), Tmydialog1::OkOnly);
         return;
     }
-    if (auto* ribbon = panco1->findChild<platform::ImageControl*>(QStringLiteral("Image6")))
-        ribbon->setBitmap(picture);
+    Image6->setBitmap(picture);
 }
