@@ -8,8 +8,11 @@
 
 #include "paint/swatchcolors.h"
 
+class QAction;
 class QFrame;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QScrollArea;
 class QSpinBox;
@@ -63,6 +66,94 @@ public:
     TZoomImage* zm1 = nullptr;
     QSpinBox* zm1spin = nullptr;
     QTimer* Timer2 = nullptr; // palette timer, runs while the low-colour preference is on
+
+    // --- Frame: page toolbar, side panel, Zoom tab, tabs' own buttons, menu ---
+    QToolButton* SpeedButton2 = nullptr;  // "New Page"
+    QToolButton* SpeedButton26 = nullptr; // "Open Image using folder dialog"
+    QToolButton* SpeedButton42 = nullptr; // "Save -  bitmap"
+    QToolButton* SpeedButton43 = nullptr; // "Save As"
+    QToolButton* SpeedButton44 = nullptr; // "Make Clipbaord the Main Image"
+    QToolButton* butpaste = nullptr;      // "Paste from clipboard"
+    QToolButton* SpeedButton46 = nullptr; // "Copy entire page to clipboard"
+    QToolButton* pbpastetobut1 = nullptr; // "Paste to file"
+    QToolButton* SpeedButton48 = nullptr; // "Paste from file"
+    QToolButton* SpeedButton49 = nullptr; // the clipboard holders
+    QToolButton* SpeedButton50 = nullptr; // "Print and Fax Manager", hidden
+    QToolButton* SpeedButton51 = nullptr; // "Image Fader"
+    QToolButton* SpeedButton52 = nullptr; // "Movie frame handler"
+    QToolButton* SpeedButton53 = nullptr; // "Animation Manager"
+    QToolButton* SpeedButton55 = nullptr; // "Browse Images"
+    QToolButton* SpeedButton54 = nullptr; // "Resize image"
+    QToolButton* butzoomspot = nullptr;   // "Zoom an area"
+    QToolButton* SpeedButton57 = nullptr; // the logo stamp
+    QToolButton* SpeedButton58 = nullptr; // 640 x 480 window
+    QToolButton* SpeedButton8 = nullptr;  // "Launch your file browser"
+    QToolButton* SpeedButton39 = nullptr; // "Paste from clipboard with options"
+    QToolButton* SpeedButton40 = nullptr; // "Paste Tranparent Image"
+    QToolButton* SpeedButton41 = nullptr; // "Create Animation"
+    QToolButton* SpeedButton67 = nullptr; // "Save as Scrambled Image"
+    QToolButton* SpeedButton70 = nullptr; // "Open Scrambled Image"
+
+    QToolButton* SpeedButton9 = nullptr;  // "Capture colors"
+    QToolButton* butpfrm = nullptr;       // "Color Display"
+    QToolButton* SpeedButton71 = nullptr; // "Toggle Aa": down while the text area is hidden
+    QToolButton* SpeedButton78 = nullptr; // "Aa Up Down"
+    QFrame* panco1 = nullptr;             // colour panel
+    QFrame* pastepanel1 = nullptr;        // paste panel, hidden until a paste
+    QToolButton* SpeedButton28 = nullptr; // its page "1"
+    QToolButton* SpeedButton30 = nullptr; // its page "2"
+    QFrame* ppanel = nullptr;
+    QFrame* ppanel2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // "Initial Size"
+    QFrame* panelclip = nullptr;          // clip panel
+
+    QSpinBox* spinedit1 = nullptr; // zoom centre x
+    QSpinBox* SpinEdit2 = nullptr; // zoom centre y
+    QSpinBox* zsnum = nullptr;     // step of the Zoom tab's spin boxes
+    QSpinBox* spbox1 = nullptr;    // capture-box boxes
+    QSpinBox* spbox2 = nullptr;
+    QToolButton* zmbuton = nullptr;
+    QToolButton* zmbutoff = nullptr; // "Off"
+    QToolButton* Button6 = nullptr;  // "Top L"
+    QToolButton* Button7 = nullptr;  // "Bottom R"
+    QToolButton* BitBtn44 = nullptr; // ">>"
+    QToolButton* BitBtn50 = nullptr; // "  ==>"
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* TextMenu = nullptr; // enabled only on the Text tab
+    QAction* ExtraClipboardHolders1 = nullptr;
+    QAction* UpperToolbar1 = nullptr;
+    QAction* InnerToolbars1 = nullptr;
+    QAction* InnerColorbar1 = nullptr;
+    QAction* SidePanel1 = nullptr;
+    QAction* TextPanel1 = nullptr;
+    QAction* TextEditor1 = nullptr;
+    QAction* ToolPalette1 = nullptr;
+    QAction* ImageEditor1 = nullptr;
+    QAction* utility1 = nullptr;
+    QAction* utility2 = nullptr;
+    QAction* utility3 = nullptr;
+    QAction* utility4 = nullptr;
+
+    bool zoomview = false;   // the Zoom tab's view of the page is active
+    bool zoomloaded = false; // the zoom view already holds the page
+
+    void PageControl1Change();
+    void zoom_it();
+    void zmbutoffClick(); // leaves the zoom view for the Paint tab
+    void zm1spinChange();
+    void RollUp1Click();
+    void RollDown1Click();
+    void NoneStayOnTop1Click();
+    void pbpastetobut1Click(); // Paste to file
+    void SpeedButton41Click(); // Create Animation
+    void AnimationCreation1Click();
+    void SpeedButton58Click(); // 640 x 480
+    void SpeedButton78Click(); // Aa Up Down
+    void LoadBitmapPalette1Click();
+    void SaveConfiguration1Click();
+    void ToolsMenuShow();
+    void AddonsMenuShow();
 
     // --- Image page ---
     platform::ImageControl* ptbox1 = nullptr;  // the page
@@ -119,6 +210,54 @@ public:
     using CloseQuery = std::function<bool()>;
     void addCloseQuery(CloseQuery query);
 
+    // --- Paint tools: page mouse dispatch, pen set-up and drawing tools ---
+    class PageTools* pagetools = nullptr; // page pen and brush, polygon points, rubber band
+    QTimer* Timer1 = nullptr;             // pen re-apply, only ever called directly
+    class QFrame* panelt = nullptr;       // inner tool bar pages
+    class QFrame* paneltmore = nullptr;
+    class QFrame* paneltmover = nullptr;
+    class QFrame* Panel8 = nullptr;       // spray variants pane
+    class QToolButton* SpeedButton21 = nullptr;
+    class QToolButton* SpeedButton22 = nullptr;
+    class QToolButton* SpeedButton23 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;        // mover box width and height
+    QSpinBox* SpinEdit4 = nullptr;
+    platform::ImageControl* Image12 = nullptr; // colour box
+    class ColorGrid* cogrid = nullptr;
+    platform::ImageControl* imgrad = nullptr;  // gradient strip
+    QToolButton* SpeedButton11 = nullptr;      // "L"
+    QToolButton* SpeedButton12 = nullptr;      // "R"
+    QSpinBox* spinpen = nullptr;               // pen width
+    class QLabel* coord1 = nullptr;            // mouse position on the page
+    platform::ImageControl* Image6 = nullptr;  // colour ribbon
+
+    bool mousedown = false;
+    bool stroking = false;
+    QPoint startpoint;
+    bool bandfresh = false;
+    bool polystarted = false;
+    int polycount = 0;
+    QRect bandrect, prevbandrect; // start point to mouse point
+    int spraysize = 1;
+    bool spraymix = false;
+
+    void ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void set_t(int code);
+    void set_itback();
+    void Timer1Timer(); // the pen re-apply
+    void outlineRestart();
+    void pDown(Qt::MouseButton button, int x, int y);
+    void pve(int x, int y);
+    void pUp(Qt::MouseButton button, int x, int y);
+    void do_spray(int x, int y);
+    void clearit();
+    void pDownco(int x, int y);
+    void pveCo(int x, int y);
+    void pUpCo();
+    void gradientColorManager();
+
 signals:
     // The main window has closed for good: the program ends.
     void programEnding();
@@ -139,7 +278,25 @@ private:
     void applyColourTheme();
     void startImageBrowser();
     void refitScrollContent();
+    void buildMainMenu();
+    void buildPageToolbar();
+    void buildSidePanelControls();
+    void buildZoomTab();
+    void buildTabButtons();
+    void showPastePage(QFrame* page);
+    void setToolCode(int code);
+    void applyZoomStep();
+    void stepHeights(const QList<int>& heights);
 
     bool firstshow = false;
     QList<CloseQuery> closeQueries_;
+
+    void buildPaintTools();
+    void buildToolPanes();
+    void buildColorBar();
+    void buildColorPanel();
+    void spinpenChange(int value);
+    void freehandMove(int x, int y);
+    void shapeMove(int x, int y);
+    void shapeUp(int x, int y);
 };

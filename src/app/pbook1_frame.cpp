@@ -50,6 +50,7 @@ void TPbook1::buildFrame()
     Panel3->setFixedHeight(49);
     Image14 = named(new platform::ImageControl(Panel3), "Image14");
     Image14->setGeometry(0, 0, 2000, 49);
+    buildPageToolbar();
     column->addWidget(Panel3);
 
     auto* middle = new QHBoxLayout;
@@ -81,6 +82,7 @@ void TPbook1::buildFrame()
     setCentralWidget(central);
 
     buildPaintTab();
+    buildPaintTools();
 
     Image5 = named(new platform::ImageControl(TabSheet5), "Image5");
     Image5->setGeometry(10, 10, 320, 240);
@@ -93,6 +95,7 @@ void TPbook1::buildFrame()
     zm1spin->setRange(0, 10000);
     zm1spin->setValue(100);
     zm1spin->move(10, 10);
+    buildZoomTab();
 
     StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -111,6 +114,11 @@ void TPbook1::buildFrame()
     Timer2->setInterval(1000);
     // Each tick realised the page palette for displays of 256 colours or
     // fewer; every display is true colour now, so a tick has nothing to do.
+
+    buildTabButtons();
+    buildMainMenu();
+    // Rolled up, the window keeps little more than its menu.
+    central->setMinimumSize(1, 1);
 }
 
 void TPbook1::buildPaintTab()
@@ -175,6 +183,7 @@ void TPbook1::buildSidePanel()
     redoptb1->setText(tr("Redo"));
     buttons->addWidget(undoptb1);
     buttons->addWidget(redoptb1);
+    buildSidePanelControls();
     buttons->addStretch(1);
     connect(undoptb1, &QToolButton::clicked, this, &TPbook1::undoptb1Click);
     connect(redoptb1, &QToolButton::clicked, this, &TPbook1::redoptb1Click);

@@ -12,12 +12,6 @@
 #include "platform/textfile.h"
 #include "platform/ui/letrun.h"
 
-void TPbook1::toggleTextArea()
-{
-    // The splitter's handle goes with the pane it separates.
-    Panel22->setVisible(Panel22->isHidden());
-}
-
 // One line a pane, "true" to show it. A shorter file sets only the panes it
 // has lines for.
 void TPbook1::do_toolpalettes()

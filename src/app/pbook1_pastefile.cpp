@@ -1,0 +1,58 @@
+// Paste to file: the clipboard's picture written straight to a file, without
+// touching the page.
+#include "app/pbook1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QToolButton>
+
+#include "app/clpform1.h"
+#include "app/mydialog1.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+
+namespace {
+
+QImage clipboardBitmap()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return QImage();
+    return qvariant_cast<QImage>(data->imageData());
+}
+
+} // namespace
+
+void TPbook1::pbpastetobut1Click()
+{
+    const QImage clip = clipboardBitmap();
+    if (clip.isNull()) {
+        clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clpform1->show();
+        return;
+    }
+    clpmap1->setBitmap(clip);
+    pbpastetobut1->setEnabled(true);
+    int filterIndex = 1; // the bitmap type until the default-save preference exists
+    const QString chosen = platform::ui::getSaveFileName(
+        this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        {QStringLiteral("BMP"), true});
+    if (chosen.isEmpty())
+        return;
+    picform1->Image1->setBitmap(clpmap1->bitmap());
+    platform::ui::letRun();
+    const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
+    if (target.extension == QLatin1String(".JPG") || target.extension == QLatin1String(".GIF"))
+        return;
+    if (!platform::writeBmp(clpmap1->bitmap(), target.name))
+        mydialog1->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
+                        Tmydialog1::OkOnly);
+}

@@ -1,0 +1,66 @@
+// The tab change and the tabs' own link buttons.
+#include "app/pbook1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "animation/animcap1.h"
+#include "app/framebuilding.h"
+#include "app/windows.h"
+#include "controls/zoomimage.h"
+#include "paint/form3.h"
+#include "platform/imagecontrol.h"
+
+void TPbook1::buildTabButtons()
+{
+    BitBtn44 = speedButton(TabSheet2, "BitBtn44", QStringLiteral(">>"), QStringLiteral("Get Image From Paint"));
+    BitBtn44->move(10, 10);
+    BitBtn50 = speedButton(TabSheet2, "BitBtn50", QStringLiteral("  ==>"), QStringLiteral("Send to Animation Creation"));
+    BitBtn50->move(60, 10);
+
+    auto* links = new QVBoxLayout(TabSheet7);
+    QToolButton* manager = speedButton(TabSheet7, "AnimationManagerLink", QStringLiteral("Animation Manager"));
+    QToolButton* news = speedButton(TabSheet7, "UsenetNewsgroupsLink", QStringLiteral("Usenet Newsgroups"));
+    links->addWidget(manager);
+    links->addWidget(news);
+    links->addStretch(1);
+    connect(manager, &QToolButton::clicked, this, [] { AnimCap1->show(); });
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TPbook1::PageControl1Change);
+}
+
+void TPbook1::PageControl1Change()
+{
+    QWidget* const tab = PageControl1->currentWidget();
+    if (tab == TabSheet1) {
+        CoolBar1->show();
+        if (zoomview)
+            zmbutoffClick();
+        if (!(Form3 && Form3->pasting))
+            pastepanel1->hide();
+    } else if (tab == TabSheet2) {
+        CoolBar1->show();
+    } else if (tab == TabSheet3) {
+        CoolBar1->show();
+        zmpanel1->show();
+        zoom_it();
+        zm1->resize(std::max(zm1->width(), 2), std::max(zm1->height(), 2));
+        zm1->setXCenter(spinedit1->value());
+        zm1->setYCenter(SpinEdit2->value());
+        applyZoomStep();
+        zmbutoff->setEnabled(true);
+        zoomview = true;
+        setToolCode(TZoomImage::ZoomToolCode);
+        zm1->show();
+        ptbox1->show();
+        zm1->setZoomValue(zm1spin->value());
+    } else {
+        CoolBar1->hide();
+    }
+    TextMenu->setEnabled(tab == TabSheet4);
+    SidePanel1->setChecked(!CoolBar1->isHidden());
+}

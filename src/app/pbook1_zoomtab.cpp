@@ -1,0 +1,124 @@
+// The Zoom tab's enlarged view of the page.
+#include "app/pbook1.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/framebuilding.h"
+#include "app/windows.h"
+#include "controls/zoomimage.h"
+#include "paint/form3.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+
+void TPbook1::buildZoomTab()
+{
+    auto* column = new QVBoxLayout(TabSheet3);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    column->addWidget(zmpanel1, 1);
+
+    const auto spin = [this](const char* name, int low, int high, int value) {
+        auto* box = named(new QSpinBox(TabSheet3), name);
+        box->setRange(low, high);
+        box->setValue(value);
+        return box;
+    };
+    const auto label = [this, row](const char* text) { row->addWidget(new QLabel(QString::fromLatin1(text), TabSheet3)); };
+    // Below 1 the view would lose its centre, so the boxes stop at 1.
+    spinedit1 = spin("spinedit1", 1, 100000, 1);
+    SpinEdit2 = spin("SpinEdit2", 1, 100000, 1);
+    zsnum = spin("zsnum", 1, 1000, 10);
+    spbox1 = spin("spbox1", 0, 100000, 0);
+    spbox2 = spin("spbox2", 0, 100000, 0);
+    zmbuton = speedButton(TabSheet3, "zmbuton", QStringLiteral("On"));
+    zmbutoff = speedButton(TabSheet3, "zmbutoff", QStringLiteral("Off"));
+    Button6 = speedButton(TabSheet3, "Button6", QStringLiteral("Top L"));
+    Button7 = speedButton(TabSheet3, "Button7", QStringLiteral("Bottom R"));
+    label("Zoom");
+    row->addWidget(zm1spin);
+    label("X");
+    row->addWidget(spinedit1);
+    label("Y");
+    row->addWidget(SpinEdit2);
+    label("Step");
+    row->addWidget(zsnum);
+    row->addWidget(zmbuton);
+    row->addWidget(zmbutoff);
+    row->addWidget(spbox1);
+    row->addWidget(spbox2);
+    row->addWidget(Button6);
+    row->addWidget(Button7);
+    row->addStretch(1);
+
+    connect(zm1spin, &QSpinBox::valueChanged, this, &TPbook1::zm1spinChange);
+    connect(spinedit1, &QSpinBox::valueChanged, zm1, &TZoomImage::setXCenter);
+    connect(SpinEdit2, &QSpinBox::valueChanged, zm1, &TZoomImage::setYCenter);
+    connect(zsnum, &QSpinBox::valueChanged, this, &TPbook1::applyZoomStep);
+    connect(zmbutoff, &QToolButton::clicked, this, &TPbook1::zmbutoffClick);
+}
+
+void TPbook1::applyZoomStep()
+{
+    for (QSpinBox* box : {spinedit1, SpinEdit2, zm1spin, spbox1, spbox2})
+        box->setSingleStep(zsnum->value());
+}
+
+void TPbook1::setToolCode(int code)
+{
+    if (Form3)
+        Form3->toolcode = code;
+}
+
+void TPbook1::zoom_it()
+{
+    if (zmpanel1->isHidden())
+        zoomloaded = false;
+    zmpanel1->show();
+    pastepanel1->hide();
+    zoomview = true;
+    zm1->zoomcode = TZoomImage::ZoomToolCode;
+    setToolCode(TZoomImage::ZoomToolCode);
+    zoomloaded = true;
+    const QImage& page = ptbox1->bitmap();
+    zm1->setBitmap(page.copy());
+    if (!page.isNull()) {
+        spinedit1->setValue(page.width() / 2);
+        SpinEdit2->setValue(page.height() / 2);
+    }
+    zm1->setXCenter(spinedit1->value());
+    zm1->setYCenter(SpinEdit2->value());
+    zm1->show();
+    ptbox1->show();
+    zm1->setZoomValue(zm1spin->value());
+    repaint();
+}
+
+void TPbook1::zmbutoffClick()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    zm1->zoomcode = 0;
+    zmpanel1->hide();
+    zoomview = false;
+    zm1->setBitmap(QImage());
+    PageControl1->setCurrentWidget(TabSheet1);
+    platform::ui::letRun();
+}
+
+void TPbook1::zm1spinChange()
+{
+    if (!zoomloaded) {
+        zm1->setBitmap(ptbox1->bitmap().copy());
+        zoomloaded = true;
+    }
+    setToolCode(TZoomImage::ZoomToolCode);
+    zm1->show();
+    ptbox1->show();
+    zm1->setZoomValue(zm1spin->value());
+}

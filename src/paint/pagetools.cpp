@@ -1,0 +1,10 @@
+#include "paint/pagetools.h"
+
+#include "paint/pageoverlay.h"
+#include "platform/imagecontrol.h"
+
+PageTools::PageTools(platform::ImageControl* page, QObject* parent)
+    : QObject(parent), canvas(page->bitmap()), overlay(new PageOverlay(page)),
+      random(spray::clockSeededRandom())
+{
+}

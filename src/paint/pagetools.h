@@ -1,0 +1,28 @@
+// What the page's tools keep between mouse events: the page canvas with its
+// pen and brush, the polygon's points, the rubber-band layer and the spray's
+// random generator (replaceable so a spray can be repeated exactly).
+#pragma once
+
+#include <QObject>
+
+#include "paint/tools/polygonpoints.h"
+#include "paint/tools/spray.h"
+#include "platform/raster/canvas.h"
+
+class PageOverlay;
+namespace platform {
+class ImageControl;
+}
+
+class PageTools : public QObject {
+    Q_OBJECT
+public:
+    // The canvas draws on the page control's own bitmap, which stays the same
+    // object when a new picture is put into the control.
+    PageTools(platform::ImageControl* page, QObject* parent);
+
+    platform::Canvas canvas;
+    PolygonPoints polypoints;
+    PageOverlay* overlay;
+    spray::RandomBelow random;
+};

@@ -1,0 +1,242 @@
+// The everyday tools on the page: freehand strokes, shapes, line, polygons,
+// spray, flood fill, colour replacer and Clear Image.
+#include "app/pbook1.h"
+
+#include "app/windows.h"
+#include "paint/form3.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/tools/colorreplace.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+
+using namespace toolcodes;
+using platform::BrushStyle;
+using platform::PenMode;
+using platform::PenStyle;
+
+namespace {
+
+constexpr platform::TColor rgbPart(platform::TColor c) { return c & 0xFFFFFFu; }
+
+// The fill of the Tools window: its hatch style, or its pattern bitmap.
+void applyFill(platform::Canvas& pen)
+{
+    if (Form3->patternmode)
+        pen.setBrushPattern(Form3->patbox1->bitmap());
+    else
+        pen.setBrushStyle(static_cast<BrushStyle>(Form3->brushstyle));
+}
+
+PageOverlay::Band bandOf(int code)
+{
+    if (code == Line)
+        return PageOverlay::Band::Line;
+    if (isRoundRectShape(code))
+        return PageOverlay::Band::RoundRect;
+    if (isEllipseShape(code))
+        return PageOverlay::Band::Ellipse;
+    return PageOverlay::Band::Rectangle;
+}
+
+} // namespace
+
+void TPbook1::freehandMove(int x, int y)
+{
+    const int code = Form3->toolcode;
+    platform::Canvas& pen = pagetools->canvas;
+    pen.setPenColor(Form3->forecolor);
+    pen.setBrushColor(Form3->backcolor);
+    pen.setPenWidth(Form3->strokewidth);
+    if (code < 5)
+        pen.setPenMode(PenMode::Copy);
+    else if (code == Marker)
+        pen.setPenMode(PenMode::Mask);
+    pen.lineTo(x, y);
+    ptbox1->update();
+}
+
+void TPbook1::shapeMove(int x, int y)
+{
+    bandrect = QRect(startpoint, QPoint(x, y));
+    pagetools->overlay->showBand(bandOf(Form3->toolcode), startpoint, QPoint(x, y));
+    prevbandrect = bandrect;
+    bandfresh = false;
+}
+
+void TPbook1::shapeUp(int x, int y)
+{
+    const int code = Form3->toolcode;
+    if (!inShapeSet(code)) {
+        mousedown = false;
+        return;
+    }
+    // The gradient rectangles finish with their own pen.
+    if (code >= HorizontalGradientRect && code <= GradientFrame)
+        return;
+    platform::Canvas& pen = pagetools->canvas;
+    pen.setPenMode(PenMode::Copy);
+    pen.setPenWidth(Form3->penwidth);
+    pen.setPenColor(Form3->forecolor);
+    pen.setBrushStyle(BrushStyle::Solid);
+    pen.setBrushColor(Form3->backcolor);
+    if (isFilledShape(code))
+        applyFill(pen);
+    if (isOutlineShape(code))
+        pen.setBrushStyle(BrushStyle::Clear);
+    pen.setPenStyle(PenStyle::InsideFrame);
+    const int sx = startpoint.x(), sy = startpoint.y();
+    if (code == Rectangle || code == FilledRectangle)
+        pen.rectangle(sx, sy, x, y);
+    else if (isRoundRectShape(code))
+        pen.roundRect(sx, sy, x, y, 20, 16);
+    else if (code == Circle || code == FilledCircle)
+        pen.ellipse(sx, sy, x, y);
+    ptbox1->update();
+    mousedown = false;
+}
+
+void TPbook1::pDown(Qt::MouseButton, int x, int y)
+{
+    const int code = Form3->toolcode;
+    if (!stroking) {
+        startpoint = QPoint(x, y);
+        if (polycount == 1)
+            pagetools->polypoints.store(polycount, startpoint);
+    }
+    stroking = true;
+    if (code == Line)
+        set_t(Line);
+    if (code == Polygon || code == FilledPolygon) {
+        if (!polystarted)
+            set_t(code);
+        polystarted = true;
+    }
+    if (code == FloodFill) {
+        set_itback();
+        platform::Canvas& pen = pagetools->canvas;
+        pen.setPenColor(Form3->forecolor);
+        pen.setBrushColor(Form3->backcolor);
+        applyFill(pen);
+        pen.floodFill(x, y, pen.pixel(x, y), platform::FillStyle::Surface);
+        ptbox1->update();
+    }
+    if (code == Spray)
+        do_spray(x, y);
+}
+
+void TPbook1::pve(int x, int y)
+{
+    if (!stroking && !polystarted)
+        return;
+    const int code = Form3->toolcode;
+    platform::Canvas& pen = pagetools->canvas;
+    pen.setPenColor(rgbPart(platform::resolveColor(Form3->forecolor)));
+    pen.setBrushColor(rgbPart(platform::resolveColor(Form3->backcolor)));
+    pen.setPenWidth(Form3->strokewidth);
+    if (code == Polygon || code == FilledPolygon || code == Line)
+        bandrect = QRect(startpoint, QPoint(x, y));
+    if (code == Line && stroking) {
+        pagetools->overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
+        prevbandrect = bandrect;
+        bandfresh = false;
+    }
+    if (code == Spray && stroking)
+        do_spray(x, y);
+}
+
+void TPbook1::pUp(Qt::MouseButton button, int x, int y)
+{
+    stroking = false;
+    const int code = Form3->toolcode;
+    if (isMover(code))
+        return;
+    platform::Canvas& pen = pagetools->canvas;
+    const bool polygonTool = code == Polygon || code == FilledPolygon;
+    if (polygonTool || code == Line) {
+        pen.setPenMode(PenMode::Copy);
+        pen.setPenWidth(Form3->penwidth);
+        pen.setPenColor(Form3->forecolor);
+    }
+    if (code == Line) {
+        pagetools->overlay->hideBand();
+        pen.moveTo(startpoint.x(), startpoint.y());
+        pen.lineTo(x, y);
+    }
+    if (polygonTool) {
+        startpoint = QPoint(x, y);
+        mousedown = false;
+        pen.setPenStyle(PenStyle::InsideFrame);
+        pen.setPenColor(Form3->forecolor);
+        pen.setBrushColor(Form3->backcolor);
+        const int number = std::clamp(polycount, 1, PolygonPoints::kMax);
+        pagetools->polypoints.store(polycount, startpoint);
+        if (number > 1) {
+            const QPoint from = pagetools->polypoints.at(number - 1);
+            pen.moveTo(from.x(), from.y());
+            pen.lineTo(x, y);
+        }
+        if (button == Qt::RightButton) {
+            const QList<QPoint> outline = pagetools->polypoints.closed(polycount);
+            if (code == Polygon) {
+                pen.polyline(outline);
+            } else {
+                pen.setBrushStyle(BrushStyle::Solid);
+                applyFill(pen);
+                pen.polygon(outline);
+            }
+            polycount = 1;
+            polystarted = false;
+            mousedown = false;
+            ptbox1->update();
+            return;
+        }
+    }
+    pen.setPenMode(PenMode::Copy);
+    if (code == Spray)
+        do_spray(x, y);
+    ptbox1->update();
+}
+
+void TPbook1::do_spray(int x, int y)
+{
+    QImage& page = ptbox1->bitmap();
+    // The gradient stretch picture is not drawn yet, so a fancy spray reads white.
+    static const QImage noGradient;
+    spray::blend(page, x, y, spraysize, Form3->forecolor, Form3->fancyspray ? &noGradient : nullptr);
+    if (spraymix)
+        spray::mix(page, x, y, spraysize, Form3->forecolor, pagetools->random);
+    ptbox1->update();
+    platform::ui::letRun();
+}
+
+void TPbook1::clearit()
+{
+    Image2->setBitmap(ptbox1->bitmap());
+    set_t(ClearImage);
+    const QSize size = ptbox1->bitmap().size();
+    pagetools->canvas.rectangle(0, 0, size.width(), size.height());
+    ptbox1->update();
+}
+
+void TPbook1::pDownco(int x, int y)
+{
+    colorreplace::replaceSquare(ptbox1->bitmap(), x, y, Form3->penwidth, Form3->forecolor, Form3->backcolor);
+    stroking = true;
+    ptbox1->update();
+}
+
+void TPbook1::pveCo(int x, int y)
+{
+    if (stroking)
+        colorreplace::replaceSquare(ptbox1->bitmap(), x, y, Form3->penwidth, Form3->forecolor,
+                                    Form3->backcolor);
+    ptbox1->update();
+}
+
+void TPbook1::pUpCo()
+{
+    mousedown = false;
+    stroking = false;
+}

@@ -1,0 +1,177 @@
+// The page's mouse handlers: each event goes to the tool family of the
+// current tool code.
+#include "app/pbook1.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "app/windows.h"
+#include "paint/form3.h"
+#include "paint/pagemouse.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/tools/dispatch.h"
+#include "platform/imagecontrol.h"
+
+using namespace toolcodes;
+using dispatch::Family;
+
+namespace {
+
+void takeUndoSnapshot()
+{
+    Pbook1->Image2->setBitmap(Pbook1->ptbox1->bitmap());
+}
+
+} // namespace
+
+void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    const int code = Form3->toolcode;
+    // The spray's pen is re-applied at its release instead.
+    if (code != Spray)
+        Timer1Timer();
+    if (Form3->pasting) {
+        // The floating clip is dragged instead of drawing; nothing reaches the page.
+        ptbox1->setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    mousedown = true;
+    switch (dispatch::downFamily(code)) {
+    case Family::Replacer:
+        set_t(ColorReplacer);
+        pDownco(x, y);
+        break;
+    case Family::Stroke:
+        pDown(button, x, y);
+        break;
+    case Family::Box:
+        ptbox1->setCursor(Qt::CrossCursor);
+        break;
+    case Family::Outline:
+    case Family::Bezier:
+        ptbox1->unsetCursor();
+        break;
+    case Family::Sampler: {
+        const platform::TColor colour = pagetools->canvas.pixel(x, y);
+        if (button == Qt::RightButton)
+            Form3->backcolor = colour;
+        else
+            Form3->forecolor = colour;
+        Form3->showcfcb();
+        break;
+    }
+    case Family::ClipReplace:
+        takeUndoSnapshot();
+        break;
+    case Family::Drag:
+        if (!stroking)
+            startpoint = QPoint(x, y);
+        if (inShapeSet(code))
+            takeUndoSnapshot();
+        stroking = true;
+        pagetools->canvas.moveTo(x, y);
+        set_t(code);
+        ptbox1->setCursor(Qt::CrossCursor);
+        break;
+    }
+}
+
+void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers, int x, int y)
+{
+    coord1->setText(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
+    if (Form3->pasting)
+        return;
+    const int code = Form3->toolcode;
+    if (code == ColorReplacer) {
+        pveCo(x, y);
+        return;
+    }
+    // The polygon tools follow the mouse between their clicks.
+    if (code != Polygon && code != FilledPolygon && !mousedown)
+        return;
+    switch (dispatch::moveFamily(code)) {
+    case Family::Stroke:
+        pve(x, y);
+        break;
+    case Family::Drag:
+        if (!stroking)
+            break;
+        if (inShapeSet(code))
+            shapeMove(x, y);
+        else if (!isMover(code) && !isZoomSpot(code))
+            freehandMove(x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPbook1::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    const int code = Form3->toolcode;
+    if (isRoundRectShape(code) || isEllipseShape(code))
+        pagetools->overlay->hideBand();
+    Timer1Timer();
+    ptbox1->unsetCursor();
+    if (Form3->pasting)
+        return;
+    switch (dispatch::upFamily(code)) {
+    case Family::Replacer:
+        pUpCo();
+        break;
+    case Family::Stroke:
+        pUp(button, x, y);
+        break;
+    case Family::Drag:
+        stroking = false;
+        shapeUp(x, y);
+        break;
+    default:
+        break;
+    }
+    // Whatever the family, no band outlives the release.
+    pagetools->overlay->hideBand();
+}
+
+// Delivers the page control's mouse events to the handlers above.
+class PageMouse : public QObject {
+public:
+    explicit PageMouse(TPbook1* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            window_->ptbox1MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            window_->ptbox1MouseMove(e->modifiers(), p.x(), p.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            window_->ptbox1MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    TPbook1* window_;
+};
+
+void installPageMouse(TPbook1* window, QWidget* page)
+{
+    page->setMouseTracking(true);
+    page->installEventFilter(new PageMouse(window));
+}

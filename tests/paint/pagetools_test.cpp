@@ -1,0 +1,290 @@
+// The page's tools driven as a user drives them: tool buttons, then mouse
+// events on the real page widget.
+#include "paintfixture.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+#include "controls/zoomimage.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+
+platform::Canvas& pen() { return Pbook1->pagetools->canvas; }
+
+int countOf(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            n += line[x] == colour;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(PaintTest, PenSetUpForEachKindOfCode)
+{
+    using platform::BrushStyle;
+    using platform::PenMode;
+    Form3->backcolor = 0x00FF00;
+    Form3->brushstyle = 3;
+    const struct {
+        int code;
+        PenMode mode;
+        int width; // 0: not set by this code
+        BrushStyle brush;
+        platform::TColor brushColour; // checked unless 0xFFFFFFFF
+    } cases[] = {
+        {5, PenMode::NotXor, 2, BrushStyle::Clear, 0xFFFFFFFF},
+        {24, PenMode::NotXor, 2, BrushStyle::Clear, 0xFFFFFFFF},
+        {22, PenMode::NotXor, 1, BrushStyle::Clear, 0xFFFFFFFF},
+        {12, PenMode::NotXor, 1, BrushStyle::Clear, 0xFFFFFFFF},
+        {199, PenMode::Copy, 1, BrushStyle::Solid, 0x00FF00},
+        {16, PenMode::Copy, 0, BrushStyle::Vertical, 0x00FF00},
+        {153, PenMode::Copy, 0, BrushStyle::Solid, 0x000001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        pen().setPenMode(PenMode::Copy);
+        pen().setPenWidth(7);
+        Pbook1->bandfresh = false;
+        Pbook1->set_t(c.code);
+        EXPECT_EQ(pen().penMode(), c.mode);
+        EXPECT_EQ(pen().penWidth(), c.width ? c.width : 7);
+        EXPECT_EQ(pen().brushStyle(), c.brush);
+        if (c.brushColour != 0xFFFFFFFF)
+            EXPECT_EQ(pen().brushColor(), c.brushColour);
+        EXPECT_EQ(pen().penStyle(), platform::PenStyle::InsideFrame);
+        if (c.mode == PenMode::NotXor && c.code != 12)
+            EXPECT_TRUE(Pbook1->bandfresh);
+    }
+    Pbook1->set_t(199);
+    EXPECT_EQ(pen().penColor(), 0x00FF00u);
+}
+
+TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
+{
+    const struct {
+        int code;
+        int spinBefore, spinAfter;
+        platform::TColor colour;
+    } cases[] = {
+        {3, 5, 2, 0x808080}, {3, 2, 2, 0x808080}, // pencil: at most 2
+        {4, 5, 1, 0xFF0000}, {4, 2, 2, 0xFF0000}, // pen: 1 when above 2
+        {1, 3, 10, 0xFFFFFF},                     // eraser: at least 10, white
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Form3->SpinEdit1->setValue(c.spinBefore);
+        Form3->selectTool(c.code);
+        Pbook1->set_t(c.code);
+        EXPECT_EQ(Form3->SpinEdit1->value(), c.spinAfter);
+        EXPECT_EQ(Form3->penwidth, c.spinAfter);
+        EXPECT_EQ(Form3->strokewidth, c.spinAfter);
+        EXPECT_EQ(Pbook1->spinpen->value(), c.spinAfter);
+        EXPECT_EQ(Form3->forecolor, c.colour);
+        EXPECT_EQ(Form3->Image1->bitmap().pixel(18, 20), platform::toQRgb(c.colour)); // the colour box shows it
+    }
+}
+
+TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
+{
+    Form3->SpinEdit1->setValue(95);
+    EXPECT_EQ(Form3->SpinEdit1->value(), 90);
+    EXPECT_EQ(Form3->penwidth, 90);
+    EXPECT_EQ(Form3->strokewidth, 90);
+    EXPECT_EQ(Pbook1->spinpen->value(), 90);
+
+    Pbook1->spinpen->setValue(12);
+    EXPECT_EQ(Pbook1->SpinEdit3->value(), 12);
+    EXPECT_EQ(Pbook1->spraysize, 60);
+    EXPECT_EQ(Form3->SpinEdit1->value(), 12);
+}
+
+TEST_F(PaintTest, NoToolDragDrawsAFreehandLineAndAClickDrawsNothing)
+{
+    newPage(60, 40);
+    click({20, 20});
+    EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
+
+    drag({10, 10}, {30, 10});
+    EXPECT_EQ(page().pixel(15, 10), kBlack);
+    EXPECT_EQ(page().pixel(29, 10), kBlack);
+    EXPECT_EQ(countOf(page(), kBlack), 20); // the end pixel is left out
+}
+
+TEST_F(PaintTest, MouseOverTheTopLeftPixelShowsOneColonOne)
+{
+    QTest::mouseMove(pageWidget(), {9, 4});
+    EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("10:5"));
+    // QTest reads the point (0, 0) as "the widget's centre", so this move is sent as it comes.
+    QMouseEvent atTopLeft(QEvent::MouseMove, QPointF(0, 0), pageWidget()->mapToGlobal(QPointF(0, 0)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pageWidget(), &atTopLeft);
+    EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("1:1"));
+}
+
+TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
+{
+    newPage(80, 60);
+    const QImage before = page().copy();
+    Form3->selectTool(5);
+    QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(pageWidget(), {40, 30});
+    PageOverlay* overlay = Pbook1->pagetools->overlay;
+    EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
+    EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
+    EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
+    EXPECT_EQ(page(), before); // the band is on the overlay only
+    QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {50, 40});
+    EXPECT_EQ(overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(page().pixel(10, 10), kBlack);
+    EXPECT_EQ(page().pixel(49, 39), kBlack);
+    EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
+    EXPECT_EQ(page().pixel(50, 40), kWhite);
+
+    Pbook1->undoptb1Click();
+    EXPECT_EQ(page(), before);
+}
+
+TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
+{
+    newPage(80, 80);
+    Form3->selectOutlineTool(7);
+    click({10, 10});
+    click({60, 10});
+    click({60, 60});
+    click({10, 60}, Qt::RightButton);
+    for (const QPoint p : {QPoint(35, 10), QPoint(60, 35), QPoint(35, 60), QPoint(10, 35)})
+        EXPECT_EQ(page().pixel(p), kBlack) << p.x() << "," << p.y();
+    EXPECT_EQ(page().pixel(35, 35), kWhite);
+    EXPECT_EQ(Pbook1->polycount, 1);
+    EXPECT_FALSE(Pbook1->polystarted);
+}
+
+TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
+{
+    newPage(80, 80);
+    Form3->backcolor = 0x0000FF; // red
+    Form3->selectOutlineTool(8);
+    click({10, 10});
+    click({60, 10});
+    click({60, 60}, Qt::RightButton);
+    EXPECT_EQ(page().pixel(50, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(20, 50), kWhite);
+}
+
+TEST_F(PaintTest, LineFollowsTheBandAndIsDrawnOnRelease)
+{
+    newPage(60, 40);
+    Form3->selectTool(11);
+    QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(pageWidget(), {30, 5});
+    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::Line);
+    EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
+    QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {40, 5});
+    EXPECT_EQ(countOf(page(), kBlack), 35);
+    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::None);
+}
+
+TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
+{
+    newPage(40, 40);
+    Form3->selectTool(16);
+    click({5, 5}); // white background onto white
+    EXPECT_EQ(countOf(page(), kWhite), 40 * 40);
+
+    Form3->backcolor = 0x00FF00;
+    click({5, 5});
+    EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 40 * 40);
+}
+
+TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
+{
+    newPage(200, 200);
+    Pbook1->spinpen->setValue(10); // S = 50
+    Form3->selectSpray(false);
+    ASSERT_EQ(Pbook1->spraysize, 50);
+    QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {20, 30});
+    EXPECT_EQ(countOf(page(), qRgb(242, 242, 242)), 56 * 51);
+    QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {20, 30});
+    EXPECT_EQ(countOf(page(), qRgb(230, 230, 230)), 56 * 51);
+}
+
+TEST_F(PaintTest, MixingSprayUsesTheInjectedGenerator)
+{
+    newPage(100, 100);
+    Form3->selectSpray(true);
+    ASSERT_TRUE(Pbook1->spraymix);
+    int draws = 0;
+    Pbook1->pagetools->random = [&draws](int) { ++draws; return 0; };
+    Pbook1->spraysize = 5;
+    Pbook1->do_spray(10, 10);
+    EXPECT_EQ(draws, 6 * 11 * 15 * 2); // rows x columns x k 1..15 x (dx, dy)
+}
+
+TEST_F(PaintTest, SamplerTakesThePixelUnderTheMouse)
+{
+    newPage(20, 20, 0x00FF00);
+    Form3->selectKeepingNoPress(17);
+    click({3, 3});
+    EXPECT_EQ(Form3->forecolor, 0x00FF00u);
+    click({3, 3}, Qt::RightButton);
+    EXPECT_EQ(Form3->backcolor, 0x00FF00u);
+}
+
+TEST_F(PaintTest, ClearImageFillsWithTheBackgroundAndKeepsThePageForUndo)
+{
+    newPage(30, 20, 0x00FF00);
+    const QImage before = page().copy();
+    Form3->backcolor = 0x0000FF;
+    Form3->clearImage();
+    EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 30 * 20);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
+}
+
+TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
+{
+    newPage(50, 50, 0x00FF00);
+    const QImage before = page().copy();
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet3);
+    ASSERT_TRUE(Pbook1->zoomview);
+    Pbook1->zm1->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
+    Form3->selectTool(2);
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
+    EXPECT_FALSE(Pbook1->zoomview);
+    EXPECT_TRUE(Pbook1->zmpanel1->isHidden());
+    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
+}
+
+TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
+{
+    newPage(30, 30);
+    Pbook1->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
+    Pbook1->mousedown = true;
+    Form3->selectTool(13);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), page());
+    EXPECT_FALSE(Pbook1->mousedown);
+    EXPECT_TRUE(Pbook1->pagemodified);
+}
+
+TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
+{
+    newPage(20, 20, 0x0000FF);
+    Form3->forecolor = 0x0000FF;
+    Form3->backcolor = 0x00FF00;
+    Form3->selectKeepingNoPress(18);
+    Form3->SpinEdit1->setValue(3);
+    click({4, 4});
+    EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
+    EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(page().pixel(4, 4), qRgb(255, 0, 0));
+}
