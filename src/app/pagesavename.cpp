@@ -1,8 +1,7 @@
 #include "app/pagesavename.h"
 
-#include <QFileInfo>
-
 #include "app/pagename.h"
+#include "app/saveextension.h"
 
 QString plainSaveName(const QString& caption)
 {
@@ -13,21 +12,12 @@ QString plainSaveName(const QString& caption)
 
 SaveAsTarget saveAsTarget(const QString& chosen, int filterIndex)
 {
-    const QString suffix = QFileInfo(chosen).suffix();
-    QString ext = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
-    QString name = chosen;
-    if (filterIndex == 2 && ext != QLatin1String(".JPG")) {
-        name += QStringLiteral(".jpg");
-        ext = QStringLiteral(".JPG");
-    } else if (filterIndex == 3 && ext != QLatin1String(".GIF")) {
-        name += QStringLiteral(".gif");
-        ext = QStringLiteral(".GIF");
-    }
-    if (ext == QLatin1String(".JPG"))
-        return {name, PageFormat::Jpeg};
-    if (ext == QLatin1String(".GIF"))
-        return {name, PageFormat::Gif};
-    if (ext != QLatin1String(".BMP"))
-        name += QStringLiteral(".bmp");
-    return {name, PageFormat::Bmp};
+    const ForcedSaveName forced = forceSaveExtension(chosen, filterIndex);
+    if (forced.extension == QLatin1String(".JPG"))
+        return {forced.name, PageFormat::Jpeg};
+    if (forced.extension == QLatin1String(".GIF"))
+        return {forced.name, PageFormat::Gif};
+    if (forced.extension == QLatin1String(".BMP"))
+        return {forced.name, PageFormat::Bmp};
+    return {forced.name + QStringLiteral(".bmp"), PageFormat::Bmp};
 }

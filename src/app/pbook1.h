@@ -184,6 +184,23 @@ public:
     // The Preferences' Desktop choice applied to banners and browser panels.
     void applyDesktopTheme();
 
+    // --- Page file commands ---
+    bool opdlg();            // Open: true when a picture was loaded into the page
+    void opeImfile();        // Browse Images
+    void opeImNew();         // New page, its size asked
+    void NewStandardPage();  // New page of letter size, 850 x 1100
+    void SaveImage1Click();  // Save: a bitmap named after the caption, current folder
+    void PasteAsNewPage1Click();
+    void ResizeImage1Click();
+    void resize_it();
+    void ResizeCanvas1Click();
+    void FlipVertical1Click();
+    void MirrorHorizontal1Click();
+    void Rotate90Degrees1Click();
+    void connectPageCommands();
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     // --- Rich-text pane ---
     QString panefilename; // "Untitled" while the text has no file
     void SetFileName(const QString& name);

@@ -1,11 +1,10 @@
-// The image page: refit, one-level undo and redo, the save question, Save As,
-// the number check and the page's size in the status bar.
+// The image page: refit, one-level undo and redo, the save question, the
+// number check and the page's size in the status bar.
 #include "app/pbook1.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -16,7 +15,6 @@
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
-#include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 
@@ -90,25 +88,6 @@ bool TPbook1::checktosave()
     default:
         return false;
     }
-}
-
-bool TPbook1::domysave()
-{
-    const QString name = platform::ui::getSaveFileName(
-        this, tr("Save Image As"), fileNamePart(windowTitle()),
-        QStringLiteral("Bitmap (*.bmp)|*.bmp"), nullptr, {QStringLiteral("bmp"), true});
-    if (name.isEmpty())
-        return false;
-    QSaveFile file(name);
-    const QImage page = ptbox1->bitmap().convertToFormat(QImage::Format_RGB888);
-    if (!file.open(QIODevice::WriteOnly) || !page.save(&file, "BMP") || !file.commit()) {
-        platform::ui::messageBox(this, tr("Unable to write to disk"), tr("Error"),
-                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-        return false;
-    }
-    setWindowTitle(name);
-    pagemodified = false;
-    return true;
 }
 
 void TPbook1::checkspin(const QString& text, int& value, QString& normalised)

@@ -16,6 +16,7 @@
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/windows.h"
+#include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -226,6 +227,12 @@ void Tpreference::loadconfig()
     ListBox1->clear();
     loadutilities();
     letRunTimes(50);
+    const QString palette = platform::programFolder() + QStringLiteral("Palette1.bmp");
+    if (QFileInfo::exists(palette)) {
+        const QImage ribbon = platform::readBmp(palette);
+        if (!ribbon.isNull())
+            Pbook1->Image6->setBitmap(ribbon);
+    }
 }
 
 void Tpreference::saveconfig()

@@ -2,6 +2,7 @@
 // of both.
 #include "app/preference.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 #include "app/linkholder.h"
 #include "app/mydialog1.h"
+#include "app/pbook1.h"
 #include "app/utilityicon.h"
 #include "app/windows.h"
 #include "platform/codecs/bmpcodec.h"
@@ -53,9 +55,12 @@ QString Tpreference::defaultIconFile(int utility)
 
 void Tpreference::loadutilities()
 {
+    QAction* const menuItems[] = {Pbook1->utility1, Pbook1->utility2, Pbook1->utility3, Pbook1->utility4};
     for (int k = 1; k <= 4; ++k)
-        if (QFileInfo::exists(linkFile(k)))
+        if (QFileInfo::exists(linkFile(k))) {
+            menuItems[k - 1]->setEnabled(true);
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
+        }
     for (int k = 1; k <= 4; ++k) {
         if (!QFileInfo::exists(iconFile(k)))
             continue;
@@ -115,6 +120,8 @@ void Tpreference::linkButtonClick(int utility)
         return;
     }
     link->open();
+    QAction* const menuItems[] = {Pbook1->utility1, Pbook1->utility2, Pbook1->utility3, Pbook1->utility4};
+    menuItems[utility - 1]->setEnabled(true);
     programNames()[utility - 1]->setText(file);
     linkMade()[utility - 1]->setChecked(true);
 }

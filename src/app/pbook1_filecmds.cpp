@@ -1,0 +1,228 @@
+// The commands that replace or save the whole page: Open, a dropped file,
+// Browse Images, New page, Save and Save As.
+#include "app/pbook1.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/newsizefrm.h"
+#include "app/pagesavename.h"
+#include "app/preference.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "controls/zoomimage.h"
+#include "paint/form3.h"
+#include "paint/pagetools.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/raster/bitmap.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QString upperExtension(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
+}
+
+// What the picture buffer holds, as a plain bitmap for the page.
+QImage bufferBitmap()
+{
+    if (picform1->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
+        picform1->cnvtbit();
+    return picform1->Image1->bitmap().copy();
+}
+
+void showWriteError(QWidget* parent, const QString& name)
+{
+    platform::ui::messageBox(parent, QStringLiteral("Cannot create file \"%1\".").arg(name),
+                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+}
+
+} // namespace
+
+bool TPbook1::opdlg()
+{
+    const QString name = platform::ui::getOpenFileName(
+        this, QString(), QString(),
+        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    if (name.isEmpty())
+        return false;
+    const QString ext = upperExtension(name);
+    if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
+        picform1->Scale->setCurrentIndex(0);
+    static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
+    if (!readable.contains(ext) || !picform1->openthefile(name))
+        return false;
+    const QImage picture = bufferBitmap();
+    if (picture.isNull())
+        return false;
+    ptbox1->setBitmap(picture);
+    setWindowTitle(name);
+    initpages();
+    PageControl1->setCurrentWidget(TabSheet1);
+    return true;
+}
+
+void TPbook1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TPbook1::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString name = urls.first().toLocalFile();
+    const QString ext = upperExtension(name);
+    if (ext != QLatin1String(".JPG") && ext != QLatin1String(".BMP"))
+        return;
+    if (!checktosave())
+        return;
+    // An unreadable file leaves the page as it was rather than blank.
+    if (!picform1->openthefile(name))
+        return;
+    const QImage picture = bufferBitmap();
+    if (picture.isNull())
+        return;
+    ptbox1->setBitmap(picture);
+    setWindowTitle(QStringLiteral("temp.bmp"));
+    initpages();
+}
+
+void TPbook1::opeImfile()
+{
+    normalCursor();
+    if (pagemodified && !checktosave())
+        return;
+    picform1->show();
+    platform::ui::letRun();
+}
+
+namespace {
+
+// The page made a fresh white width x height bitmap with the zoom reset.
+void makeNewPage(TPbook1* main, int width, int height)
+{
+    main->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    main->ptbox1->setBitmap(platform::makeBitmap(width, height));
+    main->ptbox1->setGeometry(10, 10, width, height);
+    main->zm1->setZoomValue(100);
+    main->zoomview = false;
+    main->zm1spin->setValue(100);
+    Form3->penwidth = Form3->SpinEdit1->value();
+    main->pagetools->canvas.setBrushColor(Form3->backcolor & 0xFFFFFF);
+    main->zm1->show();
+    main->initpages();
+    main->ptbox1->show();
+    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->zmbuton->setEnabled(true);
+    main->undoptb1->setEnabled(true);
+    main->redoptb1->setEnabled(true);
+}
+
+bool readyForNewPage(TPbook1* main)
+{
+    normalCursor();
+    if (main->pagemodified && !main->checktosave())
+        return false;
+    main->zoomview = false;
+    main->zm1->hide();
+    return true;
+}
+
+} // namespace
+
+void TPbook1::opeImNew()
+{
+    if (!readyForNewPage(this))
+        return;
+    if (newsizefrm->exec() != QDialog::Accepted)
+        return;
+    const int width = std::clamp(newsizefrm->SpinEdit1->value(), 10, 4000);
+    const int height = std::clamp(newsizefrm->SpinEdit2->value(), 10, 4000);
+    makeNewPage(this, width, height);
+}
+
+void TPbook1::NewStandardPage()
+{
+    if (readyForNewPage(this))
+        makeNewPage(this, 850, 1100);
+}
+
+void TPbook1::SaveImage1Click()
+{
+    const QString name = plainSaveName(windowTitle());
+    // A failed write must not be reported as saved: the page stays modified.
+    if (!platform::writeBmp(ptbox1->bitmap(), name)) {
+        showWriteError(this, name);
+        return;
+    }
+    pagemodified = false;
+    platform::ui::messageBox(this, QStringLiteral("Saved as ") + name, QStringLiteral("Saved"));
+}
+
+bool TPbook1::domysave()
+{
+    int filterIndex = preference->RadioGroup1->itemIndex() + 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, QStringLiteral("Save Bitmap"), windowTitle(),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        {QStringLiteral("BMP"), false});
+    normalCursor();
+    if (chosen.isEmpty())
+        return false;
+    picform1->Image1->setBitmap(ptbox1->bitmap().copy());
+    platform::ui::letRun();
+
+    // The question is about the name actually written, extension included.
+    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
+    if (QFileInfo::exists(target.name)
+        && platform::ui::messageBox(this, QStringLiteral("File Exists Overwrite?"),
+                                    QStringLiteral("File Already Exists"), platform::ui::Buttons::YesNo,
+                                    platform::ui::Icon::Question)
+               != platform::ui::Answer::Yes)
+        return false;
+
+    bool written = false;
+    switch (target.format) {
+    case PageFormat::Jpeg:
+        written = picform1->saveasjpg(target.name);
+        break;
+    case PageFormat::Gif:
+        written = picform1->saveasgif(target.name);
+        break;
+    case PageFormat::Bmp:
+        written = platform::writeBmp(ptbox1->bitmap(), target.name);
+        if (!written)
+            showWriteError(this, target.name);
+        break;
+    }
+    if (!written)
+        return false;
+    pagemodified = false;
+    setWindowTitle(target.name);
+    return true;
+}
