@@ -1,8 +1,8 @@
-#include <QAction>
 // The page's tools driven as a user drives them: tool buttons, then mouse
 // events on the real page widget.
 #include "paintfixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
