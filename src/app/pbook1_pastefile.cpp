@@ -50,8 +50,14 @@ void TPbook1::pbpastetobut1Click()
     picform1->Image1->setBitmap(clpmap1->bitmap());
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
-    if (target.extension == QLatin1String(".JPG") || target.extension == QLatin1String(".GIF"))
+    if (target.extension == QLatin1String(".JPG")) {
+        picform1->saveasjpg(target.name);
         return;
+    }
+    if (target.extension == QLatin1String(".GIF")) {
+        picform1->saveasgif(target.name);
+        return;
+    }
     if (!platform::writeBmp(clpmap1->bitmap(), target.name))
         mydialog1->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
                         Tmydialog1::OkOnly);

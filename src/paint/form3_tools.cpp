@@ -125,6 +125,7 @@ void TForm3::do_tool(int code)
     main->PageControl1->setCurrentWidget(main->TabSheet1);
     main->pagemodified = true;
     pasting = false;
+    main->ExtraClipboardHolders1->setChecked(false);
     main->spraymix = false;
     main->pagetools->canvas.setPenMode(platform::PenMode::Copy);
     main->undoptb1->setEnabled(true);
@@ -133,6 +134,7 @@ void TForm3::do_tool(int code)
     if (main->zoomview)
         main->zmbutoffClick();
     main->ptbox1->unsetCursor();
+    main->pastepanel1->hide();
     main->panco1->show();
     main->clpmap1->move(0, 0);
     main->show();

@@ -20,6 +20,7 @@
 #include "browser/picform1.h"
 #include "controls/zoomimage.h"
 #include "paint/form3.h"
+#include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
 #include "platform/textfile.h"
@@ -237,6 +238,14 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     EXPECT_EQ(Pbook1->clpmap1->bitmap(), clip);
     EXPECT_EQ(picform1->Image1->bitmap(), clip);
     EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+
+    // The GIF type writes a GIF.
+    platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);
+    Pbook1->pbpastetobut1->click();
+    const platform::PictureFile gif = platform::readPicture(folder.file("clip2.gif"));
+    ASSERT_TRUE(gif.ok());
+    EXPECT_TRUE(gif.isGif);
+    EXPECT_EQ(gif.gif.picture(), clip);
 }
 
 TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)

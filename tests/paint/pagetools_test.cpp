@@ -2,6 +2,7 @@
 // events on the real page widget.
 #include "paintfixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -270,10 +271,14 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
     newPage(30, 30);
     Pbook1->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
     Pbook1->mousedown = true;
+    Pbook1->pastepanel1->show();
+    Pbook1->ExtraClipboardHolders1->setChecked(true);
     Form3->selectTool(13);
     EXPECT_EQ(Pbook1->Image2->bitmap(), page());
     EXPECT_FALSE(Pbook1->mousedown);
     EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_TRUE(Pbook1->pastepanel1->isHidden());
+    EXPECT_FALSE(Pbook1->ExtraClipboardHolders1->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
