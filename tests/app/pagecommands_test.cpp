@@ -1,0 +1,297 @@
+#include <QAction>
+#include <memory>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/pbook1.h"
+#include "app/preference.h"
+#include "app/resizeform.h"
+#include "app/newsizefrm.h"
+#include "appfixture.h"
+#include "paint/pagetools.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "questions.h"
+
+namespace {
+
+QImage numbered(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(0, y, x));
+    return image;
+}
+
+// One-pixel black and white squares: a plain stretch keeps black and white,
+// the JPEG decoder's shrinking averages them to grey.
+QImage checkerboard(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
+void setPage(const QImage& image)
+{
+    Pbook1->ptbox1->setBitmap(image);
+    Pbook1->initpages();
+}
+
+void trigger(const char* item)
+{
+    Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
+}
+
+// Once the dialog is up, fill() types into it and presses its button. The
+// dialog must have been seen on two ticks in a row, so the answer comes from
+// its own event loop and not from a let-run inside its show.
+void whenShown(QWidget* dialog, std::function<void()> fill)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, dialog, fill, seen] {
+        *seen = dialog->isVisible() ? *seen + 1 : 0;
+        if (*seen < 2)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        fill();
+    });
+    timer->start();
+}
+
+// Types a size into the next resize window and presses OK.
+void answerResize(int width, int height)
+{
+    whenShown(ResizeForm, [width, height] {
+        ResizeForm->Edit4->setText(QString::number(width));
+        ResizeForm->Edit1->setText(QString::number(height));
+        ResizeForm->BitBtn1->click();
+    });
+}
+
+QByteArray head(const QString& path, int n)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(n) : QByteArray();
+}
+
+class PageCommands : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldCurrent_);
+        AppTest::TearDown();
+    }
+    QString oldCurrent_;
+};
+
+} // namespace
+
+TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
+{
+    setPage(numbered(8, 6));
+    const struct {
+        const char* chosen;
+        int filter;
+        const char* written;
+        const char* magic;
+        QStringList answers; // the quality window's OK for a JPEG
+    } cases[] = {
+        {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"pic.gif", 1, "pic.gif", "GIF8", {}},
+        {"plain", 1, "plain.BMP", "BM", {}}, // the dialog's default extension
+    };
+    for (const auto& c : cases) {
+        Pbook1->pagemodified = true;
+        platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
+        QStringList asked;
+        if (!c.answers.isEmpty())
+            answerQuestions(c.answers, &asked);
+        EXPECT_TRUE(Pbook1->domysave()) << c.chosen;
+        const QString written = folder.file(QString::fromLatin1(c.written));
+        EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
+        EXPECT_EQ(Pbook1->windowTitle(), written);
+        EXPECT_FALSE(Pbook1->pagemodified);
+    }
+}
+
+TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsaved)
+{
+    setPage(numbered(8, 6));
+    Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    ASSERT_TRUE(platform::writeBmp(numbered(2, 2), folder.file("pic.png.bmp")));
+    Pbook1->pagemodified = true;
+
+    QStringList asked;
+    answerQuestions({"No"}, &asked);
+    platform::ui::primeFileDialog(folder.file("pic.png"), 1);
+    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
+    EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
+
+    answerQuestions({"BitBtn2"}, &asked); // Cancel in the quality window
+    platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
+    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
+    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_EQ(Pbook1->windowTitle(), "TEMP.BMP");
+}
+
+TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
+{
+    setPage(numbered(5, 4));
+    Pbook1->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
+    Pbook1->pagemodified = true;
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    Pbook1->SpeedButton42->click();
+    EXPECT_EQ(asked, QStringList{"Saved as cat.bmp"});
+    EXPECT_EQ(platform::readBmp(folder.file("cat.bmp")), numbered(5, 4));
+    EXPECT_FALSE(Pbook1->pagemodified);
+}
+
+TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
+{
+    whenShown(newsizefrm, [] {
+        newsizefrm->Edit4->setText(QStringLiteral("5000"));
+        newsizefrm->Edit5->setText(QStringLiteral("5"));
+        newsizefrm->Button1->click();
+    });
+    Pbook1->SpeedButton2->click();
+    const QImage& page = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(page.size(), QSize(4000, 10));
+    EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
+    EXPECT_EQ(Pbook1->windowTitle(), "TEMP.BMP");
+    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 4000, 10));
+
+    Pbook1->NewStandardPage();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(850, 1100));
+}
+
+TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
+{
+    setPage(checkerboard(800, 600));
+    ResizeForm->RadioGroup2->setItemIndex(1); // Speed
+    answerResize(400, 300);
+    trigger("ResizeImage1");
+    ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(qRed(Pbook1->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
+
+    setPage(checkerboard(800, 600));
+    ResizeForm->RadioGroup2->setItemIndex(0); // Best Quality
+    answerResize(400, 300);
+    trigger("ResizeImage1");
+    const QImage& page = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(page.size(), QSize(400, 300));
+    EXPECT_GT(qRed(page.pixel(10, 10)), 60);
+    EXPECT_LT(qRed(page.pixel(10, 10)), 200);
+    EXPECT_TRUE(QDir(folder.file("clpcache")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
+{
+    setPage(numbered(3, 2));
+    trigger("Rotate90Degrees1");
+    const QImage turned = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(turned.size(), QSize(2, 3));
+    EXPECT_EQ(turned.pixel(1, 0), numbered(3, 2).pixel(0, 0));
+    EXPECT_EQ(turned.pixel(0, 2), numbered(3, 2).pixel(2, 1));
+
+    setPage(numbered(3, 2));
+    trigger("FlipVertical1");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
+    EXPECT_TRUE(Pbook1->bg1->isHidden());
+    Pbook1->undoptb1->click();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+}
+
+TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    setPage(red);
+    Pbook1->pagetools->canvas.setBrushColor(0x0000FF); // red as TColor
+    answerResize(60, 50);
+    trigger("ResizeCanvas1");
+    const QImage grown = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(grown.size(), QSize(60, 50));
+    EXPECT_EQ(grown.pixel(39, 29), qRgb(255, 0, 0));
+    EXPECT_EQ(grown.pixel(58, 48), qRgb(255, 255, 255));
+    EXPECT_EQ(Pbook1->Image2->bitmap(), grown);
+
+    answerResize(20, 20);
+    trigger("ResizeCanvas1");
+    ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(20, 20));
+    EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(18, 18), qRgb(255, 0, 0));
+}
+
+TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
+{
+    setPage(numbered(4, 4));
+    QGuiApplication::clipboard()->clear();
+    trigger("PasteAsNewPage1");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(4, 4));
+
+    QGuiApplication::clipboard()->setImage(numbered(7, 5));
+    Pbook1->pagemodified = false;
+    Pbook1->SpeedButton44->click();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(7, 5));
+    EXPECT_EQ(Pbook1->windowTitle(), "Temp.bmp");
+}
+
+TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
+{
+    ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
+    platform::ui::primeFileDialog(folder.file("opened.bmp"));
+    Pbook1->SpeedButton26->click();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
+    EXPECT_EQ(Pbook1->windowTitle(), folder.file("opened.bmp"));
+
+    QFile damaged(folder.file("damaged.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM not a bitmap");
+    damaged.close();
+    platform::ui::primeFileDialog(folder.file("damaged.bmp"));
+    EXPECT_FALSE(Pbook1->opdlg());
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
+}
+
+TEST_F(PageCommands, ToolsConfigurationRoundTrip)
+{
+    Pbook1->paneltools->hide();
+    Pbook1->panelcolor->show();
+    Pbook1->ScrollBox1->hide();
+    Pbook1->SaveConfiguration1Click();
+    Pbook1->paneltools->show();
+    Pbook1->panelcolor->hide();
+    Pbook1->ScrollBox1->show();
+    Pbook1->do_toolpalettes();
+    EXPECT_TRUE(Pbook1->paneltools->isHidden());
+    EXPECT_FALSE(Pbook1->panelcolor->isHidden());
+    EXPECT_TRUE(Pbook1->ScrollBox1->isHidden());
+}
