@@ -1,5 +1,8 @@
 #include "platform/codecs/icoreader.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include "platform/codecs/bytereading.h"
 #include "platform/codecs/dibdecoder.h"
 #include "platform/codecs/filebytes.h"
@@ -26,7 +29,14 @@ QImage onWhite(const QImage& picture)
 
 QImage decodePngEntry(const unsigned char* data, std::size_t size, QString* error)
 {
-    const QImage png = QImage::fromData(QByteArrayView(data, qsizetype(size)), "PNG");
+    // The PNG header states the size; refuse a huge one before Qt allocates it.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
+    const QSize stated = reader.size();
+    QImage png;
+    if (stated.isValid() && imageSizeAllowed(stated.width(), stated.height()))
+        png = reader.read();
     if (png.isNull() || !imageSizeAllowed(png.width(), png.height())) {
         *error = QStringLiteral("The icon's picture is damaged.");
         return {};
