@@ -1,5 +1,8 @@
 #include "platform/codecs/icoreader.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include "platform/codecs/bytereading.h"
 #include "platform/codecs/dibdecoder.h"
 #include "platform/codecs/filebytes.h"
@@ -24,9 +27,37 @@ QImage onWhite(const QImage& picture)
     return bitmap;
 }
 
+// Every chunk must lie within the entry: the PNG library otherwise trusts a
+// chunk's stated length and may ask for gigabytes for a few hundred bytes.
+bool pngChunksFit(const unsigned char* data, std::size_t size)
+{
+    std::size_t at = 8; // the signature
+    while (at + 12 <= size) {
+        const std::size_t length = (std::size_t(data[at]) << 24) | (std::size_t(data[at + 1]) << 16)
+                                   | (std::size_t(data[at + 2]) << 8) | data[at + 3];
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 QImage decodePngEntry(const unsigned char* data, std::size_t size, QString* error)
 {
-    const QImage png = QImage::fromData(QByteArrayView(data, qsizetype(size)), "PNG");
+    if (!pngChunksFit(data, size)) {
+        *error = QStringLiteral("The icon's picture is damaged.");
+        return {};
+    }
+    // The PNG header states the size; refuse a huge one before Qt allocates it.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
+    const QSize stated = reader.size();
+    QImage png;
+    if (stated.isValid() && imageSizeAllowed(stated.width(), stated.height()))
+        png = reader.read();
     if (png.isNull() || !imageSizeAllowed(png.width(), png.height())) {
         *error = QStringLiteral("The icon's picture is damaged.");
         return {};

@@ -109,6 +109,9 @@ TEST(DamagedPictures, EveryReaderFailsCleanly)
         {"ico entry of zeros", Kind::Ico, icoWithEntry(64, 22)},
         {"ico of a damaged PNG", Kind::Ico,
          patched(icoWithEntry(64, 22), 22, {0x89, 'P', 'N', 'G', 13, 10, 26, 10})},
+        {"ico PNG chunk longer than the entry", Kind::Ico,
+         patched(icoWithEntry(64, 22), 22,
+                 {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0x7F, 0xFF, 0xFF, 0xFF, 'I', 'H', 'D', 'R'})},
     };
     for (const auto& c : cases) {
         CodecResult result;
