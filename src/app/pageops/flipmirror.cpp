@@ -2,12 +2,15 @@
 #include <cstring>
 
 #include "app/pageops/pageops.h"
+#include "platform/codecs/imagelimits.h"
 
 namespace pageops {
 
 QImage flipped(const QImage& page, const RowHook& atRow)
 {
-    QImage result(page.size(), QImage::Format_RGB32);
+    QImage result = platform::allocateImage(page.width(), page.height());
+    if (result.isNull())
+        return result;
     const int h = page.height();
     const size_t rowBytes = size_t(page.width()) * sizeof(QRgb);
     for (int y = 0; y < h; ++y) {
@@ -20,7 +23,9 @@ QImage flipped(const QImage& page, const RowHook& atRow)
 
 QImage mirrored(const QImage& page, const RowHook& atRow)
 {
-    QImage result(page.size(), QImage::Format_RGB32);
+    QImage result = platform::allocateImage(page.width(), page.height());
+    if (result.isNull())
+        return result;
     const int w = page.width();
     for (int y = 0; y < page.height(); ++y) {
         if (atRow)
@@ -34,7 +39,7 @@ QImage mirrored(const QImage& page, const RowHook& atRow)
 QImage transposed(const QImage& page)
 {
     const int w = page.width(), h = page.height();
-    QImage result(h, w, QImage::Format_RGB32);
+    QImage result = platform::allocateImage(h, w);
     if (result.isNull())
         return result;
     // Tiles keep both the rows read and the rows written in the cache.

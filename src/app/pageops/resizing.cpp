@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/pageops/pageops.h"
+#include "platform/codecs/imagelimits.h"
 #include "platform/raster/bitmap.h"
 #include "platform/rounding.h"
 
@@ -13,7 +14,7 @@ QImage stretched(const QImage& page, QSize size)
     const int w = size.width(), h = size.height();
     if (w <= 0 || h <= 0 || page.isNull())
         return platform::makeBitmap(w, h);
-    QImage result(w, h, QImage::Format_RGB32);
+    QImage result = platform::allocateImage(w, h);
     if (result.isNull())
         return result;
     const QImage source = platform::toPageBitmap(page);
