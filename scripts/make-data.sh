@@ -115,6 +115,22 @@ rm -f "${frames[@]}"
 save24 "$bin/stamplogo.bmp" -size 120x40 xc:white +antialias -fill '#1D3557' \
     -font DejaVu-Sans-Bold -pointsize 18 -gravity center -annotate +0+0 'Quillmoor'
 
+# ---- default icons of the four user utilities, and the page they link to after a reset ----
+for k in 1 2 3 4; do
+    save24 "$bin/userdefined$k.bmp" -size 32x32 xc:'#F1FAEE' +antialias -fill '#457B9D' \
+        -draw 'roundrectangle 2,2 29,29 6,6' -fill white -font DejaVu-Sans-Bold -pointsize 18 \
+        -gravity center -annotate +0+0 "$k"
+done
+cat > "$bin/LINKS.html" <<'HTML'
+<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>User utilities</title></head>
+<body>
+<h1>User utilities</h1>
+<p>This utility button is not linked to anything yet. Open Preferences, press Browse beside a
+utility and choose any file or program; the button then opens it with its default program.</p>
+</body></html>
+HTML
+
 # ---- start pictures of the in-between frame maker ----
 save24 "$data/ps.bmp" -size 200x150 xc:white +antialias -fill '#E63946' -draw 'circle 100,75 100,25'
 save24 "$data/ps2.bmp" -size 200x150 xc:white +antialias -fill '#1D4ED8' -draw 'rectangle 55,30 144,119'

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,7 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
 TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
 {
     writeBitmap(Tpreference::defaultIconFile(1), {32, 32}, qRgb(255, 0, 0));
+    ASSERT_TRUE(QFile::remove(Tpreference::defaultIconFile(2)));
     writeBitmap(Tpreference::defaultIconFile(3), {32, 32}, qRgb(0, 255, 0));
     writeBitmap(Tpreference::iconFile(3), {32, 32}, qRgb(1, 2, 3));
     preference->eprog1->setText(QStringLiteral("Mine"));
