@@ -21,15 +21,11 @@
 #include "app/folderchoice.h"
 #include "platform/screenplace.h"
 #include "platform/ui/filedialog.h"
+#include "platform/ui/named.h"
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using platform::ui::named;
 
 QString cleanFolder(const QString& folder)
 {

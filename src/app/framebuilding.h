@@ -5,16 +5,11 @@
 #include <QFrame>
 #include <QToolButton>
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+#include "platform/ui/named.h"
 
 inline QFrame* panel(QWidget* parent, const char* name)
 {
-    auto* frame = named(new QFrame(parent), name);
+    auto* frame = platform::ui::named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setAutoFillBackground(true);
     return frame;
@@ -23,9 +18,10 @@ inline QFrame* panel(QWidget* parent, const char* name)
 inline QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
                                 const QString& hint = QString())
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = platform::ui::named(new QToolButton(parent), name);
     button->setText(text);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     return button;
 }
+

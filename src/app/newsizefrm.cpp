@@ -12,15 +12,11 @@
 #include "app/updown.h"
 #include "platform/radiogroup.h"
 #include "platform/screenplace.h"
+#include "platform/ui/named.h"
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using platform::ui::named;
 
 } // namespace
 

@@ -16,28 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/framebuilding.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
+#include "platform/ui/named.h"
 
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
-} // namespace
+using platform::ui::named;
 
 void TPbook1::buildFrame()
 {

@@ -15,6 +15,8 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 
+using platform::ui::named;
+
 void TPbook1::buildZoomTab()
 {
     auto* column = new QVBoxLayout(TabSheet3);

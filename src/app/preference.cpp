@@ -23,15 +23,11 @@
 #include "platform/radiogroup.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
+#include "platform/ui/named.h"
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using platform::ui::named;
 
 QString configFile()
 {

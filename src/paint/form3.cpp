@@ -21,15 +21,11 @@
 #include "platform/programfolder.h"
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
+#include "platform/ui/named.h"
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using platform::ui::named;
 
 QFrame* framePanel(QWidget* parent, const QString& name, const QRect& geometry)
 {
