@@ -123,12 +123,16 @@ TEST_F(PaintTest, NoToolDragDrawsAFreehandLineAndAClickDrawsNothing)
 
 TEST_F(PaintTest, MouseOverTheTopLeftPixelShowsOneColonOne)
 {
-    QTest::mouseMove(pageWidget(), {9, 4});
+    // Sent as they come: QTest's moves go through the cursor, which sends nothing
+    // when it is already there, and it reads (0, 0) as "the widget's centre".
+    const auto hover = [](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), pageWidget()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pageWidget(), &move);
+    };
+    hover({9, 4});
     EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("10:5"));
-    // QTest reads the point (0, 0) as "the widget's centre", so this move is sent as it comes.
-    QMouseEvent atTopLeft(QEvent::MouseMove, QPointF(0, 0), pageWidget()->mapToGlobal(QPointF(0, 0)),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(pageWidget(), &atTopLeft);
+    hover({0, 0});
     EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("1:1"));
 }
 
