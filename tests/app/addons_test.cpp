@@ -16,6 +16,7 @@
 #include "app/preference.h"
 #include "appfixture.h"
 #include "browser/picform1.h"
+#include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -83,6 +84,17 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
     EXPECT_TRUE(preference->chkbut2->isChecked());
     EXPECT_FALSE(mydialog1->isVisible());
+}
+
+TEST_F(AppTest, UtilityGlyphFollowsItsIconFileWhenThePreferencesClose)
+{
+    ASSERT_TRUE(Pbook1->butpref1->icon().isNull());
+    QImage glyph = platform::makeBitmap(32, 32);
+    glyph.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(platform::writeBmp(glyph, Tpreference::iconFile(1)));
+    preference->show();
+    preference->SpeedButton1->click();
+    EXPECT_FALSE(Pbook1->butpref1->icon().isNull());
 }
 
 TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
