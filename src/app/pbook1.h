@@ -8,8 +8,12 @@
 
 #include "paint/swatchcolors.h"
 
+class LinkHolder;
 class QAction;
+class QCheckBox;
 class QFrame;
+class QLabel;
+class QListWidget;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -25,6 +29,7 @@ class QToolButton;
 class TZoomImage;
 
 namespace platform {
+class ClipPlayer;
 class ImageControl;
 }
 
@@ -154,6 +159,50 @@ public:
     void SaveConfiguration1Click();
     void ToolsMenuShow();
     void AddonsMenuShow();
+
+    // --- Add ons tab, user utilities, manual pages and help ---
+    QFrame* Panel25 = nullptr;            // frames Image5
+    QListWidget* FileListBox1 = nullptr;  // help videos and GIFs of the manual folder
+    platform::ClipPlayer* Animate2 = nullptr;
+    QToolButton* butanim2play = nullptr;  // ">>"
+    QToolButton* butanim2pause = nullptr; // "||"
+    QToolButton* butanim2rewind = nullptr; // "<<"
+    QToolButton* butanim2stop = nullptr;
+    QSpinBox* spanim2count = nullptr;     // hidden frame counter
+    QLabel* lframeco = nullptr;           // "Frame: " + counter
+    QToolButton* SpeedButton65 = nullptr; // the manual
+    QToolButton* SpeedButton77 = nullptr; // "Browse Image Files"
+    QToolButton* SpeedButton34 = nullptr; // "Preferences"
+    QToolButton* BitBtn64 = nullptr;      // "Check For Update"
+    QToolButton* butpref1 = nullptr;      // utilities 1 to 4
+    QToolButton* butpref2 = nullptr;
+    QToolButton* butpref3 = nullptr;
+    QToolButton* butpref4 = nullptr;
+    QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
+    QCheckBox* chkmanual = nullptr;       // hidden: a link was made to the manual page
+    QCheckBox* chkmovies = nullptr;
+    QCheckBox* chkanimation = nullptr;
+    LinkHolder* OleContainer1 = nullptr;  // Contents.html
+    LinkHolder* OleContainer8 = nullptr;  // Movies.html
+    LinkHolder* OleContainer9 = nullptr;  // Animation.html
+
+    // Utility k, 1 to 4: opens its linked file, or offers the Preferences.
+    void utilityClick(int k);
+    // The manual folder's page, after the notice window.
+    void openManualPage(LinkHolder* holder, QCheckBox* linkMade, const QString& page);
+    void openContentsPage();
+    void openMoviesPage();
+    void openAnimationPage();
+    // A help document of the manual folder; the contents page when no name is given.
+    void dohelp(const QString& name = QString());
+    void showMethodsPage(); // Animation Methods tab
+    void showUtilityGlyphs();
+    void fillHelpList();
+    void FileListBox1DblClick();
+    void butanim2playClick();
+    void butanim2pauseClick();
+    void butanim2rewindClick();
+    void butanim2stopClick();
 
     // --- Image page ---
     platform::ImageControl* ptbox1 = nullptr;  // the page
@@ -300,6 +349,8 @@ private:
     void buildSidePanelControls();
     void buildZoomTab();
     void buildTabButtons();
+    void buildAddonsTab();
+    void enableClipButtons(bool on);
     void showPastePage(QFrame* page);
     void setToolCode(int code);
     void applyZoomStep();

@@ -100,6 +100,8 @@ void TPbook1::firstShowSequence()
             aboutform->Image1->setBitmap(image);
     }
     do_toolpalettes();
+    fillHelpList();
+    showUtilityGlyphs();
     startImageBrowser();
     firstshow = false;
 }

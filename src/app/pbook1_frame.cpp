@@ -69,8 +69,7 @@ void TPbook1::buildFrame()
     buildPaintTab();
     buildPaintTools();
 
-    Image5 = named(new platform::ImageControl(TabSheet5), "Image5");
-    Image5->setGeometry(10, 10, 320, 240);
+    buildAddonsTab();
 
     zmpanel1 = panel(TabSheet3, "zmpanel1");
     zmpanel1->setGeometry(0, 40, 600, 400);

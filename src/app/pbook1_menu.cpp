@@ -131,20 +131,23 @@ void TPbook1::buildMainMenu()
 
     QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");
     addItem(movies, "ExampleMovieScript1", "Example Movie Script");
-    addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW");
-    addItem(movies, "CreatingAnimation1", "&Creating Animation");
+    on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &TPbook1::openMoviesPage);
+    on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), &TPbook1::openAnimationPage);
 
     QMenu* addons = addMenu(MainMenu1, "AddonsMenu", "&Add ons");
     utility1 = addItem(addons, "utility1", "Utility &1");
     utility2 = addItem(addons, "utility2", "Utility &2");
     utility3 = addItem(addons, "utility3", "Utility &3");
     utility4 = addItem(addons, "utility4", "Utility &4");
+    QAction* const utilities[] = {utility1, utility2, utility3, utility4};
+    for (int k = 1; k <= 4; ++k)
+        on(utilities[k - 1], [this, k] { utilityClick(k); });
     connect(addons, &QMenu::aboutToShow, this, &TPbook1::AddonsMenuShow);
 
     QMenu* help = addMenu(MainMenu1, "HelpMenu", "&Help");
-    addItem(help, "HelpText1", "&Help Text");
-    addItem(help, "OnlineManual1", "&On-line Manual");
-    addItem(help, "SupportServicesWebsite1", "&Support Services Website");
+    on(addItem(help, "HelpText1", "&Help Text"), [this] { dohelp(); });
+    on(addItem(help, "OnlineManual1", "&On-line Manual"), &TPbook1::openContentsPage);
+    on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &TPbook1::openContentsPage);
     on(addItem(help, "About1", "&About"), [] { aboutfrm1->exec(); });
 
     QMenu* window = addMenu(MainMenu1, "WindowMenu", "&Window");

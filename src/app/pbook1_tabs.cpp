@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -27,6 +28,15 @@ void TPbook1::buildTabButtons()
     QToolButton* news = speedButton(TabSheet7, "UsenetNewsgroupsLink", QStringLiteral("Usenet Newsgroups"));
     links->addWidget(manager);
     links->addWidget(news);
+    for (const char* caption : {"Moving foreground on moving background scenery",
+                                "Making Animated Gifs for the Web, Movies and Cartoons"}) {
+        auto* method = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromLatin1(caption)), TabSheet7);
+        connect(method, &QLabel::linkActivated, this, &TPbook1::showMethodsPage);
+        links->addWidget(method);
+    }
+    BitBtn55 = speedButton(TabSheet7, "BitBtn55", QStringLiteral("Animation Methods"));
+    connect(BitBtn55, &QToolButton::clicked, this, &TPbook1::showMethodsPage);
+    links->addWidget(BitBtn55);
     links->addStretch(1);
     connect(manager, &QToolButton::clicked, this, [] { AnimCap1->show(); });
 

@@ -265,6 +265,7 @@ void Tpreference::storeSettingsClosing()
 void Tpreference::SpeedButton1Click()
 {
     storeSettingsClosing();
+    Pbook1->showUtilityGlyphs();
     close();
 }
 

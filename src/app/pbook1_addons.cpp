@@ -1,0 +1,227 @@
+// The Add ons tab: the picture, the help clips of the manual folder and the
+// user's four utilities.
+#include "app/pbook1.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QStyle>
+
+#include "app/framebuilding.h"
+#include "app/framecounter.h"
+#include "app/linkholder.h"
+#include "app/mydialog1.h"
+#include "app/preference.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "platform/clipplayer.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/gifpicture.h"
+#include "platform/codecs/gifreader.h"
+#include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
+
+using platform::ui::named;
+
+namespace {
+
+QString manualFolder()
+{
+    return platform::programFolder() + QStringLiteral("User manual/");
+}
+
+QCheckBox* hiddenBox(QWidget* parent, const char* name)
+{
+    auto* box = named(new QCheckBox(parent), name);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+void TPbook1::buildAddonsTab()
+{
+    Panel25 = panel(TabSheet5, "Panel25");
+    Panel25->setGeometry(8, 8, 479, 279);
+    Image5 = named(new platform::ImageControl(Panel25), "Image5");
+    Image5->setGeometry(2, 2, 475, 275);
+    Image5->setCursor(Qt::PointingHandCursor);
+
+    auto* support = new QLabel(QStringLiteral("<-Support. Also click below to watch mini help videos."), TabSheet5);
+    support->setGeometry(530, 8, 330, 20);
+    SpeedButton65 = speedButton(TabSheet5, "SpeedButton65", QStringLiteral("?"));
+    SpeedButton65->setGeometry(496, 6, 28, 24);
+    FileListBox1 = named(new QListWidget(TabSheet5), "FileListBox1");
+    FileListBox1->setToolTip(QStringLiteral("Doubleclick to view film"));
+    FileListBox1->setGeometry(496, 34, 180, 120);
+
+    Animate2 = named(new platform::ClipPlayer(TabSheet5), "Animate2");
+    Animate2->setGeometry(684, 34, 160, 120);
+    const struct {
+        QToolButton* TPbook1::*button;
+        const char* name;
+        const char* text;
+        const char* hint;
+        void (TPbook1::*click)();
+    } clipButtons[] = {
+        {&TPbook1::butanim2play, "butanim2play", ">>", "Step through", &TPbook1::butanim2playClick},
+        {&TPbook1::butanim2pause, "butanim2pause", "||", "Pause", &TPbook1::butanim2pauseClick},
+        {&TPbook1::butanim2rewind, "butanim2rewind", "<<", "Rewind", &TPbook1::butanim2rewindClick},
+        {&TPbook1::butanim2stop, "butanim2stop", "", "", &TPbook1::butanim2stopClick},
+    };
+    int x = 684;
+    for (const auto& b : clipButtons) {
+        QToolButton* button = speedButton(TabSheet5, b.name, QString::fromLatin1(b.text), QString::fromLatin1(b.hint));
+        button->setGeometry(x, 158, 36, 22);
+        connect(button, &QToolButton::clicked, this, b.click);
+        this->*b.button = button;
+        x += 40;
+    }
+    butanim2stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    enableClipButtons(false);
+    spanim2count = named(new QSpinBox(TabSheet5), "spanim2count");
+    spanim2count->setRange(0, 1000000);
+    spanim2count->hide();
+    lframeco = named(new QLabel(TabSheet5), "lframeco");
+    lframeco->setGeometry(684, 184, 160, 18);
+    lframeco->hide();
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TPbook1::FileListBox1DblClick);
+
+    SpeedButton77 = speedButton(TabSheet5, "SpeedButton77", QStringLiteral("Browse Image Files"));
+    SpeedButton77->setGeometry(496, 210, 150, 24);
+    connect(SpeedButton77, &QToolButton::clicked, this, [] { picform1->show(); });
+    SpeedButton34 = speedButton(TabSheet5, "SpeedButton34", QStringLiteral("Preferences"));
+    SpeedButton34->setGeometry(496, 238, 150, 24);
+    connect(SpeedButton34, &QToolButton::clicked, this, [] { preference->show(); });
+    // Its update check comes with the image browser's.
+    BitBtn64 = speedButton(TabSheet5, "BitBtn64", QStringLiteral("Check For Update"),
+                           QStringLiteral("See if there is an update available"));
+    BitBtn64->setGeometry(496, 266, 150, 24);
+
+    QToolButton** const utilities[] = {&butpref1, &butpref2, &butpref3, &butpref4};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray name = QByteArray("butpref") + QByteArray::number(k);
+        QToolButton* button = speedButton(TabSheet5, name.constData(), QString(),
+                                          QStringLiteral("User Defined Add on button"));
+        button->setGeometry(8 + (k - 1) * 44, 296, 40, 40);
+        button->setIconSize(QSize(32, 32));
+        connect(button, &QToolButton::clicked, this, [this, k] { utilityClick(k); });
+        *utilities[k - 1] = button;
+    }
+    auto* product = new QLabel(QStringLiteral("Quillmoor"), TabSheet5);
+    product->setObjectName(QStringLiteral("ProductLabel"));
+    QFont big = product->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    product->setFont(big);
+    product->setGeometry(200, 296, 200, 40);
+
+    chkmanual = hiddenBox(this, "chkmanual");
+    chkmovies = hiddenBox(this, "chkmovies");
+    chkanimation = hiddenBox(this, "chkanimation");
+    OleContainer1 = new LinkHolder(QStringLiteral("OleContainer1"), this);
+    OleContainer8 = new LinkHolder(QStringLiteral("OleContainer8"), this);
+    OleContainer9 = new LinkHolder(QStringLiteral("OleContainer9"), this);
+    connect(SpeedButton65, &QToolButton::clicked, this, &TPbook1::openContentsPage);
+}
+
+void TPbook1::showUtilityGlyphs()
+{
+    QToolButton* const buttons[] = {butpref1, butpref2, butpref3, butpref4};
+    for (int k = 1; k <= 4; ++k) {
+        const QImage glyph = platform::readBmp(Tpreference::iconFile(k));
+        buttons[k - 1]->setIcon(glyph.isNull() ? QIcon() : QIcon(QPixmap::fromImage(glyph)));
+    }
+}
+
+void TPbook1::utilityClick(int k)
+{
+    const QString linkFile = Tpreference::linkFile(k);
+    if (!QFileInfo::exists(linkFile)) {
+        if (mydialog1->mbox(QStringLiteral("Quillmoor needs to know"), QStringLiteral("which file or utility to assign to"),
+                            QStringLiteral("this button."), QStringLiteral("Continue?"), QString(),
+                            Tmydialog1::YesNo) == 0)
+            preference->show();
+        return;
+    }
+    QCheckBox* const made[] = {preference->chkbut1, preference->chkbut2, preference->chkbut3, preference->chkbut4};
+    LinkHolder* const links[] = {preference->OleContainer4, preference->OleContainer5, preference->OleContainer6,
+                                 preference->OleContainer7};
+    made[k - 1]->setChecked(true);
+    LinkHolder* link = links[k - 1];
+    // The link file is the truth: the Preferences may have relinked it.
+    if (!link->loadFromFile(linkFile) || !link->open())
+        mydialog1->mbox(QStringLiteral("Unable to create link"), QStringLiteral("Clear all links in preferences"),
+                        QStringLiteral("and reconfigure buttons"), QString(), QString(), Tmydialog1::OkOnly);
+}
+
+void TPbook1::fillHelpList()
+{
+    FileListBox1->clear();
+    const QStringList clips = QDir(manualFolder()).entryList({QStringLiteral("*.avi"), QStringLiteral("*.gif")},
+                                                             QDir::Files, QDir::Name | QDir::IgnoreCase);
+    FileListBox1->addItems(clips);
+}
+
+void TPbook1::enableClipButtons(bool on)
+{
+    for (QToolButton* button : {butanim2play, butanim2pause, butanim2rewind, butanim2stop})
+        button->setEnabled(on);
+}
+
+void TPbook1::FileListBox1DblClick()
+{
+    const QListWidgetItem* item = FileListBox1->currentItem();
+    if (!item)
+        return;
+    const QString file = manualFolder() + item->text();
+    if (QFileInfo(file).suffix().toUpper() != QStringLiteral("AVI")) {
+        const platform::GifPicture gif = platform::readGif(file);
+        if (!gif.frames.isEmpty())
+            Image5->setGif(gif);
+        return;
+    }
+    if (!Animate2->open(file))
+        return;
+    enableClipButtons(true);
+    Animate2->play();
+    spanim2count->setValue(1);
+}
+
+void TPbook1::butanim2playClick()
+{
+    lframeco->clear();
+    lframeco->show();
+    const int frames = Animate2->frameCount();
+    if (frames < 1)
+        return;
+    spanim2count->setValue(steppedFrame(spanim2count->value(), frames));
+    Animate2->showFrame(spanim2count->value());
+    lframeco->setText(frameLabel(spanim2count->value()));
+}
+
+void TPbook1::butanim2pauseClick()
+{
+    Animate2->stop();
+    spanim2count->setValue(1);
+    lframeco->setText(frameLabel(1));
+}
+
+void TPbook1::butanim2rewindClick()
+{
+    Animate2->showFrame(1);
+    spanim2count->setValue(1);
+    lframeco->setText(frameLabel(1));
+}
+
+void TPbook1::butanim2stopClick()
+{
+    Animate2->close();
+    enableClipButtons(false);
+    lframeco->hide();
+}
