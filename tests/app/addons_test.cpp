@@ -15,6 +15,7 @@
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "appfixture.h"
+#include "openedfiles.h"
 #include "browser/picform1.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
@@ -24,17 +25,6 @@
 #include "platform/webview.h"
 
 namespace {
-
-// Stands in for the desktop: records what it was asked to open.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList paths;
-public slots:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
-};
 
 QAction* menuItem(const char* name)
 {
@@ -194,4 +184,3 @@ TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
     EXPECT_EQ(desktop.paths.size(), 2);
 }
 
-#include "addons_test.moc"

@@ -15,6 +15,7 @@
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "appfixture.h"
+#include "openedfiles.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -22,17 +23,6 @@
 #include "platform/textfile.h"
 
 namespace {
-
-// Stands in for the desktop: records what it was asked to open.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList paths;
-public slots:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
-};
 
 QString configPath(const testenv::TempProgramFolder& folder)
 {
@@ -172,4 +162,3 @@ TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
         EXPECT_EQ(platform::readLines(Tpreference::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
 }
 
-#include "preference_test.moc"
