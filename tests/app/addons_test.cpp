@@ -183,4 +183,3 @@ TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
     Pbook1->dohelp(QStringLiteral("Missing.RTF"));
     EXPECT_EQ(desktop.paths.size(), 2);
 }
-

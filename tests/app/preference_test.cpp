@@ -161,4 +161,3 @@ TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(platform::readLines(Tpreference::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
 }
-
