@@ -1,6 +1,7 @@
 // Decode and encode times of the picture codecs on photograph-sized work.
 // With QUILL_BENCH_OUT set to a folder, the inputs (and the GIF written) are
 // left there so compare.sh can run other tools on the same data.
+#include "codectestimages.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
@@ -9,45 +10,11 @@
 
 #include <QFile>
 #include <QImage>
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 namespace {
 
-QImage photoLike(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    std::uint32_t seed = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int noise = int((seed >> 24) & 7) - 4;
-            const double fx = double(x) / width, fy = double(y) / height;
-            const int r = int(128 + 110 * std::sin(fx * 6.0 + fy * 2.0)) + noise;
-            const int g = int(128 + 100 * std::cos(fy * 5.0 - fx * 3.0)) + noise;
-            const int b = int(90 + 80 * std::sin((fx + fy) * 9.0)) + noise;
-            row[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
-        }
-    }
-    return image;
-}
-
-double psnr(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int dr = qRed(p[x]) - qRed(q[x]), dg = qGreen(p[x]) - qGreen(q[x]),
-                      db = qBlue(p[x]) - qBlue(q[x]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    return 10 * std::log10(255.0 * 255.0 * 3.0 * a.width() * a.height() / std::max(sum, 1.0));
-}
+using codectest::photoLike;
+using codectest::psnr;
 
 void saveForComparison(const char* name, const QByteArray& bytes)
 {
