@@ -355,16 +355,25 @@ void PlaybackCanvas::polyBezierTo(const QPolygonF& points)
     state_.position = points[(points.size() / 3) * 3 - 1];
 }
 
-void PlaybackCanvas::rectangle(const QRectF& box)
+std::optional<QRectF> PlaybackCanvas::figureBox(const QRectF& box)
 {
     QRectF d = boxToDevice(box);
     if (d.width() < 1 || d.height() < 1)
-        return;
+        return std::nullopt;
     // The outline runs on the box's first and last pixels; with no pen the
     // fill stops one pixel short of the right and bottom edges.
     d.adjust(0, 0, -1, -1);
     applyPen();
     applyBrush();
+    return d;
+}
+
+void PlaybackCanvas::rectangle(const QRectF& box)
+{
+    std::optional<QRectF> figure = figureBox(box);
+    if (!figure)
+        return;
+    QRectF& d = *figure;
     if ((state_.pen.style & PenStyleMask) == PenInsideFrame) {
         const double half = std::floor(painter_.pen().widthF() / 2);
         d.adjust(half, half, -half, -half);
@@ -374,25 +383,17 @@ void PlaybackCanvas::rectangle(const QRectF& box)
 
 void PlaybackCanvas::roundRectangle(const QRectF& box, QSizeF corner)
 {
-    QRectF d = boxToDevice(box);
-    if (d.width() < 1 || d.height() < 1)
+    const std::optional<QRectF> d = figureBox(box);
+    if (!d)
         return;
-    d.adjust(0, 0, -1, -1);
     const QPointF k = scale();
-    applyPen();
-    applyBrush();
-    painter_.drawRoundedRect(d, std::abs(corner.width() * k.x()) / 2, std::abs(corner.height() * k.y()) / 2);
+    painter_.drawRoundedRect(*d, std::abs(corner.width() * k.x()) / 2, std::abs(corner.height() * k.y()) / 2);
 }
 
 void PlaybackCanvas::ellipse(const QRectF& box)
 {
-    QRectF d = boxToDevice(box);
-    if (d.width() < 1 || d.height() < 1)
-        return;
-    d.adjust(0, 0, -1, -1);
-    applyPen();
-    applyBrush();
-    painter_.drawEllipse(d);
+    if (const std::optional<QRectF> d = figureBox(box))
+        painter_.drawEllipse(*d);
 }
 
 void PlaybackCanvas::arc(const QRectF& box, QPointF start, QPointF end, ArcKind kind)

@@ -101,6 +101,10 @@ private:
     QPointF toDevice(QPointF p) const;
     QPolygonF toDevice(const QPolygonF& points) const;
     QRectF boxToDevice(const QRectF& box) const;
+    // The device box of a closed figure, one pixel short of its right and
+    // bottom edges, with the pen and brush applied; empty when there is
+    // nothing to draw.
+    std::optional<QRectF> figureBox(const QRectF& box);
     double toDeviceLength(double logical) const;
     void applyPen();
     void applyBrush();
