@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "controls/zoomimage.h"
 #include "paint/pageoverlay.h"
@@ -26,6 +28,26 @@ int countOf(const QImage& image, QRgb colour)
             n += line[x] == colour;
     }
     return n;
+}
+
+// The smallest rectangle holding every pixel that differs between a and b.
+QRect changedArea(const QImage& a, const QImage& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QToolButton* buttonWithHint(QWidget* window, const QString& hint)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->toolTip() == hint)
+            return button;
+    ADD_FAILURE() << "no button " << hint.toStdString();
+    return nullptr;
 }
 
 } // namespace
@@ -296,4 +318,21 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(4, 4), qRgb(255, 0, 0));
+}TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
+{
+    for (int code : {5, 6, 9, 10, 13, 14}) {
+        SCOPED_TRACE(code);
+        newPage(80, 60);
+        Form3->selectTool(code);
+        Form3->SpinEdit1->setValue(3);
+        const QImage before = page().copy();
+        const QImage screenBefore = pageWidget()->grab().toImage();
+        QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {12, 9});
+        QTest::mouseMove(pageWidget(), {40, 30});
+        QTest::mouseMove(pageWidget(), {61, 47});
+        const QRect band = changedArea(screenBefore, pageWidget()->grab().toImage());
+        QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {61, 47});
+        EXPECT_EQ(band, QRect(QPoint(12, 9), QPoint(60, 46)));
+        EXPECT_EQ(changedArea(before, page()), band);
+    }
 }
