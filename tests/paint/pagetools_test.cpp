@@ -318,7 +318,32 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(4, 4), qRgb(255, 0, 0));
-}TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
+}TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
+{
+    // A double click comes as press, release, double click, release.
+    const auto doubleClick = [](QPoint p) {
+        QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, p);
+    };
+
+    newPage(200, 200);
+    Pbook1->spinpen->setValue(10);
+    Form3->selectSpray(false);
+    doubleClick({20, 30});
+    // Four spray steps, one at each press and each release: 255 -> 242 -> 230 -> 219 -> 208.
+    EXPECT_EQ(countOf(page(), qRgb(208, 208, 208)), 56 * 51);
+
+    newPage(40, 40);
+    Form3->selectTool(16);
+    Form3->backcolor = 0x00FF00;
+    QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    Form3->backcolor = 0x0000FF;
+    QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
+}
+TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
 {
     for (int code : {5, 6, 9, 10, 13, 14}) {
         SCOPED_TRACE(code);
