@@ -343,6 +343,37 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
 }
+
+TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
+{
+    const struct {
+        const char* name;
+        std::function<QToolButton*()> button;
+    } cases[] = {
+        {"Plain", [] { return Form3->plainbut1; }},
+        {"Mixing", [] { return Form3->mixbut1; }},
+        {"main window's Mix", [] { return buttonWithHint(Pbook1, "Special Spray Paint pen line size * 5 pen color"); }},
+        {"Fancy", [] { return buttonWithHint(Pbook1, "Gradient Spray pen line size * 5 "); }},
+        {"Lime Green Marker", [] { return buttonWithHint(Form3, "Lime Green Marker"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form3->SpinEdit1->setValue(1);
+        QToolButton* button = c.button();
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(Form3->SpinEdit1->value(), 10);
+        EXPECT_EQ(Form3->penwidth, 10);
+        EXPECT_EQ(Form3->strokewidth, 10);
+        EXPECT_EQ(Pbook1->spinpen->value(), 10);
+        EXPECT_EQ(Pbook1->spraysize, 50);
+    }
+    Form3->SpinEdit1->setValue(20); // a wider pen is kept
+    Form3->plainbut1->click();
+    EXPECT_EQ(Form3->SpinEdit1->value(), 20);
+    EXPECT_EQ(Pbook1->spraysize, 100);
+}
+
 TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
 {
     for (int code : {5, 6, 9, 10, 13, 14}) {
