@@ -318,7 +318,47 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(4, 4), qRgb(255, 0, 0));
-}TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
+}
+
+TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
+{
+    ASSERT_EQ(Form3->toolcode, 0);
+    ASSERT_FALSE(Pbook1->pagemodified);
+    drag({10, 10}, {30, 20});
+    EXPECT_TRUE(Pbook1->pagemodified);
+
+    testenv::answerNextModal("Cancel");
+    Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_TRUE(Pbook1->isVisible()); // the save question was asked and its Cancel kept the page
+}
+
+TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
+{
+    const struct {
+        const char* name;
+        std::function<void()> choose, use;
+    } cases[] = {
+        {"rectangle", [] { Form3->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
+        {"filled circle", [] { Form3->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
+        {"line", [] { Form3->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
+        {"paint brush", [] { Form3->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
+        {"polygon edge", [] { Form3->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
+        {"flood fill", [] { Form3->selectTool(16); Form3->backcolor = 0x00FF00; }, [] { click({5, 5}); }},
+        {"spray", [] { Form3->selectSpray(false); }, [] { click({5, 5}); }},
+        {"colour replacer", [] { Form3->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
+        {"clear image", [] {}, [] { Form3->clearImage(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newPage(60, 40);
+        c.choose();
+        Pbook1->pagemodified = false; // as after a save
+        c.use();
+        EXPECT_TRUE(Pbook1->pagemodified);
+    }
+}
+
+TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
 {
     // A double click comes as press, release, double click, release.
     const auto doubleClick = [](QPoint p) {
