@@ -90,6 +90,7 @@ public:
     void selectKeepingNoPress(int code);  // sampler, replacers: mousedown := 0
     void selectMarker();
     void selectEraser();
+    void raisePenWidth(int atLeast);
     void selectSpray(bool mixing);
     void selectFancySpray();
     void selectGradientTool(int code);

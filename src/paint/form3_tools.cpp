@@ -181,7 +181,7 @@ void TForm3::selectKeepingNoPress(int code)
 
 void TForm3::selectMarker()
 {
-    penwidth = std::max(penwidth, 10);
+    raisePenWidth(10);
     selectKeepingNoPress(Marker);
 }
 
@@ -191,9 +191,17 @@ void TForm3::selectEraser()
     selectTool(Eraser);
 }
 
+// Through the width box, so that the box, both windows' widths and the spray
+// size never disagree.
+void TForm3::raisePenWidth(int atLeast)
+{
+    penwidth = std::max(penwidth, atLeast);
+    drawlinwid();
+}
+
 void TForm3::selectSpray(bool mixing)
 {
-    penwidth = std::max(penwidth, 10);
+    raisePenWidth(10);
     selectTool(Spray);
     if (mixing) {
         Pbook1->pagetools->random = spray::clockSeededRandom();
@@ -203,7 +211,7 @@ void TForm3::selectSpray(bool mixing)
 
 void TForm3::selectFancySpray()
 {
-    penwidth = std::max(penwidth, 10);
+    raisePenWidth(10);
     selectTool(Spray);
     fancyspray = true;
     Pbook1->gradientColorManager();

@@ -14,4 +14,5 @@ void cleanoffwhite(int Level)
         cleanoffwhite(scratch, Level, [&progress](int y) { progress.row(y); });
     }
     Pbook1->ptbox1->setBitmap(scratch);
+    Pbook1->pagemodified = true;
 }

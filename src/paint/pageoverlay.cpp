@@ -1,7 +1,11 @@
 #include "paint/pageoverlay.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "platform/raster/closedshapes.h"
 
 PageOverlay::PageOverlay(QWidget* page) : QWidget(page)
 {
@@ -37,30 +41,38 @@ bool PageOverlay::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PageOverlay::paintEvent(QPaintEvent*)
+void PageOverlay::paintEvent(QPaintEvent* event)
 {
     if (band_ == Band::None)
         return;
     QPainter painter(this);
     // A black pen in not-xor inverts the page under it, as bands always looked.
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    const QRect box = QRect(from_, to_).normalized().adjusted(0, 0, -1, -1);
-    switch (band_) {
-    case Band::Line:
+    if (band_ == Band::Line) {
+        painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(from_, to_);
-        break;
-    case Band::Rectangle:
-        painter.drawRect(box);
-        break;
-    case Band::RoundRect:
-        painter.drawRoundedRect(box, 10, 8);
-        break;
-    case Band::Ellipse:
-        painter.drawEllipse(box);
-        break;
-    case Band::None:
-        break;
+        return;
+    }
+    // The figure's one-pixel rim, row by row as the page draws the figure, so
+    // the band covers exactly the pixels the finished shape will fill out to.
+    platform::ClosedShape shape;
+    shape.kind = band_ == Band::Rectangle ? platform::ShapeKind::Rectangle
+               : band_ == Band::RoundRect ? platform::ShapeKind::RoundRect
+                                          : platform::ShapeKind::Ellipse;
+    shape.box = {std::min(from_.x(), to_.x()), std::min(from_.y(), to_.y()), std::max(from_.x(), to_.x()),
+                 std::max(from_.y(), to_.y())};
+    if (band_ == Band::RoundRect) {
+        shape.cornerWidth = 20;
+        shape.cornerHeight = 16;
+    }
+    const platform::FigureRows rows(shape, platform::PenStyle::InsideFrame, 1);
+    const QRect dirty = event->rect();
+    const qint64 top = std::max<qint64>(shape.box.top, dirty.top());
+    const qint64 bottom = std::min<qint64>(shape.box.bottom, qint64(dirty.bottom()) + 1);
+    for (qint64 y = top; y < bottom; ++y) {
+        const platform::FigureRows::Row row = rows.row(y);
+        for (const platform::Span& rim : {row.leftPen, row.rightPen})
+            if (!rim.isEmpty())
+                painter.fillRect(QRect(int(rim.x0), int(y), int(rim.x1 - rim.x0), 1), Qt::black);
     }
 }

@@ -40,6 +40,14 @@ PageOverlay::Band bandOf(int code)
     return PageOverlay::Band::Rectangle;
 }
 
+// Every change the tools make to the page's pixels marks the page modified,
+// so no drawing can be closed away without the save question.
+void pageChanged()
+{
+    Pbook1->pagemodified = true;
+    Pbook1->ptbox1->update();
+}
+
 } // namespace
 
 void TPbook1::freehandMove(int x, int y)
@@ -54,7 +62,7 @@ void TPbook1::freehandMove(int x, int y)
     else if (code == Marker)
         pen.setPenMode(PenMode::Mask);
     pen.lineTo(x, y);
-    ptbox1->update();
+    pageChanged();
 }
 
 void TPbook1::shapeMove(int x, int y)
@@ -93,7 +101,7 @@ void TPbook1::shapeUp(int x, int y)
         pen.roundRect(sx, sy, x, y, 20, 16);
     else if (code == Circle || code == FilledCircle)
         pen.ellipse(sx, sy, x, y);
-    ptbox1->update();
+    pageChanged();
     mousedown = false;
 }
 
@@ -120,7 +128,7 @@ void TPbook1::pDown(Qt::MouseButton, int x, int y)
         pen.setBrushColor(Form3->backcolor);
         applyFill(pen);
         pen.floodFill(x, y, pen.pixel(x, y), platform::FillStyle::Surface);
-        ptbox1->update();
+        pageChanged();
     }
     if (code == Spray)
         do_spray(x, y);
@@ -163,6 +171,7 @@ void TPbook1::pUp(Qt::MouseButton button, int x, int y)
         pagetools->overlay->hideBand();
         pen.moveTo(startpoint.x(), startpoint.y());
         pen.lineTo(x, y);
+        pageChanged();
     }
     if (polygonTool) {
         startpoint = QPoint(x, y);
@@ -176,6 +185,7 @@ void TPbook1::pUp(Qt::MouseButton button, int x, int y)
             const QPoint from = pagetools->polypoints.at(number - 1);
             pen.moveTo(from.x(), from.y());
             pen.lineTo(x, y);
+            pageChanged();
         }
         if (button == Qt::RightButton) {
             const QList<QPoint> outline = pagetools->polypoints.closed(polycount);
@@ -189,7 +199,7 @@ void TPbook1::pUp(Qt::MouseButton button, int x, int y)
             polycount = 1;
             polystarted = false;
             mousedown = false;
-            ptbox1->update();
+            pageChanged();
             return;
         }
     }
@@ -207,7 +217,7 @@ void TPbook1::do_spray(int x, int y)
     spray::blend(page, x, y, spraysize, Form3->forecolor, Form3->fancyspray ? &noGradient : nullptr);
     if (spraymix)
         spray::mix(page, x, y, spraysize, Form3->forecolor, pagetools->random);
-    ptbox1->update();
+    pageChanged();
     platform::ui::letRun();
 }
 
@@ -217,22 +227,24 @@ void TPbook1::clearit()
     set_t(ClearImage);
     const QSize size = ptbox1->bitmap().size();
     pagetools->canvas.rectangle(0, 0, size.width(), size.height());
-    ptbox1->update();
+    pageChanged();
 }
 
 void TPbook1::pDownco(int x, int y)
 {
     colorreplace::replaceSquare(ptbox1->bitmap(), x, y, Form3->penwidth, Form3->forecolor, Form3->backcolor);
     stroking = true;
-    ptbox1->update();
+    pageChanged();
 }
 
 void TPbook1::pveCo(int x, int y)
 {
-    if (stroking)
-        colorreplace::replaceSquare(ptbox1->bitmap(), x, y, Form3->penwidth, Form3->forecolor,
-                                    Form3->backcolor);
-    ptbox1->update();
+    if (!stroking) {
+        ptbox1->update();
+        return;
+    }
+    colorreplace::replaceSquare(ptbox1->bitmap(), x, y, Form3->penwidth, Form3->forecolor, Form3->backcolor);
+    pageChanged();
 }
 
 void TPbook1::pUpCo()

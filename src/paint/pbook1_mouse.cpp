@@ -143,7 +143,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double click arrives as a double click; the
+        // tools take it as the press it is.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
             window_->ptbox1MouseDown(e->button(), e->modifiers(), p.x(), p.y());

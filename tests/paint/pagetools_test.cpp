@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "controls/zoomimage.h"
 #include "paint/pageoverlay.h"
@@ -26,6 +28,26 @@ int countOf(const QImage& image, QRgb colour)
             n += line[x] == colour;
     }
     return n;
+}
+
+// The smallest rectangle holding every pixel that differs between a and b.
+QRect changedArea(const QImage& a, const QImage& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QToolButton* buttonWithHint(QWidget* window, const QString& hint)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->toolTip() == hint)
+            return button;
+    ADD_FAILURE() << "no button " << hint.toStdString();
+    return nullptr;
 }
 
 } // namespace
@@ -296,4 +318,117 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(4, 4), qRgb(255, 0, 0));
+}
+
+TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
+{
+    ASSERT_EQ(Form3->toolcode, 0);
+    ASSERT_FALSE(Pbook1->pagemodified);
+    drag({10, 10}, {30, 20});
+    EXPECT_TRUE(Pbook1->pagemodified);
+
+    testenv::answerNextModal("Cancel");
+    Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_TRUE(Pbook1->isVisible()); // the save question was asked and its Cancel kept the page
+}
+
+TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
+{
+    const struct {
+        const char* name;
+        std::function<void()> choose, use;
+    } cases[] = {
+        {"rectangle", [] { Form3->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
+        {"filled circle", [] { Form3->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
+        {"line", [] { Form3->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
+        {"paint brush", [] { Form3->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
+        {"polygon edge", [] { Form3->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
+        {"flood fill", [] { Form3->selectTool(16); Form3->backcolor = 0x00FF00; }, [] { click({5, 5}); }},
+        {"spray", [] { Form3->selectSpray(false); }, [] { click({5, 5}); }},
+        {"colour replacer", [] { Form3->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
+        {"clear image", [] {}, [] { Form3->clearImage(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newPage(60, 40);
+        c.choose();
+        Pbook1->pagemodified = false; // as after a save
+        c.use();
+        EXPECT_TRUE(Pbook1->pagemodified);
+    }
+}
+
+TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
+{
+    // A double click comes as press, release, double click, release.
+    const auto doubleClick = [](QPoint p) {
+        QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, p);
+    };
+
+    newPage(200, 200);
+    Pbook1->spinpen->setValue(10);
+    Form3->selectSpray(false);
+    doubleClick({20, 30});
+    // Four spray steps, one at each press and each release: 255 -> 242 -> 230 -> 219 -> 208.
+    EXPECT_EQ(countOf(page(), qRgb(208, 208, 208)), 56 * 51);
+
+    newPage(40, 40);
+    Form3->selectTool(16);
+    Form3->backcolor = 0x00FF00;
+    QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    Form3->backcolor = 0x0000FF;
+    QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
+}
+
+TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
+{
+    const struct {
+        const char* name;
+        std::function<QToolButton*()> button;
+    } cases[] = {
+        {"Plain", [] { return Form3->plainbut1; }},
+        {"Mixing", [] { return Form3->mixbut1; }},
+        {"main window's Mix", [] { return buttonWithHint(Pbook1, "Special Spray Paint pen line size * 5 pen color"); }},
+        {"Fancy", [] { return buttonWithHint(Pbook1, "Gradient Spray pen line size * 5 "); }},
+        {"Lime Green Marker", [] { return buttonWithHint(Form3, "Lime Green Marker"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form3->SpinEdit1->setValue(1);
+        QToolButton* button = c.button();
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(Form3->SpinEdit1->value(), 10);
+        EXPECT_EQ(Form3->penwidth, 10);
+        EXPECT_EQ(Form3->strokewidth, 10);
+        EXPECT_EQ(Pbook1->spinpen->value(), 10);
+        EXPECT_EQ(Pbook1->spraysize, 50);
+    }
+    Form3->SpinEdit1->setValue(20); // a wider pen is kept
+    Form3->plainbut1->click();
+    EXPECT_EQ(Form3->SpinEdit1->value(), 20);
+    EXPECT_EQ(Pbook1->spraysize, 100);
+}
+
+TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
+{
+    for (int code : {5, 6, 9, 10, 13, 14}) {
+        SCOPED_TRACE(code);
+        newPage(80, 60);
+        Form3->selectTool(code);
+        Form3->SpinEdit1->setValue(3);
+        const QImage before = page().copy();
+        const QImage screenBefore = pageWidget()->grab().toImage();
+        QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {12, 9});
+        QTest::mouseMove(pageWidget(), {40, 30});
+        QTest::mouseMove(pageWidget(), {61, 47});
+        const QRect band = changedArea(screenBefore, pageWidget()->grab().toImage());
+        QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {61, 47});
+        EXPECT_EQ(band, QRect(QPoint(12, 9), QPoint(60, 46)));
+        EXPECT_EQ(changedArea(before, page()), band);
+    }
 }

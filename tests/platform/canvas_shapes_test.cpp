@@ -37,8 +37,16 @@ TEST(CanvasShapes, FiguresLeaveOutTheirRightAndBottomEdges)
          {"####..", "#rr#..", "#rr#..", "####..", "......"}},
         {"corners swapped", [](Canvas& c) { c.rectangle(4, 4, 0, 0); },
          {"####..", "#rr#..", "#rr#..", "####..", "......"}},
-        {"clear pen", [](Canvas& c) { c.setPenStyle(PenStyle::Clear); c.rectangle(1, 1, 5, 3); },
-         {"......", ".rrrr.", ".rrrr.", "......", "......"}},
+        // Without a pen a figure is one pixel narrower and lower.
+        {"rectangle without pen", [](Canvas& c) { c.setPenStyle(PenStyle::Clear); c.rectangle(1, 1, 5, 4); },
+         {"......", ".rrr..", ".rrr..", "......", "......"}},
+        {"ellipse without pen", [](Canvas& c) { c.setPenStyle(PenStyle::Clear); c.ellipse(0, 0, 6, 6); },
+         {".rrr..", "rrrrr.", "rrrrr.", "rrrrr.", ".rrr.."}},
+        {"round rectangle without pen",
+         [](Canvas& c) { c.setPenStyle(PenStyle::Clear); c.roundRect(0, 0, 7, 6, 4, 4); },
+         {".rrrr.", "rrrrrr", "rrrrrr", "rrrrrr", ".rrrr."}},
+        {"one pixel without pen", [](Canvas& c) { c.setPenStyle(PenStyle::Clear); c.rectangle(2, 2, 3, 3); },
+         {"......", "......", "......", "......", "......"}},
         {"zero size", [](Canvas& c) { c.rectangle(2, 2, 2, 2); c.rectangle(1, 0, 1, 4); },
          {"......", "......", "......", "......", "......"}},
         {"ellipse", [](Canvas& c) { c.ellipse(0, 0, 5, 5); },
@@ -171,7 +179,7 @@ TEST(CanvasShapes, HatchesAreAlignedToThePictureWithTheBackgroundLeftAlone)
         canvas.setPenStyle(PenStyle::Clear);
         canvas.setBrushColor(colors::black);
         canvas.setBrushStyle(style);
-        canvas.rectangle(0, 0, 8, 8);
+        canvas.rectangle(0, 0, 9, 9);
         EXPECT_EQ(rowsOf(bitmap), expected) << int(style);
 
         // A figure elsewhere shows the same hatch cells, not its own.
@@ -180,7 +188,7 @@ TEST(CanvasShapes, HatchesAreAlignedToThePictureWithTheBackgroundLeftAlone)
         partCanvas.setPenStyle(PenStyle::Clear);
         partCanvas.setBrushColor(colors::black);
         partCanvas.setBrushStyle(style);
-        partCanvas.rectangle(11, 13, 14, 16);
+        partCanvas.rectangle(11, 13, 15, 17);
         for (int y = 13; y < 16; ++y)
             for (int x = 11; x < 14; ++x)
                 EXPECT_EQ(rowsOf(part)[y][x], expected[y % 8][x % 8]) << int(style);
@@ -193,11 +201,11 @@ TEST(CanvasShapes, PatternBrushIsTiledFromThePictureOrigin)
     Canvas canvas(bitmap);
     canvas.setPenStyle(PenStyle::Clear);
     canvas.setBrushPattern(pictureOf({"r#", "gb"}));
-    canvas.rectangle(1, 1, 4, 4);
+    canvas.rectangle(1, 1, 5, 5);
     EXPECT_EQ(rowsOf(bitmap), (Rows{".....", ".bgb.", ".#r#.", ".bgb.", "....."}));
 
     canvas.setBrushStyle(BrushStyle::Solid); // drops the pattern
     canvas.setBrushColor(0xFF0000);
-    canvas.rectangle(0, 0, 1, 1);
+    canvas.rectangle(0, 0, 2, 2);
     EXPECT_EQ(rowsOf(bitmap)[0], "b....");
 }

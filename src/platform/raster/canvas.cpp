@@ -80,6 +80,12 @@ void Canvas::drawClosedShape(ShapeKind kind, int x1, int y1, int x2, int y2, int
     ClosedShape shape;
     shape.kind = kind;
     shape.box = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    // Without a pen a figure is one pixel narrower and lower: the brush stops
+    // short of the right and bottom edges that the pen would draw.
+    if (penStyle_ == PenStyle::Clear) {
+        --shape.box.right;
+        --shape.box.bottom;
+    }
     shape.cornerWidth = std::abs(qint64(cornerWidth));
     shape.cornerHeight = std::abs(qint64(cornerHeight));
     const BrushSampler brush = brushSampler();

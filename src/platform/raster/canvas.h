@@ -67,7 +67,8 @@ public:
     void lineTo(int x, int y);
 
     // Figures in the box between two corners (in any order), outlined with the
-    // pen and filled with the brush.
+    // pen and filled with the brush; with a clear pen the brush leaves out one
+    // more column and row at the right and bottom.
     void rectangle(int x1, int y1, int x2, int y2);
     void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void ellipse(int x1, int y1, int x2, int y2);

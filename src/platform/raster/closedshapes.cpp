@@ -84,49 +84,47 @@ Extent penReach(const ClosedShape& shape, PenStyle style, int penWidth)
     return grown(shape, penWidth / 2).box;
 }
 
+FigureRows::FigureRows(const ClosedShape& shape, PenStyle style, int penWidth)
+    : style_(style), width_(std::max(1, penWidth)),
+      outer_(style == PenStyle::Solid ? grown(shape, width_ / 2) : shape), inset_(grown(outer_, -width_))
+{
+    // The inner edge of a wide rim follows the same shape shrunk by the pen width.
+    insetExists_ = inset_.box.right > inset_.box.left && inset_.box.bottom > inset_.box.top;
+}
+
+FigureRows::Row FigureRows::row(qint64 y) const
+{
+    if (style_ == PenStyle::Clear)
+        return {{}, {}, shapeRowSpan(outer_, y)};
+    const Span whole = shapeRowSpan(outer_, y);
+    if (whole.isEmpty())
+        return {};
+    // Pixels whose four neighbours are all inside: the one-pixel rim is what
+    // remains, and it is closed (no gaps) by construction.
+    Span inner;
+    const Span above = shapeRowSpan(outer_, y - 1), below = shapeRowSpan(outer_, y + 1);
+    if (!above.isEmpty() && !below.isEmpty())
+        inner = intersect(intersect(Span{whole.x0 + 1, whole.x1 - 1}, above), below);
+    if (width_ > 1)
+        inner = insetExists_ ? intersect(inner, shapeRowSpan(inset_, y)) : Span{};
+    if (inner.isEmpty())
+        return {whole, {}, {}};
+    return {{whole.x0, inner.x0}, {inner.x1, whole.x1}, inner};
+}
+
 void markClosedShape(FigureMask& mask, const ClosedShape& shape, PenStyle style, int penWidth,
                      bool withBrush)
 {
     const QRect area = mask.area();
     if (area.isEmpty() || shape.box.right <= shape.box.left || shape.box.bottom <= shape.box.top)
         return;
-
-    if (style == PenStyle::Clear) {
-        if (withBrush)
-            for (qint64 y = area.top(); y <= area.bottom(); ++y) {
-                const Span s = shapeRowSpan(shape, y);
-                mask.markBrushSpan(y, s.x0, s.x1);
-            }
-        return;
-    }
-
-    const qint64 width = std::max(1, penWidth);
-    const ClosedShape outer = style == PenStyle::Solid ? grown(shape, width / 2) : shape;
-    // The inner edge of a wide rim follows the same shape shrunk by the pen width.
-    const ClosedShape inset = grown(outer, -width);
-    const bool insetExists =
-        inset.box.right > inset.box.left && inset.box.bottom > inset.box.top;
-
+    const FigureRows rows(shape, style, penWidth);
     for (qint64 y = area.top(); y <= area.bottom(); ++y) {
-        const Span row = shapeRowSpan(outer, y);
-        if (row.isEmpty())
-            continue;
-        // Pixels whose four neighbours are all inside: the one-pixel rim is
-        // what remains, and it is closed (no gaps) by construction.
-        Span inner;
-        const Span above = shapeRowSpan(outer, y - 1), below = shapeRowSpan(outer, y + 1);
-        if (!above.isEmpty() && !below.isEmpty())
-            inner = intersect(intersect(Span{row.x0 + 1, row.x1 - 1}, above), below);
-        if (width > 1)
-            inner = insetExists ? intersect(inner, shapeRowSpan(inset, y)) : Span{};
-        if (inner.isEmpty()) {
-            mask.markPenSpan(y, row.x0, row.x1);
-            continue;
-        }
-        mask.markPenSpan(y, row.x0, inner.x0);
-        mask.markPenSpan(y, inner.x1, row.x1);
+        const FigureRows::Row r = rows.row(y);
+        mask.markPenSpan(y, r.leftPen.x0, r.leftPen.x1);
+        mask.markPenSpan(y, r.rightPen.x0, r.rightPen.x1);
         if (withBrush)
-            mask.markBrushSpan(y, inner.x0, inner.x1);
+            mask.markBrushSpan(y, r.inside.x0, r.inside.x1);
     }
 }
 

@@ -30,6 +30,24 @@ Span shapeRowSpan(const ClosedShape& shape, qint64 y);
 // figure, an inside-frame pen stays within it.
 Extent penReach(const ClosedShape& shape, PenStyle style, int penWidth);
 
+// A figure row by row as a pen draws it: the rim at the left and right of
+// each row (all in leftPen where the row is rim only) and the inside between.
+class FigureRows {
+public:
+    FigureRows(const ClosedShape& shape, PenStyle style, int penWidth);
+
+    struct Row {
+        Span leftPen, rightPen, inside;
+    };
+    Row row(qint64 y) const;
+
+private:
+    PenStyle style_;
+    qint64 width_;
+    ClosedShape outer_, inset_;
+    bool insetExists_ = false;
+};
+
 // Marks the rim (unless the pen is clear) and, when withBrush, the inside (the
 // whole shape when the pen is clear).
 void markClosedShape(FigureMask& mask, const ClosedShape& shape, PenStyle style, int penWidth,
