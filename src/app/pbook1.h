@@ -12,6 +12,7 @@ class LinkHolder;
 class QAction;
 class QCheckBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -335,6 +336,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page takes an undo or redo copy; the change marks it modified.
+    void takeUndoCopy(const QImage& copy);
     void buildFrame();
     void buildPaintTab();
     void buildSidePanel();

@@ -15,6 +15,7 @@
 #include "app/newsizefrm.h"
 #include "app/pagesavename.h"
 #include "app/preference.h"
+#include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
 #include "controls/zoomimage.h"
@@ -71,13 +72,21 @@ bool TPbook1::opdlg()
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
         picform1->Scale->setCurrentIndex(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
-    if (!readable.contains(ext) || !picform1->openthefile(name))
+    if (!readable.contains(ext))
+        return false;
+    // Asked before the read: a Save As from the question fills the picture
+    // buffer with the page.
+    if (!checktosave())
+        return false;
+    if (!picform1->openthefile(name))
         return false;
     const QImage picture = bufferBitmap();
     if (picture.isNull())
         return false;
     ptbox1->setBitmap(picture);
-    setWindowTitle(name);
+    // The name the converted bitmap goes by, so Save As does not propose a
+    // name of another kind; a GIF load leaves curfile alone and keeps its name.
+    setWindowTitle(ext == QLatin1String(".GIF") ? name : picform1->curfile);
     initpages();
     PageControl1->setCurrentWidget(TabSheet1);
     return true;
@@ -190,7 +199,7 @@ bool TPbook1::domysave()
     const QString chosen = platform::ui::getSaveFileName(
         this, QStringLiteral("Save Bitmap"), windowTitle(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
-        {QStringLiteral("BMP"), false});
+        pictureSaveOptions(false));
     normalCursor();
     if (chosen.isEmpty())
         return false;

@@ -58,18 +58,32 @@ bool TPbook1::initpages()
     return true;
 }
 
+void TPbook1::takeUndoCopy(const QImage& copy)
+{
+    const QSize oldSize = ptbox1->bitmap().size();
+    ptbox1->setBitmap(copy);
+    pagemodified = true;
+    if (ptbox1->bitmap().size() == oldSize)
+        return;
+    // A copy of another size (from before a turn) needs the page refitted,
+    // but the refit must not take the snapshot that Undo and Redo swap with.
+    const QImage snapshot = Image2->bitmap();
+    initpages();
+    Image2->setBitmap(snapshot);
+}
+
 void TPbook1::undoptb1Click()
 {
     redoptb1->setEnabled(true);
     redo->setBitmap(ptbox1->bitmap());
-    ptbox1->setBitmap(Image2->bitmap());
+    takeUndoCopy(Image2->bitmap());
 }
 
 void TPbook1::redoptb1Click()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    takeUndoCopy(redo->bitmap());
     redoptb1->setEnabled(false);
-    ptbox1->setBitmap(redo->bitmap());
     redo->setBitmap(ptbox1->bitmap());
     undoptb1->setEnabled(true);
     QGuiApplication::restoreOverrideCursor();

@@ -48,6 +48,7 @@ void TPbook1::PasteAsNewPage1Click()
     setWindowTitle(QStringLiteral("Temp.bmp"));
     initpages();
     Form3->do_tool(5);
+    pagemodified = true;
 }
 
 namespace {
@@ -67,18 +68,19 @@ QSize askedSize()
 // The page shrunk by the JPEG decoder's scale: written at full quality and
 // read back at 1/scale, which averages the pixels as a plain stretch does
 // not. The picture buffer, its name and its decode scale are left as they were.
-void shrinkThroughJpeg(TPbook1* main, int scale)
+// True when the page was replaced.
+bool shrinkThroughJpeg(TPbook1* main, int scale)
 {
     QTemporaryFile temporary(main->tempdir1->text() + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
-        return;
+        return false;
     temporary.close();
     const QImage storedBuffer = picform1->Image1->bitmap();
     const QString storedName = picform1->curfile;
     const QString storedCaption = picform1->windowTitle();
     const int storedScale = picform1->Scale->currentIndex();
     if (!main->saveJPG(temporary.fileName()))
-        return;
+        return false;
     picform1->Scale->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
     const bool read = picform1->openthefile(temporary.fileName());
     picform1->curfile = storedName;
@@ -87,9 +89,10 @@ void shrinkThroughJpeg(TPbook1* main, int scale)
     picform1->Image1->setBitmap(storedBuffer);
     picform1->Scale->setCurrentIndex(storedScale);
     if (!read || shrunk.isNull())
-        return;
+        return false;
     main->ptbox1->setBitmap(shrunk);
     cleanoffwhite(8);
+    return true;
 }
 
 } // namespace
@@ -103,11 +106,12 @@ void TPbook1::ResizeImage1Click()
 void TPbook1::resize_it()
 {
     const QSize size = askedSize();
+    bool changed = false;
     if (ResizeForm->RadioGroup2->itemIndex() == 0) {
         const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
         if (scale != 0) {
             jpop1->TrackBar1->setValue(100);
-            shrinkThroughJpeg(this, scale);
+            changed = shrinkThroughJpeg(this, scale);
         }
     }
     jpop1->TrackBar1->setValue(100);
@@ -115,7 +119,10 @@ void TPbook1::resize_it()
         ptbox1->setBitmap(pageops::stretched(ptbox1->bitmap(), size));
         ptbox1->resize(size);
         ResizeForm->resized = 1;
+        changed = true;
     }
+    if (changed)
+        pagemodified = true;
     initpages();
 }
 
@@ -126,6 +133,7 @@ void TPbook1::ResizeCanvas1Click()
         return;
     const QRgb newArea = platform::toQRgb(pagetools->canvas.brushColor());
     ptbox1->setBitmap(pageops::canvasResized(ptbox1->bitmap(), askedSize(), newArea));
+    pagemodified = true;
     initpages();
     Image2->setBitmap(ptbox1->bitmap().copy());
 }
@@ -145,6 +153,7 @@ void reworkRows(TPbook1* main, QImage (*rework)(const QImage&, const pageops::Ro
         result = rework(page, [&progress](int y) { progress.row(y); });
     }
     main->ptbox1->setBitmap(result);
+    main->pagemodified = true;
 }
 
 } // namespace
@@ -161,9 +170,14 @@ void TPbook1::MirrorHorizontal1Click()
 
 void TPbook1::Rotate90Degrees1Click()
 {
-    const QImage turned = pageops::transposed(ptbox1->bitmap());
+    const QImage before = ptbox1->bitmap();
+    const QImage turned = pageops::transposed(before);
     ptbox1->setBitmap(turned);
     ptbox1->resize(turned.size());
     initpages();
     MirrorHorizontal1Click();
+    // The transposed half-way picture was never seen: Undo goes back to the
+    // page as it was before the turn.
+    Image2->setBitmap(before);
+    pagemodified = true;
 }

@@ -10,11 +10,13 @@
 
 #include "app/clpform1.h"
 #include "app/mydialog1.h"
+#include "app/preference.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 
@@ -40,11 +42,11 @@ void TPbook1::pbpastetobut1Click()
     }
     clpmap1->setBitmap(clip);
     pbpastetobut1->setEnabled(true);
-    int filterIndex = 1; // the bitmap type until the default-save preference exists
+    int filterIndex = preference->RadioGroup1->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
-        {QStringLiteral("BMP"), true});
+        pictureSaveOptions(true));
     if (chosen.isEmpty())
         return;
     picform1->Image1->setBitmap(clpmap1->bitmap());

@@ -128,8 +128,12 @@ void Tpreference::linkButtonClick(int utility)
 
 void Tpreference::BitBtn1Click()
 {
-    for (LinkHolder* held : {OleContainer3, OleContainer4})
+    // The manual pages are linked again, and their boxes ticked, at their next opening.
+    for (LinkHolder* held : {Pbook1->OleContainer1, Pbook1->OleContainer8, Pbook1->OleContainer9,
+                             OleContainer3, OleContainer4})
         held->close();
+    for (QCheckBox* linkMade : {Pbook1->chkmanual, Pbook1->chkmovies, Pbook1->chkanimation})
+        linkMade->setChecked(false);
     const QString linksPage = binFile(QStringLiteral("LINKS.html"));
     for (int k = 1; k <= 4; ++k) {
         linkMade()[k - 1]->setChecked(false);

@@ -18,3 +18,11 @@ ForcedSaveName forceSaveExtension(const QString& name, int filterIndex)
         force(".gif", ".GIF");
     return forced;
 }
+
+platform::ui::FileDialogOptions pictureSaveOptions(bool confirmOverwrite)
+{
+    platform::ui::FileDialogOptions options;
+    options.confirmOverwrite = confirmOverwrite;
+    options.suffixOfChosenType = true;
+    return options;
+}

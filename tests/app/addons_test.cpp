@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QUrl>
 
 #include "app/framecounter.h"
 #include "app/linkform.h"
+#include "app/linkholder.h"
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
@@ -130,6 +132,28 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     EXPECT_FALSE(Pbook1->chkanimation->isChecked());
     EXPECT_EQ(mydialog1->l1->text(), "Unable to complete request");
     EXPECT_EQ(mydialog1->l3->text(), "Animation.html in your manual folder");
+}
+
+TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
+{
+    OpenedFiles desktop;
+    for (const char* item : {"OnlineManual1", "MoviesOnTheWWW1", "CreatingAnimation1"}) {
+        testenv::answerNextModal(QStringLiteral("okButton"));
+        menuItem(item)->trigger();
+    }
+    ASSERT_EQ(desktop.paths.size(), 3);
+    preference->BitBtn1->click();
+
+    for (QCheckBox* linkMade : {Pbook1->chkmanual, Pbook1->chkmovies, Pbook1->chkanimation})
+        EXPECT_FALSE(linkMade->isChecked()) << linkMade->objectName().toStdString();
+    for (LinkHolder* holder : {Pbook1->OleContainer1, Pbook1->OleContainer8, Pbook1->OleContainer9})
+        EXPECT_FALSE(holder->holdsLink()) << holder->objectName().toStdString();
+
+    // The next opening makes the link afresh.
+    testenv::answerNextModal(QStringLiteral("okButton"));
+    menuItem("OnlineManual1")->trigger();
+    EXPECT_TRUE(Pbook1->chkmanual->isChecked());
+    EXPECT_EQ(desktop.paths.last(), folder.file("User manual/Contents.html"));
 }
 
 TEST_F(AppTest, HelpListGifReplacesTheAddOnsPicture)

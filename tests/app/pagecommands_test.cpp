@@ -1,25 +1,37 @@
 #include <QAction>
+#include <QApplication>
 #include <memory>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
+#include "../platform/codecs/bmpbuilder.h"
+#include "../platform/codecs/metafile/metafilebuilder.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "app/resizeform.h"
 #include "app/newsizefrm.h"
+#include "app/pagename.h"
 #include "appfixture.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "questions.h"
@@ -94,6 +106,31 @@ QByteArray head(const QString& path, int n)
     return file.open(QIODevice::ReadOnly) ? file.read(n) : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A 1 x 1 icon of one 24-bit entry: its bitmap is twice as high as the
+// picture, the pixel row followed by the transparency mask row.
+QByteArray oneDotIcon()
+{
+    const QByteArray bitmap = codectest::infoHeader(1, 2, 24) + QByteArray("\x20\x40\x60\0", 4)
+                              + QByteArray(4, '\0');
+    QByteArray icon;
+    codectest::appendLe(icon, 0, 2);
+    codectest::appendLe(icon, 1, 2);
+    codectest::appendLe(icon, 1, 2);
+    icon.append(char(1)).append(char(1)).append('\0').append('\0');
+    codectest::appendLe(icon, 1, 2);
+    codectest::appendLe(icon, 24, 2);
+    codectest::appendLe(icon, std::uint32_t(bitmap.size()), 4);
+    codectest::appendLe(icon, 22, 4);
+    return icon + bitmap;
+}
+
 class PageCommands : public AppTest {
 protected:
     void SetUp() override
@@ -124,7 +161,9 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
     } cases[] = {
         {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"BitBtn1"}},
         {"pic.gif", 1, "pic.gif", "GIF8", {}},
-        {"plain", 1, "plain.BMP", "BM", {}}, // the dialog's default extension
+        {"plain", 1, "plain.bmp", "BM", {}}, // a name without extension takes the type's
+        {"pic", 2, "pic.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
         Pbook1->pagemodified = true;
@@ -213,6 +252,113 @@ TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
     EXPECT_TRUE(QDir(folder.file("clpcache")).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
+{
+    Pbook1->show();
+    QSignalSpy ending(Pbook1, &TPbook1::programEnding);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"flip", [] { trigger("FlipVertical1"); }},
+        {"mirror", [] { trigger("MirrorHorizontal1"); }},
+        {"rotate", [] { trigger("Rotate90Degrees1"); }},
+        {"resize image", [] { answerResize(3, 2); trigger("ResizeImage1"); }},
+        {"resize canvas", [] { answerResize(9, 9); trigger("ResizeCanvas1"); }},
+        {"paste as new page",
+         [] {
+             QGuiApplication::clipboard()->setImage(numbered(5, 5));
+             trigger("PasteAsNewPage1");
+         }},
+        {"undo", [] { trigger("Undo1"); }},
+        {"redo", [] { trigger("Undo1"); Pbook1->pagemodified = false; trigger("Redo1"); }},
+    };
+    for (const auto& c : commands) {
+        setPage(numbered(6, 4));
+        Pbook1->pagemodified = false;
+        c.run();
+        EXPECT_TRUE(Pbook1->pagemodified) << c.name;
+
+        QStringList asked;
+        answerQuestions({"Cancel"}, &asked);
+        trigger("Exit1");
+        EXPECT_EQ(asked, QStringList{"Save changes to " + fileNamePart(Pbook1->windowTitle()) + "?"}) << c.name;
+        EXPECT_TRUE(Pbook1->isVisible()) << c.name;
+    }
+    EXPECT_EQ(ending.count(), 0);
+}
+
+TEST_F(PageCommands, ResizeToTheSameSizeLeavesThePageUnmodified)
+{
+    setPage(numbered(20, 12));
+    Pbook1->pagemodified = false;
+    answerResize(20, 12);
+    trigger("ResizeImage1");
+    EXPECT_FALSE(Pbook1->pagemodified);
+}
+
+TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
+{
+    ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
+    const auto open = [] { trigger("OpenImageFile1"); };
+    const auto drop = [this] {
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(folder.file("opened.bmp"))});
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        Pbook1->dropEvent(&event);
+    };
+    const struct {
+        const char* answer;
+        const char* savedAs; // the Save As that Yes runs
+        bool replaced;
+    } answers[] = {{"Cancel", nullptr, false}, {"No", nullptr, true}, {"Yes", "kept.bmp", true}};
+    const struct {
+        const char* name;
+        bool choosesAFile;
+        std::function<void()> replace;
+    } sources[] = {{"open", true, open}, {"drop", false, drop}};
+    for (const auto& [name, choosesAFile, replace] : sources) {
+        for (const auto& a : answers) {
+            setPage(numbered(4, 4));
+            Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
+            Pbook1->pagemodified = true;
+            QFile::remove(folder.file("kept.bmp"));
+            QStringList asked;
+            answerQuestions({a.answer}, &asked);
+            if (choosesAFile)
+                platform::ui::primeFileDialog(folder.file("opened.bmp"));
+            if (a.savedAs)
+                platform::ui::primeFileDialog(folder.file(a.savedAs), 1);
+            replace();
+            EXPECT_EQ(asked, QStringList{"Save changes to TEMP.BMP?"}) << name << " " << a.answer;
+            EXPECT_EQ(Pbook1->ptbox1->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
+                << name << " " << a.answer;
+            if (a.savedAs)
+                EXPECT_EQ(platform::readBmp(folder.file(a.savedAs)), numbered(4, 4)) << name;
+            EXPECT_EQ(platform::ui::primedFileDialogCount(), 0) << name << " " << a.answer;
+            platform::ui::clearPrimedFileDialogs();
+        }
+    }
+}
+
+TEST_F(PageCommands, UndoAfterRotateGivesThePageBeforeTheTurn)
+{
+    setPage(numbered(3, 2));
+    trigger("Rotate90Degrees1");
+    const QImage turned = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(turned.size(), QSize(2, 3));
+
+    trigger("Undo1");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 3, 2));
+    trigger("Redo1");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), turned);
+    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 2, 3));
+    trigger("Undo1");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
+    EXPECT_EQ(Pbook1->clpmap1->size(), QSize(3, 2));
+}
+
 TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
 {
     setPage(numbered(3, 2));
@@ -279,6 +425,61 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
     EXPECT_FALSE(Pbook1->opdlg());
     EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
+}
+
+TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
+{
+    mftest::EmfBuilder emf(QSize(5, 4));
+    mftest::WmfBuilder wmf(QRect(0, 0, 6, 4), 96);
+    ASSERT_TRUE(platform::writeJpeg(numbered(8, 8), folder.file("photo.jpeg"), 90, false));
+    ASSERT_TRUE(platform::writeJpeg(numbered(8, 8), folder.file("shot.jpg"), 90, false));
+    ASSERT_TRUE(platform::writeGif(numbered(8, 8), folder.file("anim.gif")));
+    writeFile(folder.file("art.emf"), emf.finish());
+    writeFile(folder.file("clip.wmf"), wmf.finish());
+    writeFile(folder.file("logo.ico"), oneDotIcon());
+    const struct {
+        const char* file;
+        const char* caption;
+    } cases[] = {{"photo.jpeg", "photo.bmp"}, {"shot.jpg", "shot.jpg"}, {"art.emf", "art.bmp"},
+                 {"clip.wmf", "clip.bmp"},    {"logo.ico", "logo.bmp"}, {"anim.gif", "anim.gif"}};
+    for (const auto& c : cases) {
+        platform::ui::primeFileDialog(folder.file(c.file));
+        EXPECT_TRUE(Pbook1->opdlg()) << c.file;
+        EXPECT_EQ(Pbook1->windowTitle(), folder.file(c.caption)) << c.file;
+    }
+
+    // Save As proposes the bitmap's name, which its starting type keeps as it is.
+    platform::ui::primeFileDialog(folder.file("photo.jpeg"));
+    ASSERT_TRUE(Pbook1->opdlg());
+    QString proposed;
+    QTimer::singleShot(0, [&proposed] {
+        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
+}
+
+TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
+{
+    QGuiApplication::clipboard()->setImage(numbered(7, 5));
+    const struct {
+        int preference; // ".bmp", ".jpg", ".gif"
+        const char* written;
+        const char* magic;
+    } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
+    for (const auto& c : cases) {
+        preference->RadioGroup1->setItemIndex(c.preference);
+        platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
+        QStringList asked;
+        if (c.preference == 1)
+            answerQuestions({"BitBtn1"}, &asked); // the quality window's OK
+        Pbook1->pbpastetobut1->click();
+        EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
+    }
 }
 
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)

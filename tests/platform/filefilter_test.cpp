@@ -4,6 +4,7 @@
 #include "platform/ui/filefilter.h"
 
 using platform::ui::filterIndexOf;
+using platform::ui::firstExtensionAt;
 using platform::ui::nameFilterAt;
 using platform::ui::qtNameFilters;
 
@@ -42,4 +43,18 @@ TEST(FileFilter, IndexAndNameFilterRoundTrip)
     EXPECT_EQ(nameFilterAt(written, 4), "Rich Text Files (*.RTF)");
     EXPECT_EQ(nameFilterAt("", 1), "");
     EXPECT_EQ(filterIndexOf(written, "Pictures (*.png)"), 0);
+}
+
+TEST(FileFilter, FirstExtensionOfAType)
+{
+    const QString pictures = "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg;*.jpeg|All|*.*";
+    const struct {
+        int index;
+        const char* extension;
+    } cases[] = {{1, "bmp"}, {2, "jpg"}, {3, ""}, {0, "bmp"}, {9, "bmp"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(firstExtensionAt(pictures, c.index), c.extension) << c.index;
+    EXPECT_EQ(firstExtensionAt("Lists|*.LST;*.txt", 1), "LST");
+    EXPECT_EQ(firstExtensionAt("Frames|run*.bmp;*.gif", 1), "gif");
+    EXPECT_EQ(firstExtensionAt("", 1), "");
 }

@@ -139,6 +139,42 @@ TEST_F(SeamTest, SaveOptionsApplyToPrimedAnswers)
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
 }
 
+TEST_F(SeamTest, ANameWithoutExtensionCanTakeTheChosenTypes)
+{
+    QTemporaryDir dir;
+    const QString types = "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif";
+    ui::FileDialogOptions options{".BMP"};
+    options.suffixOfChosenType = true;
+    const struct {
+        const char* typed;
+        int start, chosen; // chosen 0: the type the dialog started on
+        const char* name;
+    } cases[] = {{"pic", 1, 2, "pic.jpg"}, {"pic", 3, 0, "pic.gif"}, {"pic.png", 2, 2, "pic.png"}};
+    for (const auto& c : cases) {
+        ui::primeFileDialog(dir.filePath(c.typed), c.chosen);
+        int index = c.start;
+        EXPECT_EQ(ui::getSaveFileName(nullptr, "Save", "", types, &index, options), dir.filePath(c.name))
+            << c.typed << " " << c.start;
+    }
+
+    // The real dialog follows the user's change of type.
+    QString suffixAtStart, suffixAfterChange;
+    QTimer::singleShot(0, [&] {
+        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            suffixAtStart = dialog->defaultSuffix();
+            dialog->selectNameFilter("GIf (*.gif)");
+            emit dialog->filterSelected("GIf (*.gif)");
+            suffixAfterChange = dialog->defaultSuffix();
+            dialog->reject();
+        }
+    });
+    int index = 2;
+    EXPECT_TRUE(ui::getSaveFileName(nullptr, "Save", dir.path(), types, &index, options).isEmpty());
+    EXPECT_EQ(suffixAtStart, "jpg");
+    EXPECT_EQ(suffixAfterChange, "gif");
+}
+
 TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
 {
     QTemporaryDir dir;

@@ -35,6 +35,13 @@ QString withDefaultSuffix(const QString& path, const QString& suffix)
     return path + '.' + bare;
 }
 
+// Without its dot; filterIndex is the type the user has selected.
+QString defaultSuffixFor(const QString& filterSpec, int filterIndex, const FileDialogOptions& options)
+{
+    return options.suffixOfChosenType ? firstExtensionAt(filterSpec, filterIndex)
+                                      : bareSuffix(options.defaultSuffix);
+}
+
 QString accepted(const QString& path, const FileDialogOptions& options)
 {
     const QFileInfo info(path);
@@ -69,7 +76,8 @@ QString run(bool save, QWidget* parent, const QString& title, const QString& ini
             return {};
         if (filterIndex && answer.filterIndex > 0)
             *filterIndex = answer.filterIndex;
-        return accepted(withDefaultSuffix(answer.path, options.defaultSuffix), options);
+        const int chosen = answer.filterIndex > 0 ? answer.filterIndex : filterIndex ? *filterIndex : 1;
+        return accepted(withDefaultSuffix(answer.path, defaultSuffixFor(filterSpec, chosen, options)), options);
     }
 
     QFileDialog dialog(parent, title);
@@ -77,7 +85,13 @@ QString run(bool save, QWidget* parent, const QString& title, const QString& ini
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
-    dialog.setDefaultSuffix(bareSuffix(options.defaultSuffix));
+    dialog.setDefaultSuffix(defaultSuffixFor(filterSpec, filterIndex ? *filterIndex : 1, options));
+    if (options.suffixOfChosenType)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &filterSpec, &options](const QString& nameFilter) {
+                             dialog.setDefaultSuffix(
+                                 defaultSuffixFor(filterSpec, filterIndexOf(filterSpec, nameFilter), options));
+                         });
     const QStringList filters = qtNameFilters(filterSpec);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

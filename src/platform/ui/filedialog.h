@@ -20,6 +20,9 @@ struct FileDialogOptions {
     bool confirmOverwrite = false;
     // Off for the few dialogs that must leave the current folder alone.
     bool changeCurrentFolder = true;
+    // In place of defaultSuffix: the first extension of the type the user
+    // left selected, so "pic" saved as "JPEG (*.jpg)" becomes "pic.jpg".
+    bool suffixOfChosenType = false;
 };
 
 // initialDirOrName is a folder to start in, or a file name (with or without a

@@ -67,4 +67,21 @@ QString nameFilterAt(const QString& filterSpec, int filterIndex)
     return filters[filterIndex - 1];
 }
 
+QString firstExtensionAt(const QString& filterSpec, int filterIndex)
+{
+    const QStringList parts = filterSpec.split('|');
+    const int filters = int(parts.size() / 2);
+    if (filters == 0)
+        return {};
+    if (filterIndex < 1 || filterIndex > filters)
+        filterIndex = 1;
+    static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?.]+)$"));
+    for (const QString& pattern : patternsOf(parts[2 * (filterIndex - 1) + 1])) {
+        const auto m = plain.match(pattern);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
 } // namespace platform::ui

@@ -20,4 +20,9 @@ int filterIndexOf(const QString& filterSpec, const QString& nameFilter);
 // as it did in the dialogs the windows were written for. Empty without filters.
 QString nameFilterAt(const QString& filterSpec, int filterIndex);
 
+// The first plain extension of the filter at a 1-based index, without its dot
+// ("JPEG (*.jpg)|*.jpg;*.jpeg" gives "jpg"); an index out of range means the
+// first filter. Empty when that filter names no extension ("*.*").
+QString firstExtensionAt(const QString& filterSpec, int filterIndex);
+
 } // namespace platform::ui
