@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev
   libjpeg62-turbo-dev libgif-dev libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good qt6-image-formats-plugins fonts-dejavu-core
+  # the button pictures: the icon theme, and Qt's engine for SVG icons
+  breeze-icon-theme libqt6svg6
 )
 # bench/codecs/compare.sh, fuzz/make-corpus.sh and the clang fuzz build ask for
 # these with QUILL_TOOLS=1; the program and its tests do without them.

@@ -134,7 +134,7 @@ void TPbook1::showUtilityGlyphs()
 {
     QToolButton* const buttons[] = {butpref1, butpref2, butpref3, butpref4};
     for (int k = 1; k <= 4; ++k) {
-        const QImage glyph = platform::readBmp(Tpreference::iconFile(k));
+        const QImage glyph = platform::readBmp(Tpreference::tileFile(k));
         buttons[k - 1]->setIcon(glyph.isNull() ? QIcon() : QIcon(QPixmap::fromImage(glyph)));
     }
 }

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "animation/animcap1.h"
+#include "app/buttonicons.h"
 #include "app/mainwindowplacement.h"
 #include "app/preference.h"
 #include "app/windows.h"
@@ -32,6 +33,9 @@ TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Pbook1"));
     buildFrame();
+    applyIcons(this);
+    // The tool panes' hints show while the Tools window has the focus too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     connectPageCommands();
     addCloseQuery([this] { return CheckFileSave(); });
     addCloseQuery([this] { return checktosave(); });

@@ -95,6 +95,8 @@ public:
     static QString linkFile(int utility);
     static QString iconFile(int utility);
     static QString defaultIconFile(int utility);
+    // The picture utility k's buttons show: its icon file, else its default.
+    static QString tileFile(int utility);
 
 private:
     void buildControls();

@@ -53,6 +53,13 @@ QString Tpreference::defaultIconFile(int utility)
     return binFile(QStringLiteral("userdefined%1.bmp").arg(utility));
 }
 
+// Only "Clear all links" and a chosen picture write the icon file, so a fresh
+// program folder has none and its buttons show the shipped default tiles.
+QString Tpreference::tileFile(int utility)
+{
+    return QFileInfo::exists(iconFile(utility)) ? iconFile(utility) : defaultIconFile(utility);
+}
+
 void Tpreference::loadutilities()
 {
     QAction* const menuItems[] = {Pbook1->utility1, Pbook1->utility2, Pbook1->utility3, Pbook1->utility4};
@@ -62,9 +69,9 @@ void Tpreference::loadutilities()
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
         }
     for (int k = 1; k <= 4; ++k) {
-        if (!QFileInfo::exists(iconFile(k)))
+        if (!QFileInfo::exists(tileFile(k)))
             continue;
-        const QImage icon = platform::readBmp(iconFile(k));
+        const QImage icon = platform::readBmp(tileFile(k));
         if (icon.isNull())
             continue;
         Image1->setBitmap(icon);

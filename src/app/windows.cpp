@@ -34,6 +34,8 @@
 #include "paint/palettecolorsfrm.h"
 #include "paint/rotateform.h"
 #include "paint/station1.h"
+#include "platform/programfolder.h"
+#include "platform/ui/icontheme.h"
 #include "scrambler/openscramfrm1.h"
 #include "scrambler/savescrambfrm.h"
 #include "scrambler/scramble1.h"
@@ -80,6 +82,7 @@ TToolfrm* Toolfrm = nullptr;
 
 void createWindows()
 {
+    platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
     Pbook1 = new TPbook1;
     folderdlg1 = new Tfolderdlg1;
     Form3 = new TForm3;

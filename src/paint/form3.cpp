@@ -12,6 +12,7 @@
 
 #include "app/pbook1.h"
 #include "animation/toolfrm.h"
+#include "app/buttonicons.h"
 #include "app/windows.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
@@ -55,6 +56,9 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(127, 388);
     buildControls();
+    applyIcons(this);
+    // A palette stays on top without the focus; its hints must show then too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     FormCreate();
 }
 

@@ -12,7 +12,7 @@ class QToolButton;
 class QWidget;
 
 struct ToolButtonSpec {
-    QString text; // a short caption in place of a picture
+    QString text; // a short caption, shown when the button's picture is missing
     QString hint;
     std::function<void()> action;
 };

@@ -78,15 +78,31 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     EXPECT_FALSE(mydialog1->isVisible());
 }
 
-TEST_F(AppTest, UtilityGlyphFollowsItsIconFileWhenThePreferencesClose)
+TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
 {
-    ASSERT_TRUE(Pbook1->butpref1->icon().isNull());
-    QImage glyph = platform::makeBitmap(32, 32);
-    glyph.fill(qRgb(0, 128, 0));
-    ASSERT_TRUE(platform::writeBmp(glyph, Tpreference::iconFile(1)));
+    const auto glyph = [](const QToolButton* button) {
+        return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QToolButton* const tab[] = {Pbook1->butpref1, Pbook1->butpref2, Pbook1->butpref3, Pbook1->butpref4};
+    QToolButton* const prefs[] = {preference->butpref1, preference->butpref2, preference->butpref3,
+                                  preference->butpref4};
+    Pbook1->show();
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_FALSE(QFile::exists(Tpreference::iconFile(k)));
+        const QImage tile = platform::readBmp(Tpreference::defaultIconFile(k)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(tile.isNull());
+        EXPECT_EQ(glyph(tab[k - 1]), tile) << k;
+        EXPECT_EQ(glyph(prefs[k - 1]), tile) << k;
+    }
+
+    QImage chosen = platform::makeBitmap(32, 32);
+    chosen.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(platform::writeBmp(chosen, Tpreference::iconFile(1)));
     preference->show();
     preference->SpeedButton1->click();
-    EXPECT_FALSE(Pbook1->butpref1->icon().isNull());
+    EXPECT_EQ(glyph(Pbook1->butpref1), chosen.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(glyph(Pbook1->butpref2),
+              platform::readBmp(Tpreference::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)

@@ -1,0 +1,187 @@
+#include "app/buttonicons.h"
+
+#include <QAction>
+#include <QHash>
+#include <QIcon>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+struct Picture {
+    // A name from the icon theme, or "quill-..." for the program's own
+    // pictures in its "icons" folder.
+    QString icon;
+    // Most buttons show the picture alone and their hint names it; the side
+    // panel's keep their captions in view, under the picture.
+    bool captioned = false;
+};
+
+const QHash<QString, Picture>& pictureTable()
+{
+    static const QHash<QString, Picture> table = {
+        // The page toolbar, by hint.
+        {QStringLiteral("New Page"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Open Image using folder dialog"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Save -  bitmap"), {QStringLiteral("document-save")}},
+        {QStringLiteral("Save As"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("Make Clipbaord the Main Image"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("Paste from clipboard"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Copy entire page to clipboard"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Paste to file"), {QStringLiteral("document-export")}},
+        {QStringLiteral("Paste from file"), {QStringLiteral("document-import")}},
+        {QStringLiteral("20 Auxillary clipboard image holders"), {QStringLiteral("quill-holders")}},
+        {QStringLiteral("Print and Fax Manager"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Image Fader"), {QStringLiteral("edit-opacity")}},
+        {QStringLiteral("Movie frame handler"), {QStringLiteral("video-x-generic")}},
+        {QStringLiteral("Animation Manager"), {QStringLiteral("filmgrain")}},
+        {QStringLiteral("Browse Images"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("Resize image"), {QStringLiteral("transform-scale")}},
+        {QStringLiteral("Zoom an area"), {QStringLiteral("zoom-in")}},
+        {QStringLiteral("Add your transparent logo to bottom corner of page"), {QStringLiteral("insert-image")}},
+        {QStringLiteral("Launch your file browser"), {QStringLiteral("system-file-manager")}},
+        {QStringLiteral("Paste from clipboard with options"), {QStringLiteral("special_paste")}},
+        {QStringLiteral("Paste Tranparent Image"), {QStringLiteral("quill-paste-transparent")}},
+        {QStringLiteral("Create Animation"), {QStringLiteral("edit_animation")}},
+        {QStringLiteral("Save as Scrambled Image"), {QStringLiteral("document-encrypt")}},
+        {QStringLiteral("Open Scrambled Image"), {QStringLiteral("document-decrypt")}},
+
+        // The side panel.
+        {QStringLiteral("undoptb1"), {QStringLiteral("edit-undo"), true}},
+        {QStringLiteral("redoptb1"), {QStringLiteral("edit-redo"), true}},
+        {QStringLiteral("Capture colors"), {QStringLiteral("color-picker-grey"), true}},
+        {QStringLiteral("Color Display"), {QStringLiteral("preferences-desktop-color"), true}},
+        {QStringLiteral("Toggle Aa"), {QStringLiteral("view-split-top-bottom"), true}},
+        {QStringLiteral("Aa Up Down"), {QStringLiteral("transform-move-vertical"), true}},
+        {QStringLiteral("Original size and shape"), {QStringLiteral("zoom-original"), true}},
+
+        // The Tools window's tool bar.
+        {QStringLiteral("Gradient Tools"), {QStringLiteral("quill-gradient-rect-horizontal")}},
+        {QStringLiteral("Patterns"), {QStringLiteral("quill-patterns")}},
+        {QStringLiteral("Animation Tools"), {QStringLiteral("edit_animation")}},
+
+        // The tools, on the Tools window and the main window's panes, by hint.
+        {QStringLiteral("Eraser"), {QStringLiteral("draw-eraser")}},
+        {QStringLiteral("Paint Brush"), {QStringLiteral("draw-brush")}},
+        {QStringLiteral("Pencil"), {QStringLiteral("draw-calligraphic")}},
+        {QStringLiteral("Pen"), {QStringLiteral("draw-freehand")}},
+        {QStringLiteral("Rectangle"), {QStringLiteral("quill-rectangle")}},
+        {QStringLiteral("Filled Rectangle"), {QStringLiteral("draw-rectangle")}},
+        {QStringLiteral("Rounded Rectangle"), {QStringLiteral("quill-round-rectangle")}},
+        {QStringLiteral("Filled Round Rectangle"), {QStringLiteral("draw-rectangle-rounded")}},
+        {QStringLiteral("Line"), {QStringLiteral("draw-line")}},
+        {QStringLiteral("Circle"), {QStringLiteral("quill-circle")}},
+        {QStringLiteral("Filled Circle"), {QStringLiteral("draw-circle")}},
+        {QStringLiteral("Flood Fill"), {QStringLiteral("color-fill")}},
+        {QStringLiteral("Polygon"), {QStringLiteral("quill-polygon")}},
+        {QStringLiteral("Filled Polygon"), {QStringLiteral("draw-polygon")}},
+        {QStringLiteral("Bezier Curve"), {QStringLiteral("draw-bezier-curves")}},
+        {QStringLiteral("Spray Paint"), {QStringLiteral("tool-spray")}},
+        {QStringLiteral("Color Sampler"), {QStringLiteral("color-picker")}},
+        {QStringLiteral("Color Replacer"), {QStringLiteral("tool_color_eraser")}},
+        {QStringLiteral("Replace a color with clipboard"), {QStringLiteral("quill-replace-with-clipboard")}},
+        {QStringLiteral("Lime Green Marker"), {QStringLiteral("draw-highlight")}},
+        {QStringLiteral("Lasso Outline"), {QStringLiteral("edit-select-lasso")}},
+        {QStringLiteral("Rectangle Outline"), {QStringLiteral("select-rectangular")}},
+        {QStringLiteral("Capture Circular Area"), {QStringLiteral("tool_elliptical_selection")}},
+        {QStringLiteral("Special Rectangle "), {QStringLiteral("quill-special-rectangle")}},
+        {QStringLiteral("Special Outline Circlular Area"), {QStringLiteral("quill-special-circle")}},
+        {QStringLiteral("Special Outline an Area"), {QStringLiteral("quill-special-area")}},
+        {QStringLiteral("Color Replacer Polygon"), {QStringLiteral("quill-replacer-polygon")}},
+        {QStringLiteral("Cut"), {QStringLiteral("edit-cut")}},
+        {QStringLiteral("Clear Image"), {QStringLiteral("edit-clear-all")}},
+        {QStringLiteral("Gradient color"), {QStringLiteral("color-gradient")}},
+        {QStringLiteral("Horizontal Gradient Fill"), {QStringLiteral("quill-gradient-fill-horizontal")}},
+        {QStringLiteral("Vertical Gradient Fill"), {QStringLiteral("quill-gradient-fill-vertical")}},
+        {QStringLiteral("Horizontal Gradient Rectangle"), {QStringLiteral("quill-gradient-rect-horizontal")}},
+        {QStringLiteral("Vertical Gradient Rectangle"), {QStringLiteral("quill-gradient-rect-vertical")}},
+        {QStringLiteral("Gradient Frame"), {QStringLiteral("quill-gradient-frame")}},
+        {QStringLiteral("Xor Frame. Twice to replace background."), {QStringLiteral("quill-gradient-frame")}},
+        {QStringLiteral("Gradient Globe"), {QStringLiteral("quill-gradient-globe")}},
+        {QStringLiteral("Move Pixels Right"), {QStringLiteral("arrow-right")}},
+        {QStringLiteral("Move Pixels Left"), {QStringLiteral("arrow-left")}},
+        {QStringLiteral("Move Pixels Up"), {QStringLiteral("arrow-up")}},
+        {QStringLiteral("Move Pixels Down"), {QStringLiteral("arrow-down")}},
+        {QStringLiteral("Move Pixels Down Left"), {QStringLiteral("quill-arrow-down-left")}},
+        {QStringLiteral("Move Pixels Down RIght"), {QStringLiteral("quill-arrow-down-right")}},
+        {QStringLiteral("Move Pixels Up Left"), {QStringLiteral("quill-arrow-up-left")}},
+        {QStringLiteral("Move Pixels Up Right"), {QStringLiteral("quill-arrow-up-right")}},
+
+        // The fill styles, each as its brush lays it.
+        {QStringLiteral("Normal Solid Fill"), {QStringLiteral("quill-fill-solid")}},
+        {QStringLiteral("Empty FIll"), {QStringLiteral("quill-fill-empty")}},
+        {QStringLiteral("Horizontal Fill"), {QStringLiteral("quill-fill-horizontal")}},
+        {QStringLiteral("Vertical Fill"), {QStringLiteral("quill-fill-vertical")}},
+        {QStringLiteral("Left Diagonal Fill"), {QStringLiteral("quill-fill-forward-diagonal")}},
+        {QStringLiteral("Diagonal Hatch Fill"), {QStringLiteral("quill-fill-backward-diagonal")}},
+        {QStringLiteral("Cross Hatch Fill"), {QStringLiteral("quill-fill-cross")}},
+        {QStringLiteral("Right Diagonal Fill"), {QStringLiteral("quill-fill-diagonal-cross")}},
+
+        // The main menu, by name.
+        {QStringLiteral("NewImagePage1"), {QStringLiteral("document-new")}},
+        {QStringLiteral("OpenImageFile1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("BrowseImages1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("SaveImage1"), {QStringLiteral("document-save")}},
+        {QStringLiteral("SaveImageAs1"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("LoadBitmapPalette1"), {QStringLiteral("color-management")}},
+        {QStringLiteral("JPEGOptions1"), {QStringLiteral("image-jpeg")}},
+        {QStringLiteral("PrintOptions1"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Preferences1"), {QStringLiteral("configure")}},
+        {QStringLiteral("Exit1"), {QStringLiteral("application-exit")}},
+        {QStringLiteral("Undo1"), {QStringLiteral("edit-undo")}},
+        {QStringLiteral("Redo1"), {QStringLiteral("edit-redo")}},
+        {QStringLiteral("Cut1"), {QStringLiteral("edit-cut")}},
+        {QStringLiteral("Copy1"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Paste1"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("GhostPaste1"), {QStringLiteral("quill-paste-transparent")}},
+        {QStringLiteral("PasteToFile1"), {QStringLiteral("document-export")}},
+        {QStringLiteral("PasteFromFile1"), {QStringLiteral("document-import")}},
+        {QStringLiteral("PasteAsNewPage1"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("CaptureBox1"), {QStringLiteral("spectacle")}},
+        {QStringLiteral("ResizeImage1"), {QStringLiteral("transform-scale")}},
+        {QStringLiteral("ResizeCanvas1"), {QStringLiteral("transform-crop-and-resize")}},
+        {QStringLiteral("FlipVertical1"), {QStringLiteral("object-flip-vertical")}},
+        {QStringLiteral("MirrorHorizontal1"), {QStringLiteral("object-flip-horizontal")}},
+        {QStringLiteral("Rotate90Degrees1"), {QStringLiteral("object-rotate-right")}},
+        {QStringLiteral("SaveConfiguration1"), {QStringLiteral("document-save")}},
+        {QStringLiteral("AnimationManager1"), {QStringLiteral("filmgrain")}},
+        {QStringLiteral("ImageBrowser1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("AnimationCreation1"), {QStringLiteral("edit_animation")}},
+        {QStringLiteral("Segmorph1"), {QStringLiteral("motion_path_animations")}},
+        {QStringLiteral("ImageScrambler1"), {QStringLiteral("document-encrypt")}},
+        {QStringLiteral("UsenetNews1"), {QStringLiteral("view-pim-news")}},
+        {QStringLiteral("ExampleMovieScript1"), {QStringLiteral("text-x-script")}},
+        {QStringLiteral("MoviesOnTheWWW1"), {QStringLiteral("globe")}},
+        {QStringLiteral("CreatingAnimation1"), {QStringLiteral("documentation")}},
+        {QStringLiteral("HelpText1"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("OnlineManual1"), {QStringLiteral("documentation")}},
+        {QStringLiteral("SupportServicesWebsite1"), {QStringLiteral("globe")}},
+        {QStringLiteral("About1"), {QStringLiteral("help-about")}},
+        {QStringLiteral("RollUp1"), {QStringLiteral("window-shade")}},
+        {QStringLiteral("RollDown1"), {QStringLiteral("window-unshade")}},
+        {QStringLiteral("FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
+    };
+    return table;
+}
+
+} // namespace
+
+void applyIcons(QWidget* window)
+{
+    const QHash<QString, Picture>& table = pictureTable();
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        auto found = table.constFind(button->objectName());
+        if (found == table.cend())
+            found = table.constFind(button->toolTip());
+        if (found == table.cend())
+            continue;
+        button->setIcon(QIcon::fromTheme(found->icon));
+        button->setToolButtonStyle(found->captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+        const auto found = table.constFind(action->objectName());
+        if (found != table.cend())
+            action->setIcon(QIcon::fromTheme(found->icon));
+    }
+}

@@ -1,0 +1,105 @@
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "app/pbook1.h"
+#include "appfixture.h"
+#include "paint/form3.h"
+
+namespace {
+
+// Buttons whose caption says it best: pen widths, page numbers, the window
+// size, help, the spray variants and the panels' way back.
+const QSet<QString> kCaptionButtons = {"1",    "2",  "3",      "5",       "20",    "30",  "640", "?",
+                                       "Back", "OK", "Normal", "Mixing ", "Plain", "Mix", "Fancy"};
+// Menu items without a common picture; items with a check mark show the mark.
+const QSet<QString> kPlainItems = {"TextBlending1", "utility1", "utility2", "utility3", "utility4"};
+
+bool showsPicture(const QIcon& icon)
+{
+    return !icon.isNull() && !icon.pixmap(16, 16).isNull();
+}
+
+QStringList buttonsWithoutPicture(const QWidget* area)
+{
+    QStringList missing;
+    for (const QToolButton* button : area->findChildren<QToolButton*>())
+        if (!kCaptionButtons.contains(button->text()) && !showsPicture(button->icon()))
+            missing << button->objectName() + " '" + button->toolTip() + "'";
+    return missing;
+}
+
+QStringList itemsWithoutPicture(const QMenuBar* bar)
+{
+    QStringList missing;
+    for (const QAction* action : bar->findChildren<QAction*>()) {
+        if (action->menu() || action->isSeparator() || action->isCheckable()
+            || kPlainItems.contains(action->objectName()) || action->objectName().isEmpty())
+            continue;
+        if (!showsPicture(action->icon()))
+            missing << action->objectName();
+    }
+    return missing;
+}
+
+QToolButton* buttonWithHint(const QWidget* window, const QString& hint)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->toolTip() == hint)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
+{
+    const QStringList missing = buttonsWithoutPicture(Pbook1->Panel3) + buttonsWithoutPicture(Pbook1->Panel1)
+                                + buttonsWithoutPicture(Pbook1->paneltools) + buttonsWithoutPicture(Form3)
+                                + itemsWithoutPicture(Pbook1->MainMenu1);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+
+    // The picture stands in for the caption; the hint stays.
+    const QToolButton* save = Pbook1->findChild<QToolButton*>("SpeedButton42");
+    EXPECT_EQ(save->toolTip(), "Save -  bitmap");
+    EXPECT_EQ(save->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+TEST_F(AppTest, WithoutTheIconThemeTheToolsShowTheProgramsOwnPicturesOrTheirCaptions)
+{
+    QIcon::setThemeSearchPaths({folder.file("no themes here")});
+    delete Form3;
+    Form3 = new TForm3;
+
+    EXPECT_TRUE(showsPicture(buttonWithHint(Form3, "Rectangle")->icon()));
+    const QToolButton* eraser = buttonWithHint(Form3, "Eraser");
+    EXPECT_TRUE(eraser->icon().isNull());
+    EXPECT_EQ(eraser->text(), "Er");
+}
+
+TEST_F(AppTest, ToolHintShowsOnHoverWhileTheToolsWindowIsInactive)
+{
+    Pbook1->show();
+    Form3->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
+    QApplication::setActiveWindow(Pbook1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Pbook1));
+    ASSERT_FALSE(Form3->isActiveWindow());
+
+    const QToolButton* pencil = buttonWithHint(Form3, "Pencil");
+    const QPoint over = pencil->mapTo(Form3, pencil->rect().center());
+    // Moves through the window, as the pointer's do; a second one so that the
+    // pointer really moves.
+    QTest::mouseMove(Form3->windowHandle(), over - QPoint(2, 2));
+    QTest::mouseMove(Form3->windowHandle(), over);
+    ASSERT_TRUE(testenv::waitUntil([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), "Pencil");
+    QToolTip::hideText();
+}
