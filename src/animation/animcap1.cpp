@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,9 +119,15 @@ QWidget* TAnimCap1::buildFolderSide()
     SpeedButton3 = toolButton(side, "SpeedButton3", QStringLiteral("M"), QStringLiteral("Memorize folder location"));
     mrbut = toolButton(side, "mrbut", QStringLiteral("MR"), QStringLiteral("Memory location"));
     mrbut->setEnabled(false);
-    Image3 = named(new platform::ImageControl(side), "Image3");
+    auto* view = new QFrame(side);
+    view->setFrameShape(QFrame::StyledPanel);
+    view->setFrameShadow(QFrame::Sunken);
+    Image3 = named(new platform::ImageControl(view), "Image3");
     Image3->setStretch(true);
     Image3->setMinimumSize(160, 120);
+    auto* viewLayout = new QVBoxLayout(view);
+    viewLayout->setContentsMargins(1, 1, 1, 1);
+    viewLayout->addWidget(Image3);
     Image3->setContextMenuPolicy(Qt::CustomContextMenu);
     Label4 = named(new QLabel(QStringLiteral("<a href=\"#\">View Larger</a>"), side), "Label4");
 
@@ -143,7 +150,7 @@ QWidget* TAnimCap1::buildFolderSide()
     layout->addWidget(DirectoryListBox1, 3);
     layout->addLayout(memory);
     layout->addWidget(FileListBox1, 3);
-    layout->addWidget(Image3, 2);
+    layout->addWidget(view, 2);
     layout->addWidget(Label4, 0, Qt::AlignHCenter);
     return side;
 }
@@ -208,6 +215,8 @@ QWidget* TAnimCap1::buildListSide()
         add->addWidget(w, at / 2, at % 2);
         ++at;
     }
+    add->setColumnStretch(0, 1);
+    add->setColumnStretch(1, 1);
     auto* others = new QHBoxLayout;
     others->addWidget(SpeedButton6);
     others->addWidget(SpeedButton7);
