@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -370,4 +371,30 @@ TEST_F(AnimCapTest, FolderMemoryTakesTheWindowBackToTheFolder)
     QFile::remove(folder.file("dir.fle"));
     AnimCap1->mrbut->click();
     EXPECT_FALSE(AnimCap1->mrbut->isEnabled());
+}
+
+TEST_F(AnimCapTest, TopDownAndBottomUpCopyTheOuterMarkedFramesAndUnmarkThem)
+{
+    const QStringList f = showFrames(3);
+    setList(f);
+    AnimCap1->ListBox1->item(0)->setSelected(true);
+    AnimCap1->ListBox1->item(2)->setSelected(true);
+
+    AnimCap1->copybut->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(0).pixel(20, 20));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>({false, false, true}));
+    AnimCap1->BitBtn8->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(2).pixel(20, 20));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>(3, false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AnimCapTest, ClosingThePreviewWindowStopsEvenWhenNothingPlays)
+{
+    EXPECT_FALSE(AnimCap1->BitBtn10->isEnabled());
+    screentest1->show();
+    screentest1->close();
+    EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
+    EXPECT_TRUE(AnimCap1->stopanimation->isChecked());
+    EXPECT_FALSE(screentest1->isVisible());
 }
