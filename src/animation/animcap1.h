@@ -4,6 +4,7 @@
 // line buffer through which several windows read and write small text files.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -156,7 +157,12 @@ private:
     void rereadFiles();
     void updateGifButton();
 
-    QStringList selectedFiles() const;
+    // Every file of the file list with its folder, and which are selected.
+    struct FileChoice {
+        QStringList files;
+        std::vector<bool> selected;
+    };
+    FileChoice fileChoice() const;
     void appendEntries(const QStringList& paths, bool markThem);
     void setEntries(const QStringList& paths);
     void setMarks(const std::vector<bool>& marks);

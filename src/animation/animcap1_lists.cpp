@@ -205,14 +205,15 @@ void TAnimCap1::appendEntries(const QStringList& paths, bool markThem)
     chksaved->setChecked(false);
 }
 
-QStringList TAnimCap1::selectedFiles() const
+TAnimCap1::FileChoice TAnimCap1::fileChoice() const
 {
-    QStringList out;
+    FileChoice choice;
     const QDir folder(directory_);
-    for (int i = 0; i < FileListBox1->count(); ++i)
-        if (FileListBox1->item(i)->isSelected())
-            out << folder.filePath(FileListBox1->item(i)->text());
-    return out;
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        choice.files << folder.filePath(FileListBox1->item(i)->text());
+        choice.selected.push_back(FileListBox1->item(i)->isSelected());
+    }
+    return choice;
 }
 
 bool TAnimCap1::haltPreview()
@@ -236,31 +237,22 @@ void TAnimCap1::resumePreview(bool wasRunning)
 
 void TAnimCap1::BitBtn5Click()
 {
-    QStringList files;
-    std::vector<bool> selected;
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        files << QDir(directory_).filePath(FileListBox1->item(i)->text());
-        selected.push_back(FileListBox1->item(i)->isSelected());
-    }
-    appendEntries(markedAppendix(files, selected), true);
+    const FileChoice choice = fileChoice();
+    appendEntries(markedAppendix(choice.files, choice.selected), true);
     BitBtn10->setEnabled(true);
 }
 
 void TAnimCap1::BitBtn2Click()
 {
-    QStringList files;
-    std::vector<bool> selected;
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        files << QDir(directory_).filePath(FileListBox1->item(i)->text());
-        selected.push_back(FileListBox1->item(i)->isSelected());
-    }
-    appendEntries(loopAppendix(files, selected), true);
+    const FileChoice choice = fileChoice();
+    appendEntries(loopAppendix(choice.files, choice.selected), true);
     BitBtn10->setEnabled(true);
 }
 
 void TAnimCap1::BitBtn15Click()
 {
-    const QStringList paths = selectedFiles();
+    const FileChoice choice = fileChoice();
+    const QStringList paths = markedAppendix(choice.files, choice.selected);
     if (paths.isEmpty())
         return;
     const int at = ListBox1->currentRow() >= 0 ? ListBox1->currentRow() : ListBox1->count();

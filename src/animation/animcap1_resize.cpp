@@ -66,9 +66,9 @@ void TAnimCap1::resize_it()
     }
     const QString base = folder + QStringLiteral("/") + series;
     const QStringList sources = entries();
-    const LoadedFrame first = loadFrame(sources.first());
     if (!QFileInfo::exists(sources.first()))
         return;
+    const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {
         screentest1->Image1->setBitmap(first.bitmap);
         screentest1->setClientSize(first.bitmap.width(), first.bitmap.height());
