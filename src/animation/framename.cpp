@@ -1,5 +1,19 @@
 #include "animation/framename.h"
 
+QString frameNumberText(int n)
+{
+    if (n <= 9)
+        return QStringLiteral("00") + QString::number(n);
+    if (n <= 99)
+        return QStringLiteral("0") + QString::number(n);
+    return QString::number(n);
+}
+
+QString frameFileName(int n)
+{
+    return frameNumberText(n) + QStringLiteral(".bmp");
+}
+
 void SplitFrameName(const QString& fileName, int& number, QString& series)
 {
     series = fileName;

@@ -1,8 +1,16 @@
-// Series name and frame number read back from a numbered frame file's name,
-// "Bfly012.bmp" -> "Bfly" and 12.
+// Numbered frame files: "walk" + "007" + ".bmp". The number text is the one
+// rule of every window that writes frames, and SplitFrameName reads series
+// name and number back from such a name, "Bfly012.bmp" -> "Bfly" and 12.
 #pragma once
 
 #include <QString>
+
+// Three digits up to 999 ("000", "042"), more beyond ("1234"); a negative
+// number gets the two zeros too ("00-3").
+QString frameNumberText(int n);
+
+// The number text and ".bmp"; callers put folder and series name in front.
+QString frameFileName(int n);
 
 // fileName has no folder. The number is the run of digits ending the text
 // before the first "."; number is left alone when there is no such run (or it

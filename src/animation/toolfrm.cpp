@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "animation/framename.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
 
@@ -29,4 +30,9 @@ TToolfrm::TToolfrm(QWidget* parent) : QWidget(parent)
     Image1 = new platform::ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 44, 740, 506);
+}
+
+QString TToolfrm::getzmname(int N) const
+{
+    return Edit3->text() + frameFileName(N);
 }

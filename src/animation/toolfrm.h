@@ -19,4 +19,7 @@ public:
     QLineEdit* targetdir = nullptr;           // folder of the frames, with its trailing separator
     QLineEdit* Edit3 = nullptr;               // series name
     QLabel* Label6 = nullptr;                 // hidden: a full path handed over by another window
+
+    // Series name box + frame number text + ".bmp", without folder.
+    QString getzmname(int N) const;
 };

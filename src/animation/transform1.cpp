@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "animation/framename.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
 
@@ -52,4 +53,9 @@ void TTransform1::FormCreate()
     loadStartPicture(QStringLiteral("ps.bmp"), Image1, Image4);
     loadStartPicture(QStringLiteral("ps2.bmp"), Image3, Image6);
     move(5, 5);
+}
+
+QString TTransform1::getfname(int N) const
+{
+    return frameFileName(N);
 }

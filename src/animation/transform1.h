@@ -17,6 +17,9 @@ public:
     platform::ImageControl* Image3 = nullptr; // the Into picture (hidden)
     platform::ImageControl* Image6 = nullptr; // its thumbnail
 
+    // The frame number text and ".bmp"; callers put folder and series name in front.
+    QString getfname(int N) const;
+
 private:
     void FormCreate();
 };

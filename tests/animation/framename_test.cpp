@@ -31,3 +31,16 @@ TEST(SplitFramePath, GivesTheFolderWithItsSeparatorAndTheSeries)
     EXPECT_EQ(here.folder, "/home/me/");
     EXPECT_EQ(here.series, "run");
 }
+
+TEST(FrameNumberText, ThreeDigitsUpTo999AndMoreBeyond)
+{
+    const struct {
+        int n;
+        const char* text;
+    } cases[] = {{0, "000"}, {9, "009"}, {10, "010"}, {99, "099"}, {100, "100"},
+                 {999, "999"}, {1000, "1000"}, {-3, "00-3"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(frameNumberText(c.n), c.text) << c.n;
+    // An empty series name leaves the number text and the extension alone.
+    EXPECT_EQ(QString() + frameFileName(42), "042.bmp");
+}

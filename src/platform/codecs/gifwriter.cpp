@@ -74,9 +74,16 @@ void GifAnimationWriter::addFrame(const QImage& frame, int delayMs, std::optiona
 {
     if (frame.isNull())
         return;
+    addReducedFrame(reduceTo256Colours(frame, transparentColour), delayMs, loopCount);
+}
+
+void GifAnimationWriter::addReducedFrame(IndexedImage pixels, int delayMs, int loopCount)
+{
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return;
     if (frames_.empty())
         loopCount_ = std::clamp(loopCount, 0, 0xFFFF);
-    frames_.push_back({reduceTo256Colours(frame, transparentColour), std::clamp(delayMs / 10, 0, 0xFFFF)});
+    frames_.push_back({std::move(pixels), std::clamp(delayMs / 10, 0, 0xFFFF)});
 }
 
 QByteArray GifAnimationWriter::end(CodecResult* result)

@@ -22,6 +22,9 @@ public:
     // given, become the frame's transparent colour.
     void addFrame(const QImage& frame, int delayMs, std::optional<QRgb> transparentColour = {},
                   int loopCount = 0);
+    // The same for a frame already reduced to 256 colours (reduceTo256Colours),
+    // so callers can reduce many frames at once.
+    void addReducedFrame(IndexedImage pixels, int delayMs, int loopCount = 0);
     // The file's bytes, empty with a failure when no frame was added. The
     // logical screen is as large as the largest frame; frames sit at (0, 0).
     QByteArray end(CodecResult* result = nullptr);

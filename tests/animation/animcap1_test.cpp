@@ -1,0 +1,400 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "../app/appfixture.h"
+#include "../app/questions.h"
+#include "animation/animcap1.h"
+#include "animation/screentest1.h"
+#include "app/folderdlg1.h"
+#include "app/mydialog1.h"
+#include "app/resizeform.h"
+#include "frames.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/linelistbox.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QStringList unnoted; // questions a test does not look at
+
+// Each coming modal window in turn is handed to the next step, which answers it.
+void driveModals(QList<std::function<void(QWidget*)>> steps, int timeoutMs = 10000)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, steps, deadline]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (deadline.hasExpired() || (modal && modal->isVisible() && (steps.takeFirst()(modal), steps.isEmpty()))) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+std::function<void(QWidget*)> press(const char* name)
+{
+    return [name](QWidget* modal) {
+        if (auto* b = modal->findChild<QAbstractButton*>(QLatin1String(name)))
+            b->click();
+        else
+            modal->close();
+    };
+}
+
+class AnimCapTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        frameFolder = QDir(dir.path()).canonicalPath();
+    }
+
+    // Frames walk000.bmp ... in the frame folder, shown in the file list.
+    QStringList showFrames(int count)
+    {
+        const QStringList paths = frames::writeFrames(frameFolder, "walk", count);
+        AnimCap1->setDirectory(frameFolder);
+        AnimCap1->show();
+        return paths;
+    }
+
+    void selectFiles(const QList<int>& rows)
+    {
+        AnimCap1->FileListBox1->clearSelection();
+        for (int row : rows)
+            AnimCap1->FileListBox1->item(row)->setSelected(true);
+    }
+
+    void setList(const QStringList& entries)
+    {
+        AnimCap1->ListBox1->clear();
+        AnimCap1->ListBox1->addItems(entries);
+    }
+
+    QTemporaryDir dir;
+    QString frameFolder;
+};
+
+} // namespace
+
+TEST_F(AnimCapTest, MarkedAndLoopAppendTheSelectedFilesMarked)
+{
+    const QStringList f = showFrames(4);
+    ASSERT_EQ(AnimCap1->FileListBox1->count(), 4);
+    EXPECT_FALSE(AnimCap1->BitBtn1->isEnabled());
+
+    selectFiles({0, 1, 2, 3});
+    AnimCap1->BitBtn2->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({f[0], f[1], f[2], f[3], f[3], f[2], f[1]}));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>(7, true));
+    EXPECT_FALSE(AnimCap1->chksaved->isChecked());
+    EXPECT_TRUE(AnimCap1->BitBtn1->isEnabled());
+    EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
+
+    setList({"X"});
+    selectFiles({0, 1});
+    AnimCap1->BitBtn5->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"X", f[0], f[1]}));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>({true, true, true}));
+
+    setList({"X", "Y", "Z"});
+    AnimCap1->ListBox1->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    selectFiles({2, 3});
+    AnimCap1->BitBtn15->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"X", f[2], f[3], "Y", "Z"}));
+}
+
+TEST_F(AnimCapTest, ListCommandsRemoveReverseAndDropKeepTheirOrder)
+{
+    setList({"A", "B", "C", "D"});
+    AnimCap1->ListBox1->item(1)->setSelected(true);
+    AnimCap1->ListBox1->item(3)->setSelected(true);
+    AnimCap1->BitBtn4->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"A", "C"}));
+
+    AnimCap1->Button1->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"C", "A"}));
+
+    AnimCap1->chksaved->setChecked(true);
+    QListWidget source;
+    source.setSelectionMode(QAbstractItemView::MultiSelection);
+    source.addItems({"p", "q", "r"});
+    source.item(2)->setSelected(true);
+    source.item(0)->setSelected(true);
+    AnimCap1->ListBox1DragDrop(&source);
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"C", "A", "p", "r"}));
+    EXPECT_FALSE(AnimCap1->chksaved->isChecked());
+}
+
+TEST_F(AnimCapTest, HalfAsksFirstAndKeepsEvenPositions)
+{
+    setList({"0", "1"});
+    answerQuestions({"b1"}, &unnoted);
+    AnimCap1->SpeedButton5->click();
+    EXPECT_EQ(mydialog1->l1->text(), "This button will reduce the names");
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"0", "1"}));
+
+    setList({"0", "1", "2", "3", "4"});
+    answerQuestions({"b2"}, &unnoted);
+    AnimCap1->SpeedButton5->click();
+    EXPECT_EQ(AnimCap1->entries().size(), 5);
+    answerQuestions({"b1"}, &unnoted);
+    AnimCap1->SpeedButton5->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Remove every other name from the list?");
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"0", "2", "4"}));
+}
+
+TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
+{
+    showFrames(2);
+    selectFiles({0, 1});
+    AnimCap1->BitBtn5->click();
+    const QStringList list = AnimCap1->entries();
+
+    answerQuestions({"b3"}, &unnoted); // Cancel
+    AnimCap1->close();
+    EXPECT_TRUE(AnimCap1->isVisible());
+    EXPECT_EQ(AnimCap1->entries(), list);
+    EXPECT_EQ(mydialog1->l1->text(), "Save the list of bitmap filenames?");
+
+    platform::ui::primeFileDialog(QString()); // Yes, then the save is cancelled
+    answerQuestions({"b1"}, &unnoted);
+    AnimCap1->close();
+    EXPECT_TRUE(AnimCap1->isVisible());
+    EXPECT_EQ(AnimCap1->entries(), list);
+
+    const QString saved = frameFolder + "/kept";
+    platform::ui::primeFileDialog(saved); // Yes and saved
+    answerQuestions({"b1"}, &unnoted);
+    AnimCap1->close();
+    EXPECT_FALSE(AnimCap1->isVisible());
+    EXPECT_EQ(AnimCap1->ListBox1->count(), 0);
+    EXPECT_TRUE(QFile::exists(saved + ".LST"));
+
+    AnimCap1->show();
+    setList({"A"});
+    AnimCap1->chksaved->setChecked(false);
+    answerQuestions({"b2"}, &unnoted); // No
+    AnimCap1->close();
+    EXPECT_FALSE(AnimCap1->isVisible());
+    EXPECT_EQ(AnimCap1->ListBox1->count(), 0);
+}
+
+TEST_F(AnimCapTest, LoadingAListOverAnUnsavedOneAsksAndCancelKeepsIt)
+{
+    const QString listFile = frameFolder + "/other.lst";
+    QFile file(listFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("/a.bmp\r\n\r\n/b.bmp\r\n");
+    file.close();
+
+    setList({"mine"});
+    AnimCap1->chksaved->setChecked(false);
+    platform::ui::primeFileDialog(listFile);
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    AnimCap1->BitBtn7->click();
+    EXPECT_EQ(asked, QStringList({"Save Filename List?"}));
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"mine"}));
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
+
+    answerQuestions({"No"}, &unnoted);
+    AnimCap1->BitBtn7->click();
+    EXPECT_EQ(AnimCap1->entries(), QStringList({"/a.bmp", "", "/b.bmp"}));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>(3, false));
+}
+
+TEST_F(AnimCapTest, AnimatedGifHoldsEveryReadableEntryWithTheDelayAndRepeat)
+{
+    QStringList f = showFrames(3);
+    f.insert(2, frameFolder + "/missing.bmp");
+    setList(f);
+    AnimCap1->Edit7->setText("5000"); // the delay box sets the frame delay: 1000 ms
+    EXPECT_EQ(AnimCap1->SpinEdit4->value(), 1000);
+
+    platform::ui::primeFileDialog(frameFolder + "/walk");
+    AnimCap1->BitBtn1->click();
+    frames::GifFacts facts = frames::readGifFacts(frameFolder + "/walk.gif");
+    ASSERT_TRUE(facts.read);
+    EXPECT_EQ(facts.images, 3);
+    EXPECT_EQ(facts.delays, QList<int>({100, 100, 100}));
+    EXPECT_EQ(facts.loopCount, 1);
+    EXPECT_TRUE(screentest1->isVisible());
+    EXPECT_EQ(screentest1->windowTitle(), frameFolder + "/walk.gif");
+    EXPECT_FALSE(AnimCap1->bg1->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    AnimCap1->CheckBox2->click();
+    EXPECT_FALSE(AnimCap1->Edit2->isEnabled());
+    platform::ui::primeFileDialog(frameFolder + "/again.GIF");
+    AnimCap1->BitBtn1->click();
+    facts = frames::readGifFacts(frameFolder + "/again.GIF");
+    EXPECT_EQ(facts.loopCount, 0);
+    AnimCap1->CheckBox2->click();
+    EXPECT_TRUE(AnimCap1->Edit2->isEnabled());
+}
+
+TEST_F(AnimCapTest, DelayBoxClampsAndSetsTheTimerAndTheFrameDelay)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        int delay;
+    } cases[] = {{"5000", "5000", 1000}, {"5", "5", 20}, {"abc", "2", 20}, {"300", "300", 300}};
+    for (const auto& c : cases) {
+        AnimCap1->Edit7->setText(c.typed);
+        EXPECT_EQ(AnimCap1->Edit7->text(), c.shown) << c.typed;
+        EXPECT_EQ(AnimCap1->SpinEdit4->value(), c.delay) << c.typed;
+        EXPECT_EQ(AnimCap1->Timer1->interval(), c.delay) << c.typed;
+    }
+}
+
+TEST_F(AnimCapTest, PreviewShowsTheMarkedEntryUntilTheTickLimit)
+{
+    const QStringList f = showFrames(3);
+    setList(f);
+    EXPECT_FALSE(AnimCap1->BitBtn10->isEnabled());
+    const QRect second1 = AnimCap1->ListBox1->visualItemRect(AnimCap1->ListBox1->item(1));
+    QTest::mouseClick(AnimCap1->ListBox1->viewport(), Qt::LeftButton, {}, second1.center());
+    ASSERT_EQ(AnimCap1->marks(), std::vector<bool>({false, true, false}));
+    AnimCap1->BitBtn10->click();
+    EXPECT_TRUE(AnimCap1->Timer1->isActive());
+    EXPECT_TRUE(screentest1->isVisible());
+    EXPECT_FALSE(AnimCap1->BitBtn10->isEnabled());
+    AnimCap1->Timer1->stop(); // the ticks are given by hand below
+
+    const QRgb second = frames::frameImage(1).pixel(20, 20);
+    for (int tick = 1; tick <= 601; ++tick)
+        AnimCap1->Timer1Timer();
+    EXPECT_EQ(screentest1->Image1->bitmap().pixel(20, 20), second);
+    EXPECT_FALSE(AnimCap1->stopanimation->isChecked());
+    EXPECT_FALSE(AnimCap1->BitBtn10->isEnabled());
+    AnimCap1->Timer1Timer(); // the 602nd
+    EXPECT_TRUE(AnimCap1->stopanimation->isChecked());
+    EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
+}
+
+TEST_F(AnimCapTest, ClickingThePreviewStopsItAndAMissingFrameIsPassedOver)
+{
+    QStringList f = showFrames(2);
+    f.insert(1, frameFolder + "/gone.bmp");
+    setList(f);
+    AnimCap1->BitBtn13->click();
+    AnimCap1->BitBtn11->click(); // Stop lets Preview start
+    AnimCap1->BitBtn10->click();
+    AnimCap1->Timer1->stop();
+    AnimCap1->Timer1Timer(); // entry 0
+    AnimCap1->Timer1Timer(); // the missing entry
+    EXPECT_EQ(AnimCap1->StatusBar1->currentMessage(), "File Not Found -" + f[1]);
+    AnimCap1->Timer1Timer();
+    EXPECT_EQ(screentest1->Image1->bitmap().pixel(20, 20), frames::frameImage(1).pixel(20, 20));
+
+    AnimCap1->Timer1->start();
+    QTest::mouseClick(screentest1->Image1, Qt::LeftButton);
+    EXPECT_FALSE(AnimCap1->Timer1->isActive());
+    EXPECT_TRUE(AnimCap1->stopanimation->isChecked());
+    EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
+    EXPECT_FALSE(screentest1->isVisible());
+}
+
+TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
+{
+    QStringList f = showFrames(12);
+    std::reverse(f.begin(), f.end());
+    setList(f);
+    AnimCap1->BitBtn13->click();
+
+    driveModals({
+        press("OK"),
+        [this](QWidget* modal) {
+            ASSERT_EQ(modal, folderdlg1);
+            folderdlg1->setDirectory(frameFolder);
+            folderdlg1->Edit1->setText("walk");
+            folderdlg1->okButton->click();
+        },
+        [](QWidget* modal) {
+            ASSERT_EQ(modal, ResizeForm);
+            ResizeForm->SpinEdit1->setValue(4); // raised to 10
+            ResizeForm->SpinEdit2->setValue(24);
+            ResizeForm->BitBtn1->click();
+        },
+        press("Yes"),
+    });
+    AnimCap1->BitBtn14->click();
+
+    for (int i = 0; i < 12; ++i) {
+        const QImage written = platform::readBmp(QStringLiteral("%1/walk%2.bmp").arg(frameFolder).arg(i, 3, 10, QLatin1Char('0')));
+        ASSERT_EQ(written.size(), QSize(10, 24)) << i;
+        EXPECT_EQ(written.pixel(9, 23), frames::frameImage(11 - i).pixel(39, 29)) << i;
+    }
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>(12, false));
+    EXPECT_EQ(AnimCap1->directory(), frameFolder);
+    EXPECT_EQ(AnimCap1->FileListBox1->count(), 12);
+    EXPECT_FALSE(AnimCap1->Pb1->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AnimCapTest, FolderMemoryTakesTheWindowBackToTheFolder)
+{
+    showFrames(1);
+    AnimCap1->SpeedButton3->click();
+    EXPECT_TRUE(AnimCap1->mrbut->isEnabled());
+    EXPECT_EQ(AnimCap1->ListBox2->count(), 0);
+    QFile memory(folder.file("dir.fle"));
+    ASSERT_TRUE(memory.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(memory.readAll().endsWith((frameFolder + "\r\n").toUtf8()));
+    memory.close();
+
+    AnimCap1->setDirectory(QDir::rootPath());
+    AnimCap1->mrbut->click();
+    EXPECT_EQ(AnimCap1->directory(), frameFolder);
+
+    QFile::remove(folder.file("dir.fle"));
+    AnimCap1->mrbut->click();
+    EXPECT_FALSE(AnimCap1->mrbut->isEnabled());
+}
+
+TEST_F(AnimCapTest, TopDownAndBottomUpCopyTheOuterMarkedFramesAndUnmarkThem)
+{
+    const QStringList f = showFrames(3);
+    setList(f);
+    AnimCap1->ListBox1->item(0)->setSelected(true);
+    AnimCap1->ListBox1->item(2)->setSelected(true);
+
+    AnimCap1->copybut->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(0).pixel(20, 20));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>({false, false, true}));
+    AnimCap1->BitBtn8->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(2).pixel(20, 20));
+    EXPECT_EQ(AnimCap1->marks(), std::vector<bool>(3, false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AnimCapTest, ClosingThePreviewWindowStopsEvenWhenNothingPlays)
+{
+    EXPECT_FALSE(AnimCap1->BitBtn10->isEnabled());
+    screentest1->show();
+    screentest1->close();
+    EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
+    EXPECT_TRUE(AnimCap1->stopanimation->isChecked());
+    EXPECT_FALSE(screentest1->isVisible());
+}
