@@ -126,8 +126,14 @@ TEST_F(BrowserTest, ClipTakesEveryRowOfTheWebView)
     const QString file = folder.file("clip.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), file));
     picform1->show();
+    picform1->showMaximized();
     picform1->do_openweb(file);
     ASSERT_TRUE(loaded(imview(folder)));
+    // The engine paints the maximised page on its own time.
+    ASSERT_TRUE(testenv::waitUntil([] {
+        return evaluate("window.innerWidth").toInt() == picform1->WebBrowser1->width();
+    }));
+    testenv::waitUntil([] { return false; }, 300);
     picform1->C1Click();
     const QSize view = picform1->WebBrowser1->size();
     EXPECT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(view.width() - 30, view.height() - 10));
