@@ -73,14 +73,8 @@ bool TPbook1::opdlg()
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext) || !picform1->openthefile(name))
         return false;
-    const QImage picture = bufferBitmap();
-    if (picture.isNull())
-        return false;
-    ptbox1->setBitmap(picture);
-    setWindowTitle(name);
-    initpages();
-    PageControl1->setCurrentWidget(TabSheet1);
-    return true;
+    // The browser's hand-over keeps its size limit for every way in.
+    return picform1->loadpic();
 }
 
 void TPbook1::dragEnterEvent(QDragEnterEvent* event)

@@ -309,3 +309,25 @@ TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
     EXPECT_TRUE(Toolfrm->isVisible());
     Toolfrm->hide();
 }
+
+TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
+{
+    const QString small = folder.file("small.jpeg"), huge = folder.file("huge.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(40, 30), small, 90, false));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(3000, 20), huge, 90, false));
+
+    picform1->Scale->setCurrentIndex(2); // Open reads a JPEG at full size
+    platform::ui::primeFileDialog(small);
+    EXPECT_TRUE(Pbook1->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_EQ(Pbook1->windowTitle(), folder.file("small.bmp"));
+
+    platform::ui::primeFileDialog(huge);
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(Pbook1->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(750, 5));
+    picform1->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
