@@ -135,6 +135,14 @@ HTML
 save24 "$data/ps.bmp" -size 200x150 xc:white +antialias -fill '#E63946' -draw 'circle 100,75 100,25'
 save24 "$data/ps2.bmp" -size 200x150 xc:white +antialias -fill '#1D4ED8' -draw 'rectangle 55,30 144,119'
 
+# ---- the image browser's generated pages: their header and background ----
+printf '%s\r\n' '<HTML>' '<HEAD>' \
+    '<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8">' \
+    '<TITLE>Quillmoor</TITLE>' '</HEAD>' \
+    '<BODY TEXT="#000000" BGCOLOR="#FFFFEF" LINK="#0000FF" VLINK="#800080" ALINK="#FF00FF" background="bin/wb1bk.gif">' \
+    > "$data/Header.txt"
+convert -size 32x32 'xc:#FFFFEF' -fill '#F7F7E4' -draw 'point 0,0 point 16,16' "$bin/wb1bk.gif"
+
 # ---- text hint page ----
 cat > "$bin/texthint.rtf" <<'RTF'
 {\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}}

@@ -80,16 +80,8 @@ bool TPbook1::opdlg()
         return false;
     if (!picform1->openthefile(name))
         return false;
-    const QImage picture = bufferBitmap();
-    if (picture.isNull())
-        return false;
-    ptbox1->setBitmap(picture);
-    // The name the converted bitmap goes by, so Save As does not propose a
-    // name of another kind; a GIF load leaves curfile alone and keeps its name.
-    setWindowTitle(ext == QLatin1String(".GIF") ? name : picform1->curfile);
-    initpages();
-    PageControl1->setCurrentWidget(TabSheet1);
-    return true;
+    // The browser's hand-over keeps its size limit for every way in.
+    return picform1->loadpic();
 }
 
 void TPbook1::dragEnterEvent(QDragEnterEvent* event)

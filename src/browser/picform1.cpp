@@ -1,73 +1,356 @@
 #include "browser/picform1.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "browser/filemask.h"
+#include "browser/folderlistbox.h"
+#include "browser/selectionframe.h"
 #include "browser/startpage.h"
 #include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
 #include "platform/screenplace.h"
+#include "platform/ui/named.h"
 #include "platform/webview.h"
+
+using platform::ui::named;
+
+namespace {
+
+QToolButton* toolButton(QWidget* parent, QLayout* layout, const char* name, const QString& text,
+                        const QString& hint)
+{
+    auto* button = named(new QToolButton(parent), QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(button);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* frame = named(new QFrame(parent), QLatin1String(name));
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+} // namespace
 
 Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picform1"));
     setWindowTitle(QStringLiteral("Image Browser"));
-    resize(800, 600);
+    setAcceptDrops(true);
+    resize(1000, 700);
 
     auto* layout = new QVBoxLayout(this);
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setAutoFillBackground(true);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    MainMenu1 = named(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    layout->setMenuBar(MainMenu1);
+
+    Panel4 = panel(this, "Panel4");
     Panel4->setFixedHeight(49);
-    Image2 = new platform::ImageControl(Panel4);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = named(new platform::ImageControl(Panel4), QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 2000, 49);
     layout->addWidget(Panel4);
 
-    Panel11 = new QFrame(this);
-    Panel11->setObjectName(QStringLiteral("Panel11"));
-    auto* webLayout = new QVBoxLayout(Panel11);
-    webLayout->setContentsMargins(0, 0, 0, 0);
-    WebBrowser1 = new platform::WebView(Panel11);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    webLayout->addWidget(WebBrowser1);
-    layout->addWidget(Panel11, 1);
-    Panel11->hide();
+    buildDecodeOptions();
+    buildToolBar();
+    layout->addWidget(Panel2);
 
-    Image1 = new platform::ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->hide();
+    auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("Splitter1"));
+    buildLists();
+    splitter->addWidget(Panel1);
+    buildViews();
+    auto* centre = new QWidget(splitter);
+    auto* stack = new QGridLayout(centre);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(ScrollBox1, 0, 0);
+    stack->addWidget(Panel11, 0, 0);
+    splitter->addWidget(centre);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter, 1);
 
-    Panel5 = new QFrame(this);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setAutoFillBackground(true);
+    Panel5 = panel(this, "Panel5");
     Panel5->setFixedHeight(32);
+    auto* bottom = new QHBoxLayout(Panel5);
+    bottom->setContentsMargins(4, 0, 4, 0);
+    StatusBar1 = named(new QStatusBar(Panel5), QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    bottom->addWidget(StatusBar1, 1);
+    ProgressBar1 = named(new QProgressBar(Panel5), QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMaximumWidth(200);
+    ProgressBar1->hide();
+    bottom->addWidget(ProgressBar1);
     layout->addWidget(Panel5);
 
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FileListBox1->hide();
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    // Hidden helpers.
+    Label1 = named(new QLabel(this), QStringLiteral("Label1"));
+    Label1->hide();
+    thereisaproblemhere = named(new QCheckBox(this), QStringLiteral("thereisaproblemhere"));
+    thereisaproblemhere->hide();
+    chkclip = named(new QCheckBox(this), QStringLiteral("chkclip"));
+    chkclip->hide();
+    Memo2 = named(new QPlainTextEdit(this), QStringLiteral("Memo2"));
+    Memo2->setGeometry(260, 120, 510, 80);
+    Memo2->hide();
+    ListBox1 = named(new QListWidget(this), QStringLiteral("ListBox1"));
+    ListBox1->hide();
+    Panel12 = panel(this, "Panel12");
+    Panel12->setGeometry(10, 120, 240, 300);
+    ListBox3 = named(new QListWidget(Panel12), QStringLiteral("ListBox3"));
+    (new QVBoxLayout(Panel12))->addWidget(ListBox3);
+    Panel12->hide();
+    Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
+    SpeedButton3 = named(new QToolButton(this), QStringLiteral("SpeedButton3"));
     SpeedButton3->setToolTip(QStringLiteral("Stop the thumbnail or Slideshow process."));
     SpeedButton3->setEnabled(false);
     SpeedButton3->hide();
-    buildDecodeOptions();
 
+    buildMenus();
+    connectCommands();
+
+    stopping = 0;
+    curfile = QStringLiteral("TEMP.BMP");
     startpage = defaultStartAddress();
+    homepage = defaultStartAddress();
+    setmask();
+    mrb->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
+    SpeedButton21->setEnabled(mrb->isEnabled());
+    {
+        const QSignalBlocker quiet(RadioButton1); // no page to write yet
+        RadioButton1->setChecked(true);
+    }
+    applyViewColours(false);
     platform::centreOnScreen(this);
 }
 
-void Tpicform1::gobrowser(const QString& address)
+void Tpicform1::buildToolBar()
 {
-    WebBrowser1->navigate(address);
+    Panel2 = panel(this, "Panel2");
+    auto* rows = new QVBoxLayout(Panel2);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(1);
+    SpeedButton5 = toolButton(Panel2, first, "SpeedButton5", tr("Load"), QStringLiteral("load into Paint"));
+    butsave = toolButton(Panel2, first, "butsave", tr("Save"), QStringLiteral("Save Image to disk"));
+    SpeedButton12 = toolButton(Panel2, first, "SpeedButton12", tr("Resize"), QStringLiteral("Resize the current image"));
+    SpeedButton10 = toolButton(Panel2, first, "SpeedButton10", tr("Copy"), QStringLiteral("Copy image to clipboard"));
+    SpeedButton2 = toolButton(Panel2, first, "SpeedButton2", tr("Paste"), QStringLiteral("Paste into image"));
+    SpeedButton7 = toolButton(Panel2, first, "SpeedButton7", tr("Capture"),
+                              QStringLiteral("Capture an area of the current image"));
+    SpeedButton22 = toolButton(Panel2, first, "SpeedButton22", tr("Zoom"), QStringLiteral("Zoom and Crop"));
+    SpeedButton23 = toolButton(Panel2, first, "SpeedButton23", tr("Crop to Clip"),
+                               QStringLiteral("Capture and crop an area of an image"));
+    SpeedButton71 = toolButton(Panel2, first, "SpeedButton71", tr("Zoom Cursor"),
+                               QStringLiteral("Zoom and crop cursor"));
+    SpeedButton29 = toolButton(Panel2, first, "SpeedButton29", tr("Clip Area"),
+                               QStringLiteral("Clip an area of an image "));
+    SpeedButton29->setCheckable(true);
+    SpeedButton37 = toolButton(Panel2, first, "SpeedButton37", tr("Preview"),
+                               QStringLiteral("Preview Images in Browser Style Window"));
+    SpeedButton37->setCheckable(true);
+    SpeedButton39 = toolButton(Panel2, first, "SpeedButton39", tr("Prepare"),
+                               QStringLiteral("Prepare Image for Paint Area"));
+    SpeedButton36 = toolButton(Panel2, first, "SpeedButton36", tr("Reload"), QStringLiteral("Reload current image"));
+    SpeedButton30 = toolButton(Panel2, first, "SpeedButton30", tr("Animate"), QStringLiteral("Create Animation"));
+    SpeedButton14 = toolButton(Panel2, first, "SpeedButton14", tr("File List"),
+                               QStringLiteral("Bitmap file list manager, list maker, and previewer"));
+    SpeedButton40 = toolButton(Panel2, first, "SpeedButton40", tr("Preferences"), QStringLiteral("Preferences"));
+    SpeedButton24 = toolButton(Panel2, first, "SpeedButton24", tr("Folders"),
+                               QStringLiteral("Web Style Folders and thumbnails."));
+    first->addStretch(1);
+    rows->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(4);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Preview Mode"), Panel2), QStringLiteral("RadioButton1"));
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Crop and Zoom Box"), Panel2), QStringLiteral("RadioButton2"));
+    zmchk1 = named(new QCheckBox(QStringLiteral("Crop "), Panel2), QStringLiteral("zmchk1"));
+    zmchk2 = named(new QCheckBox(QStringLiteral("Zoom"), Panel2), QStringLiteral("zmchk2"));
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, zmchk1, zmchk2, Scale})
+        second->addWidget(w);
+    Scale->setMinimumContentsLength(4);
+    SpeedButton31 = toolButton(Panel2, second, "SpeedButton31", QStringLiteral("<"), tr("Back"));
+    SpeedButton32 = toolButton(Panel2, second, "SpeedButton32", QStringLiteral(">"), tr("Next"));
+    SpeedButton42 = toolButton(Panel2, second, "SpeedButton42", tr("Refresh"),
+                               QStringLiteral("Reload the contents of the browser page"));
+    edit1 = named(new QLineEdit(Panel2), QStringLiteral("edit1"));
+    edit1->setMinimumWidth(200);
+    second->addWidget(edit1, 1);
+    SpeedButton38 = toolButton(Panel2, second, "SpeedButton38", tr("Stop"), tr("Stop"));
+    rows->addLayout(second);
+
+    Panel3 = panel(Panel2, "Panel3");
+    auto* third = new QHBoxLayout(Panel3);
+    third->setContentsMargins(0, 0, 0, 0);
+    Listbox4 = named(new QComboBox(Panel3), QStringLiteral("Listbox4"));
+    Listbox4->setMinimumContentsLength(30);
+    third->addWidget(Listbox4);
+    BitBtn3 = toolButton(Panel3, third, "BitBtn3", QStringLiteral("Move FIles =>>"), QString());
+    BitBtn4 = toolButton(Panel3, third, "BitBtn4", QStringLiteral("Resize All =>>"), QString());
+    BitBtn3->setEnabled(false);
+    BitBtn4->setEnabled(false);
+    third->addStretch(1);
+    rows->addWidget(Panel3);
 }
 
-void Tpicform1::startbrow()
+void Tpicform1::buildLists()
 {
-    Panel11->show();
-    gobrowser(startpage);
+    Panel1 = panel(this, "Panel1");
+    Panel1->setMinimumWidth(200);
+    auto* column = new QVBoxLayout(Panel1);
+    column->setContentsMargins(4, 4, 4, 4);
+    DriveComboBox1 = named(new QComboBox(Panel1), QStringLiteral("DriveComboBox1"));
+    for (const QFileInfo& drive : QDir::drives())
+        DriveComboBox1->addItem(drive.absoluteFilePath());
+    column->addWidget(DriveComboBox1);
+
+    auto* memory = new QHBoxLayout;
+    SpeedButton1 = toolButton(Panel1, memory, "SpeedButton1", QStringLiteral("M"),
+                              QStringLiteral("Memorize folder location"));
+    mrb = toolButton(Panel1, memory, "mrb", QStringLiteral("MR"), QStringLiteral("Recall folder location"));
+    SpeedButton21 = toolButton(Panel1, memory, "SpeedButton21", QStringLiteral("m"),
+                               QStringLiteral("Select File Memory"));
+    memory->addStretch(1);
+    Label3 = named(new QLabel(QStringLiteral("= Refresh ="), Panel1), QStringLiteral("Label3"));
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->installEventFilter(this);
+    memory->addWidget(Label3);
+    column->addLayout(memory);
+
+    DirectoryListBox1 = named(new FolderListBox(Panel1), QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setMinimumHeight(120);
+    column->addWidget(DirectoryListBox1, 2);
+    FileListBox1 = named(new QListWidget(Panel1), QStringLiteral("FileListBox1"));
+    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FileListBox1->setMinimumHeight(120);
+    FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    column->addWidget(FileListBox1, 3);
+}
+
+void Tpicform1::buildViews()
+{
+    ScrollBox1 = named(new QScrollArea(this), QStringLiteral("ScrollBox1"));
+    ScrollBox1->setMinimumSize(300, 200);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("ScrollBox1Sheet"));
+    Image1 = named(new platform::ImageControl(sheet), QStringLiteral("Image1"));
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+    Image1->hide();
+    clpmap1 = named(new platform::ImageControl(Image1), QStringLiteral("clpmap1"));
+    clpmap1->hide();
+    clpshape = named(new SelectionFrame(Image1), QStringLiteral("clpshape"));
+    clpshape->setGeometry(0, 0, 2, 2);
+    clpshape->hide();
+    ScrollBox1->setWidget(sheet);
+    ScrollBox1->setWidgetResizable(false);
+
+    Panel11 = panel(this, "Panel11");
+    auto* webLayout = new QVBoxLayout(Panel11);
+    webLayout->setContentsMargins(1, 1, 1, 1);
+    WebBrowser1 = named(new platform::WebView(Panel11), QStringLiteral("WebBrowser1"));
+    webLayout->addWidget(WebBrowser1);
+    Panel11->hide();
+}
+
+void Tpicform1::buildMenus()
+{
+    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    LoadList1 = menuItem(File1, "LoadList1", QStringLiteral("Load Image File into Paint"));
+    LoadintoPaintArea1 = menuItem(File1, "LoadintoPaintArea1", QStringLiteral("&Load Image into Paint Area"));
+    SaveAs1 = menuItem(File1, "SaveAs1", QStringLiteral("&Save As..."));
+    CopyFilePathtoclipboard1 =
+        menuItem(File1, "CopyFilePathtoclipboard1", QStringLiteral("&Copy File Path to clipboard"));
+    File1->addSeparator();
+    Done1 = menuItem(File1, "Done1", QStringLiteral("Exit Browser"));
+
+    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    CopyImage1 = menuItem(edit, "CopyImage1", QStringLiteral("Copy Image"));
+    PasteimageontoImage1 = menuItem(edit, "PasteimageontoImage1", QStringLiteral("&Paste image onto Image"));
+    PasteIntoPaint1 = menuItem(edit, "PasteIntoPaint1", QStringLiteral("&Paste Into Paint"));
+    C1 = menuItem(edit, "C1", QStringLiteral("Clip"));
+
+    View1 = MainMenu1->addMenu(QStringLiteral("&View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    SidePanel1 = menuItem(View1, "SidePanel1", QStringLiteral("Side Panel"));
+    oolBar1 = menuItem(View1, "oolBar1", QStringLiteral("Tool Bar"));
+    resizepanel = menuItem(View1, "resizepanel", QStringLiteral("Resize All Panel"));
+    for (QAction* item : {SidePanel1, oolBar1, resizepanel})
+        item->setCheckable(true);
+    View1->addSeparator();
+    FileSelectOptionsMenu1 =
+        menuItem(View1, "FileSelectOptionsMenu1", QStringLiteral("Selected Files &Options  Menu"));
+    BrosweDatabse1 =
+        menuItem(View1, "BrosweDatabse1", QStringLiteral("&View Selected Files Menu - Database Related"));
+    N14 = menuItem(View1, "N14", QStringLiteral("Explorer"));
+    Usenet1 = menuItem(View1, "Usenet1", QStringLiteral("Usenet"));
+
+    QMenu* programs = MainMenu1->addMenu(QStringLiteral("&Programs"));
+    programs->setObjectName(QStringLiteral("Programs1"));
+    Paint1 = menuItem(programs, "Paint1", QStringLiteral("&Paint"));
+    AnimationCreation1 = menuItem(programs, "AnimationCreation1", QStringLiteral("&Animation Creation"));
+    UseListtocreateanimatedgif1 = menuItem(programs, "UseListtocreateanimatedgif1",
+                                           QStringLiteral("&Use file List to create animated gif"));
+    Segmorph1 = menuItem(programs, "Segmorph1", QStringLiteral("&Segmorph"));
+    ImageScrambler1 = menuItem(programs, "ImageScrambler1", QStringLiteral("&Image Scrambler"));
+    ImageBrowser1 = menuItem(programs, "ImageBrowser1", QStringLiteral("&Workgroup Reader"));
+
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    HelpIndex1 = menuItem(help, "HelpIndex1", QStringLiteral("&Help Index"));
+    MakingMoviesfortheWeb1 =
+        menuItem(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    menuItem(PopupMenu2, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
+    menuItem(PopupMenu2, "RecallSelectedFile1", QStringLiteral("&Recall Selected File"));
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    menuItem(PopupMenu3, "Zoom12", QStringLiteral("Zoom - &1:2   JPEG only"));
+    menuItem(PopupMenu3, "Zoom14", QStringLiteral("Zoom - 1:&4 JPEG only"));
+    menuItem(PopupMenu3, "Normal1", QStringLiteral("&Normal "));
+    menuItem(PopupMenu3, "Zoom21", QStringLiteral("&Zoom +  &2:1"));
+    menuItem(PopupMenu3, "Zoom41", QStringLiteral("Zoo&m +  4:1"));
+    PopupMenu3->addSeparator();
+    menuItem(PopupMenu3, "RGB1", QStringLiteral("RGB"));
+    menuItem(PopupMenu3, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
 }

@@ -1,5 +1,7 @@
-// The image browser window. It stays hidden until asked for, but its web view
-// is sent to the start page at the first show of the main window.
+// The image browser window: folders and files on the left, and in the centre
+// either the web view with the page the program writes for a picture, or the
+// picture view, where the picture is cropped, zoomed, resized and handed to
+// the image page. Its Image1 is also the program's picture buffer.
 #pragma once
 
 #include <QWidget>
@@ -7,11 +9,24 @@
 
 #include "browser/jpegpicture.h"
 
+class FolderListBox;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QRadioButton;
+class QScrollArea;
+class QStatusBar;
+class QTimer;
 class QToolButton;
+class SelectionFrame;
 
 namespace platform {
 class ImageControl;
@@ -23,20 +38,107 @@ class Tpicform1 : public QWidget {
 public:
     explicit Tpicform1(QWidget* parent = nullptr);
 
+    QMenuBar* MainMenu1 = nullptr;
     QFrame* Panel4 = nullptr;
     QFrame* Panel5 = nullptr;
     platform::ImageControl* Image2 = nullptr; // banner
-    platform::ImageControl* Image1 = nullptr; // the program's picture buffer
+    QFrame* Panel1 = nullptr; // left: drive, folders, files
+    QFrame* Panel2 = nullptr; // top: the tool bar
+    QFrame* Panel3 = nullptr; // the "Resize All" row under the tool bar
+    QFrame* Panel12 = nullptr; // the page list's panel (hidden)
+
+    // --- Folders and files ---
+    QComboBox* DriveComboBox1 = nullptr;
+    FolderListBox* DirectoryListBox1 = nullptr;
+    QLabel* Label3 = nullptr;              // "= Refresh ="
+    QListWidget* FileListBox1 = nullptr;   // files of the folder that match the mask
+    QToolButton* SpeedButton1 = nullptr;   // "M"
+    QToolButton* mrb = nullptr;            // "MR"
+    QToolButton* SpeedButton21 = nullptr;  // "m"
+    QMenu* PopupMenu2 = nullptr;           // the file memory
+    QMenu* PopupMenu3 = nullptr;           // the file menu
+
+    // --- The two views ---
+    QScrollArea* ScrollBox1 = nullptr;
+    platform::ImageControl* Image1 = nullptr; // the picture view and the program's picture buffer
+    SelectionFrame* clpshape = nullptr;       // the dotted selection rectangle
+    platform::ImageControl* clpmap1 = nullptr; // a picture pasted over the view
     QFrame* Panel11 = nullptr;
     platform::WebView* WebBrowser1 = nullptr;
+    QLineEdit* edit1 = nullptr; // the address box
+    QLabel* Label1 = nullptr;   // hidden: the file last chosen in the file list
 
-    QString startpage;
+    QRadioButton* RadioButton1 = nullptr; // "Preview Mode": the web view
+    QRadioButton* RadioButton2 = nullptr; // "Crop and Zoom Box": the picture view
+    QCheckBox* zmchk1 = nullptr;          // "Crop "
+    QCheckBox* zmchk2 = nullptr;          // "Zoom"
+    QCheckBox* thereisaproblemhere = nullptr; // hidden: a too large picture was reopened reduced
+    QCheckBox* chkclip = nullptr;             // hidden: a picture is pasted over the view
 
-    // Files of the browser's folder that the service can read.
-    QListWidget* FileListBox1 = nullptr;
-    QToolButton* SpeedButton3 = nullptr; // stop the thumbnail or slide show process
+    // Hidden lists and memos.
+    QPlainTextEdit* Memo2 = nullptr;
+    QComboBox* Listbox4 = nullptr; // the batch list
+    QListWidget* ListBox1 = nullptr; // the slide list
+    QListWidget* ListBox3 = nullptr; // the page list
+    QStatusBar* StatusBar1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr; // the slide show
 
-    // Decode options of a loaded JPEG (hidden).
+    // --- Tool bar ---
+    QToolButton* SpeedButton5 = nullptr;  // "load into Paint"
+    QToolButton* butsave = nullptr;       // "Save Image to disk"
+    QToolButton* SpeedButton12 = nullptr; // "Resize the current image"
+    QToolButton* SpeedButton10 = nullptr; // "Copy image to clipboard"
+    QToolButton* SpeedButton2 = nullptr;  // "Paste into image"
+    QToolButton* SpeedButton7 = nullptr;  // "Capture an area of the current image"
+    QToolButton* SpeedButton22 = nullptr; // "Zoom and Crop"
+    QToolButton* SpeedButton23 = nullptr; // "Capture and crop an area of an image"
+    QToolButton* SpeedButton71 = nullptr; // "Zoom and crop cursor"
+    QToolButton* SpeedButton29 = nullptr; // "Clip an area of an image "
+    QToolButton* SpeedButton37 = nullptr; // "Preview Images in Browser Style Window"
+    QToolButton* SpeedButton39 = nullptr; // "Prepare Image for Paint Area"
+    QToolButton* SpeedButton36 = nullptr; // "Reload current image"
+    QToolButton* SpeedButton30 = nullptr; // "Create Animation"
+    QToolButton* SpeedButton14 = nullptr; // the Animation Manager
+    QToolButton* SpeedButton40 = nullptr; // "Preferences"
+    QToolButton* SpeedButton42 = nullptr; // "Reload the contents of the browser page"
+    QToolButton* SpeedButton38 = nullptr; // stop
+    QToolButton* SpeedButton24 = nullptr; // "Web Style Folders and thumbnails."
+    QToolButton* SpeedButton31 = nullptr; // web back
+    QToolButton* SpeedButton32 = nullptr; // web next
+    QToolButton* SpeedButton3 = nullptr;  // stop the thumbnail or slide show process
+    QToolButton* BitBtn3 = nullptr;       // "Move FIles =>>"
+    QToolButton* BitBtn4 = nullptr;       // "Resize All =>>"
+
+    // --- Menus ---
+    QMenu* File1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* LoadList1 = nullptr;
+    QAction* LoadintoPaintArea1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* CopyImage1 = nullptr;
+    QAction* PasteimageontoImage1 = nullptr;
+    QAction* CopyFilePathtoclipboard1 = nullptr;
+    QAction* C1 = nullptr; // "Clip"
+    QAction* PasteIntoPaint1 = nullptr;
+    QAction* Usenet1 = nullptr;
+    QAction* N14 = nullptr; // "Explorer"
+    QAction* ImageBrowser1 = nullptr;
+    QAction* ImageScrambler1 = nullptr;
+    QAction* Segmorph1 = nullptr;
+    QAction* Paint1 = nullptr;
+    QAction* Done1 = nullptr;
+    QAction* MakingMoviesfortheWeb1 = nullptr;
+    QAction* HelpIndex1 = nullptr;
+    QAction* SidePanel1 = nullptr;
+    QAction* oolBar1 = nullptr;
+    QAction* resizepanel = nullptr;
+    QAction* FileSelectOptionsMenu1 = nullptr;
+    QAction* BrosweDatabse1 = nullptr;
+    QAction* AnimationCreation1 = nullptr;
+    QAction* UseListtocreateanimatedgif1 = nullptr;
+
+    // --- Decode options of a loaded JPEG ---
     QComboBox* PixelFormat = nullptr;
     QComboBox* Scale = nullptr;
     QComboBox* ColorSpace = nullptr;
@@ -46,11 +148,36 @@ public:
 
     // The name of the picture last loaded, as its bitmap would be saved.
     QString curfile = QStringLiteral("TEMP.BMP");
+    QString homepage;
+    QString startpage;
+    QString dbfolder;
+    int previewwidth = 300;
+    int thumbwidth = 200;
+    unsigned char stopping = 0;
+    unsigned char urlpicture = 0;
+    unsigned char croptoclipboard = 0;
+    unsigned char boxstarted = 0;
+    unsigned char boxdragging = 0;
+    int rememberedindex = 0;
+    int listindex = 0;
+    int slideindex = 0;
 
-    // Lists the readable pictures of folder in FileListBox1.
+    // --- Folders and files ---
+    QString mask() const { return mask_; }
+    void setmask(const QString& mask = QString()); // the standard mask when empty
+    // Lists the folder's files that match the mask in FileListBox1.
     void setFileListFolder(const QString& folder);
+    QString fileListFolder() const { return fileListFolder_; }
     // The selected file of FileListBox1 with its folder; "" when none.
     QString selectedFileListFile() const;
+    void FileListBox1Click();
+    void Label3Click(); // "= Refresh ="
+    void SpeedButton1Click(); // "M"
+    void mrbClick();          // "MR"
+    void MemorizeSelectedFile();
+    void RecallSelectedFile();
+    // Files dropped on the window: the first is loaded and handed to the page.
+    void dropFiles(const QStringList& paths);
 
     // --- Picture file service: loads into and saves from Image1 ---
     // An empty FileName loads the file selected in FileListBox1. True when
@@ -64,15 +191,91 @@ public:
     bool savejpg(const QString& FileName);   // quality 100
     bool saveasgif(const QString& FileName);
 
+    // The file the caption names: the picture's own file after a load, even
+    // when the caption shows the name its bitmap would be saved under.
+    QString captionFile() const;
+
+    // --- Views ---
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void selectPictureView(); // RadioButton2 ticked and its handler run
+    void zoomBoxesChanged();  // after "Crop " or "Zoom" was ticked or unticked
+    void SpeedButton36Click(); // "Reload current image"
+    void ScaleClick();
+    void Scalebg();
+    void SpeedButton38Click(); // stop-all
+    void SpeedButton3Click();
+
+    // --- Picture commands ---
+    // Hands the picture in Image1 to the image page; false when it was
+    // refused (too large, or nothing to hand over).
+    bool loadpic();
+    void SpeedButton5Click();  // "load into Paint"
+    void LoadintoPaintArea1Click();
+    void LoadList1Click();
+    void resizem();
+    void butsaveClick();
+    void SpeedButton10Click(); // copy
+    void CopyImage1Click();
+    void SpeedButton2Click();  // paste into the picture
+    void PasteimageontoImage1Click();
+    void C1Click();            // clip the web view
+    void PasteIntoPaint1Click();
+    void SpeedButton30Click(); // to the frame creator
+    void AnimationCreation1Click();
+    void CopyFilePathtoclipboard1Click();
+
+    // --- Generated pages ---
+    bool do_openweb(const QString& path);
+    void doopenweb2by1(const QString& path, int factor);
+    void dogotofile(const QString& path);
+    void WebBrowser1StatusTextChange(const QString& text);
+
     // Navigates the web view; callers show Panel11 and the window themselves.
     void gobrowser(const QString& address);
     void startbrow();
+    void SpeedButton24Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildDecodeOptions();
+    void buildLists();
+    void buildToolBar();
+    void buildViews();
+    void buildMenus();
+    void connectCommands();
+    void FormShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
+    void showPictureView(); // Image1 shown, RadioButton2 ticked
+    void showWebView();     // Panel11 shown, RadioButton1 ticked
+    void applyViewColours(bool pictureView);
+    void viewSwitch();      // the views as RadioButton2 says
+    void fitPicture();      // Image1 takes its picture's size
+    void pictureMousePress(QMouseEvent* event);
+    void pictureMouseMove(QMouseEvent* event);
+    void pictureMouseRelease(QMouseEvent* event);
+    void finishSelection();
+    void setPicture(const QImage& picture);
+    QImage pictureBitmap();
+    void trimPageList();
+    bool writePage(const QString& name, const QStringList& lines);
+    QStringList headerLines();
+    void showMemoryStatus();
+    void recordCaptionFile(const QString& caption, const QString& file);
+
     QString fileListFolder_;
+    QString mask_;
+    QString captionShown_; // the caption recorded with captionSource_
+    QString captionSource_;
+    QPoint dragStart_;
     // A JPEG read into the buffer waits here, undecoded, until cnvtbit draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;

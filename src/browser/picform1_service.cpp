@@ -54,20 +54,6 @@ void Tpicform1::buildDecodeOptions()
         connect(box, &QCheckBox::clicked, this, &Tpicform1::SetJPEGOptions);
 }
 
-void Tpicform1::setFileListFolder(const QString& folder)
-{
-    fileListFolder_ = folder;
-    FileListBox1->clear();
-    const QStringList mask{"*.gif", "*.jpeg", "*.jpg", "*.bmp", "*.wmf", "*.emf", "*.ico"};
-    FileListBox1->addItems(QDir(folder).entryList(mask, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-QString Tpicform1::selectedFileListFile() const
-{
-    const QListWidgetItem* item = FileListBox1->currentItem();
-    return item ? QDir(fileListFolder_).filePath(item->text()) : QString();
-}
-
 void Tpicform1::showFileError(const QString& action, const QString& fileName, const QString& reason)
 {
     platform::ui::messageBox(this, QStringLiteral("%1 \"%2\". %3").arg(action, QDir::toNativeSeparators(fileName), reason),
@@ -90,6 +76,8 @@ bool Tpicform1::openthefile(const QString& givenName)
         Image1->setGif(file.gif);
         SpeedButton3->setEnabled(true);
         setWindowTitle(FileName);
+        recordCaptionFile(FileName, FileName);
+        fitPicture();
         return true;
     }
     if (!isConvertedPictureKind(Ext))
@@ -120,6 +108,8 @@ bool Tpicform1::openthefile(const QString& givenName)
     const bool loaded = Image1->pictureKind() != platform::ImageControl::PictureKind::Empty;
     curfile = loadedPictureName(FileName);
     setWindowTitle(curfile);
+    recordCaptionFile(curfile, FileName);
+    fitPicture();
     return loaded;
 }
 

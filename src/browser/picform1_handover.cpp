@@ -1,0 +1,133 @@
+// Handing the browser's picture to the image page and to the frame creator.
+#include "browser/picform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "animation/framename.h"
+#include "animation/toolfrm.h"
+#include "app/mydialog1.h"
+#include "app/pbook1.h"
+#include "app/windows.h"
+#include "browser/pagepaths.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+// The page takes pictures up to this size in either direction.
+constexpr int kPageLimit = 2500;
+
+bool tooLarge(QSize size)
+{
+    return size.width() > kPageLimit || size.height() > kPageLimit;
+}
+
+bool existingFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace
+
+bool Tpicform1::loadpic()
+{
+    if (tooLarge(Image1->bitmap().size())) {
+        mydialog1->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
+                        QStringLiteral("You will need to reduce the image size first"),
+                        QStringLiteral("Windows will not allocate that much memory"),
+                        QStringLiteral("to this computer program. Use the file browser"),
+                        QStringLiteral("and then reduce the image first"), Tmydialog1::OkOnly);
+        Panel11->hide();
+        Image1->show();
+        Scale->setCurrentIndex(2);
+        const QString file = captionFile();
+        if (existingFile(file))
+            openthefile(file);
+        fitPicture();
+        thereisaproblemhere->setChecked(true);
+        show();
+        return false;
+    }
+    if (urlpicture) {
+        urlpicture = 0;
+        for (const QString& candidate : {fileofurl(edit1->text()), captionFile(), Label1->text()}) {
+            if (existingFile(candidate)) {
+                openthefile(candidate);
+                break;
+            }
+        }
+    }
+    Pbook1->ScrollBox1->horizontalScrollBar()->setValue(0);
+    Pbook1->ScrollBox1->verticalScrollBar()->setValue(0);
+    if (Image1->pictureKind() == platform::ImageControl::PictureKind::Empty || Image1->bitmap().isNull()) {
+        mydialog1->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
+                        Tmydialog1::OkOnly);
+        return false;
+    }
+    // The caption names the picture handed over; curfile can still name an
+    // earlier one (a GIF load leaves it, a clip of the web view too), and the
+    // page's Save would then write over that file's name.
+    const QString name = windowTitle();
+    Pbook1->ptbox1->setBitmap(pictureBitmap().copy());
+    Pbook1->pagesready = true;
+    Pbook1->initpages();
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
+    Pbook1->setWindowTitle(name);
+    if (!Pbook1->isVisible())
+        Pbook1->show();
+    return true;
+}
+
+void Tpicform1::SpeedButton5Click()
+{
+    if (!loadpic())
+        return;
+    Pbook1->CoolBar1->show();
+    close();
+}
+
+void Tpicform1::LoadintoPaintArea1Click()
+{
+    if (!SpeedButton5->isEnabled() && existingFile(captionFile()))
+        openthefile(captionFile());
+    SpeedButton5Click();
+}
+
+void Tpicform1::LoadList1Click()
+{
+    if (Pbook1->opdlg())
+        selectPictureView();
+}
+
+void Tpicform1::SpeedButton30Click()
+{
+    if (tooLarge(Image1->bitmap().size())) {
+        mydialog1->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(), QString(),
+                        QString(), Tmydialog1::OkOnly);
+        return;
+    }
+    Toolfrm->Image1->setBitmap(pictureBitmap().copy());
+    const QString file = captionFile();
+    if (existingFile(file)) {
+        const FramePath split = splitFramePath(file);
+        Toolfrm->targetdir->setText(split.folder);
+        Toolfrm->Edit3->setText(split.series);
+    }
+    Toolfrm->show();
+    close();
+}
+
+void Tpicform1::AnimationCreation1Click()
+{
+    Toolfrm->Image1->setBitmap(pictureBitmap().copy());
+    Toolfrm->show();
+    close();
+}

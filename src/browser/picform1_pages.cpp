@@ -1,0 +1,157 @@
+// The pages the browser writes for a picture, and the commands they send
+// back through the status text.
+#include "browser/picform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/preference.h"
+#include "app/windows.h"
+#include "browser/filemask.h"
+#include "browser/generatedpages.h"
+#include "browser/pagecommands.h"
+#include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+namespace {
+
+PageHint pageHint()
+{
+    return PageHint{preference->chkshowhint->isChecked()};
+}
+
+} // namespace
+
+void Tpicform1::trimPageList()
+{
+    if (ListBox3->count() > 100)
+        delete ListBox3->takeItem(0);
+}
+
+bool Tpicform1::writePage(const QString& name, const QStringList& lines)
+{
+    Memo2->clear();
+    const QString page = platform::programFolder() + name;
+    if (!platform::writeLines(page, lines)) {
+        platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"));
+        return false;
+    }
+    WebBrowser1->navigate(page);
+    return true;
+}
+
+QStringList Tpicform1::headerLines()
+{
+    const QString header = platform::programFolder() + QStringLiteral("Header.txt");
+    const std::optional<QStringList> lines = platform::readLines(header);
+    if (!lines)
+        platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(header),
+                                 QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    return lines.value_or(QStringList());
+}
+
+bool Tpicform1::do_openweb(const QString& path)
+{
+    Panel11->show();
+    const bool named = !path.isEmpty();
+    const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
+    trimPageList();
+    if (QFileInfo(file).isFile())
+        ListBox3->addItem(file);
+    edit1->setText(file);
+    setWindowTitle(file);
+    recordCaptionFile(file, file);
+    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewwidth, pageHint()));
+    Memo2->clear();
+    return true;
+}
+
+void Tpicform1::doopenweb2by1(const QString& path, int factor)
+{
+    const bool named = !path.isEmpty();
+    const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
+    trimPageList();
+    if (QFileInfo(file).isFile())
+        ListBox3->addItem(file);
+    edit1->setText(file);
+    const QStringList header = headerLines();
+    if (header.isEmpty())
+        return;
+    writePage(QStringLiteral("imview2.html"), enlargedPageLines(header, file, named, factor, pageHint()));
+}
+
+void Tpicform1::dogotofile(const QString& path)
+{
+    edit1->setText(path);
+    const QStringList header = headerLines();
+    if (header.isEmpty())
+        return;
+    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewwidth, pageHint()));
+}
+
+void Tpicform1::WebBrowser1StatusTextChange(const QString& text)
+{
+    const PageCommand command = parsePageCommand(text);
+    if (command.key == PageCommandKey::None)
+        return;
+    // Only the program's own pages give orders, and only about pictures: a
+    // page from elsewhere that writes the same text is ignored.
+    if (!isOwnPage(WebBrowser1->location(), platform::programFolder()) || !isBrowserPicture(command.path))
+        return;
+    const QString& path = command.path;
+    const bool exists = QFileInfo(path).isFile();
+    switch (command.key) {
+    case PageCommandKey::Half:
+        Label1->setText(path);
+        selectPictureView();
+        Scale->setCurrentIndex(1);
+        ScaleClick();
+        break;
+    case PageCommandKey::HalfBG:
+        selectPictureView();
+        if (exists)
+            openthefile(path);
+        Label1->setText(path);
+        Scalebg();
+        break;
+    case PageCommandKey::List:
+        Listbox4->addItem(path);
+        Listbox4->setCurrentText(path);
+        Listbox4->setCurrentIndex(Listbox4->count() - 1);
+        Label1->setText(path);
+        BitBtn3->setEnabled(true);
+        BitBtn4->setEnabled(true);
+        break;
+    case PageCommandKey::Show: {
+        selectPictureView();
+        if (!exists)
+            break;
+        const bool loaded = openthefile(path);
+        Label1->setText(path);
+        if (!loaded && Image1->pictureKind() != platform::ImageControl::PictureKind::Empty)
+            break;
+        if (loadpic())
+            close();
+        break;
+    }
+    case PageCommandKey::CropZoom:
+        selectPictureView();
+        if (exists)
+            openthefile(path);
+        Label1->setText(path);
+        zmchk2->setChecked(true);
+        break;
+    case PageCommandKey::None:
+        break;
+    }
+}

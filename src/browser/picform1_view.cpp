@@ -1,0 +1,274 @@
+// The two views of the browser and how they switch; the window's show, paint
+// and close; stop-all; and the reloads that follow the decode options.
+#include "browser/picform1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/preference.h"
+#include "app/windows.h"
+#include "browser/folderlistbox.h"
+#include "browser/picturefilenames.h"
+#include "browser/selectionframe.h"
+#include "platform/imagecontrol.h"
+#include "platform/memorystatus.h"
+#include "platform/programfolder.h"
+#include "platform/ui/letrun.h"
+#include "platform/webview.h"
+
+namespace {
+
+const QColor kCream = QColor(0xFF, 0xFB, 0xF0); // 0xF0FBFF with red in the low byte
+
+void setListColour(QWidget* list, const QColor& colour)
+{
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, colour);
+    list->setPalette(palette);
+}
+
+} // namespace
+
+void Tpicform1::applyViewColours(bool pictureView)
+{
+    const QColor colour = pictureView ? QPalette().color(QPalette::Base) : kCream;
+    setListColour(FileListBox1, colour);
+    setListColour(DirectoryListBox1, colour);
+}
+
+void Tpicform1::RadioButton2Click()
+{
+    thereisaproblemhere->setChecked(false);
+    Scale->setVisible(RadioButton2->isChecked());
+    viewSwitch();
+}
+
+void Tpicform1::RadioButton1Click()
+{
+    do_openweb(captionFile());
+    viewSwitch();
+}
+
+void Tpicform1::viewSwitch()
+{
+    const bool pictureView = RadioButton2->isChecked();
+    applyViewColours(pictureView);
+    Panel11->setVisible(!pictureView);
+    Image1->setVisible(pictureView);
+    C1->setEnabled(!pictureView);
+    SpeedButton5->setEnabled(pictureView);
+    if (!pictureView) {
+        SpeedButton31->setEnabled(true);
+        SpeedButton32->setEnabled(true);
+    }
+    if (pictureView)
+        fitPicture();
+}
+
+void Tpicform1::selectPictureView()
+{
+    if (!RadioButton2->isChecked())
+        RadioButton2->setChecked(true); // runs its handler
+    else
+        RadioButton2Click();
+}
+
+void Tpicform1::showPictureView()
+{
+    Image1->show();
+    Panel11->hide();
+    RadioButton2->setChecked(true);
+    fitPicture();
+}
+
+void Tpicform1::showWebView()
+{
+    Image1->hide();
+    Panel11->show();
+    RadioButton1->setChecked(true);
+}
+
+void Tpicform1::zoomBoxesChanged()
+{
+    if (zmchk1->isChecked() || zmchk2->isChecked())
+        showPictureView();
+    else
+        showWebView();
+}
+
+void Tpicform1::SpeedButton36Click()
+{
+    const QString file = captionFile();
+    if (QFileInfo(file).isFile())
+        openthefile(file);
+    if (zmchk1->isChecked() || zmchk2->isChecked()) {
+        showPictureView();
+    } else if (RadioButton1->isChecked()) {
+        RadioButton1Click();
+    } else {
+        RadioButton1->setChecked(true); // its handler writes and shows the page
+    }
+}
+
+void Tpicform1::ScaleClick()
+{
+    SetJPEGOptions();
+    const QString chosen = Label1->text();
+    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
+        openthefile(chosen);
+        selectPictureView();
+    } else if (listindex < 1) {
+        const QString file = captionFile();
+        if (QFileInfo(file).isFile()) {
+            const bool webMode = RadioButton1->isChecked();
+            openthefile(file);
+            if (webMode)
+                selectPictureView();
+        }
+    } else if (QFileInfo(selectedFileListFile()).isFile()) {
+        openthefile(QString());
+        selectPictureView();
+    }
+    fitPicture();
+}
+
+void Tpicform1::Scalebg()
+{
+    const QString chosen = Label1->text();
+    if (!QFileInfo(chosen).isFile())
+        return;
+    openthefile(chosen);
+    const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");
+    if (!savejpg(temporary))
+        return;
+    Scale->setCurrentIndex(1);
+    openthefile(temporary);
+    setWindowTitle(QStringLiteral("Temp.bmp"));
+    fitPicture();
+}
+
+void Tpicform1::SpeedButton38Click()
+{
+    cnvtbit();
+    Timer1->stop();
+    ListBox1->clear();
+    SpeedButton3->setEnabled(false);
+    slideindex = 0;
+    stopping = 1;
+    WebBrowser1->stop();
+    platform::ui::letRun();
+}
+
+void Tpicform1::SpeedButton3Click()
+{
+    SpeedButton38Click();
+    if (!Panel11->isHidden())
+        selectPictureView();
+}
+
+void Tpicform1::fitPicture()
+{
+    const QSize size = Image1->bitmap().size();
+    Image1->setGeometry(QRect(QPoint(0, 0), size));
+    if (QWidget* sheet = ScrollBox1->widget())
+        sheet->resize(size.expandedTo(QSize(1, 1)));
+}
+
+QString Tpicform1::captionFile() const
+{
+    const QString caption = windowTitle();
+    return caption == captionShown_ ? captionSource_ : caption;
+}
+
+void Tpicform1::recordCaptionFile(const QString& caption, const QString& file)
+{
+    captionShown_ = caption;
+    captionSource_ = file;
+}
+
+void Tpicform1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void Tpicform1::FormShow()
+{
+    boxstarted = 0;
+    previewwidth = preference->spinedit1->value();
+    thumbwidth = preference->SpinEdit2->value();
+    stopping = 0;
+    const QString drive = DriveComboBox1->currentText();
+    if (!DirectoryListBox1->directory().startsWith(drive))
+        DirectoryListBox1->setDirectory(drive);
+    setFileListFolder(DirectoryListBox1->directory());
+    SetJPEGOptions();
+    Panel11->show();
+    if (thereisaproblemhere->isChecked())
+        selectPictureView();
+}
+
+void Tpicform1::showMemoryStatus()
+{
+    const std::optional<platform::MemoryStatus> memory = platform::memoryStatus();
+    if (!memory)
+        return;
+    const QString text = QStringLiteral("Total physical memory available to Windows:") +
+                         QLocale(QLocale::English).toString(memory->totalKb) + QStringLiteral(" KB") +
+                         QString(5, QLatin1Char(' ')) + QStringLiteral("memory in use: ") +
+                         QStringLiteral("%1 %").arg(memory->loadPercent);
+    if (StatusBar1->currentMessage() != text)
+        StatusBar1->showMessage(text);
+}
+
+void Tpicform1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    showMemoryStatus();
+    C1->setEnabled(RadioButton1->isChecked());
+}
+
+void Tpicform1::closeEvent(QCloseEvent* event)
+{
+    SpeedButton38Click();
+    SpeedButton3Click();
+    Timer1->stop();
+    ListBox1->clear();
+    SpeedButton3->setEnabled(false);
+    slideindex = 0;
+    stopping = 1;
+    platform::ui::letRun();
+    event->accept();
+}
+
+void Tpicform1::gobrowser(const QString& address)
+{
+    WebBrowser1->navigate(address);
+}
+
+void Tpicform1::startbrow()
+{
+    Panel11->show();
+    gobrowser(startpage);
+}
+
+void Tpicform1::SpeedButton24Click()
+{
+    // The folder opens in a window of the desktop's own file manager.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(DirectoryListBox1->directory() + QLatin1Char('/')));
+}

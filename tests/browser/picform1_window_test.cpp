@@ -1,0 +1,333 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QUrl>
+
+#include "animation/toolfrm.h"
+#include "app/pbook1.h"
+#include "app/resizeform.h"
+#include "browser/folderlistbox.h"
+#include "browser/picform1.h"
+#include "browser/selectionframe.h"
+#include "browserfixture.h"
+#include "browserwindow.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/textfile.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QImage pageBitmap()
+{
+    return Pbook1->ptbox1->bitmap();
+}
+
+} // namespace
+
+TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
+{
+    const QString fits = folder.file("fits.jpg"), wide = folder.file("wide.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2500, 16), fits, 90, false));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2501, 40), wide, 90, false));
+
+    ASSERT_TRUE(picform1->openthefile(fits));
+    EXPECT_TRUE(picform1->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
+    EXPECT_EQ(Pbook1->windowTitle(), fits);
+
+    // Refused in the browser: the picture is reopened at 1:4 in its picture
+    // view, and the browser's next show starts there.
+    picform1->show();
+    ASSERT_TRUE(picform1->openthefile(wide));
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(picform1->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16)); // the page is not touched
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(picform1->thereisaproblemhere->isChecked());
+    picform1->hide();
+    picform1->show();
+    EXPECT_TRUE(picform1->RadioButton2->isChecked());
+    EXPECT_FALSE(picform1->Image1->isHidden());
+    EXPECT_FALSE(picform1->thereisaproblemhere->isChecked());
+    picform1->hide();
+
+    // Refused from the main window's Open: the browser comes up showing it.
+    picform1->Scale->setCurrentIndex(0);
+    ASSERT_TRUE(picform1->openthefile(wide));
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(picform1->loadpic());
+    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_TRUE(picform1->Panel11->isHidden());
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(626, 10));
+    picform1->hide();
+
+    // Nothing in the buffer: nothing reaches the page.
+    picform1->Image1->clear();
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(picform1->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
+}
+
+TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
+{
+    // A GIF leaves curfile naming the picture before it; the page is named
+    // after the GIF all the same, so its Save cannot write over the other.
+    const QString first = folder.file("first.bmp"), gif = folder.file("second.gif");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), first));
+    ASSERT_TRUE(picform1->openthefile(first));
+    ASSERT_TRUE(picform1->loadpic());
+    ASSERT_TRUE(picform1->saveasgif(gif));
+    ASSERT_TRUE(picform1->openthefile(gif));
+    ASSERT_TRUE(picform1->loadpic());
+    EXPECT_EQ(Pbook1->windowTitle(), gif);
+}
+
+TEST_F(BrowserTest, DragsCropAndZoomThePicture)
+{
+    const QString file = folder.file("crop.bmp");
+    const QImage picture = quarteredPicture(100, 80);
+    ASSERT_TRUE(platform::writeBmp(picture, file));
+    ASSERT_TRUE(picform1->openthefile(file));
+    picform1->show();
+    picform1->zmchk1->setChecked(true); // reloads and selects the picture view
+    EXPECT_TRUE(picform1->RadioButton2->isChecked());
+    EXPECT_TRUE(picform1->Panel11->isHidden());
+    EXPECT_EQ(picform1->Image1->size(), QSize(100, 80));
+
+    dragOver(picform1->Image1, {5, 5}, {16, 16}); // 9 x 9: a slip
+    EXPECT_EQ(picform1->Image1->bitmap(), picture);
+    dragOver(picform1->Image1, {5, 5}, {17, 10}); // 10 x 3
+    EXPECT_EQ(picform1->Image1->bitmap(), picture.copy(5, 5, 10, 3));
+    EXPECT_EQ(picform1->clpshape->size(), QSize(2, 2));
+
+    // Dragged up and left past the corner: what lies on the picture.
+    picform1->SpeedButton36->click();
+    dragOver(picform1->Image1, {30, 30}, {-20, -20});
+    EXPECT_EQ(picform1->Image1->bitmap(), picture.copy(0, 0, 28, 28));
+
+    // Zoom doubles the crop; the crop button also puts it on the clipboard.
+    picform1->zmchk1->setChecked(false);
+    picform1->SpeedButton36->click();
+    picform1->SpeedButton22->click();
+    ASSERT_TRUE(picform1->zmchk2->isChecked());
+    picform1->croptoclipboard = 1;
+    dragOver(picform1->Image1, {25, 20}, {77, 62});
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(100, 80));
+    EXPECT_EQ(picform1->Image1->bitmap().pixel(0, 0), picture.pixel(25, 20));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picform1->Image1->bitmap());
+    EXPECT_EQ(picform1->croptoclipboard, 0);
+    picform1->hide();
+}
+
+namespace {
+
+// Runs the resize with the size and method given, answering "Save Resized
+// Image?" with No.
+void resizeTo(int width, int height, int method)
+{
+    whenModal([=](QWidget*) {
+        // The window takes the picture's size for a moment before it lets go.
+        testenv::waitUntil([] { return ResizeForm->BitBtn1->isEnabled(); }, 5000);
+        ResizeForm->SpinEdit1->setValue(width);
+        ResizeForm->SpinEdit2->setValue(height);
+        ResizeForm->RadioGroup2->setItemIndex(method);
+        ResizeForm->BitBtn1->click();
+        testenv::answerNextModal("b2");
+    });
+    picform1->SpeedButton12->click();
+}
+
+} // namespace
+
+TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
+{
+    const QString file = folder.file("big.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
+    const struct {
+        QSize size;
+        int method;
+        int scale; // the decoder scale left behind; -1: untouched
+    } cases[] = {{{400, 300}, 0, 2}, {{500, 300}, 0, 2}, {{700, 500}, 0, 1}, {{400, 300}, 1, -1}};
+    for (const auto& c : cases) {
+        picform1->Scale->setCurrentIndex(0);
+        ASSERT_TRUE(picform1->openthefile(file));
+        resizeTo(c.size.width(), c.size.height(), c.method);
+        EXPECT_EQ(picform1->Image1->bitmap().size(), c.size);
+        EXPECT_EQ(picform1->Scale->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
+        EXPECT_EQ(picform1->curfile, file);
+        EXPECT_EQ(picform1->windowTitle(), file);
+    }
+}
+
+TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
+{
+    const QString file = folder.file("shown.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 10), file));
+    ASSERT_TRUE(picform1->openthefile(file));
+
+    platform::ui::primeFileDialog(folder.file("out.png"), 1);
+    picform1->butsave->click();
+    EXPECT_FALSE(platform::readBmp(folder.file("out.png.bmp")).isNull());
+    EXPECT_EQ(picform1->curfile, folder.file("out.png.bmp"));
+
+    platform::ui::primeFileDialog(folder.file("out2"), 3);
+    picform1->butsave->click();
+    EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
+
+    platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
+    testenv::answerNextModal("BitBtn1");
+    picform1->butsave->click();
+    EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
+
+    // A name that grew an extension is asked about before it is overwritten.
+    const QByteArray before = "keep me";
+    QFile kept(folder.file("kept.png.bmp"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(before);
+    kept.close();
+    platform::ui::primeFileDialog(folder.file("kept.png"), 1);
+    testenv::answerNextModal("No");
+    picform1->butsave->click();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+}
+
+TEST_F(BrowserTest, PasteIntoPaintOpensACopiedFileLink)
+{
+    QDir(folder.path()).mkdir("My Pictures");
+    const QString file = folder.file("My Pictures/a&b 100%.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(14, 9), file));
+    QGuiApplication::clipboard()->setText(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    picform1->show();
+    picform1->PasteIntoPaint1Click();
+    EXPECT_EQ(pageBitmap(), quarteredPicture(14, 9));
+    EXPECT_FALSE(picform1->isVisible());
+}
+
+TEST_F(BrowserTest, FileListFollowsTheMaskWithoutRegardToCaseAndShowsThePage)
+{
+    QDir(folder.path()).mkdir("pics");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), folder.file("pics/A.BMP")));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), folder.file("pics/b.Jpg"), 90, false));
+    writeBytes("pics/c.txt", "text");
+    picform1->DirectoryListBox1->setDirectory(folder.file("pics"));
+    ASSERT_EQ(picform1->FileListBox1->count(), 2);
+
+    picform1->FileListBox1->setCurrentRow(1);
+    picform1->FileListBox1Click();
+    const QString chosen = folder.file("pics/b.Jpg");
+    EXPECT_EQ(picform1->Label1->text(), chosen);
+    EXPECT_EQ(picform1->windowTitle(), chosen);
+    EXPECT_EQ(picform1->edit1->text(), chosen);
+    EXPECT_TRUE(picform1->RadioButton1->isChecked());
+    EXPECT_TRUE(picform1->Scale->isEnabled());
+    const auto page = platform::readLines(folder.file("imview.html"));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join("\n").contains("ZorbImageManagerHalf:" + chosen));
+
+    // The page list keeps the latest 101 pictures.
+    for (int i = 0; i < 105; ++i)
+        picform1->do_openweb(chosen);
+    EXPECT_EQ(picform1->ListBox3->count(), 101);
+}
+
+TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
+{
+    QDir(folder.path()).mkdir("remembered");
+    QDir(folder.path()).mkdir("elsewhere");
+    picform1->DirectoryListBox1->setDirectory(folder.file("remembered"));
+    picform1->SpeedButton1->click();
+    const auto lines = platform::readLines(folder.file("dir.fle"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_EQ(lines->at(1), QDir::cleanPath(folder.file("remembered")));
+    EXPECT_TRUE(picform1->mrb->isEnabled());
+
+    picform1->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
+    picform1->mrb->click();
+    EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("remembered")));
+
+    QFile::remove(folder.file("dir.fle"));
+    picform1->mrb->click();
+    EXPECT_FALSE(picform1->mrb->isEnabled());
+}
+
+TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
+{
+    QDir(folder.path()).mkdir("mem");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), folder.file("mem/a.bmp")));
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(7, 5), folder.file("mem/b.bmp")));
+    picform1->DirectoryListBox1->setDirectory(folder.file("mem"));
+    picform1->FileListBox1->setCurrentRow(1);
+    picform1->MemorizeSelectedFile();
+    picform1->DirectoryListBox1->setDirectory(folder.path());
+    picform1->Image1->clear();
+    picform1->RecallSelectedFile();
+    EXPECT_EQ(picform1->fileListFolder(), QDir::cleanPath(folder.file("mem")));
+    EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(7, 5));
+    EXPECT_EQ(picform1->FileListBox1->currentRow(), 1);
+}
+
+TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
+{
+    const QString file = folder.file("walk009.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(30, 20), file));
+    picform1->show();
+    picform1->dropFiles({file});
+    EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
+    EXPECT_FALSE(picform1->isVisible());
+
+    // A file the service does not read leaves the old picture: it must not
+    // reach the page in the dropped file's place.
+    const QString other = folder.file("other.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(9, 9), other));
+    ASSERT_TRUE(picform1->openthefile(other));
+    writeBytes("notes.txt", "text");
+    picform1->dropFiles({folder.file("notes.txt")});
+    EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
+
+    ASSERT_TRUE(picform1->openthefile(file));
+    picform1->SpeedButton30->click();
+    EXPECT_EQ(Toolfrm->Image1->bitmap(), quarteredPicture(30, 20));
+    EXPECT_EQ(Toolfrm->targetdir->text(), folder.path());
+    EXPECT_EQ(Toolfrm->Edit3->text(), "walk");
+    EXPECT_TRUE(Toolfrm->isVisible());
+    Toolfrm->hide();
+}
+
+TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
+{
+    const QString small = folder.file("small.jpeg"), huge = folder.file("huge.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(40, 30), small, 90, false));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(3000, 20), huge, 90, false));
+
+    picform1->Scale->setCurrentIndex(2); // Open reads a JPEG at full size
+    platform::ui::primeFileDialog(small);
+    EXPECT_TRUE(Pbook1->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_EQ(Pbook1->windowTitle(), folder.file("small.bmp"));
+
+    platform::ui::primeFileDialog(huge);
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(Pbook1->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(750, 5));
+    picform1->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
