@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "paint/swatchcolors.h"
 
 class LinkHolder;
@@ -22,7 +23,6 @@ class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QStatusBar;
-class QTabWidget;
 class QTextEdit;
 class QTimer;
 class QToolButton;
@@ -42,7 +42,7 @@ public:
     // --- Frame ---
     QFrame* Panel3 = nullptr; // page toolbar
     platform::ImageControl* Image14 = nullptr; // its banner
-    QTabWidget* PageControl1 = nullptr;
+    PageControl* PageControl1 = nullptr; // button-style tabs
     QWidget* TabSheet1 = nullptr; // "Paint"
     QWidget* TabSheet2 = nullptr; // "Animation Transfer"
     QWidget* TabSheet3 = nullptr; // "Zoom"
@@ -338,6 +338,8 @@ private:
     void buildFrame();
     void buildPaintTab();
     void buildSidePanel();
+    void fitToolPanes();
+    QSize contentMinimum() const;
     void FormCreate();
     void FormShow();
     void firstShowSequence();

@@ -122,5 +122,7 @@ bool TPbook1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == StatusBar1 && event->type() == QEvent::Resize)
         showPageSize();
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        Image14->resize(Panel3->size());
     return QMainWindow::eventFilter(watched, event);
 }
