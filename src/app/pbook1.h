@@ -63,6 +63,7 @@ public:
     QToolButton* undoptb1 = nullptr;
     QToolButton* redoptb1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* pagesizepanel = nullptr; // the page size, in a panel of its own
     QProgressBar* bg1 = nullptr;
     QLineEdit* pathname1 = nullptr; // hidden: the program folder
     QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths

@@ -83,6 +83,10 @@ void TPbook1::buildFrame()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->installEventFilter(this);
     setStatusBar(StatusBar1);
+    // A permanent panel: the status tips of menus and buttons come and go in
+    // the bar's message area without taking the page size with them.
+    pagesizepanel = named(new QLabel(StatusBar1), "pagesizepanel");
+    StatusBar1->addPermanentWidget(pagesizepanel, 1);
     bg1 = named(new QProgressBar(StatusBar1), "bg1");
     bg1->hide();
     StatusBar1->addPermanentWidget(bg1);
