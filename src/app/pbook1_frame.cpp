@@ -20,6 +20,7 @@
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
+#include "platform/stayontop.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -103,6 +104,7 @@ void TPbook1::buildFrame()
 
     buildTabButtons();
     buildMainMenu();
+    platform::keepStayOnTopClear(menuBar());
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.
     CoolBar1->setFixedWidth(std::max(70, CoolBar1->minimumSizeHint().width()));
