@@ -91,7 +91,13 @@ private:
         if (!menuBar || !menuBar->isVisible() || menuBar->window() == window)
             return;
         const QRect bar(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
-        const QRect frame = window->frameGeometry();
+        QRect frame = window->frameGeometry();
+        // A window not shown before does not know its frame yet: its title
+        // bar is taken to be as tall as the menu bar's own window's.
+        if (frame == window->geometry()) {
+            const QWidget* main = menuBar->window();
+            frame.setTop(frame.top() - (main->geometry().top() - main->frameGeometry().top()));
+        }
         if (frame.intersects(bar))
             window->move(window->x(), window->y() + bar.bottom() + 1 - frame.top());
     }
