@@ -55,19 +55,22 @@ void TPbook1::buildAddonsTab()
     auto* tab = new QVBoxLayout(TabSheet5);
     tab->setContentsMargins(4, 4, 4, 4);
     tab->setSpacing(6);
+    // On a screen too low for the whole tab the picture gives up its bottom.
     Panel25 = panel(TabSheet5, "Panel25");
-    Panel25->setFixedSize(479, 279);
+    Panel25->setFixedWidth(479);
+    Panel25->setMinimumHeight(60);
+    Panel25->setMaximumHeight(279);
     Image5 = named(new platform::ImageControl(Panel25), "Image5");
     Image5->setGeometry(2, 2, 475, 275);
     Image5->setCursor(Qt::PointingHandCursor);
-    tab->addWidget(Panel25);
+    tab->addWidget(Panel25, 1);
     auto* support = new QHBoxLayout;
     SpeedButton65 = speedButton(TabSheet5, "SpeedButton65", QStringLiteral("?"));
     support->addWidget(SpeedButton65);
     support->addWidget(new QLabel(QStringLiteral("<-Support. Also click below to watch mini help videos."), TabSheet5), 1);
     tab->addLayout(support);
     auto* below = new QHBoxLayout;
-    tab->addLayout(below, 1);
+    tab->addLayout(below);
 
     auto* utilities = new QGridLayout;
     utilities->setSpacing(4);
@@ -88,6 +91,8 @@ void TPbook1::buildAddonsTab()
     FileListBox1 = named(new QListWidget(TabSheet5), "FileListBox1");
     FileListBox1->setToolTip(QStringLiteral("Doubleclick to view film"));
     FileListBox1->setMinimumSize(100, 48);
+    // The list takes the height its neighbours leave, whatever its length.
+    FileListBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     below->addWidget(FileListBox1, 1);
 
     auto* clip = new QGridLayout;

@@ -1,7 +1,9 @@
 #include "platform/stayontop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -53,7 +55,7 @@ protected:
 class KeepClear : public QObject {
 public:
     using QObject::QObject;
-    QPointer<QWidget> menuBar;
+    QPointer<QMenuBar> menuBar;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -90,7 +92,12 @@ private:
     {
         if (!menuBar || !menuBar->isVisible() || menuBar->window() == window)
             return;
-        const QRect bar(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
+        // What must stay in sight are the menus' titles, not the bar's empty end.
+        QRect titles;
+        for (QAction* menu : menuBar->actions())
+            if (menu->isVisible())
+                titles |= menuBar->actionGeometry(menu);
+        const QRect bar(menuBar->mapToGlobal(titles.topLeft()), titles.size());
         QRect frame = window->frameGeometry();
         // A window not shown before does not know its frame yet: its title
         // bar is taken to be as tall as the menu bar's own window's.
@@ -121,7 +128,7 @@ void normaliseStayOnTop()
     }
 }
 
-void keepStayOnTopClear(QWidget* menuBar)
+void keepStayOnTopClear(QMenuBar* menuBar)
 {
     static QPointer<KeepClear> keeper;
     if (!keeper) {

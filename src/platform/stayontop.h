@@ -2,7 +2,7 @@
 // them, and keeping them off what must never be hidden.
 #pragma once
 
-class QWidget;
+class QMenuBar;
 
 namespace platform {
 
@@ -13,7 +13,7 @@ void normaliseStayOnTop();
 
 // From now on no stay-on-top window covers a modal dialog: while one is open,
 // the windows it blocks drop below it and rise again when it closes. Nor does
-// one show over the given menu bar: it moves down to just below it.
-void keepStayOnTopClear(QWidget* menuBar);
+// one show over the titles of the given menu bar: it moves down to just below.
+void keepStayOnTopClear(QMenuBar* menuBar);
 
 } // namespace platform

@@ -301,8 +301,15 @@ TEST_F(AppTest, StayOnTopWindowsShowBelowTheMenuBar)
         EXPECT_EQ(window->x(), bar.right() - 120);
         window->hide();
     }
-    // Elsewhere a window shows where it was put.
-    Form3->move(bar.left(), bar.bottom() + 40);
-    Form3->show();
-    EXPECT_EQ(Form3->pos(), QPoint(bar.left(), bar.bottom() + 40));
+    // Elsewhere, and over the bar's empty end past the last menu, a window
+    // shows where it was put.
+    QAction* last = Pbook1->MainMenu1->actions().constLast();
+    const int titlesEnd = Pbook1->MainMenu1->mapToGlobal(Pbook1->MainMenu1->actionGeometry(last).topRight()).x();
+    ASSERT_LT(titlesEnd, bar.right() - 4);
+    for (const QPoint place : {QPoint(bar.left(), bar.bottom() + 40), QPoint(titlesEnd + 2, bar.top())}) {
+        Form3->move(place);
+        Form3->show();
+        EXPECT_EQ(Form3->pos(), place);
+        Form3->hide();
+    }
 }
