@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "paint/swatchcolors.h"
 
 class LinkHolder;
@@ -23,7 +24,6 @@ class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QStatusBar;
-class QTabWidget;
 class QTextEdit;
 class QTimer;
 class QToolButton;
@@ -43,7 +43,7 @@ public:
     // --- Frame ---
     QFrame* Panel3 = nullptr; // page toolbar
     platform::ImageControl* Image14 = nullptr; // its banner
-    QTabWidget* PageControl1 = nullptr;
+    PageControl* PageControl1 = nullptr; // button-style tabs
     QWidget* TabSheet1 = nullptr; // "Paint"
     QWidget* TabSheet2 = nullptr; // "Animation Transfer"
     QWidget* TabSheet3 = nullptr; // "Zoom"
@@ -64,6 +64,7 @@ public:
     QToolButton* undoptb1 = nullptr;
     QToolButton* redoptb1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* pagesizepanel = nullptr; // the page size, in a panel of its own
     QProgressBar* bg1 = nullptr;
     QLineEdit* pathname1 = nullptr; // hidden: the program folder
     QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths
@@ -341,6 +342,8 @@ private:
     void buildFrame();
     void buildPaintTab();
     void buildSidePanel();
+    void fitToolPanes();
+    QSize contentMinimum() const;
     void FormCreate();
     void FormShow();
     void firstShowSequence();

@@ -5,12 +5,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/framebuilding.h"
 #include "app/framecounter.h"
@@ -46,22 +49,57 @@ QCheckBox* hiddenBox(QWidget* parent, const char* name)
 
 void TPbook1::buildAddonsTab()
 {
+    // The picture across the top and the support line under it; below them
+    // the utilities, the help clips, the clip player and the links, each in a
+    // column of its own.
+    auto* tab = new QVBoxLayout(TabSheet5);
+    tab->setContentsMargins(4, 4, 4, 4);
+    tab->setSpacing(6);
+    // On a screen too low for the whole tab the picture gives up its bottom.
     Panel25 = panel(TabSheet5, "Panel25");
-    Panel25->setGeometry(8, 8, 479, 279);
+    Panel25->setFixedWidth(479);
+    Panel25->setMinimumHeight(60);
+    Panel25->setMaximumHeight(279);
     Image5 = named(new platform::ImageControl(Panel25), "Image5");
     Image5->setGeometry(2, 2, 475, 275);
     Image5->setCursor(Qt::PointingHandCursor);
-
-    auto* support = new QLabel(QStringLiteral("<-Support. Also click below to watch mini help videos."), TabSheet5);
-    support->setGeometry(530, 8, 330, 20);
+    tab->addWidget(Panel25, 1);
+    auto* support = new QHBoxLayout;
     SpeedButton65 = speedButton(TabSheet5, "SpeedButton65", QStringLiteral("?"));
-    SpeedButton65->setGeometry(496, 6, 28, 24);
+    support->addWidget(SpeedButton65);
+    support->addWidget(new QLabel(QStringLiteral("<-Support. Also click below to watch mini help videos."), TabSheet5), 1);
+    tab->addLayout(support);
+    auto* below = new QHBoxLayout;
+    tab->addLayout(below);
+
+    auto* utilities = new QGridLayout;
+    utilities->setSpacing(4);
+    QToolButton** const utilityButtons[] = {&butpref1, &butpref2, &butpref3, &butpref4};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray name = QByteArray("butpref") + QByteArray::number(k);
+        QToolButton* button = speedButton(TabSheet5, name.constData(), QString(),
+                                          QStringLiteral("User Defined Add on button"));
+        button->setFixedSize(40, 40);
+        button->setIconSize(QSize(32, 32));
+        connect(button, &QToolButton::clicked, this, [this, k] { utilityClick(k); });
+        *utilityButtons[k - 1] = button;
+        utilities->addWidget(button, (k - 1) / 2, (k - 1) % 2);
+    }
+    utilities->setRowStretch(2, 1);
+    below->addLayout(utilities);
+
     FileListBox1 = named(new QListWidget(TabSheet5), "FileListBox1");
     FileListBox1->setToolTip(QStringLiteral("Doubleclick to view film"));
-    FileListBox1->setGeometry(496, 34, 180, 120);
+    FileListBox1->setMinimumSize(100, 48);
+    // The list takes the height its neighbours leave, whatever its length.
+    FileListBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    below->addWidget(FileListBox1, 1);
 
+    auto* clip = new QGridLayout;
+    clip->setSpacing(2);
     Animate2 = named(new platform::ClipPlayer(TabSheet5), "Animate2");
-    Animate2->setGeometry(684, 34, 160, 120);
+    Animate2->setFixedSize(96, 72);
+    clip->addWidget(Animate2, 0, 0, 4, 1, Qt::AlignTop);
     const struct {
         QToolButton* TPbook1::*button;
         const char* name;
@@ -74,13 +112,12 @@ void TPbook1::buildAddonsTab()
         {&TPbook1::butanim2rewind, "butanim2rewind", "<<", "Rewind", &TPbook1::butanim2rewindClick},
         {&TPbook1::butanim2stop, "butanim2stop", "", "", &TPbook1::butanim2stopClick},
     };
-    int x = 684;
+    int row = 0;
     for (const auto& b : clipButtons) {
         QToolButton* button = speedButton(TabSheet5, b.name, QString::fromLatin1(b.text), QString::fromLatin1(b.hint));
-        button->setGeometry(x, 158, 36, 22);
         connect(button, &QToolButton::clicked, this, b.click);
         this->*b.button = button;
-        x += 40;
+        clip->addWidget(button, row++, 1);
     }
     butanim2stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     enableClipButtons(false);
@@ -88,38 +125,33 @@ void TPbook1::buildAddonsTab()
     spanim2count->setRange(0, 1000000);
     spanim2count->hide();
     lframeco = named(new QLabel(TabSheet5), "lframeco");
-    lframeco->setGeometry(684, 184, 160, 18);
     lframeco->hide();
+    clip->addWidget(lframeco, 4, 0, 1, 2);
+    clip->setRowStretch(5, 1);
+    below->addLayout(clip);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TPbook1::FileListBox1DblClick);
 
+    auto* links = new QVBoxLayout;
     SpeedButton77 = speedButton(TabSheet5, "SpeedButton77", QStringLiteral("Browse Image Files"));
-    SpeedButton77->setGeometry(496, 210, 150, 24);
     connect(SpeedButton77, &QToolButton::clicked, this, [] { picform1->show(); });
     SpeedButton34 = speedButton(TabSheet5, "SpeedButton34", QStringLiteral("Preferences"));
-    SpeedButton34->setGeometry(496, 238, 150, 24);
     connect(SpeedButton34, &QToolButton::clicked, this, [] { preference->show(); });
     // Its update check comes with the image browser's.
     BitBtn64 = speedButton(TabSheet5, "BitBtn64", QStringLiteral("Check For Update"),
                            QStringLiteral("See if there is an update available"));
-    BitBtn64->setGeometry(496, 266, 150, 24);
-
-    QToolButton** const utilities[] = {&butpref1, &butpref2, &butpref3, &butpref4};
-    for (int k = 1; k <= 4; ++k) {
-        const QByteArray name = QByteArray("butpref") + QByteArray::number(k);
-        QToolButton* button = speedButton(TabSheet5, name.constData(), QString(),
-                                          QStringLiteral("User Defined Add on button"));
-        button->setGeometry(8 + (k - 1) * 44, 296, 40, 40);
-        button->setIconSize(QSize(32, 32));
-        connect(button, &QToolButton::clicked, this, [this, k] { utilityClick(k); });
-        *utilities[k - 1] = button;
+    for (QToolButton* link : {SpeedButton77, SpeedButton34, BitBtn64}) {
+        link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        links->addWidget(link);
     }
     auto* product = new QLabel(QStringLiteral("Quillmoor"), TabSheet5);
     product->setObjectName(QStringLiteral("ProductLabel"));
     QFont big = product->font();
-    big.setPointSize(18);
+    big.setPointSize(16);
     big.setBold(true);
     product->setFont(big);
-    product->setGeometry(200, 296, 200, 40);
+    links->addWidget(product, 0, Qt::AlignHCenter);
+    links->addStretch(1);
+    below->addLayout(links);
 
     chkmanual = hiddenBox(this, "chkmanual");
     chkmovies = hiddenBox(this, "chkmovies");

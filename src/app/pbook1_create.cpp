@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QTabWidget>
 #include <QTextEdit>
 
 #include "animation/animcap1.h"
@@ -63,7 +62,8 @@ void TPbook1::dostart()
     pagemodified = false;
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
-    resize(start.size());
+    // Never smaller than the controls need, as far as the screen allows.
+    resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
     pagesready = true;
     PageControl1->setCurrentWidget(TabSheet5);
@@ -79,7 +79,6 @@ void TPbook1::showEvent(QShowEvent* event)
 
 void TPbook1::FormShow()
 {
-    Editor->setGeometry(10, 10, 850, 1150);
     setAcceptDrops(true);
     if (firstshow)
         firstShowSequence();

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +20,7 @@
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
+#include "platform/stayontop.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -33,15 +34,15 @@ void TPbook1::buildFrame()
 
     Panel3 = panel(central, "Panel3");
     Panel3->setFixedHeight(49);
+    Panel3->installEventFilter(this); // the banner behind the buttons covers the band
     Image14 = named(new platform::ImageControl(Panel3), "Image14");
-    Image14->setGeometry(0, 0, 2000, 49);
+    Image14->setGeometry(0, 0, 600, 49);
     buildPageToolbar();
     column->addWidget(Panel3);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    PageControl1 = named(new QTabWidget(central), "PageControl1");
-    PageControl1->setDocumentMode(true);
+    PageControl1 = named(new PageControl(central), "PageControl1");
     const struct {
         QWidget** sheet;
         const char* name;
@@ -72,19 +73,21 @@ void TPbook1::buildFrame()
     buildAddonsTab();
 
     zmpanel1 = panel(TabSheet3, "zmpanel1");
-    zmpanel1->setGeometry(0, 40, 600, 400);
     zmpanel1->hide();
     zm1 = named(new TZoomImage(zmpanel1), "zm1");
     zm1spin = named(new QSpinBox(TabSheet3), "zm1spin");
     zm1spin->setRange(0, 10000);
     zm1spin->setValue(100);
-    zm1spin->move(10, 10);
     buildZoomTab();
 
     StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->installEventFilter(this);
     setStatusBar(StatusBar1);
+    // A permanent panel: the status tips of menus and buttons come and go in
+    // the bar's message area without taking the page size with them.
+    pagesizepanel = named(new QLabel(StatusBar1), "pagesizepanel");
+    StatusBar1->addPermanentWidget(pagesizepanel, 1);
     bg1 = named(new QProgressBar(StatusBar1), "bg1");
     bg1->hide();
     StatusBar1->addPermanentWidget(bg1);
@@ -101,8 +104,20 @@ void TPbook1::buildFrame()
 
     buildTabButtons();
     buildMainMenu();
-    // Rolled up, the window keeps little more than its menu.
-    central->setMinimumSize(1, 1);
+    platform::keepStayOnTopClear(menuBar());
+    fitToolPanes();
+    // A band 70 pixels wide, or as wide as its buttons need.
+    CoolBar1->setFixedWidth(std::max(70, CoolBar1->minimumSizeHint().width()));
+    // The window is never narrower than its controls need; rolled up, it
+    // keeps little more than its menu.
+    central->setMinimumHeight(1);
+}
+
+// What the frame needs, whatever the window's own minimum height allows.
+QSize TPbook1::contentMinimum() const
+{
+    const QSize central = centralWidget()->layout()->totalMinimumSize();
+    return QSize(central.width(), menuBar()->sizeHint().height() + central.height() + StatusBar1->sizeHint().height());
 }
 
 void TPbook1::buildPaintTab()
@@ -137,6 +152,10 @@ void TPbook1::buildPaintTab()
 
     Panel22 = panel(Splitter1, "Panel22");
     Editor = named(new QTextEdit(Panel22), "Editor");
+    // The editor fills the text area, its scroll bars in sight.
+    auto* text = new QVBoxLayout(Panel22);
+    text->setContentsMargins(0, 0, 0, 0);
+    text->addWidget(Editor);
     Splitter1->addWidget(ScrollBox1);
     Splitter1->addWidget(Panel22);
     Splitter1->setSizes({400, 157});
@@ -155,12 +174,13 @@ void TPbook1::buildPaintTab()
 void TPbook1::buildSidePanel()
 {
     CoolBar1 = panel(this, "CoolBar1");
-    CoolBar1->setFixedWidth(70);
     auto* layout = new QVBoxLayout(CoolBar1);
     layout->setContentsMargins(0, 0, 0, 0);
     Panel1 = panel(CoolBar1, "Panel1");
     layout->addWidget(Panel1);
     auto* buttons = new QVBoxLayout(Panel1);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    buttons->setSpacing(2);
     undoptb1 = named(new QToolButton(Panel1), "undoptb1");
     undoptb1->setText(tr("Undo"));
     redoptb1 = named(new QToolButton(Panel1), "redoptb1");
@@ -172,6 +192,18 @@ void TPbook1::buildSidePanel()
     connect(undoptb1, &QToolButton::clicked, this, &TPbook1::undoptb1Click);
     connect(redoptb1, &QToolButton::clicked, this, &TPbook1::redoptb1Click);
     CoolBar1->hide();
+}
+
+// The inner tool bar's panes lie one over another below its page buttons;
+// the bar is as tall as the tallest of them.
+void TPbook1::fitToolPanes()
+{
+    int bottom = 0;
+    for (QFrame* pane : {panelt, paneltmore, paneltmover, Panel8}) {
+        pane->resize(pane->width(), pane->childrenRect().bottom() + 2);
+        bottom = std::max(bottom, pane->geometry().bottom() + 1);
+    }
+    paneltools->setMinimumHeight(bottom);
 }
 
 // The scroll box scrolls over whatever its children cover, as far as their

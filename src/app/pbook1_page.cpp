@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -121,7 +122,7 @@ void TPbook1::donil(platform::ImageControl* image)
 void TPbook1::showPageSize()
 {
     const QImage& page = ptbox1->bitmap();
-    StatusBar1->showMessage(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
+    pagesizepanel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
 }
 
 void TPbook1::resizeEvent(QResizeEvent* event)
@@ -129,12 +130,14 @@ void TPbook1::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     const QImage& page = ptbox1->bitmap();
     if (!page.isNull())
-        StatusBar1->showMessage(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+        pagesizepanel->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
 }
 
 bool TPbook1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == StatusBar1 && event->type() == QEvent::Resize)
         showPageSize();
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        Image14->resize(Panel3->size());
     return QMainWindow::eventFilter(watched, event);
 }

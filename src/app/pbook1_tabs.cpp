@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "animation/animcap1.h"
@@ -40,7 +39,7 @@ void TPbook1::buildTabButtons()
     links->addStretch(1);
     connect(manager, &QToolButton::clicked, this, [] { AnimCap1->show(); });
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TPbook1::PageControl1Change);
+    connect(PageControl1, &PageControl::currentChanged, this, &TPbook1::PageControl1Change);
 }
 
 void TPbook1::PageControl1Change()

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
@@ -13,6 +12,7 @@
 #include "controls/zoomimage.h"
 #include "paint/form3.h"
 #include "platform/imagecontrol.h"
+#include "platform/ui/flowlayout.h"
 #include "platform/ui/letrun.h"
 
 using platform::ui::named;
@@ -21,8 +21,11 @@ void TPbook1::buildZoomTab()
 {
     auto* column = new QVBoxLayout(TabSheet3);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
+    // One row where the tab is wide enough, more where it is not: every box
+    // keeps the width its largest number needs.
+    auto* controls = new QWidget(TabSheet3);
+    auto* row = new platform::ui::FlowLayout(controls);
+    column->addWidget(controls);
     column->addWidget(zmpanel1, 1);
 
     const auto spin = [this](const char* name, int low, int high, int value) {
@@ -31,7 +34,16 @@ void TPbook1::buildZoomTab()
         box->setValue(value);
         return box;
     };
-    const auto label = [this, row](const char* text) { row->addWidget(new QLabel(QString::fromLatin1(text), TabSheet3)); };
+    // A caption stays beside its box when the row wraps.
+    const auto labelled = [controls, row](const char* text, QSpinBox* box) {
+        auto* pair = new QWidget(controls);
+        auto* inside = new QHBoxLayout(pair);
+        inside->setContentsMargins(0, 0, 0, 0);
+        inside->setSpacing(2);
+        inside->addWidget(new QLabel(QString::fromLatin1(text), pair));
+        inside->addWidget(box);
+        row->addWidget(pair);
+    };
     // Below 1 the view would lose its centre, so the boxes stop at 1.
     spinedit1 = spin("spinedit1", 1, 100000, 1);
     SpinEdit2 = spin("SpinEdit2", 1, 100000, 1);
@@ -42,21 +54,12 @@ void TPbook1::buildZoomTab()
     zmbutoff = speedButton(TabSheet3, "zmbutoff", QStringLiteral("Off"));
     Button6 = speedButton(TabSheet3, "Button6", QStringLiteral("Top L"));
     Button7 = speedButton(TabSheet3, "Button7", QStringLiteral("Bottom R"));
-    label("Zoom");
-    row->addWidget(zm1spin);
-    label("X");
-    row->addWidget(spinedit1);
-    label("Y");
-    row->addWidget(SpinEdit2);
-    label("Step");
-    row->addWidget(zsnum);
-    row->addWidget(zmbuton);
-    row->addWidget(zmbutoff);
-    row->addWidget(spbox1);
-    row->addWidget(spbox2);
-    row->addWidget(Button6);
-    row->addWidget(Button7);
-    row->addStretch(1);
+    labelled("Zoom", zm1spin);
+    labelled("X", spinedit1);
+    labelled("Y", SpinEdit2);
+    labelled("Step", zsnum);
+    for (QWidget* control : std::initializer_list<QWidget*>{zmbuton, zmbutoff, spbox1, spbox2, Button6, Button7})
+        row->addWidget(control);
 
     connect(zm1spin, &QSpinBox::valueChanged, this, &TPbook1::zm1spinChange);
     connect(spinedit1, &QSpinBox::valueChanged, zm1, &TZoomImage::setXCenter);

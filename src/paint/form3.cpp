@@ -86,9 +86,15 @@ void TForm3::FormCreate()
         patbox1->setBitmap(pattern);
     }
     pasting = false;
-    // Beside the main window's right edge is where the palette stays.
-    if (Pbook1)
-        move(Pbook1->x() + Pbook1->frameGeometry().width() - 100, Pbook1->y());
+    // Beside the main window is where the palette stays, clear of the page;
+    // on a screen too small for that, it overlaps the main window's right side.
+    if (Pbook1) {
+        const QRect main = Pbook1->frameGeometry();
+        const QSize screen = platform::screenSize();
+        const std::optional<QPoint> beside =
+            platform::placeBeside(main, frameGeometry().size(), QRect(0, 0, screen.width(), screen.height()));
+        move(beside.value_or(QPoint(main.left() + main.width() - 100, main.top())));
+    }
 }
 
 void TForm3::buildControls()

@@ -95,7 +95,7 @@ void TPbook1::buildColorBar()
     spinpen->setToolTip(tr("Line thickness"));
     spinpen->setRange(0, 999); // typed values above 90 are set back to 90
     spinpen->setValue(1);
-    spinpen->setGeometry(306, 5, 48, 22);
+    spinpen->setGeometry(QRect(QPoint(306, 5), spinpen->minimumSizeHint().expandedTo(QSize(48, 22))));
     connect(spinpen, &QSpinBox::valueChanged, this, &TPbook1::spinpenChange);
 }
 

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QTextEdit>
 #include <QFile>
 #include <QSignalSpy>
@@ -61,7 +62,9 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     Pbook1->show();
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(navigations, 0);
-    EXPECT_EQ(Pbook1->Editor->geometry(), QRect(10, 10, 850, 1150));
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
+    testenv::waitUntil([] { return false; }, 30);
+    EXPECT_EQ(Pbook1->Editor->geometry(), Pbook1->Panel22->contentsRect()); // the editor fills the text area
 }
 
 TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)

@@ -9,20 +9,24 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
 
 #include "animation/toolfrm.h"
+#include "app/aboutfrm1.h"
 #include "app/clpform1.h"
 #include "app/pbook1.h"
 #include "appfixture.h"
 #include "browser/picform1.h"
 #include "controls/zoomimage.h"
 #include "paint/form3.h"
+#include "paint/station1.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
+#include "platform/stayontop.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -258,4 +262,54 @@ TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(Form3, &activate);
     EXPECT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+// A modal dialog is never hidden under a stay-on-top window: while it is
+// open, the Tools window stays on top no more, and rises again after it.
+TEST_F(AppTest, ModalDialogsAreNeverUnderTheToolsWindow)
+{
+    Pbook1->show();
+    Form3->show();
+    ASSERT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    bool onTopWhileModal = true;
+    QTimer::singleShot(0, [&] {
+        testenv::waitUntil([] { return QApplication::activeModalWidget() == aboutfrm1; }, 5000);
+        onTopWhileModal = Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint;
+        aboutfrm1->accept();
+    });
+    aboutfrm1->exec();
+    EXPECT_FALSE(onTopWhileModal);
+    EXPECT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+
+    // One the user has lowered stays lowered.
+    platform::normaliseStayOnTop();
+    QTimer::singleShot(0, [] { testenv::answerNextModal(QStringLiteral("OKButton")); });
+    aboutfrm1->exec();
+    EXPECT_FALSE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(AppTest, StayOnTopWindowsShowBelowTheMenuBar)
+{
+    Pbook1->show();
+    const QRect bar(Pbook1->MainMenu1->mapToGlobal(QPoint(0, 0)), Pbook1->MainMenu1->size());
+    for (QWidget* window : std::initializer_list<QWidget*>{Form3, station1}) {
+        window->show(); // from now on its frame is known
+        window->hide();
+        window->move(bar.right() - 120, bar.top());
+        window->show();
+        EXPECT_FALSE(window->frameGeometry().intersects(bar)) << window->objectName().toStdString();
+        EXPECT_EQ(window->x(), bar.right() - 120);
+        window->hide();
+    }
+    // Elsewhere, and over the bar's empty end past the last menu, a window
+    // shows where it was put.
+    QAction* last = Pbook1->MainMenu1->actions().constLast();
+    const int titlesEnd = Pbook1->MainMenu1->mapToGlobal(Pbook1->MainMenu1->actionGeometry(last).topRight()).x();
+    ASSERT_LT(titlesEnd, bar.right() - 4);
+    for (const QPoint place : {QPoint(bar.left(), bar.bottom() + 40), QPoint(titlesEnd + 2, bar.top())}) {
+        Form3->move(place);
+        Form3->show();
+        EXPECT_EQ(Form3->pos(), place);
+        Form3->hide();
+    }
 }

@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
@@ -134,9 +137,26 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
     Pbook1->show();
     Pbook1->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(Pbook1->StatusBar1->currentMessage(), "   445x320");
+    EXPECT_EQ(Pbook1->pagesizepanel->text(), "   445x320");
     Pbook1->showPageSize();
-    EXPECT_EQ(Pbook1->StatusBar1->currentMessage(), "Width:445 Height:320");
+    EXPECT_EQ(Pbook1->pagesizepanel->text(), "Width:445 Height:320");
+}
+
+// Moving over a menu item shows its status tip, and leaving it clears the
+// tip: the page size stays in sight through both.
+TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
+{
+    Pbook1->show();
+    Pbook1->showPageSize();
+    QAction* open = Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    ASSERT_NE(open, nullptr);
+    for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
+        open->setStatusTip(tip);
+        open->showStatusText(Pbook1);
+        EXPECT_EQ(Pbook1->StatusBar1->currentMessage(), tip);
+        EXPECT_EQ(Pbook1->pagesizepanel->text(), "Width:445 Height:320");
+        EXPECT_TRUE(Pbook1->pagesizepanel->isVisible());
+    }
 }
 
 TEST(PageName, IsTheTextAfterTheLastSeparator)

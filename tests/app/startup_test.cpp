@@ -123,8 +123,9 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
     EXPECT_EQ(Pbook1->ptbox1->size(), QSize(445, 320));
     EXPECT_EQ(Pbook1->ptbox1->pos(), QPoint(10, 10));
-    // The Tools window was placed by the main window, which existed before it.
-    EXPECT_EQ(Form3->pos(), QPoint(Pbook1->x() + Pbook1->frameGeometry().width() - 100, Pbook1->y()));
+    // The Tools window was placed beside the main window, which existed
+    // before it: the 800-pixel test screen has room on its left only.
+    EXPECT_EQ(Form3->pos(), QPoint(Pbook1->x() - Form3->frameGeometry().width(), Pbook1->y()));
     EXPECT_EQ(Form3->forecolor, 0x000000u);
     EXPECT_EQ(Form3->backcolor, 0xFFFFFFu);
     EXPECT_EQ(Form3->penwidth, 1);
