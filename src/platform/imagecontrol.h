@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QWidget>
+#include <memory>
 
 class QMovie;
 class QTimer;
@@ -13,6 +13,7 @@ class QTimer;
 namespace platform {
 
 struct GifPicture;
+class GifComposer;
 
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -35,8 +36,8 @@ public:
     // Loads a GIF file and plays it; false (and nothing changed) when the
     // file cannot be read as a GIF.
     bool loadGif(const QString& path);
-    // Takes a GIF read by the program's own reader and plays it; a GIF with
-    // no frame clears the control.
+    // Takes a GIF read by the program's own reader and plays it, composing
+    // each frame as it comes; a GIF with no frame clears the control.
     void setGif(const GifPicture& gif);
 
     void clear();
@@ -56,8 +57,7 @@ private:
     QImage image_;
     QMovie* movie_ = nullptr;
     QTimer* gifTimer_ = nullptr;
-    QList<QImage> gifFrames_; // on white, in the page format
-    QList<int> gifDelaysMs_;
+    std::unique_ptr<GifComposer> gifComposer_; // on white, in the page format
     int gifFrame_ = 0;
     PictureKind kind_ = PictureKind::Empty;
     bool stretch_ = false;

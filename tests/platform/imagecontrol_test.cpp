@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/codecs/gifpicture.h"
+#include "platform/codecs/gifreader.h"
+#include "platform/codecs/gifwriter.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "testenv.h"
@@ -31,22 +32,34 @@ TEST(ImageControl, HoldsBitmapsInThePageFormatAndRefusesABadGif)
     EXPECT_FALSE(control.bitmap().isNull());
 }
 
+namespace {
+
+// Four-pixel-square frames, each white (transparent) but for one pixel of its colour at (1, 1).
+platform::GifPicture twoFrameGif(int loopCount)
+{
+    platform::GifAnimationWriter writer;
+    writer.begin();
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        QImage frame(4, 4, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        frame.setPixel(1, 1, colour);
+        writer.addFrame(frame, 20, qRgb(255, 255, 255), loopCount);
+    }
+    return platform::decodeGif(writer.end());
+}
+
+} // namespace
+
 TEST(ImageControl, PlaysAGifPictureOnWhiteAndDropsItForABitmap)
 {
-    platform::GifPicture gif;
-    gif.size = QSize(4, 4);
-    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
-        QImage frame(4, 4, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        frame.setPixel(1, 1, colour);
-        gif.frames.append({frame, 20});
-    }
     platform::ImageControl control;
-    control.setGif(gif);
+    control.setGif(twoFrameGif(0));
     EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_EQ(control.bitmap().format(), QImage::Format_RGB32);
     EXPECT_EQ(control.bitmap().pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(control.bitmap().pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_TRUE(testenv::waitUntil([&] { return control.bitmap().pixel(1, 1) == qRgb(0, 0, 255); }, 2000));
+    EXPECT_TRUE(testenv::waitUntil([&] { return control.bitmap().pixel(1, 1) == qRgb(255, 0, 0); }, 2000));
 
     control.setBitmap(control.bitmap());
     const QImage still = control.bitmap();
