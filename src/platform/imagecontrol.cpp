@@ -52,20 +52,26 @@ void ImageControl::setGif(const GifPicture& gif)
         return;
     }
     gifComposer_ = std::make_unique<GifComposer>(gif, qRgb(255, 255, 255));
+    gifPlayback_ = GifPlayback(gifComposer_->frameCount(), gif.loopCount);
     kind_ = PictureKind::Gif;
     if (gif.isAnimated()) {
         gifTimer_ = new QTimer(this);
         gifTimer_->setSingleShot(true);
         connect(gifTimer_, &QTimer::timeout, this, [this] {
-            showGifFrame((gifFrame_ + 1) % gifComposer_->frameCount());
+            if (gifPlayback_.advance())
+                showGifFrame(gifPlayback_.frame());
         });
     }
     showGifFrame(0);
 }
 
+bool ImageControl::isPlaying() const
+{
+    return gifTimer_ && gifTimer_->isActive();
+}
+
 void ImageControl::showGifFrame(int index)
 {
-    gifFrame_ = index;
     // Letting go of the shown frame first spares the composer a copy.
     image_ = QImage();
     image_ = gifComposer_->frame(index);

@@ -3,6 +3,8 @@
 // or replace the bitmap directly.
 #pragma once
 
+#include "platform/codecs/gifplayback.h"
+
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -36,9 +38,12 @@ public:
     // Loads a GIF file and plays it; false (and nothing changed) when the
     // file cannot be read as a GIF.
     bool loadGif(const QString& path);
-    // Takes a GIF read by the program's own reader and plays it, composing
-    // each frame as it comes; a GIF with no frame clears the control.
+    // Takes a GIF read by the program's own reader and plays it as often as
+    // its loop count says, composing each frame as it comes; a GIF with no
+    // frame clears the control.
     void setGif(const GifPicture& gif);
+    // Whether a GIF taken by setGif is still moving.
+    bool isPlaying() const;
 
     void clear();
 
@@ -58,7 +63,7 @@ private:
     QMovie* movie_ = nullptr;
     QTimer* gifTimer_ = nullptr;
     std::unique_ptr<GifComposer> gifComposer_; // on white, in the page format
-    int gifFrame_ = 0;
+    GifPlayback gifPlayback_;
     PictureKind kind_ = PictureKind::Empty;
     bool stretch_ = false;
 };

@@ -69,6 +69,30 @@ TEST(ImageControl, PlaysAGifPictureOnWhiteAndDropsItForABitmap)
     EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Empty);
 }
 
+TEST(ImageControl, PlaysAGifAsOftenAsItsLoopCountSays)
+{
+    // The frames a three-frame animation shows, cut off after thirteen.
+    const struct {
+        int loopCount;
+        const char* shown;
+    } cases[] = {{-1, "012"}, {1, "012012"}, {3, "012012012012"}, {0, "0120120120120"}};
+    for (const auto& c : cases) {
+        platform::GifPlayback playback(3, c.loopCount);
+        std::string shown = std::to_string(playback.frame());
+        while (shown.size() < 13 && playback.advance())
+            shown += std::to_string(playback.frame());
+        EXPECT_EQ(shown, c.shown) << "loop count " << c.loopCount;
+    }
+    EXPECT_FALSE(platform::GifPlayback(1, 0).advance());
+
+    // Played twice, the animation rests on its last frame.
+    platform::ImageControl control;
+    control.setGif(twoFrameGif(1));
+    EXPECT_TRUE(control.isPlaying());
+    EXPECT_TRUE(testenv::waitUntil([&] { return !control.isPlaying(); }, 3000));
+    EXPECT_EQ(control.bitmap().pixel(1, 1), qRgb(0, 0, 255));
+}
+
 TEST(LineListBox, SavesAndLoadsLinesAndKeepsItemsOnAFailedLoad)
 {
     testenv::TempProgramFolder folder;
