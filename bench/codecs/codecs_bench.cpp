@@ -1,29 +1,44 @@
-// Decode and encode times of the picture codecs on photograph-sized work.
-// With QUILL_BENCH_OUT set to a folder, the inputs (and the GIF written) are
-// left there so compare.sh can run other tools on the same data.
+// Decode and encode times of the picture codecs on photograph-sized work,
+// and the load of a long screen-sized GIF animation. With QUILL_BENCH_OUT set
+// to a folder, the inputs (and the GIF written) are left there so compare.sh
+// can run other tools on the same data.
 #include "codectestimages.h"
+#include "gifbuilder.h"
+#include "platform/codecs/gifcomposer.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <sys/resource.h>
 
 namespace {
 
 using codectest::photoLike;
 using codectest::psnr;
 
-void saveForComparison(const char* name, const QByteArray& bytes)
+// Where the file was left, or an empty name when QUILL_BENCH_OUT is not set.
+QString saveForComparison(const char* name, const QByteArray& bytes)
 {
     const QString folder = qEnvironmentVariable("QUILL_BENCH_OUT");
     if (folder.isEmpty())
-        return;
+        return {};
     QFile file(folder + "/" + name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
+}
+
+double peakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
 }
 
 QByteArray ppm(const QImage& image)
@@ -84,6 +99,54 @@ void writeGif256(benchmark::State& state)
     state.counters["psnr_dB"] = psnr(inputs().small, platform::decodeGif(gif).picture());
 }
 BENCHMARK(writeGif256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 300 whole-screen frames of 1280 x 720, read from a file as the program
+// reads a GIF. Run alone, the process's peak resident size is the load's.
+const QString& animationFile()
+{
+    static const QString path = [] {
+        const QByteArray gif = codectest::screenAnimation(1280, 720, 300);
+        QString saved = saveForComparison("animation.gif", gif);
+        if (saved.isEmpty()) {
+            saved = QDir::temp().filePath("quill-bench-animation.gif");
+            QFile file(saved);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(gif);
+        }
+        return saved;
+    }();
+    return path;
+}
+
+void loadAnimatedGif(benchmark::State& state)
+{
+    const QString& path = animationFile();
+    std::int64_t stored = 0;
+    qsizetype frames = 0;
+    for (auto _ : state) {
+        const platform::GifPicture picture = platform::readGif(path);
+        stored = picture.storedBytes();
+        frames = picture.frames.size();
+        benchmark::DoNotOptimize(frames);
+    }
+    state.counters["frames"] = double(frames);
+    state.counters["stored_MB"] = double(stored) / (1 << 20);
+    state.counters["peak_RSS_MB"] = peakResidentMB();
+}
+BENCHMARK(loadAnimatedGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Showing the animation once through: every frame composed on white.
+void showAnimatedGif(benchmark::State& state)
+{
+    const platform::GifPicture picture = platform::readGif(animationFile());
+    for (auto _ : state) {
+        platform::GifComposer composer(picture, qRgb(255, 255, 255));
+        for (int i = 0; i < composer.frameCount(); ++i)
+            benchmark::DoNotOptimize(composer.frame(i).constBits());
+    }
+    state.counters["frames"] = double(picture.frames.size());
+}
+BENCHMARK(showAnimatedGif)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

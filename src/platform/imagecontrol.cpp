@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/codecs/gifpicture.h"
+#include "platform/codecs/gifcomposer.h"
 
 #include "platform/raster/bitmap.h"
 
@@ -51,32 +51,35 @@ void ImageControl::setGif(const GifPicture& gif)
         clear();
         return;
     }
-    for (const GifFrame& frame : gif.frames) {
-        QImage onWhite(gif.size, QImage::Format_RGB32);
-        onWhite.fill(Qt::white);
-        QPainter(&onWhite).drawImage(0, 0, frame.image);
-        gifFrames_.append(onWhite);
-        // Browsers slow down frames that ask for no delay at all; so do we.
-        gifDelaysMs_.append(frame.delayMs > 10 ? frame.delayMs : 100);
-    }
+    gifComposer_ = std::make_unique<GifComposer>(gif, qRgb(255, 255, 255));
+    gifPlayback_ = GifPlayback(gifComposer_->frameCount(), gif.loopCount);
     kind_ = PictureKind::Gif;
-    showGifFrame(0);
-    if (gifFrames_.size() > 1) {
+    if (gif.isAnimated()) {
         gifTimer_ = new QTimer(this);
         gifTimer_->setSingleShot(true);
         connect(gifTimer_, &QTimer::timeout, this, [this] {
-            showGifFrame((gifFrame_ + 1) % int(gifFrames_.size()));
+            if (gifPlayback_.advance())
+                showGifFrame(gifPlayback_.frame());
         });
-        gifTimer_->start(gifDelaysMs_.first());
     }
+    showGifFrame(0);
+}
+
+bool ImageControl::isPlaying() const
+{
+    return gifTimer_ && gifTimer_->isActive();
 }
 
 void ImageControl::showGifFrame(int index)
 {
-    gifFrame_ = index;
-    image_ = gifFrames_.at(index);
-    if (gifTimer_)
-        gifTimer_->start(gifDelaysMs_.at(index));
+    // Letting go of the shown frame first spares the composer a copy.
+    image_ = QImage();
+    image_ = gifComposer_->frame(index);
+    if (gifTimer_) {
+        // Browsers slow down frames that ask for no delay at all; so do we.
+        const int delayMs = gifComposer_->delayMs(index);
+        gifTimer_->start(delayMs > 10 ? delayMs : 100);
+    }
     update();
 }
 
@@ -100,8 +103,7 @@ void ImageControl::dropAnimation()
         gifTimer_->deleteLater();
         gifTimer_ = nullptr;
     }
-    gifFrames_.clear();
-    gifDelaysMs_.clear();
+    gifComposer_.reset();
 }
 
 void ImageControl::setStretch(bool on)

@@ -3,9 +3,11 @@
 // or replace the bitmap directly.
 #pragma once
 
+#include "platform/codecs/gifplayback.h"
+
 #include <QImage>
-#include <QList>
 #include <QWidget>
+#include <memory>
 
 class QMovie;
 class QTimer;
@@ -13,6 +15,7 @@ class QTimer;
 namespace platform {
 
 struct GifPicture;
+class GifComposer;
 
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -35,9 +38,12 @@ public:
     // Loads a GIF file and plays it; false (and nothing changed) when the
     // file cannot be read as a GIF.
     bool loadGif(const QString& path);
-    // Takes a GIF read by the program's own reader and plays it; a GIF with
-    // no frame clears the control.
+    // Takes a GIF read by the program's own reader and plays it as often as
+    // its loop count says, composing each frame as it comes; a GIF with no
+    // frame clears the control.
     void setGif(const GifPicture& gif);
+    // Whether a GIF taken by setGif is still moving.
+    bool isPlaying() const;
 
     void clear();
 
@@ -56,9 +62,8 @@ private:
     QImage image_;
     QMovie* movie_ = nullptr;
     QTimer* gifTimer_ = nullptr;
-    QList<QImage> gifFrames_; // on white, in the page format
-    QList<int> gifDelaysMs_;
-    int gifFrame_ = 0;
+    std::unique_ptr<GifComposer> gifComposer_; // on white, in the page format
+    GifPlayback gifPlayback_;
     PictureKind kind_ = PictureKind::Empty;
     bool stretch_ = false;
 };

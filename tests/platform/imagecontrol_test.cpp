@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/codecs/gifpicture.h"
+#include "platform/codecs/gifreader.h"
+#include "platform/codecs/gifwriter.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "testenv.h"
@@ -31,22 +32,34 @@ TEST(ImageControl, HoldsBitmapsInThePageFormatAndRefusesABadGif)
     EXPECT_FALSE(control.bitmap().isNull());
 }
 
+namespace {
+
+// Four-pixel-square frames, each white (transparent) but for one pixel of its colour at (1, 1).
+platform::GifPicture twoFrameGif(int loopCount)
+{
+    platform::GifAnimationWriter writer;
+    writer.begin();
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        QImage frame(4, 4, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        frame.setPixel(1, 1, colour);
+        writer.addFrame(frame, 20, qRgb(255, 255, 255), loopCount);
+    }
+    return platform::decodeGif(writer.end());
+}
+
+} // namespace
+
 TEST(ImageControl, PlaysAGifPictureOnWhiteAndDropsItForABitmap)
 {
-    platform::GifPicture gif;
-    gif.size = QSize(4, 4);
-    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
-        QImage frame(4, 4, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        frame.setPixel(1, 1, colour);
-        gif.frames.append({frame, 20});
-    }
     platform::ImageControl control;
-    control.setGif(gif);
+    control.setGif(twoFrameGif(0));
     EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_EQ(control.bitmap().format(), QImage::Format_RGB32);
     EXPECT_EQ(control.bitmap().pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(control.bitmap().pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_TRUE(testenv::waitUntil([&] { return control.bitmap().pixel(1, 1) == qRgb(0, 0, 255); }, 2000));
+    EXPECT_TRUE(testenv::waitUntil([&] { return control.bitmap().pixel(1, 1) == qRgb(255, 0, 0); }, 2000));
 
     control.setBitmap(control.bitmap());
     const QImage still = control.bitmap();
@@ -54,6 +67,30 @@ TEST(ImageControl, PlaysAGifPictureOnWhiteAndDropsItForABitmap)
     EXPECT_EQ(control.bitmap(), still);
     control.setGif(platform::GifPicture());
     EXPECT_EQ(control.pictureKind(), platform::ImageControl::PictureKind::Empty);
+}
+
+TEST(ImageControl, PlaysAGifAsOftenAsItsLoopCountSays)
+{
+    // The frames a three-frame animation shows, cut off after thirteen.
+    const struct {
+        int loopCount;
+        const char* shown;
+    } cases[] = {{-1, "012"}, {1, "012012"}, {3, "012012012012"}, {0, "0120120120120"}};
+    for (const auto& c : cases) {
+        platform::GifPlayback playback(3, c.loopCount);
+        std::string shown = std::to_string(playback.frame());
+        while (shown.size() < 13 && playback.advance())
+            shown += std::to_string(playback.frame());
+        EXPECT_EQ(shown, c.shown) << "loop count " << c.loopCount;
+    }
+    EXPECT_FALSE(platform::GifPlayback(1, 0).advance());
+
+    // Played twice, the animation rests on its last frame.
+    platform::ImageControl control;
+    control.setGif(twoFrameGif(1));
+    EXPECT_TRUE(control.isPlaying());
+    EXPECT_TRUE(testenv::waitUntil([&] { return !control.isPlaying(); }, 3000));
+    EXPECT_EQ(control.bitmap().pixel(1, 1), qRgb(0, 0, 255));
 }
 
 TEST(LineListBox, SavesAndLoadsLinesAndKeepsItemsOnAFailedLoad)

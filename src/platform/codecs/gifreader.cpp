@@ -1,198 +1,417 @@
 #include "platform/codecs/gifreader.h"
 
+#include "platform/codecs/bytereading.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/imagelimits.h"
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
-#include <gif_lib.h>
+// The reader is our own rather than a library's: a library that reads the
+// picture data a whole sub-block at a time loses the block a cut falls in,
+// which for a small frame is the whole frame; ours keeps every row decoded.
 
 namespace platform {
 
 namespace {
 
-struct MemoryCursor {
-    const QByteArray* data;
-    qsizetype pos = 0;
-};
+constexpr int kMaxCodes = 4096;
+constexpr int kMaxCodeWidth = 12;
 
-int readFromMemory(GifFileType* gif, GifByteType* buffer, int length)
+QString damaged(const char* why)
 {
-    auto* cursor = static_cast<MemoryCursor*>(gif->UserData);
-    const qsizetype n = std::min<qsizetype>(length, cursor->data->size() - cursor->pos);
-    if (n <= 0)
-        return 0;
-    std::memcpy(buffer, cursor->data->constData() + cursor->pos, size_t(n));
-    cursor->pos += n;
-    return int(n);
+    return QStringLiteral("The GIF file is damaged: %1.").arg(QLatin1String(why));
 }
 
-struct GifCloser {
-    GifFileType* gif;
-    ~GifCloser()
+// The file's bytes and a read position; callers check has() before reading.
+class Input {
+public:
+    explicit Input(const QByteArray& data)
+        : bytes_(reinterpret_cast<const uchar*>(data.constData())), size_(data.size())
     {
-        int error = 0;
-        if (gif)
-            DGifCloseFile(gif, &error);
     }
+    bool has(qsizetype n) const { return size_ - pos_ >= n; }
+    bool atEnd() const { return pos_ >= size_; }
+    int byte() { return bytes_[pos_++]; }
+    const uchar* take(qsizetype n)
+    {
+        const uchar* at = bytes_ + pos_;
+        pos_ += n;
+        return at;
+    }
+
+private:
+    const uchar* bytes_;
+    qsizetype size_;
+    qsizetype pos_ = 0;
 };
 
-class Decoder {
+enum class BlockEnd { Terminator, Cut };
+
+// Reads the sub-blocks that follow an extension label up to the terminator,
+// handing each to `use` with its index.
+template <typename Use>
+BlockEnd readSubBlocks(Input& in, Use use)
+{
+    for (int index = 0;; ++index) {
+        if (in.atEnd())
+            return BlockEnd::Cut;
+        const int size = in.byte();
+        if (size == 0)
+            return BlockEnd::Terminator;
+        if (!in.has(size))
+            return BlockEnd::Cut;
+        use(index, in.take(size), size);
+    }
+}
+
+// A frame's picture data: its sub-blocks read as one stream of LZW codes,
+// least significant bit first.
+class CodeStream {
 public:
-    explicit Decoder(GifFileType* gif) : gif_(gif) {}
+    explicit CodeStream(Input& in) : in_(in) {}
+
+    // False when the codes stop: at the blocks' terminator or the file's end.
+    bool read(int width, int* code)
+    {
+        while (bitCount_ < width) {
+            if (blockLeft_ == 0) {
+                if (ended_ || in_.atEnd())
+                    return stop(in_.atEnd() && !ended_);
+                blockLeft_ = in_.byte();
+                if (blockLeft_ == 0)
+                    return stop(false);
+            }
+            if (in_.atEnd())
+                return stop(true);
+            bits_ |= std::uint32_t(in_.byte()) << bitCount_;
+            bitCount_ += 8;
+            --blockLeft_;
+        }
+        *code = int(bits_ & ((1u << width) - 1));
+        bits_ >>= width;
+        bitCount_ -= width;
+        return true;
+    }
+
+    // Passes over what is left of the data up to its terminator; false when
+    // the file ends first.
+    bool skipRest()
+    {
+        while (!ended_) {
+            if (!in_.has(blockLeft_ + 1))
+                return stop(true);
+            in_.take(blockLeft_);
+            blockLeft_ = in_.byte();
+            ended_ = blockLeft_ == 0;
+        }
+        return !cut_;
+    }
+
+    bool cut() const { return cut_; }
+
+private:
+    bool stop(bool cut)
+    {
+        ended_ = true;
+        cut_ = cut_ || cut;
+        return false;
+    }
+
+    Input& in_;
+    int blockLeft_ = 0;
+    std::uint32_t bits_ = 0;
+    int bitCount_ = 0;
+    bool ended_ = false;
+    bool cut_ = false;
+};
+
+enum class DataEnd { Whole, Short, Cut, Broken };
+
+// GIF's LZW decoding straight into the frame's pixels. Every string in the
+// code table is a run of pixels already written (a code's pixels and the
+// first pixel after them), so a code is copied from where its string stands
+// rather than walked back through the table a pixel at a time. The pixels
+// grow with the decoded data (at most doubling, never past the frame's
+// size), so a frame size the descriptor claims takes no memory before its
+// data is there.
+class LzwDecoder {
+public:
+    DataEnd decode(Input& in, int minCodeSize, qsizetype total, QByteArray* pixels);
+
+private:
+    static bool makeRoom(QByteArray* pixels, qsizetype needed, qsizetype total);
+
+    std::uint32_t at_[kMaxCodes];     // where in the frame the code's string stands
+    std::uint16_t length_[kMaxCodes];
+};
+
+bool LzwDecoder::makeRoom(QByteArray* pixels, qsizetype needed, qsizetype total)
+{
+    if (needed <= pixels->size())
+        return true;
+    const qsizetype size = std::min(total, std::max({needed, pixels->size() * 2, qsizetype(1) << 16}));
+    pixels->reserve(size);
+    pixels->resize(size);
+    return pixels->size() == size;
+}
+
+DataEnd LzwDecoder::decode(Input& in, int minCodeSize, qsizetype total, QByteArray* pixels)
+{
+    const int clear = 1 << minCodeSize, endCode = clear + 1;
+    std::fill_n(length_, clear, std::uint16_t(1));
+    int width = minCodeSize + 1, next = clear + 2, previous = -1;
+    qsizetype previousAt = 0, done = 0;
+    CodeStream codes(in);
+    DataEnd end = DataEnd::Whole;
+    while (done < total) {
+        int code = 0;
+        if (!codes.read(width, &code)) {
+            end = codes.cut() ? DataEnd::Cut : DataEnd::Short;
+            break;
+        }
+        if (code == clear) {
+            width = minCodeSize + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == endCode) {
+            end = DataEnd::Short;
+            break;
+        }
+        // A code one past the table stands for the previous string and its
+        // own first pixel: its copy overlaps the pixels it is writing.
+        const bool pastTable = code == next;
+        if (previous < 0 ? code > clear : code > next) {
+            end = DataEnd::Broken;
+            break;
+        }
+        if (previous >= 0 && next < kMaxCodes) {
+            at_[next] = std::uint32_t(previousAt);
+            length_[next] = std::uint16_t(length_[previous] + 1);
+            if (++next >= (1 << width) && width < kMaxCodeWidth)
+                ++width;
+        }
+        const qsizetype n = std::min<qsizetype>(length_[code], total - done);
+        if (!makeRoom(pixels, done + n, total))
+            return DataEnd::Broken;
+        auto* out = reinterpret_cast<uchar*>(pixels->data());
+        if (code < clear) {
+            out[done] = uchar(code);
+        } else if (pastTable) {
+            for (qsizetype k = 0; k < n; ++k)
+                out[done + k] = out[at_[code] + k];
+        } else {
+            std::memcpy(out + done, out + at_[code], size_t(n));
+        }
+        previousAt = done;
+        done += n;
+        previous = code;
+    }
+    if ((end == DataEnd::Whole || end == DataEnd::Short) && !codes.skipRest())
+        end = DataEnd::Cut;
+    pixels->resize(done);
+    return end;
+}
+
+QList<QRgb> readColourTable(Input& in, int entries)
+{
+    QList<QRgb> colours(entries);
+    const uchar* rgb = in.take(qsizetype(entries) * 3);
+    for (int i = 0; i < entries; ++i, rgb += 3)
+        colours[i] = qRgb(rgb[0], rgb[1], rgb[2]);
+    return colours;
+}
+
+// For a file with neither a global nor a local colour table: the indexes are
+// taken as grey levels.
+QList<QRgb> defaultGreyTable()
+{
+    QList<QRgb> colours(256);
+    for (int i = 0; i < 256; ++i)
+        colours[i] = qRgb(i, i, i);
+    return colours;
+}
+
+struct FrameControl {
+    int transparentIndex = -1;
+    GifDisposal disposal = GifDisposal::Keep;
+    int delayMs = 0;
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& data) : in_(data) {}
 
     bool run(GifPicture* out);
     QString error() const { return error_; }
 
 private:
+    enum class Step { Go, Stop, Fail };
+
     bool fail(const QString& text)
     {
         error_ = text;
         return false;
     }
-    bool failGif() { return fail(QString::fromLatin1(GifErrorString(gif_->Error))); }
-    bool readExtension();
-    bool readImage();
+    // Damage stops the reading; what was read before it stands.
+    Step stop(const char* why)
+    {
+        damage_ = damaged(why);
+        return Step::Stop;
+    }
+    bool readScreen();
+    Step readExtension();
+    Step readImage();
+    bool tableFits(int entries) const { return in_.has(qsizetype(entries) * 3); }
 
-    GifFileType* gif_;
-    QString error_;
+    Input in_;
+    LzwDecoder lzw_;
     GifPicture picture_;
-    QImage canvas_;
-    GraphicsControlBlock gcb_{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-    std::int64_t storedBytes_ = 0;
+    QList<QRgb> globalColours_;
+    QList<QRgb> greyColours_;
+    FrameControl control_;
+    std::int64_t budget_ = 0;
+    std::int64_t stored_ = 0;
+    int images_ = 0;
+    QString damage_;
+    QString error_;
 };
 
-bool Decoder::run(GifPicture* out)
+bool Reader::readScreen()
 {
-    const std::int64_t w = gif_->SWidth, h = gif_->SHeight;
-    if (!imageSizeAllowed(w, h))
-        return fail(QStringLiteral("The GIF's screen size is not valid."));
-    canvas_ = allocateImage(w, h, QImage::Format_ARGB32);
-    if (canvas_.isNull())
-        return fail(QStringLiteral("The GIF is too large."));
-    canvas_.fill(Qt::transparent);
-    picture_.size = canvas_.size();
+    if (!in_.has(3) || std::memcmp(in_.take(3), "GIF", 3) != 0)
+        return fail(damaged("it does not begin as a GIF picture does"));
+    if (!in_.has(10))
+        return fail(damaged("it ends inside its header"));
+    const uchar* header = in_.take(10);
+    const int width = readLe16(header + 3), height = readLe16(header + 5), flags = header[7];
+    if (!imageSizeAllowed(width, height))
+        return fail(damaged("its screen size is not valid"));
+    picture_.size = QSize(width, height);
+    // The screen itself is made only when a frame is shown; its room is kept.
+    budget_ = kMaxDecodedBytes - std::int64_t(width) * height * 4;
+    if (flags & 0x80) {
+        const int entries = 2 << (flags & 7);
+        if (!tableFits(entries))
+            return fail(damaged("it ends inside its colour table"));
+        globalColours_ = readColourTable(in_, entries);
+        stored_ += entries * std::int64_t(sizeof(QRgb));
+    }
+    return true;
+}
 
+Reader::Step Reader::readExtension()
+{
+    if (in_.atEnd())
+        return stop("it ends inside an extension");
+    const int label = in_.byte();
+    bool looping = false;
+    const BlockEnd end = readSubBlocks(in_, [&](int index, const uchar* block, int size) {
+        if (label == 0xF9 && index == 0 && size >= 4) {
+            const int disposal = (block[0] >> 2) & 7;
+            control_.disposal = disposal == 2   ? GifDisposal::Background
+                                : disposal == 3 ? GifDisposal::Previous
+                                                : GifDisposal::Keep;
+            control_.delayMs = readLe16(block + 1) * 10;
+            control_.transparentIndex = (block[0] & 1) ? block[3] : -1;
+        } else if (label == 0xFF && index == 0) {
+            looping = size == 11 && (std::memcmp(block, "NETSCAPE2.0", 11) == 0
+                                     || std::memcmp(block, "ANIMEXTS1.0", 11) == 0);
+        } else if (looping && index == 1 && size >= 3 && block[0] == 1) {
+            picture_.loopCount = readLe16(block + 1);
+        }
+    });
+    return end == BlockEnd::Cut ? stop("it is cut short") : Step::Go;
+}
+
+Reader::Step Reader::readImage()
+{
+    const bool firstImage = images_++ == 0;
+    if (!in_.has(9))
+        return stop("it is cut short");
+    const uchar* descriptor = in_.take(9);
+    const int left = readLe16(descriptor), top = readLe16(descriptor + 2);
+    const int width = readLe16(descriptor + 4), height = readLe16(descriptor + 6), flags = descriptor[8];
+
+    GifFrame frame;
+    frame.rect = QRect(left, top, width, height);
+    frame.interlaced = flags & 0x40;
+    frame.transparentIndex = control_.transparentIndex;
+    frame.disposal = control_.disposal;
+    frame.delayMs = control_.delayMs;
+    control_ = {};
+    const bool ownTable = flags & 0x80;
+    if (ownTable) {
+        const int entries = 2 << (flags & 7);
+        if (!tableFits(entries))
+            return stop("it is cut short");
+        frame.colours = readColourTable(in_, entries);
+    } else if (!globalColours_.isEmpty()) {
+        frame.colours = globalColours_;
+    } else {
+        if (greyColours_.isEmpty()) {
+            greyColours_ = defaultGreyTable();
+            stored_ += greyColours_.size() * std::int64_t(sizeof(QRgb));
+        }
+        frame.colours = greyColours_;
+    }
+    if (in_.atEnd())
+        return stop("it is cut short");
+    const int minCodeSize = in_.byte();
+    if (minCodeSize < 1 || minCodeSize > 8)
+        return stop("its picture data is not valid");
+
+    const qsizetype total = qsizetype(width) * height;
+    const std::int64_t frameBytes = std::int64_t(sizeof(GifFrame)) + total
+                                    + (ownTable ? frame.colours.size() * std::int64_t(sizeof(QRgb)) : 0);
+    if (stored_ + frameBytes > budget_) {
+        fail(QStringLiteral("The GIF is too large to open."));
+        return Step::Fail;
+    }
+
+    const DataEnd end = total > 0 ? lzw_.decode(in_, minCodeSize, total, &frame.pixels)
+                                  : (CodeStream(in_).skipRest() ? DataEnd::Whole : DataEnd::Cut);
+    const int rows = frame.rowsDecoded();
+    frame.pixels.resize(qsizetype(rows) * width);
+    if (frame.pixels.capacity() > frame.pixels.size())
+        frame.pixels.squeeze();
+    if (rows > 0) {
+        stored_ += gifFrameStoredBytes(frame, ownTable);
+        picture_.frames.append(std::move(frame));
+    } else if (firstImage) {
+        return stop("not one row of its first picture could be read");
+    }
+    if (end == DataEnd::Cut)
+        return stop("it is cut short");
+    if (end == DataEnd::Broken)
+        return stop("its picture data is broken");
+    return Step::Go;
+}
+
+bool Reader::run(GifPicture* out)
+{
+    if (!readScreen())
+        return false;
     for (;;) {
-        GifRecordType type;
-        if (DGifGetRecordType(gif_, &type) == GIF_ERROR) {
-            // Many writers leave off the trailer; what came before it stands.
-            if (gif_->Error == D_GIF_ERR_READ_FAILED && !picture_.frames.isEmpty())
-                break;
-            return failGif();
-        }
-        if (type == TERMINATE_RECORD_TYPE)
+        if (in_.atEnd())
+            break; // many writers leave off the trailer
+        const int type = in_.byte();
+        if (type == 0x3B)
             break;
-        if (type == EXTENSION_RECORD_TYPE) {
-            if (!readExtension())
-                return false;
-        } else if (type == IMAGE_DESC_RECORD_TYPE) {
-            if (!readImage())
-                return false;
-        } else {
-            return fail(QStringLiteral("The GIF holds an unknown record."));
-        }
+        const Step step = type == 0x21   ? readExtension()
+                          : type == 0x2C ? readImage()
+                                         : stop("it holds a record of an unknown kind");
+        if (step == Step::Fail)
+            return false;
+        if (step == Step::Stop)
+            break;
     }
     if (picture_.frames.isEmpty())
-        return fail(QStringLiteral("The GIF holds no picture."));
+        return fail(damage_.isEmpty() ? damaged("it holds no picture") : damage_);
     *out = std::move(picture_);
-    return true;
-}
-
-bool Decoder::readExtension()
-{
-    int code = 0;
-    GifByteType* block = nullptr;
-    if (DGifGetExtension(gif_, &code, &block) == GIF_ERROR)
-        return failGif();
-    bool netscape = false;
-    if (block && code == GRAPHICS_EXT_FUNC_CODE) {
-        if (DGifExtensionToGCB(block[0], block + 1, &gcb_) == GIF_ERROR)
-            return fail(QStringLiteral("The GIF's frame extension is damaged."));
-    } else if (block && code == APPLICATION_EXT_FUNC_CODE) {
-        netscape = block[0] == 11 && (std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0
-                                      || std::memcmp(block + 1, "ANIMEXTS1.0", 11) == 0);
-    }
-    while (block) {
-        if (DGifGetExtensionNext(gif_, &block) == GIF_ERROR)
-            return failGif();
-        if (netscape && block && block[0] >= 3 && block[1] == 1) {
-            picture_.loopCount = block[2] | (block[3] << 8);
-            netscape = false;
-        }
-    }
-    return true;
-}
-
-bool Decoder::readImage()
-{
-    if (DGifGetImageDesc(gif_) == GIF_ERROR)
-        return failGif();
-    const GifImageDesc& desc = gif_->Image;
-    if (!imageSizeAllowed(desc.Width, desc.Height))
-        return fail(QStringLiteral("The GIF's frame size is not valid."));
-    const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif_->SColorMap;
-    if (!map || map->ColorCount <= 0)
-        return fail(QStringLiteral("The GIF has no colour table."));
-    const std::int64_t frameBytes = std::int64_t(canvas_.width()) * canvas_.height() * 4;
-    if (storedBytes_ + frameBytes > kMaxDecodedBytes)
-        return fail(QStringLiteral("The GIF's frames are too large."));
-
-    // Colours past the end of the table come out black.
-    QRgb colours[256];
-    std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
-    for (int i = 0; i < std::min(map->ColorCount, 256); ++i)
-        colours[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
-    const int transparent = gcb_.TransparentColor;
-
-    const QImage before = gcb_.DisposalMode == DISPOSE_PREVIOUS ? canvas_.copy() : QImage();
-    const int left = desc.Left, top = desc.Top;
-    const int x0 = std::min(left, canvas_.width()), x1 = std::min(left + desc.Width, canvas_.width());
-
-    std::vector<GifPixelType> line(size_t(desc.Width));
-    auto drawRow = [&](int row) {
-        const int y = top + row;
-        if (y >= canvas_.height())
-            return;
-        auto* out = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        for (int x = x0; x < x1; ++x) {
-            const int index = line[size_t(x - left)];
-            if (index != transparent)
-                out[x] = colours[index];
-        }
-    };
-    if (desc.Interlace) {
-        static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
-        for (int pass = 0; pass < 4; ++pass)
-            for (int row = start[pass]; row < desc.Height; row += step[pass]) {
-                if (DGifGetLine(gif_, line.data(), desc.Width) == GIF_ERROR)
-                    return failGif();
-                drawRow(row);
-            }
-    } else {
-        for (int row = 0; row < desc.Height; ++row) {
-            if (DGifGetLine(gif_, line.data(), desc.Width) == GIF_ERROR)
-                return failGif();
-            drawRow(row);
-        }
-    }
-
-    picture_.frames.append({canvas_, gcb_.DelayTime * 10});
-    storedBytes_ += frameBytes;
-
-    // Prepare the canvas for the next frame as this frame's disposal asks.
-    if (gcb_.DisposalMode == DISPOSE_BACKGROUND) {
-        const int y1 = std::min(top + desc.Height, canvas_.height());
-        for (int y = std::min(top, canvas_.height()); y < y1; ++y) {
-            auto* out = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-            std::fill(out + x0, out + x1, qRgba(0, 0, 0, 0));
-        }
-    } else if (gcb_.DisposalMode == DISPOSE_PREVIOUS) {
-        canvas_ = before;
-    }
-    gcb_ = {DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     return true;
 }
 
@@ -200,17 +419,10 @@ bool Decoder::readImage()
 
 GifPicture decodeGif(const QByteArray& data, CodecResult* result)
 {
-    MemoryCursor cursor{&data};
-    int error = 0;
-    GifCloser closer{DGifOpen(&cursor, readFromMemory, &error)};
-    if (!closer.gif) {
-        report(result, CodecStatus::Damaged, QString::fromLatin1(GifErrorString(error)));
-        return {};
-    }
-    Decoder decoder(closer.gif);
+    auto reader = std::make_unique<Reader>(data);
     GifPicture picture;
-    if (!decoder.run(&picture)) {
-        report(result, CodecStatus::Damaged, decoder.error());
+    if (!reader->run(&picture)) {
+        report(result, CodecStatus::Damaged, reader->error());
         return {};
     }
     if (result)

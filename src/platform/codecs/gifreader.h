@@ -1,4 +1,4 @@
-// GIF reading through giflib: every frame, composed as a viewer shows it.
+// GIF reading: every frame kept as the file holds it (see gifpicture.h).
 #pragma once
 
 #include "platform/codecs/codecresult.h"
@@ -9,7 +9,10 @@
 
 namespace platform {
 
-// A null picture and a Damaged result when the data is not a whole GIF.
+// A file cut short or damaged part-way opens with what was read before the
+// damage: the frames before it and the whole rows of the frame it falls in.
+// A null picture and a Damaged result only when not one row of the first
+// frame could be read, or when the frames would pass the memory cap.
 GifPicture decodeGif(const QByteArray& data, CodecResult* result = nullptr);
 GifPicture readGif(const QString& path, CodecResult* result = nullptr);
 

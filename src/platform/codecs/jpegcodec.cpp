@@ -124,17 +124,20 @@ bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions&
     cinfo->do_fancy_upsampling = options.fastDct ? FALSE : TRUE;
 
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    // 256 greys are exact, so a grey picture needs no palette reduction; the
+    // colour quantiser would tint it.
+    const bool grey = options.grayscale || cinfo->jpeg_color_space == JCS_GRAYSCALE;
     // libjpeg converts CMYK to nothing else; we convert it ourselves, without
     // the palette reduction.
     if (cmyk)
         cinfo->out_color_space = JCS_CMYK;
-    else if (options.grayscale)
+    else if (options.grayscale || (grey && options.colors256))
         cinfo->out_color_space = JCS_GRAYSCALE;
     else if (!options.colors256)
         cinfo->out_color_space = JCS_EXT_BGRX; // straight into the picture's rows
     else
         cinfo->out_color_space = JCS_RGB;
-    if (options.colors256 && !cmyk) {
+    if (options.colors256 && !cmyk && !grey) {
         cinfo->quantize_colors = TRUE;
         cinfo->desired_number_of_colors = 256;
         cinfo->two_pass_quantize = options.fastDct ? FALSE : TRUE;

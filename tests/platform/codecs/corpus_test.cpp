@@ -44,7 +44,7 @@ TEST(SeedCorpus, EveryReaderDecodesItsSeeds)
     replay("gif", [](const QByteArray& d, CodecResult* r) {
         const GifPicture p = decodeGif(d, r);
         for (const GifFrame& f : p.frames)
-            EXPECT_EQ(f.image.size(), p.size);
+            EXPECT_EQ(f.rowsDecoded(), f.rect.height());
         return p.picture().size();
     });
     for (int scale : {1, 2, 4, 8})

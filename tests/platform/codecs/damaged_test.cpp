@@ -97,12 +97,16 @@ TEST(DamagedPictures, EveryReaderFailsCleanly)
         {"jpeg of 0 x 16", Kind::Jpeg, jpegWithSize(0, 16)},
         {"empty gif", Kind::Gif, {}},
         {"gif cut in the screen", Kind::Gif, gif.left(8)},
-        {"gif cut in the pixels", Kind::Gif, gif.left(gif.size() - 40)},
+        // Past the frame's control extension, descriptor and 256-entry table,
+        // a few bytes of picture data: not one row.
+        {"gif cut before its first row", Kind::Gif,
+         gif.left(gif.indexOf(QByteArray("\x21\xF9\x04", 3)) + 8 + 10 + 768 + 6)},
         {"gif screen 0 x 0", Kind::Gif, patched(gif, 6, {0, 0, 0, 0})},
         {"gif screen 65535 x 65535", Kind::Gif, patched(gif, 6, {0xFF, 0xFF, 0xFF, 0xFF})},
-        {"gif without colour table", Kind::Gif,
+        {"gif whose data ends before its first row", Kind::Gif,
          QByteArray("GIF89a\x02\x00\x02\x00\x00\x00\x00,\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x44\x01\x00;",
                     29)},
+        {"gif of an unknown record", Kind::Gif, gif.left(13) + QByteArray("!\xF9\x04\x00\x00\x00\x00\x00\x07", 9)},
         {"ico without entries", Kind::Ico, QByteArray("\x00\x00\x01\x00\x00\x00", 6)},
         {"ico entry past the file", Kind::Ico, icoWithEntry(40, 0x7FFFFFF0)},
         {"ico entry longer than the file", Kind::Ico, icoWithEntry(0xFFFFFFFF, 22)},
@@ -118,6 +122,8 @@ TEST(DamagedPictures, EveryReaderFailsCleanly)
         EXPECT_TRUE(decodesToNothing(c.kind, c.data, &result)) << c.name;
         EXPECT_EQ(result.status, CodecStatus::Damaged) << c.name;
         EXPECT_FALSE(result.message.isEmpty()) << c.name;
+        if (c.kind == Kind::Gif)
+            EXPECT_TRUE(result.message.contains("damaged")) << c.name << ": " << result.message.toStdString();
     }
 }
 

@@ -1,11 +1,18 @@
 #include "codectestimages.h"
+#include "gifbuilder.h"
+#include "platform/codecs/gifcomposer.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/codecs/gifwriter.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace platform;
 using codectest::photoLike;
@@ -23,6 +30,21 @@ QImage stripes(int width, int height, int colours)
             image.setPixel(x, y, qRgb(i, 255 - i, (i * 7) & 0xFF));
         }
     return image;
+}
+
+// Reads the GIF with 256 MB more address space than the process already has
+// and exits with 0 when it gives a picture of that screen size storing next
+// to nothing.
+[[noreturn]] void readWithLittleRoom(const QByteArray& bytes, QSize screen)
+{
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (std::uint64_t(256) << 20);
+    const rlimit space{limit, limit};
+    setrlimit(RLIMIT_AS, &space);
+    const GifPicture picture = decodeGif(bytes);
+    std::exit(picture.size == screen && picture.storedBytes() < 4096 ? 0 : 1);
 }
 
 } // namespace
@@ -76,8 +98,10 @@ TEST(GifWriter, AnimationKeepsFramesDelaysLoopCountAndTransparency)
     EXPECT_EQ(picture.frames[0].delayMs, 20);
     EXPECT_EQ(picture.frames[1].delayMs, 50); // 55 ms is stored as 5 hundredths
     EXPECT_EQ(picture.frames[2].delayMs, 1000);
-    EXPECT_EQ(qAlpha(picture.frames[0].image.pixel(0, 0)), 0);
-    EXPECT_EQ(picture.frames[0].image.pixel(1, 0), first.pixel(1, 0));
+    GifComposer composer(picture);
+    const QImage screen = composer.frame(0);
+    EXPECT_EQ(qAlpha(screen.pixel(0, 0)), 0);
+    EXPECT_EQ(screen.pixel(1, 0), first.pixel(1, 0));
     EXPECT_EQ(picture.picture().pixel(0, 0), qRgb(255, 255, 255));
 
     GifAnimationWriter empty;
@@ -104,4 +128,129 @@ TEST(GifWriter, WriteGifGoesToTheFile)
     const QImage source = stripes(9, 9, 4);
     ASSERT_TRUE(writeGif(source, path));
     EXPECT_TRUE(sameRgb(readGif(path).picture(), source));
+}
+
+TEST(GifReader, CutFileKeepsTheFramesAndRowsReadBeforeTheCut)
+{
+    QFile original(QStringLiteral(QUILL_TEST_FIXTURES "/../../fuzz/corpus/gif/animated.gif"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const GifPicture whole = decodeGif(bytes);
+    ASSERT_EQ(whole.frames.size(), 3);
+    const int width = whole.size.width();
+
+    // The fixture is that file's first 1170 bytes: the cut falls in the second frame.
+    CodecResult result;
+    const GifPicture cut = readGif(testenv::fixture("codecs/cut-animated.gif"), &result);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_EQ(cut.frames.size(), 2);
+    const int rows = cut.frames[1].rowsDecoded();
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, whole.frames[1].rect.height());
+    GifComposer cutScreens(cut), wholeScreens(whole);
+    const QImage firstScreen = wholeScreens.frame(0);
+    EXPECT_EQ(cutScreens.frame(0), firstScreen);
+    const QImage second = cutScreens.frame(1), wholeSecond = wholeScreens.frame(1);
+    for (int y = 0; y < whole.size.height(); ++y) // rows not read show the frame beneath
+        EXPECT_EQ(second.copy(0, y, width, 1), (y < rows ? wholeSecond : firstScreen).copy(0, y, width, 1))
+            << "row " << y;
+
+    // Without the last data block's terminator and the trailer nothing is lost.
+    const GifPicture untrimmed = decodeGif(bytes.left(bytes.size() - 2));
+    ASSERT_EQ(untrimmed.frames.size(), 3);
+    EXPECT_EQ(GifComposer(untrimmed).frame(2), GifComposer(whole).frame(2));
+}
+
+TEST(GifReader, LongScreenAnimationIsStoredAsItsIndexesAndComposedWhenShown)
+{
+    const int width = 1280, height = 720, frames = 300;
+    CodecResult result;
+    const GifPicture picture = decodeGif(codectest::screenAnimation(width, height, frames), &result);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_EQ(picture.frames.size(), frames);
+    // A byte a pixel and a little for each frame: a quarter of what the
+    // frames would take composed.
+    const std::int64_t indexes = std::int64_t(width) * height * frames;
+    EXPECT_GE(picture.storedBytes(), indexes);
+    EXPECT_LT(picture.storedBytes(), indexes + 2048 * frames);
+
+    GifComposer composer(picture);
+    for (int f : {299, 3}) { // forward, then a step back
+        const QImage& screen = composer.frame(f);
+        ASSERT_EQ(screen.size(), QSize(width, height));
+        for (int y = 0; y < height; y += 37)
+            for (int x = 0; x < width; x += 53)
+                ASSERT_EQ(screen.pixel(x, y), codectest::animationColour(codectest::animationIndex(f, x, y)))
+                    << "frame " << f << " at " << x << "," << y;
+    }
+}
+
+TEST(GifReader, HugeScreenTakesNoMemoryBeforeItIsShown)
+{
+    // 35 bytes: a 16384 x 16383 screen (nearly 1 GB at 32 bits a pixel) holding a 1 x 1 frame.
+    const QByteArray tiny("GIF89a\x00\x40\xFF\x3F\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                          35);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readWithLittleRoom(tiny, QSize(16384, 16383)), testing::ExitedWithCode(0), "");
+}
+
+TEST(GifReader, FileWithoutColourTableShowsItsIndexesAsGreys)
+{
+    // A 2 x 1 frame of the indexes 0 and 200, with neither a global nor a local table.
+    const QByteArray bytes("GIF89a\x02\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x02\x00\x01\x00\x00"
+                           "\x08\x05\x00\x01\x20\x0B\x08\x00;",
+                           33);
+    CodecResult result;
+    const QImage image = decodeGif(bytes, &result).picture();
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(200, 200, 200));
+}
+
+TEST(GifComposer, AppliesEachFramesDisposalAndPlacement)
+{
+    // Colour indexes: 0 red, 1 green, 2 blue. Screens are written a row a
+    // line, '.' where nothing shows.
+    GifPicture picture;
+    picture.size = QSize(4, 3);
+    const QList<QRgb> table{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    auto frame = [&](QRect rect, const char* indexes, GifDisposal disposal, int transparent = -1) {
+        GifFrame f;
+        f.rect = rect;
+        f.pixels = QByteArray(indexes);
+        for (char& c : f.pixels)
+            c = char(c - '0');
+        f.colours = table;
+        f.disposal = disposal;
+        f.transparentIndex = transparent;
+        picture.frames.append(f);
+    };
+    frame({0, 0, 4, 3}, "000000000000", GifDisposal::Keep);
+    frame({1, 1, 2, 2}, "1111", GifDisposal::Background);
+    frame({2, 0, 2, 1}, "12", GifDisposal::Previous, 1);  // its first pixel is transparent
+    frame({3, 2, 3, 2}, "222222", GifDisposal::Keep);     // mostly off the screen
+    const char* screens[] = {"RRRR RRRR RRRR", "RRRR RGGR RGGR", "RRRB R..R R..R", "RRRR R..R R..B"};
+
+    auto drawn = [](const QImage& screen) {
+        QString text;
+        for (int y = 0; y < screen.height(); ++y) {
+            if (y)
+                text += ' ';
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb c = screen.pixel(x, y);
+                text += qAlpha(c) == 0 ? '.' : qRed(c) ? 'R' : qGreen(c) ? 'G' : 'B';
+            }
+        }
+        return text;
+    };
+    GifComposer composer(picture);
+    for (int f : {0, 1, 2, 3, 1})
+        EXPECT_EQ(drawn(composer.frame(f)), screens[f]) << "frame " << f;
+
+    // The four passes of an interlaced frame of ten rows.
+    QList<int> rows;
+    for (int r = 0; r < 10; ++r)
+        rows.append(interlacedRow(r, 10));
+    EXPECT_EQ(rows, (QList<int>{0, 8, 4, 2, 6, 1, 3, 5, 7, 9}));
 }

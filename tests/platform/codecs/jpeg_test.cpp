@@ -71,6 +71,21 @@ TEST(JpegCodec, GreyscaleAndPaletteOptions)
     }
 }
 
+TEST(JpegCodec, GreyFileStaysExactlyGreyInTwoHundredFiftySixColours)
+{
+    QFile file(QStringLiteral(QUILL_TEST_FIXTURES "/../../fuzz/corpus/jpeg/grey.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (bool fast : {false, true}) {
+        JpegDecodeOptions trueColour, palette;
+        trueColour.fastDct = palette.fastDct = fast;
+        palette.colors256 = true;
+        const QImage reference = decodeJpeg(bytes, trueColour);
+        ASSERT_FALSE(reference.isNull());
+        EXPECT_EQ(decodeJpeg(bytes, palette), reference) << "fast " << fast;
+    }
+}
+
 TEST(JpegCodec, QualityIsClampedToTenThroughHundred)
 {
     const QImage source = photoLike(40, 30);
