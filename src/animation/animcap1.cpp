@@ -36,6 +36,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
+#include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -355,34 +356,13 @@ void TAnimCap1::setDirectory(const QString& folder)
 
 void TAnimCap1::rereadFolders()
 {
-    auto* fresh = new QFileSystemModel(this);
-    fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    const QString root = DriveComboBox1->currentText();
-    fresh->setRootPath(root);
-    QItemSelectionModel* oldSelection = DirectoryListBox1->selectionModel();
-    DirectoryListBox1->setModel(fresh);
-    delete oldSelection;
-    for (int column = 1; column < fresh->columnCount(); ++column)
-        DirectoryListBox1->hideColumn(column);
-    if (!root.isEmpty())
-        DirectoryListBox1->setRootIndex(fresh->index(root));
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, fresh](const QModelIndex& current) {
-                if (current.isValid())
-                    DirectoryListBox1Change(fresh->filePath(current));
-            });
-    delete dirs_;
-    dirs_ = fresh;
+    dirs_ = platform::ui::rereadFolders(DirectoryListBox1, DriveComboBox1->currentText(), dirs_,
+                                        [this](const QString& folder) { DirectoryListBox1Change(folder); });
 }
 
 void TAnimCap1::selectInTree(const QString& folder)
 {
-    const QModelIndex index = dirs_->index(folder);
-    if (index.isValid()) {
-        DirectoryListBox1->expand(index.parent());
-        DirectoryListBox1->setCurrentIndex(index);
-        DirectoryListBox1->scrollTo(index);
-    }
+    platform::ui::selectFolder(DirectoryListBox1, dirs_, folder);
     DirectoryListBox1Change(folder);
 }
 

@@ -1,22 +1,8 @@
 #include "animation/playlist.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include "platform/textfile.h"
-
-namespace {
-
-QString decode(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
-}
-
-} // namespace
 
 std::optional<QStringList> parsePlayList(const QByteArray& bytes)
 {
@@ -36,22 +22,7 @@ std::optional<QStringList> parsePlayList(const QByteArray& bytes)
     if (lines > kMaxPlayListLines)
         return std::nullopt;
 
-    const QString text = decode(bytes);
-    QStringList entries;
-    entries.reserve(lines);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
-            continue;
-        entries << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        entries << text.mid(start);
-    return entries;
+    return platform::splitLines(platform::decodeText(bytes));
 }
 
 PlayListRead readPlayList(const QString& path)

@@ -21,6 +21,7 @@
 #include "app/folderchoice.h"
 #include "platform/screenplace.h"
 #include "platform/ui/filedialog.h"
+#include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
 
 namespace {
@@ -144,37 +145,14 @@ void Tfolderdlg1::setDirectory(const QString& folder)
 
 void Tfolderdlg1::rereadFolders()
 {
-    // A fresh model reads the folders anew; the old one may not yet have
-    // noticed a folder made behind its back.
-    auto* fresh = new QFileSystemModel(this);
-    fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    const QString root = driveRoot();
-    fresh->setRootPath(root);
-    QItemSelectionModel* oldSelection = DirectoryListBox1->selectionModel();
-    DirectoryListBox1->setModel(fresh);
-    delete oldSelection;
-    for (int column = 1; column < fresh->columnCount(); ++column)
-        DirectoryListBox1->hideColumn(column);
-    if (!root.isEmpty())
-        DirectoryListBox1->setRootIndex(fresh->index(root));
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, fresh](const QModelIndex& current) {
-                if (current.isValid())
-                    DirectoryListBox1Change(fresh->filePath(current));
-            });
-    delete dirs_;
-    dirs_ = fresh;
+    dirs_ = platform::ui::rereadFolders(DirectoryListBox1, driveRoot(), dirs_,
+                                        [this](const QString& folder) { DirectoryListBox1Change(folder); });
 }
 
 void Tfolderdlg1::selectInTree(const QString& folder)
 {
-    const QModelIndex index = dirs_->index(folder);
-    if (!index.isValid())
-        return;
-    DirectoryListBox1->expand(index.parent());
-    DirectoryListBox1->setCurrentIndex(index);
-    DirectoryListBox1->scrollTo(index);
-    DirectoryListBox1Change(folder); // also when the index was current already
+    if (platform::ui::selectFolder(DirectoryListBox1, dirs_, folder))
+        DirectoryListBox1Change(folder); // also when the index was current already
 }
 
 void Tfolderdlg1::showEvent(QShowEvent* event)

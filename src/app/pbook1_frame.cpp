@@ -33,7 +33,8 @@ void TPbook1::buildFrame()
     column->setSpacing(0);
 
     Panel3 = panel(central, "Panel3");
-    Panel3->setFixedHeight(49);
+    // As high as its two rows of picture buttons need (a few pixels over 49).
+    Panel3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Panel3->installEventFilter(this); // the banner behind the buttons covers the band
     Image14 = named(new platform::ImageControl(Panel3), "Image14");
     Image14->setGeometry(0, 0, 600, 49);

@@ -9,17 +9,6 @@ namespace platform {
 
 namespace {
 
-// Older files are in the Windows ANSI code page, newer ones in UTF-8; text
-// that is not valid UTF-8 is taken as Latin-1 so no byte is lost.
-QString decode(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
-}
-
 std::optional<qint64> decimal(const QString& text)
 {
     bool ok = false;
@@ -40,15 +29,28 @@ std::optional<QStringList> readLines(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
 
-    const QString text = decode(bytes);
+    return splitLines(decodeText(bytes));
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+QStringList splitLines(const QString& text)
+{
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != '\n' && c != '\r')
+        if (c != u'\n' && c != u'\r')
             continue;
         lines << text.mid(start, i - start);
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }

@@ -19,6 +19,15 @@ std::optional<QStringList> readLines(const QString& path);
 // old file is then as it was.
 bool writeLines(const QString& path, const QStringList& lines);
 
+// Text of a file written by an older version (the Windows ANSI code page) or a
+// newer one (UTF-8): valid UTF-8 is read as such, anything else as Latin-1, so
+// no byte is lost.
+QString decodeText(const QByteArray& bytes);
+
+// Lines split at CRLF, LF or CR, empty lines kept; a final line end adds no
+// empty line.
+QStringList splitLines(const QString& text);
+
 // Only the exact text "true" is true.
 bool textBool(const QString& text);
 QString boolText(bool value);

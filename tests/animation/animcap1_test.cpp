@@ -322,6 +322,10 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     std::reverse(f.begin(), f.end());
     setList(f);
     AnimCap1->BitBtn13->click();
+    // The size window settles on the picture buffer's size for its first
+    // ticks after start-up; a tick landing inside this run would reset the
+    // size typed below.
+    ASSERT_TRUE(testenv::waitUntil([] { return !ResizeForm->Timer1->isActive(); }));
 
     driveModals({
         press("OK"),

@@ -1,0 +1,42 @@
+#include "platform/ui/foldertree.h"
+
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+namespace platform::ui {
+
+QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSystemModel* old,
+                                std::function<void(const QString&)> onChange)
+{
+    auto* fresh = new QFileSystemModel(view);
+    fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    fresh->setRootPath(root);
+    QItemSelectionModel* oldSelection = view->selectionModel();
+    view->setModel(fresh);
+    delete oldSelection;
+    for (int column = 1; column < fresh->columnCount(); ++column)
+        view->hideColumn(column);
+    if (!root.isEmpty())
+        view->setRootIndex(fresh->index(root));
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [fresh, onChange = std::move(onChange)](const QModelIndex& current) {
+                         if (current.isValid())
+                             onChange(fresh->filePath(current));
+                     });
+    delete old;
+    return fresh;
+}
+
+bool selectFolder(QTreeView* view, QFileSystemModel* model, const QString& folder)
+{
+    const QModelIndex index = model->index(folder);
+    if (!index.isValid())
+        return false;
+    view->expand(index.parent());
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+    return true;
+}
+
+} // namespace platform::ui
