@@ -33,6 +33,7 @@ TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Pbook1"));
     buildFrame();
     connectPageCommands();
+    connectClipCommands();
     addCloseQuery([this] { return CheckFileSave(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
