@@ -161,6 +161,8 @@ void TPbook1::buildSidePanel()
     Panel1 = panel(CoolBar1, "Panel1");
     layout->addWidget(Panel1);
     auto* buttons = new QVBoxLayout(Panel1);
+    // The band is only 70 pixels wide; its captions need all of it.
+    buttons->setContentsMargins(2, 2, 2, 2);
     undoptb1 = named(new QToolButton(Panel1), "undoptb1");
     undoptb1->setText(tr("Undo"));
     redoptb1 = named(new QToolButton(Panel1), "redoptb1");

@@ -54,6 +54,11 @@ void TPbook1::buildClipControls()
     Shape1 = named(new ClipFrame(content), "Shape1");
     Shape1->hide();
 
+    // The paste panel's pages take the band's whole width.
+    pastepanel1->layout()->setContentsMargins(0, 0, 0, 0);
+    ppanel->layout()->setContentsMargins(0, 0, 0, 0);
+    ppanel->layout()->setSpacing(1);
+
     // Page "1": move and size.
     auto* moveAndSize = static_cast<QVBoxLayout*>(ppanel->layout());
     auto* arrows = new QGridLayout;
@@ -103,7 +108,7 @@ void TPbook1::buildClipControls()
 
     // Page "2": effects and rotation.
     auto* effects = new QGridLayout(ppanel2);
-    effects->setContentsMargins(1, 1, 1, 1);
+    effects->setContentsMargins(0, 0, 0, 0);
     effects->setSpacing(1);
     SpeedButton6 = clipButton(ppanel2, "SpeedButton6", tr("Dark"), tr("Dark Imprint Clip on Surface"));
     SpeedButton7 = clipButton(ppanel2, "SpeedButton7", tr("Light"), tr("Light Imprint Clip on Surface"));
