@@ -140,11 +140,15 @@ TPbook1::PasteOutcome TPbook1::paste_it()
     const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
     clpmap1->move(scrolled + kPasteOffset);
     mask1->move(clpmap1->pos());
-    Image2->setBitmap(ptbox1->bitmap());
+    // The snapshot keeps its own memory where it has some of the page's size:
+    // a large page is then copied, not allocated afresh, at every paste.
+    clip::restore(Image2->bitmap(), ptbox1->bitmap());
     clipmask();
     // First laid 1:1 at the page's visible corner; the sizing below moves it
-    // to its offset and, unless "Drag" is ticked, takes this copy away again.
-    clip::compose(ptbox1->bitmap(), scrolled - ptbox1->pos(), clpmap1->bitmap(), mask1->bitmap(), QSize());
+    // to its offset and, unless "Drag" is ticked, takes this copy away again,
+    // so only then is it laid at all.
+    if (dragbox1->isChecked())
+        clip::compose(ptbox1->bitmap(), scrolled - ptbox1->pos(), clpmap1->bitmap(), mask1->bitmap(), QSize());
     updateclipsize();
     Form3->pasting = true;
     ptbox1->update();

@@ -22,13 +22,15 @@ QImage rgb32(const QImage& image)
 
 QImage makeMask(const QImage& clip, const RowHook& atRow)
 {
-    QImage mask = rgb32(clip).copy();
+    const QImage source = rgb32(clip);
+    QImage mask = platform::newBitmap(source.width(), source.height());
     for (int y = 0; y < mask.height(); ++y) {
         if (atRow)
             atRow(y);
-        auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            row[x] = (row[x] & kRgb) == kRgb ? kWhite : 0xFF000000u;
+            out[x] = (in[x] & kRgb) == kRgb ? kWhite : 0xFF000000u;
     }
     return mask;
 }
@@ -62,7 +64,7 @@ void restore(QImage& page, const QImage& snapshot)
         std::memcpy(page.bits(), snapshot.constBits(), std::size_t(snapshot.sizeInBytes()));
         return;
     }
-    page = snapshot.copy();
+    page = platform::copiedBitmap(snapshot);
 }
 
 void compose(QImage& page, QPoint at, const QImage& clipImage, const QImage& maskImage, const QSize& shown)
@@ -97,6 +99,8 @@ void compose(QImage& page, QPoint at, const QImage& clipImage, const QImage& mas
 
 QImage bakedSize(const QImage& clipImage, const QSize& maskSize, const QSize& shown)
 {
+    if (shown == clipImage.size())
+        return platform::copiedBitmap(clipImage); // ANDed onto white: itself
     QImage baked = platform::makeBitmap(shown.width(), shown.height());
     if (baked.isNull())
         return baked;

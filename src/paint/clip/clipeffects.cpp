@@ -1,6 +1,9 @@
 #include "paint/clip/clipeffects.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/raster/bitmap.h"
 #include "platform/raster/stretchcopy.h"
@@ -59,29 +62,52 @@ void imprint(QImage& page, QPoint at, const QImage& clipImage, int amount, bool 
 void neighbourImprint(QImage& page, QPoint at, const QImage& clipImage, const RowHook& atRow)
 {
     constexpr int kAmount = 28;
+    // What the four clamped steps make of a channel value, for each of the 16
+    // combinations of shaped neighbours (right, below, left, above: bits 0..3).
+    static const auto steps = [] {
+        std::array<std::array<std::uint8_t, 256>, 16> table{};
+        for (int combination = 0; combination < 16; ++combination)
+            for (int v = 0; v < 256; ++v) {
+                int c = v;
+                if (combination & 1)
+                    c = std::min(c + kAmount, 255);
+                if (combination & 2)
+                    c = std::min(c + kAmount, 255);
+                if (combination & 4)
+                    c = std::max(c - kAmount, 0);
+                if (combination & 8)
+                    c = std::max(c - kAmount, 0);
+                table[std::size_t(combination)][std::size_t(v)] = std::uint8_t(c);
+            }
+        return table;
+    }();
     const QImage source = platform::toPageBitmap(clipImage);
     const int w = source.width(), h = source.height();
-    const auto solid = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return true;
-        return !isWhite(reinterpret_cast<const QRgb*>(source.constScanLine(y))[x]);
-    };
+    // Which clip pixels are shapes, with a rim of "shape" around: outside the
+    // clip counts as not white.
+    const int stride = w + 2;
+    std::vector<std::uint8_t> solid(std::size_t(stride) * std::size_t(h + 2), 1);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        std::uint8_t* row = solid.data() + std::size_t(y + 1) * std::size_t(stride) + 1;
+        for (int x = 0; x < w; ++x)
+            row[x] = !isWhite(in[x]);
+    }
     const Overlap o = overlap(page, at, source.size());
     for (int y = o.y0; y < o.y1; ++y) {
         if (atRow)
             atRow(y);
+        const std::uint8_t* here = solid.data() + std::size_t(y + 1) * std::size_t(stride) + 1;
+        const std::uint8_t* above = here - stride;
+        const std::uint8_t* below = here + stride;
         auto* out = reinterpret_cast<QRgb*>(page.scanLine(at.y() + y)) + at.x();
         for (int x = o.x0; x < o.x1; ++x) {
-            QRgb p = out[x];
-            if (solid(x + 1, y))
-                p = shade(p, kAmount);
-            if (solid(x, y + 1))
-                p = shade(p, kAmount);
-            if (solid(x - 1, y))
-                p = shade(p, -kAmount);
-            if (solid(x, y - 1))
-                p = shade(p, -kAmount);
-            out[x] = p;
+            const int combination = here[x + 1] | below[x] << 1 | here[x - 1] << 2 | above[x] << 3;
+            if (combination == 0)
+                continue;
+            const auto& t = steps[std::size_t(combination)];
+            const QRgb p = out[x];
+            out[x] = qRgb(t[std::size_t(qRed(p))], t[std::size_t(qGreen(p))], t[std::size_t(qBlue(p))]);
         }
     }
 }
