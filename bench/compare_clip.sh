@@ -3,12 +3,13 @@
 # -rotate, -composite) on the same pictures in the same run, and prints the
 # times and ratios (ours / theirs).
 #
-# Like with like: ours is the in-process time of the pixel work (Google
-# Benchmark, mean of its repetitions). ImageMagick runs as a process, so its
-# in-process time is estimated as the fastest of $RUNS runs of the command
-# minus the fastest of $RUNS runs of the same command without the operation
-# (reading the same memory-mapped .mpc inputs, writing to null:). Its
-# whole-process time is shown too. ImageMagick uses all cores unless told
+# Like with like, the fastest of several runs on both sides: ours is the
+# in-process time of the pixel work (Google Benchmark, the fastest of its 7
+# repetitions, each the mean of many iterations). ImageMagick runs as a
+# process, so its in-process time is estimated as the fastest of $RUNS runs of
+# the command minus the fastest of $RUNS runs of the same command without the
+# operation (reading the same memory-mapped .mpc inputs, writing to null:).
+# Its whole-process time is shown too. ImageMagick uses all cores unless told
 # otherwise; ours uses one, so it is also timed with -limit thread 1.
 set -euo pipefail
 QUILL_TOOLS=1 bash "$(cd "$(dirname "$0")/.." && pwd)/scripts/install-deps.sh"
@@ -25,12 +26,12 @@ trap 'rm -rf "$work"' EXIT
 convert=/usr/bin/convert
 [ -x "$convert" ] || convert=convert
 
-QUILL_BENCH_OUT="$work" "$build/bench/bench_clip" --benchmark_repetitions=5 \
+QUILL_BENCH_OUT="$work" "$build/bench/bench_clip" --benchmark_repetitions=7 \
   --benchmark_format=json --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
 for p in clip800 clip1000 clip2000 page4000; do "$convert" "$work/$p.ppm" "$work/$p.mpc"; done
 
-ours_ms() { # benchmark name -> mean real time in ms
-  python3 -c "import json; b=[x for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name']=='$1_mean'][0]; print(b['real_time'])"
+ours_ms() { # benchmark name -> fastest repetition's real time in ms
+  python3 -c "import json; print(min(x['real_time'] for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name']=='$1' and x['run_type']=='iteration'))"
 }
 best_ms() { # fastest of $runs runs of the command, in ms (fractional)
   local best=""
