@@ -269,6 +269,18 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     EXPECT_EQ(page().pixel(0, 0), qRgb(250, 0, 0));
     Pbook1->paste1right->click();                      // a recomposition takes the shadow away
     EXPECT_EQ(page().pixel(12, 13), qRgb(250, 0, 0));
+
+    Pbook1->paste1left->click();
+    Pbook1->BitBtn19->click(); // emboss: dark under the clip, light one pixel up and left
+    EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
+    EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
+    EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
+    EXPECT_EQ(Pbook1->Image2->bitmap(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
+    EXPECT_TRUE(Form3->pasting);
+
+    const QPoint before = clipAt();
+    Pbook1->BitBtn49->click(); // 3D text leaves the clip 4 right and 2 down
+    EXPECT_EQ(clipAt(), before + QPoint(4, 2));
 }
 
 TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
