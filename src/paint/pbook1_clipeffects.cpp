@@ -3,9 +3,7 @@
 // floating; the next recomposition from the snapshot takes them away again.
 #include "app/pbook1.h"
 
-#include <QProgressBar>
 
-#include "app/windows.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clip/clipeffects.h"
 #include "paint/clipboardpicture.h"

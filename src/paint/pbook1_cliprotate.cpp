@@ -3,7 +3,8 @@
 #include "app/pbook1.h"
 
 #include <QLineEdit>
-#include <QProgressBar>
+#include <algorithm>
+#include <cmath>
 #include <QSignalBlocker>
 #include <QSpinBox>
 

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QTabWidget>
 #include <QToolButton>
 
