@@ -32,6 +32,7 @@ class TZoomImage;
 namespace platform {
 class ClipPlayer;
 class ImageControl;
+class SpinButton;
 }
 
 class TPbook1 : public QMainWindow {
@@ -326,6 +327,106 @@ public:
     void pUpCo();
     void gradientColorManager();
 
+    // --- Floating clip, clip effects, clip rotation and area captures ---
+    platform::ImageControl* mask1 = nullptr;  // the clip's mask, same size and offset as clpmap1
+    class ClipFrame* Shape1 = nullptr;        // the outline frame over the clip
+    QToolButton* paste1left = nullptr;        // paste panel page "1"
+    QToolButton* paste1right = nullptr;
+    QToolButton* paste1up = nullptr;
+    QToolButton* paste1dn = nullptr;
+    QToolButton* SpeedButton3 = nullptr;      // "Done"
+    QToolButton* SpeedButton4 = nullptr;      // "1/2"
+    QToolButton* SpeedButton5 = nullptr;      // "x2"
+    platform::SpinButton* pastezoomedit1 = nullptr;
+    platform::SpinButton* pwedit1 = nullptr;
+    platform::SpinButton* phedit1 = nullptr;
+    platform::SpinButton* LRedit1 = nullptr;
+    platform::SpinButton* UDedit1 = nullptr;
+    QCheckBox* dragbox1 = nullptr;            // "Drag"
+    QToolButton* SpeedButton6 = nullptr;      // paste panel page "2": imprints
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* BitBtn14 = nullptr;          // drop shadow
+    QToolButton* BitBtn48 = nullptr;          // 3D text, fine light
+    QToolButton* BitBtn49 = nullptr;          // 3D text, neighbours
+    QToolButton* flpmirbut = nullptr;         // mirror
+    QToolButton* BitBtn19 = nullptr;          // emboss
+    QToolButton* SpeedButton18 = nullptr;     // "Rotate Clip"
+    QToolButton* SpeedButton64 = nullptr;     // "45"
+    QToolButton* SpeedButton66 = nullptr;     // "90"
+    QToolButton* BitBtn51 = nullptr;          // "180"
+    QToolButton* BitBtn53 = nullptr;          // "270"
+    QLineEdit* Edit6 = nullptr;               // rotation angle as typed
+    class UpDown* UpDown3 = nullptr;
+    QSpinBox* pasterotedit1 = nullptr;        // hidden: the angle, 0..360
+    QMenu* PopupMenu3 = nullptr;              // paste intensity
+    QAction* InstallYourLogo1 = nullptr;
+
+    int clipwidth = 10, clipheight = 10;      // size the clip is shown at
+    int clipsizeadd = 0, clipwidadd = 0, cliphitadd = 0;
+    bool clipsizing = false;
+    bool dragflag = false;
+    int dragx = 0, dragy = 0;
+    bool cappingpaste = false;
+    bool fadepaste = false;
+    int pasteintensity = 120;
+    bool textblend = false;
+    platform::TColor blendtransparent = platform::colors::white; // text blending's colours
+    platform::TColor blendshade = platform::colors::black;
+    bool logomode = false;
+    bool polymorf = false;
+    bool cliprotated = false;
+    int blendleft = 0, blendtop = 0;
+
+    // Pastes: each ends in doapaste, which is true when a clip now floats.
+    enum class PasteOutcome { Pasted, NoPicture, Abandoned };
+    bool doapaste();
+    PasteOutcome paste_it();
+    void setClipBitmap(const QImage& bitmap);
+    void placeClipFrame();
+    void blendTextOnPage();
+    void put_paste();
+    void updateclipsize();
+    void clipmask();
+    void sizepaste();
+    QPoint clipPagePos() const;
+    void moveClip(int dx, int dy);
+    void mask1MDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mask1MMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mask1MUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SpeedButton3Click(); // Done
+    void SpeedButton1Click(); // Initial Size
+    void PrintText1Click();   // "1/2"
+    void SpeedButton5Click(); // "x2"
+    void Paste1Click();
+    bool butpasteClick();
+    void SpeedButton40Click(); // the paste-intensity menu
+    void SpeedButton57Click(); // the same menu in logo mode
+    void pasteIntensityClick(int intensity, int strength, bool clearsTextBlend);
+    bool pfromfile();
+    void SpeedButton48Click();
+    void pastecap();
+    void endcappingpaste();
+    void do_processpic(int strength);
+    void InstallYourLogo1Click();
+    void imprintButton(bool light);
+    void shadowit();
+    void backshadowit(bool neighbours);
+    void flpmirbutClick();
+    void BitBtn19Click();
+    void rotateclip();
+    void SpeedButton18Click();
+    void Edit6Change();
+    void getcap();
+    void copyallmenu();
+    void Cut1Click();
+    void capboxMouseDown(int x, int y);
+    void capboxMouseMove(int x, int y);
+    void capboxMouseUp(int x, int y);
+    void polycopyDown(Qt::MouseButton button, int x, int y);
+    void polycopypve(int x, int y);
+    void polycopyUp(Qt::MouseButton button, int x, int y);
+    void capcircle(int x1, int y1, int x2, int y2);
+
 signals:
     // The main window has closed for good: the program ends.
     void programEnding();
@@ -361,6 +462,8 @@ private:
     void setToolCode(int code);
     void applyZoomStep();
     void stepHeights(const QList<int>& heights);
+    void buildClipControls();
+    void connectClipCommands();
 
     bool firstshow = false;
     QList<CloseQuery> closeQueries_;

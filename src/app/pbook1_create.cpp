@@ -36,6 +36,7 @@ TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
     // The tool panes' hints show while the Tools window has the focus too.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     connectPageCommands();
+    connectClipCommands();
     addCloseQuery([this] { return CheckFileSave(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();

@@ -38,13 +38,10 @@ void TPbook1::PasteAsNewPage1Click()
         return;
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
-    const QImage clip = QGuiApplication::clipboard()->image();
-    if (clip.isNull()) {
-        clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
-        clpform1->show();
+    // Without a picture on the clipboard the page stays as it was.
+    if (!butpasteClick())
         return;
-    }
-    ptbox1->setBitmap(clip);
+    ptbox1->setBitmap(clpmap1->bitmap().copy());
     setWindowTitle(QStringLiteral("Temp.bmp"));
     initpages();
     Form3->do_tool(5);

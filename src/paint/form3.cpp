@@ -273,7 +273,7 @@ void TForm3::buildSubPanels()
     Memo1->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     BitBtn24 = named(makeToolButton(Panel9, tr("OK"), QString()), QStringLiteral("BitBtn24"));
     BitBtn24->setGeometry(2, 168, 50, 22);
-    connect(BitBtn24, &QToolButton::clicked, this, &TForm3::hideInstructions);
+    connect(BitBtn24, &QToolButton::clicked, this, &TForm3::BitBtn24Click);
 }
 
 void TForm3::showInstructions()
@@ -285,6 +285,27 @@ void TForm3::showInstructions()
 void TForm3::hideInstructions()
 {
     Panel9->move(144, Panel9->y());
+}
+
+void TForm3::startTemplateCapture()
+{
+    Pbook1->pastecap();
+    Memo1->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
+                                    QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
+                                    QStringLiteral(" "), QStringLiteral("Then select OK"),
+                                    QStringLiteral("to capture the"), QStringLiteral("area within the"),
+                                    QStringLiteral("template")}
+                            .join(QLatin1Char('\n')));
+    showInstructions();
+}
+
+void TForm3::BitBtn24Click()
+{
+    if (Pbook1->cappingpaste) {
+        Pbook1->endcappingpaste();
+        Memo1->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
+    }
+    hideInstructions();
 }
 
 void TForm3::showcfcb()

@@ -101,6 +101,10 @@ public:
     void pickFromRibbon(Qt::MouseButton button);
     void showInstructions();
     void hideInstructions();
+    // The capture template: the clipboard pasted as a template, with its
+    // instructions; "OK" (BitBtn24Click) captures the area under it.
+    void startTemplateCapture();
+    void BitBtn24Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

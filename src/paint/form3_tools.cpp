@@ -18,6 +18,7 @@
 #include "paint/toolbuttongrid.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 
 using namespace toolcodes;
 
@@ -61,6 +62,7 @@ const std::vector<ToolEntry>& toolEntries()
         {"Cut", "Ct", [] { Form3->cutout(); }},
         {"Clear Image", "Cl", [] { Form3->clearImage(); }},
         {"Gradient color", "GC", [] { Pbook1->gradientColorManager(); }},
+        {"Captures an area using current clipboard as template", "Tp", [] { Form3->startTemplateCapture(); }},
         {"Horizontal Gradient Fill", "HF", [] { Form3->selectGradientTool(HorizontalGradientFill); }},
         {"Vertical Gradient Fill", "VF", [] { Form3->selectGradientTool(VerticalGradientFill); }},
         {"Horizontal Gradient Rectangle", "HR", [] { Form3->selectGradientTool(HorizontalGradientRect); }},
@@ -109,7 +111,8 @@ void TForm3::buildToolGrid()
         QStringLiteral("Lasso Outline"), QStringLiteral("Rectangle Outline"), QStringLiteral("Capture Circular Area"),
         QStringLiteral("Special Rectangle "), QStringLiteral("Special Outline Circlular Area"),
         QStringLiteral("Special Outline an Area"), QStringLiteral("Color Replacer Polygon"), QStringLiteral("Cut"),
-        QStringLiteral("Clear Image"), QStringLiteral("Gradient color")});
+        QStringLiteral("Clear Image"), QStringLiteral("Gradient color"),
+        QStringLiteral("Captures an area using current clipboard as template")});
     specs.insert(specs.end(), more.begin(), more.end());
     layToolButtons(this, specs, 4, QSize(31, 24), kToolArea.topLeft());
 }
@@ -137,17 +140,26 @@ void TForm3::do_tool(int code)
     main->pastepanel1->hide();
     main->panco1->show();
     main->clpmap1->move(0, 0);
+    main->mask1->move(0, 0);
     main->show();
     update();
     main->pagetools->overlay->hideBand();
+    main->pagetools->overlay->clearOutline();
     main->bandfresh = true;
     main->mousedown = false;
     if (isMover(toolcode)) {
+        const QSize box(main->SpinEdit3->value(), main->SpinEdit4->value());
+        main->mask1->resize(box);
+        main->mask1->setBitmap(platform::resizedBitmap(main->mask1->bitmap(), box.width(), box.height(),
+                                                       platform::colors::white));
         main->polycount = 1;
         main->polystarted = false;
     }
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->unsetCursor();
+    main->fadepaste = false;
+    main->textblend = false;
+    main->cliprotated = false;
 }
 
 void TForm3::selectTool(int code)

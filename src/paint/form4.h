@@ -1,4 +1,5 @@
-// The fade worker window; it is never shown.
+// The fade worker window; it is never shown. It lays the floating clip onto
+// the page faded, at the main window's paste intensity.
 #pragma once
 
 #include <QWidget>
@@ -7,4 +8,9 @@ class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
+
+    // The page back to its snapshot, then every page pixel under a non-white
+    // clip pixel moved intensity/241 of the way towards it; the faded copy
+    // lies two rows above the clip's own place.
+    void pastetransparent();
 };

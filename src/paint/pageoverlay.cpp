@@ -34,6 +34,21 @@ void PageOverlay::hideBand()
     update();
 }
 
+void PageOverlay::setOutline(const QList<QPoint>& points)
+{
+    outline_ = points;
+    raise();
+    update();
+}
+
+void PageOverlay::clearOutline()
+{
+    if (outline_.isEmpty())
+        return;
+    outline_.clear();
+    update();
+}
+
 bool PageOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
@@ -43,11 +58,17 @@ bool PageOverlay::eventFilter(QObject* watched, QEvent* event)
 
 void PageOverlay::paintEvent(QPaintEvent* event)
 {
-    if (band_ == Band::None)
+    if (band_ == Band::None && outline_.size() < 2)
         return;
     QPainter painter(this);
     // A black pen in not-xor inverts the page under it, as bands always looked.
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(Qt::black, 1));
+    for (qsizetype i = 1; i < outline_.size(); ++i)
+        if (outline_[i - 1] != outline_[i])
+            painter.drawLine(outline_[i - 1], outline_[i]);
+    if (band_ == Band::None)
+        return;
     if (band_ == Band::Line) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(from_, to_);

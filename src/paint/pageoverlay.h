@@ -3,6 +3,7 @@
 // touches the page bitmap, so nothing of it can stay in the picture.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ public:
     void showBand(Band kind, QPoint from, QPoint to);
     void hideBand();
 
+    // The edges of an outline being clicked, through the points in order.
+    void setOutline(const QList<QPoint>& points);
+    void clearOutline();
+    const QList<QPoint>& outline() const { return outline_; }
+
     Band band() const { return band_; }
     QPoint bandFrom() const { return from_; }
     QPoint bandTo() const { return to_; }
@@ -28,4 +34,5 @@ protected:
 private:
     Band band_ = Band::None;
     QPoint from_, to_;
+    QList<QPoint> outline_;
 };

@@ -80,6 +80,11 @@ void TPbook1::shapeUp(int x, int y)
         mousedown = false;
         return;
     }
+    if (code == CaptureCircle || code == SpecialCircle) {
+        capcircle(startpoint.x(), startpoint.y(), x, y);
+        mousedown = false;
+        return;
+    }
     // The gradient rectangles finish with their own pen.
     if (code >= HorizontalGradientRect && code <= GradientFrame)
         return;

@@ -7,6 +7,7 @@
 
 #include "app/windows.h"
 #include "paint/form3.h"
+#include "paint/form4.h"
 #include "paint/pagemouse.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -25,7 +26,7 @@ void takeUndoSnapshot()
 
 } // namespace
 
-void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = Form3->toolcode;
     // The spray's pen is re-applied at its release instead.
@@ -34,6 +35,7 @@ void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int
     if (Form3->pasting) {
         // The floating clip is dragged instead of drawing; nothing reaches the page.
         ptbox1->setCursor(Qt::PointingHandCursor);
+        mask1MDown(button, shift, x, y);
         return;
     }
     mousedown = true;
@@ -47,8 +49,12 @@ void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int
         break;
     case Family::Box:
         ptbox1->setCursor(Qt::CrossCursor);
+        capboxMouseDown(x, y);
         break;
     case Family::Outline:
+        ptbox1->unsetCursor();
+        polycopyDown(button, x, y);
+        break;
     case Family::Bezier:
         ptbox1->unsetCursor();
         break;
@@ -77,11 +83,13 @@ void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int
     }
 }
 
-void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers, int x, int y)
+void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
     coord1->setText(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
-    if (Form3->pasting)
+    if (Form3->pasting) {
+        mask1MMove(shift, x, y);
         return;
+    }
     const int code = Form3->toolcode;
     if (code == ColorReplacer) {
         pveCo(x, y);
@@ -91,6 +99,12 @@ void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers, int x, int y)
     if (code != Polygon && code != FilledPolygon && !mousedown)
         return;
     switch (dispatch::moveFamily(code)) {
+    case Family::Outline:
+        polycopypve(x, y);
+        break;
+    case Family::Box:
+        capboxMouseMove(x, y);
+        break;
     case Family::Stroke:
         pve(x, y);
         break;
@@ -107,18 +121,31 @@ void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers, int x, int y)
     }
 }
 
-void TPbook1::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+void TPbook1::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = Form3->toolcode;
     if (isRoundRectShape(code) || isEllipseShape(code))
         pagetools->overlay->hideBand();
     Timer1Timer();
     ptbox1->unsetCursor();
-    if (Form3->pasting)
+    if (Form3->pasting) {
+        mask1MUp(button, shift, x, y);
+        if (fadepaste)
+            Form4->pastetransparent();
+        if (textblend)
+            blendTextOnPage();
         return;
+    }
     switch (dispatch::upFamily(code)) {
     case Family::Replacer:
         pUpCo();
+        break;
+    case Family::Box:
+        ptbox1->unsetCursor();
+        capboxMouseUp(x, y);
+        break;
+    case Family::Outline:
+        polycopyUp(button, x, y);
         break;
     case Family::Stroke:
         pUp(button, x, y);

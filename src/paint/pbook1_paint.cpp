@@ -25,6 +25,7 @@ void TPbook1::buildPaintTools()
     buildToolPanes();
     buildColorBar();
     buildColorPanel();
+    buildClipControls();
 }
 
 void TPbook1::gradientColorManager()

@@ -25,3 +25,12 @@ QList<QPoint> PolygonPoints::closed(int polycount) const
         out.append(points_[1]);
     return out;
 }
+
+QList<QPoint> PolygonPoints::clicked(int polycount) const
+{
+    const int last = (polycount >= kMax && lastSlotClicked_) ? kMax : std::clamp(polycount - 1, 0, kMax);
+    QList<QPoint> out;
+    for (int n = 1; n <= last; ++n)
+        out.append(points_[n]);
+    return out;
+}

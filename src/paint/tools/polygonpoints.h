@@ -19,6 +19,8 @@ public:
     // point 1, so a line through them returns to the start; a full outline
     // gets point 1 once more after its last click.
     QList<QPoint> closed(int polycount) const;
+    // The points clicked so far, point 1 first.
+    QList<QPoint> clicked(int polycount) const;
 
 private:
     std::array<QPoint, kMax + 1> points_{};

@@ -1,0 +1,195 @@
+// The floating clip's pixel work at the sizes a user meets: a drop shadow and
+// 3D text on an 800 x 600 clip, the turn of a 1000 x 1000 clip, and a paste
+// (and one drag step) of a 2000 x 2000 clip on a 4000 x 4000 page. Each run
+// does what the command does to the pixels, without the window around it.
+// With QUILL_BENCH_OUT set to a folder, the pictures are left there as PPM
+// files so clip/compare.sh can give ImageMagick the same ones.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "paint/clip/clipcompose.h"
+#include "paint/clip/clipeffects.h"
+#include "paint/clip/cliprotation.h"
+#include "paint/colorfilters.h"
+#include "platform/raster/bitmap.h"
+
+namespace {
+
+// A colourful page: every pixel differs from its neighbours.
+QImage pageOf(int w, int h)
+{
+    QImage image = platform::makeBitmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
+    return image;
+}
+
+// Shapes on white, as a pasted drawing or lettering is: rings of colour with
+// white between them, so about half the clip is transparent.
+QImage clipOf(int w, int h)
+{
+    QImage image = platform::makeBitmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int dx = x % 80 - 40, dy = y % 80 - 40;
+            const int r2 = dx * dx + dy * dy;
+            if (r2 > 200 && r2 < 1200)
+                row[x] = qRgb((x / 3) & 255, 40, (y / 3) & 255);
+        }
+    }
+    return image;
+}
+
+void saveForComparison(const char* name, const QImage& image)
+{
+    const QString folder = qEnvironmentVariable("QUILL_BENCH_OUT");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + "/" + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QByteArray("P6\n") + QByteArray::number(image.width()) + " " + QByteArray::number(image.height())
+               + "\n255\n");
+    QByteArray row(image.width() * 3, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[3 * x] = char(qRed(in[x]));
+            row[3 * x + 1] = char(qGreen(in[x]));
+            row[3 * x + 2] = char(qBlue(in[x]));
+        }
+        file.write(row);
+    }
+}
+
+struct EffectScene {
+    QImage snapshot = pageOf(1000, 800);
+    QImage clip = clipOf(800, 600);
+    QPoint at{60, 70};
+    EffectScene()
+    {
+        saveForComparison("clip800.ppm", clip);
+    }
+};
+
+const EffectScene& effectScene()
+{
+    static const EffectScene scene;
+    return scene;
+}
+
+// What a click on an effect button does first: the clip laid at its shown
+// size, the page back to the snapshot, the clip baked and its mask rebuilt.
+QImage preparedClip(QImage& page, const EffectScene& s)
+{
+    clip::restore(page, s.snapshot);
+    clip::compose(page, s.at, s.clip, clip::makeMask(s.clip), s.clip.size());
+    clip::restore(page, s.snapshot);
+    return clip::bakedSize(s.clip, s.clip.size(), s.clip.size());
+}
+
+void BM_DropShadow800x600(benchmark::State& state)
+{
+    const EffectScene& s = effectScene();
+    QImage page = s.snapshot.copy();
+    for (auto _ : state) {
+        const QImage baked = preparedClip(page, s);
+        const QImage mask = clip::makeMask(baked);
+        clip::dropShadowPasses(page, s.at, baked);
+        clip::compose(page, s.at, baked, mask, baked.size());
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+void BM_Text3D800x600(benchmark::State& state)
+{
+    const EffectScene& s = effectScene();
+    const bool neighbours = state.range(0) != 0;
+    QImage page = s.snapshot.copy();
+    for (auto _ : state) {
+        const QImage baked = preparedClip(page, s);
+        const QImage mask = clip::makeMask(baked);
+        const QPoint left = clip::text3DPasses(page, s.at, baked, neighbours);
+        backshadow(page, left + QPoint(-1, -3), baked, platform::colors::white, platform::colors::black);
+        benchmark::DoNotOptimize(mask.constBits());
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+void BM_RotateClip1000(benchmark::State& state)
+{
+    static const QImage picture = [] {
+        QImage image = pageOf(1000, 1000);
+        saveForComparison("clip1000.ppm", image);
+        return image;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clip::rotateclip(picture, 30).constBits());
+}
+
+struct PasteScene {
+    QImage page = pageOf(4000, 4000);
+    QImage clip = clipOf(2000, 2000);
+    PasteScene()
+    {
+        saveForComparison("page4000.ppm", page);
+        saveForComparison("clip2000.ppm", clip);
+    }
+};
+
+const PasteScene& pasteScene()
+{
+    static const PasteScene scene;
+    return scene;
+}
+
+// A paste as the window does it: the snapshot takes the page, the mask is
+// built, the page is restored from the snapshot and the clip laid at its
+// offset. Right after a tool choice the snapshot shares the page's memory, so
+// that paste must allocate a page-sized copy (argument 1); later pastes copy
+// into the memory the snapshot already has (argument 0).
+void BM_Paste2000On4000(benchmark::State& state)
+{
+    const PasteScene& s = pasteScene();
+    const bool afterToolChoice = state.range(0) != 0;
+    QImage page = s.page.copy();
+    QImage snapshot = page.copy();
+    for (auto _ : state) {
+        if (afterToolChoice)
+            snapshot = page;
+        clip::restore(snapshot, page);
+        const QImage mask = clip::makeMask(s.clip);
+        clip::restore(page, snapshot);
+        clip::compose(page, QPoint(1, 3), s.clip, mask, s.clip.size());
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+// One mouse move of a drag: the page from the snapshot, the clip laid anew.
+void BM_DragStep2000On4000(benchmark::State& state)
+{
+    const PasteScene& s = pasteScene();
+    const QImage mask = clip::makeMask(s.clip);
+    QImage page = s.page.copy();
+    int dx = 0;
+    for (auto _ : state) {
+        clip::restore(page, s.page);
+        clip::compose(page, QPoint(1 + (dx++ & 63), 3), s.clip, mask, s.clip.size());
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DropShadow800x600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Text3D800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RotateClip1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Paste2000On4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DragStep2000On4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+#include "paint/clipboardpicture.h"
+
+#include <QObject>
+
+#include "platform/clipboard.h"
+#include "platform/ui/messagebox.h"
+
+bool clipboardPictureOrError(QWidget* parent, QImage& picture)
+{
+    const platform::ClipboardBitmap read = platform::readClipboardBitmap();
+    if (read.status != platform::ClipboardBitmap::Status::Ok) {
+        platform::ui::messageBox(parent, QObject::tr("Unsupported clipboard format"), QObject::tr("Error"),
+                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        return false;
+    }
+    picture = read.bitmap;
+    return true;
+}

@@ -1,0 +1,23 @@
+// Colour arithmetic shared by the blended pastes, the fades and the logo
+// stamp: channel by channel on the 24-bit colour, red in the low byte.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "platform/raster/tcolor.h"
+
+// Three parts base to one part shade in each channel.
+platform::TColor shadowblend(platform::TColor base, platform::TColor shade);
+
+// The colour k/n of the way from c0 to c1 in each channel (c0 itself when n
+// is below 1), rounded half to even. A k above n leaves 0..255; such a channel
+// keeps its low 8 bits.
+platform::TColor colorstep(platform::TColor c0, platform::TColor c1, int k, int n);
+
+// Blends clip into page with its top-left corner at origin (page
+// coordinates): a clip pixel of the shade colour is stamped as it is, one of
+// the transparent colour leaves the page alone, and any other darkens the page
+// a quarter of the way towards the shade. Pixels off the page are skipped.
+void backshadow(QImage& page, QPoint origin, const QImage& clip, platform::TColor transparent,
+                platform::TColor shade);

@@ -1,0 +1,286 @@
+// The floating clip on the main window: pasting it, laying it onto the page
+// after every move or size change, its size corrections and its drag.
+#include "app/pbook1.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app/clpform1.h"
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "paint/clip/clipcompose.h"
+#include "paint/clipframe.h"
+#include "paint/colorfilters.h"
+#include "paint/form3.h"
+#include "paint/form4.h"
+#include "paint/mapper.h"
+#include "platform/clipboard.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/progressstepper.h"
+
+namespace {
+
+// Where the clip first lands: just inside the scroll box's visible corner.
+constexpr QPoint kPasteOffset(11, 13);
+
+void clipboardEmptyNotice()
+{
+    clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clpform1->show();
+}
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+QPoint TPbook1::clipPagePos() const
+{
+    return clpmap1->pos() - ptbox1->pos();
+}
+
+void TPbook1::moveClip(int dx, int dy)
+{
+    clpmap1->move(clpmap1->pos() + QPoint(dx, dy));
+    mask1->move(clpmap1->pos());
+}
+
+void TPbook1::setClipBitmap(const QImage& bitmap)
+{
+    clpmap1->setBitmap(bitmap);
+    clpmap1->resize(clpmap1->bitmap().size());
+}
+
+void TPbook1::placeClipFrame()
+{
+    Shape1->hide();
+    Shape1->setGeometry(QRect(clpmap1->pos(), QSize(clipwidth, clipheight)));
+    Shape1->show();
+    Shape1->raise();
+}
+
+void TPbook1::clipmask()
+{
+    platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height(), 0);
+    mask1->setBitmap(clip::makeMask(clpmap1->bitmap(), [&progress](int y) { progress.row(y); }));
+    mask1->resize(clpmap1->size());
+}
+
+bool TPbook1::doapaste()
+{
+    if (platform::ui::isBusy())
+        return false;
+    const platform::ui::BusyGuard busy;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pagemodified = true;
+    clipsizeadd = clipwidadd = cliphitadd = 0;
+    clipsizing = false;
+    Form3->pasting = false;
+    Form3->toolcode = 0;
+    pastepanel1->show();
+    const PasteOutcome outcome = paste_it();
+    if (outcome == PasteOutcome::Abandoned) {
+        normalCursor();
+        return false;
+    }
+    undoptb1->setEnabled(true);
+    redoptb1->setEnabled(true);
+    SpeedButton28->setChecked(true);
+    showPastePage(ppanel);
+    zmpanel1->hide();
+    normalCursor();
+    placeClipFrame();
+    return outcome == PasteOutcome::Pasted;
+}
+
+TPbook1::PasteOutcome TPbook1::paste_it()
+{
+    pagemodified = true;
+    if (!polymorf) {
+        const platform::ClipboardBitmap read = platform::readClipboardBitmap();
+        if (read.status == platform::ClipboardBitmap::Status::NoPicture) {
+            clipboardEmptyNotice();
+            return PasteOutcome::NoPicture;
+        }
+        ptbox1->repaint();
+        update();
+        platform::ui::letRun();
+        if (read.status != platform::ClipboardBitmap::Status::Ok) {
+            if (read.status == platform::ClipboardBitmap::Status::TooLarge)
+                mydialog1->mbox(tr("The clipboard picture is %1 x %2 pixels,")
+                                    .arg(read.offeredSize.width())
+                                    .arg(read.offeredSize.height()),
+                                tr("wider or higher than %1.").arg(platform::kMaxClipboardSide),
+                                tr("It is too large to paste."), QString(), QString(), Tmydialog1::OkOnly);
+            else
+                mydialog1->mbox(tr("Clipboard empty or unavailable"), QString(), QString(), QString(), QString(),
+                                Tmydialog1::OkOnly);
+            normalCursor();
+            return PasteOutcome::Abandoned;
+        }
+        QImage picture = read.bitmap;
+        const QList<QRgb> pagePalette = ptbox1->bitmap().colorTable();
+        if (mapper::needsMapping(pagePalette, picture.colorTable())) {
+            bg1->setValue(0);
+            bg1->show();
+            mapper::mapclip(pagePalette, picture, [this](int percent) { bg1->setValue(percent); });
+            bg1->hide();
+        }
+        setClipBitmap(picture);
+    }
+    const QScrollArea* box = ScrollBox1;
+    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+    clpmap1->move(scrolled + kPasteOffset);
+    mask1->move(clpmap1->pos());
+    // The snapshot keeps its own memory where it has some of the page's size:
+    // a large page is then copied, not allocated afresh, at every paste.
+    clip::restore(Image2->bitmap(), ptbox1->bitmap());
+    clipmask();
+    // First laid 1:1 at the page's visible corner; the sizing below moves it
+    // to its offset and, unless "Drag" is ticked, takes this copy away again,
+    // so only then is it laid at all.
+    if (dragbox1->isChecked())
+        clip::compose(ptbox1->bitmap(), scrolled - ptbox1->pos(), clpmap1->bitmap(), mask1->bitmap(), QSize());
+    updateclipsize();
+    Form3->pasting = true;
+    ptbox1->update();
+    return PasteOutcome::Pasted;
+}
+
+void TPbook1::updateclipsize()
+{
+    clip::Corrections c{clipsizeadd, clipwidadd, cliphitadd};
+    const QSize shown = clip::shownSize(clpmap1->bitmap().size(), c);
+    clipsizeadd = c.size;
+    clipwidadd = c.width;
+    cliphitadd = c.height;
+    clipwidth = shown.width();
+    clipheight = shown.height();
+    mask1->move(clpmap1->pos());
+    clipsizing = true;
+    Form3->pasting = true;
+    put_paste();
+}
+
+void TPbook1::put_paste()
+{
+    Form3->pasting = true;
+    QImage& page = ptbox1->bitmap();
+    if (!dragbox1->isChecked())
+        clip::restore(page, Image2->bitmap());
+    clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
+                  clipsizing ? QSize(clipwidth, clipheight) : QSize());
+    if (fadepaste)
+        Form4->pastetransparent();
+    if (textblend)
+        blendTextOnPage();
+    pagemodified = true;
+    ptbox1->update();
+    update();
+    placeClipFrame();
+}
+
+// The text blend takes the page back to the snapshot and stamps the clip
+// with the shade, one pixel left of and three above where the clip lies.
+void TPbook1::blendTextOnPage()
+{
+    QImage& page = ptbox1->bitmap();
+    clip::restore(page, Image2->bitmap());
+    backshadow(page, clipPagePos() + QPoint(-1, -3), clpmap1->bitmap(), blendtransparent, blendshade);
+    pagemodified = true;
+    ptbox1->update();
+}
+
+void TPbook1::sizepaste()
+{
+    if (!clipsizing)
+        return;
+    setClipBitmap(clip::bakedSize(clpmap1->bitmap(), mask1->bitmap().size(), QSize(clipwidth, clipheight)));
+    clipmask();
+    clipsizeadd = clipwidadd = cliphitadd = 0;
+    clipsizing = false;
+}
+
+void TPbook1::mask1MDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    const QPoint p = clipPagePos();
+    // The frame's own edges do not count as inside.
+    if (p.x() < x && x < p.x() + clipwidth && p.y() < y && y < p.y() + clipheight) {
+        dragx = x;
+        dragy = y;
+        ptbox1->setCursor(Qt::ClosedHandCursor);
+        dragflag = true;
+        Form3->pasting = true;
+        return;
+    }
+    dragflag = false;
+    Form3->pasting = false;
+}
+
+void TPbook1::mask1MMove(Qt::KeyboardModifiers, int x, int y)
+{
+    if (dragflag) {
+        ptbox1->setCursor(Qt::ClosedHandCursor);
+        QImage& page = ptbox1->bitmap();
+        clip::restore(page, Image2->bitmap());
+        moveClip(x - dragx, y - dragy);
+        dragx = x;
+        dragy = y;
+        clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
+                      clipsizing ? QSize(clipwidth, clipheight) : QSize());
+        pagemodified = true;
+        ptbox1->update();
+    }
+    coord1->setText(QStringLiteral("%1:%2").arg(x).arg(y));
+}
+
+void TPbook1::mask1MUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    update();
+    ptbox1->update();
+    dragflag = false;
+}
+
+void TPbook1::SpeedButton3Click()
+{
+    fadepaste = false;
+    Form3->pasting = false;
+    pastepanel1->hide();
+    panco1->show();
+    if (cappingpaste)
+        endcappingpaste();
+}
+
+void TPbook1::SpeedButton1Click()
+{
+    clipsizeadd = clipwidadd = cliphitadd = 0;
+    clipsizing = false;
+    // The frame and the drag's hit test follow the size the clip is shown at.
+    clipwidth = clpmap1->bitmap().width();
+    clipheight = clpmap1->bitmap().height();
+    put_paste();
+}
+
+void TPbook1::PrintText1Click()
+{
+    clipsizing = true;
+    clipwidadd -= clpmap1->bitmap().width() / 4;
+    cliphitadd -= clpmap1->bitmap().height() / 4;
+    updateclipsize();
+}
+
+void TPbook1::SpeedButton5Click()
+{
+    clipsizing = true;
+    clipwidadd += clpmap1->bitmap().width() / 4;
+    cliphitadd += clpmap1->bitmap().height() / 4;
+    updateclipsize();
+}

@@ -1,0 +1,218 @@
+// The paste commands of the main window's menu and page toolbar: Paste, the
+// faded pastes and the logo stamp of the paste-intensity menu, Paste From
+// File, the capture template, Cut and Copy.
+#include "app/pbook1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "paint/aboutform.h"
+#include "paint/clip/clipcompose.h"
+#include "paint/form3.h"
+#include "paint/logostamp.h"
+#include "platform/clipboard.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/progressstepper.h"
+
+namespace {
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QString logoFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/stamplogo.bmp");
+}
+
+constexpr int kLargestFilePaste = 2500;
+
+} // namespace
+
+void TPbook1::connectClipCommands()
+{
+    const auto item = [this](const char* name) { return MainMenu1->findChild<QAction*>(QLatin1String(name)); };
+    connect(item("Cut1"), &QAction::triggered, this, &TPbook1::Cut1Click);
+    connect(item("Copy1"), &QAction::triggered, this, &TPbook1::copyallmenu);
+    connect(item("Paste1"), &QAction::triggered, this, &TPbook1::Paste1Click);
+    connect(item("GhostPaste1"), &QAction::triggered, this, &TPbook1::SpeedButton40Click);
+    connect(item("PasteFromFile1"), &QAction::triggered, this, &TPbook1::SpeedButton48Click);
+    connect(butpaste, &QToolButton::clicked, this, [this] { butpasteClick(); });
+    connect(SpeedButton46, &QToolButton::clicked, this, &TPbook1::copyallmenu);
+    connect(SpeedButton48, &QToolButton::clicked, this, &TPbook1::SpeedButton48Click);
+    connect(SpeedButton40, &QToolButton::clicked, this, &TPbook1::SpeedButton40Click);
+    connect(SpeedButton57, &QToolButton::clicked, this, &TPbook1::SpeedButton57Click);
+}
+
+void TPbook1::Paste1Click()
+{
+    doapaste();
+}
+
+bool TPbook1::butpasteClick()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    CoolBar1->show();
+    fadepaste = false;
+    const bool pasted = doapaste();
+    normalCursor();
+    cliprotated = false;
+    return pasted;
+}
+
+namespace {
+
+// The menu closed without a choice leaves logo mode, so the next faded paste
+// pastes rather than stamping the logo.
+void popUpPasteIntensity(TPbook1* main, QPoint at)
+{
+    if (!main->PopupMenu3->exec(at))
+        main->logomode = false;
+}
+
+} // namespace
+
+void TPbook1::SpeedButton40Click()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    CoolBar1->show();
+    popUpPasteIntensity(this, QPoint(x() + SpeedButton40->x(), y() + 100));
+}
+
+void TPbook1::SpeedButton57Click()
+{
+    logomode = true;
+    popUpPasteIntensity(this, QPoint(SpeedButton57->x() + x(), SpeedButton57->y() + y() + 50));
+}
+
+void TPbook1::pasteIntensityClick(int intensity, int strength, bool clearsTextBlend)
+{
+    if (logomode) {
+        if (QFileInfo::exists(logoFile()))
+            do_processpic(strength);
+        logomode = false;
+        return;
+    }
+    if (clearsTextBlend)
+        textblend = false;
+    fadepaste = true;
+    pasteintensity = intensity;
+    doapaste();
+    normalCursor();
+}
+
+void TPbook1::do_processpic(int strength)
+{
+    QImage& page = ptbox1->bitmap();
+    if (tooSmallForLogo(page.size())) {
+        mydialog1->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
+                        tr("use normal faded paste instead"), QString(), QString(), Tmydialog1::OkOnly);
+        return;
+    }
+    logofade(page, logoAmount(strength), aboutform->Image1->bitmap());
+    pagemodified = true;
+    ptbox1->update();
+}
+
+void TPbook1::InstallYourLogo1Click()
+{
+    if (mydialog1->mbox(tr("To install your own logo, to paste"), tr("lightly into the bottom corner of your images"),
+                        tr("select Yes, and the contents of PAINT will replace"),
+                        tr("the current logo. Image size should be small."), QString(), Tmydialog1::YesNoCancel)
+        != 0)
+        return;
+    const QImage& page = ptbox1->bitmap();
+    if (page.width() > 200 || page.height() > 200) {
+        mydialog1->mbox(tr("Image size should be no larger than 200x200"), tr("You need to reduce the size of the image"),
+                        QString(), QString(), QString(), Tmydialog1::OkOnly);
+        return;
+    }
+    aboutform->Image1->setBitmap(page.copy());
+    platform::CodecResult result;
+    if (!platform::writeBmp(page, logoFile(), &result))
+        platform::ui::messageBox(this, tr("Cannot create file \"%1\". %2").arg(logoFile(), result.message),
+                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+}
+
+bool TPbook1::pfromfile()
+{
+    const QString name = platform::ui::getOpenFileName(
+        this, QString(), QString(),
+        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    if (name.isEmpty())
+        return false;
+    picform1->Scale->setCurrentIndex(0);
+    if (!picform1->openthefile(name))
+        return false;
+    const QSize size = picform1->Image1->bitmap().size();
+    if (size.width() > kLargestFilePaste || size.height() > kLargestFilePaste) {
+        mydialog1->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
+                        tr("the image first in the image browser"), QString(), QString(), Tmydialog1::OkOnly);
+        picform1->Scale->setCurrentIndex(2);
+        picform1->openthefile(name);
+        picform1->show();
+        return false;
+    }
+    picform1->cnvtbit();
+    platform::writeClipboardBitmap(picform1->Image1->bitmap());
+    pbpastetobut1->setEnabled(true);
+    return true;
+}
+
+void TPbook1::SpeedButton48Click()
+{
+    CoolBar1->show();
+    textblend = false;
+    if (pfromfile())
+        doapaste();
+    normalCursor();
+}
+
+void TPbook1::pastecap()
+{
+    cappingpaste = true;
+    pagemodified = true;
+    clipsizeadd = clipwidadd = cliphitadd = 0;
+    clipsizing = false;
+    Form3->pasting = false;
+    Form3->toolcode = 0;
+    pastepanel1->show();
+    paste_it();
+    undoptb1->setEnabled(true);
+    redoptb1->setEnabled(true);
+}
+
+void TPbook1::endcappingpaste()
+{
+    QImage& page = ptbox1->bitmap();
+    clip::restore(page, Image2->bitmap());
+    cappingpaste = false;
+    QImage cut;
+    {
+        platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height(), 0);
+        cut = clip::templateCut(page, clipPagePos(), clpmap1->bitmap(), [&progress](int y) { progress.row(y); });
+    }
+    setClipBitmap(cut);
+    platform::writeClipboardBitmap(cut);
+    pbpastetobut1->setEnabled(true);
+    doapaste();
+    normalCursor();
+}

@@ -1,0 +1,381 @@
+// The floating clip, its panel, the paste commands and the captures, driven
+// through the real clipboard, the panel's buttons and mouse events on the page.
+#include "paintfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/clpform1.h"
+#include "app/mydialog1.h"
+#include "browser/picform1.h"
+#include "paint/clip/clipeffects.h"
+#include "paint/clipframe.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/spinbutton.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage numbered(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x, y, 99));
+    return image;
+}
+
+void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
+QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+
+void setPage(const QImage& picture)
+{
+    Pbook1->ptbox1->setBitmap(picture);
+    Pbook1->initpages();
+}
+
+QPoint clipAt() { return Pbook1->clipPagePos(); }
+
+QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->toolTip() == QLatin1String(hint))
+            return button;
+    ADD_FAILURE() << "no button " << hint;
+    return nullptr;
+}
+
+void trigger(const char* item)
+{
+    Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
+}
+
+// Once the paste-intensity menu is up, chooses the named item (or, with an
+// empty name, closes the menu without a choice).
+void answerPopup(const QString& item)
+{
+    QTimer::singleShot(50, [item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        if (item.isEmpty()) {
+            menu->close();
+            return;
+        }
+        QAction* action = menu->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr);
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
+{
+    newPage(100, 80);
+    Pbook1->pagemodified = false;
+    putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
+    Pbook1->butpaste->click();
+    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(10, 26));
+    EXPECT_EQ(Pbook1->clipsizeadd, 6);
+    EXPECT_EQ(clipAt(), QPoint(1, 3));
+    EXPECT_EQ(page().pixel(10, 28), qRgb(255, 0, 0)); // shown stretched
+    EXPECT_EQ(page().pixel(11, 28), kWhite);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), filled(100, 80, kWhite)); // the page before the paste
+    EXPECT_TRUE(Pbook1->Shape1->isVisible());
+    EXPECT_EQ(Pbook1->Shape1->geometry().size(), QSize(10, 26));
+
+    Pbook1->SpeedButton1->click(); // "Initial Size"
+    EXPECT_FALSE(Pbook1->clipsizing);
+    EXPECT_EQ(page().pixel(4, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(5, 3), kWhite);
+}
+
+TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
+{
+    newPage(60, 40, 0x00FF00);
+    const QImage before = page();
+    const QImage clipBefore = Pbook1->clpmap1->bitmap();
+    QApplication::clipboard()->setText(QStringLiteral("words"));
+    Pbook1->butpaste->click();
+    EXPECT_TRUE(clpform1->isVisible());
+    EXPECT_EQ(clpform1->Label1->text(), "Clipboard Not Available or Empty");
+    EXPECT_FALSE(Form3->pasting);
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+
+    putOnClipboard(filled(16385, 1, kBlack));
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->butpaste->click();
+    EXPECT_TRUE(mydialog1->l2->text().contains("16384"));
+    EXPECT_FALSE(Form3->pasting);
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+}
+
+TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
+{
+    newPage(100, 80);
+    putOnClipboard(filled(20, 10, kBlack));
+    Pbook1->butpaste->click();
+    ASSERT_EQ(clipAt(), QPoint(1, 3));
+    drag(QPoint(5, 6), QPoint(25, 36));
+    EXPECT_EQ(clipAt(), QPoint(21, 33));
+    EXPECT_EQ(page().pixel(2, 4), kWhite); // the old place restored
+    EXPECT_EQ(page().pixel(21, 33), kBlack);
+    EXPECT_EQ(page().pixel(40, 42), kBlack);
+    EXPECT_TRUE(Form3->pasting);
+
+    click(QPoint(21, 38)); // exactly on the left edge: outside
+    EXPECT_FALSE(Form3->pasting);
+    EXPECT_EQ(clipAt(), QPoint(21, 33));
+    EXPECT_EQ(page().pixel(21, 33), kBlack); // the clip stays as it was laid
+}
+
+TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
+{
+    newPage(300, 200);
+    putOnClipboard(filled(100, 60, kBlack));
+    Pbook1->butpaste->click();
+    Pbook1->SpeedButton5->click();
+    Pbook1->SpeedButton5->click();
+    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(150, 90));
+    Pbook1->SpeedButton1->click(); // "Initial Size": 1:1, the frame at the natural size again
+    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(100, 60));
+    for (int i = 0; i < 4; ++i)
+        Pbook1->SpeedButton4->click();
+    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(10, 10));
+    Pbook1->pwedit1->upButton()->click();
+    EXPECT_EQ(Pbook1->clipwidth, 11);
+
+    Pbook1->SpeedButton1->click();
+    Pbook1->paste1right->click();
+    Pbook1->LRedit1->downButton()->click();
+    Pbook1->UDedit1->upButton()->click();
+    EXPECT_EQ(clipAt(), QPoint(12, -7));
+
+    // With "Drag" ticked the moves leave their copies; a mouse drag does not.
+    Pbook1->dragbox1->setChecked(true);
+    Pbook1->UDedit1->downButton()->click();
+    Pbook1->paste1right->click();
+    EXPECT_EQ(page().pixel(12, 3), kBlack);
+    drag(QPoint(50, 10), QPoint(150, 110));
+    EXPECT_EQ(page().pixel(12, 3), kWhite);
+    EXPECT_EQ(clipAt(), QPoint(113, 103));
+}
+
+TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
+{
+    setPage(numbered(80, 60));
+    const QImage before = page();
+    Form3->selectOutlineTool(toolcodes::RectangleOutline);
+    click(QPoint(5, 7));
+    EXPECT_EQ(onClipboard(), before.copy(6, 8, 9, 9));
+    EXPECT_EQ(QPoint(Pbook1->blendleft, Pbook1->blendtop), QPoint(6, 8));
+
+    drag(QPoint(30, 20), QPoint(10, 5));
+    EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::None);
+
+    Form3->backcolor = 0x0000FF; // red
+    Form3->cutout();
+    drag(QPoint(10, 5), QPoint(30, 20));
+    EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
+    EXPECT_EQ(page().pixel(10, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(29, 19), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(30, 20), before.pixel(30, 20));
+}
+
+TEST_F(PaintTest, LassoAndEllipseCaptures)
+{
+    setPage(numbered(200, 100));
+    const QImage before = page();
+    Form3->selectOutlineTool(toolcodes::LassoOutline);
+    click(QPoint(10, 10));
+    QTest::mouseMove(pageWidget(), QPoint(30, 10));
+    click(QPoint(40, 10));
+    EXPECT_EQ(Pbook1->pagetools->overlay->outline().size(), 3); // clicked so far, drawn over the page
+    EXPECT_EQ(page(), before);
+    click(QPoint(10, 40), Qt::RightButton);
+    const QImage lasso = onClipboard();
+    ASSERT_EQ(lasso.size(), QSize(34, 34));
+    EXPECT_EQ(lasso.pixel(12, 12), before.pixel(20, 20));
+    EXPECT_EQ(lasso.pixel(25, 25), kWhite);
+    EXPECT_TRUE(Pbook1->pagetools->overlay->outline().isEmpty());
+    EXPECT_EQ(Pbook1->polycount, 1);
+    EXPECT_EQ(page(), before);
+
+    Form3->selectOutlineTool(toolcodes::CaptureCircle);
+    drag(QPoint(30, 20), QPoint(130, 80));
+    const QImage ellipse = onClipboard();
+    ASSERT_EQ(ellipse.size(), QSize(104, 64));
+    EXPECT_EQ(ellipse.pixel(0, 0), kWhite);
+    EXPECT_EQ(ellipse.pixel(52, 32), before.pixel(80, 50));
+    EXPECT_EQ(page(), before);
+}
+
+TEST_F(PaintTest, CopyAndCutPutThePageOnTheClipboard)
+{
+    setPage(numbered(30, 20));
+    const QImage before = page();
+    trigger("Copy1");
+    EXPECT_EQ(onClipboard(), before);
+    Form3->backcolor = 0x00FF00;
+    trigger("Cut1");
+    EXPECT_EQ(onClipboard(), before);
+    EXPECT_EQ(page(), filled(30, 20, qRgb(0, 255, 0)));
+}
+
+TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
+{
+    newPage(80, 60, 0x0000FA); // (250, 0, 0)
+    putOnClipboard(filled(10, 10, kBlack));
+    Pbook1->butpaste->click();
+    Pbook1->SpeedButton30->click(); // page "2"
+    EXPECT_TRUE(Pbook1->ppanel2->isVisible());
+    Pbook1->SpeedButton6->click();
+    EXPECT_EQ(page().pixel(5, 5), qRgb(202, 0, 0));
+    EXPECT_EQ(page().pixel(20, 20), qRgb(250, 0, 0));
+    EXPECT_TRUE(Form3->pasting);
+
+    Pbook1->BitBtn14->click();
+    EXPECT_EQ(page().pixel(5, 5), kBlack);              // the clip lies over its shadow
+    EXPECT_EQ(page().pixel(12, 13), qRgb(190, 0, 0));   // all five passes: 250 - 5 x 12
+    EXPECT_EQ(page().pixel(0, 0), qRgb(250, 0, 0));
+    Pbook1->paste1right->click();                      // a recomposition takes the shadow away
+    EXPECT_EQ(page().pixel(12, 13), qRgb(250, 0, 0));
+
+    Pbook1->paste1left->click();
+    Pbook1->BitBtn19->click(); // emboss: dark under the clip, light one pixel up and left
+    EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
+    EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
+    EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
+    EXPECT_EQ(Pbook1->Image2->bitmap(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
+    EXPECT_TRUE(Form3->pasting);
+
+    const QPoint before = clipAt();
+    Pbook1->BitBtn49->click(); // 3D text leaves the clip 4 right and 2 down
+    EXPECT_EQ(clipAt(), before + QPoint(4, 2));
+}
+
+TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
+{
+    newPage(200, 200);
+    const QImage picture = numbered(6, 4);
+    putOnClipboard(picture);
+    Pbook1->butpaste->click();
+    Pbook1->flpmirbut->click();
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clip::mirrored(picture));
+    EXPECT_EQ(onClipboard(), picture);
+    EXPECT_TRUE(Form3->pasting);
+
+    Pbook1->SpeedButton66->click(); // "90"
+    EXPECT_EQ(Pbook1->pasterotedit1->value(), 90);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(Pbook1->cliprotated);
+    EXPECT_EQ(onClipboard(), picture);
+
+    Pbook1->Edit6->setText(QStringLiteral("4a"));
+    EXPECT_EQ(Pbook1->pasterotedit1->value(), 0);
+    EXPECT_EQ(Pbook1->Edit6->text(), "0");
+    Pbook1->Edit6->setText(QStringLiteral("400"));
+    EXPECT_EQ(Pbook1->pasterotedit1->value(), 360);
+
+    QApplication::clipboard()->clear();
+    const QImage clipBefore = Pbook1->clpmap1->bitmap();
+    testenv::answerNextModal(QStringLiteral("OK"));
+    Pbook1->SpeedButton18->click();
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+}
+
+TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
+{
+    newPage(60, 40);
+    const QImage before = page();
+    ASSERT_TRUE(platform::writeBmp(filled(2501, 2, kBlack), folder.file("wide.bmp")));
+    putOnClipboard(filled(3, 3, qRgb(1, 2, 3)));
+    platform::ui::primeFileDialog(folder.file("wide.bmp"));
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->SpeedButton48->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Image is wider or higher than 2500");
+    EXPECT_FALSE(Form3->pasting);
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));
+    EXPECT_EQ(picform1->Scale->currentIndex(), 2);
+    EXPECT_TRUE(picform1->isVisible());
+
+    ASSERT_TRUE(platform::writeBmp(numbered(30, 20), folder.file("small.bmp")));
+    platform::ui::primeFileDialog(folder.file("small.bmp"));
+    trigger("PasteFromFile1");
+    EXPECT_EQ(onClipboard(), numbered(30, 20));
+    EXPECT_TRUE(Form3->pasting);
+    EXPECT_EQ(page().pixel(1, 3), numbered(30, 20).pixel(0, 0));
+}
+
+TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
+{
+    newPage(300, 300);
+    putOnClipboard(filled(20, 10, kBlack));
+    answerPopup(QString());
+    Pbook1->SpeedButton57->click(); // logo mode, then dismissed
+    EXPECT_FALSE(Pbook1->logomode);
+
+    answerPopup(QStringLiteral("Pastemedium1"));
+    Pbook1->SpeedButton40->click();
+    EXPECT_TRUE(Pbook1->fadepaste);
+    EXPECT_EQ(Pbook1->pasteintensity, 130);
+    EXPECT_TRUE(Form3->pasting);
+    EXPECT_EQ(page().pixel(5, 1), qRgb(117, 117, 117)); // 111/241 of white, two rows above the clip
+    EXPECT_EQ(page().pixel(5, 12), kWhite);
+
+    Pbook1->SpeedButton3->click(); // "Done"
+    const QImage faded = page();
+    answerPopup(QStringLiteral("Pasteverydark1"));
+    Pbook1->SpeedButton57->click();
+    EXPECT_FALSE(Pbook1->logomode);
+    EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
+    EXPECT_NE(page(), faded); // the logo went into the bottom-right corner
+}
+
+TEST_F(PaintTest, TemplateCaptureTakesThePageUnderTheTemplate)
+{
+    setPage(numbered(80, 60));
+    const QImage before = page();
+    QImage shape = filled(5, 5, kWhite);
+    shape.setPixel(2, 2, kBlack);
+    putOnClipboard(shape);
+    buttonWithHintIn(Form3, "Captures an area using current clipboard as template")->click();
+    EXPECT_TRUE(Pbook1->cappingpaste);
+    Pbook1->paste1dn->click();
+    Pbook1->SpeedButton3->click(); // "Done" captures
+    EXPECT_FALSE(Pbook1->cappingpaste);
+    QImage expected = filled(5, 5, kWhite);
+    expected.setPixel(2, 2, before.pixel(3, 6));
+    EXPECT_EQ(onClipboard(), expected);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), expected);
+}
