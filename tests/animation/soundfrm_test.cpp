@@ -111,6 +111,17 @@ protected:
 
 } // namespace
 
+TEST_F(SoundfrmTest, TheButtonsShowPicturesAndTheTransportWaitsForAFile)
+{
+    for (QToolButton* b : {Soundfrm->SpeedButton1, Soundfrm->b1, Soundfrm->b2, Soundfrm->b3, Soundfrm->b4,
+                           Soundfrm->b5, Soundfrm->b6, Soundfrm->SpeedButton4, Soundfrm->SpeedButton3})
+        EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << b->objectName().toStdString();
+    EXPECT_TRUE(transportDisabled());
+    EXPECT_EQ(Soundfrm->Label1->text(), "No File or Device Open");
+    EXPECT_EQ(Soundfrm->height(), TSoundfrm::kCollapsedHeight);
+    EXPECT_FALSE(Soundfrm->Panel3->isVisible());
+}
+
 TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
 {
     const QString wav = writeWav();
