@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev
   libjpeg62-turbo-dev libgif-dev libgtest-dev libbenchmark-dev
-  gstreamer1.0-plugins-good qt6-image-formats-plugins fonts-dejavu-core
+  gstreamer1.0-plugins-good gstreamer1.0-libav qt6-image-formats-plugins fonts-dejavu-core
   # the button pictures: the icon theme, and Qt's engine for SVG icons
   breeze-icon-theme libqt6svg6
 )

@@ -161,6 +161,18 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("RollDown1"), {QStringLiteral("window-unshade")}},
         {QStringLiteral("FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
         {QStringLiteral("NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
+
+        // The media player, by window and name: its hints are shared with
+        // other windows' buttons that show their captions.
+        {QStringLiteral("Soundfrm/SpeedButton1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Soundfrm/b1"), {QStringLiteral("media-playback-start")}},
+        {QStringLiteral("Soundfrm/b2"), {QStringLiteral("media-playback-pause")}},
+        {QStringLiteral("Soundfrm/b3"), {QStringLiteral("media-seek-forward")}},
+        {QStringLiteral("Soundfrm/b4"), {QStringLiteral("media-playback-stop")}},
+        {QStringLiteral("Soundfrm/b5"), {QStringLiteral("media-skip-backward")}},
+        {QStringLiteral("Soundfrm/b6"), {QStringLiteral("media-skip-forward")}},
+        {QStringLiteral("Soundfrm/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
+        {QStringLiteral("Soundfrm/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
     };
     return table;
 }
@@ -171,7 +183,9 @@ void applyIcons(QWidget* window)
 {
     const QHash<QString, Picture>& table = pictureTable();
     for (QToolButton* button : window->findChildren<QToolButton*>()) {
-        auto found = table.constFind(button->objectName());
+        auto found = table.constFind(window->objectName() + QLatin1Char('/') + button->objectName());
+        if (found == table.cend())
+            found = table.constFind(button->objectName());
         if (found == table.cend())
             found = table.constFind(button->toolTip());
         if (found == table.cend())

@@ -6,7 +6,8 @@
 class QWidget;
 
 // Gives every tool button and menu item under `window` that the table names
-// its picture. A button is found by its objectName, else by its hint (the
-// Tools window's buttons and their twins on the main window share hints); a
-// menu item by its objectName. Hints and captions stay as they are.
+// its picture. A button is found by "window/button" objectNames, else by its
+// objectName, else by its hint (the Tools window's buttons and their twins on
+// the main window share hints); a menu item by its objectName. Hints and
+// captions stay as they are.
 void applyIcons(QWidget* window);

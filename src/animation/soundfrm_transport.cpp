@@ -1,0 +1,243 @@
+// The media player's commands: opening a file, the transport buttons, the
+// position panel, and the clock that moves the position bar.
+#include "animation/soundfrm.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVideoWidget>
+#include <algorithm>
+
+#include "animation/moviedisplay.h"
+#include "animation/screentest1.h"
+#include "app/windows.h"
+#include "platform/media/mediaplayer.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+// Files whose picture the movie window shows.
+bool isMovieFile(const QString& path)
+{
+    const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix().toUpper();
+    return suffix == QLatin1String(".MPG") || suffix == QLatin1String(".MPEG") || suffix == QLatin1String(".MOV")
+           || suffix == QLatin1String(".AVI");
+}
+
+} // namespace
+
+void TSoundfrm::SpeedButton1Click()
+{
+    SpinEdit1->setValue(0);
+    const QString path = platform::ui::getOpenFileName(this, QStringLiteral("Open"), QString(), kOpenFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool TSoundfrm::openFile(const QString& path)
+{
+    const bool movie = isMovieFile(path);
+    if (movie)
+        Moviedisplay->placeVideo(MediaPlayer1->videoWidget());
+    // The clock must not act on a file that is half open.
+    const bool clockWasOn = Timer1->isActive();
+    Timer1->stop();
+    if (!MediaPlayer1->open(path)) {
+        if (clockWasOn && MediaPlayer1->isOpen())
+            Timer1->start();
+        showPause();
+        reportRefused(path);
+        return false;
+    }
+    progress_.setBar(0);
+    showBar();
+    Timer1->start();
+    if (movie) {
+        Moviedisplay->show();
+        MediaPlayer1->setPosition(1);
+        cbut->setEnabled(true);
+    }
+    enableTransport(true);
+    showPause();
+    Label1->setText(QStringLiteral("Position"));
+    Edit1->setText(path);
+    progress_.reset(MediaPlayer1->length());
+    return true;
+}
+
+void TSoundfrm::reportRefused(const QString& path)
+{
+    QString text = QStringLiteral("Cannot play %1: %2").arg(path, MediaPlayer1->errorText());
+    if (MediaPlayer1->errorIsMissingPlugIn())
+        text += QStringLiteral("\nA GStreamer plug-in for this format is not installed "
+                               "(gstreamer1.0-plugins-good, gstreamer1.0-libav).");
+    platform::ui::messageBox(this, text, QStringLiteral("Mediaplayer 1"), platform::ui::Buttons::Ok,
+                             platform::ui::Icon::Error);
+}
+
+void TSoundfrm::seekFollow()
+{
+    progress_.seekTo(MediaPlayer1->position());
+    showBar();
+}
+
+void TSoundfrm::b1Click()
+{
+    progress_.raiseToOne();
+    if (MediaPlayer1->position() >= MediaPlayer1->length()) {
+        MediaPlayer1->setPosition(1);
+        seekFollow();
+    }
+    MediaPlayer1->play();
+    showPause();
+}
+
+void TSoundfrm::b2Click()
+{
+    if (MediaPlayer1->mode() != platform::MediaPlayer::Mode::Paused)
+        MediaPlayer1->pause();
+    else
+        MediaPlayer1->play();
+    showPause();
+}
+
+void TSoundfrm::b3Click()
+{
+    MediaPlayer1->setPosition(fastForwardTarget(MediaPlayer1->position(), MediaPlayer1->length()));
+    seekFollow();
+}
+
+void TSoundfrm::b4Click()
+{
+    MediaPlayer1->stop();
+    showPause();
+}
+
+void TSoundfrm::b5Press()
+{
+    if (MediaPlayer1->position() > 0)
+        MediaPlayer1->step(-1);
+    seekFollow();
+}
+
+void TSoundfrm::b5Click()
+{
+    MediaPlayer1->setPosition(1);
+    seekFollow();
+    mrefresh();
+}
+
+void TSoundfrm::b6Press()
+{
+    if (MediaPlayer1->position() < MediaPlayer1->length())
+        MediaPlayer1->step(1);
+    seekFollow();
+}
+
+void TSoundfrm::b6Click()
+{
+    MediaPlayer1->setPosition(MediaPlayer1->length());
+    seekFollow();
+    mrefresh();
+}
+
+void TSoundfrm::ProgressBar1Click(int x)
+{
+    const int width = std::max(ProgressBar1->width(), 1);
+    const double step = std::clamp(x, 0, width) * double(MediaProgress::kSteps) / width;
+    MediaPlayer1->setPosition(progress_.positionAt(step));
+    seekFollow();
+}
+
+void TSoundfrm::BitBtn2Click()
+{
+    if (MediaPlayer1->isOpen())
+        SpinEdit1->setValue(int(MediaPlayer1->position()));
+}
+
+void TSoundfrm::SpeedButton2Click()
+{
+    if (!MediaPlayer1->isOpen())
+        return;
+    if (seekAllowed(SpinEdit1->value(), MediaPlayer1->length())) {
+        MediaPlayer1->setPosition(SpinEdit1->value());
+        outahere();
+    }
+    seekFollow();
+    mrefresh();
+}
+
+void TSoundfrm::SpinEdit1Press()
+{
+    const qint64 position = MediaPlayer1->position();
+    if (position > 0 && position < MediaPlayer1->length()) {
+        MediaPlayer1->setPosition(SpinEdit1->value());
+        seekFollow();
+    }
+}
+
+void TSoundfrm::BitBtn1Click()
+{
+    if (MediaPlayer1->position() < MediaPlayer1->length())
+        MediaPlayer1->step(1);
+    for (int i = 0; i < 5; ++i)
+        mrefresh();
+}
+
+void TSoundfrm::BitBtn4Click()
+{
+    if (MediaPlayer1->position() > 1)
+        MediaPlayer1->step(-1);
+    for (int i = 0; i < 5; ++i)
+        mrefresh();
+}
+
+void TSoundfrm::BitBtn3Click()
+{
+    MediaPlayer1->step(1);
+    for (int i = 0; i < 5; ++i)
+        mrefresh();
+}
+
+void TSoundfrm::mrefresh()
+{
+    if (screentest1 && screentest1->isVisible()) {
+        screentest1->setWindowTitle(MediaPlayer1->fileName());
+        screentest1->repaint();
+    }
+    platform::ui::letRun();
+}
+
+void TSoundfrm::Timer1Timer()
+{
+    if (!stopnow2->isChecked())
+        outahere();
+}
+
+void TSoundfrm::outahere()
+{
+    if (stopnow2->isChecked()) {
+        Timer1->stop();
+        return;
+    }
+    if (!Timer1->isActive())
+        return;
+    // The movie window's layout has refitted the picture already.
+    CheckBox1->setChecked(false);
+    const qint64 position = MediaPlayer1->position();
+    progress_.advance(position);
+    if (repeat_ && position >= MediaPlayer1->length()) {
+        MediaPlayer1->rewind();
+        MediaPlayer1->play();
+        progress_.restart();
+        showPause();
+    }
+    showBar();
+}

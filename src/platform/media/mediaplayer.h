@@ -1,0 +1,85 @@
+// The media device behind the media player: a sound or movie file opened,
+// played, paused, stopped and stepped, its position and length in
+// milliseconds. It behaves like the devices the player was written for: Stop
+// halts where it is (only Rewind goes back to the start), and a movie keeps
+// its picture in view whenever it is not playing. The media engine (GStreamer
+// under Qt Multimedia) is started only when a file is first opened; without
+// a sound device a file still plays through to its end.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace platform {
+
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { NotOpen, Stopped, Playing, Paused };
+
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    // Waits, letting the interface draw but taking no input, until the file
+    // is loaded or refused, at most timeoutMs. True when it is open, stopped
+    // at its start. Otherwise errorText() says why, and the file that was
+    // open before (if any) is open again, stopped where it stood.
+    bool open(const QString& path, int timeoutMs = 10000);
+    // Stops and lets go of the file.
+    void close();
+    bool isOpen() const { return !fileName_.isEmpty(); }
+    QString fileName() const { return fileName_; }
+
+    void play();
+    void pause();
+    void stop();
+    void rewind();
+    // Moves by `frames` frames of a movie, or as many milliseconds of sound,
+    // backwards when negative, staying within 0..length.
+    void step(int frames);
+
+    qint64 position() const;
+    // Clamped to 0..length.
+    void setPosition(qint64 milliseconds);
+    qint64 length() const;
+    Mode mode() const;
+    bool hasVideo() const;
+    // One frame of the movie, in milliseconds, read from the frames shown;
+    // 40 until a frame has been shown.
+    qint64 frameDuration() const;
+
+    // The movie's picture; the caller places it in its window. Every file
+    // opened shows in it, until detachVideo.
+    QVideoWidget* videoWidget();
+    // The picture shows nothing more of this file.
+    void detachVideo();
+
+    // The engine's text for the first error since the file was opened; empty
+    // when there was none.
+    QString errorText() const { return errorText_; }
+    // Whether that error is the engine's report of a missing decoder.
+    bool errorIsMissingPlugIn() const;
+
+private:
+    void ensurePlayer();
+    bool load(const QString& path, int timeoutMs);
+    bool loaded() const;
+    bool settled() const;
+
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    QPointer<QVideoWidget> video_;
+    QString fileName_;
+    QString errorText_;
+    qint64 frameMicroseconds_ = 0;
+    // The engine holds a stopped movie's picture by pausing; this tells a
+    // pause the user asked for from such a stop.
+    bool pausedByUser_ = false;
+};
+
+} // namespace platform
