@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/framebuilding.h"
 #include "app/framecounter.h"
@@ -98,10 +100,14 @@ void TPbook1::buildAddonsTab()
     SpeedButton34 = speedButton(TabSheet5, "SpeedButton34", QStringLiteral("Preferences"));
     SpeedButton34->setGeometry(496, 238, 150, 24);
     connect(SpeedButton34, &QToolButton::clicked, this, [] { preference->show(); });
-    // Its update check comes with the image browser's.
     BitBtn64 = speedButton(TabSheet5, "BitBtn64", QStringLiteral("Check For Update"),
                            QStringLiteral("See if there is an update available"));
     BitBtn64->setGeometry(496, 266, 150, 24);
+    connect(BitBtn64, &QToolButton::clicked, this, [] {
+        picform1->Panel11->show();
+        picform1->Timer1->stop();
+        picform1->checkforupdate();
+    });
 
     QToolButton** const utilities[] = {&butpref1, &butpref2, &butpref3, &butpref4};
     for (int k = 1; k <= 4; ++k) {
