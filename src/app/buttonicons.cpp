@@ -117,6 +117,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Cross Hatch Fill"), {QStringLiteral("quill-fill-cross")}},
         {QStringLiteral("Right Diagonal Fill"), {QStringLiteral("quill-fill-diagonal-cross")}},
 
+        // The image browser's address bar, by hint.
+        {QStringLiteral("Back"), {QStringLiteral("go-previous")}},
+        {QStringLiteral("Next"), {QStringLiteral("go-next")}},
+        {QStringLiteral("Reload the contents of the browser page"), {QStringLiteral("view-refresh")}},
+        {QStringLiteral("Your home page"), {QStringLiteral("go-home")}},
+        {QStringLiteral("Go to url"), {QStringLiteral("go-jump-locationbar")}},
+        {QStringLiteral("Stop"), {QStringLiteral("process-stop")}},
+
         // The main menu, by name.
         {QStringLiteral("NewImagePage1"), {QStringLiteral("document-new")}},
         {QStringLiteral("OpenImageFile1"), {QStringLiteral("document-open")}},

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
@@ -136,9 +137,13 @@ void TPbook1::buildAddonsTab()
     connect(SpeedButton77, &QToolButton::clicked, this, [] { picform1->show(); });
     SpeedButton34 = speedButton(TabSheet5, "SpeedButton34", QStringLiteral("Preferences"));
     connect(SpeedButton34, &QToolButton::clicked, this, [] { preference->show(); });
-    // Its update check comes with the image browser's.
     BitBtn64 = speedButton(TabSheet5, "BitBtn64", QStringLiteral("Check For Update"),
                            QStringLiteral("See if there is an update available"));
+    connect(BitBtn64, &QToolButton::clicked, this, [] {
+        picform1->Panel11->show();
+        picform1->Timer1->stop();
+        picform1->checkforupdate();
+    });
     for (QToolButton* link : {SpeedButton77, SpeedButton34, BitBtn64}) {
         link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         links->addWidget(link);

@@ -23,11 +23,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/buttonicons.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/selectionframe.h"
 #include "browser/startpage.h"
+#include "browser/webaddresses.h"
 #include "platform/imagecontrol.h"
+#include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
@@ -122,6 +125,17 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     thereisaproblemhere->hide();
     chkclip = named(new QCheckBox(this), QStringLiteral("chkclip"));
     chkclip->hide();
+    Label42 = named(new QLabel(this), QStringLiteral("Label42"));
+    Label42->hide();
+    Label45 = named(new QLabel(this), QStringLiteral("Label45"));
+    Label45->hide();
+    Memo1 = named(new platform::LineListBox(this), QStringLiteral("Memo1"));
+    Memo1->hide();
+    AddressHistory = named(new QPlainTextEdit(this), QStringLiteral("AddressHistory"));
+    AddressHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
+    AddressHistory->hide();
+    updateLimit_ = new QTimer(this);
+    updateLimit_->setSingleShot(true);
     Memo2 = named(new QPlainTextEdit(this), QStringLiteral("Memo2"));
     Memo2->setGeometry(260, 120, 510, 80);
     Memo2->hide();
@@ -140,11 +154,13 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
 
     buildMenus();
     connectCommands();
+    connectAddressBox();
 
     stopping = 0;
     curfile = QStringLiteral("TEMP.BMP");
     startpage = defaultStartAddress();
-    homepage = defaultStartAddress();
+    homepage = defaultHomeAddress();
+    EditFavbut->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
     setmask();
     mrb->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
     SpeedButton21->setEnabled(mrb->isEnabled());
@@ -204,15 +220,36 @@ void Tpicform1::buildToolBar()
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, zmchk1, zmchk2, Scale})
         second->addWidget(w);
     Scale->setMinimumContentsLength(4);
-    SpeedButton31 = toolButton(Panel2, second, "SpeedButton31", QStringLiteral("<"), tr("Back"));
-    SpeedButton32 = toolButton(Panel2, second, "SpeedButton32", QStringLiteral(">"), tr("Next"));
-    SpeedButton42 = toolButton(Panel2, second, "SpeedButton42", tr("Refresh"),
-                               QStringLiteral("Reload the contents of the browser page"));
-    edit1 = named(new QLineEdit(Panel2), QStringLiteral("edit1"));
-    edit1->setMinimumWidth(200);
-    second->addWidget(edit1, 1);
-    SpeedButton38 = toolButton(Panel2, second, "SpeedButton38", tr("Stop"), tr("Stop"));
+    // Scale comes and goes with the picture view; the row keeps its height.
+    QSizePolicy keepPlace = Scale->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Scale->setSizePolicy(keepPlace);
+    second->addStretch(1);
     rows->addLayout(second);
+
+    auto* addressBar = named(new QWidget(Panel2), QStringLiteral("AddressBar"));
+    auto* address = new QHBoxLayout(addressBar);
+    address->setContentsMargins(0, 0, 0, 0);
+    address->setSpacing(1);
+    SpeedButton31 = toolButton(addressBar, address, "SpeedButton31", QStringLiteral("<"), QStringLiteral("Back"));
+    SpeedButton32 = toolButton(addressBar, address, "SpeedButton32", QStringLiteral(">"), QStringLiteral("Next"));
+    SpeedButton42 = toolButton(addressBar, address, "SpeedButton42", tr("Refresh"),
+                               QStringLiteral("Reload the contents of the browser page"));
+    SpeedButton43 = toolButton(addressBar, address, "SpeedButton43", tr("Home"), QStringLiteral("Your home page"));
+    edit1 = named(new QLineEdit(addressBar), QStringLiteral("edit1"));
+    edit1->setMinimumWidth(200);
+    address->addWidget(edit1, 1);
+    SpeedButton35 = toolButton(addressBar, address, "SpeedButton35", tr("Go"), QStringLiteral("Go to url"));
+    SpeedButton38 = toolButton(addressBar, address, "SpeedButton38", tr("Stop"), QStringLiteral("Stop"));
+    SpeedButton44 = toolButton(addressBar, address, "SpeedButton44", tr("Set Home"),
+                               QStringLiteral("Save location as home"));
+    Button2 = toolButton(addressBar, address, "Button2", QStringLiteral("Favorites"), QString());
+    Button3 = toolButton(addressBar, address, "Button3", QStringLiteral("<<= Add to"),
+                         QStringLiteral("Add to favorites page"));
+    EditFavbut = toolButton(addressBar, address, "EditFavbut", QStringLiteral("E"),
+                            tr("How to edit the favorites page"));
+    applyIcons(addressBar);
+    rows->addWidget(addressBar);
 
     Panel3 = panel(Panel2, "Panel3");
     auto* third = new QHBoxLayout(Panel3);

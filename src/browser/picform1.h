@@ -4,6 +4,7 @@
 // the image page. Its Image1 is also the program's picture buffer.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 #include <optional>
 
@@ -30,6 +31,7 @@ class SelectionFrame;
 
 namespace platform {
 class ImageControl;
+class LineListBox;
 class WebView;
 }
 
@@ -67,6 +69,10 @@ public:
     platform::WebView* WebBrowser1 = nullptr;
     QLineEdit* edit1 = nullptr; // the address box
     QLabel* Label1 = nullptr;   // hidden: the file last chosen in the file list
+    QLabel* Label42 = nullptr;  // hidden: the address of the page last navigated to
+    QLabel* Label45 = nullptr;  // hidden: the last page title shorter than 200 characters
+    // The drop-down of typed addresses under the address box (hidden).
+    QPlainTextEdit* AddressHistory = nullptr;
 
     QRadioButton* RadioButton1 = nullptr; // "Preview Mode": the web view
     QRadioButton* RadioButton2 = nullptr; // "Crop and Zoom Box": the picture view
@@ -76,6 +82,7 @@ public:
     QCheckBox* chkclip = nullptr;             // hidden: a picture is pasted over the view
 
     // Hidden lists and memos.
+    platform::LineListBox* Memo1 = nullptr; // reads and writes the small files
     QPlainTextEdit* Memo2 = nullptr;
     QComboBox* Listbox4 = nullptr; // the batch list
     QListWidget* ListBox1 = nullptr; // the slide list
@@ -106,6 +113,12 @@ public:
     QToolButton* SpeedButton24 = nullptr; // "Web Style Folders and thumbnails."
     QToolButton* SpeedButton31 = nullptr; // web back
     QToolButton* SpeedButton32 = nullptr; // web next
+    QToolButton* SpeedButton35 = nullptr; // "Go to url"
+    QToolButton* SpeedButton43 = nullptr; // "Your home page"
+    QToolButton* SpeedButton44 = nullptr; // "Save location as home"
+    QToolButton* Button2 = nullptr;       // "Favorites"
+    QToolButton* Button3 = nullptr;       // "<<= Add to"
+    QToolButton* EditFavbut = nullptr;    // "E": how to edit the favourites
     QToolButton* SpeedButton3 = nullptr;  // stop the thumbnail or slide show process
     QToolButton* BitBtn3 = nullptr;       // "Move FIles =>>"
     QToolButton* BitBtn4 = nullptr;       // "Resize All =>>"
@@ -158,6 +171,7 @@ public:
     unsigned char croptoclipboard = 0;
     unsigned char boxstarted = 0;
     unsigned char boxdragging = 0;
+    unsigned char updatepending = 0; // the update check waits for its page
     int rememberedindex = 0;
     int listindex = 0;
     int slideindex = 0;
@@ -236,6 +250,26 @@ public:
     void startbrow();
     void SpeedButton24Click();
 
+    // --- Title commands, home page and the update check ---
+    void WebBrowser1TitleChange(const QString& title);
+    void checkforupdate();
+    void WebBrowser1DownloadComplete(bool ok);
+    void SpeedButton43Click(); // "Your home page"
+    void SpeedButton44Click(); // "Save location as home"
+
+    // --- Address box, history and favourites ---
+    void edit1Enter();
+    void edit1Change();
+    bool savethelink(const QString& address); // false when the history could not be written
+    void loadlink(const QString& address);
+    void loadthelink(); // opens the drop-down
+    void SpeedButton35Click(); // "Go to url"
+    void Button2Click();       // "Favorites"
+    void Button3Click();       // "<<= Add to"
+    void EditFavbutClick();
+    void WebBrowser1BeforeNavigate2(const QUrl& target);
+    void WebBrowser1NavigateComplete2();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -251,6 +285,14 @@ private:
     void buildViews();
     void buildMenus();
     void connectCommands();
+    void connectAddressBox();
+    bool addressBoxEvent(QObject* watched, QEvent* event);
+    void pickHistoryLine();
+    void closeAddressHistory(bool clear);
+    void selectWebViewOnly(); // the web view without writing a picture page
+    bool saveLines(const QString& path, const QStringList& lines);
+    void runTitleCommands(const QString& title);
+    void updateCheckTimedOut();
     void FormShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
@@ -276,6 +318,9 @@ private:
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
     QPoint dragStart_;
+    QString typedaddress; // the address box text at the last Enter or down arrow
+    QUrl lasttarget;      // the target of the navigation last started
+    QTimer* updateLimit_ = nullptr;
     // A JPEG read into the buffer waits here, undecoded, until cnvtbit draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;

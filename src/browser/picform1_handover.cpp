@@ -17,7 +17,7 @@
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/windows.h"
-#include "browser/pagepaths.h"
+#include "browser/addressbox.h"
 #include "platform/imagecontrol.h"
 
 namespace {
@@ -58,7 +58,7 @@ bool Tpicform1::loadpic()
     }
     if (urlpicture) {
         urlpicture = 0;
-        for (const QString& candidate : {fileofurl(edit1->text()), captionFile(), Label1->text()}) {
+        for (const QString& candidate : {addressFile(edit1->text()), captionFile(), Label1->text()}) {
             if (existingFile(candidate)) {
                 openthefile(candidate);
                 break;

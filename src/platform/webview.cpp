@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -121,6 +122,7 @@ void WebView::stop()
 
 bool WebView::busy() const { return busy_; }
 QUrl WebView::location() const { return view_->url(); }
+QUrl WebView::committedLocation() const { return view_->history()->currentItem().url(); }
 QString WebView::locationName() const { return view_->title(); }
 
 } // namespace platform

@@ -26,6 +26,10 @@ public:
 
     bool busy() const;
     QUrl location() const;
+    // The address of the page on show. While another page loads, location()
+    // already names that one; this stays with the page shown until the new
+    // one replaces it.
+    QUrl committedLocation() const;
     QString locationName() const; // the page title
     QWebEngineView* view() const { return view_; }
 

@@ -1,0 +1,41 @@
+// Feeds arbitrary titles and page addresses to the title commands: they must
+// not crash, and a page away from the maker's origin must get nothing done.
+// The input is the title, a line break, and the page's address.
+#include "browser/titlecommands.h"
+#include "browser/webaddresses.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qsizetype cut = input.indexOf(QLatin1Char('\n'));
+    const QString title = cut < 0 ? input : input.left(cut);
+    const QUrl page(cut < 0 ? QString() : input.mid(cut + 1));
+
+    WebAddresses addresses;
+    addresses.makerOrigin = QStringLiteral("https://maker.example");
+    const QUrl ownPage = QUrl::fromLocalFile(QStringLiteral("/prog/imview.html"));
+    const QString shown = page.toString();
+    const QList<TitleAction> actions = titleActions(title, page, shown, ownPage, addresses);
+
+    const bool fromMaker = atOrigin(page, addresses.makerOrigin);
+    const bool ownPageShown = !shown.isEmpty() && QUrl(shown) == ownPage;
+    for (const TitleAction& action : actions) {
+        if (action.kind == TitleActionKind::AddToBatchList ? !ownPageShown : !fromMaker)
+            std::abort();
+        // Only ordinary web pages are visited or kept as the start page.
+        if ((action.kind == TitleActionKind::Navigate || action.kind == TitleActionKind::StoreStartPage) &&
+            !action.address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+            !action.address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
+            action.address != addresses.newVersionPage)
+            std::abort();
+        if (action.address.contains(QLatin1Char('\n')) || action.address.contains(QLatin1Char('\r')))
+            std::abort();
+    }
+    if (title.size() >= kLongTitle && !actions.isEmpty())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,144 @@
+// What the browser does with the titles of the pages it shows, the home page
+// buttons and the update check.
+#include "browser/picform1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "animation/animcap1.h"
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "browser/titlecommands.h"
+#include "browser/webaddresses.h"
+#include "platform/linelistbox.h"
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+namespace {
+
+QString startPageFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/psttrt.fle");
+}
+
+QString homePageFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/hmeste.fle");
+}
+
+void message(const QString& line)
+{
+    mydialog1->mbox(line, QString(), QString(), QString(), QString(), Tmydialog1::OkOnly);
+}
+
+} // namespace
+
+bool Tpicform1::saveLines(const QString& path, const QStringList& lines)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (platform::writeLines(path, lines))
+        return true;
+    platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path)), tr("Error"),
+                             platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    return false;
+}
+
+void Tpicform1::WebBrowser1TitleChange(const QString& title)
+{
+    if (title.size() < kLongTitle)
+        Label45->setText(title);
+    runTitleCommands(title);
+}
+
+void Tpicform1::runTitleCommands(const QString& title)
+{
+    // The page that set the title is the one the view shows, not the one it
+    // may be loading: a page could otherwise name itself after a page of the
+    // maker's site that is on its way.
+    const QUrl page = WebBrowser1->committedLocation();
+    const QUrl ownPage = QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("imview.html"));
+    const QList<TitleAction> actions = titleActions(title, page, Label42->text(), ownPage, webAddresses());
+    for (const TitleAction& action : actions) {
+        switch (action.kind) {
+        case TitleActionKind::ShowWindow:
+            show();
+            raise();
+            break;
+        case TitleActionKind::Navigate:
+            Panel11->show();
+            gobrowser(action.address);
+            break;
+        case TitleActionKind::StoreStartPage: {
+            platform::LineListBox* buffer = AnimCap1->ListBox2;
+            buffer->clear();
+            buffer->addLine(action.address);
+            saveLines(startPageFile(), buffer->lines());
+            buffer->clear();
+            break;
+        }
+        case TitleActionKind::AddToBatchList:
+            Listbox4->addItem(edit1->text());
+            Listbox4->setCurrentIndex(Listbox4->count() - 1);
+            break;
+        case TitleActionKind::NoUpdate:
+            message(QStringLiteral("No update available"));
+            break;
+        }
+    }
+}
+
+void Tpicform1::checkforupdate()
+{
+    Panel11->show();
+    updatepending = 1;
+    updateLimit_->start(webAddresses().updateLimitMs);
+    gobrowser(webAddresses().updatePage);
+}
+
+// The update page answers through its title; this only notices that it never
+// came: its load failed, or it did not finish in time.
+void Tpicform1::WebBrowser1DownloadComplete(bool ok)
+{
+    if (!updatepending)
+        return;
+    updatepending = 0;
+    updateLimit_->stop();
+    if (!ok)
+        message(QStringLiteral("Not Online"));
+}
+
+void Tpicform1::updateCheckTimedOut()
+{
+    if (!updatepending)
+        return;
+    updatepending = 0;
+    WebBrowser1->stop();
+    message(QStringLiteral("Not Online"));
+}
+
+void Tpicform1::SpeedButton43Click()
+{
+    if (QFileInfo::exists(homePageFile()) && Memo1->loadFromFile(homePageFile()) && Memo1->count() >= 1)
+        homepage = Memo1->lines().constFirst();
+    Memo1->clear();
+    Panel11->show();
+    gobrowser(homepage);
+}
+
+void Tpicform1::SpeedButton44Click()
+{
+    const QString address = edit1->text();
+    Memo1->clear();
+    Memo1->addLine(address);
+    const bool saved = saveLines(homePageFile(), Memo1->lines());
+    Memo1->clear();
+    if (saved)
+        homepage = address;
+}

@@ -1,0 +1,69 @@
+// Waiting on the browser's web view and answering the messages it shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "platform/webview.h"
+#include "testenv.h"
+
+// Waits until the browser's web view has finished loading url.
+inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
+{
+    bool done = false;
+    auto connection = QObject::connect(picform1->WebBrowser1, &platform::WebView::navigateComplete,
+                                       [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
+    const bool finished = testenv::waitUntil([&] { return done; }, timeoutMs);
+    QObject::disconnect(connection);
+    return finished;
+}
+
+inline QVariant evaluateInPage(const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    picform1->WebBrowser1->view()->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    testenv::waitUntil([&] { return done; }, 10000);
+    return result;
+}
+
+// While it lives, notes the first line of every message box that opens (the
+// program's own or the system's) and answers it with its first button.
+class MessageWatch {
+public:
+    MessageWatch()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (modal == mydialog1) {
+                messages << mydialog1->l1->text();
+                mydialog1->b1->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->buttons().constFirst()->click();
+            }
+        });
+        timer_.start(20);
+    }
+
+    QStringList messages;
+
+private:
+    QTimer timer_;
+};
