@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,17 @@ struct CharState {
     bool strike = false;
     int color = 0;
     bool operator==(const CharState&) const = default;
+};
+
+struct CharStateHash {
+    size_t operator()(const CharState& s) const
+    {
+        size_t h = std::hash<int>()(s.font);
+        for (const int v : {s.halfPoints, s.color, int(s.bold) | int(s.italic) << 1 | int(s.underline) << 2
+                                                      | int(s.strike) << 3})
+            h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
 };
 
 struct ParaState {
@@ -97,6 +109,17 @@ bool isSkippedDestination(std::string_view w)
     return std::find(kNames.begin(), kNames.end(), w) != kNames.end();
 }
 
+// Words that open content the document leaves out: what is dropped is reported.
+void noteDropped(std::string_view w, RtfDropped& dropped)
+{
+    if (w == "pict" || w == "shppict" || w == "nonshppict")
+        dropped.pictures = true;
+    else if (w == "object" || w == "shp" || w == "shpgrp")
+        dropped.objects = true;
+    else if (w == "trowd" || w == "intbl" || w == "cell")
+        dropped.tables = true;
+}
+
 bool isUnderlineOn(std::string_view w)
 {
     static constexpr std::array<std::string_view, 17> kNames = {
@@ -130,6 +153,7 @@ public:
     // False when the bytes do not start as RTF.
     bool parse();
     void fill(QTextDocument* doc) const;
+    const RtfDropped& dropped() const { return dropped_; }
 
 private:
     Group& top() { return groups_.back(); }
@@ -145,6 +169,8 @@ private:
     void finishFontEntry();
     int codePage() const;
     QTextCharFormat charFormat(const CharState& ch) const;
+    // The same state gives the same format: made once, a document has few.
+    const QTextCharFormat& cachedCharFormat(const CharState& ch) const;
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
@@ -172,6 +198,8 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     Paragraph current_;
+    RtfDropped dropped_;
+    mutable std::unordered_map<CharState, QTextCharFormat, CharStateHash> formats_;
 };
 
 bool RtfParser::parse()
@@ -313,6 +341,8 @@ void RtfParser::controlWord(std::string_view w, bool hasParam, int param)
     if (groups_.empty())
         return;
     Group& g = top();
+    if (g.dest == Dest::Text)
+        noteDropped(w, dropped_);
     if (ignorableNext_) {
         ignorableNext_ = false;
         g.dest = w == "pn" && g.dest != Dest::Skip ? Dest::Numbering : Dest::Skip;
@@ -564,6 +594,14 @@ QTextCharFormat RtfParser::charFormat(const CharState& ch) const
     return f;
 }
 
+const QTextCharFormat& RtfParser::cachedCharFormat(const CharState& ch) const
+{
+    auto it = formats_.find(ch);
+    if (it == formats_.end())
+        it = formats_.emplace(ch, charFormat(ch)).first;
+    return it->second;
+}
+
 QTextBlockFormat blockFormat(const ParaState& para)
 {
     QTextBlockFormat f;
@@ -594,9 +632,9 @@ void RtfParser::fill(QTextDocument* doc) const
         const Paragraph& p = paragraphs_[i];
         if (i == 0) {
             cursor.setBlockFormat(blockFormat(p.para));
-            cursor.setBlockCharFormat(charFormat(p.mark));
+            cursor.setBlockCharFormat(cachedCharFormat(p.mark));
         } else {
-            cursor.insertBlock(blockFormat(p.para), charFormat(p.mark));
+            cursor.insertBlock(blockFormat(p.para), cachedCharFormat(p.mark));
         }
         if (!p.bullet)
             list = nullptr;
@@ -605,7 +643,7 @@ void RtfParser::fill(QTextDocument* doc) const
         else
             list = cursor.createList(listFormat);
         for (const Run& run : p.runs)
-            cursor.insertText(run.text, charFormat(run.ch));
+            cursor.insertText(run.text, cachedCharFormat(run.ch));
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
@@ -613,12 +651,14 @@ void RtfParser::fill(QTextDocument* doc) const
 
 } // namespace
 
-bool readRtf(const QByteArray& rtf, QTextDocument* doc)
+bool readRtf(const QByteArray& rtf, QTextDocument* doc, RtfDropped* dropped)
 {
     RtfParser parser(rtf);
     if (!parser.parse())
         return false;
     parser.fill(doc);
+    if (dropped)
+        *dropped = parser.dropped();
     return true;
 }
 
