@@ -11,7 +11,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +100,9 @@ void TPbook1::buildFrame()
 
     buildTabButtons();
     buildMainMenu();
+    buildHtmlEditor();
+    buildTextMenu();
+    buildPopupMenu4();
     // Rolled up, the window keeps little more than its menu.
     central->setMinimumSize(1, 1);
 }
@@ -136,7 +138,7 @@ void TPbook1::buildPaintTab()
     refitScrollContent();
 
     Panel22 = panel(Splitter1, "Panel22");
-    Editor = named(new QTextEdit(Panel22), "Editor");
+    buildRichTextPane();
     Splitter1->addWidget(ScrollBox1);
     Splitter1->addWidget(Panel22);
     Splitter1->setSizes({400, 157});

@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTextEdit>
+#include "platform/richtext/richedit.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
@@ -61,7 +61,6 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     Pbook1->show();
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(navigations, 0);
-    EXPECT_EQ(Pbook1->Editor->geometry(), QRect(10, 10, 850, 1150));
 }
 
 TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
