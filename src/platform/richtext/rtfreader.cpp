@@ -161,6 +161,8 @@ private:
     void controlWord(std::string_view word, bool hasParam, int param);
     void controlSymbol(char c);
     void textByte(char c);
+    // The text bytes from the one just read up to the next special byte, at once.
+    void textRun();
     void flushBytes();
     void appendText(const QString& text);
     void openGroup();
@@ -230,6 +232,8 @@ bool RtfParser::parse()
         default:
             if (skipAfterUnicode_ > 0)
                 --skipAfterUnicode_;
+            else if (!groups_.empty() && (top().dest == Dest::Text || top().dest == Dest::NumberingText))
+                textRun();
             else
                 textByte(c);
         }
@@ -450,6 +454,20 @@ void RtfParser::controlWord(std::string_view w, bool hasParam, int param)
     } else if (const char16_t special = specialCharacter(w)) {
         appendText(QString(QChar(special)));
     }
+}
+
+void RtfParser::textRun()
+{
+    const qsizetype start = pos_ - 1;
+    if (in_[start] == '\0')
+        return; // NUL bytes are not text
+    while (pos_ < in_.size()) {
+        const char c = in_[pos_];
+        if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0')
+            break;
+        ++pos_;
+    }
+    pendingBytes_.append(in_.constData() + start, pos_ - start);
 }
 
 void RtfParser::textByte(char c)

@@ -241,6 +241,8 @@ void RtfWriter::writeBlock(const QTextBlock& block)
 
 QByteArray RtfWriter::write()
 {
+    // Room for the text and its runs' control words, so the output grows once.
+    out_.reserve(qsizetype(doc_->characterCount()) * 2 + 4096);
     collectTables();
     writeHeader();
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next())
