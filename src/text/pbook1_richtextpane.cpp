@@ -196,6 +196,7 @@ void TPbook1::setupRichTextPane()
     Editor->setEditorFont(system);
     CurrText().setName(system.family());
     CurrText().setSize(QFontInfo(system).pointSizeF());
+    EditorChange();
 }
 
 platform::TextAttributes TPbook1::CurrText()

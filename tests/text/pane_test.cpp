@@ -1,4 +1,8 @@
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QFontDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QSpinBox>
@@ -37,6 +41,26 @@ void showPaintTab()
     Pbook1->show();
     Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
     ASSERT_TRUE(testenv::waitUntil([] { return Pbook1->Ruler->width() > 300; }));
+}
+
+// Answers the coming font dialog with font, as a user picking it would.
+void pickFont(const QFont& font)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [timer, font, deadline] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog) {
+            dialog->setCurrentFont(font);
+            dialog->accept();
+        }
+        if (dialog || deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons buttons)
@@ -226,4 +250,23 @@ TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
     QFile::remove(pdf);
     Pbook1->PrintButton->click();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(TextTest, SelectFontKeepsTheTextsColour)
+{
+    platform::RichEdit* editor = Pbook1->Editor;
+    editor->setPlainText("word");
+    editor->selectAll();
+    Pbook1->CurrText().setColor(Qt::red);
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
+    QFont chosen(QStringLiteral("Liberation Serif"));
+    chosen.setPointSize(20);
+    chosen.setItalic(true);
+    pickFont(chosen);
+    Pbook1->findChild<QAction*>(QStringLiteral("SelectFont1"))->trigger();
+    const QTextCharFormat f = editor->document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(f.fontPointSize(), 20);
+    EXPECT_TRUE(f.fontItalic());
+    EXPECT_EQ(f.foreground().color(), QColor(Qt::red));
 }
