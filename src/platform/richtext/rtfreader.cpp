@@ -69,8 +69,11 @@ struct Group {
     int unicodeSkip = 1;
 };
 
+// A run's text lies in the parser's one text buffer, so a long document is not
+// a quarter of a million small strings.
 struct Run {
-    QString text;
+    qsizetype start = 0;
+    qsizetype length = 0;
     CharState ch;
     bool numbering = false; // came from a \pntext group: the bullet as plain text
 };
@@ -200,6 +203,7 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     Paragraph current_;
+    QString text_; // every run's text, one after the other
     RtfDropped dropped_;
     mutable std::unordered_map<CharState, QTextCharFormat, CharStateHash> formats_;
 };
@@ -539,10 +543,12 @@ void RtfParser::appendText(const QString& text)
         return;
     const bool numbering = g.dest == Dest::NumberingText;
     auto& runs = current_.runs;
-    if (!runs.empty() && runs.back().ch == g.ch && runs.back().numbering == numbering)
-        runs.back().text += text;
+    if (!runs.empty() && runs.back().ch == g.ch && runs.back().numbering == numbering
+        && runs.back().start + runs.back().length == text_.size())
+        runs.back().length += text.size();
     else
-        runs.push_back(Run{text, g.ch, numbering});
+        runs.push_back(Run{text_.size(), text.size(), g.ch, numbering});
+    text_ += text;
 }
 
 void RtfParser::openGroup()
@@ -661,7 +667,8 @@ void RtfParser::fill(QTextDocument* doc) const
         else
             list = cursor.createList(listFormat);
         for (const Run& run : p.runs)
-            cursor.insertText(run.text, cachedCharFormat(run.ch));
+            cursor.insertText(QString::fromRawData(text_.constData() + run.start, run.length),
+                              cachedCharFormat(run.ch));
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
