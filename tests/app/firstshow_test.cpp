@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include "platform/richtext/richedit.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
@@ -17,6 +16,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/radiogroup.h"
+#include "platform/richtext/richedit.h"
 #include "platform/textfile.h"
 #include "platform/webview.h"
 #include "questions.h"

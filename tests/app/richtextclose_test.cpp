@@ -1,8 +1,8 @@
 #include <QFile>
-#include "platform/richtext/richedit.h"
 
 #include "app/pbook1.h"
 #include "appfixture.h"
+#include "platform/richtext/richedit.h"
 #include "questions.h"
 
 TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
