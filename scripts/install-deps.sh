@@ -10,11 +10,14 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-libav qt6-image-formats-plugins fonts-dejavu-core
   # the button pictures: the icon theme, and Qt's engine for SVG icons
   breeze-icon-theme libqt6svg6
+  # the HTML editor's "Courier New" (Liberation Mono stands in); the tests read printed PDFs back
+  fonts-liberation2 qt6-pdf-dev
 )
-# bench/codecs/compare.sh, fuzz/make-corpus.sh and the clang fuzz build ask for
-# these with QUILL_TOOLS=1; the program and its tests do without them.
+# bench/codecs/compare.sh, bench/richtext/compare.sh, fuzz/make-corpus.sh and the
+# clang fuzz build ask for these with QUILL_TOOLS=1; the program and its tests do
+# without them.
 if [ "${QUILL_TOOLS:-0}" = 1 ]; then
-  packages+=(libjpeg-turbo-progs imagemagick gifsicle clang libclang-rt-14-dev)
+  packages+=(libjpeg-turbo-progs imagemagick gifsicle clang libclang-rt-14-dev pandoc unrtf)
 fi
 
 missing=()

@@ -267,3 +267,6 @@ rtf "Zoom and Camera.RTF" "Zoom and Camera" \
     "The Zoom tab shows the page enlarged. Move the view with the scroll bars and change the zoom to work on fine detail." \
     "Lay the capture box over the view to use it as a camera: move and size it in steps, rehearse a camera movement that slides and zooms over a number of frames, and capture each frame as the next numbered frame file." \
     "The frames you capture open in the Animation Manager like any others."
+
+# ---- the HTML editor's templates, snippets and web page folder ----
+bash "$root/scripts/make-text-data.sh"

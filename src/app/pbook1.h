@@ -12,6 +12,8 @@
 class LinkHolder;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
 class QFrame;
 class QImage;
 class QLabel;
@@ -24,15 +26,20 @@ class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QStatusBar;
-class QTextEdit;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class TZoomImage;
+class RulerMarker;
+class RulerPanel;
+class TextFileDialog;
 
 namespace platform {
 class ClipPlayer;
 class ImageControl;
 class SpinButton;
+class RichEdit;
+class TextAttributes;
 }
 
 class TPbook1 : public QMainWindow {
@@ -58,7 +65,7 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     QSplitter* Splitter1 = nullptr;
     QFrame* Panel22 = nullptr;
-    QTextEdit* Editor = nullptr;
+    platform::RichEdit* Editor = nullptr;
     QFrame* panelcolor = nullptr;
     QFrame* CoolBar1 = nullptr; // side panel band
     QFrame* Panel1 = nullptr;
@@ -254,14 +261,107 @@ public:
     void dropEvent(QDropEvent* event) override;
 
     // --- Rich-text pane ---
+    QToolBar* StandardToolBar = nullptr;
+    QToolButton* ToolButton21 = nullptr; // "Create a new file"
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* PrintButton = nullptr;
+    QToolButton* CutButton = nullptr;
+    QToolButton* CopyButton = nullptr;
+    QToolButton* PasteButton = nullptr;
+    QToolButton* UndoButton = nullptr;
+    QComboBox* FontName = nullptr;
+    QSpinBox* FontSize = nullptr;
+    QToolButton* BoldButton = nullptr;
+    QToolButton* ItalicButton = nullptr;
+    QToolButton* UnderlineButton = nullptr;
+    QToolButton* LeftAlign = nullptr;
+    QToolButton* CenterAlign = nullptr;
+    QToolButton* RightAlign = nullptr;
+    QToolButton* BulletsButton = nullptr;
+    RulerPanel* Ruler = nullptr;
+    QFrame* RulerLine = nullptr;
+    RulerMarker* FirstInd = nullptr;
+    RulerMarker* LeftInd = nullptr;
+    RulerMarker* RightInd = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* StatusPanel0 = nullptr; // caret position
+    QLabel* StatusPanel1 = nullptr; // "Modified"
+    QLabel* StatusPanel2 = nullptr;
+    QLabel* PaneName = nullptr;     // the document's name and the program's title
+    // The text open and save dialogs, shared with the Script Writer.
+    TextFileDialog* OpenDialog = nullptr;
+    TextFileDialog* SaveDialog = nullptr;
+    QMenu* PopupMenu4 = nullptr; // on both editors: acts on the active tab's
+
     QString panefilename; // "Untitled" while the text has no file
+    bool updating = false; // the tool bar is being set from the selection
+    int rulerdragofs = 0;
+    bool rulerdrag = false;
+
+    platform::TextAttributes CurrText();
     void SetFileName(const QString& name);
+    // True when the file was loaded; else the document stays as it was.
+    bool FileOpen(const QString& name);
     // Each returns true when the text was written.
     bool FileSave();
     bool FileSaveAs();
     // Asks about modified text: true to go on, false when the caller must stop
     // (Cancel, or the save did not happen).
     bool CheckFileSave();
+    void SetModified(bool modified);
+    void UpdateCursorPos();
+    void GetFontNames();
+    void SetupRuler();
+    void SelectionChange();
+    void ToolButton21Click(); // New
+    void OpenButtonClick();
+    void PrintButtonClick();
+    void EditorChange();
+
+    // --- HTML editor (Text tab) ---
+    platform::RichEdit* RichEdit2 = nullptr;
+    QLabel* Label66 = nullptr; // the document's file name
+    QToolBar* ToolBar2 = nullptr; // templates
+    QToolButton* SpeedButton79 = nullptr; // "New"
+    QToolButton* ToolButton36 = nullptr;  // example pages 1 to 3 and the movie script
+    QToolButton* ToolButton37 = nullptr;
+    QToolButton* ToolButton38 = nullptr;
+    QToolButton* ToolButton39 = nullptr;
+    QToolButton* ToolButton40 = nullptr;  // user templates 1 to 4
+    QToolButton* ToolButton41 = nullptr;
+    QToolButton* ToolButton42 = nullptr;
+    QToolButton* ToolButton43 = nullptr;
+    QFrame* Panel40 = nullptr; // tag buttons
+    QToolButton* BitBtn67 = nullptr;      // "Save as Template"
+    QMenu* TemplateMenu = nullptr;        // its four items
+    QToolButton* SpeedButton95 = nullptr; // "New File"
+    QCheckBox* Wrap = nullptr;
+    QToolButton* ToolButton44 = nullptr;  // "File Browser"
+    QAction* Wordwrap1 = nullptr;
+    QFrame* Panel38 = nullptr; // tag panel
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* tagname = nullptr; // hidden: the snippet file shown
+    QToolButton* Personalize = nullptr; // "Personalize this tag"
+    QToolButton* SaveTag = nullptr;     // "Save it"
+    QLineEdit* Edit13 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // user tags
+
+    platform::TextAttributes CurrHText();
+    // True when the template was loaded; a failed load leaves the document.
+    bool OpenTemplate(const QString& name);
+    void setcourier();
+    // Snippet file of the data folder, or the first user tag when empty.
+    void dotag(const QString& name = QString());
+    void SaveTemplate(const QString& name);
+    // Asks about modified HTML text: true to go on, false when the caller must
+    // stop (Cancel, or the save did not happen).
+    bool CheckHTMLSave();
+    bool HFileSaveAs();
+    void SpeedButton95Click(); // New File
+    void CopyTexttoClipboard1Click();
+    void ExampleMovieScript1Click();
+    void startHtmlEditor(); // first show
 
     void dostart();
     bool doopeninganim();
@@ -467,6 +567,30 @@ private:
 
     bool firstshow = false;
     QList<CloseQuery> closeQueries_;
+
+    void buildRichTextPane();
+    void buildRulerAndStatus(QLayout* column);
+    void setupRichTextPane(); // creation
+    void buildPopupMenu4();
+    void RulerItemMouseDown(RulerMarker* marker, int x);
+    void RulerItemMouseMove(RulerMarker* marker, int x);
+    void RulerItemMouseUp(RulerMarker* marker);
+    void placeRulerMarkers();
+    void buildHtmlEditor();
+    void buildTemplateBar();
+    void buildTagBar();
+    void buildTagPanel();
+    void buildTextMenu();
+    bool loadSnippet(const QString& file);
+    void setTagName(const QString& file);
+    void saveTagList();
+    void SaveTemplateItem(int n);
+    void saveItClick();
+    void PersonalizeClick();
+    void setHtmlWrap(bool on);
+    void chooseEditorFont();
+    void chooseEditorColor();
+    QString clipboardText() const;
 
     void buildPaintTools();
     void buildToolPanes();

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QTextEdit>
 
 #include "animation/animcap1.h"
 #include "app/buttonicons.h"
@@ -22,7 +21,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
-#include "platform/richtext.h"
+#include "platform/richtext/richedit.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -38,6 +37,7 @@ TPbook1::TPbook1(QWidget* parent) : QMainWindow(parent)
     connectPageCommands();
     connectClipCommands();
     addCloseQuery([this] { return CheckFileSave(); });
+    addCloseQuery([this] { return CheckHTMLSave(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
 }
@@ -53,8 +53,7 @@ void TPbook1::FormCreate()
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
     loadcolors();
-    SetFileName(tr("Untitled"));
-    Editor->setCurrentFont(QApplication::font());
+    setupRichTextPane();
     firstshow = true;
 }
 
@@ -88,11 +87,13 @@ void TPbook1::FormShow()
 void TPbook1::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
+    startHtmlEditor();
     if (preference->chktexthint->isChecked()) {
         const QString hint = bin + QStringLiteral("texthint.rtf");
         if (QFileInfo::exists(hint))
-            platform::loadRtfFile(hint, Editor->document());
+            Editor->loadFromFile(hint);
         Editor->document()->setModified(false);
+        SetModified(false);
     }
     if (preference->Checkcowboy->isChecked())
         doopeninganim();

@@ -11,7 +11,6 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +104,9 @@ void TPbook1::buildFrame()
 
     buildTabButtons();
     buildMainMenu();
+    buildHtmlEditor();
+    buildTextMenu();
+    buildPopupMenu4();
     platform::keepStayOnTopClear(menuBar());
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.
@@ -152,11 +154,7 @@ void TPbook1::buildPaintTab()
     refitScrollContent();
 
     Panel22 = panel(Splitter1, "Panel22");
-    Editor = named(new QTextEdit(Panel22), "Editor");
-    // The editor fills the text area, its scroll bars in sight.
-    auto* text = new QVBoxLayout(Panel22);
-    text->setContentsMargins(0, 0, 0, 0);
-    text->addWidget(Editor);
+    buildRichTextPane();
     Splitter1->addWidget(ScrollBox1);
     Splitter1->addWidget(Panel22);
     Splitter1->setSizes({400, 157});

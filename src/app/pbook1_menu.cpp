@@ -130,7 +130,7 @@ void TPbook1::buildMainMenu()
     addItem(other, "UsenetNews1", "Usenet News");
 
     QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");
-    addItem(movies, "ExampleMovieScript1", "Example Movie Script");
+    on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"), &TPbook1::ExampleMovieScript1Click);
     on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &TPbook1::openMoviesPage);
     on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), &TPbook1::openAnimationPage);
 

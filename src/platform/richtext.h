@@ -18,16 +18,26 @@ namespace platform {
 
 inline constexpr double kPixelsPerPoint = 4.0 / 3.0;
 
+// What a file held that the document cannot: the reader leaves it out and says
+// so, so the user can be told that saving the document will not keep it. A
+// table's cells stay as text, tab-separated, a row a paragraph.
+struct RtfDropped {
+    bool pictures = false;
+    bool objects = false;
+    bool tables = false;
+    bool any() const { return pictures || objects || tables; }
+};
+
 // Replaces doc's content with the RTF text. False, with doc untouched, when the
 // bytes are not RTF; damaged RTF (truncated, unbalanced) gives what could be read.
-// The load is not an undo step.
-bool readRtf(const QByteArray& rtf, QTextDocument* doc);
+// The load is not an undo step. *dropped (when given) tells what was left out.
+bool readRtf(const QByteArray& rtf, QTextDocument* doc, RtfDropped* dropped = nullptr);
 
 // The whole document as RTF (Windows-1252 text, other characters as \u).
 QByteArray writeRtf(const QTextDocument* doc);
 
 // False, with doc untouched, when the file is missing, unreadable or not RTF.
-bool loadRtfFile(const QString& path, QTextDocument* doc);
+bool loadRtfFile(const QString& path, QTextDocument* doc, RtfDropped* dropped = nullptr);
 
 // Writes through a temporary file renamed over path, so a failed save leaves
 // the old file whole. False when the file could not be written.

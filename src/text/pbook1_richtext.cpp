@@ -1,51 +1,87 @@
-// The rich-text pane's document: its name, saving, and the save question.
+// The rich-text pane's document: its name, new, open, save, print and the
+// save question.
 #include "app/pbook1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextEdit>
+#include <QLabel>
+#include <QPrinter>
 
-#include "platform/programfolder.h"
-#include "platform/richtext.h"
+#include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/printdialog.h"
+#include "text/documentformat.h"
+#include "text/textfiledialog.h"
+
+namespace {
+
+void cannotCreate(QWidget* parent, const QString& name)
+{
+    platform::ui::messageBox(parent,
+                             QCoreApplication::translate("TPbook1", "Cannot create file \"%1\".")
+                                 .arg(QDir::toNativeSeparators(name)),
+                             QCoreApplication::translate("TPbook1", "Error"), platform::ui::Buttons::Ok,
+                             platform::ui::Icon::Error);
+}
+
+} // namespace
 
 void TPbook1::SetFileName(const QString& name)
 {
     panefilename = name;
+    PaneName->setText(QStringLiteral("%1 - %2").arg(QFileInfo(name).fileName(), QApplication::applicationDisplayName()));
+}
+
+bool TPbook1::FileOpen(const QString& name)
+{
+    const platform::DocumentLoad load = Editor->loadFromFile(name);
+    if (!load.loaded) {
+        platform::ui::messageBox(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(name)),
+                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        return false;
+    }
+    SetFileName(name);
+    Editor->setFocus();
+    Editor->document()->setModified(false);
+    SetModified(false);
+    if (load.dropped.any())
+        platform::ui::messageBox(this, droppedNotice(name, load.dropped), tr("Open"), platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Information);
+    return true;
 }
 
 bool TPbook1::FileSave()
 {
     if (panefilename == tr("Untitled"))
         return FileSaveAs();
-    if (!platform::saveRtfFile(panefilename, Editor->document())) {
-        platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(panefilename)),
-                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    Editor->setPlainTextMode(writesPlainText(panefilename, false));
+    if (!Editor->saveToFile(panefilename)) {
+        cannotCreate(this, panefilename);
         return false;
     }
     Editor->document()->setModified(false);
+    SetModified(false);
     return true;
 }
 
 bool TPbook1::FileSaveAs()
 {
-    const QString name = platform::ui::getSaveFileName(
-        this, QString(), platform::programFolder(),
-        QStringLiteral("Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT"));
-    if (name.isEmpty())
+    if (!SaveDialog->Execute(this))
         return false;
+    const QString name = SaveDialog->FileName;
     if (QFileInfo::exists(name)
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
-    // Always rich text, whatever the extension.
-    if (!platform::saveRtfFile(name, Editor->document())) {
-        platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)),
-                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    Editor->setPlainTextMode(writesPlainText(name, false));
+    if (!Editor->saveToFile(name)) {
+        cannotCreate(this, name);
         return false;
     }
     SetFileName(name);
     Editor->document()->setModified(false);
+    SetModified(false);
     return true;
 }
 
@@ -62,4 +98,33 @@ bool TPbook1::CheckFileSave()
     default:
         return false;
     }
+}
+
+void TPbook1::ToolButton21Click()
+{
+    if (!CheckFileSave())
+        return;
+    SetFileName(tr("Untitled"));
+    Editor->clear();
+    // An open read-only document must not leave the new one read-only.
+    Editor->setReadOnly(false);
+    Editor->document()->setModified(false);
+    SetModified(false);
+}
+
+void TPbook1::OpenButtonClick()
+{
+    if (!CheckFileSave())
+        return;
+    if (!OpenDialog->Execute(this))
+        return;
+    if (FileOpen(OpenDialog->FileName))
+        Editor->setReadOnly(OpenDialog->ReadOnly);
+}
+
+void TPbook1::PrintButtonClick()
+{
+    QPrinter printer;
+    if (platform::ui::askPrinter(&printer, this))
+        Editor->printDocument(panefilename, &printer);
 }

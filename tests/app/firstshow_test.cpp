@@ -1,8 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFrame>
-#include <QTextEdit>
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
@@ -18,6 +16,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/radiogroup.h"
+#include "platform/richtext/richedit.h"
 #include "platform/textfile.h"
 #include "platform/webview.h"
 #include "questions.h"
@@ -62,9 +61,6 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     Pbook1->show();
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(navigations, 0);
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-    testenv::waitUntil([] { return false; }, 30);
-    EXPECT_EQ(Pbook1->Editor->geometry(), Pbook1->Panel22->contentsRect()); // the editor fills the text area
 }
 
 TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)

@@ -1,8 +1,8 @@
 #include <QFile>
-#include <QTextEdit>
 
 #include "app/pbook1.h"
 #include "appfixture.h"
+#include "platform/richtext/richedit.h"
 #include "questions.h"
 
 TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
@@ -30,7 +30,7 @@ TEST_F(AppTest, TextSaveThatDidNotHappenKeepsTheProgramRunning)
     EXPECT_TRUE(Pbook1->isVisible());
 }
 
-TEST_F(AppTest, TextSaveOnCloseWritesRichTextAndNamesTheDocument)
+TEST_F(AppTest, TextSaveOnCloseWritesTheNamedFormatAndNamesTheDocument)
 {
     Pbook1->Editor->insertPlainText("notes");
     const QString target = folder.file("notes.txt");
@@ -42,9 +42,7 @@ TEST_F(AppTest, TextSaveOnCloseWritesRichTextAndNamesTheDocument)
     EXPECT_FALSE(Pbook1->Editor->document()->isModified());
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray rtf = file.readAll();
-    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
-    EXPECT_TRUE(rtf.contains("notes"));
+    EXPECT_EQ(file.readAll(), "notes"); // a ".txt" name is written as plain text
 }
 
 TEST_F(AppTest, TextSaveAsOverAnExistingFileNeedsAYes)

@@ -1,5 +1,6 @@
 #include "platform/richtext.h"
 
+#include "richtextdescribe.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
@@ -15,46 +16,6 @@
 #include <functional>
 
 namespace {
-
-// What the editor shows of a document, one line a paragraph and one a run,
-// with the default font filled in where a format leaves it unset.
-QString describe(const QTextDocument& doc)
-{
-    QString out;
-    const QFont base = doc.defaultFont();
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat bf = block.blockFormat();
-        const QTextList* list = block.textList();
-        const int steps = bf.indent() + (list ? list->format().indent() : 0);
-        out += QString("P align=%1 fi=%2 li=%3 ri=%4 bullet=%5\n")
-                   .arg(int(bf.alignment() & Qt::AlignHorizontal_Mask))
-                   .arg(bf.textIndent())
-                   .arg(bf.leftMargin() + steps * doc.indentWidth())
-                   .arg(bf.rightMargin())
-                   .arg(list && list->format().style() == QTextListFormat::ListDisc);
-        QString lastAttrs;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            const QStringList families = f.fontFamilies().toStringList();
-            const QString attrs =
-                QString("[%1 %2 %3%4%5%6 %7]")
-                    .arg(families.isEmpty() ? base.family() : families.front())
-                    .arg(f.fontPointSize() > 0 ? f.fontPointSize() : base.pointSizeF())
-                    .arg(f.fontWeight() >= QFont::DemiBold ? 'B' : '-')
-                    .arg(f.fontItalic() ? 'I' : '-')
-                    .arg(f.fontUnderline() ? 'U' : '-')
-                    .arg(f.fontStrikeOut() ? 'S' : '-')
-                    .arg(f.foreground().style() == Qt::NoBrush ? QString("auto")
-                                                               : f.foreground().color().name());
-            if (attrs != lastAttrs)
-                out += "\n  " + attrs + " ";
-            out += it.fragment().text();
-            lastAttrs = attrs;
-        }
-        out += '\n';
-    }
-    return out;
-}
 
 QString blockTexts(const QTextDocument& doc)
 {
@@ -332,6 +293,36 @@ TEST(RichText, FilesSaveAndLoad)
     text.close();
     EXPECT_FALSE(platform::loadRtfFile(text.fileName(), &loaded));
     EXPECT_EQ(describe(loaded), describe(doc)) << "a failed load leaves the document alone";
+}
+
+TEST(RichText, ReaderReportsWhatItLeavesOut)
+{
+    const struct {
+        const char* name;
+        QByteArray body; // between "{\rtf1 " and "}"
+        QString text;
+        bool pictures, objects, tables;
+    } cases[] = {
+        {"plain text", "a\\par b", "a\nb", false, false, false},
+        {"picture", "a{\\pict\\pngblip 89504e47}b", "ab", true, false, false},
+        {"picture with its old-reader fallback", "a{\\*\\shppict{\\pict 00}}{\\nonshppict{\\pict 00}}b", "ab",
+         true, false, false},
+        {"embedded object", "a{\\object\\objemb{\\*\\objdata 0102}{\\result seen}}b", "ab", false, true, false},
+        {"drawing shape", "a{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}}}b", "ab", false, true, false},
+        {"table keeps its cells' text", "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row after\\par",
+         "a\tb\t\nafter", false, false, true},
+        {"a picture in a header is not the document's", "{\\header{\\pict 00}}a", "a", false, false, false},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        QTextDocument doc;
+        platform::RtfDropped dropped;
+        ASSERT_TRUE(platform::readRtf("{\\rtf1 " + tc.body + "}", &doc, &dropped));
+        EXPECT_EQ(blockTexts(doc), tc.text);
+        EXPECT_EQ(dropped.pictures, tc.pictures);
+        EXPECT_EQ(dropped.objects, tc.objects);
+        EXPECT_EQ(dropped.tables, tc.tables);
+    }
 }
 
 } // namespace

@@ -16,6 +16,16 @@ constexpr char16_t kWindows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+bool isAscii(const QByteArray& bytes)
+{
+    for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 QString decodeWindows1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
@@ -26,16 +36,6 @@ QString decodeWindows1252(const QByteArray& bytes)
     }
     return out;
 }
-
-bool isAscii(const QByteArray& bytes)
-{
-    for (char b : bytes)
-        if (static_cast<unsigned char>(b) >= 0x80)
-            return false;
-    return true;
-}
-
-} // namespace
 
 int codePageForCharset(int charset)
 {

@@ -16,6 +16,9 @@ int codePageForCharset(int charset);
 // The Windows-1252 byte for a character, or -1 when 1252 has none for it.
 int windows1252Byte(char16_t c);
 
+// Bytes read as Windows-1252; every byte gives a character.
+QString decodeWindows1252(const QByteArray& bytes);
+
 // Decodes byte runs, keeping one converter open per code page it has seen.
 // Code pages it does not know are read as Windows-1252; bytes that are not
 // valid in the code page become U+FFFD.

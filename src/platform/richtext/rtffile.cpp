@@ -5,7 +5,7 @@
 
 namespace platform {
 
-bool loadRtfFile(const QString& path, QTextDocument* doc)
+bool loadRtfFile(const QString& path, QTextDocument* doc, RtfDropped* dropped)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -13,7 +13,7 @@ bool loadRtfFile(const QString& path, QTextDocument* doc)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    return readRtf(bytes, doc);
+    return readRtf(bytes, doc, dropped);
 }
 
 bool saveRtfFile(const QString& path, const QTextDocument* doc)

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,17 @@ struct CharState {
     bool operator==(const CharState&) const = default;
 };
 
+struct CharStateHash {
+    size_t operator()(const CharState& s) const
+    {
+        size_t h = std::hash<int>()(s.font);
+        for (const int v : {s.halfPoints, s.color, int(s.bold) | int(s.italic) << 1 | int(s.underline) << 2
+                                                      | int(s.strike) << 3})
+            h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
+};
+
 struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int firstTwips = 0;
@@ -57,8 +69,11 @@ struct Group {
     int unicodeSkip = 1;
 };
 
+// A run's text lies in the parser's one text buffer, so a long document is not
+// a quarter of a million small strings.
 struct Run {
-    QString text;
+    qsizetype start = 0;
+    qsizetype length = 0;
     CharState ch;
     bool numbering = false; // came from a \pntext group: the bullet as plain text
 };
@@ -97,6 +112,17 @@ bool isSkippedDestination(std::string_view w)
     return std::find(kNames.begin(), kNames.end(), w) != kNames.end();
 }
 
+// Words that open content the document leaves out: what is dropped is reported.
+void noteDropped(std::string_view w, RtfDropped& dropped)
+{
+    if (w == "pict" || w == "shppict" || w == "nonshppict")
+        dropped.pictures = true;
+    else if (w == "object" || w == "shp" || w == "shpgrp")
+        dropped.objects = true;
+    else if (w == "trowd" || w == "intbl" || w == "cell")
+        dropped.tables = true;
+}
+
 bool isUnderlineOn(std::string_view w)
 {
     static constexpr std::array<std::string_view, 17> kNames = {
@@ -130,6 +156,7 @@ public:
     // False when the bytes do not start as RTF.
     bool parse();
     void fill(QTextDocument* doc) const;
+    const RtfDropped& dropped() const { return dropped_; }
 
 private:
     Group& top() { return groups_.back(); }
@@ -137,6 +164,8 @@ private:
     void controlWord(std::string_view word, bool hasParam, int param);
     void controlSymbol(char c);
     void textByte(char c);
+    // The text bytes from the one just read up to the next special byte, at once.
+    void textRun();
     void flushBytes();
     void appendText(const QString& text);
     void openGroup();
@@ -145,6 +174,8 @@ private:
     void finishFontEntry();
     int codePage() const;
     QTextCharFormat charFormat(const CharState& ch) const;
+    // The same state gives the same format: made once, a document has few.
+    const QTextCharFormat& cachedCharFormat(const CharState& ch) const;
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
@@ -172,6 +203,9 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     Paragraph current_;
+    QString text_; // every run's text, one after the other
+    RtfDropped dropped_;
+    mutable std::unordered_map<CharState, QTextCharFormat, CharStateHash> formats_;
 };
 
 bool RtfParser::parse()
@@ -202,6 +236,8 @@ bool RtfParser::parse()
         default:
             if (skipAfterUnicode_ > 0)
                 --skipAfterUnicode_;
+            else if (!groups_.empty() && (top().dest == Dest::Text || top().dest == Dest::NumberingText))
+                textRun();
             else
                 textByte(c);
         }
@@ -313,6 +349,8 @@ void RtfParser::controlWord(std::string_view w, bool hasParam, int param)
     if (groups_.empty())
         return;
     Group& g = top();
+    if (g.dest == Dest::Text)
+        noteDropped(w, dropped_);
     if (ignorableNext_) {
         ignorableNext_ = false;
         g.dest = w == "pn" && g.dest != Dest::Skip ? Dest::Numbering : Dest::Skip;
@@ -422,6 +460,20 @@ void RtfParser::controlWord(std::string_view w, bool hasParam, int param)
     }
 }
 
+void RtfParser::textRun()
+{
+    const qsizetype start = pos_ - 1;
+    if (in_[start] == '\0')
+        return; // NUL bytes are not text
+    while (pos_ < in_.size()) {
+        const char c = in_[pos_];
+        if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0')
+            break;
+        ++pos_;
+    }
+    pendingBytes_.append(in_.constData() + start, pos_ - start);
+}
+
 void RtfParser::textByte(char c)
 {
     if (groups_.empty())
@@ -491,10 +543,12 @@ void RtfParser::appendText(const QString& text)
         return;
     const bool numbering = g.dest == Dest::NumberingText;
     auto& runs = current_.runs;
-    if (!runs.empty() && runs.back().ch == g.ch && runs.back().numbering == numbering)
-        runs.back().text += text;
+    if (!runs.empty() && runs.back().ch == g.ch && runs.back().numbering == numbering
+        && runs.back().start + runs.back().length == text_.size())
+        runs.back().length += text.size();
     else
-        runs.push_back(Run{text, g.ch, numbering});
+        runs.push_back(Run{text_.size(), text.size(), g.ch, numbering});
+    text_ += text;
 }
 
 void RtfParser::openGroup()
@@ -564,6 +618,14 @@ QTextCharFormat RtfParser::charFormat(const CharState& ch) const
     return f;
 }
 
+const QTextCharFormat& RtfParser::cachedCharFormat(const CharState& ch) const
+{
+    auto it = formats_.find(ch);
+    if (it == formats_.end())
+        it = formats_.emplace(ch, charFormat(ch)).first;
+    return it->second;
+}
+
 QTextBlockFormat blockFormat(const ParaState& para)
 {
     QTextBlockFormat f;
@@ -594,9 +656,9 @@ void RtfParser::fill(QTextDocument* doc) const
         const Paragraph& p = paragraphs_[i];
         if (i == 0) {
             cursor.setBlockFormat(blockFormat(p.para));
-            cursor.setBlockCharFormat(charFormat(p.mark));
+            cursor.setBlockCharFormat(cachedCharFormat(p.mark));
         } else {
-            cursor.insertBlock(blockFormat(p.para), charFormat(p.mark));
+            cursor.insertBlock(blockFormat(p.para), cachedCharFormat(p.mark));
         }
         if (!p.bullet)
             list = nullptr;
@@ -605,7 +667,8 @@ void RtfParser::fill(QTextDocument* doc) const
         else
             list = cursor.createList(listFormat);
         for (const Run& run : p.runs)
-            cursor.insertText(run.text, charFormat(run.ch));
+            cursor.insertText(QString::fromRawData(text_.constData() + run.start, run.length),
+                              cachedCharFormat(run.ch));
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
@@ -613,12 +676,14 @@ void RtfParser::fill(QTextDocument* doc) const
 
 } // namespace
 
-bool readRtf(const QByteArray& rtf, QTextDocument* doc)
+bool readRtf(const QByteArray& rtf, QTextDocument* doc, RtfDropped* dropped)
 {
     RtfParser parser(rtf);
     if (!parser.parse())
         return false;
     parser.fill(doc);
+    if (dropped)
+        *dropped = parser.dropped();
     return true;
 }
 

@@ -66,16 +66,21 @@ private:
     int colorIndex(const QColor& color);
     void writeHeader();
     void writeBlock(const QTextBlock& block);
-    void writeAttributes(const QTextCharFormat& f);
+    // A document uses few formats: each one's attributes are worked out once.
+    const RunAttributes& attributes(int formatIndex);
+    void writeAttributes(int formatIndex);
     void writeText(const QString& text);
     void writeTwips(const char* word, double pixels);
 
     const QTextDocument* doc_;
+    const QList<QTextFormat> formats_ = doc_->allFormats();
     QByteArray out_;
     QStringList fonts_;
     QHash<QString, int> fontIndexes_;
     QList<QColor> colors_; // index 0 of the table is the automatic colour
     QHash<QRgb, int> colorIndexes_;
+    QHash<int, RunAttributes> attributes_;    // by format index
+    QHash<int, QByteArray> attributeWords_;   // by format index
 };
 
 int RtfWriter::fontIndex(const QString& family)
@@ -95,22 +100,31 @@ int RtfWriter::colorIndex(const QColor& color)
     return colorIndexes_[rgb.rgb()] = static_cast<int>(colors_.size());
 }
 
+const RunAttributes& RtfWriter::attributes(int formatIndex)
+{
+    auto it = attributes_.find(formatIndex);
+    if (it == attributes_.end())
+        it = attributes_.insert(formatIndex, attributesOf(formats_.at(formatIndex).toCharFormat(), doc_->defaultFont()));
+    return *it;
+}
+
 void RtfWriter::collectTables()
 {
     fontIndex(doc_->defaultFont().family());
     bool anyBullet = false;
+    const auto collect = [this](int formatIndex) {
+        if (attributes_.contains(formatIndex))
+            return;
+        const RunAttributes& a = attributes(formatIndex);
+        fontIndex(a.family);
+        if (a.color)
+            colorIndex(*a.color);
+    };
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
         anyBullet = anyBullet || block.textList();
-        const RunAttributes mark = attributesOf(block.charFormat(), doc_->defaultFont());
-        fontIndex(mark.family);
-        if (mark.color)
-            colorIndex(*mark.color);
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const RunAttributes a = attributesOf(it.fragment().charFormat(), doc_->defaultFont());
-            fontIndex(a.family);
-            if (a.color)
-                colorIndex(*a.color);
-        }
+        collect(block.charFormatIndex());
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            collect(it.fragment().charFormatIndex());
     }
     if (anyBullet)
         fontIndex(kBulletFont);
@@ -141,18 +155,23 @@ void RtfWriter::writeTwips(const char* word, double pixels)
         out_ += QByteArray(word) + QByteArray::number(twips);
 }
 
-void RtfWriter::writeAttributes(const QTextCharFormat& f)
+void RtfWriter::writeAttributes(int formatIndex)
 {
-    const RunAttributes a = attributesOf(f, doc_->defaultFont());
-    out_ += "\\plain\\f" + QByteArray::number(fontIndex(a.family));
-    out_ += "\\fs" + QByteArray::number(std::llround(a.points * 2));
-    if (a.bold) out_ += "\\b";
-    if (a.italic) out_ += "\\i";
-    if (a.underline) out_ += "\\ul";
-    if (a.strike) out_ += "\\strike";
-    if (a.color)
-        out_ += "\\cf" + QByteArray::number(colorIndex(*a.color));
-    out_ += ' ';
+    auto it = attributeWords_.find(formatIndex);
+    if (it == attributeWords_.end()) {
+        const RunAttributes& a = attributes(formatIndex);
+        QByteArray words = "\\plain\\f" + QByteArray::number(fontIndex(a.family));
+        words += "\\fs" + QByteArray::number(std::llround(a.points * 2));
+        if (a.bold) words += "\\b";
+        if (a.italic) words += "\\i";
+        if (a.underline) words += "\\ul";
+        if (a.strike) words += "\\strike";
+        if (a.color)
+            words += "\\cf" + QByteArray::number(colorIndex(*a.color));
+        words += ' ';
+        it = attributeWords_.insert(formatIndex, words);
+    }
+    out_ += *it;
 }
 
 void RtfWriter::writeText(const QString& text)
@@ -209,11 +228,11 @@ void RtfWriter::writeBlock(const QTextBlock& block)
     writeTwips("\\fi", bf.textIndent());
     writeTwips("\\li", bf.leftMargin() + steps * doc_->indentWidth());
     writeTwips("\\ri", bf.rightMargin());
-    writeAttributes(block.charFormat());
+    writeAttributes(block.charFormatIndex());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         out_ += '{';
-        writeAttributes(fragment.charFormat());
+        writeAttributes(fragment.charFormatIndex());
         writeText(fragment.text());
         out_ += '}';
     }
@@ -222,6 +241,8 @@ void RtfWriter::writeBlock(const QTextBlock& block)
 
 QByteArray RtfWriter::write()
 {
+    // Room for the text and its runs' control words, so the output grows once.
+    out_.reserve(qsizetype(doc_->characterCount()) * 2 + 4096);
     collectTables();
     writeHeader();
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next())

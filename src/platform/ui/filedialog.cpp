@@ -1,8 +1,10 @@
 #include "platform/ui/filedialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QQueue>
 
 #include "platform/ui/filefilter.h"
@@ -14,6 +16,7 @@ namespace {
 struct PrimedAnswer {
     QString path;
     int filterIndex;
+    bool readOnly;
 };
 
 QQueue<PrimedAnswer>& primed()
@@ -76,6 +79,8 @@ QString run(bool save, QWidget* parent, const QString& title, const QString& ini
             return {};
         if (filterIndex && answer.filterIndex > 0)
             *filterIndex = answer.filterIndex;
+        if (options.readOnly)
+            *options.readOnly = answer.readOnly;
         const int chosen = answer.filterIndex > 0 ? answer.filterIndex : filterIndex ? *filterIndex : 1;
         return accepted(withDefaultSuffix(answer.path, defaultSuffixFor(filterSpec, chosen, options)), options);
     }
@@ -98,9 +103,20 @@ QString run(bool save, QWidget* parent, const QString& title, const QString& ini
         dialog.selectNameFilter(nameFilterAt(filterSpec, filterIndex ? *filterIndex : 1));
     }
     placeAt(dialog, initialDirOrName);
+    QCheckBox* readOnlyBox = nullptr;
+    if (options.readOnly && !save) {
+        // Qt's own dialog lays its controls out in a grid: the box goes below.
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            readOnlyBox = new QCheckBox(QObject::tr("Open as &read-only"), &dialog);
+            readOnlyBox->setObjectName(QStringLiteral("readOnly"));
+            grid->addWidget(readOnlyBox, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (readOnlyBox)
+        *options.readOnly = readOnlyBox->isChecked();
     const QString path = dialog.selectedFiles().first();
     if (path.isEmpty())
         return {};
@@ -126,9 +142,9 @@ QString getSaveFileName(QWidget* parent, const QString& title, const QString& in
     return run(true, parent, title, initialDirOrName, filterSpec, filterIndex, options);
 }
 
-void primeFileDialog(const QString& path, int filterIndex)
+void primeFileDialog(const QString& path, int filterIndex, bool readOnly)
 {
-    primed().enqueue({path, filterIndex});
+    primed().enqueue({path, filterIndex, readOnly});
 }
 
 int primedFileDialogCount()

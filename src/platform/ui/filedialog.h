@@ -23,6 +23,9 @@ struct FileDialogOptions {
     // In place of defaultSuffix: the first extension of the type the user
     // left selected, so "pic" saved as "JPEG (*.jpg)" becomes "pic.jpg".
     bool suffixOfChosenType = false;
+    // Open dialogs: when set, the dialog offers an "Open as read-only" box,
+    // and its state is written here when the dialog is accepted.
+    bool* readOnly = nullptr;
 };
 
 // initialDirOrName is a folder to start in, or a file name (with or without a
@@ -38,8 +41,9 @@ QString getSaveFileName(QWidget* parent, const QString& title, const QString& in
                         const FileDialogOptions& options = {});
 
 // For tests: the next dialog answers with path (an empty path is Cancel) and,
-// when filterIndex is not 0, with that filter selected. Answers queue up.
-void primeFileDialog(const QString& path, int filterIndex = 0);
+// when filterIndex is not 0, with that filter selected; readOnly is the state
+// of its read-only box. Answers queue up.
+void primeFileDialog(const QString& path, int filterIndex = 0, bool readOnly = false);
 int primedFileDialogCount();
 void clearPrimedFileDialogs();
 

@@ -1,0 +1,297 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "app/pbook1.h"
+#include "app/preference.h"
+#include "platform/richtext/richedit.h"
+#include "platform/textfile.h"
+#include "textfixture.h"
+
+namespace {
+
+// Stands in for the desktop: records the local files it was asked to open.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList paths;
+public slots:
+    void open(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+QToolButton* button(const char* name)
+{
+    return Pbook1->findChild<QToolButton*>(QLatin1String(name));
+}
+
+QAction* action(const char* name)
+{
+    return Pbook1->findChild<QAction*>(QLatin1String(name));
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST_F(TextTest, TemplateOverAChangedDocumentAsksAndCancelKeepsIt)
+{
+    Pbook1->RichEdit2->setPlainText("my page");
+    Pbook1->RichEdit2->document()->setModified(true);
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    Pbook1->ToolButton36->click();
+    EXPECT_EQ(asked, QStringList{"Save changes to Untitled.html?"});
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "my page");
+    EXPECT_TRUE(Pbook1->RichEdit2->document()->isModified());
+
+    answerQuestions({"No"}, &asked);
+    Pbook1->ToolButton36->click();
+    EXPECT_TRUE(Pbook1->RichEdit2->toPlainText().startsWith("<HTML>"));
+    EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
+    EXPECT_EQ(Pbook1->Label66->text(), "Untitled.html");
+    EXPECT_EQ(Pbook1->RichEdit2->editorFont().family(), "Courier");
+}
+
+TEST_F(TextTest, UnreadableTemplateSaysSoAndKeepsTheDocument)
+{
+    QFile::remove(folder.file("bin/Data/TEMPLATE2.HTML"));
+    Pbook1->RichEdit2->setPlainText("my page");
+    Pbook1->Label66->setText(folder.file("page.html"));
+    testenv::answerNextModal("b1");
+    Pbook1->ToolButton41->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Unable to read the template");
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "my page");
+    EXPECT_EQ(Pbook1->Label66->text(), folder.file("page.html"));
+}
+
+TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
+{
+    const QString file = folder.file("bin/Data/TEMPLATE1.HTML");
+    const QByteArray shipped = readFile(file);
+    Pbook1->RichEdit2->setPlainText("<P>mine</P>");
+    const struct {
+        const char* press; // "" is the close box
+        bool replaced;
+    } cases[] = {{"", false}, {"b2", false}, {"b1", true}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.press);
+        testenv::answerNextModal(tc.press);
+        action("SaveasTemplateTemplate1")->trigger();
+        EXPECT_EQ(mydialog1->l1->text(), "OK to replace Template One on the left side bar?");
+        EXPECT_EQ(readFile(file) == shipped, !tc.replaced);
+    }
+    Pbook1->RichEdit2->clear();
+    Pbook1->RichEdit2->document()->setModified(false);
+    Pbook1->ToolButton40->click();
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "<P>mine</P>");
+}
+
+TEST_F(TextTest, SavedTagIsFilteredAndStoredOnce)
+{
+    button("TagDefined")->click();
+    button("DefineTag")->click();
+    EXPECT_EQ(Pbook1->Memo1->toPlainText(), "<!--Write or paste your new tag now--->");
+    EXPECT_FALSE(Pbook1->Personalize->isEnabled());
+    Pbook1->Memo1->setPlainText("<B>first</B>");
+    QTest::keyClicks(Pbook1->Edit13, "my-tag!");
+    ASSERT_TRUE(Pbook1->SaveTag->isEnabled());
+    Pbook1->SaveTag->click();
+    const QString file = folder.file("bin/Datamytag.fle");
+    EXPECT_EQ(readFile(file), "<B>first</B>\r\n");
+
+    // The same name again replaces the snippet and keeps one entry.
+    Pbook1->Memo1->setPlainText("<I>second</I>");
+    Pbook1->SaveTag->click();
+    EXPECT_EQ(readFile(file), "<I>second</I>\r\n");
+    EXPECT_EQ(Pbook1->ComboBox1->count(), 1);
+    EXPECT_EQ(platform::readLines(folder.file("bin/Data/cmtagbx.fle")), QStringList{"mytag"});
+
+    // A name of nothing but marks is refused.
+    const QStringList before = filesUnder(folder.path());
+    Pbook1->Edit13->setText("!?-");
+    testenv::answerNextModal("b1");
+    Pbook1->SaveTag->click();
+    EXPECT_EQ(filesUnder(folder.path()), before);
+    EXPECT_EQ(Pbook1->ComboBox1->count(), 1);
+}
+
+TEST_F(TextTest, DefinedWithoutUserTagsShowsAnEmptyPanel)
+{
+    button("TagDefined")->click();
+    EXPECT_FALSE(Pbook1->Panel38->isHidden());
+    EXPECT_EQ(Pbook1->Memo1->toPlainText(), "");
+    EXPECT_FALSE(Pbook1->Personalize->isEnabled());
+    EXPECT_EQ(Pbook1->ComboBox1->count(), 0);
+}
+
+TEST_F(TextTest, FontSnippetHasNoPersonalizeButton)
+{
+    Pbook1->dotag("RFONT.FLE");
+    EXPECT_FALSE(Pbook1->Panel38->isHidden());
+    EXPECT_TRUE(Pbook1->Memo1->toPlainText().startsWith("<FONT COLOR=#00FF00>"));
+    EXPECT_TRUE(Pbook1->Personalize->isHidden());
+    button("TagTABLE")->click();
+    EXPECT_FALSE(Pbook1->Personalize->isHidden());
+    EXPECT_TRUE(Pbook1->Memo1->toPlainText().startsWith("<TABLE"));
+    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Data/RTABLE.FLE"));
+}
+
+TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
+{
+    QFile::remove(folder.file("bin/Data/RBR.FLE"));
+    testenv::answerNextModal("b1");
+    button("TagBR")->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Program files missing");
+    EXPECT_EQ(mydialog1->l2->text(), "Reinstall");
+    EXPECT_TRUE(Pbook1->Panel38->isHidden());
+}
+
+TEST_F(TextTest, TagPanelKeepsTheDocumentModified)
+{
+    Pbook1->RichEdit2->setPlainText("changed");
+    Pbook1->RichEdit2->document()->setModified(true);
+    button("TagP")->click();
+    EXPECT_TRUE(Pbook1->RichEdit2->document()->isModified());
+}
+
+TEST_F(TextTest, UserTagNamesFromTheListNeverLeaveBin)
+{
+    platform::writeLines(folder.file("bin/Data/cmtagbx.fle"), {"../../x", "menu"});
+    const QStringList before = filesUnder(folder.path());
+    button("TagDefined")->click();
+    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Datax.fle"));
+    Pbook1->Memo1->setPlainText("<HR>");
+    testenv::answerNextModal("b1");
+    Pbook1->Personalize->click();
+    EXPECT_EQ(readFile(folder.file("bin/Datax.fle")), "<HR>\r\n");
+
+    // Choosing a tag makes it the one Personalize writes.
+    Pbook1->ComboBox1->setCurrentIndex(1);
+    emit Pbook1->ComboBox1->activated(1);
+    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Datamenu.fle"));
+
+    QStringList after = filesUnder(folder.path());
+    after.removeAll(folder.file("bin/Datax.fle"));
+    EXPECT_EQ(after, before);
+    for (const char* outside : {"x.fle", "../x.fle", "../../x.fle", "bin/x.fle"})
+        EXPECT_FALSE(QFile::exists(folder.file(outside))) << outside;
+}
+
+TEST_F(TextTest, WebPageNamesAreWrittenAsPlainText)
+{
+    Pbook1->RichEdit2->setPlainText("<HTML>\n</HTML>");
+    Pbook1->RichEdit2->document()->setModified(true);
+    const struct {
+        const char* name;
+        bool plain;
+    } cases[] = {{"page.html", true}, {"page.HTM", true}, {"notes.txt", true}, {"page.rtf", false}, {"page", false}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        platform::ui::primeFileDialog(folder.file(tc.name));
+        ASSERT_TRUE(Pbook1->HFileSaveAs());
+        const QByteArray written = readFile(folder.file(tc.name));
+        EXPECT_EQ(written == "<HTML>\n</HTML>", tc.plain);
+        EXPECT_EQ(written.startsWith("{\\rtf1"), !tc.plain);
+        EXPECT_EQ(Pbook1->Label66->text(), folder.file(tc.name));
+        EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
+    }
+}
+
+TEST_F(TextTest, ClosingAsksAboutTheHtmlDocument)
+{
+    Pbook1->show();
+    Pbook1->RichEdit2->setPlainText("unsaved page");
+    Pbook1->RichEdit2->document()->setModified(true);
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    EXPECT_FALSE(Pbook1->close());
+    EXPECT_EQ(asked, QStringList{"Save changes to Untitled.html?"});
+    EXPECT_TRUE(Pbook1->isVisible());
+
+    // "New File" after Yes and a cancelled save dialog keeps it too.
+    platform::ui::primeFileDialog(QString());
+    answerQuestions({"Yes"}, &asked);
+    Pbook1->SpeedButton95->click();
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "unsaved page");
+    answerQuestions({"No"}, &asked);
+    Pbook1->SpeedButton95->click();
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "");
+    EXPECT_EQ(Pbook1->Label66->text(), "Untitled.html");
+}
+
+TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
+{
+    for (const bool hint : {true, false}) {
+        SCOPED_TRACE(hint);
+        preference->Chkhtmlhint->setChecked(hint);
+        Pbook1->startHtmlEditor();
+        EXPECT_EQ(Pbook1->RichEdit2->toPlainText().contains("Rich Text (*.RTF)"), hint);
+        EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
+    }
+}
+
+TEST_F(TextTest, WrapBoxAndMenuItemAgree)
+{
+    EXPECT_TRUE(Pbook1->Wrap->isChecked());
+    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+    Pbook1->Wrap->click();
+    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+    Pbook1->Wrap->click();
+    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_TRUE(Pbook1->Wordwrap1->isChecked());
+    Pbook1->Wordwrap1->trigger();
+    EXPECT_FALSE(Pbook1->Wrap->isChecked());
+    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+}
+
+TEST_F(TextTest, CopyTextNeedsASelection)
+{
+    Pbook1->RichEdit2->setPlainText("words");
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    action("CopyTexttoClipboard1")->trigger();
+    EXPECT_EQ(asked, QStringList{"No lines selected"});
+    Pbook1->RichEdit2->selectAll();
+    action("CopyTexttoClipboard1")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "words");
+}
+
+TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
+{
+    OpenedFiles opened;
+    Pbook1->ToolButton44->click();
+    ASSERT_EQ(opened.paths.size(), 1);
+    EXPECT_EQ(QDir(opened.paths[0]).absolutePath(), QDir(folder.file("Web Pages")).absolutePath());
+}
+
+TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)
+{
+    action("ExampleMovieScript1")->trigger();
+    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet4);
+    EXPECT_TRUE(Pbook1->RichEdit2->toPlainText().contains("FADE IN:"));
+}
+
+#include "htmleditor_test.moc"

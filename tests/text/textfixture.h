@@ -1,0 +1,33 @@
+// Text editor tests run in their own program folder with freshly created
+// windows, as the program has them after start-up.
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include "../app/appfixture.h"
+#include "../app/questions.h"
+#include "platform/ui/printdialog.h"
+
+class TextTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        platform::ui::clearPrimedPrintDialogs();
+        AppTest::TearDown();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
