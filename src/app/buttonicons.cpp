@@ -55,6 +55,28 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Aa Up Down"), {QStringLiteral("transform-move-vertical"), true}},
         {QStringLiteral("Original size and shape"), {QStringLiteral("zoom-original"), true}},
 
+        // The paste panel's pages: pictures alone, as the band has no height
+        // to spare for their captions.
+        {QStringLiteral("Move Clip up 1"), {QStringLiteral("go-up")}},
+        {QStringLiteral("Move Clip Left 1"), {QStringLiteral("go-previous")}},
+        {QStringLiteral("Move Clip Right 1"), {QStringLiteral("go-next")}},
+        {QStringLiteral("Move Clip Down 1"), {QStringLiteral("go-down")}},
+        {QStringLiteral("Done Pasteing"), {QStringLiteral("dialog-ok")}},
+        {QStringLiteral("Half Size"), {QStringLiteral("zoom-out")}},
+        {QStringLiteral("Twice Size"), {QStringLiteral("zoom-in")}},
+        {QStringLiteral("Dark Imprint Clip on Surface"), {QStringLiteral("quill-imprint-dark")}},
+        {QStringLiteral("Light Imprint Clip on Surface"), {QStringLiteral("quill-imprint-light")}},
+        {QStringLiteral("Drop Shadow"), {QStringLiteral("quill-drop-shadow")}},
+        {QStringLiteral("#D text effects for LARGE fonts"), {QStringLiteral("quill-text-3d-dark")}},
+        {QStringLiteral("3D Text Effects for LARGE Fonts"), {QStringLiteral("quill-text-3d-light")}},
+        {QStringLiteral("Mirror Clip Image"), {QStringLiteral("object-flip-horizontal")}},
+        {QStringLiteral("Emboss"), {QStringLiteral("embosstool")}},
+        {QStringLiteral("Rotate Clip"), {QStringLiteral("object-rotate-right")}},
+
+        // The arrows of the spin buttons.
+        {QStringLiteral("up"), {QStringLiteral("arrow-up")}},
+        {QStringLiteral("down"), {QStringLiteral("arrow-down")}},
+
         // The Tools window's tool bar.
         {QStringLiteral("Gradient Tools"), {QStringLiteral("quill-gradient-rect-horizontal")}},
         {QStringLiteral("Patterns"), {QStringLiteral("quill-patterns")}},
@@ -91,6 +113,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Cut"), {QStringLiteral("edit-cut")}},
         {QStringLiteral("Clear Image"), {QStringLiteral("edit-clear-all")}},
         {QStringLiteral("Gradient color"), {QStringLiteral("color-gradient")}},
+        {QStringLiteral("Captures an area using current clipboard as template"), {QStringLiteral("quill-template-capture")}},
         {QStringLiteral("Horizontal Gradient Fill"), {QStringLiteral("quill-gradient-fill-horizontal")}},
         {QStringLiteral("Vertical Gradient Fill"), {QStringLiteral("quill-gradient-fill-vertical")}},
         {QStringLiteral("Horizontal Gradient Rectangle"), {QStringLiteral("quill-gradient-rect-horizontal")}},
@@ -229,6 +252,9 @@ void applyIcons(QWidget* window)
             continue;
         button->setIcon(QIcon::fromTheme(found->icon));
         button->setToolButtonStyle(found->captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        // A drawn arrow would hide the picture; without one it stays.
+        if (!button->icon().isNull())
+            button->setArrowType(Qt::NoArrow);
     }
     for (QAction* action : window->findChildren<QAction*>()) {
         const auto found = table.constFind(action->objectName());

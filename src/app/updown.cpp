@@ -16,14 +16,18 @@ UpDown::UpDown(QLineEdit* buddy, int maximum, QWidget* parent)
     layout->setSpacing(0);
     const struct {
         QToolButton** button;
+        const char* name;
         Qt::ArrowType arrow;
         int by;
-    } arrows[] = {{&up, Qt::UpArrow, 1}, {&down, Qt::DownArrow, -1}};
+    } arrows[] = {{&up, "up", Qt::UpArrow, 1}, {&down, "down", Qt::DownArrow, -1}};
     for (const auto& a : arrows) {
         auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(a.name));
         button->setArrowType(a.arrow);
         button->setAutoRepeat(true);
         button->setFixedSize(16, 11);
+        // A picture in place of the arrow fits the small button.
+        button->setIconSize(QSize(8, 8));
         const int by = a.by;
         connect(button, &QToolButton::clicked, this, [this, by] { step(by); });
         layout->addWidget(button);

@@ -71,10 +71,11 @@ void TPbook1::buildClipControls()
     arrows->addWidget(paste1left, 1, 0);
     arrows->addWidget(paste1right, 1, 2);
     arrows->addWidget(paste1dn, 2, 1);
+    // "Done" sits in the middle of the arrows: the band has no height to spare.
+    SpeedButton3 = clipButton(ppanel, "SpeedButton3", tr("Done"), tr("Done Pasteing"));
+    arrows->addWidget(SpeedButton3, 1, 1);
     int at = 0;
     moveAndSize->insertLayout(at++, arrows);
-    SpeedButton3 = clipButton(ppanel, "SpeedButton3", tr("Done"), tr("Done Pasteing"));
-    moveAndSize->insertWidget(at++, SpeedButton3);
     auto* steps = new QHBoxLayout;
     steps->setSpacing(1);
     SpeedButton4 = clipButton(ppanel, "SpeedButton4", QStringLiteral("1/2"), tr("Half Size"));

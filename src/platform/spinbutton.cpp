@@ -16,6 +16,8 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
         button->setArrowType(type);
         button->setAutoRepeat(true);
         button->setMinimumSize(16, 11);
+        // A picture in place of the arrow fits the small button.
+        button->setIconSize(QSize(8, 8));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         column->addWidget(button);
         return button;

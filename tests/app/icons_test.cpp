@@ -16,9 +16,9 @@
 namespace {
 
 // Buttons whose caption says it best: pen widths, page numbers, the window
-// size, help, the spray variants and the panels' way back.
-const QSet<QString> kCaptionButtons = {"1",    "2",  "3",      "5",       "20",    "30",  "640", "?",
-                                       "Back", "OK", "Normal", "Mixing ", "Plain", "Mix", "Fancy"};
+// size, help, the spray variants, the panels' way back and the clip's angles.
+const QSet<QString> kCaptionButtons = {"1",      "2",       "3",     "5",   "20",    "30", "640", "?",   "Back", "OK",
+                                       "Normal", "Mixing ", "Plain", "Mix", "Fancy", "45", "90",  "180", "270"};
 // Menu items without a common picture; items with a check mark show the mark.
 const QSet<QString> kPlainItems = {"TextBlending1", "utility1", "utility2", "utility3", "utility4"};
 

@@ -2,6 +2,9 @@
 // visible control lies inside its parent at no less than its minimum size.
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -129,6 +132,26 @@ TEST_F(AppTest, EveryTabFitsTheStartSize)
         EXPECT_EQ(Pbook1->size(), start);
         const QStringList faults = cutOff(Pbook1);
         EXPECT_TRUE(faults.isEmpty()) << Pbook1->PageControl1->tabText(i).toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// The floating clip's pages join the side panel below its own buttons.
+TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
+{
+    Pbook1->show();
+    const QSize start = Pbook1->size();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    Pbook1->butpaste->click();
+    ASSERT_TRUE(Pbook1->pastepanel1->isVisible());
+    for (QToolButton* page : {Pbook1->SpeedButton30, Pbook1->SpeedButton28}) {
+        page->click();
+        testenv::waitUntil([] { return false; }, 30);
+        EXPECT_EQ(Pbook1->size(), start);
+        const QStringList faults = cutOff(Pbook1);
+        EXPECT_TRUE(faults.isEmpty()) << "page " << page->text().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
