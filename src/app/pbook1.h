@@ -189,6 +189,7 @@ public:
     QToolButton* butpref3 = nullptr;
     QToolButton* butpref4 = nullptr;
     QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
+    QToolButton* BitBtn54 = nullptr;      // Scramble tab: "Image Scramble Area"
     QCheckBox* chkmanual = nullptr;       // hidden: a link was made to the manual page
     QCheckBox* chkmovies = nullptr;
     QCheckBox* chkanimation = nullptr;

@@ -21,6 +21,7 @@
 #include "paint/form3.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
+#include "scrambler/scramble1.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void TPbook1::buildMainMenu()
     on(addItem(other, "ImageBrowser1", "&Image Browser"), [] { picform1->show(); });
     on(addItem(other, "AnimationCreation1", "&Animation Creation"), &TPbook1::AnimationCreation1Click);
     on(addItem(other, "Segmorph1", "&Segmorph"), [] { Transform1->show(); });
-    addItem(other, "ImageScrambler1", "&Image Scrambler");
+    on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [] { scramble1->show(); });
     addItem(other, "UsenetNews1", "Usenet News");
 
     QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");

@@ -14,6 +14,7 @@
 #include "controls/zoomimage.h"
 #include "paint/form3.h"
 #include "platform/imagecontrol.h"
+#include "scrambler/scramble1.h"
 
 void TPbook1::buildTabButtons()
 {
@@ -21,6 +22,10 @@ void TPbook1::buildTabButtons()
     BitBtn44->move(10, 10);
     BitBtn50 = speedButton(TabSheet2, "BitBtn50", QStringLiteral("  ==>"), QStringLiteral("Send to Animation Creation"));
     BitBtn50->move(60, 10);
+
+    BitBtn54 = speedButton(TabSheet6, "BitBtn54", QStringLiteral("Image Scramble Area"));
+    BitBtn54->move(10, 10);
+    connect(BitBtn54, &QToolButton::clicked, this, [] { scramble1->show(); });
 
     auto* links = new QVBoxLayout(TabSheet7);
     QToolButton* manager = speedButton(TabSheet7, "AnimationManagerLink", QStringLiteral("Animation Manager"));

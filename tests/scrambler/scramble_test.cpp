@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "pictures.h"
+#include "scrambler/scramble.h"
+
+using namespace scrambler;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFFu;
+
+QRgb at(const QImage& image, int x, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+// The full scramble done step by step, as the window's single-pass buttons
+// would do it.
+QImage scrambledStepByStep(const QImage& picture, const QImage& key)
+{
+    QImage step = doitbaby(picture, key);
+    step = doitbaby(rotittRight(step), key);
+    return doitbaby(rotittLeft(step), key);
+}
+
+QImage unscrambledStepByStep(const QImage& picture, const QImage& key)
+{
+    QImage step = doitagainbaby(picture, key);
+    step = doitagainbaby(rotittLeft(step), key);
+    return doitagainbaby(rotittRight(step), key);
+}
+
+} // namespace
+
+TEST(Scramble, OnePixelGrowsByTheMarginsAndComesBack)
+{
+    const QImage pixel = solidPicture(1, 1, qRgb(10, 20, 30));
+    const QImage key = noisePicture(5, 4);
+    const QImage scrambled = Tessaloomdoitbaby(pixel, key);
+    EXPECT_EQ(scrambled.size(), QSize(2 * kMargin + 2, kMargin + 3));
+    const QImage back = tessaloombaby(scrambled, key);
+    ASSERT_EQ(back.size(), QSize(1, 1));
+    EXPECT_EQ(at(back, 0, 0), qRgb(10, 20, 30));
+}
+
+// The full operations are worked in one sweep; they must give exactly what
+// the five steps give one after another, and undo each other.
+TEST(Scramble, RoundTripsForPictureAndKeySizes)
+{
+    const struct {
+        QSize picture;
+        QSize key;
+    } cases[] = {
+        {{1, 1}, {1, 1}},     {{7, 5}, {1, 1}},      {{7, 5}, {3, 2}},     {{64, 3}, {13, 7}},
+        {{26, 9}, {13, 7}},   {{3, 70}, {640, 480}}, {{300, 200}, {31, 17}}, {{129, 257}, {300, 300}},
+        {{263, 301}, {17, 5}},    {{5, 1100}, {7, 3}},   {{300, 1031}, {13, 11}},
+    };
+    unsigned seed = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("picture %1x%2, key %3x%4")
+                         .arg(c.picture.width()).arg(c.picture.height())
+                         .arg(c.key.width()).arg(c.key.height()).toStdString());
+        const QImage picture = noisePicture(c.picture.width(), c.picture.height(), ++seed);
+        const QImage key = noisePicture(c.key.width(), c.key.height(), ++seed);
+
+        const QImage scrambled = Tessaloomdoitbaby(picture, key);
+        EXPECT_EQ(scrambled.size(), c.picture + QSize(2 * kMargin + 1, kMargin + 2));
+        EXPECT_EQ(scrambled, scrambledStepByStep(picture, key));
+
+        const QImage back = tessaloombaby(scrambled, key);
+        EXPECT_EQ(back, unscrambledStepByStep(scrambled, key));
+        EXPECT_EQ(back, picture);
+
+        EXPECT_EQ(doitagainbaby(doitbaby(picture, key), key), picture);
+    }
+}
+
+// A 1 x 1 key: every row reads the same pixel, so the rows shift by red,
+// 255 - green and blue in turn.
+TEST(Scramble, PassShiftsRowsByTheirKeyChannelAndLeavesTheRestWhite)
+{
+    const QImage picture = noisePicture(4, 4);
+    const QImage key = solidPicture(1, 1, qRgb(3, 250, 7));
+    const QImage pass = doitbaby(picture, key);
+    ASSERT_EQ(pass.size(), QSize(4 + kMargin, 5));
+    const int shifts[] = {3, 5, 7, 3};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < pass.width(); ++x) {
+            const int source = x - shifts[y];
+            const QRgb expected = source >= 0 && source < 4 ? at(picture, source, y) : white;
+            ASSERT_EQ(at(pass, x, y), expected) << "at " << x << "," << y;
+        }
+    }
+    for (int x = 0; x < pass.width(); ++x)
+        ASSERT_EQ(at(pass, x, 4), white);
+}
+
+// The key cursor: its column runs on across rows without a reset (so rows as
+// wide as a multiple of the key's width all read its first column), and its
+// row steps once a row, wrapping at the key's bottom.
+TEST(Scramble, KeyCursorWalk)
+{
+    auto shiftOfRow3 = [](const QImage& key, int width) {
+        const QImage pass = doitbaby(solidPicture(width, 4, qRgb(0, 0, 0)), key);
+        int x = 0;
+        while (at(pass, x, 3) == white)
+            ++x;
+        return x;
+    };
+    QImage wide(2, 1, QImage::Format_RGB32);
+    reinterpret_cast<QRgb*>(wide.scanLine(0))[0] = qRgb(10, 0, 0);
+    reinterpret_cast<QRgb*>(wide.scanLine(0))[1] = qRgb(20, 0, 0);
+    EXPECT_EQ(shiftOfRow3(wide, 4), 10);
+    EXPECT_EQ(shiftOfRow3(wide, 3), 20);
+
+    QImage high(1, 2, QImage::Format_RGB32);
+    high.setPixel(0, 0, qRgb(10, 0, 0));
+    high.setPixel(0, 1, qRgb(20, 0, 0));
+    EXPECT_EQ(shiftOfRow3(high, 4), 20);
+}
+
+TEST(Scramble, KeyDifferingInBlueMisplacesOnlyTheBlueRows)
+{
+    const QImage picture = noisePicture(40, 30, 7);
+    const QImage key = noisePicture(9, 11, 8);
+    QImage otherBlue = key.copy();
+    for (int y = 0; y < otherBlue.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(otherBlue.scanLine(y));
+        for (int x = 0; x < otherBlue.width(); ++x)
+            row[x] ^= 0x40;
+    }
+    const QImage back = doitagainbaby(doitbaby(picture, key), otherBlue);
+    ASSERT_EQ(back.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool same = memcmp(back.constScanLine(y), picture.constScanLine(y), size_t(picture.width()) * 4) == 0;
+        EXPECT_EQ(same, y % 3 != 2) << "row " << y;
+    }
+}
+
+TEST(Scramble, TurnsAreDiagonalMirrors)
+{
+    const QImage picture = noisePicture(70, 45);
+    const QImage right = rotittRight(picture);
+    const QImage left = rotittLeft(picture);
+    ASSERT_EQ(right.size(), QSize(45, 70));
+    ASSERT_EQ(left.size(), QSize(45, 70));
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            ASSERT_EQ(at(right, y, x), at(picture, x, y));
+            ASSERT_EQ(at(left, 44 - y, 69 - x), at(picture, x, y));
+        }
+    }
+    EXPECT_EQ(rotittLeft(right), picture.mirrored(true, true));
+    EXPECT_EQ(rotittRight(right), picture);
+    EXPECT_EQ(rotittLeft(left), picture);
+}
+
+// Pictures from the clipboard arrive in whatever form the other program used;
+// the same colours must give the same shifts.
+TEST(Scramble, KeyFormatDoesNotChangeTheResult)
+{
+    const QImage picture = noisePicture(20, 10);
+    QImage key = noisePicture(6, 5, 3);
+    const QImage expected = Tessaloomdoitbaby(picture, key);
+    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                  QImage::Format_RGB888, QImage::Format_RGBX8888}) {
+        EXPECT_EQ(Tessaloomdoitbaby(picture, key.convertToFormat(format)), expected) << format;
+        EXPECT_EQ(Tessaloomdoitbaby(picture.convertToFormat(format), key), expected) << format;
+    }
+}
+
+TEST(Scramble, NothingHappensWithoutPictureOrKeyOrWithTooSmallAPicture)
+{
+    const QImage picture = noisePicture(9, 9);
+    const QImage key = noisePicture(3, 3);
+    EXPECT_EQ(Tessaloomdoitbaby(picture, QImage()), picture);
+    EXPECT_TRUE(doitbaby(QImage(), key).isNull());
+
+    const QImage tooSmall = noisePicture(2 * kMargin + 1, kMargin + 3);
+    EXPECT_FALSE(canUnscramble(tooSmall.size()));
+    EXPECT_FALSE(canUnscramble({2 * kMargin + 2, kMargin + 2}));
+    EXPECT_TRUE(canUnscramble({2 * kMargin + 2, kMargin + 3}));
+    EXPECT_EQ(tessaloombaby(tooSmall, key), tooSmall);
+    EXPECT_FALSE(canUnscramblePass({kMargin, 5}));
+    EXPECT_FALSE(canUnscramblePass({kMargin + 1, 1}));
+    EXPECT_TRUE(canUnscramblePass({kMargin + 1, 2}));
+    EXPECT_EQ(doitagainbaby(noisePicture(kMargin, 5), key).size(), QSize(kMargin, 5));
+}
+
+TEST(Scramble, ProgressMovesUpTo24StepsForEachPassAndTurn)
+{
+    const QImage key = noisePicture(5, 5);
+    int steps = 0;
+    const ProgressStep count = [&steps] { ++steps; };
+
+    doitbaby(noisePicture(10, 100), key, count);
+    EXPECT_EQ(steps, 24);
+    steps = 0;
+    doitbaby(noisePicture(10, 5), key, count);
+    EXPECT_EQ(steps, 4); // rows 1 to 4 each pass a fifth-of-a-row threshold
+
+    // One sweep reports as often as the five steps one after another.
+    const QImage picture = noisePicture(30, 40);
+    int separate = 0;
+    const ProgressStep countSeparate = [&separate] { ++separate; };
+    QImage step = doitbaby(picture, key, countSeparate);
+    step = rotittRight(step, countSeparate);
+    step = doitbaby(step, key, countSeparate);
+    step = rotittLeft(step, countSeparate);
+    step = doitbaby(step, key, countSeparate);
+    steps = 0;
+    const QImage scrambled = Tessaloomdoitbaby(picture, key, count);
+    EXPECT_EQ(steps, separate);
+    EXPECT_EQ(steps, 120);
+
+    separate = 0;
+    step = doitagainbaby(scrambled, key, countSeparate);
+    step = rotittLeft(step, countSeparate);
+    step = doitagainbaby(step, key, countSeparate);
+    step = rotittRight(step, countSeparate);
+    step = doitagainbaby(step, key, countSeparate);
+    steps = 0;
+    tessaloombaby(scrambled, key, count);
+    EXPECT_EQ(steps, separate);
+}
