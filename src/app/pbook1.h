@@ -262,7 +262,7 @@ public:
     void dropEvent(QDropEvent* event) override;
 
     // --- Rich-text pane ---
-    QToolBar* StandardToolBar = nullptr;
+    QWidget* StandardToolBar = nullptr;
     QToolButton* ToolButton21 = nullptr; // "Create a new file"
     QToolButton* OpenButton = nullptr;
     QToolButton* SaveButton = nullptr;

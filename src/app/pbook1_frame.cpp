@@ -157,7 +157,12 @@ void TPbook1::buildPaintTab()
     buildRichTextPane();
     Splitter1->addWidget(ScrollBox1);
     Splitter1->addWidget(Panel22);
-    Splitter1->setSizes({400, 157});
+    // 157 pixels and the few more that the tool bar's second row takes.
+    Splitter1->setSizes({400, 161});
+    // The page gives and takes the room as the window changes size, so the
+    // text area keeps its height.
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
     column->addWidget(Splitter1, 1);
 
     panelcolor = panel(TabSheet1, "panelcolor");

@@ -8,17 +8,18 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
+#include "platform/ui/flowlayout.h"
 #include "platform/ui/named.h"
 #include "text/rulergeometry.h"
 #include "text/rulerwidgets.h"
@@ -28,13 +29,22 @@ using platform::ui::named;
 
 namespace {
 
-QToolButton* toolButton(QToolBar* bar, const char* name, const char* caption, const char* hint,
+QToolButton* toolButton(QWidget* bar, const char* name, const char* caption, const char* hint,
                         bool checkable = false)
 {
     QToolButton* button = speedButton(bar, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
     button->setCheckable(checkable);
-    bar->addWidget(button);
+    bar->layout()->addWidget(button);
     return button;
+}
+
+void addSeparator(QWidget* bar)
+{
+    auto* line = new QFrame(bar);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedSize(6, 20);
+    bar->layout()->addWidget(line);
 }
 
 QLabel* statusPanel(QStatusBar* bar, const char* name, int width, Qt::Alignment alignment)
@@ -55,35 +65,37 @@ void TPbook1::buildRichTextPane()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    StandardToolBar = named(new QToolBar(Panel22), "StandardToolBar");
-    StandardToolBar->setIconSize(QSize(16, 16));
-    QToolBar* bar = StandardToolBar;
+    // A tool bar that wraps onto a second row where the pane is narrow, so
+    // none of its controls is hidden away.
+    StandardToolBar = named(new QWidget(Panel22), "StandardToolBar");
+    new platform::ui::FlowLayout(StandardToolBar, 1);
+    QWidget* bar = StandardToolBar;
     ToolButton21 = toolButton(bar, "ToolButton21", "New", "Create a new file");
     OpenButton = toolButton(bar, "OpenButton", "Open", "Open an existing file");
     SaveButton = toolButton(bar, "SaveButton", "Save", "Save current file");
     PrintButton = toolButton(bar, "PrintButton", "Print", "Print current file");
-    bar->addSeparator();
+    addSeparator(bar);
     CutButton = toolButton(bar, "CutButton", "Cut", "Cut");
     CopyButton = toolButton(bar, "CopyButton", "Copy", "Copy");
     PasteButton = toolButton(bar, "PasteButton", "Paste", "Paste");
     UndoButton = toolButton(bar, "UndoButton", "Undo", "Undo the last action");
-    bar->addSeparator();
+    addSeparator(bar);
     FontName = named(new QComboBox(bar), "FontName");
     FontName->setEditable(true);
     FontName->setInsertPolicy(QComboBox::NoInsert);
     FontName->setMinimumContentsLength(14);
     FontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FontName->setToolTip(tr("Font Name"));
-    bar->addWidget(FontName);
+    bar->layout()->addWidget(FontName);
     FontSize = named(new QSpinBox(bar), "FontSize");
     FontSize->setRange(1, 1638);
     FontSize->setToolTip(tr("Font Size"));
-    bar->addWidget(FontSize);
-    bar->addSeparator();
+    bar->layout()->addWidget(FontSize);
+    addSeparator(bar);
     BoldButton = toolButton(bar, "BoldButton", "B", "Bold", true);
     ItalicButton = toolButton(bar, "ItalicButton", "I", "Italic", true);
     UnderlineButton = toolButton(bar, "UnderlineButton", "U", "Underline", true);
-    bar->addSeparator();
+    addSeparator(bar);
     LeftAlign = toolButton(bar, "LeftAlign", "Left", "Align Left", true);
     CenterAlign = toolButton(bar, "CenterAlign", "Center", "Center", true);
     RightAlign = toolButton(bar, "RightAlign", "Right", "Align Right", true);
@@ -92,7 +104,7 @@ void TPbook1::buildRichTextPane()
     alignments->addButton(LeftAlign, 0);
     alignments->addButton(RightAlign, 1);
     alignments->addButton(CenterAlign, 2);
-    bar->addSeparator();
+    addSeparator(bar);
     BulletsButton = toolButton(bar, "BulletsButton", "Bullets", "Bullets", true);
     column->addWidget(StandardToolBar);
 
