@@ -10,7 +10,6 @@
 #include "paint/tools/gradient.h"
 #include "paint/tools/zoomspot.h"
 #include "platform/raster/bitmap.h"
-#include "platform/raster/canvas.h"
 
 namespace {
 
@@ -45,8 +44,7 @@ void BM_Globe4000(benchmark::State& state)
     QImage page = platform::makeBitmap(kSide, kSide);
     const QList<platform::TColor> colours = defaultList();
     for (auto _ : state) {
-        platform::Canvas canvas(page);
-        gradient::globe(canvas, colours, 0, 0, kSide, kSide);
+        gradient::globe(page, colours, 0, 0, kSide, kSide);
         benchmark::DoNotOptimize(page.constBits());
     }
 }

@@ -66,6 +66,6 @@ void TPbook1::Hdogradrectfill(int x1, int y1, int x2, int y2)
 
 void TPbook1::globe(int x1, int y1, int x2, int y2)
 {
-    gradient::globe(pagetools->canvas, Form3->gradientColours(), x1, y1, x2, y2);
+    gradient::globe(ptbox1->bitmap(), Form3->gradientColours(), x1, y1, x2, y2);
     finished();
 }

@@ -124,8 +124,7 @@ TEST(GradientFigures, FrameOfPenWidthOneHasTwoRingsTheOuterInTheBackColour)
 TEST(GradientFigures, GlobeIsACircleAtTheDragsTopLeft)
 {
     QImage page = platform::makeBitmap(200, 200);
-    platform::Canvas canvas(page);
-    gradient::globe(canvas, greys(30), 20, 30, 120, 70);
+    gradient::globe(page, greys(30), 20, 30, 120, 70);
     int left = 200, right = -1, top = 200, bottom = -1;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
@@ -136,7 +135,13 @@ TEST(GradientFigures, GlobeIsACircleAtTheDragsTopLeft)
                 bottom = std::max(bottom, y);
             }
     EXPECT_EQ(QRect(QPoint(left, top), QPoint(right, bottom)), QRect(20, 30, 100, 100));
-    EXPECT_EQ(page.pixel(20, 80), qRgb(0, 0, 0)); // the first colour outside
+    EXPECT_EQ(page.pixel(20, 80), qRgb(0, 0, 0));    // the first colour outside
+    EXPECT_EQ(page.pixel(69, 79), qRgb(29, 29, 29)); // the last in the middle
+    EXPECT_EQ(page.pixel(21, 31), qRgb(255, 255, 255)); // beyond the circle
+    // A globe over the page's edge draws the part on the page.
+    QImage small = platform::makeBitmap(50, 50);
+    gradient::globe(small, greys(30), -40, -40, 60, 60);
+    EXPECT_EQ(small.pixel(10, 10), qRgb(29, 29, 29));
 }
 
 TEST(GradientAreaFill, FillsTheAreaToThePageBorderAndLeavesTheRest)

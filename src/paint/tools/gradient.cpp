@@ -135,19 +135,40 @@ void frameFill(platform::Canvas& canvas, const QList<TColor>& colours, TColor ba
     }
 }
 
-void globe(platform::Canvas& canvas, const QList<TColor>& colours, int x1, int y1, int x2, int y2)
+void globe(QImage& page, const QList<TColor>& colours, int x1, int y1, int x2, int y2)
 {
     const Box b = boxOf(x1, y1, x2, y2);
     const int r = std::max(b.w / 2, b.h / 2);
-    ringPen(canvas);
     const int n = int(colours.size());
-    if (n <= 1 || r < 5)
+    if (n <= 1 || r < 5 || page.isNull())
         return;
+    // Ring k is the circle of radius r - k round the same centre, drawn with a
+    // pen of width 2 one pixel inside the ring before it, so every pixel of the
+    // disc ends in the colour of the innermost ring whose circle holds it.
+    std::vector<QRgb> ringColour(r);
+    QRgb current = platform::toQRgb(colours[0]);
     for (int k = 0; k < r; ++k) {
         const int item = lineItem(k, r, n);
         if (item >= 0)
-            canvas.setPenColor(colours[item]);
-        canvas.ellipse(b.left + k, b.top + k, b.left + 2 * r - k, b.top + 2 * r - k);
+            current = platform::toQRgb(colours[item]);
+        ringColour[k] = current;
+    }
+    const double cx = b.left + r, cy = b.top + r;
+    const int top = std::max(0, b.top), bottom = std::min(page.height(), b.top + 2 * r);
+    for (int y = top; y < bottom; ++y) {
+        const double dy = y + 0.5 - cy;
+        const double halfSq = double(r) * r - dy * dy;
+        if (halfSq < 0)
+            continue;
+        const double half = std::sqrt(halfSq);
+        const int from = std::max(0, int(std::ceil(cx - half - 0.5)));
+        const int to = std::min(page.width() - 1, int(std::floor(cx + half - 0.5)));
+        auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = from; x <= to; ++x) {
+            const double dx = x + 0.5 - cx;
+            const int k = std::clamp(int(r - std::sqrt(dx * dx + dy * dy)), 0, r - 1);
+            line[x] = ringColour[k];
+        }
     }
 }
 

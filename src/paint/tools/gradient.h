@@ -39,8 +39,8 @@ void frameFill(platform::Canvas& canvas, const QList<platform::TColor>& colours,
                int penWidth, int x1, int y1, int x2, int y2);
 
 // Code 152: rings of a circle of diameter 2 x the larger half side, anchored at
-// the rectangle's top-left.
-void globe(platform::Canvas& canvas, const QList<platform::TColor>& colours, int x1, int y1, int x2, int y2);
+// the rectangle's top-left, from the first colour outside inwards.
+void globe(QImage& page, const QList<platform::TColor>& colours, int x1, int y1, int x2, int y2);
 
 // Codes 153 and 154: the connected area of the colour at (x, y) takes the
 // gradient across the whole page (rows for horizontal, columns for vertical).
