@@ -149,12 +149,14 @@ TEST(GradientAreaFill, FillsTheAreaToThePageBorderAndLeavesTheRest)
     QImage page = platform::makeBitmap(40, 30);
     for (int y = 0; y < 30; ++y)
         page.setPixel(20, y, qRgb(255, 0, 0)); // a wall down the middle
+    page.setPixel(30, 5, qRgb(1, 0, 0)); // the fill's own colour beyond the wall
     const QList<TColor> colours = greys(10);
     EXPECT_TRUE(gradient::areaFill(page, colours, true, 5, 5));
     EXPECT_EQ(page.pixel(0, 0), qRgb(0, 0, 0));    // row 0 takes item 0 as rounded from 1 / 3
     EXPECT_EQ(page.pixel(0, 29), qRgb(9, 9, 9));   // the last row, last item
     EXPECT_EQ(page.pixel(20, 10), qRgb(255, 0, 0)); // the wall
     EXPECT_EQ(page.pixel(39, 29), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(30, 5), qRgb(1, 0, 0));
 
     QImage vertical = platform::makeBitmap(40, 30);
     EXPECT_TRUE(gradient::areaFill(vertical, colours, false, 5, 5));

@@ -189,20 +189,30 @@ bool areaFill(QImage& page, const QList<TColor>& colours, bool horizontal, int x
         lineColour[j] = current;
     }
 
-    const QImage before = page.copy();
     platform::Canvas canvas(page);
+    const TColor start = canvas.pixel(x, y);
+    constexpr TColor kFillColour = 0x000001;
+    const QRgb fillRgb = platform::toQRgb(kFillColour);
+    // Pixels the fill changes are the ones that take its colour; only where
+    // the page held that colour already is a copy needed to tell them apart.
+    bool heldFillColour = false;
+    for (int row = 0; row < page.height() && !heldFillColour; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(row));
+        heldFillColour = std::find(line, line + page.width(), fillRgb) != line + page.width();
+    }
+    const QImage before = heldFillColour ? page.copy() : QImage();
     canvas.setBrushStyle(platform::BrushStyle::Solid);
-    canvas.setBrushColor(0x000001);
-    canvas.floodFill(x, y, canvas.pixel(x, y), platform::FillStyle::Surface);
+    canvas.setBrushColor(kFillColour);
+    canvas.floodFill(x, y, start, platform::FillStyle::Surface);
 
     bool changed = false;
     const int height = page.height(), width = page.width();
     int nextPercent = 1;
     for (int row = 0; row < height; ++row) {
-        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(row));
         auto* line = reinterpret_cast<QRgb*>(page.scanLine(row));
+        const auto* old = heldFillColour ? reinterpret_cast<const QRgb*>(before.constScanLine(row)) : nullptr;
         for (int col = 0; col < width; ++col) {
-            if (line[col] != old[col]) {
+            if (line[col] == fillRgb && (!old || old[col] != fillRgb)) {
                 line[col] = horizontal ? lineColour[row] : lineColour[col];
                 changed = true;
             }
