@@ -50,7 +50,7 @@ void TPbook1::buildZoomSpot()
 
     panelzoomspot = new QFrame(Panel1);
     panelzoomspot->setObjectName(QStringLiteral("panelzoomspot"));
-    auto* row = new QHBoxLayout(panelzoomspot);
+    auto* row = new QVBoxLayout(panelzoomspot);
     row->setContentsMargins(1, 1, 1, 1);
     SpeedButton59 = new QToolButton(panelzoomspot);
     SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
@@ -58,8 +58,10 @@ void TPbook1::buildZoomSpot()
     SpeedButton60 = new QToolButton(panelzoomspot);
     SpeedButton60->setObjectName(QStringLiteral("SpeedButton60"));
     SpeedButton60->setText(tr("Cancel"));
-    row->addWidget(SpeedButton59);
-    row->addWidget(SpeedButton60);
+    for (QToolButton* button : {SpeedButton59, SpeedButton60}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button);
+    }
     if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
         column->addWidget(panelzoomspot);
     panelzoomspot->hide();
