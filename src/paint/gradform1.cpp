@@ -73,9 +73,12 @@ void Tgradform1::stretchcolor()
 {
     const platform::TColor fore = Form3 ? Form3->forecolor : platform::colors::black;
     const platform::TColor back = Form3 ? Form3->backcolor : platform::colors::white;
+    const QImage before = Image1->bitmap().copy();
     gradient::stretchcolor(Image1->bitmap(), platform::resolveColor(fore), platform::resolveColor(back),
                            stretchlength);
-    Image1->update();
+    // Repainting an unchanged picture would paint this window again, and so on.
+    if (Image1->bitmap() != before)
+        Image1->update();
 }
 
 void Tgradform1::setcolorstretch()

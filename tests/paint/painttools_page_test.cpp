@@ -246,3 +246,14 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
     EXPECT_FALSE(Pbook1->Animate1->isVisible());
     EXPECT_EQ(page(), before);
 }
+
+TEST_F(PaintToolsPage, FancySprayTakesItsColoursFromTheStretch)
+{
+    newPage(200, 150);
+    Form3->forecolor = platform::colors::black;
+    Form3->backcolor = platform::colors::white;
+    Form3->selectFancySpray();
+    click({50, 50});
+    // White would leave a white page white; the stretch's greys show.
+    EXPECT_GT(inkCount(page()), 0);
+}
