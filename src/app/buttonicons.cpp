@@ -221,6 +221,11 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("RollDown1"), {QStringLiteral("window-unshade")}},
         {QStringLiteral("FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
         {QStringLiteral("NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
+        {QStringLiteral("Pbook1/SpeedButton59"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("Pbook1/SpeedButton60"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("Pbook1/SpeedButton10"), {QStringLiteral("zoom-in"), true}},
+        {QStringLiteral("Pbook1/SpeedButton14"), {QStringLiteral("zoom-out"), true}},
+        {QStringLiteral("Pbook1/SpeedButton16"), {QStringLiteral("media-playback-start"), true}},
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.

@@ -3,7 +3,9 @@
 // .cpp file per concern (pbook1_*.cpp here and in the subsystem folders).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
@@ -427,6 +429,66 @@ public:
     void pveCo(int x, int y);
     void pUpCo();
     void gradientColorManager();
+
+    // Bezier curve tool (handles s1..s4 over P0, P3, P1, P2)
+    std::array<QPoint, 4> bezpoints{};     // P0, P3, P1, P2
+    std::array<QPoint, 4> prevbezpoints{}; // the rubber-band curve drawn last
+    std::array<bool, 4> bezpick{};         // pickP0, pickP3, pickP1, pickP2
+    std::array<QWidget*, 4> bezhandles{};  // s1, s2, s3, s4
+    bool bezplaced = false, bezpicked = false, bezboxes = false;
+    void pDownbez(int x, int y);
+    void pvebez(int x, int y);
+    void pUpbez(Qt::MouseButton button, int x, int y);
+    void remove_boxes();
+
+    // Gradient tools
+    void Hdogradfill(int x, int y);
+    void Vdogradfill(int x, int y);
+    void Hdogradboxfill(int x1, int y1, int x2, int y2);
+    void Vdogradboxfill(int x1, int y1, int x2, int y2);
+    void Hdogradrectfill(int x1, int y1, int x2, int y2);
+    void globe(int x1, int y1, int x2, int y2);
+
+    // Zoom spots
+    QMenu* zoomPopup = nullptr;
+    QAction* Zoomx81 = nullptr;
+    QAction* Zoomx41 = nullptr;
+    QAction* Zoomx21 = nullptr;
+    QWidget* panelzoomspot = nullptr;
+    QToolButton* SpeedButton59 = nullptr; // "Apply"
+    QToolButton* SpeedButton60 = nullptr; // "Cancel"
+    QImage zoomspotimage1;                // the page's corner while a spot is edited
+    QImage zoomspotbefore;                // the page before the spot, for Undo after "Apply"
+    int spotleft = 0, spottop = 0;
+    int zoomspotcode = 0;                 // the magnification being edited, 0 when none
+    void butzoomspotClick();
+    void armZoomSpot(int code);
+    void zoomSpotMove(int x, int y);
+    void zoomSpotUp(int x, int y);
+    void dozoomspot(int x, int y, int code);
+    void SpeedButton59Click();
+    void SpeedButton60Click();
+    void endZoomSpotOnNewPage();
+
+    // Pixel movers
+    std::array<QToolButton*, 8> pm{};     // pm1..pm8
+    QToolButton* SpeedButton10 = nullptr; // "X 2"
+    QToolButton* SpeedButton14 = nullptr; // "/ 2"
+    QToolButton* SpeedButton16 = nullptr; // "View Show"
+    QCheckBox* Chkanimate1 = nullptr;
+    QWidget* Animate1 = nullptr;          // the help clip's player
+    QPoint moverorigin;
+    QImage moverbackup;
+    bool moverframe = false;              // the mover frame is shown
+    void buildMoverControls();
+    void buildZoomSpot();
+    void moverMove(int x, int y);
+    void moverUp();
+    void moverBoxChanged();
+    void showMoverFrame();
+    void donepv();
+    void doshow2(int which);
+    void doneanim();
 
     // --- Floating clip, clip effects, clip rotation and area captures ---
     platform::ImageControl* mask1 = nullptr;  // the clip's mask, same size and offset as clpmap1

@@ -23,6 +23,7 @@ bool TPbook1::initpages()
 {
     if (!pagesready)
         return false;
+    endZoomSpotOnNewPage();
     const bool wasMaximised = isMaximized();
     setWindowState(windowState() & ~Qt::WindowMaximized);
 

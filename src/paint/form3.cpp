@@ -14,6 +14,7 @@
 #include "animation/toolfrm.h"
 #include "app/buttonicons.h"
 #include "app/windows.h"
+#include "paint/gradform1.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
 #include "paint/tools/colorbox.h"
@@ -440,6 +441,7 @@ void TForm3::pickFromRibbon(Qt::MouseButton button)
     else if (button == Qt::LeftButton)
         forecolor = hovercolor;
     showcfcb();
+    gradform1->setcolorstretch();
     showgrad();
     update();
 }

@@ -2,6 +2,7 @@
 // and do_tool, which brings the main window into a clean state for a tool.
 #include "paint/form3.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
@@ -147,14 +148,21 @@ void TForm3::do_tool(int code)
     main->pagetools->overlay->clearOutline();
     main->bandfresh = true;
     main->mousedown = false;
-    if (isMover(toolcode)) {
-        const QSize box(main->SpinEdit3->value(), main->SpinEdit4->value());
-        main->mask1->resize(box);
-        main->mask1->setBitmap(platform::resizedBitmap(main->mask1->bitmap(), box.width(), box.height(),
-                                                       platform::colors::white));
-        main->polycount = 1;
-        main->polystarted = false;
+    if (main->bezboxes)
+        main->remove_boxes();
+    if (code == Bezier) {
+        main->bezplaced = false;
+        main->bezpick = {};
+        main->bezpicked = false;
     }
+    if (isMover(toolcode)) {
+        main->moverBoxChanged();
+    } else if (main->moverframe) {
+        main->moverframe = false;
+        main->pagetools->overlay->clearFrame();
+    }
+    if (main->Chkanimate1->isChecked())
+        main->doneanim();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->unsetCursor();
     main->fadepaste = false;
@@ -233,6 +241,7 @@ void TForm3::selectFancySpray()
 void TForm3::selectGradientTool(int code)
 {
     gradform1->show();
+    gradform1->setcolorstretch();
     showgrad();
     selectTool(code);
 }

@@ -49,6 +49,23 @@ void PageOverlay::clearOutline()
     update();
 }
 
+void PageOverlay::setFrame(const QRect& inside)
+{
+    if (frame_ == inside)
+        return;
+    frame_ = inside;
+    raise();
+    update();
+}
+
+void PageOverlay::clearFrame()
+{
+    if (frame_.isNull())
+        return;
+    frame_ = QRect();
+    update();
+}
+
 bool PageOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
@@ -58,9 +75,13 @@ bool PageOverlay::eventFilter(QObject* watched, QEvent* event)
 
 void PageOverlay::paintEvent(QPaintEvent* event)
 {
-    if (band_ == Band::None && outline_.size() < 2)
+    if (band_ == Band::None && outline_.size() < 2 && frame_.isNull())
         return;
     QPainter painter(this);
+    if (!frame_.isNull()) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(frame_.adjusted(-1, -1, 0, 0));
+    }
     // A black pen in not-xor inverts the page under it, as bands always looked.
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(Qt::black, 1));

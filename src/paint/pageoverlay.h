@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 class PageOverlay : public QWidget {
@@ -23,6 +24,12 @@ public:
     void clearOutline();
     const QList<QPoint>& outline() const { return outline_; }
 
+    // A frame drawn round the page pixels of `inside` (the zoom spot's square,
+    // the pixel mover's box).
+    void setFrame(const QRect& inside);
+    void clearFrame();
+    QRect frame() const { return frame_; }
+
     Band band() const { return band_; }
     QPoint bandFrom() const { return from_; }
     QPoint bandTo() const { return to_; }
@@ -35,4 +42,5 @@ private:
     Band band_ = Band::None;
     QPoint from_, to_;
     QList<QPoint> outline_;
+    QRect frame_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/windows.h"
 #include "paint/form3.h"
+#include "paint/gradform1.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/tools/colorreplace.h"
@@ -85,9 +86,20 @@ void TPbook1::shapeUp(int x, int y)
         mousedown = false;
         return;
     }
-    // The gradient rectangles finish with their own pen.
-    if (code >= HorizontalGradientRect && code <= GradientFrame)
+    const int sx = startpoint.x(), sy = startpoint.y();
+    // The gradient figures paint with the gradient list instead of the pen.
+    if (code == GradientGlobe || (code >= HorizontalGradientRect && code <= GradientFrame)) {
+        if (code == GradientGlobe)
+            globe(sx, sy, x, y);
+        else if (code == HorizontalGradientRect)
+            Hdogradboxfill(sx, sy, x, y);
+        else if (code == VerticalGradientRect)
+            Vdogradboxfill(sx, sy, x, y);
+        else
+            Hdogradrectfill(sx, sy, x, y);
+        mousedown = false;
         return;
+    }
     platform::Canvas& pen = pagetools->canvas;
     pen.setPenMode(PenMode::Copy);
     pen.setPenWidth(Form3->penwidth);
@@ -99,7 +111,6 @@ void TPbook1::shapeUp(int x, int y)
     if (isOutlineShape(code))
         pen.setBrushStyle(BrushStyle::Clear);
     pen.setPenStyle(PenStyle::InsideFrame);
-    const int sx = startpoint.x(), sy = startpoint.y();
     if (code == Rectangle || code == FilledRectangle)
         pen.rectangle(sx, sy, x, y);
     else if (isRoundRectShape(code))
@@ -137,6 +148,10 @@ void TPbook1::pDown(Qt::MouseButton, int x, int y)
     }
     if (code == Spray)
         do_spray(x, y);
+    if (code == HorizontalGradientFill)
+        Hdogradfill(x, y);
+    else if (code == VerticalGradientFill)
+        Vdogradfill(x, y);
 }
 
 void TPbook1::pve(int x, int y)
@@ -163,8 +178,10 @@ void TPbook1::pUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
     const int code = Form3->toolcode;
-    if (isMover(code))
+    if (isMover(code)) {
+        moverUp();
         return;
+    }
     platform::Canvas& pen = pagetools->canvas;
     const bool polygonTool = code == Polygon || code == FilledPolygon;
     if (polygonTool || code == Line) {
@@ -217,9 +234,7 @@ void TPbook1::pUp(Qt::MouseButton button, int x, int y)
 void TPbook1::do_spray(int x, int y)
 {
     QImage& page = ptbox1->bitmap();
-    // The gradient stretch picture is not drawn yet, so a fancy spray reads white.
-    static const QImage noGradient;
-    spray::blend(page, x, y, spraysize, Form3->forecolor, Form3->fancyspray ? &noGradient : nullptr);
+    spray::blend(page, x, y, spraysize, Form3->forecolor, Form3->fancyspray ? &gradform1->Image1->bitmap() : nullptr);
     if (spraymix)
         spray::mix(page, x, y, spraysize, Form3->forecolor, pagetools->random);
     pageChanged();

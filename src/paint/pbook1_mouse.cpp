@@ -57,6 +57,7 @@ void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shif
         break;
     case Family::Bezier:
         ptbox1->unsetCursor();
+        pDownbez(x, y);
         break;
     case Family::Sampler: {
         const platform::TColor colour = pagetools->canvas.pixel(x, y);
@@ -95,6 +96,11 @@ void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
         pveCo(x, y);
         return;
     }
+    // The mover box and the zoom spot's square follow the mouse, pressed or not.
+    if (isMover(code))
+        moverMove(x, y);
+    if (isZoomSpot(code))
+        zoomSpotMove(x, y);
     // The polygon tools follow the mouse between their clicks.
     if (code != Polygon && code != FilledPolygon && !mousedown)
         return;
@@ -107,6 +113,9 @@ void TPbook1::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
         break;
     case Family::Stroke:
         pve(x, y);
+        break;
+    case Family::Bezier:
+        pvebez(x, y);
         break;
     case Family::Drag:
         if (!stroking)
@@ -136,6 +145,10 @@ void TPbook1::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
             blendTextOnPage();
         return;
     }
+    if (isZoomSpot(code)) {
+        zoomSpotUp(x, y);
+        return;
+    }
     switch (dispatch::upFamily(code)) {
     case Family::Replacer:
         pUpCo();
@@ -149,6 +162,9 @@ void TPbook1::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         break;
     case Family::Stroke:
         pUp(button, x, y);
+        break;
+    case Family::Bezier:
+        pUpbez(button, x, y);
         break;
     case Family::Drag:
         stroking = false;

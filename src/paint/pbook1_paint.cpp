@@ -26,12 +26,15 @@ void TPbook1::buildPaintTools()
     buildColorBar();
     buildColorPanel();
     buildClipControls();
+    buildMoverControls();
+    buildZoomSpot();
 }
 
 void TPbook1::gradientColorManager()
 {
     gradform1->show();
     gradform1->repaint();
+    gradform1->setcolorstretch();
     Form3->showgrad();
     Form3->Panel7->show();
     Form3->Panel7->raise();

@@ -19,6 +19,7 @@
 #include "paint/aboutform.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/form3.h"
+#include "paint/tools/toolcodes.h"
 #include "paint/logostamp.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -111,6 +112,8 @@ void TPbook1::pasteIntensityClick(int intensity, int strength, bool clearsTextBl
     }
     if (clearsTextBlend)
         textblend = false;
+    if (toolcodes::isMover(Form3->toolcode))
+        donepv();
     fadepaste = true;
     pasteintensity = intensity;
     doapaste();

@@ -1,0 +1,163 @@
+// The Bezier curve tool: a drag places the end points, four handles move the
+// points, a right click draws the curve with the Tools window's pen.
+#include "app/pbook1.h"
+
+#include <QPainter>
+#include <functional>
+
+#include "app/windows.h"
+#include "controls/zoomimage.h"
+#include "paint/form3.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/tools/bez.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+constexpr int kSteps = 30;
+constexpr int kHandleSize = 17;
+
+bez::Curve curveOf(const std::array<QPoint, 4>& points)
+{
+    return {points[0], points[2], points[3], points[1]};
+}
+
+// A round handle over one of the curve's points.
+class BezHandle : public QWidget {
+public:
+    BezHandle(QWidget* page, int index, std::function<void(int)> picked)
+        : QWidget(page), index_(index), picked_(std::move(picked))
+    {
+        setObjectName(QStringLiteral("s%1").arg(index + 1));
+        setToolTip(QStringLiteral("Click move then click"));
+        setCursor(Qt::PointingHandCursor);
+        resize(kHandleSize, kHandleSize);
+        QRegion round(0, 0, kHandleSize, kHandleSize, QRegion::Ellipse);
+        setMask(round);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(255, 255, 255));
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent*) override { picked_(index_); }
+    void mouseDoubleClickEvent(QMouseEvent*) override { picked_(index_); }
+    // The release of the click that picks the handle is not a click on the page.
+    void mouseReleaseEvent(QMouseEvent*) override {}
+
+private:
+    int index_;
+    std::function<void(int)> picked_;
+};
+
+} // namespace
+
+void TPbook1::pDownbez(int x, int y)
+{
+    mousedown = true;
+    if (!stroking)
+        startpoint = QPoint(x, y);
+    stroking = !stroking;
+    set_t(toolcodes::Bezier);
+    update();
+}
+
+void TPbook1::pvebez(int x, int y)
+{
+    if (!mousedown)
+        return;
+    PageOverlay* overlay = pagetools->overlay;
+    if (!bezpicked && stroking && !bezplaced) {
+        overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
+        bandfresh = false;
+        return;
+    }
+    if (!bezplaced)
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (bezpick[i]) {
+            bezpoints[i] = QPoint(x, y);
+            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+        }
+    overlay->setOutline(bez::curvePoints(curveOf(bezpoints), kSteps));
+    prevbezpoints = bezpoints;
+    bandfresh = false;
+}
+
+void TPbook1::pUpbez(Qt::MouseButton button, int x, int y)
+{
+    stroking = false;
+    PageOverlay* overlay = pagetools->overlay;
+    if (!bezplaced) {
+        const std::optional<bez::Curve> placed = bez::placeCurve(startpoint, QPoint(x, y));
+        overlay->hideBand();
+        if (!placed)
+            return;
+        bezpoints = {placed->p0, placed->p3, placed->p1, placed->p2};
+        if (zm1)
+            zm1->unsetCursor();
+        set_t(toolcodes::Bezier);
+        for (int i = 0; i < 4; ++i) {
+            if (!bezhandles[i])
+                bezhandles[i] = new BezHandle(ptbox1, i, [this](int index) {
+                    bezpick[index] = true;
+                    bezpicked = true;
+                });
+            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+            bezhandles[i]->show();
+            bezhandles[i]->raise();
+        }
+        bezplaced = true;
+        prevbezpoints = bezpoints;
+        bandfresh = true;
+        bezboxes = true;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (bezpick[i]) {
+            set_t(toolcodes::Bezier);
+            bezpick[i] = false;
+            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+        }
+    if (button == Qt::RightButton) {
+        set_t(toolcodes::Bezier);
+        for (QWidget* handle : bezhandles)
+            handle->hide();
+        overlay->clearOutline();
+        platform::Canvas& pen = pagetools->canvas;
+        pen.setPenMode(platform::PenMode::Copy);
+        pen.setPenStyle(platform::PenStyle::Solid);
+        pen.setPenWidth(Form3->penwidth);
+        pen.setPenColor(Form3->forecolor);
+        pen.setBrushColor(Form3->backcolor);
+        bez::DrawBezier(pen, curveOf(bezpoints), kSteps);
+        pagemodified = true;
+        ptbox1->update();
+        bandfresh = true;
+        bezplaced = false;
+        bezpicked = false;
+        bezboxes = false;
+        set_t(toolcodes::Bezier);
+        bezpoints = {};
+        prevbezpoints = {};
+        mousedown = false;
+    }
+    bezpick = {};
+    update();
+}
+
+void TPbook1::remove_boxes()
+{
+    for (QWidget* handle : bezhandles)
+        if (handle)
+            handle->hide();
+    pagetools->overlay->clearOutline();
+    bezboxes = false;
+}

@@ -1,0 +1,259 @@
+// The curve, gradient, zoom spot and mover tools driven by the mouse on the real page.
+#include "paintfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "paint/gradform1.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "platform/linelistbox.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+int inkCount(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != kWhite;
+    return count;
+}
+
+QImage stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    return image;
+}
+
+} // namespace
+
+class PaintToolsPage : public PaintTest {
+protected:
+    static void press(QPoint p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(pageWidget(), button, {}, p);
+    }
+    static void release(QPoint p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(pageWidget(), button, {}, p);
+    }
+    static void dragWith(Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        press(from, button);
+        QTest::mouseMove(pageWidget(), to);
+        release(to, button);
+    }
+    static bool handlesShown()
+    {
+        for (QWidget* handle : Pbook1->bezhandles)
+            if (handle && handle->isVisible())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PaintToolsPage, BezierClicksAndSlipsPlaceNothingAShortDragUpRightDoes)
+{
+    newPage(300, 200);
+    Form3->selectTool(12);
+    click({100, 100});
+    EXPECT_FALSE(handlesShown());
+    dragWith(Qt::LeftButton, {100, 100}, {105, 105});
+    EXPECT_FALSE(handlesShown());
+    dragWith(Qt::LeftButton, {100, 100}, {105, 95});
+    EXPECT_TRUE(handlesShown());
+    EXPECT_EQ(inkCount(page()), 0);
+}
+
+TEST_F(PaintToolsPage, BezierRightDragDrawsTheCurveAtOnce)
+{
+    newPage(300, 200);
+    Form3->selectTool(12);
+    dragWith(Qt::RightButton, {100, 100}, {160, 100});
+    EXPECT_FALSE(handlesShown());
+    EXPECT_EQ(page().pixel(130, 100), qRgb(0, 0, 0)); // the curve's middle: P1 and P2 balance
+    EXPECT_GT(inkCount(page()), 55);
+    EXPECT_TRUE(Pbook1->pagemodified);
+}
+
+TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
+{
+    newPage(300, 250);
+    Form3->selectTool(12);
+    dragWith(Qt::LeftButton, {100, 100}, {160, 100});
+    ASSERT_TRUE(handlesShown());
+    EXPECT_EQ(Pbook1->bezhandles[3]->objectName(), QStringLiteral("s4"));
+    EXPECT_EQ(Pbook1->bezhandles[3]->geometry(), QRect(132, 112, 17, 17)); // P2 (140, 120)
+    EXPECT_EQ(Pbook1->bezhandles[3]->toolTip(), QStringLiteral("Click move then click"));
+
+    QTest::mouseClick(Pbook1->bezhandles[3], Qt::LeftButton);
+    QTest::mouseMove(pageWidget(), {140, 180});
+    EXPECT_FALSE(Pbook1->pagetools->overlay->outline().isEmpty()); // the rubber-band curve
+    click({140, 180});
+    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(132, 172));
+    EXPECT_EQ(inkCount(page()), 0); // nothing on the page until the right click
+
+    click({280, 230}, Qt::RightButton);
+    EXPECT_FALSE(handlesShown());
+    EXPECT_TRUE(Pbook1->pagetools->overlay->outline().isEmpty());
+    EXPECT_EQ(page().pixel(130, 122), qRgb(0, 0, 0)); // middle of the moved curve
+    EXPECT_EQ(page().pixel(130, 100), kWhite);        // the first curve was never drawn
+}
+
+TEST_F(PaintToolsPage, GradientToolsFillTheListAndDrawOnRelease)
+{
+    newPage(200, 150);
+    Form3->selectGradientTool(155);
+    EXPECT_EQ(Form3->ListBox1->count(), 90);
+    EXPECT_TRUE(gradform1->isVisible());
+    drag({10, 10}, {60, 14});
+    EXPECT_EQ(inkCount(page()), 0);
+    drag({10, 20}, {60, 25});
+    int rows = 0;
+    for (int y = 0; y < 150; ++y)
+        rows += page().pixel(30, y) != kWhite;
+    EXPECT_EQ(rows, 6); // five lines of width 2, one row apart
+}
+
+TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
+{
+    newPage(120, 90);
+    const QImage before = page().copy();
+    Form3->selectGradientTool(153);
+    click({30, 30});
+    EXPECT_NE(page().pixel(0, 0), kWhite);
+    EXPECT_NE(page().pixel(119, 89), kWhite);
+    EXPECT_EQ(page().pixel(0, 10), page().pixel(119, 10)); // one colour a row
+    Pbook1->undoptb1->click();
+    EXPECT_EQ(page(), before);
+}
+
+TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
+{
+    newPage(200, 300);
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->butzoomspot->click();
+    EXPECT_EQ(page().size(), QSize(256, 300));
+    Pbook1->zoomPopup->hide();
+}
+
+TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
+{
+    Pbook1->ptbox1->setBitmap(stripes(300, 300));
+    Pbook1->initpages();
+    const QImage before = page().copy();
+    auto openSpot = [] {
+        Pbook1->Zoomx81->trigger();
+        QTest::mouseMove(pageWidget(), {99, 99});
+        QTest::mouseMove(pageWidget(), {100, 100});
+        EXPECT_EQ(Pbook1->pagetools->overlay->frame(), QRect(57, 57, 32, 32));
+        click({100, 100});
+        EXPECT_TRUE(Pbook1->panelzoomspot->isVisible());
+        EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
+        EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
+        EXPECT_FALSE(Pbook1->butzoomspot->isEnabled());
+    };
+
+    openSpot();
+    Pbook1->SpeedButton59->click(); // "Apply" without painting
+    EXPECT_EQ(page(), before);
+    EXPECT_TRUE(Pbook1->butzoomspot->isEnabled());
+
+    openSpot();
+    Form3->selectTool(3); // paint in the corner with the pencil
+    drag({8, 8}, {60, 8});
+    Pbook1->SpeedButton59->click();
+    const QImage applied = page().copy();
+    EXPECT_NE(applied, before);
+    Pbook1->undoptb1->click();
+    EXPECT_EQ(page(), before);
+
+    Pbook1->ptbox1->setBitmap(before);
+    openSpot();
+    drag({8, 8}, {60, 8});
+    Pbook1->SpeedButton60->click(); // "Cancel"
+    EXPECT_EQ(page(), before);
+    EXPECT_FALSE(Pbook1->panelzoomspot->isVisible());
+    EXPECT_TRUE(Pbook1->zmbuton->isEnabled());
+    Pbook1->undoptb1->click();
+    EXPECT_EQ(page(), before); // no magnified square comes back
+}
+
+TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
+{
+    Pbook1->ptbox1->setBitmap(stripes(400, 300));
+    Pbook1->initpages();
+    const QImage before = page().copy();
+    Pbook1->pm[0]->click();
+    EXPECT_EQ(Form3->toolcode, 101);
+    QTest::mouseMove(pageWidget(), {200, 150});
+    EXPECT_EQ(Pbook1->pagetools->overlay->frame(), QRect(149, 109, 50, 40));
+    click({200, 150});
+    for (int y : {109, 130, 148}) {
+        EXPECT_EQ(page().pixel(149, y), before.pixel(149, y));
+        EXPECT_EQ(page().pixel(150, y), before.pixel(149, y));
+        EXPECT_EQ(page().pixel(199, y), before.pixel(198, y));
+        EXPECT_EQ(page().pixel(200, y), before.pixel(200, y));
+    }
+    EXPECT_EQ(page().pixel(160, 149), before.pixel(160, 149));
+
+    // A box half off the page moves the part on it.
+    QTest::mouseMove(pageWidget(), {20, 100});
+    click({20, 100});
+    EXPECT_EQ(page().pixel(1, 70), before.pixel(0, 70));
+
+    // The mode ends with the next page command, and the frame goes.
+    Pbook1->SpeedButton46->click();
+    EXPECT_EQ(Form3->toolcode, 0);
+    EXPECT_TRUE(Pbook1->pagetools->overlay->frame().isNull());
+}
+
+TEST_F(PaintToolsPage, MoverBoxSizeButtons)
+{
+    Pbook1->SpinEdit3->setValue(15);
+    Pbook1->SpinEdit4->setValue(8);
+    Pbook1->SpeedButton14->click(); // "/ 2"
+    EXPECT_EQ(Pbook1->SpinEdit3->value(), 7);
+    EXPECT_EQ(Pbook1->SpinEdit4->value(), 8);
+    Pbook1->SpinEdit3->setValue(600);
+    Pbook1->SpeedButton10->click(); // "X 2"
+    EXPECT_EQ(Pbook1->SpinEdit3->value(), 1000);
+    EXPECT_EQ(Pbook1->SpinEdit4->value(), 16);
+    Pbook1->spinpen->setValue(30);
+    EXPECT_EQ(Pbook1->SpinEdit3->value(), 30);
+}
+
+TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
+{
+    newPage(100, 100);
+    const QImage before = page().copy();
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->SpeedButton16->click();
+    EXPECT_EQ(mydialog1->l1->text(), QStringLiteral("Needed files are missing"));
+    EXPECT_EQ(mydialog1->l2->text(), QStringLiteral("User manual\\pixelmovers.avi"));
+    EXPECT_FALSE(Pbook1->Chkanimate1->isChecked());
+    EXPECT_FALSE(Pbook1->Animate1->isVisible());
+    EXPECT_EQ(page(), before);
+}
+
+TEST_F(PaintToolsPage, FancySprayTakesItsColoursFromTheStretch)
+{
+    newPage(200, 150);
+    Form3->forecolor = platform::colors::black;
+    Form3->backcolor = platform::colors::white;
+    Form3->selectFancySpray();
+    click({50, 50});
+    // White would leave a white page white; the stretch's greys show.
+    EXPECT_GT(inkCount(page()), 0);
+}
