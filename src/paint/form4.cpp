@@ -18,7 +18,7 @@ void TForm4::pastetransparent()
     TPbook1* main = Pbook1;
     QImage& page = main->ptbox1->bitmap();
     clip::restore(page, main->Image2->bitmap());
-    fadeClipIntoPage(page, main->clipPagePos() + QPoint(0, -2), main->clpmap1->bitmap(), main->pasteintensity);
+    fadeClipIntoPage(page, main->clipPagePos(), main->clpmap1->bitmap(), main->pasteintensity);
     main->pagemodified = true;
     main->ptbox1->update();
 }

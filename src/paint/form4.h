@@ -10,7 +10,7 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
 
     // The page back to its snapshot, then every page pixel under a non-white
-    // clip pixel moved intensity/241 of the way towards it; the faded copy
-    // lies two rows above the clip's own place.
+    // clip pixel moved intensity/241 of the way towards it, where the clip
+    // lies on the page.
     void pastetransparent();
 };
