@@ -2,6 +2,7 @@
 // the page faded, at the main window's paste intensity.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class TForm4 : public QWidget {
@@ -13,4 +14,7 @@ public:
     // clip pixel moved intensity/241 of the way towards it, where the clip
     // lies on the page.
     void pastetransparent();
+    // Every page pixel under a non-white pixel of Clip, laid at (X, Y), moved
+    // Intensity/241 of the way towards it.
+    void dosoften2(int X, int Y, int Intensity, const QImage& Clip);
 };

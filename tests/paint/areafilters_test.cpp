@@ -207,6 +207,30 @@ TEST(Fader, AgreesWithTheColourStepEverywhere)
     }
 }
 
+TEST(Fader, EveryPixelIsTheColourStepAtItsDivisor)
+{
+    QImage page(37, 23, QImage::Format_RGB32), start(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            page.setPixel(x, y, qRgb((x * 7) & 255, (y * 11) & 255, (x * y) & 255));
+            start.setPixel(x, y, qRgb((y * 13) & 255, 255 - x, 90));
+        }
+    for (bool alternate : {false, true})
+        for (int area : {1, 7, 120}) {
+            const FadeSettings settings{9, area, alternate, false};
+            QImage target = start.copy();
+            fadeInto(target, page, settings);
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 37; ++x) {
+                    const int n = fadeDivisor(x, y, 37, 23, settings);
+                    ASSERT_EQ(target.pixel(x, y),
+                              platform::toQRgb(colorstep(platform::fromQRgb(start.pixel(x, y)),
+                                                         platform::fromQRgb(page.pixel(x, y)), 9, n)))
+                        << alternate << " " << area << " " << x << "," << y;
+                }
+        }
+}
+
 TEST(Fader, DivisorOfAreaOneIsTwoPlusTheProductRaisedToTen)
 {
     FadeSettings alternate{120, 1, true, true};
