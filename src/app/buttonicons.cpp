@@ -121,6 +121,9 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Gradient Frame"), {QStringLiteral("quill-gradient-frame")}},
         {QStringLiteral("Xor Frame. Twice to replace background."), {QStringLiteral("quill-gradient-frame")}},
         {QStringLiteral("Gradient Globe"), {QStringLiteral("quill-gradient-globe")}},
+        {QStringLiteral("Darken Image"), {QStringLiteral("brightness-low")}},
+        {QStringLiteral("Lighten Image"), {QStringLiteral("brightness-high")}},
+        {QStringLiteral("Soften Light"), {QStringLiteral("blurimage")}},
         {QStringLiteral("Move Pixels Right"), {QStringLiteral("arrow-right")}},
         {QStringLiteral("Move Pixels Left"), {QStringLiteral("arrow-left")}},
         {QStringLiteral("Move Pixels Up"), {QStringLiteral("arrow-up")}},
@@ -226,6 +229,13 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Pbook1/SpeedButton10"), {QStringLiteral("zoom-in"), true}},
         {QStringLiteral("Pbook1/SpeedButton14"), {QStringLiteral("zoom-out"), true}},
         {QStringLiteral("Pbook1/SpeedButton16"), {QStringLiteral("media-playback-start"), true}},
+
+        // The image fader, by window and name; its buttons keep their captions.
+        {QStringLiteral("station1/SpeedButton5"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("station1/SpeedButton6"), {QStringLiteral("document-new"), true}},
+        {QStringLiteral("station1/SpeedButton7"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("station1/SpeedButton8"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("station1/SpeedButton2"), {QStringLiteral("help-contents"), true}},
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.

@@ -590,6 +590,17 @@ public:
     void polycopyUp(Qt::MouseButton button, int x, int y);
     void capcircle(int x1, int y1, int x2, int y2);
 
+    // --- Colour replacement and polygon-area operations ---
+    QImage morfimage1;    // the area of the last special capture: the morph's source
+    bool polyblend = false;
+    QPoint cutorigin;     // the page point the clip's top-left pixel was cut from
+    void docoreplace();
+    void clipreplace(platform::TColor colour);
+    void lightenit(bool lighten, int steps);
+    void minirepcolor();
+    // What a colour-replacer or special capture does with the area just cut.
+    void areaCutTail(const QImage& pageBefore);
+
 signals:
     // The main window has closed for good: the program ends.
     void programEnding();

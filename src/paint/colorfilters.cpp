@@ -42,6 +42,14 @@ TColor colorstep(TColor c0, TColor c1, int k, int n)
                                 channelStep(platform::blueOf(c0), platform::blueOf(c1), k, n));
 }
 
+ColorStepTable::ColorStepTable(int k, int n) : table_(256 * 256)
+{
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b)
+            table_[a * 256 + b] = uchar(platform::redOf(colorstep(platform::makeTColor(a, 0, 0),
+                                                                  platform::makeTColor(b, 0, 0), k, n)));
+}
+
 void backshadow(QImage& page, QPoint origin, const QImage& clip, TColor transparent, TColor shade)
 {
     if (page.isNull() || clip.isNull())

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <vector>
 
 #include "platform/raster/tcolor.h"
 
@@ -14,6 +15,22 @@ platform::TColor shadowblend(platform::TColor base, platform::TColor shade);
 // is below 1), rounded half to even. A k above n leaves 0..255; such a channel
 // keeps its low 8 bits.
 platform::TColor colorstep(platform::TColor c0, platform::TColor c1, int k, int n);
+
+// colorstep at one k of n for every pair of channels, for loops that step
+// many pixels by the same share: a lookup instead of floating point.
+class ColorStepTable {
+public:
+    ColorStepTable(int k, int n);
+    QRgb step(QRgb from, QRgb to) const
+    {
+        return 0xFF000000u | uint(at(qRed(from), qRed(to))) << 16 | uint(at(qGreen(from), qGreen(to))) << 8
+            | at(qBlue(from), qBlue(to));
+    }
+
+private:
+    uchar at(int a, int b) const { return table_[a * 256 + b]; }
+    std::vector<uchar> table_;
+};
 
 // Blends clip into page with its top-left corner at origin (page
 // coordinates): a clip pixel of the shade colour is stamped as it is, one of

@@ -10,13 +10,16 @@ void fadeClipIntoPage(QImage& page, QPoint at, const QImage& clip, int intensity
     const QImage source = platform::toPageBitmap(clip);
     const int x0 = std::max(0, -at.x()), x1 = std::min(source.width(), page.width() - at.x());
     const int y0 = std::max(0, -at.y()), y1 = std::min(source.height(), page.height() - at.y());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const ColorStepTable table(intensity, 241);
     for (int y = y0; y < y1; ++y) {
         const auto* c = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(page.scanLine(at.y() + y)) + at.x();
         for (int x = x0; x < x1; ++x) {
             if ((c[x] & 0xFFFFFF) == 0xFFFFFF)
                 continue;
-            out[x] = platform::toQRgb(colorstep(platform::fromQRgb(out[x]), platform::fromQRgb(c[x]), intensity, 241));
+            out[x] = table.step(out[x], c[x]);
         }
     }
 }

@@ -238,7 +238,8 @@ void TForm3::buildSubPanels()
                    toolButtonSpecs({QStringLiteral("Horizontal Gradient Fill"), QStringLiteral("Vertical Gradient Fill"),
                                     QStringLiteral("Horizontal Gradient Rectangle"),
                                     QStringLiteral("Vertical Gradient Rectangle"), QStringLiteral("Gradient Frame"),
-                                    QStringLiteral("Gradient Globe")}),
+                                    QStringLiteral("Gradient Globe"), QStringLiteral("Darken Image"),
+                                    QStringLiteral("Lighten Image")}),
                    4, QSize(30, 24), QPoint(2, 2));
     BitBtn22 = back(Panel7, "BitBtn22");
     Panel7->hide();

@@ -14,6 +14,7 @@
 #include "app/windows.h"
 #include "paint/cappos1.h"
 #include "paint/gradform1.h"
+#include "paint/pagecleanup.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
@@ -24,6 +25,18 @@
 using namespace toolcodes;
 
 namespace {
+
+// The page filters run under a transient tool code, so do_tool takes their
+// undo snapshot, and leave no tool behind.
+void filterPage(bool lighten)
+{
+    constexpr int filterCode = 162;
+    Form3->toolcode = filterCode;
+    Form3->do_tool(filterCode);
+    darklight(lighten);
+    Form3->toolcode = None;
+    Pbook1->ptbox1->update();
+}
 
 struct ToolEntry {
     const char* hint;
@@ -71,6 +84,8 @@ const std::vector<ToolEntry>& toolEntries()
         {"Gradient Frame", "Fr", [] { Form3->selectGradientTool(GradientFrame); }},
         {"Xor Frame. Twice to replace background.", "Fr", [] { Form3->selectGradientTool(GradientFrame); }},
         {"Gradient Globe", "Gl", [] { Form3->selectGradientTool(GradientGlobe); }},
+        {"Darken Image", "Dk", [] { filterPage(false); }},
+        {"Lighten Image", "Lt", [] { filterPage(true); }},
     };
     return entries;
 }

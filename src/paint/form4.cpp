@@ -18,7 +18,14 @@ void TForm4::pastetransparent()
     TPbook1* main = Pbook1;
     QImage& page = main->ptbox1->bitmap();
     clip::restore(page, main->Image2->bitmap());
-    fadeClipIntoPage(page, main->clipPagePos() + QPoint(0, -2), main->clpmap1->bitmap(), main->pasteintensity);
+    const QPoint at = main->clipPagePos();
+    dosoften2(at.x(), at.y(), main->pasteintensity, main->clpmap1->bitmap());
+}
+
+void TForm4::dosoften2(int X, int Y, int Intensity, const QImage& Clip)
+{
+    TPbook1* main = Pbook1;
+    fadeClipIntoPage(main->ptbox1->bitmap(), QPoint(X, Y), Clip, Intensity);
     main->pagemodified = true;
     main->ptbox1->update();
 }

@@ -2,6 +2,7 @@
 // the page faded, at the main window's paste intensity.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class TForm4 : public QWidget {
@@ -10,7 +11,10 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
 
     // The page back to its snapshot, then every page pixel under a non-white
-    // clip pixel moved intensity/241 of the way towards it; the faded copy
-    // lies two rows above the clip's own place.
+    // clip pixel moved intensity/241 of the way towards it, where the clip
+    // lies on the page.
     void pastetransparent();
+    // Every page pixel under a non-white pixel of Clip, laid at (X, Y), moved
+    // Intensity/241 of the way towards it.
+    void dosoften2(int X, int Y, int Intensity, const QImage& Clip);
 };

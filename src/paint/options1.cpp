@@ -1,12 +1,176 @@
 #include "paint/options1.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/pbook1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "paint/colortint1.h"
+#include "paint/form3.h"
+#include "paint/morfshapeform.h"
+#include "platform/clipboard.h"
+#include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/named.h"
+
+using platform::ui::named;
 
 Toptions1::Toptions1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("options1"));
-    setWindowTitle(QStringLiteral("Options"));
-    resize(320, 240);
+    setWindowTitle(tr("Options"));
+    setModal(true);
+
+    Label1 = named(new QLabel(tr("For morfing options, the clipping shouldn't have white around it."), this),
+                   QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+
+    Panel4 = named(new QFrame(this), QStringLiteral("Panel4"));
+    Panel4->setFrameShape(QFrame::StyledPanel);
+    auto* panelLayout = new QVBoxLayout(Panel4);
+    RadioGroup1 = named(new QGroupBox(tr("Polygon Area  Options"), Panel4), QStringLiteral("RadioGroup1"));
+    auto* radios = new QVBoxLayout(RadioGroup1);
+    radioItems = new QButtonGroup(this);
+    const char* items[] = {"Outline The New Shape Then Morf it - no pure white.",
+                           "Morf Into a Standard Shape - for non-white clippings only",
+                           "Lighten the selected area  ",
+                           "Darken The selected area",
+                           "Blend the selected area",
+                           "Color Tint selected area - white areas are unaffected."};
+    for (int i = 0; i < 6; ++i) {
+        auto* radio = named(new QRadioButton(tr(items[i]), RadioGroup1), QStringLiteral("RadioItem%1").arg(i));
+        radioItems->addButton(radio, i);
+        radios->addWidget(radio);
+    }
+    panelLayout->addWidget(RadioGroup1);
+
+    Panel5 = named(new QFrame(Panel4), QStringLiteral("Panel5"));
+    auto* steps = new QHBoxLayout(Panel5);
+    steps->addWidget(new QLabel(tr("Steps"), Panel5));
+    SpinEdit2 = named(new QSpinBox(Panel5), QStringLiteral("SpinEdit2"));
+    SpinEdit2->setRange(1, 64);
+    SpinEdit2->setValue(8);
+    steps->addWidget(SpinEdit2);
+    steps->addWidget(new QLabel(tr("1 to 64"), Panel5));
+    steps->addStretch();
+    panelLayout->addWidget(Panel5);
+    Panel4->hide();
+
+    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), this),
+                    QStringLiteral("BitBtn1"));
+    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
+                    QStringLiteral("BitBtn2"));
+    BitBtn4 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Paste Clip to File"), this),
+                    QStringLiteral("BitBtn4"));
+    BitBtn3 = named(new QPushButton(this), QStringLiteral("BitBtn3"));
+    BitBtn3->hide();
+    BitBtn1->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Panel4);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    setItemIndex(2);
+    connect(radioItems, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &Toptions1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Toptions1::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, [] { Pbook1->pbpastetobut1Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, &Toptions1::BitBtn3Click);
+
     platform::setStayOnTop(this);
     platform::centreOnScreen(this);
+}
+
+int Toptions1::itemIndex() const
+{
+    return radioItems->checkedId();
+}
+
+void Toptions1::setItemIndex(int item)
+{
+    if (QAbstractButton* radio = radioItems->button(item))
+        radio->setChecked(true);
+    RadioGroup1Click();
+}
+
+void Toptions1::RadioGroup1Click()
+{
+    const int item = itemIndex();
+    const bool shaded = item >= 2 && item <= 4;
+    Panel5->setVisible(shaded);
+    BitBtn3->setEnabled(shaded);
+}
+
+void Toptions1::showEvent(QShowEvent* event)
+{
+    RadioGroup1Click();
+    QDialog::showEvent(event);
+}
+
+void Toptions1::BitBtn1Click()
+{
+    TPbook1* main = Pbook1;
+    Panel4->hide();
+    const int item = itemIndex();
+    main->outlineRestart();
+    main->polymorf = false;
+    accept();
+    switch (item) {
+    case 0:
+        Form3->selectTool(109);
+        main->polymorf = true;
+        break;
+    case 1:
+        Form3->toolcode = 109;
+        morfshapeform->show();
+        break;
+    case 2:
+    case 3:
+        platform::ui::letRun();
+        main->lightenit(item == 2, SpinEdit2->value());
+        break;
+    case 4:
+        main->polyblend = true;
+        break;
+    case 5:
+        colortint1->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void Toptions1::BitBtn2Click()
+{
+    Pbook1->polymorf = false;
+    Panel4->hide();
+    reject();
+}
+
+void Toptions1::BitBtn3Click()
+{
+    if (picform1->selectedFileListFile().isEmpty())
+        return;
+    if (!picform1->openthefile(QString()))
+        return;
+    picform1->cnvtbit();
+    Pbook1->setClipBitmap(picform1->Image1->bitmap());
+    platform::writeClipboardBitmap(Pbook1->clpmap1->bitmap());
+    platform::ui::letRun();
 }

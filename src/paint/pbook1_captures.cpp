@@ -38,12 +38,14 @@ void takeCapture(TPbook1* main, const clip::AreaCut& cut)
         return;
     main->blendleft = cut.blend.x();
     main->blendtop = cut.blend.y();
+    main->cutorigin = cut.origin;
     main->setClipBitmap(cut.clip);
     main->clpmap1->hide();
     platform::writeClipboardBitmap(cut.clip);
     main->pbpastetobut1->setEnabled(true);
     main->PageControl1->setCurrentWidget(main->TabSheet1);
     main->update();
+    main->areaCutTail(main->ptbox1->bitmap());
 }
 
 } // namespace

@@ -70,6 +70,7 @@ void TPbook1::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shif
     }
     case Family::ClipReplace:
         takeUndoSnapshot();
+        clipreplace(pagetools->canvas.pixel(x, y));
         break;
     case Family::Drag:
         if (!stroking)

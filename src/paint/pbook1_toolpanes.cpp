@@ -8,6 +8,8 @@
 
 #include "app/windows.h"
 #include "paint/form3.h"
+#include "paint/pagecleanup.h"
+#include "platform/imagecontrol.h"
 #include "paint/toolbuttongrid.h"
 
 namespace {
@@ -23,6 +25,19 @@ QFrame* toolPane(QWidget* parent, const char* name)
 
 constexpr QSize kCell(30, 24);
 constexpr QPoint kOrigin(1, 1);
+
+// The page filters below the second page's tool buttons; "Soften Light" here
+// softens the page's edges (not the Tools window's light soften) and takes
+// the undo snapshot first, as the other filter buttons do.
+void softenPane(QFrame* pane)
+{
+    std::vector<ToolButtonSpec> filters = toolButtonSpecs({QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
+    filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [] {
+                           Pbook1->Image2->setBitmap(Pbook1->ptbox1->bitmap());
+                           softenedges(true, 32);
+                       }});
+    layToolButtons(pane, filters, 2, kCell, QPoint(kOrigin.x(), kOrigin.y() + 7 * kCell.height() + 4));
+}
 
 } // namespace
 
@@ -59,6 +74,7 @@ void TPbook1::buildToolPanes()
                                     QStringLiteral("Special Outline Circlular Area"), QStringLiteral("Cut"),
                                     QStringLiteral("Replace a color with clipboard")}),
                    2, kCell, kOrigin);
+    softenPane(paneltmore);
 
     const char* arrows[] = {"→", "←", "↑", "↓", "↙", "↘", "↖", "↗"};
     const char* moverHints[] = {"Move Pixels Right",   "Move Pixels Left",      "Move Pixels Up",

@@ -350,8 +350,11 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     EXPECT_TRUE(Pbook1->fadepaste);
     EXPECT_EQ(Pbook1->pasteintensity, 130);
     EXPECT_TRUE(Form3->pasting);
-    EXPECT_EQ(page().pixel(5, 1), qRgb(117, 117, 117)); // 111/241 of white, two rows above the clip
-    EXPECT_EQ(page().pixel(5, 12), kWhite);
+    // 111/241 of white, on the clip's own rows 3..12
+    EXPECT_EQ(page().pixel(5, 3), qRgb(117, 117, 117));
+    EXPECT_EQ(page().pixel(5, 12), qRgb(117, 117, 117));
+    EXPECT_EQ(page().pixel(5, 2), kWhite);
+    EXPECT_EQ(page().pixel(5, 13), kWhite);
 
     Pbook1->SpeedButton3->click(); // "Done"
     const QImage faded = page();

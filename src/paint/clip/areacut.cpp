@@ -59,6 +59,7 @@ AreaCut cutOf(const QImage& page, const QRect& area, const QImage& mask)
     cut.captured = true;
     cut.clip = maskedArea(page, area, mask);
     cut.blend = area.topLeft() + QPoint(1, 1);
+    cut.origin = area.topLeft();
     return cut;
 }
 
@@ -79,6 +80,7 @@ AreaCut rectangleCut(const QImage& page, QPoint corner1, QPoint corner2)
     cut.captured = true;
     cut.clip = platform::toPageBitmap(page).copy(inside);
     cut.blend = inside.topLeft();
+    cut.origin = inside.topLeft();
     return cut;
 }
 

@@ -15,6 +15,8 @@ struct AreaCut {
     // The page point blended areas are placed back at: the area's top-left
     // corner for a rectangle, one pixel right of and below it otherwise.
     QPoint blend;
+    // The page point the clip's top-left pixel was cut from.
+    QPoint origin;
 };
 
 // The rectangle through the two corners: the pixels inside its one-pixel

@@ -1,0 +1,137 @@
+// The page filters and fades on a 4000 x 4000 photo-like page: the edge
+// soften, the darken, the fade into a second picture, the faded paste and the
+// lightening of a 2000 x 2000 captured area. Each run does to the pixels what
+// the command does, on a copy as the command does, without the window around it.
+// With QUILL_BENCH_OUT set to a folder, the pictures are left there as PPM
+// files so compare_filters.sh can give ImageMagick the same ones.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QImage>
+#include <cmath>
+
+#include "paint/areaops.h"
+#include "paint/fadedpaste.h"
+#include "paint/fader.h"
+#include "paint/pagefilters.h"
+#include "platform/raster/bitmap.h"
+
+namespace {
+
+// Smooth shading with fine texture and a few sharp edges, as a photograph
+// has, so the soften finds edges everywhere and white nowhere.
+QImage photoOf(int w, int h, int seed)
+{
+    QImage image = platform::makeBitmap(w, h);
+    unsigned noise = 12345u + seed;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = int(noise >> 28);
+            const int band = ((x / 97 + y / 131 + seed) & 1) * 40;
+            row[x] = qRgb((x * 200 / w + n + band) & 255, (y * 180 / h + n + 30) & 255,
+                          (120 + int(60 * std::sin((x + y + seed * 50) / 150.0)) + n) & 255);
+        }
+    }
+    return image;
+}
+
+void saveForComparison(const char* name, const QImage& image)
+{
+    const QString folder = qEnvironmentVariable("QUILL_BENCH_OUT");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + "/" + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QByteArray("P6\n") + QByteArray::number(image.width()) + " " + QByteArray::number(image.height())
+               + "\n255\n");
+    QByteArray row(image.width() * 3, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[3 * x] = char(qRed(in[x]));
+            row[3 * x + 1] = char(qGreen(in[x]));
+            row[3 * x + 2] = char(qBlue(in[x]));
+        }
+        file.write(row);
+    }
+}
+
+struct Scene {
+    QImage page = photoOf(4000, 4000, 0);
+    QImage second = photoOf(4000, 4000, 1);
+    QImage clip = photoOf(2000, 2000, 2);
+    Scene()
+    {
+        saveForComparison("page4000.ppm", page);
+        saveForComparison("second4000.ppm", second);
+        saveForComparison("clip2000.ppm", clip);
+    }
+};
+
+const Scene& scene()
+{
+    static const Scene s;
+    return s;
+}
+
+void BM_SoftenEdges4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage page = s.page;
+        softenedges(page, 32, nullptr, QSize());
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+void BM_Darklight4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage page = s.page.copy();
+        darklight(page, false);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+void BM_Fade4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage target = s.second.copy();
+        fadeInto(target, s.page, FadeSettings{});
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_FadedPaste2000On4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage page = s.page.copy();
+        fadeClipIntoPage(page, QPoint(1, 3), s.clip, 120);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+void BM_Lighten2000On4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage page = s.page.copy();
+        shadeArea(page, s.clip, QPoint(1, 3), true, 8);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SoftenEdges4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Darklight4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fade4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FadedPaste2000On4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lighten2000On4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,262 @@
+// The pixel work of the area operations, the page filters, the morph and the
+// fades, on tiny pictures that show each rule.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "paint/areaops.h"
+#include "paint/colorfilters.h"
+#include "paint/fadedpaste.h"
+#include "paint/fader.h"
+#include "paint/morph.h"
+#include "paint/pagefilters.h"
+#include "platform/raster/bitmap.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QRgb grey(int v) { return qRgb(v, v, v); }
+
+} // namespace
+
+TEST(AreaOps, ShadeAreaLightensAndDarkensInPlaceAndSkipsWhite)
+{
+    struct Case {
+        bool lighten;
+        QRgb expected;
+    } cases[] = {{true, qRgb(255, 108, 11)}, {false, qRgb(242, 92, 0)}};
+    for (const Case& c : cases) {
+        QImage page = filled(6, 6, grey(50));
+        QImage clip = filled(3, 2, qRgb(250, 100, 3));
+        clip.setPixel(0, 0, kWhite);
+        shadeArea(page, clip, QPoint(4, 5), c.lighten, 8); // partly off the page
+        EXPECT_EQ(page.pixel(4, 5), grey(50)); // white clip pixel
+        EXPECT_EQ(page.pixel(5, 5), c.expected);
+        EXPECT_EQ(page.pixel(3, 5), grey(50));
+        EXPECT_EQ(page.pixel(5, 4), grey(50));
+    }
+}
+
+TEST(AreaOps, ReplaceWithPictureOnlyInsideThePicture)
+{
+    QImage page = filled(8, 6, qRgb(1, 2, 3));
+    page.setPixel(1, 1, kBlack);
+    QImage picture = filled(4, 3, qRgb(200, 0, 0));
+    picture.setPixel(2, 2, qRgb(0, 200, 0));
+    replaceWithPicture(page, platform::makeTColor(1, 2, 3), picture);
+    EXPECT_EQ(page.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(page.pixel(2, 2), qRgb(0, 200, 0));
+    EXPECT_EQ(page.pixel(1, 1), kBlack); // another colour
+    EXPECT_EQ(page.pixel(4, 0), qRgb(1, 2, 3)); // right of the picture
+    EXPECT_EQ(page.pixel(0, 3), qRgb(1, 2, 3)); // below it
+}
+
+TEST(AreaOps, ReplaceColourSwapsOnlyTheExactColour)
+{
+    QImage clip = filled(3, 1, kBlack);
+    clip.setPixel(1, 0, qRgb(0, 0, 1));
+    replaceColour(clip, platform::colors::black, platform::makeTColor(255, 0, 0));
+    EXPECT_EQ(clip.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(clip.pixel(1, 0), qRgb(0, 0, 1));
+}
+
+TEST(Morph, RowSpreadsAndGathersTheSourcePixels)
+{
+    const auto run = [](int sources, int shapeLength) {
+        std::vector<QRgb> source, shape(12, kWhite), out;
+        for (int i = 1; i <= sources; ++i)
+            source.push_back(qRgb(i, 0, 0));
+        for (int x = 1; x <= shapeLength; ++x)
+            shape[x] = kBlack;
+        morph::morfrow(source, shape, out);
+        return out;
+    };
+    const std::vector<QRgb> spread = run(5, 10);
+    const int expectedSpread[] = {1, 1, 2, 2, 2, 3, 4, 4, 4, 5};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(spread[i + 1], qRgb(expectedSpread[i], 0, 0)) << i;
+    EXPECT_EQ(spread[0], kWhite); // outside the run
+    EXPECT_EQ(spread[11], kWhite);
+
+    const std::vector<QRgb> gathered = run(20, 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(gathered[i + 1], qRgb(2 * (i + 1), 0, 0)) << i;
+
+    for (const auto& empty : {run(0, 10), run(5, 0)})
+        for (QRgb c : empty)
+            EXPECT_EQ(c, morph::kEmpty);
+}
+
+TEST(Morph, ShapeTakesTheSourceAndStaysWhiteOutside)
+{
+    QImage shape = filled(6, 5, kWhite);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 2; x <= 4; ++x)
+            shape.setPixel(x, y, kBlack);
+    shape.setPixel(3, 2, kWhite); // a hole inside the run
+    morph::morfintoshape(filled(2, 2, qRgb(10, 20, 30)), shape);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inside = y >= 1 && y <= 3 && x >= 2 && x <= 4 && !(x == 3 && y == 2);
+            EXPECT_EQ(shape.pixel(x, y), inside ? qRgb(10, 20, 30) : kWhite) << x << "," << y;
+        }
+}
+
+TEST(PageFilters, SoftenStepsReadWhatEarlierStepsWrote)
+{
+    QImage page = filled(3, 3, kWhite);
+    page.setPixel(1, 1, kBlack);
+    softenedges(page, 32, nullptr, QSize());
+    // (2,1) stepped half way from black to white; then (1,1) half way from
+    // its white left neighbour to that new grey, halves to even.
+    EXPECT_EQ(page.pixel(2, 1), grey(128));
+    EXPECT_EQ(page.pixel(1, 1), grey(192));
+    for (QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 2), QPoint(2, 2)})
+        EXPECT_EQ(page.pixel(p), kWhite) << p.x() << "," << p.y();
+
+    QImage flat = filled(5, 2, kBlack);
+    flat.setPixel(2, 0, kWhite);
+    const QImage before = flat;
+    softenedges(flat, 32, nullptr, QSize());
+    EXPECT_EQ(flat, before);
+}
+
+TEST(PageFilters, AreaSofteningStaysAroundTheArea)
+{
+    QImage page = filled(12, 12, kWhite);
+    page.setPixel(2, 2, kBlack);
+    page.setPixel(8, 8, kBlack);
+    const QPoint at(6, 6);
+    softenedges(page, 32, &at, QSize(4, 4));
+    EXPECT_EQ(page.pixel(2, 2), kBlack);
+    EXPECT_EQ(page.pixel(3, 2), kWhite);
+    EXPECT_NE(page.pixel(8, 8), kBlack);
+}
+
+TEST(PageFilters, DarklightShiftsEveryChannelByEight)
+{
+    QImage page = filled(2, 1, kWhite);
+    page.setPixel(1, 0, qRgb(250, 10, 0));
+    QImage dark = page;
+    darklight(dark, false);
+    EXPECT_EQ(dark.pixel(0, 0), grey(247));
+    EXPECT_EQ(dark.pixel(1, 0), qRgb(242, 2, 0));
+    darklight(page, true);
+    EXPECT_EQ(page.pixel(0, 0), kWhite);
+    EXPECT_EQ(page.pixel(1, 0), qRgb(255, 18, 8));
+}
+
+TEST(Fader, FadeTable)
+{
+    struct Case {
+        const char* name;
+        QRgb page, target;
+        FadeSettings settings;
+        QPoint at;
+        QRgb expected;
+    } cases[] = {
+        {"midpoint at the strong corner", grey(100), kWhite, {}, QPoint(9, 9), grey(178)},
+        {"white page pixel shows the target", kWhite, kBlack, {}, QPoint(9, 9), kBlack},
+        {"white page pixel fades when not transparent", kWhite, kBlack, {120, 120, false, false}, QPoint(9, 9),
+         grey(128)},
+        {"alternate corner", grey(100), kWhite, {120, 120, true, true}, QPoint(0, 0), grey(178)},
+        {"strength past n clamps high", grey(200), kBlack, {400, 1, false, true}, QPoint(9, 9), grey(255)},
+        {"strength past n clamps low", grey(50), kWhite, {400, 1, false, true}, QPoint(9, 9), grey(0)},
+    };
+    for (const Case& c : cases) {
+        QImage target = filled(10, 10, c.target);
+        fadeInto(target, filled(10, 10, c.page), c.settings);
+        EXPECT_EQ(target.pixel(c.at), c.expected) << c.name;
+    }
+    // Far from the strong corner the target takes over.
+    QImage target = filled(400, 400, kWhite);
+    fadeInto(target, filled(400, 400, kBlack), {});
+    EXPECT_GT(qRed(target.pixel(0, 0)), qRed(target.pixel(399, 399)) + 100);
+}
+
+// The fade's integer arithmetic gives what the colour step's floating-point
+// formula gives, halves included, for every pair of channels.
+TEST(Fader, AgreesWithTheColourStepEverywhere)
+{
+    QImage page(256, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x)
+        page.setPixel(x, 0, qRgb(x, 255 - x, x / 2));
+    for (int area : {5, 32, 120, 121}) {
+        for (int k : {1, 33, 120, 241}) {
+            const int n = std::max(10, 2 * area);
+            if (k > n)
+                continue;
+            for (int c0 = 0; c0 < 256; ++c0) {
+                QImage target = filled(256, 1, qRgb(c0, c0, 255 - c0));
+                fadeInto(target, page, {k, area, true, false}); // row 0 of the alternate fade: n = 2 x area
+                for (int x = 0; x < 256; ++x) {
+                    const QRgb want = platform::toQRgb(colorstep(platform::fromQRgb(qRgb(c0, c0, 255 - c0)),
+                                                                 platform::fromQRgb(page.pixel(x, 0)), k, n));
+                    ASSERT_EQ(target.pixel(x, 0), want) << area << " " << k << " " << c0 << " " << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(Fader, EveryPixelIsTheColourStepAtItsDivisor)
+{
+    QImage page(37, 23, QImage::Format_RGB32), start(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            page.setPixel(x, y, qRgb((x * 7) & 255, (y * 11) & 255, (x * y) & 255));
+            start.setPixel(x, y, qRgb((y * 13) & 255, 255 - x, 90));
+        }
+    for (bool alternate : {false, true})
+        for (int area : {1, 7, 120}) {
+            const FadeSettings settings{9, area, alternate, false};
+            QImage target = start.copy();
+            fadeInto(target, page, settings);
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 37; ++x) {
+                    const int n = fadeDivisor(x, y, 37, 23, settings);
+                    ASSERT_EQ(target.pixel(x, y),
+                              platform::toQRgb(colorstep(platform::fromQRgb(start.pixel(x, y)),
+                                                         platform::fromQRgb(page.pixel(x, y)), 9, n)))
+                        << alternate << " " << area << " " << x << "," << y;
+                }
+        }
+}
+
+TEST(Fader, DivisorOfAreaOneIsTwoPlusTheProductRaisedToTen)
+{
+    FadeSettings alternate{120, 1, true, true};
+    EXPECT_EQ(fadeDivisor(3, 4, 100, 100, alternate), 14);
+    EXPECT_EQ(fadeDivisor(1, 1, 100, 100, alternate), 10);
+    EXPECT_EQ(fadeDivisor(3999, 3999, 4000, 4000, alternate), 2 + 3999 * 3999);
+}
+
+TEST(Fader, SmallerTargetFadesOnlyTheOverlap)
+{
+    QImage target = filled(4, 3, kWhite);
+    fadeInto(target, filled(6, 6, kBlack), {120, 120, false, true});
+    ASSERT_EQ(target.size(), QSize(4, 3));
+    EXPECT_NE(target.pixel(3, 2), kWhite);
+}
+
+TEST(FadedPaste, BlackOverWhiteAndClipPastTheEdge)
+{
+    QImage page = filled(10, 10, kWhite);
+    QImage clip = filled(4, 4, kBlack);
+    clip.setPixel(0, 0, kWhite);
+    fadeClipIntoPage(page, QPoint(8, -1), clip, 120);
+    EXPECT_EQ(page.pixel(8, 0), grey(128)); // Round(121 x 255 / 241)
+    EXPECT_EQ(page.pixel(9, 2), grey(128));
+    EXPECT_EQ(page.pixel(7, 0), kWhite);
+    EXPECT_EQ(page.pixel(8, 3), kWhite);
+    fadeClipIntoPage(page, QPoint(0, 0), filled(1, 1, kWhite), 120);
+    EXPECT_EQ(page.pixel(0, 0), kWhite);
+}

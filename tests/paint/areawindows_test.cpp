@@ -1,0 +1,266 @@
+// The colour replacements, the special captures with their Options and Morf
+// Shapes windows, the page filter buttons and the image fader, driven by
+// clicks on the real windows after real captures.
+#include "paintfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "paint/morfshapeform.h"
+#include "paint/options1.h"
+#include "paint/station1.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Every pixel different, so a result one pixel off its place shows.
+QImage gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(100 + x, 50 + y, 3 + x + y));
+    return image;
+}
+
+QRgb shaded(QRgb c, int by)
+{
+    return qRgb(std::clamp(qRed(c) + by, 0, 255), std::clamp(qGreen(c) + by, 0, 255), std::clamp(qBlue(c) + by, 0, 255));
+}
+
+void setPage(const QImage& picture)
+{
+    Pbook1->ptbox1->setBitmap(picture);
+    Pbook1->initpages();
+}
+
+QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->toolTip() == QLatin1String(hint))
+            return button;
+    ADD_FAILURE() << "no button " << hint;
+    return nullptr;
+}
+
+QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
+{
+    const struct {
+        int item;
+        int by;
+        QRgb special;
+    } cases[] = {{2, 8, qRgb(255, 108, 11)}, {3, -8, qRgb(242, 92, 0)}};
+    for (const auto& c : cases) {
+        QImage picture = gradient(120, 100);
+        picture.setPixel(30, 30, qRgb(250, 100, 3));
+        picture.setPixel(60, 40, qRgb(250, 100, 3));
+        setPage(picture);
+        options1->setItemIndex(c.item);
+        options1->SpinEdit2->setValue(8);
+
+        buttonWithHintIn(Form3, "Special Rectangle ")->click();
+        testenv::answerNextModal(QStringLiteral("BitBtn1"));
+        drag(QPoint(25, 25), QPoint(40, 40));
+        EXPECT_EQ(page().pixel(30, 30), c.special);
+        EXPECT_EQ(page().pixel(31, 30), shaded(picture.pixel(31, 30), c.by));
+        EXPECT_EQ(page().pixel(26, 26), shaded(picture.pixel(26, 26), c.by));
+        EXPECT_EQ(page().pixel(25, 25), picture.pixel(25, 25)); // the box's own border
+        EXPECT_EQ(page().pixel(40, 40), picture.pixel(40, 40));
+        Pbook1->undoptb1Click();
+        EXPECT_EQ(page(), picture);
+
+        buttonWithHintIn(Form3, "Special Outline an Area")->click();
+        click(QPoint(50, 30));
+        click(QPoint(80, 30));
+        testenv::answerNextModal(QStringLiteral("BitBtn1"));
+        click(QPoint(65, 60), Qt::RightButton);
+        EXPECT_EQ(page().pixel(60, 40), c.special);
+        EXPECT_EQ(page().pixel(65, 35), shaded(picture.pixel(65, 35), c.by));
+        EXPECT_EQ(page().pixel(65, 29), picture.pixel(65, 29));
+        EXPECT_EQ(page().pixel(50, 50), picture.pixel(50, 50));
+    }
+}
+
+TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
+{
+    setPage(filled(120, 100, qRgb(200, 0, 0)));
+    options1->setItemIndex(1);
+    buttonWithHintIn(Form3, "Special Rectangle ")->click();
+    testenv::answerNextModal(QStringLiteral("BitBtn1"));
+    drag(QPoint(10, 10), QPoint(50, 40));
+    ASSERT_TRUE(morfshapeform->isVisible());
+    EXPECT_EQ(Form3->toolcode, toolcodes::SpecialArea);
+
+    morfshapeform->SpinEdit2->setValue(30);
+    QTest::mouseClick(morfshapeform->Shape4, Qt::LeftButton);
+    EXPECT_EQ(morfshapeform->SpinEdit1->value(), 60); // the ellipse is twice as wide as high
+    EXPECT_EQ(morfshapeform->Shape4->fill(), QColor(128, 0, 0));
+    QTest::mouseClick(morfshapeform->Shape1, Qt::LeftButton);
+    EXPECT_EQ(morfshapeform->Shape4->fill(), QColor(Qt::white));
+    morfshapeform->BitBtn1->click();
+
+    EXPECT_FALSE(morfshapeform->isVisible());
+    EXPECT_TRUE(Form3->pasting);
+    EXPECT_FALSE(Pbook1->polymorf);
+    const QImage clip = Pbook1->clpmap1->bitmap();
+    ASSERT_EQ(clip.size(), QSize(64, 34));
+    EXPECT_EQ(clip.pixel(30, 15), qRgb(200, 0, 0));
+    EXPECT_EQ(clip.pixel(2, 2), qRgb(200, 0, 0));
+    for (QPoint p : {QPoint(0, 0), QPoint(1, 15), QPoint(63, 33), QPoint(30, 33)})
+        EXPECT_EQ(clip.pixel(p), kWhite) << p.x() << "," << p.y();
+    EXPECT_EQ(onClipboard(), clip);
+}
+
+TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
+{
+    QImage picture = filled(100, 80, kWhite);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixel(x, y, kBlack);
+    picture.setPixel(80, 70, kBlack);
+    setPage(picture);
+    Form3->backcolor = platform::makeTColor(255, 0, 0);
+
+    const auto outline = [this] {
+        buttonWithHintIn(Form3, "Color Replacer Polygon")->click();
+        click(QPoint(10, 10));
+        click(QPoint(60, 10));
+        click(QPoint(60, 60));
+        click(QPoint(10, 60), Qt::RightButton);
+    };
+    Form3->forecolor = platform::colors::white;
+    testenv::answerNextModal(QStringLiteral("OK"));
+    outline();
+    EXPECT_EQ(page(), picture);
+
+    Form3->forecolor = platform::colors::black;
+    outline();
+    EXPECT_EQ(page().pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(40, 40), kWhite);
+    EXPECT_EQ(page().pixel(80, 70), kBlack);
+    Pbook1->undoptb1Click();
+    EXPECT_EQ(page(), picture);
+}
+
+TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
+{
+    QImage picture = filled(50, 40, qRgb(9, 9, 9));
+    picture.setPixel(5, 5, kBlack);
+    setPage(picture);
+    QImage laid = filled(20, 10, qRgb(255, 0, 0));
+    laid.setPixel(19, 9, qRgb(0, 255, 0));
+    QApplication::clipboard()->setImage(laid);
+    buttonWithHintIn(Form3, "Replace a color with clipboard")->click();
+    click(QPoint(30, 30));
+    EXPECT_EQ(page().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(19, 9), qRgb(0, 255, 0));
+    EXPECT_EQ(page().pixel(5, 5), kBlack);
+    EXPECT_EQ(page().pixel(20, 0), qRgb(9, 9, 9));
+    EXPECT_EQ(page().pixel(0, 10), qRgb(9, 9, 9));
+    Pbook1->undoptb1Click();
+    EXPECT_EQ(page(), picture);
+
+    QApplication::clipboard()->clear();
+    testenv::answerNextModal(QStringLiteral("OK"));
+    click(QPoint(30, 30));
+    EXPECT_EQ(page(), picture);
+}
+
+TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
+{
+    newPage(20, 2);
+    buttonWithHintIn(Form3, "Darken Image")->click();
+    EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
+    EXPECT_EQ(Form3->toolcode, 0);
+    EXPECT_EQ(Pbook1->Image2->bitmap().pixel(7, 1), kWhite);
+    buttonWithHintIn(Pbook1->paneltmore, "Lighten Image")->click();
+    EXPECT_EQ(page().pixel(7, 1), kWhite);
+
+    QImage picture = filled(20, 2, kWhite);
+    picture.setPixel(5, 0, kBlack);
+    setPage(picture);
+    Pbook1->Image2->setBitmap(filled(20, 2, kBlack));
+    buttonWithHintIn(Pbook1->paneltmore, "Soften Light")->click();
+    EXPECT_EQ(page(), picture); // too low to soften
+    EXPECT_EQ(Pbook1->Image2->bitmap(), picture);
+
+    picture = filled(20, 20, kWhite);
+    picture.setPixel(5, 5, kBlack);
+    setPage(picture);
+    buttonWithHintIn(Pbook1->paneltmore, "Soften Light")->click();
+    EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
+    EXPECT_TRUE(Pbook1->pagemodified);
+}
+
+TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
+{
+    setPage(filled(10, 10, qRgb(100, 100, 100)));
+    station1->show();
+    station1->setFadeColour(platform::colors::white);
+    station1->SpeedButton6->click(); // "New page": fade to the colour
+    EXPECT_TRUE(station1->fadesToColour());
+    station1->SpeedButton4->click();
+    EXPECT_EQ(station1->Image1->bitmap().pixel(9, 9), qRgb(178, 178, 178));
+    station1->SpeedButton3->click();
+    EXPECT_EQ(station1->Image1->bitmap().pixel(0, 0), qRgb(178, 178, 178));
+
+    const QImage faded = station1->Image1->bitmap();
+    const QImage before = page();
+    station1->BitBtn3->click();
+    EXPECT_EQ(page(), faded);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
+    EXPECT_FALSE(station1->isVisible());
+
+    station1->BitBtn2->click(); // grab the page as the target
+    EXPECT_FALSE(station1->fadesToColour());
+    EXPECT_EQ(station1->Image1->bitmap(), page());
+
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath(QStringLiteral("faded.JPEG"));
+    const QString bmp = dir.filePath(QStringLiteral("faded.bmp"));
+    for (const QString& name : {jpeg, bmp}) {
+        platform::ui::primeFileDialog(name);
+        station1->SpeedButton8->click();
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(2);
+        EXPECT_EQ(head, name == jpeg ? QByteArray("\xFF\xD8") : QByteArray("BM"));
+        EXPECT_EQ(Pbook1->windowTitle(), name);
+    }
+    // A refused overwrite leaves the file alone.
+    const QByteArray kept = [&] { QFile f(bmp); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    station1->SpeedButton6->click();
+    platform::ui::primeFileDialog(bmp);
+    testenv::answerNextModal(QStringLiteral("No"));
+    station1->SpeedButton8->click();
+    QFile again(bmp);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), kept);
+
+    // A click on the picture loads one.
+    platform::ui::primeFileDialog(bmp);
+    QTest::mouseClick(station1->Image1, Qt::LeftButton);
+    EXPECT_FALSE(station1->fadesToColour());
+    EXPECT_EQ(station1->Image1->bitmap().size(), QSize(10, 10));
+}
