@@ -1,15 +1,17 @@
 #include "animation/transitionrules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-
-#include "platform/rounding.h"
 
 namespace transition {
 
-using platform::roundHalfEven;
-
 namespace {
+
+// Halves to even, as platform::roundHalfEven, but a single instruction in the
+// default rounding mode: the tables call it 65536 times a frame. The channel
+// values here are always well inside the int range.
+inline int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 
 // The thousandths mirror how the frames were always computed; they change the
 // rounding of a few channel values, so they stay.
@@ -79,11 +81,26 @@ ChannelTable softTable(int n, int k)
     return table;
 }
 
+// blendChannel for every pair, with the part that depends only on the
+// difference (k * (d / n) * 1000, and its mirror) worked out once per
+// difference; the remaining operations are blendChannel's, in its order.
 BlendTable::BlendTable(int k, int n) : values_(256 * 256)
 {
+    std::array<double, 256> up{}, down{};
+    for (int d = 0; d < 256; ++d) {
+        const double step = double(d) / n;
+        up[std::size_t(d)] = k * step * kThousand;
+        down[std::size_t(d)] = (n - k) * step * kThousand;
+    }
     for (int a = 0; a < 256; ++a)
-        for (int b = 0; b < 256; ++b)
-            values_[std::size_t(a) * 256 + b] = std::uint8_t(blendChannel(a, b, k, n));
+        for (int b = 0; b < 256; ++b) {
+            int value = a;
+            if (b > a)
+                value = roundHalfEven((a * kThousand + up[std::size_t(b - a)]) / kThousand);
+            else if (b < a)
+                value = roundHalfEven((b * kThousand + down[std::size_t(a - b)]) / kThousand);
+            values_[std::size_t(a) * 256 + b] = std::uint8_t(value);
+        }
 }
 
 } // namespace transition

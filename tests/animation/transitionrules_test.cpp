@@ -47,3 +47,13 @@ TEST(TransitionRules, SoftStepIsAtLeastOneSoTheGoalIsTwoHundredAboveAtTwoHundred
     }
     EXPECT_EQ(getsoftpval(platform::makeTColor(10, 100, 255), 200, 200), platform::makeTColor(210, 255, 255));
 }
+
+TEST(TransitionRules, BlendTableEqualsTheRuleForEveryPair)
+{
+    for (auto [k, n] : {std::pair{1, 3}, {2, 3}, {3, 7}, {6, 7}, {13, 40}, {99, 200}}) {
+        const BlendTable table(k, n);
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b)
+                ASSERT_EQ(table(a, b), blendChannel(a, b, k, n)) << a << "->" << b << " " << k << "/" << n;
+    }
+}
