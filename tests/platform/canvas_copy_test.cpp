@@ -105,3 +105,29 @@ TEST(CanvasCopy, CopyWithinOnePictureReadsTheOriginalPixels)
     canvas.copyRect(QRect(1, 0, 4, 1), bitmap, QRect(0, 0, 4, 1));
     EXPECT_EQ(rowsOf(bitmap), Rows{"##rgb"});
 }
+
+TEST(CanvasCopy, SameSizeCopyPartlyOffBothPicturesReadsWhiteOffTheSource)
+{
+    const QImage source = busyPicture(5, 7);
+    const QImage under = busyPicture(9, 8).mirrored(true, false);
+    for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::OrNot})
+        for (QPoint at : {QPoint(-2, -3), QPoint(4, 2), QPoint(0, 0)})
+            for (QPoint from : {QPoint(-1, 2), QPoint(3, -2), QPoint(0, 0)}) {
+                QImage bitmap = under.copy();
+                Canvas canvas(bitmap);
+                canvas.copyRect(QRect(at, QSize(6, 6)), source, QRect(from, QSize(6, 6)), op);
+                for (int y = 0; y < bitmap.height(); ++y)
+                    for (int x = 0; x < bitmap.width(); ++x) {
+                        const QPoint p = QPoint(x, y) - at;
+                        QRgb expected = under.pixel(x, y);
+                        if (QRect(0, 0, 6, 6).contains(p)) {
+                            const QPoint s = p + from;
+                            const QRgb pixel = source.rect().contains(s) ? source.pixel(s) : 0xFFFFFFFFu;
+                            expected = op == RasterOp::Copy ? pixel
+                                       : op == RasterOp::And ? (expected & pixel)
+                                                             : (expected | (~pixel & 0xFFFFFFu));
+                        }
+                        ASSERT_EQ(bitmap.pixel(x, y), expected | 0xFF000000u) << x << "," << y;
+                    }
+            }
+}

@@ -77,10 +77,11 @@ QByteArray encodeBmp(const QImage& source)
     putLe32(out + 34, std::uint32_t(pixelBytes));
     putLe32(out + 38, 3780); // 96 dots an inch
     putLe32(out + 42, 3780);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        unsigned char* row = out + 54 + stride * (image.height() - 1 - y);
-        for (int x = 0; x < image.width(); ++x, row += 3) {
+        unsigned char* row = out + 54 + stride * (height - 1 - y);
+        for (int x = 0; x < width; ++x, row += 3) {
             row[0] = qBlue(in[x]);
             row[1] = qGreen(in[x]);
             row[2] = qRed(in[x]);

@@ -40,6 +40,35 @@ QRgb merge(StretchMode mode, QRgb a, QRgb b)
     return a;
 }
 
+// The same-size copy, a scan line at a time: the columns that fall off the
+// source are white, the rest are read straight from the source row.
+void copyUnscaled(QImage& target, QPoint at, const QImage& src, QPoint from, qint64 firstCol, qint64 endCol,
+                  qint64 firstRow, qint64 endRow, RasterOp op)
+{
+    const qint64 srcW = src.width(), srcH = src.height();
+    // Target columns [onLo, onHi) read inside the source row.
+    const qint64 onLo = std::clamp(-qint64(from.x()), firstCol, endCol);
+    const qint64 onHi = std::clamp(srcW - from.x(), onLo, endCol);
+    for (qint64 r = firstRow; r < endRow; ++r) {
+        const qint64 sy = from.y() + r;
+        const bool rowOn = sy >= 0 && sy < srcH;
+        const QRgb* line = rowOn ? reinterpret_cast<const QRgb*>(src.constScanLine(int(sy))) : nullptr;
+        // Indexed by target column less firstCol, so no pointer leaves the row.
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(int(at.y() + r))) + (at.x() + firstCol);
+        const qint64 lo = rowOn ? onLo : endCol, hi = rowOn ? onHi : endCol;
+        for (qint64 c = firstCol; c < lo; ++c)
+            out[c - firstCol] = combineRaster(op, out[c - firstCol], kWhite);
+        if (op == RasterOp::Copy)
+            for (qint64 c = lo; c < hi; ++c)
+                out[c - firstCol] = line[from.x() + c] | kOpaque;
+        else
+            for (qint64 c = lo; c < hi; ++c)
+                out[c - firstCol] = combineRaster(op, out[c - firstCol], line[from.x() + c]);
+        for (qint64 c = hi; c < endCol; ++c)
+            out[c - firstCol] = combineRaster(op, out[c - firstCol], kWhite);
+    }
+}
+
 } // namespace
 
 void stretchCopy(QImage& target, const QRect& targetRect, const QImage& source, const QRect& sourceRect,
@@ -63,6 +92,11 @@ void stretchCopy(QImage& target, const QRect& targetRect, const QImage& source, 
     QImage src = source;
     if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
         src.convertTo(QImage::Format_RGB32);
+
+    if (tw == sw && th == sh) {
+        copyUnscaled(target, targetRect.topLeft(), src, sourceRect.topLeft(), firstCol, endCol, firstRow, endRow, op);
+        return;
+    }
 
     const std::vector<Run> cols = sourceRuns(firstCol, endCol - firstCol, tw, sw);
     const std::vector<Run> rows = sourceRuns(firstRow, endRow - firstRow, th, sh);
