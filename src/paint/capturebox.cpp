@@ -1,7 +1,8 @@
 #include "paint/capturebox.h"
 
+#include <cstring>
+
 #include "platform/raster/bitmap.h"
-#include "platform/raster/stretchcopy.h"
 
 namespace capturebox {
 
@@ -34,8 +35,14 @@ QImage capturedArea(const QImage& picture, const QRect& area)
     if (area.width() < 1 || area.height() < 1)
         return QImage();
     QImage captured = platform::makeBitmap(area.width(), area.height());
-    platform::stretchCopy(captured, QRect(QPoint(0, 0), area.size()), picture, area, platform::RasterOp::Copy,
-                          platform::StretchMode::ColorOnColor);
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty())
+        return captured;
+    const QImage source = platform::toPageBitmap(picture);
+    const qsizetype bytes = qsizetype(inside.width()) * sizeof(QRgb);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(captured.scanLine(y - area.top())) + (inside.left() - area.left()),
+                    reinterpret_cast<const QRgb*>(source.constScanLine(y)) + inside.left(), bytes);
     return captured;
 }
 
