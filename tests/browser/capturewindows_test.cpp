@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include "paint/captureframe.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
 #include "savedialogs.h"
 
 namespace {
@@ -45,17 +47,18 @@ QImage clipboardBitmap()
     return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
-// Notes each question of the program's message box and answers it No.
+// Notes each question of the program's message box and answers it with the
+// button named (b1 Yes, b2 No).
 class Questions {
 public:
-    Questions()
+    explicit Questions(const char* answer = "b2") : answer_(answer)
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<Tmydialog1*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
                 asked << box->l1->text();
-                box->b2->click();
+                box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
             }
         });
         timer_.start();
@@ -64,6 +67,7 @@ public:
 
 private:
     QTimer timer_;
+    const char* answer_ = "b2";
 };
 
 class CaptureWindowsTest : public BrowserTest {
@@ -305,4 +309,31 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
             EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;
+}
+
+TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
+{
+    const QImage marked = markedPicture(40, 30);
+    showPicture(marked);
+    QImage paste(4, 3, QImage::Format_RGB32);
+    paste.fill(qRgb(10, 20, 30));
+    pasteOnPicture(paste);
+    cappastefrm->chktransp->click();
+    placeArea(cappastefrm, 2, 3, 4, 3);
+    cappastefrm->BitBtn1->click();
+
+    platform::ui::primeFileDialog(folder.file("stamped.bmp")); // the browser's own save
+    QString proposed;
+    answerNextSaveDialog(&proposed, true); // the clip's
+    Questions questions("b1");
+    cappastefrm->BitBtn2->click();
+    EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
+    QImage expected = marked;
+    for (int y = 3; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            expected.setPixel(x, y, qRgb(10, 20, 30));
+    EXPECT_EQ(platform::readBmp(folder.file("stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
+    EXPECT_EQ(platform::readBmp(folder.file("tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
+    EXPECT_FALSE(cappastefrm->isVisible());
 }
