@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHash>
 #include <QIcon>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -248,6 +249,16 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Soundfrm/b6"), {QStringLiteral("media-skip-forward")}},
         {QStringLiteral("Soundfrm/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
         {QStringLiteral("Soundfrm/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
+
+        // Captioned push buttons of the capture windows, by window and name.
+        {QStringLiteral("cappos1/BitBtn1"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("cappos1/BitBtn3"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("cappos1/BitBtn2"), {QStringLiteral("window-close"), true}},
+        {QStringLiteral("cappos2/BitBtn1"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("cappos2/BitBtn2"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
+        {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
     };
     return table;
 }
@@ -270,6 +281,12 @@ void applyIcons(QWidget* window)
         // A drawn arrow would hide the picture; without one it stays.
         if (!button->icon().isNull())
             button->setArrowType(Qt::NoArrow);
+    }
+    // Push buttons keep their captions beside the picture.
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const auto found = table.constFind(window->objectName() + QLatin1Char('/') + button->objectName());
+        if (found != table.cend())
+            button->setIcon(QIcon::fromTheme(found->icon));
     }
     for (QAction* action : window->findChildren<QAction*>()) {
         const auto found = table.constFind(action->objectName());

@@ -32,6 +32,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TZoomImage;
+class CaptureFrame;
 class RulerMarker;
 class RulerPanel;
 class TextFileDialog;
@@ -133,6 +134,8 @@ public:
     QToolButton* zmbutoff = nullptr; // "Off"
     QToolButton* Button6 = nullptr;  // "Top L"
     QToolButton* Button7 = nullptr;  // "Bottom R"
+    void Button6Click(); // the typed corner becomes the Capture Box's top left
+    void Button7Click(); // ... or its inner bottom right
     QToolButton* BitBtn44 = nullptr; // ">>"
     QToolButton* BitBtn50 = nullptr; // "  ==>"
 
@@ -220,6 +223,7 @@ public:
     // --- Image page ---
     platform::ImageControl* ptbox1 = nullptr;  // the page
     platform::ImageControl* clpmap1 = nullptr; // floating clip
+    CaptureFrame* capbox = nullptr;            // the Capture Box window's box
     platform::ImageControl* Image2 = nullptr;  // undo snapshot (hidden)
     platform::ImageControl* redo = nullptr;    // redo copy (hidden)
     bool pagemodified = false;

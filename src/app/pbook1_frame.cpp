@@ -17,6 +17,7 @@
 
 #include "app/framebuilding.h"
 #include "controls/zoomimage.h"
+#include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "platform/stayontop.h"
@@ -146,6 +147,8 @@ void TPbook1::buildPaintTab()
     Image2->hide();
     redo = named(new platform::ImageControl(content), "redo");
     redo->hide();
+    capbox = named(new CaptureFrame(content), "capbox");
+    capbox->hide();
 
     // The start picture: a blank 445 x 320 page.
     const QImage start = platform::makeBitmap(445, 320);

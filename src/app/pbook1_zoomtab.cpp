@@ -66,6 +66,8 @@ void TPbook1::buildZoomTab()
     connect(SpinEdit2, &QSpinBox::valueChanged, zm1, &TZoomImage::setYCenter);
     connect(zsnum, &QSpinBox::valueChanged, this, &TPbook1::applyZoomStep);
     connect(zmbutoff, &QToolButton::clicked, this, &TPbook1::zmbutoffClick);
+    connect(Button6, &QToolButton::clicked, this, &TPbook1::Button6Click);
+    connect(Button7, &QToolButton::clicked, this, &TPbook1::Button7Click);
 }
 
 void TPbook1::applyZoomStep()

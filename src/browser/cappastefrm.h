@@ -1,10 +1,40 @@
-// The paste positioner of the image browser's captures.
+// The paste positioner: places and sizes a picture pasted over the image
+// browser's picture, and stamps it there.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-class Tcappastefrm : public QWidget {
+#include "browser/capboxspins.h"
+
+class QCheckBox;
+class QPushButton;
+
+class Tcappastefrm : public QWidget, public CapboxSpins {
     Q_OBJECT
 public:
     explicit Tcappastefrm(QWidget* parent = nullptr);
+
+    QCheckBox* chktransp = nullptr; // "Transparent"
+    QCheckBox* chkpasted = nullptr; // hidden: a stamp changed the picture
+    QPushButton* BitBtn1 = nullptr; // "Stamp it"
+    QPushButton* BitBtn2 = nullptr; // "Done"
+    QPushButton* BitBtn3 = nullptr; // "Undo"
+
+    void BitBtn1Click(); // stamp
+    void BitBtn2Click(); // done
+    void BitBtn3Click(); // undo
+    void dosaveclip();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void placeWindow();
+    void placePaste();
+    // Where the spin edits' corner lies on the browser picture.
+    QPoint pictureCorner() const;
+
+    // The browser picture as it was when the window was shown, for Undo.
+    QImage shownPicture_;
 };

@@ -1,11 +1,170 @@
 #include "browser/cappos2.h"
 
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "animation/framename.h"
+#include "app/buttonicons.h"
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "paint/capturebox.h"
+#include "paint/captureframe.h"
+#include "platform/clipboard.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/named.h"
+
+using platform::ui::named;
 
 Tcappos2::Tcappos2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cappos2"));
     setWindowTitle(QStringLiteral("Capture Box Controls"));
-    resize(280, 200);
+
+    auto* grid = new QGridLayout;
+    build(this, grid, 352, 288);
+    Edit1 = named(new QLineEdit(QStringLiteral("clip"), this), QStringLiteral("Edit1"));
+    SpinEdit5 = named(new QSpinBox(this), QStringLiteral("SpinEdit5"));
+    SpinEdit5->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    Label1 = named(new QLabel(QStringLiteral(".BMP"), this), QStringLiteral("Label1"));
+    grid->addWidget(new QLabel(QStringLiteral("Filename Prefix"), this), 5, 0);
+    grid->addWidget(Edit1, 5, 1);
+    auto* number = new QHBoxLayout;
+    number->addWidget(SpinEdit5, 1);
+    number->addWidget(Label1);
+    grid->addWidget(new QLabel(QStringLiteral("Frame number"), this), 6, 0);
+    grid->addLayout(number, 6, 1);
+    grid->setColumnStretch(1, 1);
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("Clipboard"), this), QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("Capture to clipboard"));
+    BitBtn2 = named(new QPushButton(QStringLiteral("Disk"), this), QStringLiteral("BitBtn2"));
+    BitBtn2->setToolTip(QStringLiteral("Capture to file"));
+    BitBtn3 = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtn3"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
+        buttons->addWidget(button);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addWidget(new QLabel(QStringLiteral("Capture to disk, move, capture again, move... "), this));
+    column->addWidget(new QLabel(QStringLiteral("to create animation frames"), this));
+    column->addLayout(buttons);
+    column->addStretch(1);
+    setMinimumSize(minimumSizeHint());
+    resize(sizeHint());
+
+    connectSteps(this);
+    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+        connect(box, &QSpinBox::valueChanged, this, &Tcappos2::placeBox);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tcappos2::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tcappos2::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+
+    applyIcons(this);
     platform::setStayOnTop(this);
+    placeWindow();
+}
+
+void Tcappos2::placeWindow()
+{
+    move(platform::screenSize().width() - frameGeometry().width(), 100);
+}
+
+void Tcappos2::placeBox()
+{
+    if (!picform1 || !picform1->capbox)
+        return;
+    // The box keeps its last size through sizes it cannot have.
+    QRect box = picform1->capbox->geometry();
+    box.moveTopLeft(QPoint(spleft->value() - 2, sptop->value() - 2));
+    if (spwid->value() >= 1)
+        box.setWidth(spwid->value() + 4);
+    if (sphit->value() >= 1)
+        box.setHeight(sphit->value() + 4);
+    picform1->capbox->setGeometry(box);
+    picform1->capbox->raise();
+}
+
+QImage Tcappos2::capture() const
+{
+    if (spwid->value() < 1 || sphit->value() < 1)
+        return QImage();
+    platform::ImageControl* picture = picform1->Image1;
+    const QPoint offset = picture->mapTo(picform1->ScrollBox1->viewport(), QPoint(0, 0));
+    const QRect area(spleft->value() - offset.x(), sptop->value() - offset.y(), spwid->value(), sphit->value());
+    return capturebox::capturedArea(picture->bitmap(), area);
+}
+
+void Tcappos2::BitBtn1Click()
+{
+    const QImage captured = capture();
+    if (captured.isNull())
+        return;
+    platform::writeClipboardBitmap(captured);
+    if (QGuiApplication::clipboard()->image().isNull())
+        mydialog1->mbox(QStringLiteral("Clipboard Not Available"), QString(), QString(), QString(), QString(),
+                        Tmydialog1::OkOnly);
+    picform1->setFileListFolder(picform1->fileListFolder());
+    close();
+}
+
+void Tcappos2::BitBtn2Click()
+{
+    const QImage captured = capture();
+    if (captured.isNull())
+        return;
+    const QString proposed = Edit1->text() + frameFileName(SpinEdit5->value());
+    const QString chosen = platform::ui::getSaveFileName(this, QString(), proposed,
+                                                         QStringLiteral("Windows Bitmap (*.BMP)|*.bmp"));
+    if (!chosen.isEmpty()) {
+        platform::CodecResult result;
+        if (platform::writeBmp(captured, chosen, &result))
+            SpinEdit5->setValue(SpinEdit5->value() + 1);
+        else
+            platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
+                                     platform::ui::Icon::Error);
+    }
+    picform1->setFileListFolder(picform1->fileListFolder());
+}
+
+void Tcappos2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeWindow();
+    if (isMinimized())
+        showNormal();
+    if (event->spontaneous())
+        return; // back from the task bar: the box stays as it was
+    spleft->setValue(0);
+    sptop->setValue(0);
+    spwid->setValue(352);
+    sphit->setValue(288);
+    placeBox();
+    if (picform1 && picform1->capbox)
+        picform1->capbox->show();
+    followBoxes();
+}
+
+void Tcappos2::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window still counts as open: only a close hides the box.
+    if (!event->spontaneous() && picform1 && picform1->capbox)
+        picform1->capbox->hide();
 }

@@ -29,6 +29,7 @@
 #include "browser/selectionframe.h"
 #include "browser/startpage.h"
 #include "browser/webaddresses.h"
+#include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -316,6 +317,8 @@ void Tpicform1::buildViews()
     clpshape->hide();
     ScrollBox1->setWidget(sheet);
     ScrollBox1->setWidgetResizable(false);
+    capbox = named(new CaptureFrame(ScrollBox1->viewport(), 2), QStringLiteral("capbox"));
+    capbox->hide();
 
     Panel11 = panel(this, "Panel11");
     auto* webLayout = new QVBoxLayout(Panel11);

@@ -10,6 +10,7 @@
 
 #include "browser/jpegpicture.h"
 
+class CaptureFrame;
 class FolderListBox;
 class QAction;
 class QCheckBox;
@@ -65,6 +66,7 @@ public:
     platform::ImageControl* Image1 = nullptr; // the picture view and the program's picture buffer
     SelectionFrame* clpshape = nullptr;       // the dotted selection rectangle
     platform::ImageControl* clpmap1 = nullptr; // a picture pasted over the view
+    CaptureFrame* capbox = nullptr;           // the capture box controls' box
     QFrame* Panel11 = nullptr;
     platform::WebView* WebBrowser1 = nullptr;
     QLineEdit* edit1 = nullptr; // the address box

@@ -1,0 +1,339 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "browser/cappastefrm.h"
+#include "browser/cappos2.h"
+#include "browser/pastestamp.h"
+#include "browser/picform1.h"
+#include "browser/selectionframe.h"
+#include "browserfixture.h"
+#include "paint/captureframe.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "savedialogs.h"
+
+namespace {
+
+// Every pixel its own colour, so a capture one pixel off shows.
+QImage markedPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x * 3 % 256, y * 7 % 256, 100 + (x + y) % 50);
+    }
+    return picture;
+}
+
+QImage clipboardBitmap()
+{
+    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
+
+// Notes each question of the program's message box and answers it with the
+// button named (b1 Yes, b2 No).
+class Questions {
+public:
+    explicit Questions(const char* answer = "b2") : answer_(answer)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<Tmydialog1*>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                asked << box->l1->text();
+                box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
+            }
+        });
+        timer_.start();
+    }
+    QStringList asked;
+
+private:
+    QTimer timer_;
+    const char* answer_ = "b2";
+};
+
+class CaptureWindowsTest : public BrowserTest {
+protected:
+    // The browser shows picture in its picture view.
+    void showPicture(const QImage& picture)
+    {
+        QDir::setCurrent(folder.path());
+        const QString file = folder.file("shown.bmp");
+        ASSERT_TRUE(platform::writeBmp(picture, file));
+        ASSERT_TRUE(picform1->openthefile(file));
+        picform1->show();
+        picform1->selectPictureView();
+        ASSERT_EQ(picform1->Image1->bitmap(), picture);
+    }
+
+    static void placeArea(QWidget* window, int left, int top, int width, int height)
+    {
+        auto* spins = dynamic_cast<CapboxSpins*>(window);
+        spins->spleft->setValue(left);
+        spins->sptop->setValue(top);
+        spins->spwid->setValue(width);
+        spins->sphit->setValue(height);
+    }
+
+    // Puts paste on the clipboard and pastes it into the picture, which
+    // shows the positioner.
+    static void pasteOnPicture(const QImage& paste)
+    {
+        QGuiApplication::clipboard()->setImage(paste);
+        picform1->SpeedButton2->click();
+        ASSERT_TRUE(cappastefrm->isVisible());
+    }
+};
+
+} // namespace
+
+TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
+{
+    const QImage marked = markedPicture(60, 40);
+    showPicture(marked);
+    picform1->SpeedButton7->click();
+    ASSERT_TRUE(cappos2->isVisible());
+    EXPECT_TRUE(picform1->capbox->isVisible());
+    EXPECT_EQ(picform1->capbox->geometry(), QRect(-2, -2, 356, 292));
+
+    placeArea(cappos2, 5, 6, 10, 8);
+    EXPECT_EQ(picform1->capbox->geometry(), QRect(3, 4, 14, 12));
+    cappos2->spwid->setValue(100);
+    EXPECT_EQ(picform1->capbox->width(), 104);
+    cappos2->spwid->setValue(10);
+
+    QString proposed;
+    answerNextSaveDialog(&proposed, true);
+    cappos2->BitBtn2->click();
+    EXPECT_EQ(platform::readBmp(folder.file("clip000.bmp")).convertToFormat(QImage::Format_RGB32),
+              marked.copy(5, 6, 10, 8));
+    EXPECT_TRUE(cappos2->isVisible());
+
+    // Past the picture's edge: the box's size, white beyond.
+    placeArea(cappos2, 55, 30, 10, 20);
+    cappos2->BitBtn1->click();
+    QImage expected(10, 20, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x)
+            expected.setPixel(x, y, marked.pixel(55 + x, 30 + y));
+    EXPECT_EQ(clipboardBitmap(), expected);
+    EXPECT_FALSE(cappos2->isVisible());
+    EXPECT_FALSE(picform1->capbox->isVisible());
+
+    // A box without area captures nothing.
+    cappos2->show();
+    QGuiApplication::clipboard()->clear();
+    placeArea(cappos2, 0, 0, 0, 10);
+    cappos2->BitBtn1->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(cappos2->isVisible());
+}
+
+TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
+{
+    const QImage marked = markedPicture(1200, 900);
+    showPicture(marked);
+    picform1->ScrollBox1->horizontalScrollBar()->setValue(30);
+    picform1->ScrollBox1->verticalScrollBar()->setValue(20);
+    ASSERT_EQ(picform1->Image1->mapTo(picform1->ScrollBox1->viewport(), QPoint(0, 0)), QPoint(-30, -20));
+    cappos2->show();
+    placeArea(cappos2, 5, 6, 10, 8);
+    cappos2->BitBtn1->click();
+    EXPECT_EQ(clipboardBitmap(), marked.copy(35, 26, 10, 8));
+}
+
+TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
+{
+    showPicture(markedPicture(30, 30));
+    cappos2->show();
+    cappos2->SpinEdit5->setValue(8);
+    const struct {
+        bool save;
+        const char* proposed;
+    } steps[] = {{true, "clip008.bmp"}, {false, "clip009.bmp"}, {true, "clip009.bmp"}, {true, "clip010.bmp"}};
+    for (const auto& s : steps) {
+        QString proposed;
+        answerNextSaveDialog(&proposed, s.save);
+        cappos2->BitBtn2->click();
+        EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
+    }
+    EXPECT_EQ(cappos2->SpinEdit5->value(), 11);
+    for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
+        EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name;
+}
+
+TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
+{
+    showPicture(markedPicture(30, 30));
+    for (QWidget* window : {static_cast<QWidget*>(cappos2), static_cast<QWidget*>(cappastefrm)}) {
+        window->show();
+        auto* spins = dynamic_cast<CapboxSpins*>(window);
+        EXPECT_TRUE(spins->CheckBox2->isChecked());
+        const struct {
+            QCheckBox* box;
+            bool x2, x10;
+            int step;
+        } clicks[] = {{spins->CheckBox1, true, false, 2},
+                      {spins->CheckBox2, false, true, 10},
+                      {spins->CheckBox2, false, false, 1},
+                      {spins->CheckBox1, true, false, 2},
+                      {spins->CheckBox1, false, false, 1}};
+        for (const auto& c : clicks) {
+            c.box->click();
+            EXPECT_EQ(spins->CheckBox1->isChecked(), c.x2);
+            EXPECT_EQ(spins->CheckBox2->isChecked(), c.x10);
+            for (QSpinBox* spin : {spins->spleft, spins->sptop, spins->spwid, spins->sphit})
+                EXPECT_EQ(spin->singleStep(), c.step) << window->objectName().toStdString();
+        }
+        spins->CheckBox2->click();
+        const int left = spins->spleft->value();
+        spins->spleft->stepUp();
+        EXPECT_EQ(spins->spleft->value(), left + 10);
+        window->hide();
+    }
+}
+
+TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
+{
+    const QImage marked = markedPicture(80, 60);
+    showPicture(marked);
+    QImage paste(6, 4, QImage::Format_RGB32);
+    paste.fill(qRgb(200, 0, 0));
+    pasteOnPicture(paste);
+    EXPECT_EQ(cappastefrm->spwid->value(), 6);
+    EXPECT_EQ(cappastefrm->sphit->value(), 4);
+    EXPECT_EQ(cappastefrm->spleft->value(), 0);
+    EXPECT_EQ(picform1->Image1->bitmap(), marked);
+
+    placeArea(cappastefrm, 10, 12, 6, 4);
+    EXPECT_EQ(picform1->clpmap1->geometry(), QRect(10, 12, 6, 4));
+    EXPECT_EQ(picform1->clpshape->geometry(), QRect(8, 10, 10, 8));
+
+    // Done after only showing asks nothing and leaves the picture alone.
+    {
+        Questions questions;
+        cappastefrm->BitBtn2->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(questions.asked.isEmpty());
+    }
+    EXPECT_EQ(picform1->Image1->bitmap(), marked);
+    EXPECT_FALSE(cappastefrm->isVisible());
+    EXPECT_FALSE(picform1->clpmap1->isVisible());
+    EXPECT_FALSE(picform1->clpshape->isVisible());
+}
+
+TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
+{
+    const QImage marked = markedPicture(80, 60);
+    showPicture(marked);
+    QImage paste(6, 4, QImage::Format_RGB32);
+    paste.fill(qRgb(0, 0, 200));
+    pasteOnPicture(paste);
+    cappastefrm->chktransp->click(); // a one-colour paste would be all key colour
+    placeArea(cappastefrm, 10, 12, 6, 4);
+    cappastefrm->BitBtn1->click();
+    EXPECT_EQ(picform1->Image1->bitmap().copy(10, 12, 6, 4), paste);
+    placeArea(cappastefrm, 40, 30, 3, 2);
+    cappastefrm->BitBtn1->click();
+    EXPECT_EQ(picform1->Image1->bitmap().pixel(41, 31), qRgb(0, 0, 200));
+    EXPECT_TRUE(cappastefrm->chkpasted->isChecked());
+
+    cappastefrm->BitBtn3->click();
+    EXPECT_EQ(picform1->Image1->bitmap(), marked);
+
+    // Done after a stamp asks about the picture and then the clip.
+    Questions questions;
+    cappastefrm->BitBtn2->click();
+    QTest::qWait(50);
+    EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
+}
+
+TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenShrinking)
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(250, 250, 250));
+    showPicture(picture);
+    // A green ground with one black column and one white pixel.
+    QImage paste(8, 4, QImage::Format_RGB32);
+    paste.fill(qRgb(0, 160, 0));
+    for (int y = 0; y < 4; ++y)
+        paste.setPixel(3, y, qRgb(0, 0, 0));
+    paste.setPixel(6, 0, qRgb(255, 255, 255));
+    pasteOnPicture(paste);
+
+    // Shrunk to half its width: the black column survives the merge, and the
+    // green ground is not drawn; the white pixel merged with green stays green.
+    placeArea(cappastefrm, 2, 2, 4, 4);
+    cappastefrm->BitBtn1->click();
+    const QImage shrunk = picform1->Image1->bitmap();
+    for (int y = 2; y < 6; ++y) {
+        EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
+        EXPECT_EQ(shrunk.pixel(3, y), qRgb(0, 0, 0));
+    }
+
+    // Without "Transparent" the whole paste is drawn.
+    cappastefrm->chktransp->click();
+    placeArea(cappastefrm, 10, 10, 4, 4);
+    cappastefrm->BitBtn1->click();
+    EXPECT_EQ(picform1->Image1->bitmap().pixel(10, 10), qRgb(0, 160, 0));
+
+    // Grown, pixels are repeated and never blended.
+    cappastefrm->hide();
+    QImage pair(2, 2, QImage::Format_RGB32);
+    pair.fill(qRgb(220, 0, 0));
+    pair.setPixel(1, 0, qRgb(0, 0, 220));
+    pair.setPixel(1, 1, qRgb(0, 0, 220));
+    pasteOnPicture(pair);
+    placeArea(cappastefrm, 12, 12, 4, 4);
+    cappastefrm->BitBtn1->click();
+    const QImage grown = picform1->Image1->bitmap();
+    for (int y = 12; y < 16; ++y)
+        for (int x = 12; x < 16; ++x)
+            EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;
+}
+
+TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
+{
+    const QImage marked = markedPicture(40, 30);
+    showPicture(marked);
+    QImage paste(4, 3, QImage::Format_RGB32);
+    paste.fill(qRgb(10, 20, 30));
+    pasteOnPicture(paste);
+    cappastefrm->chktransp->click();
+    placeArea(cappastefrm, 2, 3, 4, 3);
+    cappastefrm->BitBtn1->click();
+
+    platform::ui::primeFileDialog(folder.file("stamped.bmp")); // the browser's own save
+    QString proposed;
+    answerNextSaveDialog(&proposed, true); // the clip's
+    Questions questions("b1");
+    cappastefrm->BitBtn2->click();
+    EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
+    QImage expected = marked;
+    for (int y = 3; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            expected.setPixel(x, y, qRgb(10, 20, 30));
+    EXPECT_EQ(platform::readBmp(folder.file("stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
+    EXPECT_EQ(platform::readBmp(folder.file("tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
+    EXPECT_FALSE(cappastefrm->isVisible());
+}
