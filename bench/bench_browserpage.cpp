@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -21,23 +20,11 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/webview.h"
 
+#include "benchsupport.h"
+
 namespace {
 
 QString gPicture;
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(source, target);
-    }
-}
 
 // A photo-like picture, so the JPEG is of a realistic size.
 QImage photo(int width, int height)
@@ -88,15 +75,12 @@ BENCHMARK(BM_FileListClickToPictureShown)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    benchsupport::useHeadlessPlatform();
     QApplication app(argc, argv);
 
     QTemporaryDir home;
     const QString built = QCoreApplication::applicationDirPath() + "/..";
-    copyTree(built + "/bin", home.path() + "/bin");
+    benchsupport::copyTree(built + "/bin", home.path() + "/bin");
     QFile::copy(built + "/Header.txt", home.path() + "/Header.txt");
     QDir(home.path()).mkdir("clpcache");
     QDir(home.path()).mkdir("pictures");

@@ -6,7 +6,6 @@
 // files so clip/compare.sh can give ImageMagick the same ones.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QImage>
 
 #include "paint/clip/clipcompose.h"
@@ -15,7 +14,11 @@
 #include "paint/colorfilters.h"
 #include "platform/raster/bitmap.h"
 
+#include "benchsupport.h"
+
 namespace {
+
+using benchsupport::saveForComparison;
 
 // A colourful page: every pixel differs from its neighbours.
 QImage pageOf(int w, int h)
@@ -44,28 +47,6 @@ QImage clipOf(int w, int h)
         }
     }
     return image;
-}
-
-void saveForComparison(const char* name, const QImage& image)
-{
-    const QString folder = qEnvironmentVariable("QUILL_BENCH_OUT");
-    if (folder.isEmpty())
-        return;
-    QFile file(folder + "/" + name);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QByteArray("P6\n") + QByteArray::number(image.width()) + " " + QByteArray::number(image.height())
-               + "\n255\n");
-    QByteArray row(image.width() * 3, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            row[3 * x] = char(qRed(in[x]));
-            row[3 * x + 1] = char(qGreen(in[x]));
-            row[3 * x + 2] = char(qBlue(in[x]));
-        }
-        file.write(row);
-    }
 }
 
 struct EffectScene {

@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,23 +14,9 @@
 #include "app/pbook1.h"
 #include "app/windows.h"
 
-namespace {
+#include "benchsupport.h"
 
-// A program folder with the built program's data files, so nothing the first
-// show reads or writes touches the build folder.
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(source, target);
-    }
-}
+namespace {
 
 // Seconds since this process was launched, from the kernel's records.
 double processAgeSeconds()
@@ -65,16 +49,15 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    benchsupport::useHeadlessPlatform();
     QApplication app(argc, argv);
 
     QTemporaryDir home;
     const QString built = QCoreApplication::applicationDirPath() + "/..";
-    copyTree(built + "/bin", home.path() + "/bin");
-    copyTree(built + "/User manual", home.path() + "/User manual");
+    // A program folder with the built program's data files, so nothing the first
+    // show reads or writes touches the build folder.
+    benchsupport::copyTree(built + "/bin", home.path() + "/bin");
+    benchsupport::copyTree(built + "/User manual", home.path() + "/User manual");
     qputenv("QUILLMOOR_HOME", home.path().toUtf8());
 
     createWindows();

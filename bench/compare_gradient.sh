@@ -10,36 +10,12 @@
 # $RUNS runs of the same command without the fill (reading the same
 # memory-mapped .mpc input, writing to null:). It is also timed with one thread.
 set -euo pipefail
-QUILL_TOOLS=1 bash "$(cd "$(dirname "$0")/.." && pwd)/scripts/install-deps.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-5}"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_gradient >/dev/null
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=convert
-
-QUILL_BENCH_OUT="$work" "$build/bench/bench_gradient" --benchmark_repetitions=5 \
-  --benchmark_format=json --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
-"$convert" "$work/page4000.ppm" "$work/page4000.mpc"
-
-ours_ms() {
-  python3 -c "import json; print(min(x['real_time'] for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name']=='$1' and x['run_type']=='iteration'))"
-}
-best_ms() {
-  local best=""
-  for _ in $(seq "$runs"); do
-    local t0 t1
-    t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N)
-    local us=$(( (t1 - t0) / 1000 ))
-    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  python3 -c "print($best / 1000)"
-}
+# shellcheck source=SCRIPTDIR/lib/compare-common.sh
+source "$root/bench/lib/compare-common.sh"
+run_ours bench_gradient 5 page4000
 
 page="$work/page4000.mpc"
 fill=$(ours_ms "BM_AreaFillWholePage/real_time")

@@ -16,7 +16,8 @@ command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (apt-get install ffmpe
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j4 --target gifanim_frames gifanim_make gifanim_psnr gifanim_bench >/dev/null
 bin="$build/bench/gifanim"
-convert=/usr/bin/convert; [ -x "$convert" ] || convert=convert
+# shellcheck source=SCRIPTDIR/../lib/compare-common.sh
+source "$root/bench/lib/compare-common.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

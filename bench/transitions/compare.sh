@@ -19,8 +19,8 @@ cmake --build "$build" -j4 --target transitions_run transitions_bench >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=convert
+# shellcheck source=SCRIPTDIR/../lib/compare-common.sh
+source "$root/bench/lib/compare-common.sh"
 ours="$build/bench/transitions/transitions_run"
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,0 +1,62 @@
+// Set-up shared by the benchmark programs in this folder.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+
+namespace benchsupport {
+
+// With QUILL_BENCH_OUT set to a folder, leaves the picture there as a PPM file
+// so the comparison scripts can give other tools the very same pixels.
+inline void saveForComparison(const char* name, const QImage& image)
+{
+    const QString folder = qEnvironmentVariable("QUILL_BENCH_OUT");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + "/" + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QByteArray("P6\n") + QByteArray::number(image.width()) + " " + QByteArray::number(image.height())
+               + "\n255\n");
+    QByteArray row(image.width() * 3, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[3 * x] = char(qRed(in[x]));
+            row[3 * x + 1] = char(qGreen(in[x]));
+            row[3 * x + 2] = char(qBlue(in[x]));
+        }
+        file.write(row);
+    }
+}
+
+// Copies a folder with everything under it, so a benchmark can give the
+// program a home of its own away from the build folder.
+inline void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+// Runs the windows and the web engine without a display; call before the
+// application object is made.
+inline void useHeadlessPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+} // namespace benchsupport
