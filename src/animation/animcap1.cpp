@@ -324,15 +324,7 @@ QWidget* TAnimCap1::buildPlaySide()
 
 void TAnimCap1::fillDrives()
 {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
-            roots << volume.rootPath();
-    roots.sort();
-    roots.removeDuplicates();
-    const QSignalBlocker quiet(DriveComboBox1);
-    DriveComboBox1->clear();
-    DriveComboBox1->addItems(roots);
+    platform::ui::fillDrives(DriveComboBox1);
 }
 
 void TAnimCap1::setDirectory(const QString& folder)

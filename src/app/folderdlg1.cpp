@@ -110,15 +110,7 @@ void Tfolderdlg1::buildControls()
 
 void Tfolderdlg1::fillDrives()
 {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
-            roots << volume.rootPath();
-    roots.sort();
-    roots.removeDuplicates();
-    const QSignalBlocker quiet(DriveComboBox1);
-    DriveComboBox1->clear();
-    DriveComboBox1->addItems(roots);
+    platform::ui::fillDrives(DriveComboBox1);
 }
 
 QString Tfolderdlg1::driveRoot() const

@@ -31,6 +31,19 @@ int bands(int count)
     return (count + kBand - 1) / kBand;
 }
 
+// For each four rows of a band shifted by shift: the positions from which on,
+// and up to which, all four shifted rows stay inside a row of width pixels.
+void blockBounds(const std::array<int, kBand>& shift, int blocked, int width,
+                 std::array<int, kBand / 4>& firstInside, std::array<int, kBand / 4>& endInside)
+{
+    for (int k = 0; k < blocked; k += 4) {
+        const auto [least, most] =
+            std::minmax({shift[size_t(k)], shift[size_t(k + 1)], shift[size_t(k + 2)], shift[size_t(k + 3)]});
+        firstInside[size_t(k / 4)] = most;
+        endInside[size_t(k / 4)] = width - 3 + least;
+    }
+}
+
 // Moves the bar as the bands of both sweeps are done.
 class SweepProgress {
 public:
@@ -81,12 +94,7 @@ QImage scrambleTurningRight(const QImage& source, const std::vector<int>& s1, co
             from[size_t(k)] = in[y0 + k];
             shift[size_t(k)] = s1[size_t(y0 + k)];
         }
-        for (int k = 0; k < blocked; k += 4) {
-            const auto [least, most] = std::minmax({shift[size_t(k)], shift[size_t(k + 1)], shift[size_t(k + 2)],
-                                                    shift[size_t(k + 3)]});
-            firstInside[size_t(k / 4)] = most;
-            endInside[size_t(k / 4)] = width - 3 + least;
-        }
+        blockBounds(shift, blocked, width, firstInside, endInside);
         auto pixel = [&](int r, int k) {
             const int x = r - shift[size_t(k)];
             return unsigned(x) < unsigned(width) ? from[size_t(k)][x] : kWhite;
@@ -258,12 +266,7 @@ QImage unscrambleTurningRight(const QImage& turnedLeft, const std::vector<int>& 
             to[size_t(k)] = out[y0 + k];
             shift[size_t(k)] = t3[size_t(y0 + k)];
         }
-        for (int k = 0; k < blocked; k += 4) {
-            const auto [least, most] = std::minmax({shift[size_t(k)], shift[size_t(k + 1)], shift[size_t(k + 2)],
-                                                    shift[size_t(k + 3)]});
-            firstInside[size_t(k / 4)] = most;
-            endInside[size_t(k / 4)] = width - 3 + least;
-        }
+        blockBounds(shift, blocked, width, firstInside, endInside);
         auto put = [&](int q, int k) {
             const int x = q - shift[size_t(k)];
             if (unsigned(x) < unsigned(width))

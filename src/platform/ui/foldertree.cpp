@@ -1,10 +1,26 @@
 #include "platform/ui/foldertree.h"
 
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
+#include <QStorageInfo>
 #include <QTreeView>
 
 namespace platform::ui {
+
+void fillDrives(QComboBox* drives)
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            roots << volume.rootPath();
+    roots.sort();
+    roots.removeDuplicates();
+    const QSignalBlocker quiet(drives);
+    drives->clear();
+    drives->addItems(roots);
+}
 
 QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSystemModel* old,
                                 std::function<void(const QString&)> onChange)

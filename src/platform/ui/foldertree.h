@@ -5,10 +5,15 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QFileSystemModel;
 class QTreeView;
 
 namespace platform::ui {
+
+// The mounted volumes' roots, sorted, as the items of a drive box (without
+// announcing the change).
+void fillDrives(QComboBox* drives);
 
 // Shows the folders below root in view through a fresh model, which reads the
 // folders anew (the old one may not yet have noticed a folder made behind its
