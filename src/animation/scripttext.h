@@ -20,8 +20,8 @@ struct ScriptLineStyle {
 // red and notes in braces italic blue. An empty line keeps what it has.
 std::optional<ScriptLineStyle> scriptLineStyle(const QString& line);
 
-// What the Script Writer's controls offer for one frame block; an empty
-// QString where the box for that line is not ticked.
+// What the Script Writer's controls offer for one frame block: each group of
+// lines with the box that says whether it is written, and the texts it takes.
 struct FrameBlockChoices {
     bool position = true;
     QString left, top, zoom, density;

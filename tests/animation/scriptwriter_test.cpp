@@ -321,3 +321,16 @@ TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
     EXPECT_TRUE(script().contains("-F_Zoom:50"));
     EXPECT_FALSE(script().contains("{more}"));
 }
+
+TEST_F(ScriptWriterTest, OpeningAgainKeepsTheScriptOnScreen)
+{
+    setScript({"{older}"});
+    w->showScript();
+    w->close();
+    ASSERT_TRUE(QFile::exists(autosave()));
+
+    w->showScript();
+    w->rmemo1->setPlainText("{being written}");
+    w->showScript(); // the window is open: its script is the newer one
+    EXPECT_EQ(script(), "{being written}");
+}
