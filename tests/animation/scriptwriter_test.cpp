@@ -244,6 +244,14 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     EXPECT_TRUE(asked[0].contains("broken.bmp"));
     EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
 
+    // A picture that is not a bitmap is refused with a word.
+    QFile::copy(pics + "broken.bmp", pics + "photo.jpg");
+    asked.clear();
+    answerQuestions({"Yes"}, &asked);
+    w->Label1->setText(pics + "photo.jpg");
+    w->BitBtn11->click();
+    EXPECT_EQ(asked, QStringList({"Backgrounds must be Bitmap Files Only. *.bmp"}));
+
     asked.clear();
     answerQuestions({"OK"}, &asked, 500);
     setScript({"-Background:" + pics + "broken.bmp"});
@@ -258,15 +266,20 @@ TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
     const QString kept = script();
     const struct {
         QStringList answers;
-        bool primeCancelledSave;
-    } stops[] = {{{"Cancel"}, false}, {{"Yes"}, true}, {{"close box"}, false}};
+        bool primeSave;
+        QString saveAs; // empty: the save dialog is cancelled
+    } stops[] = {{{"Cancel"}, false, {}},
+                 {{"Yes"}, true, {}},
+                 {{"Yes", "OK"}, true, pics + "no such folder/scene.rtf"},
+                 {{"close box"}, false, {}}};
     for (const auto& s : stops) {
-        if (s.primeCancelledSave)
-            platform::ui::primeFileDialog(QString());
+        if (s.primeSave)
+            platform::ui::primeFileDialog(s.saveAs);
         QStringList asked;
         answerQuestions(s.answers, &asked);
         w->BitBtn6->click(); // New
-        EXPECT_EQ(asked, QStringList({"Script has changed. Save?"}));
+        ASSERT_EQ(asked.size(), s.answers.size());
+        EXPECT_EQ(asked[0], "Script has changed. Save?");
         EXPECT_EQ(script(), kept);
     }
 
