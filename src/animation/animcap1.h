@@ -101,6 +101,9 @@ public:
     // Play list file dialogs; true when the list was written (or read).
     bool listsave();
     bool listload();
+    // The play-list open dialog, shared with the Script Writer's lists; the
+    // chosen file, or an empty string on Cancel.
+    QString OpenDialog1(QWidget* parent);
 
     // --- Commands, also called by other windows and tests ---
     void BitBtn5Click();  // Marked

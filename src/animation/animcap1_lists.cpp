@@ -431,10 +431,15 @@ bool TAnimCap1::listsave()
     return true;
 }
 
+QString TAnimCap1::OpenDialog1(QWidget* parent)
+{
+    return platform::ui::getOpenFileName(parent, kListTitleLoad, QStringLiteral("*.lst"), kListFilterLoad, nullptr,
+                                         {QStringLiteral(".lst")});
+}
+
 bool TAnimCap1::listload()
 {
-    const QString name = platform::ui::getOpenFileName(this, kListTitleLoad, QStringLiteral("*.lst"), kListFilterLoad,
-                                                       nullptr, {QStringLiteral(".lst")});
+    const QString name = OpenDialog1(this);
     if (name.isEmpty())
         return false;
     const PlayListRead read = readPlayList(name);

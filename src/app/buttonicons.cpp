@@ -259,6 +259,18 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
         {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
+
+        // The Script Writer, by window and name.
+        {QStringLiteral("Scriptwriterfrm1/BitBtn1"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn2"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn3"), {QStringLiteral("list-add"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn6"), {QStringLiteral("document-new"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn5"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn4"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn8"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn9"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("Scriptwriterfrm1/BitBtn13"), {QStringLiteral("go-first"), true}},
+        {QStringLiteral("Scriptwriterfrm1/SpeedButton1"), {QStringLiteral("help-contents")}},
     };
     return table;
 }

@@ -1,0 +1,349 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "../app/appfixture.h"
+#include "../app/questions.h"
+#include "animation/playlist.h"
+#include "animation/screentest1.h"
+#include "animation/scriptwriterfrm1.h"
+#include "browser/picform1.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/richtext/richedit.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ScriptWriterTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        w = Scriptwriterfrm1;
+        pics = QDir(dir.path()).canonicalPath() + "/";
+    }
+
+    QString picture(const QString& name, const QImage& image)
+    {
+        platform::writeBmp(image, pics + name);
+        return pics + name;
+    }
+
+    void setScript(const QStringList& lines)
+    {
+        w->rmemo1->setPlainText(lines.join('\n'));
+        w->rmemo1->document()->setModified(true);
+    }
+
+    QString script() const { return w->rmemo1->toPlainText(); }
+    QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
+    const QImage& preview() const { return screentest1->Image1->bitmap(); }
+
+    QTemporaryDir dir;
+    QString pics;
+    TScriptwriterfrm1* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
+{
+    w->BitBtn3->click();
+    EXPECT_EQ(script(), "-FRAME START\n"
+                        "-X_FOREGROUND_LEFT:0\n"
+                        "-Y_FOREGROUND_TOP:0\n"
+                        "-F_ZOOM:100\n"
+                        "-F_FADE:100\n"
+                        "Background:FILE NOT FOUND\n"
+                        "Foreground:FILE NOT FOUND\n"
+                        "-F_Center Stage:0\n"
+                        "-F_Normal zoom:0\n"
+                        "-F_Normal Density:0\n"
+                        "-FRAME END");
+    EXPECT_EQ(w->Label14->text(), "-F_Normal Density:0");
+    // Coloured as it was written: the missing background is a comment.
+    const QTextBlock comment = w->rmemo1->document()->findBlockByNumber(5);
+    EXPECT_EQ(QTextCursor(comment).charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(w->rmemo1->document()->isModified());
+}
+
+TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
+{
+    const QStringList backs = {picture("back1.bmp", filled(40, 30, qRgb(10, 10, 10))),
+                               picture("back2.bmp", filled(40, 30, qRgb(20, 20, 20))),
+                               picture("back3.bmp", filled(40, 30, qRgb(30, 30, 30)))};
+    ASSERT_TRUE(writePlayList(pics + "backs.lst", backs));
+    platform::ui::primeFileDialog(pics + "backs.lst");
+    w->BitBtn1->click();
+    ASSERT_EQ(w->ListBox1->count(), 3);
+
+    w->ListBox1->setCurrentRow(0);
+    w->ListBox1Click();
+    EXPECT_EQ(w->Label1->text(), backs[0]);
+    EXPECT_EQ(preview().pixel(0, 0), qRgb(10, 10, 10)) << "a click draws the background";
+
+    w->CheckBox7->setChecked(true);
+    QStringList written;
+    for (int i = 0; i < 3; ++i) {
+        w->BitBtn3->click();
+        written << w->Label1->text();
+    }
+    EXPECT_EQ(written, QStringList({backs[1], backs[1], backs[1]}));
+    EXPECT_EQ(script().count("-Background:" + backs[0]), 1);
+    EXPECT_EQ(script().count("-Background:" + backs[1]), 2);
+}
+
+TEST_F(ScriptWriterTest, WriterMovesTheControlsOnAsItWrites)
+{
+    w->Edit5->setText("10");
+    w->ComboBox1->setCurrentIndex(1); // Move to Right
+    w->Edit1->setText("4");
+    w->BitBtn3->click();
+    EXPECT_TRUE(script().contains("-X_FOREGROUND_LEFT:10\n"));
+    EXPECT_TRUE(script().contains("-F_Move to Right:4\n"));
+    EXPECT_EQ(w->Edit5->text(), "14");
+}
+
+TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
+{
+    const QString back = picture("stage.bmp", filled(64, 48, qRgb(255, 255, 255)));
+    const QString hero = picture("Hero.bmp", filled(16, 16, qRgb(0, 0, 0)));
+    setScript({"-FRAME START", "-Background:" + back, "-Foreground:" + hero, "-F_Zoom:50", "-FRAME END",
+               "-FRAME START", "-F_Move to Right:abc", "-FRAME END"});
+    w->CheckBox3->setChecked(false); // no centring: the place comes from the edits
+
+    w->BitBtn13->click(); // Home
+    EXPECT_EQ(w->scriptline, 0);
+    EXPECT_FALSE(w->CheckBox1->isChecked()) << "the frame start unticks the boxes";
+    for (int i = 0; i < 3; ++i)
+        w->BitBtn12->click();
+    EXPECT_EQ(w->scriptline, 3);
+    EXPECT_EQ(w->Label3->text(), hero);
+    EXPECT_EQ(w->Label12->text(), "LINE:4");
+    ASSERT_EQ(preview().size(), QSize(64, 48));
+    // Half size at (w/4, h/4) of where the whole picture stood.
+    EXPECT_EQ(preview().pixel(4, 4), qRgb(0, 0, 0));
+    EXPECT_EQ(preview().pixel(11, 11), qRgb(0, 0, 0));
+    EXPECT_EQ(preview().pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(preview().pixel(12, 12), qRgb(255, 255, 255));
+
+    for (int i = 0; i < 10; ++i)
+        w->BitBtn12->click();
+    EXPECT_EQ(w->scriptline, 7) << ">>  on the last line does nothing";
+    EXPECT_EQ(w->Label14->text(), "-FRAME END");
+    EXPECT_EQ(w->Edit5->text(), "0") << "a step that is no number moves by 0";
+
+    w->BitBtn10->click(); // << goes back to the frame's start
+    EXPECT_EQ(w->scriptline, 5);
+    EXPECT_EQ(w->rmemo1->textCursor().selectedText(), "-FRAME START");
+    w->BitBtn12->click();
+    EXPECT_EQ(w->Label14->text(), "-F_Move to Right:abc");
+
+    setScript({});
+    w->scriptline = 0;
+    w->BitBtn12->click();
+    EXPECT_EQ(w->scriptline, 0) << ">> on an empty script does nothing";
+    EXPECT_FALSE(w->do_frame());
+}
+
+TEST_F(ScriptWriterTest, DrawingHoldsDensityAndZoomAndMarksMissingFiles)
+{
+    w->Label1->setText(picture("back.bmp", filled(40, 40, qRgb(255, 255, 255))));
+    w->Label3->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    w->CheckBox3->setChecked(false);
+    setScript({"-F_Fade In:5"});
+    w->Edit4->setText("soft");
+    w->Label14->setText("-F_Fade In:5");
+    w->do_framesettings();
+    EXPECT_EQ(w->Edit4->text(), "105");
+    w->Edit4->setText("soft");
+    EXPECT_TRUE(w->do_frame());
+    EXPECT_EQ(w->Edit4->text(), "100") << "drawn at full density";
+    EXPECT_EQ(preview().pixel(5, 5), qRgb(0, 0, 0));
+
+    w->Edit3->setText("100000");
+    w->BitBtn11->click();
+    EXPECT_EQ(w->Edit3->text(), "1000");
+    EXPECT_EQ(preview().size(), QSize(40, 40));
+    w->Edit3->setText("0");
+    w->BitBtn11->click();
+    EXPECT_EQ(w->Edit3->text(), "1");
+
+    w->Label14->setText("-Background:C:\\x.bmp");
+    w->do_frame();
+    EXPECT_EQ(w->Label1->text(), "C:\\x.bmp FILE NOT FOUND");
+    EXPECT_EQ(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(w->CheckBox1->isChecked());
+}
+
+TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
+{
+    w->Label1->setText(picture("back.bmp", filled(40, 40, qRgb(200, 200, 200))));
+    w->Label3->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    w->CheckBox3->setChecked(false);
+    w->Edit4->setText("50");
+    w->BitBtn11->click();
+    const QRgb faded = preview().pixel(5, 5);
+    EXPECT_NE(faded, qRgb(200, 200, 200));
+    EXPECT_NE(faded, qRgb(0, 0, 0));
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(1, 100));
+}
+
+TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
+{
+    w->Label1->setText(picture("back.bmp", filled(640, 480, qRgb(255, 255, 255))));
+    w->Label3->setText(picture("box.bmp", filled(100, 100, qRgb(0, 0, 255))));
+    w->Edit3->setText("40");
+    w->CheckBox3->setChecked(false);
+    w->ComboBox1->setCurrentIndex(3);
+    w->Button2->click();
+    EXPECT_EQ(w->Edit3->text(), "100");
+    EXPECT_EQ(w->Edit5->text(), "270");
+    EXPECT_EQ(w->Edit6->text(), "190");
+    EXPECT_EQ(preview().pixel(270, 190), qRgb(0, 0, 255));
+    EXPECT_EQ(preview().pixel(269, 190), qRgb(255, 255, 255));
+}
+
+TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
+{
+    QFile broken(pics + "broken.bmp");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not really");
+    broken.close();
+    screentest1->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    w->Label1->setText(pics + "broken.bmp");
+    w->BitBtn11->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("broken.bmp"));
+    EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
+
+    // A picture that is not a bitmap is refused with a word.
+    QFile::copy(pics + "broken.bmp", pics + "photo.jpg");
+    asked.clear();
+    answerQuestions({"Yes"}, &asked);
+    w->Label1->setText(pics + "photo.jpg");
+    w->BitBtn11->click();
+    EXPECT_EQ(asked, QStringList({"Backgrounds must be Bitmap Files Only. *.bmp"}));
+
+    asked.clear();
+    answerQuestions({"OK"}, &asked, 500);
+    setScript({"-Background:" + pics + "broken.bmp"});
+    w->BitBtn13->click();
+    QTest::qWait(600);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
+{
+    setScript({"-FRAME START", "{keep me}"});
+    const QString kept = script();
+    const struct {
+        QStringList answers;
+        bool primeSave;
+        QString saveAs; // empty: the save dialog is cancelled
+    } stops[] = {{{"Cancel"}, false, {}},
+                 {{"Yes"}, true, {}},
+                 {{"Yes", "OK"}, true, pics + "no such folder/scene.rtf"},
+                 {{"close box"}, false, {}}};
+    for (const auto& s : stops) {
+        if (s.primeSave)
+            platform::ui::primeFileDialog(s.saveAs);
+        QStringList asked;
+        answerQuestions(s.answers, &asked);
+        w->BitBtn6->click(); // New
+        ASSERT_EQ(asked.size(), s.answers.size());
+        EXPECT_EQ(asked[0], "Script has changed. Save?");
+        EXPECT_EQ(script(), kept);
+    }
+
+    // Yes with a name saves rich text, whatever the name, and goes on.
+    QStringList asked;
+    platform::ui::primeFileDialog(pics + "scene.txt");
+    answerQuestions({"Yes"}, &asked);
+    w->BitBtn6->click();
+    EXPECT_TRUE(script().isEmpty());
+    EXPECT_TRUE(fileBytes(pics + "scene.txt").startsWith("{\\rtf"));
+
+    // No goes on without saving.
+    setScript({"-FRAME END"});
+    answerQuestions({"No"}, &asked);
+    w->Label9Click(); // eg:
+    EXPECT_TRUE(script().startsWith("-FRAME START:\n{Scene opens with Rivere, scratching his head}\n"));
+    EXPECT_TRUE(script().endsWith("-F_Center Stage:0\n{Center Stage means center the image on the background. "
+                                  "Step is ignored}\n-FRAME END:"));
+}
+
+TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
+{
+    QFile plain(pics + "plain.txt");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("-FRAME START\n{not rich}\n");
+    plain.close();
+
+    w->show();
+    platform::ui::primeFileDialog(pics + "plain.txt");
+    w->BitBtn5->click(); // Open Script: plain text loads as text
+    EXPECT_EQ(script(), "-FRAME START\n{not rich}\n");
+    w->BitBtn8->click(); // Done, nothing changed
+    EXPECT_FALSE(QFile::exists(autosave()));
+
+    w->showScript();
+    w->rmemo1->append("-F_Zoom:50");
+    w->close();
+    const QByteArray saved = fileBytes(autosave());
+    EXPECT_TRUE(saved.startsWith("{\\rtf"));
+
+    // Cancel empties the script but leaves the last autosave.
+    w->showScript();
+    EXPECT_TRUE(script().contains("-F_Zoom:50"));
+    w->rmemo1->append("{more}");
+    w->BitBtn9->click();
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_TRUE(script().isEmpty());
+    EXPECT_EQ(fileBytes(autosave()), saved);
+
+    // Opened again, the window brings the autosaved script back.
+    w->showScript();
+    EXPECT_TRUE(script().contains("-F_Zoom:50"));
+    EXPECT_FALSE(script().contains("{more}"));
+}
+
+TEST_F(ScriptWriterTest, OpeningAgainKeepsTheScriptOnScreen)
+{
+    setScript({"{older}"});
+    w->showScript();
+    w->close();
+    ASSERT_TRUE(QFile::exists(autosave()));
+
+    w->showScript();
+    w->rmemo1->setPlainText("{being written}");
+    w->showScript(); // the window is open: its script is the newer one
+    EXPECT_EQ(script(), "{being written}");
+}
