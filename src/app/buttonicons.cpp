@@ -259,6 +259,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
         {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
+        {QStringLiteral("Fontfrm/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("Fontfrm/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
     };
     return table;
 }
