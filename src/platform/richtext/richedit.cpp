@@ -131,9 +131,13 @@ QColor TextAttributes::color() const
 
 void TextAttributes::setColor(const QColor& color)
 {
-    QTextCharFormat change;
-    change.setForeground(color);
-    merge(change);
+    auto change = colorChanges_.find(color.rgba());
+    if (change == colorChanges_.end()) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        change = colorChanges_.insert(color.rgba(), format);
+    }
+    merge(*change);
 }
 
 void TextAttributes::setFont(const QFont& font)

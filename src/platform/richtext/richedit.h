@@ -3,6 +3,7 @@
 // and answers the paragraph, selection, find and line queries the editors use.
 #pragma once
 
+#include <QHash>
 #include <QTextEdit>
 
 #include "platform/richtext/documentfile.h"
@@ -44,6 +45,9 @@ private:
 
     QTextEdit* edit_;
     QTextCursor* cursor_ = nullptr;
+    // The colour changes made so far: a format used again keeps its hash, so
+    // a long run of colour changes merges much faster.
+    QHash<QRgb, QTextCharFormat> colorChanges_;
 };
 
 class RichEdit : public QTextEdit {
