@@ -58,3 +58,17 @@ png = open(sys.argv[1], 'rb').read()
 ico = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', 16, 16, 0, 0, 1, 32, len(png), 22) + png
 open(sys.argv[2], 'wb').write(ico)
 PY
+
+# The colouriser's seeds: the text of the shipped page templates and snippets.
+python3 - "$here/../data/bin/Data" "$here/corpus/colorize" <<'PY'
+import os, re, sys
+src, dst = sys.argv[1], sys.argv[2]
+os.makedirs(dst, exist_ok=True)
+for name in sorted(os.listdir(src)):
+    data = open(os.path.join(src, name), 'rb').read().decode('latin-1').replace('\r\n', '\n')
+    if data.startswith('{\\rtf'):
+        body = data[data.index('\\pard'):].rstrip().rstrip('}')
+        body = re.sub(r'\\(pard|plain|f\d+|fs\d+|cf\d+) ?', '', body).replace('\\par\n', '\n').replace('\\par', '\n')
+        data = body.replace('\\{', '{').replace('\\}', '}').replace('\\\\', '\\')
+    open(os.path.join(dst, name.lower() + '.txt'), 'w', encoding='latin-1').write(data)
+PY

@@ -271,6 +271,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Scriptwriterfrm1/BitBtn9"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("Scriptwriterfrm1/BitBtn13"), {QStringLiteral("go-first"), true}},
         {QStringLiteral("Scriptwriterfrm1/SpeedButton1"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("Fontfrm/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("Fontfrm/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
     };
     return table;
 }

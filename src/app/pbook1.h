@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QFrame;
+class QGroupBox;
 class QImage;
 class QLabel;
 class QListWidget;
@@ -28,6 +29,7 @@ class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QStatusBar;
+class QTextCursor;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -353,8 +355,16 @@ public:
     QToolButton* SaveTag = nullptr;     // "Save it"
     QLineEdit* Edit13 = nullptr;
     QComboBox* ComboBox1 = nullptr; // user tags
+    QToolButton* ToolButton45 = nullptr; // "Color Lookup"
+    QToolButton* BitBtn66 = nullptr;     // "Colorize"
+    QFrame* Panel39 = nullptr;           // colour codes
+    QLineEdit* EColorbk = nullptr;
+    QLineEdit* Ecolorfg = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // shows the background code
+    QLabel* Labelfg = nullptr;      // shows the foreground code
 
     platform::TextAttributes CurrHText();
+    platform::TextAttributes CurrHText(QTextCursor* cursor);
     // True when the template was loaded; a failed load leaves the document.
     bool OpenTemplate(const QString& name);
     void setcourier();
@@ -366,6 +376,9 @@ public:
     bool CheckHTMLSave();
     bool HFileSaveAs();
     void SpeedButton95Click(); // New File
+    void testColorChange();
+    // Colours the page's tags, their values and colour codes.
+    void Analyser();
     void CopyTexttoClipboard1Click();
     void ExampleMovieScript1Click();
     void startHtmlEditor(); // first show
@@ -658,6 +671,7 @@ private:
     void buildTemplateBar();
     void buildTagBar();
     void buildTagPanel();
+    void buildColorCodePanel();
     void buildTextMenu();
     bool loadSnippet(const QString& file);
     void setTagName(const QString& file);

@@ -67,6 +67,8 @@ void TPbook1::buildHtmlEditor()
     QToolButton* copyText = barButton(buttons, "CopyTextButton", "Copy", "Select Text and copy to clipboard as text");
     QToolButton* pasteText = barButton(buttons, "PasteTextButton", "Paste", "Paste text onto page");
     ToolButton44 = barButton(buttons, "ToolButton44", "File Browser", "File Browser");
+    ToolButton45 = barButton(buttons, "ToolButton45", "Color Lookup", "Color Lookup");
+    BitBtn66 = barButton(buttons, "BitBtn66", "Colorize", "Colorize script commands for better viewing");
     QToolButton* help = barButton(buttons, "TextHelpButton", "Help", "Help");
     column->addWidget(buttons);
 
@@ -84,6 +86,8 @@ void TPbook1::buildHtmlEditor()
     work->addWidget(RichEdit2, 1);
     buildTagPanel();
     work->addWidget(Panel38);
+    buildColorCodePanel();
+    work->addWidget(Panel39);
     column->addLayout(work, 1);
     row->addLayout(column, 1);
 
@@ -107,6 +111,8 @@ void TPbook1::buildHtmlEditor()
         picform1->DirectoryListBox1->refresh();
         picform1->SpeedButton24Click();
     });
+    connect(ToolButton45, &QToolButton::clicked, Panel39, &QWidget::show);
+    connect(BitBtn66, &QToolButton::clicked, this, &TPbook1::Analyser);
     connect(help, &QToolButton::clicked, this, [this] { dohelp(QStringLiteral("Using Text.RTF")); });
 }
 

@@ -17,9 +17,9 @@ namespace platform {
 
 QTextCharFormat TextAttributes::format() const
 {
-    const QTextCursor cursor = edit_->textCursor();
+    const QTextCursor cursor = cursor_ ? *cursor_ : edit_->textCursor();
     if (!cursor.hasSelection())
-        return edit_->currentCharFormat();
+        return cursor_ ? cursor_->charFormat() : edit_->currentCharFormat();
     QTextCursor first(edit_->document());
     first.setPosition(cursor.selectionStart());
     first.movePosition(QTextCursor::NextCharacter);
@@ -28,7 +28,10 @@ QTextCharFormat TextAttributes::format() const
 
 void TextAttributes::merge(const QTextCharFormat& change)
 {
-    edit_->mergeCurrentCharFormat(change);
+    if (cursor_)
+        cursor_->mergeCharFormat(change);
+    else
+        edit_->mergeCurrentCharFormat(change);
 }
 
 QString TextAttributes::name() const
@@ -128,9 +131,13 @@ QColor TextAttributes::color() const
 
 void TextAttributes::setColor(const QColor& color)
 {
-    QTextCharFormat change;
-    change.setForeground(color);
-    merge(change);
+    auto change = colorChanges_.find(color.rgba());
+    if (change == colorChanges_.end()) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        change = colorChanges_.insert(color.rgba(), format);
+    }
+    merge(*change);
 }
 
 void TextAttributes::setFont(const QFont& font)

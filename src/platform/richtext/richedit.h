@@ -3,6 +3,7 @@
 // and answers the paragraph, selection, find and line queries the editors use.
 #pragma once
 
+#include <QHash>
 #include <QTextEdit>
 
 #include "platform/richtext/documentfile.h"
@@ -17,6 +18,9 @@ namespace platform {
 class TextAttributes {
 public:
     explicit TextAttributes(QTextEdit* edit) : edit_(edit) {}
+    // The same on a cursor of the caller's own, which can move over the text
+    // without moving the editor's selection.
+    TextAttributes(QTextEdit* edit, QTextCursor* cursor) : edit_(edit), cursor_(cursor) {}
 
     QString name() const;
     void setName(const QString& family);
@@ -40,6 +44,10 @@ private:
     void merge(const QTextCharFormat& change);
 
     QTextEdit* edit_;
+    QTextCursor* cursor_ = nullptr;
+    // The colour changes made so far: a format used again keeps its hash, so
+    // a long run of colour changes merges much faster.
+    QHash<QRgb, QTextCharFormat> colorChanges_;
 };
 
 class RichEdit : public QTextEdit {
@@ -57,6 +65,7 @@ public:
     bool saveToFile(const QString& path) const;
 
     TextAttributes currentAttributes() { return TextAttributes(this); }
+    TextAttributes attributesAt(QTextCursor* cursor) { return TextAttributes(this, cursor); }
 
     // The font and colour of text that has none of its own.
     QFont editorFont() const;

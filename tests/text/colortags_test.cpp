@@ -1,0 +1,106 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "app/pbook1.h"
+#include "platform/richtext/richedit.h"
+#include "textfixture.h"
+
+namespace {
+
+QColor colorAt(QTextDocument* doc, int at)
+{
+    QTextCursor cursor(doc);
+    cursor.setPosition(at + 1);
+    const QTextCharFormat format = cursor.charFormat();
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
+}
+
+} // namespace
+
+TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
+{
+    QPushButton* test = Pbook1->Panel39->findChild<QPushButton*>("TestColorChange");
+    const auto back = [] { return Pbook1->GroupBox1->palette().color(QPalette::Window); };
+    const auto fore = [] { return Pbook1->Labelfg->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(back(), QColor(0x30, 0xFF, 0x1A));
+    EXPECT_EQ(fore(), QColor(0, 0, 0xFF));
+    const struct {
+        const char* back;
+        const char* fore;
+        QColor shownBack; // invalid: refused, nothing changes
+        QColor shownFore;
+    } cases[] = {
+        {"1a2b3c", "0000ff", QColor(0x1A, 0x2B, 0x3C), QColor(0, 0, 0xFF)},
+        {"30FF1", "000000", QColor(), QColor()},
+        {"30FF1A", "0000FF0", QColor(), QColor()},
+        {"30ff1a", "ZZ80QQ", QColor(0x30, 0xFF, 0x1A), QColor(0, 0x80, 0)},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.back);
+        const QColor oldBack = back();
+        const QColor oldFore = fore();
+        mydialog1->l1->clear();
+        Pbook1->EColorbk->setText(tc.back);
+        Pbook1->Ecolorfg->setText(tc.fore);
+        if (!tc.shownBack.isValid())
+            testenv::answerNextModal("b1");
+        test->click();
+        EXPECT_EQ(mydialog1->l1->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
+        EXPECT_EQ(back(), tc.shownBack.isValid() ? tc.shownBack : oldBack);
+        EXPECT_EQ(fore(), tc.shownFore.isValid() ? tc.shownFore : oldFore);
+    }
+}
+
+TEST_F(TextTest, ColorLookupShowsThePanelAndDoneHidesIt)
+{
+    EXPECT_TRUE(Pbook1->Panel39->isHidden());
+    Pbook1->ToolButton45->click();
+    EXPECT_FALSE(Pbook1->Panel39->isHidden());
+    Pbook1->Panel39->findChild<QPushButton*>("ColorDone")->click();
+    EXPECT_TRUE(Pbook1->Panel39->isHidden());
+}
+
+TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
+{
+    platform::RichEdit* edit = Pbook1->RichEdit2;
+    QTextDocument* doc = edit->document();
+    edit->setPlainText("<p>Hi</p>\n<a <b>");
+    QTextCursor bold(doc);
+    bold.setPosition(3);
+    bold.setPosition(5, QTextCursor::KeepAnchor);
+    QTextCharFormat heavy;
+    heavy.setFontWeight(QFont::Bold);
+    bold.mergeCharFormat(heavy);
+    const QString before = doc->toRawText();
+
+    Pbook1->BitBtn66->click();
+    EXPECT_EQ(doc->toRawText(), before);
+    EXPECT_EQ(colorAt(doc, 0), QColor(128, 0, 0));
+    EXPECT_EQ(colorAt(doc, 1), QColor(0, 128, 0));
+    EXPECT_EQ(colorAt(doc, 3), QColor(0, 0, 0));
+    EXPECT_EQ(colorAt(doc, 10), QColor(128, 0, 128));
+    EXPECT_EQ(colorAt(doc, 12), QColor(0, 128, 0));
+    QTextCursor at(doc);
+    at.setPosition(4);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(edit->toolTip(), "No closing bracket");
+    EXPECT_EQ(edit->textCursor().selectionStart(), 10);
+    EXPECT_EQ(edit->textCursor().selectionEnd(), 12);
+
+    edit->undo();
+    EXPECT_EQ(doc->toRawText(), before);
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_FALSE(colorAt(doc, i).isValid()) << i;
+
+    // A clean run clears the hint and selects the first character.
+    edit->setPlainText("<p>Hi</p>");
+    Pbook1->BitBtn66->click();
+    EXPECT_EQ(edit->toolTip(), "");
+    EXPECT_EQ(edit->textCursor().selectionStart(), 0);
+    EXPECT_EQ(edit->textCursor().selectionEnd(), 1);
+}
