@@ -259,6 +259,19 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
         {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
+
+        // The print previewer, by window and name: its speed buttons show
+        // pictures alone, its push buttons keep their captions.
+        {QStringLiteral("Prinfrm/SpeedButton1"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Prinfrm/SpeedButton2"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("Prinfrm/SpeedButton3"), {QStringLiteral("zoom-original")}},
+        {QStringLiteral("Prinfrm/SpeedButton4"), {QStringLiteral("zoom-fit-best")}},
+        {QStringLiteral("Prinfrm/BitBtn1"), {QStringLiteral("dialog-ok")}},
+        {QStringLiteral("Prinfrm/BitBtn2"), {QStringLiteral("dialog-cancel")}},
+        {QStringLiteral("Prinfrm/BitBtn3"), {QStringLiteral("document-properties")}},
+        {QStringLiteral("Prinfrm/BitBtn4"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Prinfrm/BitBtn5"), {QStringLiteral("view-restore")}},
+        {QStringLiteral("Prinfrm/sbut"), {QStringLiteral("process-stop")}},
     };
     return table;
 }
