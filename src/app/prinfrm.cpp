@@ -86,8 +86,16 @@ TPrinfrm::TPrinfrm(QWidget* parent) : QWidget(parent)
 
     buildBar();
     applyIcons(this);
+    // Nothing in the bar is squeezed below the size that shows all of it.
+    for (QWidget* control : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, sizenum,
+                                                            SpinEdit1, SpinEdit2, ComboBox2, ComboBox1})
+        control->setMinimumWidth(control->sizeHint().width());
 
+    // The offsets are hidden at first but shown by each hand-over: the bar is
+    // measured with them.
+    Panel1->setHidden(false);
     setMinimumSize(Panel2->minimumSizeHint().width(), kBarHeight + 100);
+    Panel1->setHidden(true);
     sheetLayout();
 
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TPrinfrm::zoomit);
@@ -194,6 +202,7 @@ void TPrinfrm::buildBar()
     upper->addWidget(Label3d1);
     upper->addWidget(ComboBox2);
     upper->addWidget(ComboBox1);
+    upper->addWidget(Panel1);
     upper->addWidget(Gauge1);
     upper->addWidget(sbut);
     upper->addStretch(1);
@@ -203,7 +212,6 @@ void TPrinfrm::buildBar()
     for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         lower->addWidget(button);
     lower->addWidget(sizenum);
-    lower->addWidget(Panel1);
     lower->addStretch(1);
     auto* rows = new QVBoxLayout(Panel2);
     rows->setContentsMargins(4, 2, 4, 2);
