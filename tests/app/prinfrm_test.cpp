@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -148,6 +149,14 @@ TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
     EXPECT_EQ(Prinfrm->Shape1->size(), QSize(425, 550));
     Prinfrm->SpeedButton3->click();
     EXPECT_EQ(Prinfrm->Shape1->size(), QSize(850, 1100));
+
+    // Enter is "Done" and Escape "Cancel": either closes the window.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        handOver(filled({300, 200}, qRgb(0, 0, 255)));
+        QApplication::setActiveWindow(Prinfrm);
+        QTest::keyClick(Prinfrm->sizenum, key);
+        EXPECT_FALSE(Prinfrm->isVisible()) << key;
+    }
 }
 
 TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
