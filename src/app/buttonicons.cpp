@@ -250,16 +250,6 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Soundfrm/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
         {QStringLiteral("Soundfrm/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
 
-        // Captioned push buttons of the capture windows, by window and name.
-        {QStringLiteral("cappos1/BitBtn1"), {QStringLiteral("edit-copy"), true}},
-        {QStringLiteral("cappos1/BitBtn3"), {QStringLiteral("document-save"), true}},
-        {QStringLiteral("cappos1/BitBtn2"), {QStringLiteral("window-close"), true}},
-        {QStringLiteral("cappos2/BitBtn1"), {QStringLiteral("edit-copy"), true}},
-        {QStringLiteral("cappos2/BitBtn2"), {QStringLiteral("document-save"), true}},
-        {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
-        {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
-        {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
-
         // The print previewer, by window and name: its speed buttons show
         // pictures alone, its push buttons keep their captions.
         {QStringLiteral("Prinfrm/SpeedButton1"), {QStringLiteral("edit-copy")}},
@@ -272,6 +262,16 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Prinfrm/BitBtn4"), {QStringLiteral("document-print")}},
         {QStringLiteral("Prinfrm/BitBtn5"), {QStringLiteral("view-restore")}},
         {QStringLiteral("Prinfrm/sbut"), {QStringLiteral("process-stop")}},
+
+        // Captioned push buttons of the capture windows, by window and name.
+        {QStringLiteral("cappos1/BitBtn1"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("cappos1/BitBtn3"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("cappos1/BitBtn2"), {QStringLiteral("window-close"), true}},
+        {QStringLiteral("cappos2/BitBtn1"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("cappos2/BitBtn2"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("cappos2/BitBtn3"), {QStringLiteral("window-close"), true}},
+        {QStringLiteral("cappastefrm/BitBtn2"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("cappastefrm/BitBtn3"), {QStringLiteral("edit-undo"), true}},
     };
     return table;
 }
