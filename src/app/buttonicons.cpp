@@ -250,6 +250,19 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Soundfrm/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
         {QStringLiteral("Soundfrm/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
 
+        // The print previewer, by window and name: its speed buttons show
+        // pictures alone, its push buttons keep their captions.
+        {QStringLiteral("Prinfrm/SpeedButton1"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Prinfrm/SpeedButton2"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("Prinfrm/SpeedButton3"), {QStringLiteral("zoom-original")}},
+        {QStringLiteral("Prinfrm/SpeedButton4"), {QStringLiteral("zoom-fit-best")}},
+        {QStringLiteral("Prinfrm/BitBtn1"), {QStringLiteral("dialog-ok")}},
+        {QStringLiteral("Prinfrm/BitBtn2"), {QStringLiteral("dialog-cancel")}},
+        {QStringLiteral("Prinfrm/BitBtn3"), {QStringLiteral("document-properties")}},
+        {QStringLiteral("Prinfrm/BitBtn4"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Prinfrm/BitBtn5"), {QStringLiteral("view-restore")}},
+        {QStringLiteral("Prinfrm/sbut"), {QStringLiteral("process-stop")}},
+
         // Captioned push buttons of the capture windows, by window and name.
         {QStringLiteral("cappos1/BitBtn1"), {QStringLiteral("edit-copy"), true}},
         {QStringLiteral("cappos1/BitBtn3"), {QStringLiteral("document-save"), true}},

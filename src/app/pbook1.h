@@ -249,6 +249,7 @@ public:
     void checkspin(const QString& text, int& value, QString& normalised);
     void donil(platform::ImageControl* image);
     void showPageSize(); // "Width:" + w + " Height:" + h
+    void doprint(); // the print previewer takes a copy of the page and shows
     // The Preferences' Desktop choice applied to banners and browser panels.
     void applyDesktopTheme();
 

@@ -63,7 +63,7 @@ void TPbook1::buildMainMenu()
     addItem(file, "SaveImageAs1", "Save Image &As...");
     on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &TPbook1::LoadBitmapPalette1Click);
     on(addItem(file, "JPEGOptions1", "&JPEG Options"), [] { jpop1->show(); });
-    addItem(file, "PrintOptions1", "&Print Options");
+    on(addItem(file, "PrintOptions1", "&Print Options"), &TPbook1::doprint);
     on(addItem(file, "Preferences1", "P&references"), [] { preference->show(); });
     on(addItem(file, "Exit1", "E&xit"), &TPbook1::close);
 

@@ -60,6 +60,7 @@ void TPbook1::buildPageToolbar()
     SpeedButton50->hide();
 
     connect(pbpastetobut1, &QToolButton::clicked, this, &TPbook1::pbpastetobut1Click);
+    connect(SpeedButton50, &QToolButton::clicked, this, &TPbook1::doprint);
     connect(SpeedButton51, &QToolButton::clicked, this, [] { station1->show(); });
     connect(SpeedButton52, &QToolButton::clicked, this, [] { Soundfrm->show(); });
     connect(SpeedButton53, &QToolButton::clicked, this, [] { AnimCap1->show(); });

@@ -1,0 +1,281 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfDocument>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+
+#include "app/pbook1.h"
+#include "app/prinfrm.h"
+#include "appfixture.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/printdialog.h"
+
+namespace {
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class PrinfrmTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        platform::ui::clearPrimedPrintDialogs();
+        AppTest::TearDown();
+    }
+
+    static void handOver(const QImage& page)
+    {
+        Pbook1->ptbox1->setBitmap(page);
+        Pbook1->doprint();
+    }
+
+    static void chooseSheet(const QString& choice)
+    {
+        Prinfrm->ComboBox2->setCurrentText(choice);
+        emit Prinfrm->ComboBox2->activated(Prinfrm->ComboBox2->currentIndex());
+    }
+
+    // Once the fax preparation shows its Stop button, runs action once.
+    static void whileFaxRuns(std::function<void()> action)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (!Prinfrm->sbut->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start();
+    }
+
+    // The printed page rendered at 100 pixels to the inch.
+    static QImage printed(const QString& pdf, QSizeF* points)
+    {
+        QPdfDocument document;
+        EXPECT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        EXPECT_EQ(document.pageCount(), 1);
+        *points = document.pagePointSize(0);
+        const QSize pixels = (*points * 100.0 / 72.0).toSize();
+        return document.render(0, pixels).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+           && std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
+} // namespace
+
+TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
+{
+    const struct {
+        QSize page;
+        int sheetWidth;
+        int sizenum;
+    } cases[] = {
+        {{827, 600}, 827, -177}, {{826, 600}, 850, -176}, {{850, 600}, 850, -200}, {{1000, 800}, 850, -350},
+        {{640, 480}, 850, 0},    {{5000, 20}, 850, -10},  {{3000, 3000}, 850, -1000},
+    };
+    for (const auto& c : cases) {
+        handOver(filled(c.page, qRgb(0, 128, 0)));
+        const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
+        EXPECT_EQ(Prinfrm->pgwid->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(Prinfrm->pghit->value(), 1100) << what.toStdString();
+        EXPECT_EQ(Prinfrm->sizenum->value(), c.sizenum) << what.toStdString();
+        EXPECT_EQ(Prinfrm->Image1->geometry(),
+                  QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
+            << what.toStdString();
+        EXPECT_TRUE(Prinfrm->isVisible());
+        EXPECT_FALSE(Prinfrm->zoom->isChecked());
+        EXPECT_EQ(Prinfrm->Image1->bitmap(), Pbook1->ptbox1->bitmap());
+        Prinfrm->BitBtn1->click();
+        EXPECT_FALSE(Prinfrm->isVisible());
+        EXPECT_EQ(Prinfrm->sizenum->value(), 0);
+        EXPECT_EQ(Prinfrm->Image1->bitmap().size(), QSize(10, 10));
+    }
+}
+
+TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
+{
+    handOver(filled({1000, 800}, qRgb(0, 0, 255)));
+    Prinfrm->SpinEdit1->setValue(-50);
+    Prinfrm->SpinEdit2->setValue(-50);
+    EXPECT_EQ(Prinfrm->Image1->pos(), QPoint(0, 65)); // half scale moves only right and down
+    Prinfrm->SpeedButton3->click();
+    EXPECT_TRUE(Prinfrm->zoom->isChecked());
+    EXPECT_EQ(Prinfrm->Image1->geometry(), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(Prinfrm->Shape1->geometry(), QRect(0, 65, 850, 1100));
+
+    // Half scale rounds the halves to even and keeps the position.
+    for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
+        handOver(filled({width, 300}, qRgb(0, 0, 255)));
+        Prinfrm->sizenum->setValue(1);
+        EXPECT_EQ(Prinfrm->Image1->geometry(), QRect(50, 115, expected, 150)) << width;
+    }
+    // The picture keeps at least a pixel a side.
+    Prinfrm->sizenum->setValue(-1000);
+    EXPECT_EQ(Prinfrm->sizenum->value(), -299);
+}
+
+TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
+{
+    handOver(filled({300, 200}, qRgb(0, 0, 255)));
+    Prinfrm->SpeedButton3->click(); // full scale
+    chooseSheet("Landscape");
+    chooseSheet("FAX");
+    EXPECT_TRUE(Prinfrm->landscape->isChecked());
+    EXPECT_EQ(Prinfrm->Shape1->size(), QSize(1100, 827));
+    Prinfrm->SpeedButton3->click();
+    EXPECT_EQ(Prinfrm->Shape1->size(), QSize(550, 425));
+    chooseSheet("Letter");
+    EXPECT_FALSE(Prinfrm->landscape->isChecked());
+    EXPECT_EQ(Prinfrm->Shape1->size(), QSize(425, 550));
+    Prinfrm->SpeedButton3->click();
+    EXPECT_EQ(Prinfrm->Shape1->size(), QSize(850, 1100));
+
+    // Enter is "Done" and Escape "Cancel": either closes the window.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        handOver(filled({300, 200}, qRgb(0, 0, 255)));
+        QApplication::setActiveWindow(Prinfrm);
+        QTest::keyClick(Prinfrm->sizenum, key);
+        EXPECT_FALSE(Prinfrm->isVisible()) << key;
+    }
+}
+
+TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
+{
+    QImage page = filled({240, 160}, qRgb(200, 30, 100));
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
+    handOver(page);
+    const QImage before = Pbook1->ptbox1->bitmap().copy();
+    Prinfrm->sizenum->setValue(-40);
+    emit Prinfrm->ComboBox1->activated(0);
+
+    EXPECT_TRUE(Prinfrm->zoom->isChecked());
+    EXPECT_FALSE(Prinfrm->sbut->isVisible());
+    EXPECT_FALSE(Prinfrm->Gauge1->isVisible());
+    const QImage fax = Prinfrm->Image1->bitmap();
+    ASSERT_EQ(fax.size(), QSize(200, 120));
+    int black = 0;
+    for (int y = 0; y < fax.height(); ++y)
+        for (int x = 0; x < fax.width(); ++x) {
+            const QRgb p = fax.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << x << "," << y;
+            black += p == 0;
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_LT(black, 200 * 120);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), before);
+
+    QGuiApplication::clipboard()->clear();
+    Prinfrm->SpeedButton1->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fax);
+}
+
+TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
+{
+    const QRgb colour = qRgb(90, 160, 120);
+    handOver(filled({200, 100}, colour));
+    const QImage before = Pbook1->ptbox1->bitmap().copy();
+
+    bool doneEnabled = true, printEnabled = true;
+    whileFaxRuns([&] {
+        doneEnabled = Prinfrm->BitBtn1->isEnabled();
+        printEnabled = Prinfrm->BitBtn4->isEnabled();
+        Prinfrm->sbut->click();
+    });
+    emit Prinfrm->ComboBox1->activated(1);
+    EXPECT_FALSE(doneEnabled);
+    EXPECT_FALSE(printEnabled);
+    const QImage stopped = Prinfrm->Image1->bitmap();
+    EXPECT_EQ(stopped.pixel(7, 5), colour);
+    EXPECT_EQ(stopped.pixel(199, 99), colour);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), before);
+    EXPECT_TRUE(Prinfrm->BitBtn1->isEnabled());
+
+    whileFaxRuns([] { Prinfrm->close(); });
+    emit Prinfrm->ComboBox1->activated(2);
+    EXPECT_FALSE(Prinfrm->isVisible());
+    EXPECT_EQ(Prinfrm->Image1->bitmap().size(), QSize(10, 10));
+}
+
+TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
+{
+    const QRgb red = qRgb(255, 0, 0);
+    const struct {
+        const char* what;
+        const char* sheet;
+        bool stretch;
+        QSizeF points;
+    } cases[] = {
+        {"upright", "Letter", false, {612, 792}},
+        {"turned", "Landscape", false, {792, 612}},
+        {"stretched", "Letter", true, {612, 792}},
+    };
+    for (const auto& c : cases) {
+        handOver(filled({100, 50}, red));
+        chooseSheet(c.sheet);
+        if (Prinfrm->CheckBox1->isChecked() != c.stretch)
+            Prinfrm->SpeedButton4->click();
+        const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
+        QFile::remove(pdf);
+        platform::ui::primePrintDialog(pdf);
+        Prinfrm->BitBtn4->click();
+        EXPECT_FALSE(Prinfrm->isVisible()) << c.what;
+
+        QSizeF points;
+        const QImage page = printed(pdf, &points);
+        EXPECT_EQ(points, c.points) << c.what;
+        const int w = page.width(), h = page.height();
+        if (c.stretch) {
+            for (const QPoint& p : {QPoint(3, 3), QPoint(w - 4, h - 4), QPoint(w / 2, h / 2)})
+                EXPECT_TRUE(near(page.pixel(p), red)) << c.what << " " << p.x() << "," << p.y();
+            continue;
+        }
+        // One inch from the left and the top, 100 x 50 sheet pixels: an inch by half an inch.
+        EXPECT_TRUE(near(page.pixel(150, 125), red)) << c.what;
+        EXPECT_TRUE(near(page.pixel(103, 103), red)) << c.what;
+        EXPECT_TRUE(near(page.pixel(196, 146), red)) << c.what;
+        for (const QPoint& p : {QPoint(96, 125), QPoint(204, 125), QPoint(150, 96), QPoint(150, 154), QPoint(3, 3),
+                                QPoint(w - 4, h - 4)})
+            EXPECT_TRUE(near(page.pixel(p), qRgb(255, 255, 255))) << c.what << " " << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
+{
+    handOver(filled({100, 50}, qRgb(255, 0, 0)));
+    const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
+    platform::ui::primePrintDialog(QString());
+    Prinfrm->BitBtn4->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(Prinfrm->isVisible());
+
+    handOver(filled({100, 50}, qRgb(255, 0, 0)));
+    platform::ui::primePageSetup(QPageSize(QPageSize::A4));
+    Prinfrm->BitBtn3->click();
+    platform::ui::primePrintDialog(pdf);
+    Prinfrm->BitBtn4->click();
+    QSizeF points;
+    printed(pdf, &points);
+    EXPECT_EQ(points.toSize(), QPageSize(QPageSize::A4).sizePoints());
+}
