@@ -38,6 +38,7 @@ void TPbook1::buildSidePanelControls()
     auto* paste = new QVBoxLayout(pastepanel1);
     paste->setContentsMargins(1, 1, 1, 1);
     auto* pages = new QHBoxLayout;
+    pages->setSpacing(0); // three page buttons share the band's width
     SpeedButton28 = speedButton(pastepanel1, "SpeedButton28", QStringLiteral("1"));
     SpeedButton30 = speedButton(pastepanel1, "SpeedButton30", QStringLiteral("2"));
     SpeedButton13 = speedButton(pastepanel1, "SpeedButton13", QStringLiteral("3"));
