@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -239,4 +241,17 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
     Pbook1->BitBtn46->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     EXPECT_FALSE(QFile::exists(folder.file("empty.bmp")));
+}
+
+TEST_F(HolderTest, AHolderFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(clipholders::filePath(4))); // a folder in the way
+    chooseHolder(4);
+    putOnClipboard(filled(6, 6, qRgb(0, 0, 255)));
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    Pbook1->Replbut->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(asked.first().isEmpty());
+    EXPECT_TRUE(QFileInfo(clipholders::filePath(4)).isDir());
 }
