@@ -74,6 +74,30 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Emboss"), {QStringLiteral("embosstool")}},
         {QStringLiteral("Rotate Clip"), {QStringLiteral("object-rotate-right")}},
 
+        // The hold-paste holder on the paste panel's page "3".
+        {QStringLiteral("Hold Paste"), {QStringLiteral("document-import")}},
+        {QStringLiteral("Load clip as main image"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("Save Clipboard"), {QStringLiteral("document-save")}},
+        {QStringLiteral("New Clipboard"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("Copy2"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("LoadasMainImage1"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("Clear1"), {QStringLiteral("edit-clear")}},
+
+        // The colour swatches' buttons on the colour bar.
+        {QStringLiteral("Load colors"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Save colors"), {QStringLiteral("document-save")}},
+        {QStringLiteral("Auxillary favorite colors"), {QStringLiteral("bookmarks")}},
+        {QStringLiteral("Windows colors"), {QStringLiteral("color-management")}},
+        {QStringLiteral("Custom colors"), {QStringLiteral("preferences-desktop-color")}},
+        {QStringLiteral("Pbook1/SpeedButton63"), {QStringLiteral("window-close")}},
+
+        // The holder panel's commands, by window and name; they keep their captions.
+        {QStringLiteral("Pbook1/Replbut"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("Pbook1/Button3"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("Pbook1/Button4"), {QStringLiteral("edit-delete"), true}},
+        {QStringLiteral("Pbook1/Button5"), {QStringLiteral("view-preview"), true}},
+        {QStringLiteral("Pbook1/Button2"), {QStringLiteral("dialog-ok"), true}},
+
         // The arrows of the spin buttons.
         {QStringLiteral("up"), {QStringLiteral("arrow-up")}},
         {QStringLiteral("down"), {QStringLiteral("arrow-down")}},

@@ -25,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QSplitter;
@@ -34,6 +35,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TZoomImage;
+class SwatchControl;
 class CaptureFrame;
 class RulerMarker;
 class RulerPanel;
@@ -391,9 +393,63 @@ public:
     // Shows the rich-text area when hidden and hides it when shown.
     void toggleTextArea();
 
+    // --- Colour swatches and colour files ---
+    QFrame* Panel4 = nullptr; // the custom swatches, over the colour grid
+    std::array<SwatchControl*, SwatchColors::CustomCount> customSwatches{}; // Sh1e2, sh2e2 .. sh16e2
+    QCheckBox* chkshe2 = nullptr;         // "Replace"
+    QFrame* Panel6 = nullptr;             // the favourites, hidden until asked for
+    std::array<SwatchControl*, SwatchColors::FavouriteCount> favouriteSwatches{}; // Sh1e, sh2e, Sh3e .. Sh9e
+    QCheckBox* chkshe = nullptr;          // "Replace"
+    QToolButton* SpeedButton62 = nullptr; // "Load colors"
+    QToolButton* SpeedButton56 = nullptr; // "Save colors"
+    QToolButton* SpeedButton61 = nullptr; // "Auxillary favorite colors"
+    QToolButton* SpeedButton63 = nullptr; // closes the favourites
+    QToolButton* SpeedButton45 = nullptr; // "Windows colors"
+    QToolButton* SpeedButton47 = nullptr; // the custom swatches again
+    SwatchColors favourites = SwatchColors::favourites(); // kept in "bin/smpal.fle"
+
     // An empty name means the program folder's "bin/pal.clrs".
     void loadcolors(const QString& fileName = QString());
     void savecolors(const QString& fileName = QString());
+    void SpeedButton62Click();
+    void SpeedButton56Click();
+    void SpeedButton61Click();
+    void SpeedButton63Click();
+
+    // --- Extra clipboard holders and the hold-paste holder ---
+    int clpnumber = 1; // the current holder, 1 to 20
+    QFrame* Panel19 = nullptr;
+    platform::ImageControl* Image4 = nullptr; // the current holder's picture
+    QLabel* Label21 = nullptr;                // "Number: " + clpnumber
+    QFrame* ToolBar1 = nullptr;               // the holder buttons "1" to "20"
+    std::array<QToolButton*, 20> holderButtons{}; // ToolButton1 .. ToolButton20
+    QPushButton* Replbut = nullptr;           // "Paste File"
+    QPushButton* Button3 = nullptr;           // "Copy File"
+    QPushButton* Button4 = nullptr;           // "Delete File"
+    QPushButton* Button5 = nullptr;           // "Browse All"
+    QPushButton* Button2 = nullptr;           // "Done"
+    QToolButton* SpeedButton13 = nullptr;     // the paste panel's page "3"
+    QGroupBox* holdpastebox = nullptr;        // "Clipboard"
+    platform::ImageControl* Image9 = nullptr; // the hold-paste holder
+    QMenu* holdPasteMenu = nullptr;
+    QToolButton* Button1 = nullptr;           // "Hold Paste"
+    QToolButton* holdLoadButton = nullptr;    // "Load"
+    QToolButton* BitBtn46 = nullptr;          // "Save"
+    QToolButton* BitBtn52 = nullptr;          // "Clear"
+
+    void showclpProp(int n);
+    void putclpProp(int n);
+    void getclpProp(int n);
+    void delclpProp(int n);
+    void showHolderPanel(); // the toolbar's holder button and its menu item
+    void holderButtonClick(QToolButton* button);
+    void Button4Click();     // Delete File
+    void Button5Click();     // Browse All
+    void Button2Click();     // Done
+    void SpeedButton13Click();
+    void Copy1Click();       // the hold-paste holder to the clipboard
+    void loadHoldPaste();    // the hold-paste holder becomes the page
+    void BitBtn46Click();    // Save
 
     // Questions asked, in order, before the program ends; the first that
     // answers false keeps the program running. Editors add theirs.
@@ -689,6 +745,12 @@ private:
     void buildToolPanes();
     void buildColorBar();
     void buildColorPanel();
+    void buildSwatches();
+    void customSwatchUp(Qt::MouseButton button, int index);
+    void favouriteSwatchUp(Qt::MouseButton button, int index);
+    void buildHolderPanel();
+    void buildHoldPaste();
+    void connectHolderCommands();
     void spinpenChange(int value);
     void freehandMove(int x, int y);
     void shapeMove(int x, int y);

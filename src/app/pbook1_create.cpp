@@ -60,6 +60,7 @@ void TPbook1::FormCreate()
 void TPbook1::dostart()
 {
     pagemodified = false;
+    clpnumber = 1;
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.

@@ -38,10 +38,12 @@ void TPbook1::buildSidePanelControls()
     auto* paste = new QVBoxLayout(pastepanel1);
     paste->setContentsMargins(1, 1, 1, 1);
     auto* pages = new QHBoxLayout;
+    pages->setSpacing(0); // three page buttons share the band's width
     SpeedButton28 = speedButton(pastepanel1, "SpeedButton28", QStringLiteral("1"));
     SpeedButton30 = speedButton(pastepanel1, "SpeedButton30", QStringLiteral("2"));
+    SpeedButton13 = speedButton(pastepanel1, "SpeedButton13", QStringLiteral("3"));
     auto* group = new QButtonGroup(pastepanel1);
-    for (QToolButton* page : {SpeedButton28, SpeedButton30}) {
+    for (QToolButton* page : {SpeedButton28, SpeedButton30, SpeedButton13}) {
         page->setCheckable(true);
         group->addButton(page);
         pages->addWidget(page);
@@ -71,6 +73,7 @@ void TPbook1::buildSidePanelControls()
     connect(SpeedButton78, &QToolButton::clicked, this, &TPbook1::SpeedButton78Click);
     connect(SpeedButton28, &QToolButton::clicked, this, [this] { showPastePage(ppanel); });
     connect(SpeedButton30, &QToolButton::clicked, this, [this] { showPastePage(ppanel2); });
+    connect(SpeedButton13, &QToolButton::clicked, this, &TPbook1::SpeedButton13Click);
 }
 
 void TPbook1::showPastePage(QFrame* page)

@@ -123,7 +123,11 @@ void TPbook1::buildColorPanel()
     coord1->setObjectName(QStringLiteral("coord1"));
     column->insertWidget(2, coord1);
 
-    panco1->setFixedHeight(220);
+    // As tall as it can be up to 220 pixels: with the hold-paste holder
+    // under it the side panel has less room, and the ribbon scrolls.
+    panco1->setMinimumHeight(60);
+    panco1->setMaximumHeight(220);
+    column->setStretchFactor(panco1, 100);
     auto* inside = new QVBoxLayout(panco1);
     inside->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(panco1);

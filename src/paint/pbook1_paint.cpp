@@ -24,8 +24,11 @@ void TPbook1::buildPaintTools()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     buildToolPanes();
     buildColorBar();
+    buildSwatches();
     buildColorPanel();
     buildClipControls();
+    buildHoldPaste();
+    buildHolderPanel();
     buildMoverControls();
     buildZoomSpot();
 }

@@ -59,6 +59,7 @@ void TPbook1::connectClipCommands()
     connect(SpeedButton48, &QToolButton::clicked, this, &TPbook1::SpeedButton48Click);
     connect(SpeedButton40, &QToolButton::clicked, this, &TPbook1::SpeedButton40Click);
     connect(SpeedButton57, &QToolButton::clicked, this, &TPbook1::SpeedButton57Click);
+    connectHolderCommands();
 }
 
 void TPbook1::Paste1Click()

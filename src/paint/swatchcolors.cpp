@@ -1,5 +1,7 @@
 #include "paint/swatchcolors.h"
 
+#include <cstdint>
+
 namespace {
 
 using platform::TColor;
@@ -27,11 +29,21 @@ SwatchColors::SwatchColors()
 {
 }
 
+SwatchColors SwatchColors::favourites()
+{
+    return SwatchColors(std::vector<TColor>(FavouriteCount, White));
+}
+
+void SwatchColors::setColor(int index, TColor color)
+{
+    colors_[index] = platform::resolveColor(color) & 0xFFFFFF;
+}
+
 bool SwatchColors::takeLines(const QStringList& lines)
 {
-    if (lines.size() < Count)
+    if (lines.size() < count())
         return false;
-    for (int i = 0; i < Count; ++i)
+    for (int i = 0; i < count(); ++i)
         colors_[i] = readColorLine(lines[i]);
     return true;
 }
@@ -62,12 +74,25 @@ TColor readColorLine(const QString& line)
         base = 16;
         i += 2;
     }
-    TColor value = 0;
+    std::uint64_t value = 0;
     for (; i < n; ++i) {
         const int d = digitValue(line[i], base);
         if (d < 0)
             break;
-        value = value * base + d;
+        const std::uint64_t next = value * base + d;
+        if (next > 0xFFFFFFFFu)
+            break;
+        value = next;
     }
-    return value;
+    return static_cast<TColor>(value) & 0xFFFFFF;
+}
+
+void swatchClick(SwatchColors& swatches, int index, bool replace, bool rightButton, TColor& forecolor,
+                 TColor& backcolor)
+{
+    TColor& current = rightButton ? backcolor : forecolor;
+    if (replace)
+        swatches.setColor(index, current);
+    else
+        current = swatches.color(index);
 }

@@ -146,7 +146,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
     QApplication::clipboard()->setImage(picture);
     Pbook1->butpaste->click();
     ASSERT_TRUE(Pbook1->pastepanel1->isVisible());
-    for (QToolButton* page : {Pbook1->SpeedButton30, Pbook1->SpeedButton28}) {
+    for (QToolButton* page : {Pbook1->SpeedButton30, Pbook1->SpeedButton13, Pbook1->SpeedButton28}) {
         page->click();
         testenv::waitUntil([] { return false; }, 30);
         EXPECT_EQ(Pbook1->size(), start);

@@ -1,0 +1,257 @@
+// The 20 extra clipboard holders and the hold-paste holder, driven through
+// the real clipboard, real holder files in the test's program folder and
+// clicks on the panels.
+#include "paintfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "../app/questions.h"
+#include "browser/folderlistbox.h"
+#include "browser/picform1.h"
+#include "paint/clipholders.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
+QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+
+QToolButton* holderButtonCaptioned(const QString& caption)
+{
+    for (QToolButton* button : Pbook1->ToolBar1->findChildren<QToolButton*>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+void chooseHolder(int n)
+{
+    Pbook1->SpeedButton49->click();
+    holderButtonCaptioned(QString::number(n))->click();
+}
+
+QImage holderFile(int n) { return platform::readBmp(clipholders::filePath(n)); }
+
+class HolderTest : public PaintTest {
+protected:
+    void TearDown() override
+    {
+        platform::ui::clearPrimedFileDialogs();
+        PaintTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
+{
+    const struct {
+        int n;
+        const char* name;
+    } cases[] = {{1, "clp001.bmp"}, {9, "clp009.bmp"}, {10, "clp0010.bmp"}, {12, "clp0012.bmp"}, {20, "clp0020.bmp"}};
+    testenv::TempProgramFolder folder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(clipholders::fileName(c.n), c.name);
+        EXPECT_EQ(clipholders::filePath(c.n), folder.file("clpcache/") + c.name);
+    }
+    EXPECT_EQ(clipholders::deleteQuestionName(12), "CLP0012.bmp");
+}
+
+TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
+{
+    Pbook1->SpeedButton49->click();
+    EXPECT_TRUE(Pbook1->Panel19->isVisible());
+    EXPECT_TRUE(Pbook1->holderButtons[0]->isChecked());
+    EXPECT_EQ(Pbook1->Label21->text(), "Number: 1");
+    for (int n : {5, 6, 20}) {
+        holderButtonCaptioned(QString::number(n))->click();
+        EXPECT_EQ(Pbook1->clpnumber, n);
+        EXPECT_EQ(Pbook1->Label21->text(), QStringLiteral("Number: %1").arg(n));
+    }
+    Pbook1->Button2->click(); // "Done"
+    EXPECT_FALSE(Pbook1->Panel19->isVisible());
+
+    // The panel comes back on the holder last chosen, its button down.
+    Pbook1->ExtraClipboardHolders1->trigger();
+    EXPECT_TRUE(Pbook1->Panel19->isVisible());
+    EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
+    EXPECT_TRUE(Pbook1->rect().contains(Pbook1->Panel19->geometry()));
+}
+
+TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)
+{
+    chooseHolder(12);
+    const QImage red = filled(30, 20, qRgb(255, 0, 0));
+    putOnClipboard(red);
+    Pbook1->Replbut->click(); // "Paste File"
+    EXPECT_EQ(holderFile(12), red);
+    EXPECT_EQ(Pbook1->Image4->bitmap(), red);
+
+    putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
+    holderButtonCaptioned("12")->click();
+    Pbook1->Button3->click(); // "Copy File"
+    EXPECT_EQ(onClipboard(), red);
+
+    // A holder never filled shows the blank picture and leaves the clipboard.
+    holderButtonCaptioned("3")->click();
+    Pbook1->Button3->click();
+    EXPECT_EQ(Pbook1->Image4->bitmap(), filled(53, 45, qRgb(255, 255, 255)));
+    EXPECT_EQ(onClipboard(), red);
+    EXPECT_FALSE(QFile::exists(clipholders::filePath(3)));
+}
+
+TEST_F(HolderTest, PasteFileWithoutAPictureOnTheClipboardLeavesTheHolderFile)
+{
+    chooseHolder(2);
+    const QImage green = filled(8, 8, qRgb(0, 255, 0));
+    putOnClipboard(green);
+    Pbook1->Replbut->click();
+    QApplication::clipboard()->setText(QStringLiteral("words"));
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    Pbook1->Replbut->click();
+    EXPECT_EQ(asked, QStringList{"Clipboard Unavailable."});
+    EXPECT_EQ(holderFile(2), green);
+}
+
+TEST_F(HolderTest, DeleteFileBlanksAnExistingHolderAndCreatesNoOther)
+{
+    chooseHolder(7);
+    putOnClipboard(filled(30, 20, qRgb(255, 0, 0)));
+    Pbook1->Replbut->click();
+
+    QStringList asked;
+    answerQuestions({"No"}, &asked);
+    Pbook1->Button4->click(); // "Delete File"
+    EXPECT_EQ(asked, QStringList{"Delete CLP007.bmp?"});
+    EXPECT_EQ(holderFile(7).size(), QSize(30, 20));
+
+    const QImage blank = filled(53, 45, qRgb(255, 255, 255));
+    answerQuestions({"Yes"}, &asked);
+    Pbook1->Button4->click();
+    EXPECT_EQ(holderFile(7), blank);
+    EXPECT_EQ(Pbook1->Image4->bitmap(), blank);
+    putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
+    Pbook1->Button3->click();
+    EXPECT_EQ(onClipboard(), blank);
+
+    holderButtonCaptioned("8")->click();
+    answerQuestions({"Yes"}, &asked);
+    Pbook1->Button4->click();
+    EXPECT_FALSE(QFile::exists(clipholders::filePath(8)));
+}
+
+TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
+{
+    chooseHolder(1);
+    putOnClipboard(filled(4, 4, qRgb(1, 2, 3)));
+    Pbook1->Replbut->click();
+    Pbook1->Button5->click();
+    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("clpcache")));
+    EXPECT_FALSE(picform1->FileListBox1->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    picform1->hide();
+}
+
+TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
+{
+    newPage(60, 40);
+    const QImage clip = filled(20, 12, qRgb(0, 0, 255));
+    putOnClipboard(clip);
+    Pbook1->butpaste->click();
+    Pbook1->SpeedButton13->click(); // page "3"
+    EXPECT_TRUE(Pbook1->panelclip->isVisible());
+    EXPECT_FALSE(Pbook1->ppanel->isVisible());
+    EXPECT_TRUE(Pbook1->ExtraClipboardHolders1->isChecked());
+    Pbook1->Button1->click(); // "Hold Paste"
+    EXPECT_EQ(Pbook1->Image9->bitmap(), clip);
+
+    putOnClipboard(filled(3, 3, qRgb(9, 9, 9)));
+    Pbook1->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    EXPECT_EQ(onClipboard(), clip);
+
+    const struct {
+        const char* chosen;
+        const char* written;
+    } names[] = {{"x.bmp", "x.bmp"}, {"y.BMP", "y.BMP"}, {"z.jpg", "z.jpg.bmp"}};
+    for (const auto& n : names) {
+        platform::ui::primeFileDialog(folder.file(n.chosen));
+        Pbook1->BitBtn46->click();
+        EXPECT_EQ(platform::readBmp(folder.file(n.written)), clip) << n.chosen;
+    }
+    EXPECT_FALSE(QFile::exists(folder.file("z.jpg")));
+
+    // Loading over a modified page asks first; Cancel keeps the page.
+    const QImage before = page();
+    Pbook1->pagemodified = true;
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    Pbook1->holdLoadButton->click();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(page(), before);
+    answerQuestions({"No"}, &asked);
+    Pbook1->holdPasteMenu->findChild<QAction*>("LoadasMainImage1")->trigger();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(page(), clip);
+    EXPECT_EQ(Pbook1->Image2->bitmap(), clip); // the undo copy starts afresh
+    EXPECT_TRUE(Pbook1->pagemodified);
+}
+
+TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
+{
+    newPage(60, 40, 0x00FF00);
+    putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
+    Pbook1->butpaste->click();
+    Pbook1->SpeedButton13->click();
+    Pbook1->Button1->click();
+    Pbook1->BitBtn52->click(); // "Clear"
+    EXPECT_TRUE(Pbook1->Image9->bitmap().isNull());
+
+    const QImage kept = filled(3, 3, qRgb(9, 9, 9));
+    putOnClipboard(kept);
+    Pbook1->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    EXPECT_EQ(onClipboard(), kept);
+
+    Pbook1->SpeedButton3->click(); // the paste done, the page as it now is
+    const QImage before = page();
+    Pbook1->pagemodified = true;
+    Pbook1->holdLoadButton->click(); // nothing to load: not even a question
+    EXPECT_EQ(page(), before);
+
+    platform::ui::primeFileDialog(folder.file("empty.bmp"));
+    Pbook1->BitBtn46->click();
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
+    EXPECT_FALSE(QFile::exists(folder.file("empty.bmp")));
+}
+
+TEST_F(HolderTest, AHolderFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(clipholders::filePath(4))); // a folder in the way
+    chooseHolder(4);
+    putOnClipboard(filled(6, 6, qRgb(0, 0, 255)));
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    Pbook1->Replbut->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(asked.first().isEmpty());
+    EXPECT_TRUE(QFileInfo(clipholders::filePath(4)).isDir());
+}

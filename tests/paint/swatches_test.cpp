@@ -1,0 +1,141 @@
+// The colour swatches on the main window's colour bar: clicks with and
+// without "Replace", the ".clrs" files through the colour-file buttons and
+// the favourites panel with "bin/smpal.fle".
+#include "paintfixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "paint/colorgrid.h"
+#include "paint/swatchcontrol.h"
+#include "platform/textfile.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QStringList numbers(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QString::number(i + 1);
+    return lines;
+}
+
+QStringList customColours()
+{
+    return Pbook1->swatches.toLines();
+}
+
+} // namespace
+
+TEST_F(PaintTest, SwatchClicksPickOrStoreColoursByButtonAndReplace)
+{
+    const struct {
+        bool replace;
+        Qt::MouseButton button;
+        platform::TColor swatch, fore, back; // after the click on swatch 3 (red)
+    } cases[] = {
+        {false, Qt::LeftButton, 0x0000FF, 0x0000FF, 0xFFFFFF},
+        {false, Qt::RightButton, 0x0000FF, 0x000000, 0x0000FF},
+        {true, Qt::LeftButton, 0x000000, 0x000000, 0xFFFFFF},
+        {true, Qt::RightButton, 0xFFFFFF, 0x000000, 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        Pbook1->swatches = SwatchColors();
+        Form3->forecolor = 0x000000;
+        Form3->backcolor = 0xFFFFFF;
+        Pbook1->chkshe2->setChecked(c.replace);
+        QTest::mouseClick(Pbook1->customSwatches[2], c.button);
+        EXPECT_EQ(Pbook1->swatches.color(2), c.swatch) << c.replace << c.button;
+        EXPECT_EQ(Form3->forecolor, c.fore) << c.replace << c.button;
+        EXPECT_EQ(Form3->backcolor, c.back) << c.replace << c.button;
+    }
+    EXPECT_EQ(Pbook1->findChild<SwatchControl*>("sh3e2"), Pbook1->customSwatches[2]);
+
+    // A system colour goes into the swatch as the colour it shows.
+    Form3->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
+    QTest::mouseClick(Pbook1->customSwatches[0], Qt::LeftButton);
+    EXPECT_EQ(Pbook1->swatches.color(0), platform::resolveColor(Form3->forecolor));
+    EXPECT_FALSE(platform::isSystemColor(Pbook1->swatches.color(0)));
+
+    // The favourites follow their own "Replace".
+    Pbook1->SpeedButton61->click();
+    Pbook1->chkshe->setChecked(true);
+    Form3->backcolor = 0x00FF00;
+    QTest::mouseClick(Pbook1->favouriteSwatches[8], Qt::RightButton);
+    EXPECT_EQ(Pbook1->favourites.color(8), 0x00FF00u);
+    Pbook1->chkshe->setChecked(false);
+    QTest::mouseClick(Pbook1->favouriteSwatches[0], Qt::LeftButton);
+    EXPECT_EQ(Form3->forecolor, 0xFFFFFFu);
+}
+
+TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
+{
+    Pbook1->swatches = SwatchColors(); // the shipped "bin/pal.clrs" has its own
+    const QString saved = folder.file("mine");
+    platform::ui::primeFileDialog(saved); // no extension: ".clrs" is added
+    Pbook1->SpeedButton56->click();
+    const auto lines = platform::readLines(saved + ".clrs");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, customColours());
+    EXPECT_EQ(lines->mid(0, 4), (QStringList{"16777215", "16777215", "255", "32768"}));
+
+    const struct {
+        int lineCount;
+        bool taken;
+    } cases[] = {{15, false}, {16, true}, {20, true}};
+    for (const auto& c : cases) {
+        Pbook1->swatches = SwatchColors();
+        const QString file = folder.file(QStringLiteral("c%1.clrs").arg(c.lineCount));
+        ASSERT_TRUE(platform::writeLines(file, numbers(c.lineCount)));
+        platform::ui::primeFileDialog(file);
+        Pbook1->SpeedButton62->click();
+        EXPECT_EQ(customColours(), c.taken ? numbers(16) : SwatchColors().toLines()) << c.lineCount;
+    }
+
+    platform::ui::primeFileDialog(saved + ".clrs");
+    Pbook1->SpeedButton62->click();
+    EXPECT_EQ(customColours(), *lines);
+}
+
+TEST_F(PaintTest, FavouritesComeFromSmpalAndGoBackWhenThePanelCloses)
+{
+    const QString file = folder.file("bin/smpal.fle");
+    ASSERT_TRUE(platform::writeLines(file, numbers(8)));
+    Pbook1->SpeedButton61->click();
+    EXPECT_TRUE(Pbook1->Panel6->isVisible());
+    EXPECT_EQ(Pbook1->favourites.toLines(), QStringList(9, "16777215")); // eight lines are not enough
+
+    Pbook1->SpeedButton63->click();
+    EXPECT_FALSE(Pbook1->Panel6->isVisible());
+    ASSERT_TRUE(platform::writeLines(file, numbers(9)));
+    Pbook1->SpeedButton61->click();
+    EXPECT_EQ(Pbook1->favourites.toLines(), numbers(9));
+
+    Pbook1->favourites.setColor(4, 0xABCDEF);
+    Pbook1->SpeedButton63->click();
+    EXPECT_EQ(platform::readLines(file)->at(4), QString::number(0xABCDEF));
+}
+
+TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file("bin/smpal.fle"))); // a folder in the way
+    Pbook1->SpeedButton61->click();
+    testenv::answerNextModal("b1");
+    Pbook1->SpeedButton63->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Unable to write to disk");
+    EXPECT_FALSE(Pbook1->Panel6->isVisible());
+}
+
+TEST_F(PaintTest, WindowsColorsUncoversTheGridUntilTheSwatchesComeBack)
+{
+    EXPECT_TRUE(Pbook1->Panel4->isVisible());
+    Pbook1->SpeedButton45->click();
+    EXPECT_FALSE(Pbook1->Panel4->isVisible());
+    EXPECT_TRUE(Pbook1->cogrid->isVisible());
+    Pbook1->SpeedButton47->click();
+    EXPECT_TRUE(Pbook1->Panel4->isVisible());
+}
