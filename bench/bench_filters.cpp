@@ -2,7 +2,8 @@
 // soften, the darken, the fade into a second picture, the faded paste and the
 // lightening of a 2000 x 2000 captured area. Each run does to the pixels what
 // the command does, on a copy as the command does, without the window around it.
-// Each runs on every core (argument 0) and on one thread (argument 1).
+// Each but the soften (whose rows each read the row above) runs on every core
+// (argument 0) and on one thread (argument 1).
 // With QUILL_BENCH_OUT set to a folder, the pictures are left there as PPM
 // files so compare_filters.sh can give ImageMagick the same ones.
 #include <benchmark/benchmark.h>
@@ -69,7 +70,6 @@ struct Threads {
 void BM_SoftenEdges4000(benchmark::State& state)
 {
     const Scene& s = scene();
-    const Threads threads(state);
     for (auto _ : state) {
         QImage page = s.page;
         softenedges(page, 32, nullptr, QSize());
@@ -82,7 +82,7 @@ void BM_Darklight4000(benchmark::State& state)
     const Scene& s = scene();
     const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         darklight(page, false);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -93,7 +93,7 @@ void BM_Fade4000(benchmark::State& state)
     const Scene& s = scene();
     const Threads threads(state);
     for (auto _ : state) {
-        QImage target = s.second.copy();
+        QImage target = platform::copiedBitmap(s.second);
         fadeInto(target, s.page, FadeSettings{});
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -104,7 +104,7 @@ void BM_FadedPaste2000On4000(benchmark::State& state)
     const Scene& s = scene();
     const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         fadeClipIntoPage(page, QPoint(1, 3), s.clip, 120);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -115,7 +115,7 @@ void BM_Lighten2000On4000(benchmark::State& state)
     const Scene& s = scene();
     const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         shadeArea(page, s.clip, QPoint(1, 3), true, 8);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -123,7 +123,7 @@ void BM_Lighten2000On4000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SoftenEdges4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftenEdges4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Darklight4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fade4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FadedPaste2000On4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

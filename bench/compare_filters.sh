@@ -11,8 +11,9 @@
 # the command minus the fastest of $RUNS runs of the same command without the
 # operation (reading the same memory-mapped .mpc inputs, writing to null:).
 # Its whole-process time is shown too. Both sides use every core by default
-# (ImageMagick its own threads, ours splits the rows); each is also timed on
-# one thread (-limit thread 1, and our benchmarks' argument 1).
+# (ImageMagick its own threads, ours splits the rows; our soften, whose rows
+# each read the row above, runs on one thread); each is also timed on one
+# thread (-limit thread 1, and our benchmarks' argument 1).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
@@ -25,7 +26,7 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 page="$work/page4000.mpc"
 second="$work/second4000.mpc"
 clip="$work/clip2000.mpc"
-compare "Soften edges, 4000x4000" "BM_SoftenEdges4000/0/real_time" "$page -blur 0x1" "$page" "BM_SoftenEdges4000/1/real_time"
+compare "Soften edges, 4000x4000 (one thread)" "BM_SoftenEdges4000/real_time" "$page -blur 0x1" "$page"
 compare "Darken, 4000x4000" "BM_Darklight4000/0/real_time" "$page -modulate 103" "$page" "BM_Darklight4000/1/real_time"
 compare "Fade into a picture, 4000x4000" "BM_Fade4000/0/real_time" \
   "$second $page -compose blend -define compose:args=50 -composite" "$second $page" "BM_Fade4000/1/real_time"

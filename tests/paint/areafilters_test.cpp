@@ -40,8 +40,8 @@ QImage speckled(int w, int h, unsigned seed)
     return image;
 }
 
-// The soften as two plain walks per row, top to bottom: what the pass that
-// runs rows at once must match.
+// The soften as two plain walks per row, top to bottom: what the one pass
+// per row must match.
 QImage softenedInTwoWalks(const QImage& page, int strength, const QRect* area)
 {
     const ColorStepTable table(std::max(1, 64 - strength), 64);
@@ -191,20 +191,18 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
     EXPECT_NE(page.pixel(8, 8), kBlack);
 }
 
-TEST(PageFilters, SoftenOnManyThreadsMatchesTwoPlainWalksPerRow)
+TEST(PageFilters, SoftenInOnePassPerRowMatchesTwoPlainWalks)
 {
     const QImage page = speckled(301, 203, 7);
-    const QRect area(40, 30, 150, 120);
-    for (int threads : {1, 3, 8})
-        for (int strength : {32, 60})
-            for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area}) {
-                ThreadCount count(threads);
-                QImage soft = page;
-                const QPoint at = area.topLeft();
-                softenedges(soft, strength, inArea ? &at : nullptr, area.size());
-                EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
-                    << threads << " threads, strength " << strength << (inArea ? ", area" : "");
-            }
+    const QRect area(40, 30, 150, 120), wide(-5, 2, 400, 9);
+    for (int strength : {32, 60})
+        for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area, &wide}) {
+            QImage soft = page;
+            const QPoint at = inArea ? inArea->topLeft() : QPoint();
+            softenedges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
+            EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
+                << "strength " << strength << (inArea ? ", area" : "");
+        }
 }
 
 TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)
