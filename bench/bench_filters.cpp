@@ -2,6 +2,8 @@
 // soften, the darken, the fade into a second picture, the faded paste and the
 // lightening of a 2000 x 2000 captured area. Each run does to the pixels what
 // the command does, on a copy as the command does, without the window around it.
+// Each but the soften (whose rows each read the row above) runs on every core
+// (argument 0) and on one thread (argument 1).
 // With QUILL_BENCH_OUT set to a folder, the pictures are left there as PPM
 // files so compare_filters.sh can give ImageMagick the same ones.
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include "paint/fader.h"
 #include "paint/pagefilters.h"
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 
 #include "benchsupport.h"
 
@@ -58,6 +61,12 @@ const Scene& scene()
     return s;
 }
 
+// The thread count for one benchmark: 0 every core, 1 one thread.
+struct Threads {
+    explicit Threads(const benchmark::State& state) { platform::setWorkerThreads(int(state.range(0))); }
+    ~Threads() { platform::setWorkerThreads(0); }
+};
+
 void BM_SoftenEdges4000(benchmark::State& state)
 {
     const Scene& s = scene();
@@ -71,8 +80,9 @@ void BM_SoftenEdges4000(benchmark::State& state)
 void BM_Darklight4000(benchmark::State& state)
 {
     const Scene& s = scene();
+    const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         darklight(page, false);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -81,8 +91,9 @@ void BM_Darklight4000(benchmark::State& state)
 void BM_Fade4000(benchmark::State& state)
 {
     const Scene& s = scene();
+    const Threads threads(state);
     for (auto _ : state) {
-        QImage target = s.second.copy();
+        QImage target = platform::copiedBitmap(s.second);
         fadeInto(target, s.page, FadeSettings{});
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -91,8 +102,9 @@ void BM_Fade4000(benchmark::State& state)
 void BM_FadedPaste2000On4000(benchmark::State& state)
 {
     const Scene& s = scene();
+    const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         fadeClipIntoPage(page, QPoint(1, 3), s.clip, 120);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -101,8 +113,9 @@ void BM_FadedPaste2000On4000(benchmark::State& state)
 void BM_Lighten2000On4000(benchmark::State& state)
 {
     const Scene& s = scene();
+    const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page.copy();
+        QImage page = platform::copiedBitmap(s.page);
         shadeArea(page, s.clip, QPoint(1, 3), true, 8);
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -111,8 +124,8 @@ void BM_Lighten2000On4000(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SoftenEdges4000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Darklight4000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Fade4000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FadedPaste2000On4000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Lighten2000On4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Darklight4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fade4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FadedPaste2000On4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lighten2000On4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -10,8 +10,10 @@
 # process, so its in-process time is estimated as the fastest of $RUNS runs of
 # the command minus the fastest of $RUNS runs of the same command without the
 # operation (reading the same memory-mapped .mpc inputs, writing to null:).
-# Its whole-process time is shown too. ImageMagick uses all cores unless told
-# otherwise; ours uses one, so it is also timed with -limit thread 1.
+# Its whole-process time is shown too. Both sides use every core by default
+# (ImageMagick its own threads, ours splits the rows; our soften, whose rows
+# each read the row above, runs on one thread); each is also timed on one
+# thread (-limit thread 1, and our benchmarks' argument 1).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
@@ -19,15 +21,17 @@ runs="${RUNS:-7}"
 # shellcheck source=SCRIPTDIR/lib/compare-common.sh
 source "$root/bench/lib/compare-common.sh"
 run_ours bench_filters 7 page4000 second4000 clip2000
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 page="$work/page4000.mpc"
 second="$work/second4000.mpc"
 clip="$work/clip2000.mpc"
-compare "Soften edges, 4000x4000" "BM_SoftenEdges4000/real_time" "$page -blur 0x1" "$page"
-compare "Darken, 4000x4000" "BM_Darklight4000/real_time" "$page -modulate 103" "$page"
-compare "Fade into a picture, 4000x4000" "BM_Fade4000/real_time" \
-  "$second $page -compose blend -define compose:args=50 -composite" "$second $page"
-compare "Faded paste 2000x2000 on 4000x4000" "BM_FadedPaste2000On4000/real_time" \
-  "$page $clip -geometry +1+3 -compose dissolve -define compose:args=50 -composite" "$page $clip"
-compare "Lighten a 2000x2000 area" "BM_Lighten2000On4000/real_time" \
-  "$page ( $clip -modulate 103 ) -geometry +1+3 -composite" "$page $clip"
+compare "Soften edges, 4000x4000 (one thread)" "BM_SoftenEdges4000/real_time" "$page -blur 0x1" "$page"
+compare "Darken, 4000x4000" "BM_Darklight4000/0/real_time" "$page -modulate 103" "$page" "BM_Darklight4000/1/real_time"
+compare "Fade into a picture, 4000x4000" "BM_Fade4000/0/real_time" \
+  "$second $page -compose blend -define compose:args=50 -composite" "$second $page" "BM_Fade4000/1/real_time"
+compare "Faded paste 2000x2000 on 4000x4000" "BM_FadedPaste2000On4000/0/real_time" \
+  "$page $clip -geometry +1+3 -compose dissolve -define compose:args=50 -composite" "$page $clip" \
+  "BM_FadedPaste2000On4000/1/real_time"
+compare "Lighten a 2000x2000 area" "BM_Lighten2000On4000/0/real_time" \
+  "$page ( $clip -modulate 103 ) -geometry +1+3 -composite" "$page $clip" "BM_Lighten2000On4000/1/real_time"

@@ -3,7 +3,7 @@
 # Shared by the scripts that time our benchmarks against ImageMagick. Sourced;
 # the functions read $root (the source tree), $build (the bench build folder),
 # $runs (how many runs a command is timed over) and $work (the temporary folder
-# run_ours makes).
+# run_ours makes). QUILL_BENCH_BUILD_TYPE picks the bench build's type.
 
 # The real ImageMagick binary, not any wrapper earlier in PATH.
 convert=/usr/bin/convert
@@ -15,7 +15,7 @@ convert=/usr/bin/convert
 run_ours() {
   local program=$1 repetitions=$2; shift 2
   QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_BENCH=ON >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${QUILL_BENCH_BUILD_TYPE:-RelWithDebInfo}" -DQUILL_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j4 --target "$program" >/dev/null
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
@@ -41,21 +41,24 @@ best_ms() { # fastest of $runs runs of the command, in ms (fractional)
 }
 
 # label, our benchmark, ImageMagick's arguments with the operation, and
-# without it (the same inputs read)
+# without it (the same inputs read), and optionally our benchmark of the same
+# work on one thread (when the first one uses every core)
 compare() {
-  local label=$1 bench=$2 full=$3 base=$4
-  local ours whole bare whole1 bare1
+  local label=$1 bench=$2 full=$3 base=$4 bench1=${5:-$2}
+  local ours ours1 whole bare whole1 bare1
   ours=$(ours_ms "$bench")
+  ours1=$(ours_ms "$bench1")
   # shellcheck disable=SC2086
   whole=$(best_ms "$convert" $full null:)
   bare=$(best_ms "$convert" $base null:)
   whole1=$(best_ms "$convert" -limit thread 1 $full null:)
   bare1=$(best_ms "$convert" -limit thread 1 $base null:)
-  python3 - "$label" "$ours" "$whole" "$bare" "$whole1" "$bare1" <<'PY'
+  python3 - "$label" "${5:+1}" "$ours" "$ours1" "$whole" "$bare" "$whole1" "$bare1" <<'PY'
 import sys
-label, ours, whole, bare, whole1, bare1 = sys.argv[1], *map(float, sys.argv[2:])
+label, split, (ours, ours1, whole, bare, whole1, bare1) = sys.argv[1], sys.argv[2], map(float, sys.argv[3:])
 im, im1 = max(whole - bare, 0.001), max(whole1 - bare1, 0.001)
-print(f"{label:<34} ours {ours:7.1f} ms | ImageMagick op {im:7.1f} ms (1 thread {im1:7.1f}), "
-      f"whole process {whole:7.1f} ms | ratio ours/IM {ours/im:5.2f} (1 thread {ours/im1:5.2f})")
+mine1 = f" (1 thread {ours1:7.1f})" if split else ""
+print(f"{label:<34} ours {ours:7.1f} ms{mine1} | ImageMagick op {im:7.1f} ms (1 thread {im1:7.1f}), "
+      f"whole process {whole:7.1f} ms | ratio ours/IM {ours/im:5.2f} (1 thread {ours1/im1:5.2f})")
 PY
 }

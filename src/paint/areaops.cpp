@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 
 namespace {
 
@@ -67,19 +68,24 @@ void shadeArea(QImage& page, const QImage& clip, QPoint origin, bool lighten, in
     for (int c = 0; c < 256; ++c)
         shade[c] = QRgb(std::clamp(lighten ? c + steps : c - steps, 0, 255));
     const int x0 = std::max(0, -origin.x()), x1 = std::min(source.width(), page.width() - origin.x());
-    for (int y = 0; y < source.height(); ++y) {
-        if (atRow)
-            atRow(y);
-        const int py = origin.y() + y;
-        if (py < 0 || py >= page.height())
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(page.scanLine(py)) + origin.x();
-        for (int x = x0; x < x1; ++x) {
-            const QRgb c = in[x];
-            if ((c & kWhite) == kWhite)
-                continue;
-            out[x] = 0xFF000000u | shade[qRed(c)] << 16 | shade[qGreen(c)] << 8 | shade[qBlue(c)];
-        }
-    }
+    uchar* bits = page.bits();
+    const qsizetype stride = page.bytesPerLine();
+    platform::forRowBands(
+        source.height(),
+        [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                const int py = origin.y() + y;
+                if (py < 0 || py >= page.height())
+                    continue;
+                const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+                auto* out = reinterpret_cast<QRgb*>(bits + py * stride) + origin.x();
+                for (int x = x0; x < x1; ++x) {
+                    const QRgb c = in[x];
+                    if ((c & kWhite) == kWhite)
+                        continue;
+                    out[x] = 0xFF000000u | shade[qRed(c)] << 16 | shade[qGreen(c)] << 8 | shade[qBlue(c)];
+                }
+            }
+        },
+        atRow);
 }

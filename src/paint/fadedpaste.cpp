@@ -4,6 +4,7 @@
 
 #include "paint/colorfilters.h"
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 
 void fadeClipIntoPage(QImage& page, QPoint at, const QImage& clip, int intensity)
 {
@@ -13,13 +14,17 @@ void fadeClipIntoPage(QImage& page, QPoint at, const QImage& clip, int intensity
     if (x0 >= x1 || y0 >= y1)
         return;
     const ColorStepTable table(intensity, 241);
-    for (int y = y0; y < y1; ++y) {
-        const auto* c = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(page.scanLine(at.y() + y)) + at.x();
-        for (int x = x0; x < x1; ++x) {
-            if ((c[x] & 0xFFFFFF) == 0xFFFFFF)
-                continue;
-            out[x] = table.step(out[x], c[x]);
+    uchar* bits = page.bits();
+    const qsizetype stride = page.bytesPerLine();
+    platform::forRowBands(y1 - y0, [&](int first, int end) {
+        for (int y = y0 + first; y < y0 + end; ++y) {
+            const auto* c = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride) + at.x();
+            for (int x = x0; x < x1; ++x) {
+                if ((c[x] & 0xFFFFFF) == 0xFFFFFF)
+                    continue;
+                out[x] = table.step(out[x], c[x]);
+            }
         }
-    }
+    });
 }

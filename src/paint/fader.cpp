@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 #include "platform/rounding.h"
 
 namespace {
@@ -72,38 +73,41 @@ void fadeInto(QImage& target, const QImage& pageImage, const FadeSettings& setti
     const int cols = std::min(w, target.width());
     const int k = settings.strength;
     const int area = std::max(1, settings.area);
-    for (int y = 0; y < h; ++y) {
-        if (atRow)
-            atRow(y);
-        if (y >= target.height())
-            continue;
-        const auto* p = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        auto* t = reinterpret_cast<QRgb*>(target.scanLine(y));
-        // d runs along the row in steps of the other coordinate; its quotient
-        // by the area follows in integers.
-        const std::int64_t rowFactor = settings.alternate ? y : h - 1 - y;
-        const std::int64_t step = settings.alternate ? rowFactor : -rowFactor;
-        std::int64_t d = settings.alternate ? 0 : std::int64_t(w - 1) * rowFactor;
-        std::int64_t q = d / area, rem = d % area;
-        const std::int64_t stepQ = step / area, stepR = step % area;
-        for (int x = 0; x < cols; ++x) {
-            if (!(settings.whiteTransparent && (p[x] & 0xFFFFFFu) == 0xFFFFFFu)) {
-                const std::int64_t rounded = (2 * rem > area || (2 * rem == area && (q & 1))) ? q + 1 : q;
-                const int n = int(std::clamp<std::int64_t>(2 * area + rounded, 10, INT32_MAX));
-                const double reciprocal = 1.0 / n;
-                t[x] = qRgb(channel(qRed(t[x]), qRed(p[x]), k, n, reciprocal),
-                            channel(qGreen(t[x]), qGreen(p[x]), k, n, reciprocal),
-                            channel(qBlue(t[x]), qBlue(p[x]), k, n, reciprocal));
-            }
-            q += stepQ;
-            rem += stepR;
-            if (rem < 0) {
-                rem += area;
-                --q;
-            } else if (rem >= area) {
-                rem -= area;
-                ++q;
+    const int rows = std::min(h, target.height());
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    auto fadeRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            auto* t = reinterpret_cast<QRgb*>(bits + y * stride);
+            // d runs along the row in steps of the other coordinate; its quotient
+            // by the area follows in integers.
+            const std::int64_t rowFactor = settings.alternate ? y : h - 1 - y;
+            const std::int64_t step = settings.alternate ? rowFactor : -rowFactor;
+            std::int64_t d = settings.alternate ? 0 : std::int64_t(w - 1) * rowFactor;
+            std::int64_t q = d / area, rem = d % area;
+            const std::int64_t stepQ = step / area, stepR = step % area;
+            for (int x = 0; x < cols; ++x) {
+                if (!(settings.whiteTransparent && (p[x] & 0xFFFFFFu) == 0xFFFFFFu)) {
+                    const std::int64_t rounded = (2 * rem > area || (2 * rem == area && (q & 1))) ? q + 1 : q;
+                    const int n = int(std::clamp<std::int64_t>(2 * area + rounded, 10, INT32_MAX));
+                    const double reciprocal = 1.0 / n;
+                    t[x] = qRgb(channel(qRed(t[x]), qRed(p[x]), k, n, reciprocal),
+                                channel(qGreen(t[x]), qGreen(p[x]), k, n, reciprocal),
+                                channel(qBlue(t[x]), qBlue(p[x]), k, n, reciprocal));
+                }
+                q += stepQ;
+                rem += stepR;
+                if (rem < 0) {
+                    rem += area;
+                    --q;
+                } else if (rem >= area) {
+                    rem -= area;
+                    ++q;
+                }
             }
         }
-    }
+    };
+    // Rows below the target are only counted.
+    platform::forRowBands(h, [&](int first, int end) { fadeRows(first, std::min(end, rows)); }, atRow);
 }

@@ -5,6 +5,7 @@
 #include "paint/cleanoffwhite.h"
 #include "paint/pagefilters.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
 
@@ -15,7 +16,7 @@ namespace {
 template <typename Filter>
 void onPageCopy(int rows, Filter filter)
 {
-    QImage scratch = Pbook1->ptbox1->bitmap().copy();
+    QImage scratch = platform::copiedBitmap(Pbook1->ptbox1->bitmap());
     {
         platform::ui::ProgressStepper progress(Pbook1->bg1, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });

@@ -14,6 +14,7 @@
 #include "paint/tools/toolcodes.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/raster/canvas.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -121,7 +122,7 @@ void TPbook1::clipreplace(platform::TColor colour)
 // Each clip pixel goes back onto the page pixel it was cut from.
 void TPbook1::lightenit(bool lighten, int steps)
 {
-    QImage page = ptbox1->bitmap().copy();
+    QImage page = platform::copiedBitmap(ptbox1->bitmap());
     {
         platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height());
         shadeArea(page, clpmap1->bitmap(), cutorigin, lighten, steps, [&progress](int y) { progress.row(y); });

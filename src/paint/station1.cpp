@@ -270,7 +270,7 @@ void Tstation1::dosoften(int Strength, bool Alternate)
             platform::stretchCopy(target, target.rect(), picture, picture.rect(), platform::RasterOp::Copy,
                                   platform::StretchMode::ColorOnColor);
         else
-            target = platform::toPageBitmap(picture).copy();
+            target = platform::copiedBitmap(picture);
     }
     FadeSettings settings;
     settings.strength = Strength;

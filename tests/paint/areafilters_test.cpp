@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "paint/areaops.h"
 #include "paint/colorfilters.h"
@@ -11,6 +12,7 @@
 #include "paint/morph.h"
 #include "paint/pagefilters.h"
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 
 namespace {
 
@@ -24,6 +26,54 @@ QImage filled(int w, int h, QRgb colour)
 }
 
 QRgb grey(int v) { return qRgb(v, v, v); }
+
+// Noise with white specks and a white band, so every skip in the loops shows.
+QImage speckled(int w, int h, unsigned seed)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const bool white = (seed >> 29) == 0 || (x + y) % 37 == 0;
+            image.setPixel(x, y, white ? kWhite : qRgb(int(seed >> 8) & 255, int(seed >> 16) & 255, int(seed >> 24)));
+        }
+    return image;
+}
+
+// The soften as two plain walks per row, top to bottom: what the one pass
+// per row must match.
+QImage softenedInTwoWalks(const QImage& page, int strength, const QRect* area)
+{
+    const ColorStepTable table(std::max(1, 64 - strength), 64);
+    QImage s = page.copy();
+    const int w = s.width(), h = s.height();
+    const int xlo = area ? std::max(1, area->x() + 1) : 1, xhi = area ? std::min(w - 2, area->right()) : w - 2;
+    for (int y = 1; y <= h - 2; ++y) {
+        if (area && (y - 1 < area->y() || y > area->bottom()))
+            continue;
+        const auto* was = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        auto* up = reinterpret_cast<QRgb*>(s.scanLine(y - 1));
+        auto* row = reinterpret_cast<QRgb*>(s.scanLine(y));
+        auto* down = reinterpret_cast<QRgb*>(s.scanLine(y + 1));
+        for (int x = xlo; x <= xhi; ++x)
+            if ((was[x] & 0xFFFFFF) != 0xFFFFFF) {
+                row[x + 1] = table.step(row[x], row[x - 1]);
+                row[x] = table.step(up[x], down[x]);
+            }
+        for (int x = xlo; x <= xhi; ++x)
+            if ((was[x] & 0xFFFFFF) != 0xFFFFFF) {
+                down[x] = table.step(row[x], up[x]);
+                row[x] = table.step(row[x - 1], row[x + 1]);
+            }
+    }
+    return s;
+}
+
+// Runs the loops on `threads` threads for one scope.
+struct ThreadCount {
+    explicit ThreadCount(int threads) { platform::setWorkerThreads(threads); }
+    ~ThreadCount() { platform::setWorkerThreads(0); }
+};
 
 } // namespace
 
@@ -139,6 +189,48 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
     EXPECT_EQ(page.pixel(2, 2), kBlack);
     EXPECT_EQ(page.pixel(3, 2), kWhite);
     EXPECT_NE(page.pixel(8, 8), kBlack);
+}
+
+TEST(PageFilters, SoftenInOnePassPerRowMatchesTwoPlainWalks)
+{
+    const QImage page = speckled(301, 203, 7);
+    const QRect area(40, 30, 150, 120), wide(-5, 2, 400, 9);
+    for (int strength : {32, 60})
+        for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area, &wide}) {
+            QImage soft = page;
+            const QPoint at = inArea ? inArea->topLeft() : QPoint();
+            softenedges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
+            EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
+                << "strength " << strength << (inArea ? ", area" : "");
+        }
+}
+
+TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)
+{
+    const QImage page = speckled(157, 131, 1), second = speckled(157, 131, 2), clip = speckled(90, 70, 3);
+    const std::function<void(QImage&)> operations[] = {
+        [](QImage& p) { darklight(p, true); },
+        [](QImage& p) { darklight(p, false); },
+        [&](QImage& p) { fadeInto(p, second, {200, 30, false, true}); },
+        [&](QImage& p) { fadeInto(p, second, {120, 120, true, false}); },
+        [&](QImage& p) { fadeClipIntoPage(p, QPoint(100, -5), clip, 120); },
+        [&](QImage& p) { shadeArea(p, clip, QPoint(-3, 80), true, 8); },
+    };
+    int index = 0;
+    for (const auto& operation : operations) {
+        QImage one = page.copy(), many = page.copy();
+        {
+            ThreadCount count(1);
+            operation(one);
+        }
+        {
+            ThreadCount count(6);
+            operation(many);
+        }
+        EXPECT_NE(one, page) << "operation " << index;
+        EXPECT_EQ(many, one) << "operation " << index;
+        ++index;
+    }
 }
 
 TEST(PageFilters, DarklightShiftsEveryChannelByEight)

@@ -12,6 +12,7 @@
 #include "paint/gradform1.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
+#include "paint/station1.h"
 #include "platform/linelistbox.h"
 
 namespace {
@@ -217,6 +218,20 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     Pbook1->SpeedButton46->click();
     EXPECT_EQ(Form3->toolcode, 0);
     EXPECT_TRUE(Pbook1->pagetools->overlay->frame().isNull());
+}
+
+TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
+{
+    Pbook1->ptbox1->setBitmap(stripes(400, 300));
+    Pbook1->initpages();
+    Pbook1->pm[2]->click();
+    QTest::mouseMove(pageWidget(), {200, 150});
+    ASSERT_FALSE(Pbook1->pagetools->overlay->frame().isNull());
+    Pbook1->SpeedButton51->click(); // "Image Fader"
+    EXPECT_EQ(Form3->toolcode, 0);
+    EXPECT_TRUE(Pbook1->pagetools->overlay->frame().isNull());
+    EXPECT_TRUE(station1->isVisible());
+    station1->hide();
 }
 
 TEST_F(PaintToolsPage, MoverBoxSizeButtons)

@@ -90,14 +90,14 @@ QByteArray encodeBmp(const QImage& source)
     return bytes;
 }
 
-bool writeBmp(const QImage& image, const QString& path, CodecResult* result)
+bool writeBmp(const QImage& image, const QString& path, CodecResult* result, WriteDurability durability)
 {
     const QByteArray bytes = encodeBmp(image);
     if (bytes.isEmpty()) {
         report(result, CodecStatus::CannotWrite, QStringLiteral("The picture cannot be stored as a bitmap."));
         return false;
     }
-    return writeFileSafely(path, bytes, result);
+    return writeFileSafely(path, bytes, result, durability);
 }
 
 } // namespace platform

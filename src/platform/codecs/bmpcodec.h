@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/filebytes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,6 +15,7 @@ QImage decodeBmp(const QByteArray& data, CodecResult* result = nullptr);
 QImage readBmp(const QString& path, CodecResult* result = nullptr);
 
 QByteArray encodeBmp(const QImage& image);
-bool writeBmp(const QImage& image, const QString& path, CodecResult* result = nullptr);
+bool writeBmp(const QImage& image, const QString& path, CodecResult* result = nullptr,
+              WriteDurability durability = WriteDurability::Synced);
 
 } // namespace platform

@@ -3,7 +3,10 @@
 #include "platform/codecs/imagelimits.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -27,8 +30,50 @@ bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result)
     return true;
 }
 
-bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* result)
+namespace {
+
+// The temporary file and the rename without the wait for the disk. The
+// temporary name is new (never opened over an existing file), so two writers
+// in one folder cannot share it.
+bool writeWithoutSync(const QString& path, const QByteArray& bytes, CodecResult* result)
 {
+    QFile file;
+    for (int attempt = 0;; ++attempt) {
+        file.setFileName(path + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                                QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (attempt == 8 || !file.exists()) {
+            report(result, CodecStatus::CannotWrite, file.errorString());
+            return false;
+        }
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        report(result, CodecStatus::CannotWrite, file.errorString());
+        file.close();
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        report(result, CodecStatus::CannotWrite, QStringLiteral("Cannot rename the temporary file to %1.").arg(path));
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* result, WriteDurability durability)
+{
+    if (durability == WriteDurability::Unsynced) {
+        if (!writeWithoutSync(path, bytes, result))
+            return false;
+        if (result)
+            *result = {};
+        return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         report(result, CodecStatus::CannotWrite, file.errorString());

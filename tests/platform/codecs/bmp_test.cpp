@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -49,6 +51,29 @@ TEST(BmpCodec, WriteThenReadGivesThePictureBack)
 }
 
 // Every stored layout of the same 3 x 2 picture: top row R G B, bottom row W K R.
+TEST(BmpCodec, UnsyncedWriteStillReplacesThroughARename)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame000.bmp");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    const QImage picture = photoLike(33, 17);
+    for (WriteDurability durability : {WriteDurability::Synced, WriteDurability::Unsynced}) {
+        ASSERT_TRUE(writeBmp(picture, path, nullptr, durability));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), encodeBmp(picture));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"frame000.bmp"}); // no temporary left
+
+        CodecResult result;
+        EXPECT_FALSE(writeBmp(picture, dir.filePath("missing/frame.bmp"), &result, durability));
+        EXPECT_EQ(result.status, CodecStatus::CannotWrite);
+    }
+}
+
 TEST(BmpCodec, ReadsEveryCommonLayout)
 {
     const QImage expected = picture(3, {R, G, B, W, K, R});
