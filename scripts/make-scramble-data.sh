@@ -42,15 +42,17 @@ convert -size 600x430 xc:'#F1FAEE' \
     -colors 32 -type Palette -compress RLE "BMP3:$bin/scramblehelp.bmp"
 
 # ---- Workgroup example: a key, a picture and its scramble ----
+# Stripped of gamma and colour chunks: a browser would correct the colours of
+# a picture that carries them, and a copied key would then differ from the file.
 convert -size 320x320 xc:black \
     \( +clone -fx '0.5 + 0.5 * sin(i / 13.0 + j / 41.0)' \) \
     \( +clone -fx '0.5 + 0.5 * sin(j / 17.0 + i / 29.0)' \) \
     \( +clone -fx '0.5 + 0.5 * sin((i - j) / 23.0)' \) \
-    -delete 0 -channel RGB -combine -depth 8 "PNG24:$example/key.png"
+    -delete 0 -channel RGB -combine -depth 8 -strip "PNG24:$example/key.png"
 convert -size 200x150 xc:'#FFF3B0' \
     -fill '#2A9D8F' -draw 'circle 50,75 50,30' -fill '#E76F51' -draw 'rectangle 110,40 180,110' \
     -fill '#264653' -font DejaVu-Sans-Bold -pointsize 16 -annotate +28+140 'Hello, workgroup!' \
-    -depth 8 "PNG24:$fixtures/workgroup-plain.png"
+    -depth 8 -strip "PNG24:$fixtures/workgroup-plain.png"
 
 qt="$(pkg-config --cflags --libs Qt6Gui)"
 src="$root/src"

@@ -84,6 +84,7 @@ void TOpenScramfrm1::buildControls()
     bottom->addWidget(bg1, 1);
     DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
     CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
+    bottom->addStretch(0);
     bottom->addWidget(DoneButton);
     bottom->addWidget(CancelButton);
     page->addLayout(bottom);

@@ -143,8 +143,10 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     const QString example = folder.file(QStringLiteral("bin/workgroup/"));
     const QImage plain(testenv::fixture(QStringLiteral("scrambler/workgroup-plain.png")));
     ASSERT_FALSE(plain.isNull());
-    EXPECT_EQ(scrambler::tessaloombaby(QImage(example + "scrambled.png"), QImage(example + "key.png")),
-              scrambler::scramblePicture(plain));
+    const QImage unscrambled =
+        scrambler::tessaloombaby(QImage(example + "scrambled.png"), QImage(example + "key.png"));
+    ASSERT_EQ(unscrambled.size(), plain.size());
+    EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 
     Pbook1->BitBtn69->click();
     EXPECT_EQ(Pbook1->Edit12->text(), example + "example.html");
