@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -79,9 +80,11 @@ QGroupBox* clickPastePanel(QWidget* parent, const char* name, const QString& cap
     auto* box = named(new QGroupBox(QStringLiteral("Click Paste"), parent), QLatin1String(name));
     box->setToolTip(kDropHint);
     auto* inside = new QVBoxLayout(box);
+    inside->setContentsMargins(4, 2, 4, 4);
+    inside->setSpacing(2);
     inside->addWidget(new QLabel(caption, box));
     image->setStretch(true);
-    image->setMinimumSize(180, 120);
+    image->setMinimumSize(160, 56);
     image->setToolTip(kDropHint);
     inside->addWidget(image, 1);
     return box;
@@ -121,31 +124,50 @@ void TPbook1::buildWorkgroupTab()
     WebBrowser2->setMinimumSize(200, 150);
     middle->addWidget(WebBrowser2, 1);
 
-    auto* side = new QVBoxLayout;
-    Image13 = named(new platform::ImageControl(TabSheet8), QStringLiteral("Image13"));
-    Image10 = named(new platform::ImageControl(TabSheet8), QStringLiteral("Image10"));
-    side->addWidget(clickPastePanel(TabSheet8, "Panel30", QStringLiteral("Key image"), Image13), 1);
-    side->addWidget(clickPastePanel(TabSheet8, "Panel31", QStringLiteral("Scrambled image"), Image10), 1);
-    BitBtn65 = speedButton(TabSheet8, "BitBtn65", QStringLiteral("UN-SCRAMBLE"),
+    // The pictures and their commands scroll when the help panel leaves
+    // them too little height.
+    auto* sideScroll = named(new QScrollArea(TabSheet8), QStringLiteral("ScrollBox3"));
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sidePanel = new QWidget(sideScroll);
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
+    Image13 = named(new platform::ImageControl(sidePanel), QStringLiteral("Image13"));
+    Image10 = named(new platform::ImageControl(sidePanel), QStringLiteral("Image10"));
+    side->addWidget(clickPastePanel(sidePanel, "Panel30", QStringLiteral("Key image"), Image13), 1);
+    side->addWidget(clickPastePanel(sidePanel, "Panel31", QStringLiteral("Scrambled image"), Image10), 1);
+    BitBtn65 = speedButton(sidePanel, "BitBtn65", QStringLiteral("UN-SCRAMBLE"),
                            QStringLiteral("Decrypts your installed workgroup key."));
-    BitBtn61 = speedButton(TabSheet8, "BitBtn61", QStringLiteral("View Larger"));
-    SpeedButton72 = speedButton(TabSheet8, "SpeedButton72", QStringLiteral("Send lower image to Paint"),
+    BitBtn61 = speedButton(sidePanel, "BitBtn61", QStringLiteral("View Larger"));
+    SpeedButton72 = speedButton(sidePanel, "SpeedButton72", QStringLiteral("Send lower image to Paint"),
                                 QStringLiteral("Send lower image to Paint"));
-    SpeedButton74 = speedButton(TabSheet8, "SpeedButton74", QStringLiteral("Clear both Click Paste Image"),
+    SpeedButton74 = speedButton(sidePanel, "SpeedButton74", QStringLiteral("Clear both Click Paste Image"),
                                 QStringLiteral("Clear both Click Paste Image"));
-    BitBtn63 = speedButton(TabSheet8, "BitBtn63", QStringLiteral("Help"));
+    BitBtn63 = speedButton(sidePanel, "BitBtn63", QStringLiteral("Help"));
     for (QToolButton* button : {BitBtn65, BitBtn61, SpeedButton72, SpeedButton74, BitBtn63}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         side->addWidget(button);
     }
-    middle->addLayout(side);
+    sideScroll->setWidget(sidePanel);
+    sideScroll->setMinimumWidth(sidePanel->minimumSizeHint().width() + 16);
+    middle->addWidget(sideScroll);
     tab->addLayout(middle, 1);
 
     Panel32 = panel(TabSheet8, "Panel32");
     auto* help = new QVBoxLayout(Panel32);
-    help->addWidget(helpText(Panel32, "Memo3", kAboutWorkgroups));
-    help->addWidget(helpText(Panel32, "Memo4", kKeysFromDiskOrWeb));
+    auto* textScroll = named(new QScrollArea(Panel32), QStringLiteral("ScrollBox4"));
+    textScroll->setWidgetResizable(true);
+    textScroll->setFrameShape(QFrame::NoFrame);
+    textScroll->setMinimumHeight(60);
+    textScroll->setMaximumHeight(150);
+    auto* texts = new QWidget(textScroll);
+    auto* textColumn = new QVBoxLayout(texts);
+    textColumn->addWidget(helpText(texts, "Memo3", kAboutWorkgroups));
+    textColumn->addWidget(helpText(texts, "Memo4", kKeysFromDiskOrWeb));
+    textScroll->setWidget(texts);
+    help->addWidget(textScroll);
     auto* bar = new QHBoxLayout;
     bar->addWidget(named(new QLabel(QStringLiteral("Using the Workgroup Area"), Panel32), QStringLiteral("Label70")),
                    1);
