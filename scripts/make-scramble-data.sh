@@ -13,19 +13,19 @@ mkdir -p "$example" "$fixtures"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# ---- Scramble tab: 600 x 430, its first 57 rows a summary strip ----
-convert -size 600x430 xc:'#F1FAEE' \
-    -fill '#1D3557' -draw 'rectangle 0,0 599,56' \
+# ---- Scramble tab: 540 x 430, its first 57 rows a summary strip ----
+convert -size 540x430 xc:'#F1FAEE' \
+    -fill '#1D3557' -draw 'rectangle 0,0 539,56' \
     -fill white -font DejaVu-Sans-Bold -pointsize 18 -annotate +12+24 'The image scrambler' \
-    -font DejaVu-Sans -pointsize 12 -annotate +12+45 'Scramble a picture with a key picture; only the same key brings it back. Press More.' \
-    -fill '#A8DADC' -stroke '#1D3557' -draw 'roundrectangle 20,80 180,160 8,8' \
-    -draw 'roundrectangle 220,80 380,160 8,8' -draw 'roundrectangle 420,80 580,160 8,8' \
+    -font DejaVu-Sans -pointsize 12 -annotate +12+45 'Scramble a picture with a key picture; only that key brings it back.' \
+    -fill '#A8DADC' -stroke '#1D3557' -draw 'roundrectangle 15,80 165,160 8,8' \
+    -draw 'roundrectangle 195,80 345,160 8,8' -draw 'roundrectangle 375,80 525,160 8,8' \
     -stroke none -fill '#1D3557' -font DejaVu-Sans-Bold -pointsize 14 \
-    -annotate +62+115 'Your picture' -annotate +266+115 'Key picture' -annotate +456+115 'Scrambled' \
-    -font DejaVu-Sans -pointsize 11 -annotate +44+138 '(any size)' -annotate +234+138 '(a colourful photo,' \
-    -annotate +234+152 ' 300 x 300 or more)' -annotate +440+138 '(rows shifted)' \
-    -stroke '#E63946' -strokewidth 3 -draw 'line 182,120 216,120' -draw 'line 382,120 416,120' \
-    -draw 'line 416,120 406,114' -draw 'line 416,120 406,126' -stroke none \
+    -annotate +42+115 'Your picture' -annotate +224+115 'Key picture' -annotate +408+115 'Scrambled' \
+    -font DejaVu-Sans -pointsize 11 -annotate +30+138 '(any size)' -annotate +208+138 '(a colourful photo,' \
+    -annotate +208+152 ' 300 x 300 or more)' -annotate +392+138 '(rows shifted)' \
+    -stroke '#E63946' -strokewidth 3 -draw 'line 167,120 193,120' -draw 'line 347,120 373,120' \
+    -draw 'line 373,120 363,114' -draw 'line 373,120 363,126' -stroke none \
     -fill '#1D3557' -font DejaVu-Sans -pointsize 13 \
     -annotate +20+200 '1. Press "Image Scramble Area" to open the scrambler.' \
     -annotate +20+225 '2. Load a key picture: keep a copy of it; without it nothing unscrambles.' \

@@ -32,22 +32,22 @@ constexpr int kWholePanelHeight = 440;
 void TPbook1::buildScrambleTab()
 {
     auto* tab = new QVBoxLayout(TabSheet6);
+    auto* buttons = new QHBoxLayout;
     BitBtn54 = speedButton(TabSheet6, "BitBtn54", QStringLiteral("Image Scramble Area"));
     connect(BitBtn54, &QToolButton::clicked, this, [] { scramble1->show(); });
-    tab->addWidget(BitBtn54, 0, Qt::AlignLeft);
+    MoreButton = speedButton(TabSheet6, "MoreButton", QStringLiteral("More"), QStringLiteral("Show page"));
+    DoneButton = speedButton(TabSheet6, "DoneButton", QStringLiteral("Done"));
+    buttons->addWidget(BitBtn54);
+    buttons->addStretch(1);
+    buttons->addWidget(MoreButton);
+    buttons->addWidget(DoneButton);
+    tab->addLayout(buttons);
 
     Panel33 = panel(TabSheet6, "Panel33");
     auto* inside = new QHBoxLayout(Panel33);
     inside->setContentsMargins(4, 4, 4, 4);
     Image7 = named(new platform::ImageControl(Panel33), QStringLiteral("Image7"));
     inside->addWidget(Image7, 1, Qt::AlignTop);
-    auto* buttons = new QVBoxLayout;
-    MoreButton = speedButton(Panel33, "MoreButton", QStringLiteral("More"), QStringLiteral("Show page"));
-    DoneButton = speedButton(Panel33, "DoneButton", QStringLiteral("Done"));
-    buttons->addWidget(MoreButton);
-    buttons->addWidget(DoneButton);
-    buttons->addStretch(1);
-    inside->addLayout(buttons);
     tab->addWidget(Panel33);
     tab->addStretch(1);
     showScramblePicture(false);
@@ -56,7 +56,6 @@ void TPbook1::buildScrambleTab()
     const QImage picture = platform::readBmp(platform::programFolder() + QStringLiteral("bin/scramblehelp.bmp"));
     if (!picture.isNull())
         Image7->setBitmap(picture);
-    Image7->setMinimumWidth(Image7->bitmap().width());
 
     connect(MoreButton, &QToolButton::clicked, this, [this] { showScramblePicture(true); });
     connect(DoneButton, &QToolButton::clicked, this, [this] { showScramblePicture(false); });

@@ -193,7 +193,7 @@ TEST_F(WorkgroupTab, HelpPanelAndTheScrambleTabsPicture)
     EXPECT_TRUE(Pbook1->Panel32->isHidden());
 
     Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet6);
-    EXPECT_EQ(Pbook1->Image7->bitmap().size(), QSize(600, 430));
+    EXPECT_EQ(Pbook1->Image7->bitmap().size(), QSize(540, 430));
     const struct {
         QToolButton* button;
         int picture, panel;
