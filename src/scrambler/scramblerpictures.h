@@ -38,9 +38,10 @@ QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageContro
 
 using Work = std::function<QImage(const ProgressStep&)>;
 
-// Runs work with the bar moving from 0, the hourglass, commands disabled and
-// hidden hidden; puts everything back afterwards. nullopt when other long
-// work is running; a null image when the result was too large to make.
+// Runs work with the bar moving from 0, the hourglass, the commands disabled
+// and the widgets in hidden out of sight; puts everything back afterwards.
+// nullopt when other long work is running; a null image when the result was
+// too large to make.
 std::optional<QImage> runWithProgress(QProgressBar* bar, const QList<QWidget*>& commands,
                                       const QList<QWidget*>& hidden, const Work& work);
 
