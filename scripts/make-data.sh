@@ -270,3 +270,4 @@ rtf "Zoom and Camera.RTF" "Zoom and Camera" \
 
 # ---- the HTML editor's templates, snippets and web page folder ----
 bash "$root/scripts/make-text-data.sh"
+bash "$root/scripts/make-scramble-data.sh"

@@ -286,6 +286,21 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Prinfrm/BitBtn4"), {QStringLiteral("document-print")}},
         {QStringLiteral("Prinfrm/BitBtn5"), {QStringLiteral("view-restore")}},
         {QStringLiteral("Prinfrm/sbut"), {QStringLiteral("process-stop")}},
+        // The Workgroup tab's browser and help buttons keep their captions.
+        {QStringLiteral("Pbook1/SpeedButton96"), {QStringLiteral("go-previous"), true}},
+        {QStringLiteral("Pbook1/SpeedButton97"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("Pbook1/SpeedButton76"), {QStringLiteral("process-stop"), true}},
+        {QStringLiteral("Pbook1/BitBtn63"), {QStringLiteral("help-contents"), true}},
+
+        // The scrambled save and open windows' push buttons.
+        {QStringLiteral("savescrambfrm/KeyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("savescrambfrm/SavesAsButton"), {QStringLiteral("document-save-as"), true}},
+        {QStringLiteral("savescrambfrm/DoneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("savescrambfrm/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("OpenScramfrm1/KeyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("OpenScramfrm1/OpenFileButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("OpenScramfrm1/DoneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("OpenScramfrm1/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
 
         // Captioned push buttons of the capture windows, by window and name.
         {QStringLiteral("cappos1/BitBtn1"), {QStringLiteral("edit-copy"), true}},

@@ -14,7 +14,6 @@
 #include "controls/zoomimage.h"
 #include "paint/form3.h"
 #include "platform/imagecontrol.h"
-#include "scrambler/scramble1.h"
 
 void TPbook1::buildTabButtons()
 {
@@ -23,9 +22,8 @@ void TPbook1::buildTabButtons()
     BitBtn50 = speedButton(TabSheet2, "BitBtn50", QStringLiteral("  ==>"), QStringLiteral("Send to Animation Creation"));
     BitBtn50->move(60, 10);
 
-    BitBtn54 = speedButton(TabSheet6, "BitBtn54", QStringLiteral("Image Scramble Area"));
-    BitBtn54->move(10, 10);
-    connect(BitBtn54, &QToolButton::clicked, this, [] { scramble1->show(); });
+    buildScrambleTab();
+    buildWorkgroupTab();
 
     auto* links = new QVBoxLayout(TabSheet7);
     QToolButton* manager = speedButton(TabSheet7, "AnimationManagerLink", QStringLiteral("Animation Manager"));

@@ -226,6 +226,11 @@ public:
     // Hands the picture in Image1 to the image page; false when it was
     // refused (too large, or nothing to hand over).
     bool loadpic();
+    // The page takes pictures up to this size in either direction; a larger
+    // one gets the message below and is not handed over.
+    static constexpr int kPageLimit = 2500;
+    static bool tooLargeForPage(QSize size);
+    static void showTooLargeForPage();
     void SpeedButton5Click();  // "load into Paint"
     void LoadintoPaintArea1Click();
     void LoadList1Click();

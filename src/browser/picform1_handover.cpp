@@ -20,14 +20,25 @@
 #include "browser/addressbox.h"
 #include "platform/imagecontrol.h"
 
-namespace {
+bool Tpicform1::tooLargeForPage(QSize size)
+{
+    return size.width() > kPageLimit || size.height() > kPageLimit;
+}
 
-// The page takes pictures up to this size in either direction.
-constexpr int kPageLimit = 2500;
+void Tpicform1::showTooLargeForPage()
+{
+    mydialog1->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
+                    QStringLiteral("You will need to reduce the image size first"),
+                    QStringLiteral("Windows will not allocate that much memory"),
+                    QStringLiteral("to this computer program. Use the file browser"),
+                    QStringLiteral("and then reduce the image first"), Tmydialog1::OkOnly);
+}
+
+namespace {
 
 bool tooLarge(QSize size)
 {
-    return size.width() > kPageLimit || size.height() > kPageLimit;
+    return Tpicform1::tooLargeForPage(size);
 }
 
 bool existingFile(const QString& path)
@@ -40,11 +51,7 @@ bool existingFile(const QString& path)
 bool Tpicform1::loadpic()
 {
     if (tooLarge(Image1->bitmap().size())) {
-        mydialog1->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
-                        QStringLiteral("You will need to reduce the image size first"),
-                        QStringLiteral("Windows will not allocate that much memory"),
-                        QStringLiteral("to this computer program. Use the file browser"),
-                        QStringLiteral("and then reduce the image first"), Tmydialog1::OkOnly);
+        showTooLargeForPage();
         Panel11->hide();
         Image1->show();
         Scale->setCurrentIndex(2);

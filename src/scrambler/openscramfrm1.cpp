@@ -1,8 +1,166 @@
 #include "scrambler/openscramfrm1.h"
 
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/buttonicons.h"
+#include "app/pbook1.h"
+#include "app/windows.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/named.h"
+#include "scrambler/scramble.h"
+#include "scrambler/scramblerpictures.h"
+
+using platform::ui::named;
+
+namespace {
+
+const QSize kBufferBack(100, 100);
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = QString())
+{
+    auto* made = named(new QPushButton(caption, parent), QLatin1String(name));
+    made->setToolTip(hint);
+    made->setAutoDefault(false);
+    return made;
+}
+
+bool empty(const platform::ImageControl* image)
+{
+    return image->bitmap().isNull();
+}
+
+} // namespace
+
 TOpenScramfrm1::TOpenScramfrm1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OpenScramfrm1"));
     setWindowTitle(QStringLiteral("Open Scrambled Image"));
-    resize(480, 360);
+    setModal(true);
+    buildControls();
+    applyIcons(this);
+    resize(minimumSizeHint().expandedTo(QSize(600, 340)));
+}
+
+void TOpenScramfrm1::buildControls()
+{
+    auto* page = new QVBoxLayout(this);
+    auto* pictures = new QHBoxLayout;
+    Image2 = named(new platform::ImageControl(this), QStringLiteral("Image2"));
+    Image3 = named(new platform::ImageControl(this), QStringLiteral("Image3"));
+    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
+    KeyImageButton = button(this, "KeyImageButton", QStringLiteral("Key Image"),
+                            QStringLiteral("The image you used as a scramble  key"));
+    OpenFileButton = button(this, "OpenFileButton", QStringLiteral("Open FIle"), QStringLiteral("Select scrambled file"));
+    LoadInPaintButton = button(this, "LoadInPaintButton", QStringLiteral("Load in Paint"),
+                               QStringLiteral("Load unscrambled image into the program"));
+    const struct {
+        platform::ImageControl* image;
+        const char* panel;
+        QPushButton* button;
+    } columns[] = {
+        {Image2, "Panel1", KeyImageButton},
+        {Image3, "Panel2", OpenFileButton},
+        {Image1, "Panel3", LoadInPaintButton},
+    };
+    for (const auto& c : columns) {
+        auto* column = new QVBoxLayout;
+        column->addWidget(scrambler::picturePanel(this, QLatin1String(c.panel), c.image, {150, 150}), 1);
+        column->addWidget(c.button);
+        pictures->addLayout(column, 1);
+    }
+    page->addLayout(pictures, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
+    bg1->setRange(0, 100);
+    bg1->hide();
+    bottom->addWidget(bg1, 1);
+    DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
+    CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
+    bottom->addStretch(0);
+    bottom->addWidget(DoneButton);
+    bottom->addWidget(CancelButton);
+    page->addLayout(bottom);
+
+    const struct {
+        QPushButton* button;
+        void (TOpenScramfrm1::*command)();
+    } commands[] = {
+        {KeyImageButton, &TOpenScramfrm1::KeyImageClick},   {OpenFileButton, &TOpenScramfrm1::OpenFileClick},
+        {LoadInPaintButton, &TOpenScramfrm1::LoadInPaintClick}, {DoneButton, &TOpenScramfrm1::clearAndClose},
+        {CancelButton, &TOpenScramfrm1::clearAndClose},
+    };
+    for (const auto& c : commands) {
+        connect(c.button, &QPushButton::clicked, this, c.command);
+        commands_.append(c.button);
+    }
+}
+
+void TOpenScramfrm1::KeyImageClick()
+{
+    scrambler::loadPictureFile(this, Image2, true, kBufferBack);
+}
+
+void TOpenScramfrm1::OpenFileClick()
+{
+    scrambler::loadPictureFile(this, Image3, false, kBufferBack);
+}
+
+void TOpenScramfrm1::LoadInPaintClick()
+{
+    if (empty(Image2) || empty(Image3) || scrambler::refuseTooSmall(Image3->bitmap().size(), true))
+        return;
+    if (!Pbook1->checktosave())
+        return;
+    const QImage scrambled = Image3->bitmap();
+    const QImage key = Image2->bitmap();
+    const std::optional<QImage> result = scrambler::runWithProgress(
+        bg1, commands_, {Image1, Image3},
+        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+    if (!result || result->isNull())
+        return;
+    Image1->setBitmap(*result);
+    platform::ui::letRun();
+    Pbook1->ptbox1->setBitmap(*result);
+    // Like every other picture handed to the page: Save must not write it
+    // over the file the page came from.
+    Pbook1->setWindowTitle(QStringLiteral("temp.bmp"));
+    Pbook1->initpages();
+    platform::ui::letRun();
+    clearAndClose();
+}
+
+bool TOpenScramfrm1::tessaloombaby()
+{
+    if (empty(Image2) || empty(Image3) || !scrambler::canUnscramble(Image3->bitmap().size()))
+        return false;
+    bg1->setValue(0);
+    const scrambler::ProgressStep step = [this] {
+        bg1->setValue(std::min(bg1->value() + 1, bg1->maximum()));
+        platform::ui::letRun();
+    };
+    const QImage result = scrambler::tessaloombaby(Image3->bitmap(), Image2->bitmap(), step);
+    if (result.isNull())
+        return false;
+    Image1->setBitmap(result);
+    return true;
+}
+
+void TOpenScramfrm1::clearPictures()
+{
+    for (platform::ImageControl* image : {Image2, Image3, Image1})
+        image->clear();
+}
+
+void TOpenScramfrm1::clearAndClose()
+{
+    clearPictures();
+    close();
 }

@@ -1,8 +1,240 @@
 #include "scrambler/savescrambfrm.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/mydialog1.h"
+#include "app/pagesavename.h"
+#include "app/buttonicons.h"
+#include "app/pbook1.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/named.h"
+#include "scrambler/scramble.h"
+#include "scrambler/scramblerpictures.h"
+
+using platform::ui::named;
+
+namespace {
+
+const QSize kBufferBack(100, 100);
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QPushButton(caption, parent), QLatin1String(name));
+}
+
+bool empty(const platform::ImageControl* image)
+{
+    return image->bitmap().isNull();
+}
+
+} // namespace
+
 Tsavescrambfrm::Tsavescrambfrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("savescrambfrm"));
     setWindowTitle(QStringLiteral("Save Image in Scrambled Form"));
-    resize(480, 360);
+    setModal(true);
+    buildControls();
+    applyIcons(this);
+    resize(minimumSizeHint().expandedTo(QSize(640, 520)));
+}
+
+void Tsavescrambfrm::buildControls()
+{
+    auto* page = new QVBoxLayout(this);
+
+    auto* pictures = new QHBoxLayout;
+    Image2 = named(new platform::ImageControl(this), QStringLiteral("Image2"));
+    Image3 = named(new platform::ImageControl(this), QStringLiteral("Image3"));
+    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
+    KeyImageButton = button(this, "KeyImageButton", QStringLiteral("Key Image"));
+    ScrambleNowButton = button(this, "ScrambleNowButton", QStringLiteral("Scramble Now"));
+    TestUnscrambleButton = button(this, "TestUnscrambleButton", QStringLiteral("Test Unscramble"));
+    SavesAsButton = button(this, "SavesAsButton", QStringLiteral("Saves As"));
+
+    auto* keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(named(new QLabel(QStringLiteral("Key"), this), QStringLiteral("Label9")));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), Image2, {150, 150}), 1);
+    keyColumn->addWidget(KeyImageButton);
+    pictures->addLayout(keyColumn, 1);
+
+    auto* workColumn = new QVBoxLayout;
+    workColumn->addWidget(named(new QLabel(QStringLiteral("Image to scramble"), this), QStringLiteral("Label10")));
+    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), Image3, {150, 150}), 1);
+    workColumn->addWidget(ScrambleNowButton);
+    workColumn->addWidget(TestUnscrambleButton);
+    pictures->addLayout(workColumn, 1);
+
+    auto* resultColumn = new QVBoxLayout;
+    resultColumn->addWidget(named(new QLabel(QStringLiteral("Scrambled"), this), QStringLiteral("Label11")));
+    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), Image1, {150, 150}), 1);
+    resultColumn->addWidget(SavesAsButton);
+    pictures->addLayout(resultColumn, 1);
+    page->addLayout(pictures, 1);
+
+    const char* const texts[] = {
+        "Keep your key safe",
+        "Your key is like a password, if you lose it, you can't unscramble. Ever.",
+        "IMPORTANT: NAME YOUR NEW IMAGE WITH A NAME THAT REMINDS YOU OF THE KEY YOU USED TO SCRAMBLE THE IMAGE SO "
+        "YOU WILL REMEMBER!",
+        "eg: Mynewimagename - car.bmp   where car reminds you of the key image ",
+        "Gif will reduce the colors in your image. JPEG will change them.",
+        "Jpeg compression is a lossy compression. Gif was designed for 256 color use.",
+        "Saving as a bitmap is best. If space is a problem, compress the folder.",
+        "JPEG blends neighbouring colours and maps them to others when it saves. A scrambled picture holds much "
+        "white beside sharp edges, so JPEG changes its colours, and a changed scrambled picture no longer "
+        "unscrambles.",
+    };
+    int number = 1;
+    for (const char* text : texts) {
+        auto* label = named(new QLabel(QString::fromLatin1(text), this), QStringLiteral("Label%1").arg(number));
+        label->setWordWrap(true);
+        if (number == 1) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        page->addWidget(label);
+        ++number;
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
+    bg1->setRange(0, 100);
+    bg1->hide();
+    bottom->addWidget(bg1, 1);
+    DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
+    CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
+    bottom->addStretch(0);
+    bottom->addWidget(DoneButton);
+    bottom->addWidget(CancelButton);
+    page->addLayout(bottom);
+
+    const struct {
+        QPushButton* button;
+        void (Tsavescrambfrm::*command)();
+    } commands[] = {
+        {KeyImageButton, &Tsavescrambfrm::KeyImageClick},
+        {ScrambleNowButton, &Tsavescrambfrm::ScrambleNowClick},
+        {TestUnscrambleButton, &Tsavescrambfrm::TestUnscrambleClick},
+        {SavesAsButton, &Tsavescrambfrm::SavesAsClick},
+        {DoneButton, &Tsavescrambfrm::clearAndClose},
+        {CancelButton, &Tsavescrambfrm::clearAndClose},
+    };
+    for (const auto& c : commands) {
+        c.button->setAutoDefault(false);
+        connect(c.button, &QPushButton::clicked, this, c.command);
+        commands_.append(c.button);
+    }
+}
+
+void Tsavescrambfrm::KeyImageClick()
+{
+    scrambler::loadPictureFile(this, Image2, true, kBufferBack);
+}
+
+void Tsavescrambfrm::ScrambleNowClick()
+{
+    if (empty(Image2) || empty(Image3))
+        return;
+    const QImage picture = Image3->bitmap();
+    const QImage key = Image2->bitmap();
+    const std::optional<QImage> result = scrambler::runWithProgress(
+        bg1, commands_, {Image1, Image3},
+        [&](const scrambler::ProgressStep& step) { return scrambler::Tessaloomdoitbaby(picture, key, step); });
+    if (!result)
+        return;
+    if (result->isNull()) {
+        scrambler::showTooLargeToScramble();
+        return;
+    }
+    scrambled_ = *result;
+    Image1->setBitmap(scrambled_);
+}
+
+void Tsavescrambfrm::TestUnscrambleClick()
+{
+    if (empty(Image2) || scrambled_.isNull())
+        return;
+    const QImage scrambled = scrambled_;
+    const QImage key = Image2->bitmap();
+    const std::optional<QImage> result = scrambler::runWithProgress(
+        bg1, commands_, {Image1, Image3},
+        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+    if (result && !result->isNull())
+        Image1->setBitmap(*result);
+}
+
+void Tsavescrambfrm::SavesAsClick()
+{
+    if (scrambled_.isNull()) {
+        mydialog1->mbox(QStringLiteral("Nothing has been scrambled yet."),
+                        QStringLiteral("Scramble Now first, then save the scrambled picture."), QString(), QString(),
+                        QString(), Tmydialog1::OkOnly);
+        return;
+    }
+    int filterIndex = 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, QStringLiteral("Save Bitmap"), Pbook1->windowTitle(),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        pictureSaveOptions(false));
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    // A name given but not written keeps the window and its scramble, so the
+    // user can choose another name or type.
+    if (!chosen.isEmpty() && !writeScrambled(chosen, filterIndex))
+        return;
+    clearAndClose();
+}
+
+bool Tsavescrambfrm::writeScrambled(const QString& chosen, int filterIndex)
+{
+    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
+    if (QFileInfo::exists(target.name)
+        && platform::ui::messageBox(this, QStringLiteral("File Exists Overwrite?"),
+                                    QStringLiteral("File Already Exists"), platform::ui::Buttons::YesNo,
+                                    platform::ui::Icon::Question)
+               != platform::ui::Answer::Yes)
+        return false;
+
+    picform1->Image1->setBitmap(scrambled_);
+    platform::ui::letRun();
+    bool written = false;
+    switch (target.format) {
+    case PageFormat::Jpeg:
+        written = picform1->saveasjpg(target.name);
+        break;
+    case PageFormat::Gif:
+        written = picform1->saveasgif(target.name);
+        break;
+    case PageFormat::Bmp:
+        written = platform::writeBmp(scrambled_, target.name);
+        if (!written)
+            platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(target.name),
+                                     QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        break;
+    }
+    scrambler::giveBufferBack(kBufferBack);
+    return written;
+}
+
+void Tsavescrambfrm::clearAndClose()
+{
+    for (platform::ImageControl* image : {Image2, Image3, Image1})
+        image->clear();
+    scrambled_ = QImage();
+    close();
 }

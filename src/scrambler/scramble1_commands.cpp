@@ -3,69 +3,34 @@
 #include "scrambler/scramble1.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "app/mydialog1.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
-#include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "scrambler/scramble.h"
+#include "scrambler/scramblerpictures.h"
 
 using scrambler::ProgressStep;
 
 void Tscramble1::runScramble(const Work& work)
 {
-    // Long work elsewhere lets the interface run too; this waits its turn.
-    if (platform::ui::isBusy())
+    const std::optional<QImage> result = scrambler::runWithProgress(bg1, commandWidgets_, {Image8, Image5}, work);
+    if (!result)
         return;
-    const platform::ui::BusyGuard busy;
-    setCommandsEnabled(false);
-    bg1->setValue(0);
-    bg1->show();
-    Image8->hide();
-    Image5->hide();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-
-    const ProgressStep step = [this] {
-        bg1->setValue(std::min(bg1->value() + 1, bg1->maximum()));
-        platform::ui::letRun();
-    };
-    const QImage result = work(step);
-    if (!result.isNull())
-        Image8->setBitmap(result);
-    platform::ui::letRun();
-
-    QGuiApplication::restoreOverrideCursor();
-    bg1->setValue(0);
-    bg1->hide();
-    Image5->show();
-    Image8->show();
-    setCommandsEnabled(true);
-    if (result.isNull())
-        mydialog1->mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
-                        QString(), Tmydialog1::OkOnly);
+    if (result->isNull())
+        scrambler::showTooLargeToScramble();
+    else
+        Image8->setBitmap(*result);
 }
 
-// Whatever a scramble made is at least this large; anything smaller gives no
-// picture at all.
 bool Tscramble1::refuseTooSmall(QSize size, bool fullUnscramble)
 {
-    if (fullUnscramble ? scrambler::canUnscramble(size) : scrambler::canUnscramblePass(size))
-        return false;
-    const QSize least = fullUnscramble ? QSize(2 * scrambler::kMargin + 2, scrambler::kMargin + 3)
-                                       : QSize(scrambler::kMargin + 1, 2);
-    mydialog1->mbox(QStringLiteral("This picture is too small to be unscrambled."),
-                    QStringLiteral("A scrambled picture is at least %1 x %2 pixels.")
-                        .arg(least.width())
-                        .arg(least.height()),
-                    QString(), QString(), QString(), Tmydialog1::OkOnly);
-    return true;
+    return scrambler::refuseTooSmall(size, fullUnscramble);
 }
 
 namespace {

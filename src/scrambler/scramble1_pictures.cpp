@@ -3,60 +3,21 @@
 #include "scrambler/scramble1.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QStringList>
 
 #include "animation/screentest1.h"
 #include "app/pbook1.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
-#include "browser/picturefilenames.h"
-#include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
-#include "platform/raster/bitmap.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "scrambler/scramble.h"
-
-namespace {
-
-// The main window's open-picture dialog.
-const QString pictureFilter = QStringLiteral(
-    "(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
-    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
-    "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
-
-} // namespace
+#include "scrambler/scramblerpictures.h"
 
 bool Tscramble1::loadFromFile(platform::ImageControl* target, bool asKey)
 {
-    const QString name = platform::ui::getOpenFileName(this, QString(), QString(), pictureFilter);
+    const QString name = scrambler::loadPictureFile(this, target, asKey, QSize(50, 50));
     if (name.isEmpty())
-        return false;
-    const QString ext = upperExtension(name);
-    const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
-    if (jpeg)
-        picform1->Scale->setCurrentIndex(0);
-    static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
-    if (!readable.contains(ext) || !picform1->openthefile(name))
-        return false;
-    picform1->cnvtbit();
-    QImage picture = picform1->Image1->bitmap();
-    // A key must give the same pixels every time it is loaded, so a JPEG key
-    // is decoded the same way whatever decode options the browser has set.
-    if (jpeg && asKey)
-        picture = platform::readJpeg(name);
-    if (!picture.isNull()) {
-        target->setBitmap(scrambler::scramblePicture(picture));
-        platform::ui::letRun();
-    }
-
-    picform1->Image1->setBitmap(platform::makeBitmap(50, 50));
-    picform1->setWindowTitle(QStringLiteral("Temp.bmp"));
-    if (picture.isNull())
         return false;
     if (asKey)
         Label22->setText(name);

@@ -19,7 +19,7 @@ TEST(ShippedData, PicturesHaveTheirSizes)
     } pictures[] = {
         {"bin/paneltopblue.bmp", {1200, 49}}, {"bin/paneltopgreen.bmp", {1200, 49}},
         {"bin/stamplogo.bmp", {120, 40}},     {"ps.bmp", {200, 150}},
-        {"ps2.bmp", {200, 150}},
+        {"ps2.bmp", {200, 150}},           {"bin/scramblehelp.bmp", {540, 430}},
     };
     for (const auto& p : pictures)
         EXPECT_EQ(QImage(kData + p.file).size(), p.size) << p.file.toStdString();

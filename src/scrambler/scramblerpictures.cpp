@@ -1,0 +1,145 @@
+#include "scrambler/scramblerpictures.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/mydialog1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "browser/picturefilenames.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/waitcursor.h"
+#include "scrambler/scramble.h"
+
+namespace scrambler {
+
+namespace {
+
+// The main window's open-picture dialog.
+const QString pictureFilter = QStringLiteral(
+    "(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+    "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
+
+} // namespace
+
+void giveBufferBack(QSize size)
+{
+    picform1->Image1->setBitmap(platform::makeBitmap(size.width(), size.height()));
+    picform1->setWindowTitle(QStringLiteral("Temp.bmp"));
+}
+
+QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageControl* image, QSize minimum)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(2, 2, 2, 2);
+    image->setStretch(true);
+    image->setMinimumSize(minimum);
+    inside->addWidget(image);
+    return frame;
+}
+
+QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool asKey, QSize bufferSize)
+{
+    const QString name = platform::ui::getOpenFileName(parent, QString(), QString(), pictureFilter);
+    if (name.isEmpty())
+        return {};
+    const QString ext = upperExtension(name);
+    const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
+    if (jpeg)
+        picform1->Scale->setCurrentIndex(0);
+    static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
+    if (!readable.contains(ext))
+        return {};
+    QImage picture;
+    if (picform1->openthefile(name)) {
+        picform1->cnvtbit();
+        picture = picform1->Image1->bitmap();
+        if (jpeg && asKey)
+            picture = platform::readJpeg(name);
+    } else if (ext != QLatin1String(".GIF") && QFileInfo(name).isReadable()) {
+        // The picture service names a file it cannot open and a damaged GIF;
+        // a damaged file of the other kinds it leaves unsaid.
+        platform::ui::messageBox(parent,
+                                 QStringLiteral("\"%1\" is not a picture that can be read.")
+                                     .arg(QDir::toNativeSeparators(name)),
+                                 QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    }
+    if (!picture.isNull()) {
+        target->setBitmap(scramblePicture(picture));
+        platform::ui::letRun();
+    }
+    giveBufferBack(bufferSize);
+    return picture.isNull() ? QString() : name;
+}
+
+std::optional<QImage> runWithProgress(QProgressBar* bar, const QList<QWidget*>& commands,
+                                      const QList<QWidget*>& hidden, const Work& work)
+{
+    // Long work elsewhere lets the interface run too; this waits its turn.
+    if (platform::ui::isBusy())
+        return std::nullopt;
+    const platform::ui::BusyGuard busy;
+    for (QWidget* command : commands)
+        command->setEnabled(false);
+    bar->setValue(0);
+    bar->show();
+    for (QWidget* widget : hidden)
+        widget->hide();
+    QImage result;
+    {
+        const platform::ui::WaitCursor hourglass;
+        const ProgressStep step = [bar] {
+            bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+            platform::ui::letRun();
+        };
+        result = work(step);
+        platform::ui::letRun();
+    }
+    bar->setValue(0);
+    bar->hide();
+    for (QWidget* widget : hidden)
+        widget->show();
+    for (QWidget* command : commands)
+        command->setEnabled(true);
+    return result;
+}
+
+void showTooLargeToScramble()
+{
+    mydialog1->mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
+                    QString(), Tmydialog1::OkOnly);
+}
+
+bool refuseTooSmall(QSize size, bool full)
+{
+    if (full ? canUnscramble(size) : canUnscramblePass(size))
+        return false;
+    const QSize least = full ? QSize(2 * kMargin + 2, kMargin + 3) : QSize(kMargin + 1, 2);
+    mydialog1->mbox(QStringLiteral("This picture is too small to be unscrambled."),
+                    QStringLiteral("A scrambled picture is at least %1 x %2 pixels.")
+                        .arg(least.width())
+                        .arg(least.height()),
+                    QString(), QString(), QString(), Tmydialog1::OkOnly);
+    return true;
+}
+
+} // namespace scrambler

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "../app/questions.h"
+#include "animation/screentest1.h"
+#include "app/mydialog1.h"
+#include "app/pbook1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "pictures.h"
+#include "platform/imagecontrol.h"
+#include "platform/webview.h"
+#include "app/pagecontrol.h"
+#include "scrambler/openscramfrm1.h"
+#include "scrambler/scramble.h"
+#include "testenv.h"
+
+namespace {
+
+class WorkgroupTab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createWindows();
+        Pbook1->ptbox1->setBitmap(page);
+        Pbook1->initpages();
+        Pbook1->setWindowTitle(QStringLiteral("page.bmp"));
+        Pbook1->pagemodified = false;
+    }
+    void TearDown() override { destroyWindows(); }
+
+    // Copies picture to the real clipboard and clicks the panel's picture.
+    static void clickPaste(platform::ImageControl* image, const QImage& picture)
+    {
+        QApplication::clipboard()->setImage(picture);
+        click(image);
+    }
+    static void click(platform::ImageControl* image)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &press);
+    }
+
+    testenv::TempProgramFolder folder;
+    const QImage page = solidPicture(12, 9, qRgb(40, 80, 120));
+    const QImage picture = noisePicture(37, 23, 3);
+    const QImage key = noisePicture(5, 4, 8);
+};
+
+} // namespace
+
+TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
+{
+    clickPaste(Pbook1->Image13, key);
+    clickPaste(Pbook1->Image10, scrambler::Tessaloomdoitbaby(picture, key));
+    Pbook1->BitBtn65->click();
+    EXPECT_EQ(Pbook1->Image10->bitmap(), picture);
+    EXPECT_EQ(Pbook1->Image13->bitmap(), key);
+    EXPECT_TRUE(OpenScramfrm1->Image1->bitmap().isNull());
+    EXPECT_TRUE(Pbook1->BitBtn65->isEnabled());
+
+    Pbook1->BitBtn61->click();
+    EXPECT_TRUE(screentest1->isVisible());
+    EXPECT_EQ(screentest1->size(), picture.size());
+    EXPECT_EQ(screentest1->Image1->bitmap(), picture);
+}
+
+TEST_F(WorkgroupTab, TooSmallPictureAndEmptyClipboardAreRefused)
+{
+    clickPaste(Pbook1->Image13, key);
+    clickPaste(Pbook1->Image10, noisePicture(3, 3));
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->BitBtn65->click();
+    EXPECT_EQ(mydialog1->l1->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(Pbook1->Image10->bitmap(), noisePicture(3, 3));
+
+    QApplication::clipboard()->clear();
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    click(Pbook1->Image13);
+    EXPECT_EQ(asked, QStringList{"Clipboard not available"});
+    EXPECT_EQ(Pbook1->Image13->bitmap(), key);
+}
+
+TEST_F(WorkgroupTab, ClearBothOnlyOnYes)
+{
+    Pbook1->Image13->setBitmap(key);
+    Pbook1->Image10->setBitmap(picture);
+    for (const char* answer : {"No", "Cancel"}) {
+        QStringList asked;
+        answerQuestions({QString::fromLatin1(answer)}, &asked);
+        Pbook1->SpeedButton74->click();
+        EXPECT_EQ(asked, QStringList{"Clear both of the images in Click Paste?"});
+        EXPECT_EQ(Pbook1->Image13->bitmap(), key) << answer;
+        EXPECT_EQ(Pbook1->Image10->bitmap(), picture) << answer;
+    }
+    QStringList asked;
+    answerQuestions({"Yes"}, &asked);
+    Pbook1->SpeedButton74->click();
+    EXPECT_TRUE(Pbook1->Image13->bitmap().isNull());
+    EXPECT_TRUE(Pbook1->Image10->bitmap().isNull());
+}
+
+TEST_F(WorkgroupTab, SendLowerImageAsksFirstAndNamesThePageTemp)
+{
+    Pbook1->Image10->setBitmap(picture);
+    picform1->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
+    Pbook1->pagemodified = true;
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    Pbook1->SpeedButton72->click();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+    EXPECT_EQ(Pbook1->windowTitle(), "page.bmp");
+    EXPECT_TRUE(Pbook1->pagemodified);
+
+    Pbook1->pagemodified = false;
+    Pbook1->SpeedButton72->click();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
+    EXPECT_EQ(Pbook1->windowTitle().toLower(), "temp.bmp");
+    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(100, 100));
+
+    // Over the page's limit: the hand-over's message, and nothing else.
+    Pbook1->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
+    testenv::answerNextModal(QStringLiteral("b1"));
+    Pbook1->SpeedButton72->click();
+    EXPECT_EQ(mydialog1->l1->text(), "Image is larger than 2500 wide or high");
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
+    EXPECT_FALSE(picform1->isVisible());
+}
+
+TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
+{
+    const QString example = folder.file(QStringLiteral("bin/workgroup/"));
+    const QImage plain(testenv::fixture(QStringLiteral("scrambler/workgroup-plain.png")));
+    ASSERT_FALSE(plain.isNull());
+    const QImage unscrambled =
+        scrambler::tessaloombaby(QImage(example + "scrambled.png"), QImage(example + "key.png"));
+    ASSERT_EQ(unscrambled.size(), plain.size());
+    EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
+
+    Pbook1->BitBtn69->click();
+    EXPECT_EQ(Pbook1->Edit12->text(), example + "example.html");
+}
+
+// A page in the tab's browser may assign window.status and its title as the
+// browser's own generated pages do; neither reaches a command here.
+TEST_F(WorkgroupTab, PageCommandsFromTheBrowserDoNothing)
+{
+    const QString html = folder.file(QStringLiteral("hostile.html"));
+    const QString target = folder.file(QStringLiteral("target.bmp"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<html><head><title>ZorbImageManagerShow:%1</title></head><body><script>"
+                              "window.status = 'ZorbImageManagerShow:%1';</script></body></html>")
+                   .arg(target)
+                   .toUtf8());
+    file.close();
+    QImage other = solidPicture(6, 6, qRgb(255, 0, 0));
+    other.save(target, "BMP");
+
+    bool statusSeen = false;
+    QObject::connect(Pbook1->WebBrowser2, &platform::WebView::statusTextChanged, Pbook1,
+                     [&](const QString& text) { statusSeen = statusSeen || text.startsWith("ZorbImageManagerShow:"); });
+    Pbook1->Edit12->setText(html);
+    Pbook1->SpeedButton75->click();
+    ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+    EXPECT_EQ(Pbook1->windowTitle(), "page.bmp");
+    EXPECT_FALSE(picform1->isVisible());
+}
+
+TEST_F(WorkgroupTab, HelpPanelAndTheScrambleTabsPicture)
+{
+    Pbook1->show();
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet8);
+    EXPECT_TRUE(Pbook1->Panel32->isHidden());
+    Pbook1->BitBtn63->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Pbook1->Panel32->isVisible());
+    EXPECT_GE(Pbook1->Panel32->y(), Pbook1->WebBrowser2->geometry().bottom());
+    Pbook1->HelpDone->click();
+    EXPECT_TRUE(Pbook1->Panel32->isHidden());
+
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet6);
+    EXPECT_EQ(Pbook1->Image7->bitmap().size(), QSize(540, 430));
+    const struct {
+        QToolButton* button;
+        int picture, panel;
+    } steps[] = {{Pbook1->MoreButton, 430, 440}, {Pbook1->DoneButton, 57, 73}};
+    for (const auto& s : steps) {
+        s.button->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Pbook1->Image7->height(), s.picture);
+        EXPECT_EQ(Pbook1->Panel33->height(), s.panel);
+    }
+}
