@@ -247,6 +247,9 @@ TEST_F(TransformTest, APictureDroppedOnAThumbnailBecomesThatSidesPicture)
 
     QMimeData data;
     data.setData(TTransform1::pictureDragFormat(), "Image4");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(Transform1->Image6, &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(Transform1->Image6, &drop);
     EXPECT_TRUE(drop.isAccepted());
