@@ -3,6 +3,7 @@
 // frames into a target folder; also runs over whole folders of pictures.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
 
@@ -188,5 +189,7 @@ private:
 
     std::optional<platform::ui::BusyGuard> previewBusy_;
     std::optional<platform::ui::RowProgress> rowProgress_;
+    int rowSteps_ = 0;        // where the bar stands by the rows done
+    QElapsedTimer barShown_;  // since the bar last showed rowSteps_
     QPoint dragStart_;
 };

@@ -130,12 +130,20 @@ void TTransform1::atRow(int row, int rows)
 {
     if (row == 0) {
         rowProgress_.emplace(rows);
+        rowSteps_ = 1;
         ProgressBar1->setValue(1);
     }
-    if (rowProgress_ && rowProgress_->passes(row)) {
-        ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
-        platform::ui::letRun();
-    }
+    if (!rowProgress_ || !rowProgress_->passes(row))
+        return;
+    rowSteps_ = std::min(rowSteps_ + 1, ProgressBar1->maximum());
+    // The bar repaints at once on every new value, and that and a let-run
+    // cost more than a whole row band of the fast kinds; so the bar catches
+    // up with the rows done at most twenty times a second.
+    if (barShown_.isValid() && barShown_.elapsed() < 50)
+        return;
+    ProgressBar1->setValue(rowSteps_);
+    platform::ui::letRun();
+    barShown_.start();
 }
 
 bool TTransform1::saveTargetFrame(const QImage& work, platform::StretchMode mode)
@@ -154,7 +162,6 @@ bool TTransform1::saveTargetFrame(const QImage& work, platform::StretchMode mode
     }
     SpinEdit3->setValue(SpinEdit3->value() + 1);
     label5->setCaption(framePath(SpinEdit3->value()));
-    update();
     platform::ui::letRun();
     return true;
 }
