@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -215,6 +216,10 @@ TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
     EXPECT_TRUE(boxes.texts[0].contains("c-junk.bmp"));
     EXPECT_EQ(Transform1->Image1->bitmap(), frames::frameImage(1));
     EXPECT_TRUE(Transform1->BitBtn4->isEnabled());
+
+    platform::ui::primeFileDialog(source + "/b-into.bmp");
+    Transform1->LoadintoLeftSide1->trigger();
+    EXPECT_EQ(Transform1->Image4->bitmap(), frames::frameImage(2));
 }
 
 TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpty)
