@@ -64,9 +64,7 @@ void TTransform1::Dotransformation()
 
 bool TTransform1::TransformPair()
 {
-    const bool done = startRun(1);
-    ProgressBar1->setValue(0);
-    return done;
+    return startRun(1);
 }
 
 void TTransform1::Button2Click() { doMoving(Side::From); }
