@@ -75,3 +75,12 @@ void FrameWriter::work()
         changed_.notify_all();
     }
 }
+
+namespace inbetween {
+
+bool writeFrame(const QImage& frame, const QString& path)
+{
+    return platform::writeBmp(frame, path, nullptr, platform::WriteDurability::Unsynced);
+}
+
+} // namespace inbetween

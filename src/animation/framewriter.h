@@ -51,3 +51,12 @@ private:
     platform::CodecResult failure_;
     std::vector<std::thread> workers_;
 };
+
+namespace inbetween {
+
+// Writes one frame of the frame maker's loop as a bitmap file at path, the
+// same way FrameWriter does (temporary file and rename, no wait for the
+// disk); false when it could not be written (an old file is then as it was).
+bool writeFrame(const QImage& frame, const QString& path);
+
+} // namespace inbetween

@@ -325,6 +325,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Scriptwriterfrm1/SpeedButton1"), {QStringLiteral("help-contents")}},
         {QStringLiteral("Fontfrm/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("Fontfrm/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        // The in-between frame maker, by window and name.
+        {QStringLiteral("Transform1/BitBtn4"), {QStringLiteral("system-run"), true}},
+        {QStringLiteral("Transform1/Button1"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("Transform1/BitBtn1"), {QStringLiteral("folder-open"), true}},
+        {QStringLiteral("Transform1/BitBtn2"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("Transform1/BitBtn3"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("LoadintoLeftSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("LoadintoRightSide1"), {QStringLiteral("document-open")}},
     };
     return table;
 }

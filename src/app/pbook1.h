@@ -102,6 +102,7 @@ public:
     QToolButton* SpeedButton48 = nullptr; // "Paste from file"
     QToolButton* SpeedButton49 = nullptr; // the clipboard holders
     QToolButton* SpeedButton50 = nullptr; // "Print and Fax Manager", hidden
+    QPushButton* Button9 = nullptr;       // "Segmorph", hidden
     QToolButton* SpeedButton51 = nullptr; // "Image Fader"
     QToolButton* SpeedButton52 = nullptr; // "Movie frame handler"
     QToolButton* SpeedButton53 = nullptr; // "Animation Manager"

@@ -2,9 +2,11 @@
 #include "app/pbook1.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 #include "animation/animcap1.h"
 #include "animation/soundfrm.h"
+#include "animation/transform1.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/station1.h"
@@ -58,12 +60,15 @@ void TPbook1::buildPageToolbar()
         ++index;
     }
     SpeedButton50->hide();
+    Button9 = platform::ui::named(new QPushButton(QStringLiteral("Segmorph"), Panel3), "Button9");
+    Button9->hide();
 
     connect(pbpastetobut1, &QToolButton::clicked, this, &TPbook1::pbpastetobut1Click);
     connect(SpeedButton50, &QToolButton::clicked, this, &TPbook1::doprint);
     connect(SpeedButton51, &QToolButton::clicked, this, [] { station1->show(); });
     connect(SpeedButton52, &QToolButton::clicked, this, [] { Soundfrm->show(); });
     connect(SpeedButton53, &QToolButton::clicked, this, [] { AnimCap1->show(); });
+    connect(Button9, &QPushButton::clicked, this, [] { Transform1->show(); });
     connect(SpeedButton58, &QToolButton::clicked, this, &TPbook1::SpeedButton58Click);
     connect(SpeedButton41, &QToolButton::clicked, this, &TPbook1::SpeedButton41Click);
 }

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeView>
+#include <memory>
 
 namespace platform::ui {
 
@@ -27,6 +28,26 @@ QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSyste
 {
     auto* fresh = new QFileSystemModel(view);
     fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    // The model sometimes takes the current folder's row out while it reads
+    // the folder above anew (other folders coming and going there); the view
+    // then makes a neighbour current for a moment. Nobody chose that folder,
+    // so it is not reported, and the folder chosen last is made current again
+    // once the row is back. Connected before the view's own selection model,
+    // so the flag is up before that model moves the current row.
+    auto chosen = std::make_shared<QString>();
+    auto rowsLeaving = std::make_shared<bool>(false);
+    QObject::connect(fresh, &QAbstractItemModel::rowsAboutToBeRemoved, view, [rowsLeaving] { *rowsLeaving = true; });
+    QObject::connect(fresh, &QAbstractItemModel::rowsRemoved, view, [rowsLeaving] { *rowsLeaving = false; });
+    QObject::connect(fresh, &QAbstractItemModel::rowsInserted, view, [view, fresh, chosen, rowsLeaving] {
+        if (chosen->isEmpty() || fresh->filePath(view->currentIndex()) == *chosen)
+            return;
+        const QModelIndex back = fresh->index(*chosen);
+        if (!back.isValid())
+            return;
+        *rowsLeaving = true;
+        view->setCurrentIndex(back);
+        *rowsLeaving = false;
+    });
     fresh->setRootPath(root);
     QItemSelectionModel* oldSelection = view->selectionModel();
     view->setModel(fresh);
@@ -36,9 +57,11 @@ QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSyste
     if (!root.isEmpty())
         view->setRootIndex(fresh->index(root));
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
-                     [fresh, onChange = std::move(onChange)](const QModelIndex& current) {
-                         if (current.isValid())
-                             onChange(fresh->filePath(current));
+                     [fresh, chosen, rowsLeaving, onChange = std::move(onChange)](const QModelIndex& current) {
+                         if (!current.isValid() || *rowsLeaving)
+                             return;
+                         *chosen = fresh->filePath(current);
+                         onChange(*chosen);
                      });
     delete old;
     return fresh;

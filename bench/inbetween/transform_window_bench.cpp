@@ -1,0 +1,49 @@
+// The magic morph through the in-between frame maker's window: 100 frames of
+// 640 x 480, each with the frame loop's progress steps, let-runs, repaints and
+// BMP write, to set beside the kind alone (transitions_bench, kind 1).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "animation/foldertrio.h"
+#include "animation/transform1.h"
+#include "codectestimages.h"
+#include "platform/clipboard.h"
+
+namespace {
+
+void magicMorphThroughTheWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TTransform1 window;
+    window.show();
+    const QImage from = codectest::photoLike(640, 480);
+    platform::writeClipboardBitmap(from);
+    window.BitBtn2Click();
+    platform::writeClipboardBitmap(from.mirrored(true, true));
+    window.BitBtn3Click();
+    window.targetFolders()->setDirectory(dir.path());
+    window.CheckBox1->setChecked(false);
+    window.SpinEdit4->setValue(100);
+    for (auto _ : state) {
+        window.SpinEdit3->setValue(0);
+        window.BitBtn4Click();
+        if (window.SpinEdit3->value() != 100)
+            state.SkipWithError("frames not written");
+    }
+}
+BENCHMARK(magicMorphThroughTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+// A drive box, the folder tree of its drive and the bitmaps of the chosen
+// folder, wired together as the folder windows have them. The trio owns no
+// control; its window lays them out.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QFileSystemModel;
+class QListWidget;
+class QTreeView;
+
+class FolderTrio : public QObject {
+    Q_OBJECT
+public:
+    FolderTrio(QComboBox* drives, QTreeView* folders, QListWidget* files, QObject* parent);
+
+    QString directory() const { return directory_; }
+    // Moves the drive box to the folder's volume; a folder on no mounted
+    // volume changes nothing.
+    void setDirectory(const QString& folder);
+    // Back on the drive box's drive when the folder no longer lies on it, and
+    // the files read anew.
+    void pointAtDrive();
+    void setMask(const QString& mask);
+    void rereadFiles();
+    // The file of a row of the file list, with its folder.
+    QString filePath(int row) const;
+    QStringList filePaths() const;
+
+signals:
+    void directoryChanged(const QString& folder);
+
+private:
+    void rereadFolders();
+    void folderChosen(const QString& folder);
+
+    QComboBox* drives_;
+    QTreeView* folders_;
+    QListWidget* files_;
+    QFileSystemModel* model_ = nullptr;
+    QString directory_;
+    QString mask_ = QStringLiteral("*.bmp");
+};
