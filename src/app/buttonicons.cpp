@@ -125,6 +125,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Darken Image"), {QStringLiteral("brightness-low")}},
         {QStringLiteral("Lighten Image"), {QStringLiteral("brightness-high")}},
         {QStringLiteral("Soften Light"), {QStringLiteral("blurimage")}},
+        {QStringLiteral("Blur Image"), {QStringLiteral("blurimage")}},
+        {QStringLiteral("Heavy Soft Focus Filter"), {QStringLiteral("blurfx")}},
         {QStringLiteral("Move Pixels Right"), {QStringLiteral("arrow-right")}},
         {QStringLiteral("Move Pixels Left"), {QStringLiteral("arrow-left")}},
         {QStringLiteral("Move Pixels Up"), {QStringLiteral("arrow-up")}},
