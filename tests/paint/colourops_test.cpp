@@ -118,7 +118,7 @@ TEST(ColourTint, ChannelTable)
         {0, 100, 0, 0},     {0, -50, 0, 0},    {0, 40, 10, 10},   // 0 stays 0 unless lifted
         {100, 100, 0, 200}, {200, 100, 0, 255},                   // doubled, clamped
         {100, -100, 0, 0},  {100, -100, 20, 20},                  // 0 before the offset
-        {5, 50, 0, 7},      {7, 50, 0, 10},                       // 2.5 and 3.5 to even
+        {5, 50, 0, 7},      {7, 50, 0, 11},                       // 2.5 and 3.5 to even
         {250, 0, 10, 255},  {30, 0, -50, 0},   {30, 0, 1000000000, 255},
     };
     for (const auto& c : cases)
