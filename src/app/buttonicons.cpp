@@ -127,6 +127,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Soften Light"), {QStringLiteral("blurimage")}},
         {QStringLiteral("Blur Image"), {QStringLiteral("blurimage")}},
         {QStringLiteral("Heavy Soft Focus Filter"), {QStringLiteral("blurfx")}},
+        {QStringLiteral("Clean up offwhite pixels"), {QStringLiteral("color-picker-white")}},
         {QStringLiteral("Move Pixels Right"), {QStringLiteral("arrow-right")}},
         {QStringLiteral("Move Pixels Left"), {QStringLiteral("arrow-left")}},
         {QStringLiteral("Move Pixels Up"), {QStringLiteral("arrow-up")}},
