@@ -21,11 +21,13 @@ void cleanoffwhite(QImage& page, int level, const std::function<void(int row)>& 
 {
     const int threshold = 768 - std::max(1, level);
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < page.height(); ++y) {
+    // The sizes are read once: a call per pixel would cost more than the test.
+    const int w = page.width(), h = page.height();
+    for (int y = 0; y < h; ++y) {
         if (atRow)
             atRow(y);
         auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
-        for (int x = 0; x < page.width(); ++x)
+        for (int x = 0; x < w; ++x)
             row[x] = channelSum(row[x]) > threshold ? white : row[x];
     }
 }

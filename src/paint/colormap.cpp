@@ -34,11 +34,12 @@ void plotColorMap(QImage& map, const QImage& sourceImage, const RowHook& atRow)
     // The last colour drawn at each point, then one write per point.
     std::vector<QRgb> last(kColorMapSide * kColorMapSide, 0);
     std::vector<bool> drawn(kColorMapSide * kColorMapSide, false);
-    for (int y = 0; y < source.height(); ++y) {
+    const int w = source.width(), h = source.height();
+    for (int y = 0; y < h; ++y) {
         if (atRow)
             atRow(y);
         const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb p = row[x];
             const int at = qRed(p) * kColorMapSide + qGreen(p);
             last[at] = p;

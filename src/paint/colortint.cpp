@@ -39,11 +39,12 @@ void tintImage(QImage& image, const TintSettings& tint, const std::function<void
     const ChannelTable red = channelTable(tint.red, tint.offset, 16);
     const ChannelTable green = channelTable(tint.green, tint.offset, 8);
     const ChannelTable blue = channelTable(tint.blue, tint.offset, 0);
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
         if (atRow)
             atRow(y);
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb p = row[x];
             if ((p & 0xFFFFFFu) == 0xFFFFFFu)
                 continue;

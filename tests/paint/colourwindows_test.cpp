@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include <QToolButton>
 
 #include "app/mydialog1.h"
+#include "browser/folderlistbox.h"
+#include "browser/picform1.h"
 #include "paint/aboutform.h"
 #include "paint/colormap.h"
 #include "paint/colortint1.h"
@@ -316,4 +320,24 @@ TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
     PaletteColorsfrm->SpeedButton1->click();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               PaletteColorsfrm->Image1->bitmap());
+}
+
+TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
+{
+    QImage picture = gradient(12, 9);
+    QDir(folder.path()).mkdir("pics");
+    ASSERT_TRUE(platform::writeBmp(picture, folder.file("pics/one.bmp")));
+    picform1->DirectoryListBox1->setDirectory(folder.file("pics"));
+    ASSERT_EQ(picform1->FileListBox1->count(), 1);
+    picform1->FileListBox1->setCurrentRow(0);
+
+    colortint1->show();
+    colortint1->BitBtn4->click();
+    EXPECT_TRUE(colortint1->Check1->isChecked());
+    EXPECT_EQ(Pbook1->clpmap1->bitmap(), picture);
+    EXPECT_EQ(colortint1->Image1->bitmap(), picture);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+    colortint1->close(); // by the frame: clip mode stays
+    EXPECT_TRUE(colortint1->Check1->isChecked());
+    EXPECT_EQ(colortint1->Image1->bitmap().size(), QSize(10, 10));
 }
