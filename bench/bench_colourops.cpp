@@ -49,9 +49,8 @@ void BM_SoftenLight4000(benchmark::State& state)
 void BM_Tint4000(benchmark::State& state)
 {
     for (auto _ : state) {
-        QImage scratch = page().copy();
-        tintImage(scratch, TintSettings{10, 20, 30, 0});
-        benchmark::DoNotOptimize(scratch.constBits());
+        const QImage tinted = tintedCopy(page(), TintSettings{10, 20, 30, 0});
+        benchmark::DoNotOptimize(tinted.constBits());
     }
 }
 

@@ -30,27 +30,44 @@ int tintChannel(int c, int percent, int offset)
     return int(std::clamp<long long>(v, 0, 255));
 }
 
+// Tints the RGB32 picture from into to (which may be from itself).
+static void tintRows(const QImage& from, QImage& to, const TintSettings& tint, const std::function<void(int row)>& atRow)
+{
+    const ChannelTable red = channelTable(tint.red, tint.offset, 16);
+    const ChannelTable green = channelTable(tint.green, tint.offset, 8);
+    const ChannelTable blue = channelTable(tint.blue, tint.offset, 0);
+    const int w = from.width(), h = from.height();
+    for (int y = 0; y < h; ++y) {
+        if (atRow)
+            atRow(y);
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = in[x];
+            out[x] = (p & 0xFFFFFFu) == 0xFFFFFFu ? p : 0xFF000000u | red[qRed(p)] | green[qGreen(p)] | blue[qBlue(p)];
+        }
+    }
+}
+
 void tintImage(QImage& image, const TintSettings& tint, const std::function<void(int row)>& atRow)
 {
     if (image.isNull())
         return;
     if (image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
-    const ChannelTable red = channelTable(tint.red, tint.offset, 16);
-    const ChannelTable green = channelTable(tint.green, tint.offset, 8);
-    const ChannelTable blue = channelTable(tint.blue, tint.offset, 0);
-    const int w = image.width(), h = image.height();
-    for (int y = 0; y < h; ++y) {
-        if (atRow)
-            atRow(y);
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = row[x];
-            if ((p & 0xFFFFFFu) == 0xFFFFFFu)
-                continue;
-            row[x] = 0xFF000000u | red[qRed(p)] | green[qGreen(p)] | blue[qBlue(p)];
-        }
-    }
+    tintRows(image, image, tint, atRow);
+}
+
+QImage tintedCopy(const QImage& source, const TintSettings& tint, const std::function<void(int row)>& atRow)
+{
+    if (source.isNull())
+        return QImage();
+    const QImage from = source.format() == QImage::Format_RGB32 ? source : platform::toPageBitmap(source);
+    QImage to(from.size(), QImage::Format_RGB32);
+    if (to.isNull())
+        return to;
+    tintRows(from, to, tint, atRow);
+    return to;
 }
 
 QImage tintPreview(const QImage& source, const TintSettings& tint, const std::function<void(int row)>& atRow)

@@ -18,6 +18,9 @@ int tintChannel(int c, int percent, int offset);
 // given, is called at the start of each row.
 void tintImage(QImage& image, const TintSettings& tint, const std::function<void(int row)>& atRow = {});
 
+// tintImage on a copy of source, made in the same pass.
+QImage tintedCopy(const QImage& source, const TintSettings& tint, const std::function<void(int row)>& atRow = {});
+
 // The 110 x 90 preview: source stretched over it as a new bitmap stretches
 // (shrinking ANDs the merged pixels), then tinted.
 QImage tintPreview(const QImage& source, const TintSettings& tint, const std::function<void(int row)>& atRow = {});

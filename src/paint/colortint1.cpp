@@ -159,12 +159,13 @@ void Tcolortint1::docolortinttry(int R, int G, int B)
 void Tcolortint1::docolortint(int R, int G, int B)
 {
     TPbook1* main = Pbook1;
-    QImage tinted = source();
-    if (tinted.height() < 1)
+    const QImage& from = (Check1->isChecked() ? main->clpmap1 : main->ptbox1)->bitmap();
+    if (from.height() < 1)
         return;
+    QImage tinted;
     {
-        BarSteps steps(bg, tinted.height());
-        tintImage(tinted, settings(R, G, B), [&steps](int y) { steps.row(y); });
+        BarSteps steps(bg, from.height());
+        tinted = tintedCopy(from, settings(R, G, B), [&steps](int y) { steps.row(y); });
     }
     if (Check1->isChecked()) {
         main->setClipBitmap(tinted);

@@ -4,10 +4,16 @@
 
 namespace {
 
-const ColorStepTable& halfway()
+// colorstep at 3 of 6: the midpoint of each channel, halves to the even
+// neighbour, worked on all three channels of a pixel at once. The floor of
+// the mean is (p & q) + ((p ^ q) >> 1) per channel; where the sum is odd and
+// that floor is odd, one more makes it even (never past 255, as an odd sum is
+// at most 509).
+QRgb midpoint(QRgb p, QRgb q)
 {
-    static const ColorStepTable table(3, 6);
-    return table;
+    const QRgb diff = p ^ q;
+    const QRgb floor = (p & q & 0xFFFFFFu) + ((diff & 0xFEFEFEu) >> 1);
+    return 0xFF000000u | (floor + (diff & floor & 0x010101u));
 }
 
 const ColorStepTable& threeTenths()
@@ -34,7 +40,6 @@ void doblend(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
     if (page.isNull())
         return;
     toPageFormat(page);
-    const ColorStepTable& mid = halfway();
     const int w = page.width(), h = page.height();
     for (int y = 0; y < h; ++y) {
         if (firstPass)
@@ -44,7 +49,7 @@ void doblend(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
         const QRgb* up = row(page, y - 1);
         QRgb* here = row(page, y);
         for (int x = 1; x < w; ++x)
-            here[x] = mid.step(here[x], up[x - 1]);
+            here[x] = midpoint(here[x], up[x - 1]);
     }
     for (int y = 0; y < h; ++y) {
         if (secondPass)
@@ -54,7 +59,7 @@ void doblend(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
         const QRgb* here = row(page, y);
         QRgb* down = row(page, y + 1);
         for (int x = 0; x < w - 1; ++x)
-            down[x + 1] = mid.step(down[x + 1], here[x]);
+            down[x + 1] = midpoint(down[x + 1], here[x]);
     }
 }
 

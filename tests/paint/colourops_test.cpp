@@ -22,13 +22,16 @@ QImage filled(int w, int h, QRgb colour)
     return image;
 }
 
-// Every pixel different, so a pixel read from the wrong neighbour shows.
+// Scattered colours, so a pixel read from the wrong neighbour shows.
 QImage numbered(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
+    unsigned noise = 7;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb((37 * x + 11 * y) % 256, (5 * x * y + 90) % 256, (200 - 13 * y + 7 * x) % 256));
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | noise >> 8);
+        }
     return image;
 }
 
@@ -87,23 +90,24 @@ TEST(SoftFocus, HeavyBlendCarriesABlackPixelDownTheDiagonal)
 
 TEST(SoftFocus, EachStepReadsWhatEarlierStepsWrote)
 {
-    const QImage source = numbered(7, 6);
+    // Big and varied enough that most pairs of channel values meet.
+    const QImage source = numbered(97, 83);
     QImage heavy = source, light = source;
     doblend(heavy);
     doblend2(light);
 
     QImage want = source;
-    for (int y = 1; y < 6; ++y)
-        for (int x = 1; x < 7; ++x)
+    for (int y = 1; y < 83; ++y)
+        for (int x = 1; x < 97; ++x)
             want.setPixel(x, y, step(want.pixel(x, y), want.pixel(x - 1, y - 1), 3, 6));
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 82; ++y)
+        for (int x = 0; x < 96; ++x)
             want.setPixel(x + 1, y + 1, step(want.pixel(x + 1, y + 1), want.pixel(x, y), 3, 6));
     EXPECT_EQ(heavy, want);
 
     want = source;
-    for (int y = 1; y < 5; ++y)
-        for (int x = 1; x < 6; ++x) {
+    for (int y = 1; y < 82; ++y)
+        for (int x = 1; x < 96; ++x) {
             want.setPixel(x, y, step(want.pixel(x, y), want.pixel(x - 1, y), 3, 10));
             want.setPixel(x - 1, y, step(want.pixel(x, y - 1), want.pixel(x, y + 1), 3, 10));
         }
@@ -134,9 +138,12 @@ TEST(ColourTint, WhiteIsLeftAndEveryOtherPixelTintedPerChannel)
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 10, 110));
     EXPECT_EQ(image.pixel(2, 0), kWhite);
 
+    const QImage once = image.copy();
     tintImage(image, TintSettings{100, -50, 0, 0});
     EXPECT_EQ(image.pixel(1, 0), qRgb(220, 55, 110)); // red by the first, green by the second
     EXPECT_EQ(image.pixel(2, 0), kWhite);
+    EXPECT_EQ(tintedCopy(once, TintSettings{100, -50, 0, 0}), image);
+    EXPECT_EQ(once.pixel(1, 0), qRgb(110, 110, 110));
 
     const QImage preview = tintPreview(filled(900, 700, qRgb(100, 100, 100)), TintSettings{0, 0, 100, 0});
     EXPECT_EQ(preview.size(), QSize(110, 90));
