@@ -57,9 +57,8 @@ void BM_Tint4000(benchmark::State& state)
 void BM_CleanOffWhite4000(benchmark::State& state)
 {
     for (auto _ : state) {
-        QImage scratch = page().copy();
-        cleanoffwhite(scratch, 8);
-        benchmark::DoNotOptimize(scratch.constBits());
+        const QImage cleaned = cleanedCopy(page(), 8);
+        benchmark::DoNotOptimize(cleaned.constBits());
     }
 }
 
