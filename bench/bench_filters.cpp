@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <cmath>
 
 #include "paint/areaops.h"
 #include "paint/fadedpaste.h"
@@ -22,26 +21,8 @@
 
 namespace {
 
+using benchsupport::photoOf;
 using benchsupport::saveForComparison;
-
-// Smooth shading with fine texture and a few sharp edges, as a photograph
-// has, so the soften finds edges everywhere and white nowhere.
-QImage photoOf(int w, int h, int seed)
-{
-    QImage image = platform::makeBitmap(w, h);
-    unsigned noise = 12345u + seed;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int n = int(noise >> 28);
-            const int band = ((x / 97 + y / 131 + seed) & 1) * 40;
-            row[x] = qRgb((x * 200 / w + n + band) & 255, (y * 180 / h + n + 30) & 255,
-                          (120 + int(60 * std::sin((x + y + seed * 50) / 150.0)) + n) & 255);
-        }
-    }
-    return image;
-}
 
 struct Scene {
     QImage page = photoOf(4000, 4000, 0);

@@ -6,8 +6,28 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <cmath>
 
 namespace benchsupport {
+
+// Smooth shading with fine texture and a few sharp edges, as a photograph
+// has, so the filters find edges everywhere and white nowhere.
+inline QImage photoOf(int w, int h, int seed)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    unsigned noise = 12345u + seed;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = int(noise >> 28);
+            const int band = ((x / 97 + y / 131 + seed) & 1) * 40;
+            row[x] = qRgb((x * 200 / w + n + band) & 255, (y * 180 / h + n + 30) & 255,
+                          (120 + int(60 * std::sin((x + y + seed * 50) / 150.0)) + n) & 255);
+        }
+    }
+    return image;
+}
 
 // With QUILL_BENCH_OUT set to a folder, leaves the picture there as a PPM file
 // so the comparison scripts can give other tools the very same pixels.

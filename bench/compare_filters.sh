@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the page filter and fade benchmarks and ImageMagick's nearest
+# Runs the page filter, fade and colour benchmarks and ImageMagick's nearest
 # equivalents (-blur 0x1, -modulate 103, -compose blend and -compose dissolve
-# -composite) on the same 4000 x 4000 pictures in the same run, and prints the
-# times and ratios (ours / theirs).
+# -composite, -colorize, -fuzz -fill white -opaque white, -unique-colors) on
+# the same 4000 x 4000 pictures in the same run, and prints the times and
+# ratios (ours / theirs).
 #
 # Like with like, the fastest of several runs on both sides: ours is the
 # in-process time of the pixel work (Google Benchmark, the fastest of its 7
@@ -35,3 +36,15 @@ compare "Faded paste 2000x2000 on 4000x4000" "BM_FadedPaste2000On4000/0/real_tim
   "BM_FadedPaste2000On4000/1/real_time"
 compare "Lighten a 2000x2000 area" "BM_Lighten2000On4000/0/real_time" \
   "$page ( $clip -modulate 103 ) -geometry +1+3 -composite" "$page $clip" "BM_Lighten2000On4000/1/real_time"
+
+# The soft focus filters, the tint, the off-white clean-up and the colour count
+# of a whole-page capture, on the same photo-like page.
+rm -rf "$work"
+run_ours bench_colourops 7 photo4000
+photo="$work/photo4000.mpc"
+compare "Heavy soft focus, 4000x4000" "BM_HeavySoftFocus4000/real_time" "$photo -blur 0x1" "$photo"
+compare "Soften light, 4000x4000" "BM_SoftenLight4000/real_time" "$photo -blur 0x1" "$photo"
+compare "Colour tint, 4000x4000" "BM_Tint4000/real_time" "$photo -colorize 10,20,30" "$photo"
+compare "Off-white clean-up, 4000x4000" "BM_CleanOffWhite4000/real_time" \
+  "$photo -fuzz 1% -fill white -opaque white" "$photo"
+compare "Colour count, 4000x4000" "BM_ColorCount4000/real_time" "$photo -unique-colors" "$photo"

@@ -674,6 +674,7 @@ public:
     bool butpasteClick();
     void SpeedButton40Click(); // the paste-intensity menu
     void SpeedButton57Click(); // the same menu in logo mode
+    void SpeedButton39Click(); // the clipboard into the tint window
     void pasteIntensityClick(int intensity, int strength, bool clearsTextBlend);
     bool pfromfile();
     void SpeedButton48Click();
@@ -707,6 +708,12 @@ public:
     void docoreplace();
     void clipreplace(platform::TColor colour);
     void lightenit(bool lighten, int steps);
+    QCheckBox* copcolors = nullptr; // hidden: the next rectangle capture is counted as colours
+    void docolorcount();
+
+    // --- Soft focus filters ---
+    void doblend();
+    void doblend2();
     void minirepcolor();
     // What a colour-replacer or special capture does with the area just cut.
     void areaCutTail(const QImage& pageBefore);

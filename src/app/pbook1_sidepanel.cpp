@@ -3,13 +3,16 @@
 #include "app/pbook1.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
 #include "app/windows.h"
+#include "paint/form3.h"
 #include "paint/palettecolorsfrm.h"
+#include "paint/tools/toolcodes.h"
 #include "platform/ui/letrun.h"
 
 void TPbook1::buildSidePanelControls()
@@ -68,6 +71,12 @@ void TPbook1::buildSidePanelControls()
     panelclip->hide();
     column->addWidget(panelclip);
 
+    copcolors = platform::ui::named(new QCheckBox(Panel1), "copcolors");
+    copcolors->hide();
+    connect(SpeedButton9, &QToolButton::clicked, this, [] {
+        Pbook1->copcolors->setChecked(true);
+        Form3->selectOutlineTool(toolcodes::RectangleOutline);
+    });
     connect(butpfrm, &QToolButton::clicked, this, [] { PaletteColorsfrm->show(); });
     connect(SpeedButton71, &QToolButton::clicked, this, &TPbook1::toggleTextArea);
     connect(SpeedButton78, &QToolButton::clicked, this, &TPbook1::SpeedButton78Click);

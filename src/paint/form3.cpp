@@ -239,7 +239,8 @@ void TForm3::buildSubPanels()
                                     QStringLiteral("Horizontal Gradient Rectangle"),
                                     QStringLiteral("Vertical Gradient Rectangle"), QStringLiteral("Gradient Frame"),
                                     QStringLiteral("Gradient Globe"), QStringLiteral("Darken Image"),
-                                    QStringLiteral("Lighten Image")}),
+                                    QStringLiteral("Lighten Image"), QStringLiteral("Heavy Soft Focus Filter"),
+                                    QStringLiteral("Soften Light")}),
                    4, QSize(30, 24), QPoint(2, 2));
     BitBtn22 = back(Panel7, "BitBtn22");
     Panel7->hide();

@@ -28,14 +28,26 @@ namespace {
 
 // The page filters run under a transient tool code, so do_tool takes their
 // undo snapshot, and leave no tool behind.
-void filterPage(bool lighten)
+template <typename Filter>
+void filterPage(int code, Filter filter)
 {
-    constexpr int filterCode = 162;
-    Form3->toolcode = filterCode;
-    Form3->do_tool(filterCode);
-    darklight(lighten);
+    Form3->toolcode = code;
+    Form3->do_tool(code);
+    filter();
     Form3->toolcode = None;
     Pbook1->ptbox1->update();
+}
+
+constexpr int kHeavySoftFocus = 161, kLightFilter = 162;
+
+void shadePage(bool lighten)
+{
+    filterPage(kLightFilter, [lighten] { darklight(lighten); });
+}
+
+void softenLight()
+{
+    filterPage(kLightFilter, [] { Pbook1->doblend2(); });
 }
 
 struct ToolEntry {
@@ -84,8 +96,11 @@ const std::vector<ToolEntry>& toolEntries()
         {"Gradient Frame", "Fr", [] { Form3->selectGradientTool(GradientFrame); }},
         {"Xor Frame. Twice to replace background.", "Fr", [] { Form3->selectGradientTool(GradientFrame); }},
         {"Gradient Globe", "Gl", [] { Form3->selectGradientTool(GradientGlobe); }},
-        {"Darken Image", "Dk", [] { filterPage(false); }},
-        {"Lighten Image", "Lt", [] { filterPage(true); }},
+        {"Darken Image", "Dk", [] { shadePage(false); }},
+        {"Lighten Image", "Lt", [] { shadePage(true); }},
+        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { Pbook1->doblend(); }); }},
+        {"Soften Light", "SL", softenLight},
+        {"Blur Image", "Bl", softenLight},
     };
     return entries;
 }

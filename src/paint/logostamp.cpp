@@ -36,3 +36,11 @@ void logofade(QImage& page, int amount, const QImage& logoImage)
         }
     }
 }
+
+bool logopaste(QImage& page, int strength, const QImage& logo)
+{
+    if (tooSmallForLogo(page.size()))
+        return false;
+    logofade(page, logoAmount(strength), logo);
+    return true;
+}

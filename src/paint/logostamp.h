@@ -13,3 +13,7 @@ bool tooSmallForLogo(const QSize& page);
 // page by amount / (240 + round(c * r / 120)) where c and r count the columns
 // and rows to the page's bottom-right corner; white logo pixels fade too.
 void logofade(QImage& page, int amount, const QImage& logo);
+
+// The stamp at one of the five strengths; false, and the page untouched, when
+// the page is too small for the logo.
+bool logopaste(QImage& page, int strength, const QImage& logo);

@@ -1,6 +1,7 @@
 #include "paint/options1.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,6 +150,8 @@ void Toptions1::BitBtn1Click()
         main->polyblend = true;
         break;
     case 5:
+        colortint1->Check1->setChecked(true);
+        colortint1->Image1->setBitmap(main->clpmap1->bitmap().copy());
         colortint1->show();
         break;
     default:

@@ -29,8 +29,14 @@ void onPageCopy(int rows, Filter filter)
 
 void cleanoffwhite(int Level)
 {
-    onPageCopy(Pbook1->ptbox1->bitmap().height(),
-               [Level](QImage& page, const RowHook& atRow) { cleanoffwhite(page, Level, atRow); });
+    // Cleaned while copied: one pass over the page instead of two.
+    QImage cleaned;
+    {
+        platform::ui::ProgressStepper progress(Pbook1->bg1, Pbook1->ptbox1->bitmap().height());
+        cleaned = cleanedCopy(Pbook1->ptbox1->bitmap(), Level, [&progress](int y) { progress.row(y); });
+    }
+    Pbook1->ptbox1->setBitmap(cleaned);
+    Pbook1->pagemodified = true;
 }
 
 void softenedges(bool OnPage, int Strength)

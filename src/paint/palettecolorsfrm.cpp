@@ -1,8 +1,261 @@
 #include "paint/palettecolorsfrm.h"
 
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "app/pbook1.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "paint/colormap.h"
+#include "paint/form3.h"
+#include "platform/clipboard.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+#include "platform/screenplace.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/named.h"
+#include "platform/ui/progressstepper.h"
+
+using platform::ui::named;
+
+namespace {
+
+const QString kMapFilter = QStringLiteral(
+    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+
+QToolButton* fileButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint)
+{
+    auto* button = named(new QToolButton(parent), QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void saveFailed(QWidget* parent, const QString& path, const QString& why)
+{
+    platform::ui::messageBox(parent, QObject::tr("Cannot create file \"%1\". %2").arg(path, why), QObject::tr("Error"),
+                             platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+}
+
+} // namespace
+
 TPaletteColorsfrm::TPaletteColorsfrm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaletteColorsfrm"));
-    setWindowTitle(QStringLiteral("Selected Colors"));
-    resize(360, 300);
+    setWindowTitle(tr("Selected Colors"));
+
+    Label1 = named(new QLabel(tr("Created palette may not be large enough to hold all colors"), this),
+                   QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
+    Image1->setToolTip(tr("Right or Left click to select color"));
+    Image1->setCursor(Qt::CrossCursor);
+    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+
+    Shape1 = named(new QFrame(this), QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setFixedSize(25, 25);
+    Shape1->setAutoFillBackground(true);
+    Shape1->setMouseTracking(true);
+    Shape1->installEventFilter(this);
+    showSwatch(0xFFFFFFu);
+
+    SpinEdit1 = named(new QSpinBox(this), QStringLiteral("SpinEdit1"));
+    SpinEdit1->setToolTip(tr("Number of colors"));
+    SpinEdit1->setRange(INT_MIN, INT_MAX);
+    SpinEdit1->setValue(0);
+
+    SpeedButton1 = fileButton(this, "SpeedButton1", QStyle::SP_FileDialogContentsView, tr("Copy"));
+    SpeedButton2 = fileButton(this, "SpeedButton2", QStyle::SP_DialogSaveButton, tr("Save"));
+    SpeedButton3 = fileButton(this, "SpeedButton3", QStyle::SP_DialogOpenButton, tr("Open"));
+    butpalmake = named(new QPushButton(tr("Create Palette"), this), QStringLiteral("butpalmake"));
+    butpalmake->setToolTip(tr("Save then load new palette"));
+    butpalmake->setEnabled(false);
+    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this),
+                    QStringLiteral("BitBtn2"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Shape1);
+    side->addWidget(SpinEdit1);
+    auto* files = new QHBoxLayout;
+    files->addWidget(SpeedButton1);
+    files->addWidget(SpeedButton2);
+    files->addWidget(SpeedButton3);
+    side->addLayout(files);
+    side->addStretch();
+    side->addWidget(butpalmake);
+    side->addWidget(BitBtn2);
+    auto* body = new QHBoxLayout;
+    body->addWidget(Image1, 0, Qt::AlignTop);
+    body->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(body);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TPaletteColorsfrm::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TPaletteColorsfrm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TPaletteColorsfrm::SpeedButton3Click);
+    connect(butpalmake, &QPushButton::clicked, this, &TPaletteColorsfrm::butpalmakeClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &TPaletteColorsfrm::BitBtn2Click);
+
+    platform::centreOnScreen(this);
+}
+
+QRgb TPaletteColorsfrm::mapColorAt(QPoint p) const
+{
+    const QImage& map = Image1->bitmap();
+    if (!map.valid(p))
+        return 0xFFFFFFu;
+    return map.pixel(p) & 0xFFFFFFu;
+}
+
+void TPaletteColorsfrm::showSwatch(QRgb colour)
+{
+    QPalette colours = Shape1->palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(colour));
+    Shape1->setPalette(colours);
+}
+
+bool TPaletteColorsfrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Image1 && watched != Shape1)
+        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        showSwatch(mapColorAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return false;
+    }
+    if (watched == Image1 && type == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QRgb colour = mapColorAt(mouse->position().toPoint());
+        const platform::TColor picked = platform::fromQRgb(colour);
+        if (mouse->button() == Qt::RightButton)
+            Form3->backcolor = picked;
+        else if (mouse->button() == Qt::LeftButton)
+            Form3->forecolor = picked;
+        showSwatch(colour);
+        Form3->showcfcb();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPaletteColorsfrm::showCount(int count)
+{
+    SpinEdit1->setValue(count);
+    butpalmake->setEnabled(true);
+    show();
+}
+
+void TPaletteColorsfrm::cocount()
+{
+    const QImage colours = Image1->bitmap().copy();
+    for (int i = 0; i < 500; ++i)
+        platform::ui::letRun();
+    Image1->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
+    int count = 0;
+    {
+        platform::ui::ProgressStepper progress(Pbook1->bg1, colours.height());
+        plotColorMap(Image1->bitmap(), colours, [&progress](int y) { progress.row(y); });
+        count = countColorPoints(Image1->bitmap());
+    }
+    Image1->update();
+    showCount(count);
+}
+
+void TPaletteColorsfrm::butpalmakeClick()
+{
+    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    const int count = SpinEdit1->value();
+    if (count < 1)
+        return;
+    const QString name = platform::ui::getSaveFileName(this, QString(), QStringLiteral("palette2.bmp"),
+                                                       QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
+    if (name.isEmpty())
+        return;
+    QImage strip;
+    {
+        platform::ui::ProgressStepper progress(Pbook1->bg1, kColorMapSide);
+        strip = paletteStrip(Image1->bitmap(), count, [&progress](int y) { progress.row(y); });
+    }
+    Pbook1->Image6->setBitmap(strip);
+    platform::CodecResult result;
+    if (!platform::writeBmp(strip, name, &result))
+        saveFailed(this, name, result.message);
+}
+
+void TPaletteColorsfrm::SpeedButton1Click()
+{
+    platform::writeClipboardBitmap(Image1->bitmap());
+}
+
+void TPaletteColorsfrm::SpeedButton2Click()
+{
+    QString name = platform::ui::getSaveFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().toUpper() != QLatin1String("BMP"))
+        name += QStringLiteral(".bmp");
+    platform::CodecResult result;
+    if (!platform::writeBmp(Image1->bitmap(), name, &result))
+        saveFailed(this, name, result.message);
+}
+
+void TPaletteColorsfrm::SpeedButton3Click()
+{
+    const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
+    if (!name.isEmpty() && picform1->openthefile(name)) {
+        picform1->cnvtbit();
+        Image1->setBitmap(picform1->Image1->bitmap());
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    cocount();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TPaletteColorsfrm::BitBtn2Click()
+{
+    Image1->clear();
+    butpalmake->setEnabled(false);
+    close();
+}
+
+void TPaletteColorsfrm::showEvent(QShowEvent* event)
+{
+    if (Pbook1 && Pbook1->butpfrm->isHidden())
+        Pbook1->butpfrm->show();
+    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    QWidget::showEvent(event);
+}
+
+void TPaletteColorsfrm::closeEvent(QCloseEvent* event)
+{
+    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    normalCursor();
+    QWidget::closeEvent(event);
 }

@@ -3,6 +3,7 @@
 // whole page there.
 #include "app/pbook1.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QToolButton>
@@ -31,7 +32,7 @@ void emptyOutline(TPbook1* main)
 
 // The shared end of every cut: the area becomes the clip (hidden, not
 // pasted) and goes onto the clipboard; the page stays as it was.
-void takeCapture(TPbook1* main, const clip::AreaCut& cut)
+void takeCapture(TPbook1* main, const clip::AreaCut& cut, bool rectangle = false)
 {
     emptyOutline(main);
     if (!cut.captured)
@@ -43,6 +44,10 @@ void takeCapture(TPbook1* main, const clip::AreaCut& cut)
     main->clpmap1->hide();
     platform::writeClipboardBitmap(cut.clip);
     main->pbpastetobut1->setEnabled(true);
+    if (rectangle && main->copcolors->isChecked()) {
+        main->docolorcount();
+        main->copcolors->setChecked(false);
+    }
     main->PageControl1->setCurrentWidget(main->TabSheet1);
     main->update();
     main->areaCutTail(main->ptbox1->bitmap());
@@ -75,7 +80,7 @@ void TPbook1::capboxMouseUp(int x, int y)
     stroking = false;
     set_t(Form3->toolcode);
     pagetools->overlay->hideBand();
-    takeCapture(this, clip::rectangleCut(ptbox1->bitmap(), startpoint, QPoint(x, y)));
+    takeCapture(this, clip::rectangleCut(ptbox1->bitmap(), startpoint, QPoint(x, y)), true);
     if (Form3->toolcode == Cut) {
         platform::Canvas& pen = pagetools->canvas;
         pen.setPenColor(Form3->backcolor);

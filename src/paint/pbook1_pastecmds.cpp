@@ -4,6 +4,7 @@
 #include "app/pbook1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include "browser/picform1.h"
 #include "paint/aboutform.h"
 #include "paint/clip/clipcompose.h"
+#include "paint/colortint1.h"
 #include "paint/form3.h"
 #include "paint/tools/toolcodes.h"
 #include "paint/logostamp.h"
@@ -25,6 +27,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
@@ -60,6 +63,20 @@ void TPbook1::connectClipCommands()
     connect(SpeedButton40, &QToolButton::clicked, this, &TPbook1::SpeedButton40Click);
     connect(SpeedButton57, &QToolButton::clicked, this, &TPbook1::SpeedButton57Click);
     connectHolderCommands();
+    connect(SpeedButton39, &QToolButton::clicked, this, &TPbook1::SpeedButton39Click);
+}
+
+void TPbook1::SpeedButton39Click()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    CoolBar1->show();
+    const platform::ClipboardBitmap held = platform::readClipboardBitmap();
+    if (held.status == platform::ClipboardBitmap::Status::Ok) {
+        setClipBitmap(platform::toPageBitmap(held.bitmap));
+        colortint1->Image1->setBitmap(clpmap1->bitmap().copy());
+        colortint1->Check1->setChecked(true);
+    }
+    colortint1->show();
 }
 
 void TPbook1::Paste1Click()
@@ -123,13 +140,16 @@ void TPbook1::pasteIntensityClick(int intensity, int strength, bool clearsTextBl
 
 void TPbook1::do_processpic(int strength)
 {
-    QImage& page = ptbox1->bitmap();
-    if (tooSmallForLogo(page.size())) {
+    QImage stamped = ptbox1->bitmap().copy();
+    if (!logopaste(stamped, strength, aboutform->Image1->bitmap())) {
         mydialog1->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
                         tr("use normal faded paste instead"), QString(), QString(), Tmydialog1::OkOnly);
         return;
     }
-    logofade(page, logoAmount(strength), aboutform->Image1->bitmap());
+    // Undo takes back the stamp alone, not the work before it.
+    Image2->setBitmap(ptbox1->bitmap());
+    undoptb1->setEnabled(true);
+    ptbox1->setBitmap(stamped);
     pagemodified = true;
     ptbox1->update();
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/windows.h"
+#include "paint/colortint1.h"
 #include "paint/form3.h"
 #include "paint/pagecleanup.h"
 #include "platform/imagecontrol.h"
@@ -27,14 +28,20 @@ constexpr QSize kCell(30, 24);
 constexpr QPoint kOrigin(1, 1);
 
 // The page filters below the second page's tool buttons; "Soften Light" here
-// softens the page's edges (not the Tools window's light soften) and takes
-// the undo snapshot first, as the other filter buttons do.
+// softens the page's edges (not the Tools window's light soften, which is
+// "Blur Image" here) and takes the undo snapshot first, as the other filter
+// buttons do.
 void softenPane(QFrame* pane)
 {
-    std::vector<ToolButtonSpec> filters = toolButtonSpecs({QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
+    std::vector<ToolButtonSpec> filters = toolButtonSpecs(
+        {QStringLiteral("Blur Image"), QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
     filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [] {
                            Pbook1->Image2->setBitmap(Pbook1->ptbox1->bitmap());
                            softenedges(true, 32);
+                       }});
+    filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [] {
+                           colortint1->Image1->setBitmap(Pbook1->ptbox1->bitmap().copy());
+                           colortint1->show();
                        }});
     layToolButtons(pane, filters, 2, kCell, QPoint(kOrigin.x(), kOrigin.y() + 7 * kCell.height() + 4));
 }

@@ -81,7 +81,7 @@ TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
             "Script Writer - Position Foreground Images on a background set", false),
         ROW(Fontfrm, TFontfrm, "Add Font Tags", false),
         ROW(gradform1, Tgradform1, "Use a stretch of gradient color ", true),
-        ROW(colortint1, Tcolortint1, "colortint1", true),
+        ROW(colortint1, Tcolortint1, "Color Tint", true),
         ROW(newsizefrm, Tnewsizefrm, "New Image Size", false),
         ROW(PaletteColorsfrm, TPaletteColorsfrm, "Selected Colors", false),
         ROW(linkform, Tlinkform, "Finding Link. Press OK to begin...", false),

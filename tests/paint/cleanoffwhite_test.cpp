@@ -19,8 +19,10 @@ TEST(CleanOffWhite, LevelEightWhitensSumsAbove760)
     for (const auto& c : cases) {
         QImage page(3, 2, QImage::Format_RGB32);
         page.fill(c.in);
+        const QImage copy = cleanedCopy(page, c.level);
         cleanoffwhite(page, c.level);
         EXPECT_EQ(page.pixel(2, 1), c.out) << c.level << " " << std::hex << c.in;
+        EXPECT_EQ(copy, page);
         EXPECT_EQ(offwhite(platform::fromQRgb(c.in), std::max(1, c.level)), platform::fromQRgb(c.out));
     }
 }
