@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
+
 namespace {
 
 int channelSum(QRgb c)
@@ -15,15 +18,18 @@ void cleanRows(const QImage& from, QImage& to, int level, const std::function<vo
     const int threshold = 768 - std::max(1, level);
     const QRgb white = qRgb(255, 255, 255);
     // The sizes are read once: a call per pixel would cost more than the test.
-    const int w = from.width(), h = from.height();
-    for (int y = 0; y < h; ++y) {
-        if (atRow)
-            atRow(y);
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            out[x] = channelSum(in[x]) > threshold ? white : in[x];
-    }
+    const int w = from.width();
+    const uchar* inBits = from.constBits();
+    uchar* outBits = to.bits();
+    const qsizetype inStride = from.bytesPerLine(), outStride = to.bytesPerLine();
+    platform::forRowBands(from.height(), [=](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(inBits + y * inStride);
+            auto* out = reinterpret_cast<QRgb*>(outBits + y * outStride);
+            for (int x = 0; x < w; ++x)
+                out[x] = channelSum(in[x]) > threshold ? white : in[x];
+        }
+    }, atRow);
 }
 
 } // namespace
@@ -44,7 +50,7 @@ QImage cleanedCopy(const QImage& page, int level, const std::function<void(int r
     if (page.isNull())
         return QImage();
     const QImage from = page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
-    QImage to(from.size(), QImage::Format_RGB32);
+    QImage to = platform::newBitmap(from.width(), from.height());
     if (!to.isNull())
         cleanRows(from, to, level, atRow);
     return to;

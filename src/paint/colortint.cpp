@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 #include "platform/raster/stretchcopy.h"
 #include "platform/rounding.h"
 
@@ -36,17 +37,21 @@ static void tintRows(const QImage& from, QImage& to, const TintSettings& tint, c
     const ChannelTable red = channelTable(tint.red, tint.offset, 16);
     const ChannelTable green = channelTable(tint.green, tint.offset, 8);
     const ChannelTable blue = channelTable(tint.blue, tint.offset, 0);
-    const int w = from.width(), h = from.height();
-    for (int y = 0; y < h; ++y) {
-        if (atRow)
-            atRow(y);
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = in[x];
-            out[x] = (p & 0xFFFFFFu) == 0xFFFFFFu ? p : 0xFF000000u | red[qRed(p)] | green[qGreen(p)] | blue[qBlue(p)];
+    const int w = from.width();
+    const uchar* inBits = from.constBits();
+    uchar* outBits = to.bits();
+    const qsizetype inStride = from.bytesPerLine(), outStride = to.bytesPerLine();
+    platform::forRowBands(from.height(), [&, w, inBits, outBits, inStride, outStride](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(inBits + y * inStride);
+            auto* out = reinterpret_cast<QRgb*>(outBits + y * outStride);
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = in[x];
+                out[x] = (p & 0xFFFFFFu) == 0xFFFFFFu ? p
+                                                       : 0xFF000000u | red[qRed(p)] | green[qGreen(p)] | blue[qBlue(p)];
+            }
         }
-    }
+    }, atRow);
 }
 
 void tintImage(QImage& image, const TintSettings& tint, const std::function<void(int row)>& atRow)
@@ -63,7 +68,7 @@ QImage tintedCopy(const QImage& source, const TintSettings& tint, const std::fun
     if (source.isNull())
         return QImage();
     const QImage from = source.format() == QImage::Format_RGB32 ? source : platform::toPageBitmap(source);
-    QImage to(from.size(), QImage::Format_RGB32);
+    QImage to = platform::newBitmap(from.width(), from.height());
     if (to.isNull())
         return to;
     tintRows(from, to, tint, atRow);

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "paint/areaops.h"
+#include "paint/cleanoffwhite.h"
+#include "paint/colortint.h"
 #include "paint/colorfilters.h"
 #include "paint/fadedpaste.h"
 #include "paint/fader.h"
@@ -215,6 +217,10 @@ TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)
         [&](QImage& p) { fadeInto(p, second, {120, 120, true, false}); },
         [&](QImage& p) { fadeClipIntoPage(p, QPoint(100, -5), clip, 120); },
         [&](QImage& p) { shadeArea(p, clip, QPoint(-3, 80), true, 8); },
+        [](QImage& p) { tintImage(p, {30, -20, 5, 4}); },
+        [](QImage& p) { p = tintedCopy(p, {-50, 10, 100, -3}); },
+        [](QImage& p) { cleanoffwhite(p, 300); },
+        [](QImage& p) { p = cleanedCopy(p, 300); },
     };
     int index = 0;
     for (const auto& operation : operations) {
