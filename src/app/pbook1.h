@@ -139,6 +139,29 @@ public:
     QToolButton* BitBtn44 = nullptr; // ">>"
     QToolButton* BitBtn50 = nullptr; // "  ==>"
 
+    // --- Animation Transfer tab ---
+    class ImageDragSource* dragimage1 = nullptr; // the page's copy, dragged from here
+    QToolButton* BitBtn47 = nullptr;  // "<<": the copy back into the page
+    QToolButton* danbut1 = nullptr;   // "Save as numbered file"
+    QToolButton* BitBtn37 = nullptr;  // "Preview"
+    QToolButton* BitBtn35 = nullptr;  // shows or hides the save panel
+    QFrame* Panel16 = nullptr;        // the save panel
+    class ImageDropSite* Image3 = nullptr; // save drop site: the last saved frame
+    class ImageDropSite* Image1 = nullptr; // load-back drop site
+    QLineEdit* Edit3 = nullptr;       // series name
+    QLineEdit* Edit7 = nullptr;       // frame number as typed
+    class UpDown* UpDown4 = nullptr;
+    QSpinBox* SpinEdit7 = nullptr;    // hidden: the frame number
+    QLabel* SavedWidthLabel = nullptr;  // "Width" of the saved frame
+    QLabel* SavedHeightLabel = nullptr; // "Height"
+    void BitBtn44Click();
+    void BitBtn50Click();
+    void BitBtn47Click();
+    void Edit7Change();
+    void danbut1Click();
+    void Image3DragDrop(const QImage& image);
+    void Image1DragDrop(const QImage& image);
+
     QMenuBar* MainMenu1 = nullptr;
     QMenu* TextMenu = nullptr; // enabled only on the Text tab
     QAction* ExtraClipboardHolders1 = nullptr;
@@ -634,6 +657,10 @@ private:
     void buildSidePanelControls();
     void buildZoomTab();
     void buildTabButtons();
+    void buildTransferTab();
+    // The next numbered frame written from source; false on Cancel or a failed
+    // write. The button's save moves the Animation Manager to the frame's folder.
+    bool saveTransferFrame(const QImage& source, bool managerFollows);
     void buildAddonsTab();
     void enableClipButtons(bool on);
     void showPastePage(QFrame* page);
