@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
+#include "animation/scriptwriterfrm1.h"
 #include "app/folderdlg1.h"
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
@@ -142,6 +143,12 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
     EXPECT_EQ(Pbook1->zspin1->value(), 1);
     EXPECT_EQ(mydialog1->l2->text(), folder.file("missing/clip001.bmp"));
     EXPECT_EQ(Pbook1->spbox1->value(), 0); // ended before moving
+}
+
+TEST_F(ZoomTabTest, ScriptWriterButtonOpensTheScriptWriter)
+{
+    Pbook1->BitBtn59->click();
+    EXPECT_TRUE(Scriptwriterfrm1->isVisible());
 }
 
 } // namespace
