@@ -54,6 +54,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Color Display"), {QStringLiteral("preferences-desktop-color"), true}},
         {QStringLiteral("Toggle Aa"), {QStringLiteral("view-split-top-bottom"), true}},
         {QStringLiteral("Aa Up Down"), {QStringLiteral("transform-move-vertical"), true}},
+        {QStringLiteral("Save as numbered file"), {QStringLiteral("document-save"), true}},
         {QStringLiteral("Original size and shape"), {QStringLiteral("zoom-original"), true}},
 
         // The paste panel's pages: pictures alone, as the band has no height

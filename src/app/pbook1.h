@@ -145,6 +145,76 @@ public:
     QToolButton* BitBtn44 = nullptr; // ">>"
     QToolButton* BitBtn50 = nullptr; // "  ==>"
 
+    // --- Zoom tab: capture box and camera runs ---
+    QWidget* zcaptools = nullptr;   // the box's sizes, naming and camera, shown by "Zoom capture tools"
+    QToolButton* zrleft = nullptr;  // the box's four edges, hidden until the tools are shown
+    QToolButton* zrtop = nullptr;
+    QToolButton* zrright = nullptr;
+    QToolButton* zrbot = nullptr;
+    QSpinBox* SpinEdit5 = nullptr;  // box width
+    QSpinBox* SpinEdit6 = nullptr;  // box height
+    QLineEdit* Edit10 = nullptr;    // box width as typed
+    QLineEdit* Edit11 = nullptr;    // box height as typed
+    QToolButton* BitBtn27 = nullptr; // "176x144"
+    QToolButton* BitBtn33 = nullptr; // "352x288"
+    QToolButton* BitBtn39 = nullptr; // "Full"
+    QToolButton* zbrowsebut1 = nullptr; // "Browse"
+    QLabel* zlabel1 = nullptr;      // frames' folder
+    QLineEdit* zedit1 = nullptr;    // series name
+    QSpinBox* zspin1 = nullptr;     // next frame number
+    QToolButton* rehearsebut = nullptr;
+    QToolButton* gocam = nullptr;
+    QToolButton* stopcam = nullptr;
+    QComboBox* cambox1 = nullptr;   // move direction
+    QComboBox* cambox2 = nullptr;   // zoom in or out
+    QCheckBox* chkcamrightleft = nullptr;
+    QCheckBox* chkcamzoom = nullptr;
+    QLineEdit* cambox1step = nullptr;
+    QLineEdit* cambox2step = nullptr;
+    QLineEdit* camboxframesnum = nullptr;
+    QToolButton* BitBtn56 = nullptr; // "Zoom capture tools"
+    QToolButton* BitBtn57 = nullptr; // "Hide"
+    QToolButton* BitBtn59 = nullptr; // the Script Writer
+    bool camstop = false;            // STOP was pressed during a camera run
+    void zsizebox(); // lays the box's edges around its inside
+    void zrMove(int dx, int dy);
+    void Edit10Change();
+    void Edit11Change();
+    void BitBtn56Click();
+    void BitBtn57Click();
+    void zbrowsebut1Click();
+    // The next frame's full name; the number moves on only once it is written.
+    QString getzmname() const;
+    // The box's content as the next frame; false (with a message naming the
+    // file) when it could not be written.
+    bool snapit();
+    void rehearsebutClick();
+    void gocamClick();
+    void stopcamClick();
+
+    // --- Animation Transfer tab ---
+    class ImageDragSource* dragimage1 = nullptr; // the page's copy, dragged from here
+    QToolButton* BitBtn47 = nullptr;  // "<<": the copy back into the page
+    QToolButton* danbut1 = nullptr;   // "Save as numbered file"
+    QToolButton* BitBtn37 = nullptr;  // "Preview"
+    QToolButton* BitBtn35 = nullptr;  // shows or hides the save panel
+    QFrame* Panel16 = nullptr;        // the save panel
+    class ImageDropSite* Image3 = nullptr; // save drop site: the last saved frame
+    class ImageDropSite* Image1 = nullptr; // load-back drop site
+    QLineEdit* Edit3 = nullptr;       // series name
+    QLineEdit* Edit7 = nullptr;       // frame number as typed
+    class UpDown* UpDown4 = nullptr;
+    QSpinBox* SpinEdit7 = nullptr;    // hidden: the frame number
+    QLabel* SavedWidthLabel = nullptr;  // "Width" of the saved frame
+    QLabel* SavedHeightLabel = nullptr; // "Height"
+    void BitBtn44Click();
+    void BitBtn50Click();
+    void BitBtn47Click();
+    void Edit7Change();
+    void danbut1Click();
+    void Image3DragDrop(const QImage& image);
+    void Image1DragDrop(const QImage& image);
+
     QMenuBar* MainMenu1 = nullptr;
     QMenu* TextMenu = nullptr; // enabled only on the Text tab
     QAction* ExtraClipboardHolders1 = nullptr;
@@ -747,6 +817,12 @@ private:
     void buildSidePanelControls();
     void buildZoomTab();
     void buildTabButtons();
+    void buildTransferTab();
+    void buildZoomCapture();
+    void runCamera(bool capture);
+    // The next numbered frame written from source; false on Cancel or a failed
+    // write. The button's save moves the Animation Manager to the frame's folder.
+    bool saveTransferFrame(const QImage& source, bool managerFollows);
     void buildAddonsTab();
     void buildScrambleTab();
     void buildWorkgroupTab();

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "platform/ui/letrun.h"
+
 void TPbook1::connectPageCommands()
 {
     const struct {
@@ -28,7 +30,10 @@ void TPbook1::connectPageCommands()
     connect(MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
             [this] { opdlg(); });
     connect(MainMenu1->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
-            [this] { domysave(); });
+            [this] {
+                platform::ui::letRun();
+                domysave();
+            });
 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         CoolBar1->show();

@@ -17,10 +17,7 @@
 
 void TPbook1::buildTabButtons()
 {
-    BitBtn44 = speedButton(TabSheet2, "BitBtn44", QStringLiteral(">>"), QStringLiteral("Get Image From Paint"));
-    BitBtn44->move(10, 10);
-    BitBtn50 = speedButton(TabSheet2, "BitBtn50", QStringLiteral("  ==>"), QStringLiteral("Send to Animation Creation"));
-    BitBtn50->move(60, 10);
+    buildTransferTab();
 
     buildScrambleTab();
     buildWorkgroupTab();

@@ -68,12 +68,14 @@ void TPbook1::buildZoomTab()
     connect(zmbutoff, &QToolButton::clicked, this, &TPbook1::zmbutoffClick);
     connect(Button6, &QToolButton::clicked, this, &TPbook1::Button6Click);
     connect(Button7, &QToolButton::clicked, this, &TPbook1::Button7Click);
+    buildZoomCapture();
 }
 
 void TPbook1::applyZoomStep()
 {
-    for (QSpinBox* box : {spinedit1, SpinEdit2, zm1spin, spbox1, spbox2})
-        box->setSingleStep(zsnum->value());
+    for (QSpinBox* box : {spinedit1, SpinEdit2, zm1spin, spbox1, spbox2, SpinEdit4})
+        if (box)
+            box->setSingleStep(zsnum->value());
 }
 
 void TPbook1::setToolCode(int code)

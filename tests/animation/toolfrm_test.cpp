@@ -1,0 +1,197 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "../app/appfixture.h"
+#include "animation/slideorder.h"
+#include "animation/toolfrm.h"
+#include "frames.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "savedialogs.h"
+
+namespace {
+
+QImage numbered(int w = 80, int h = 60)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x, y, 7));
+    return image;
+}
+
+void moveTo(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(widget, button, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+}
+
+class ToolfrmTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        Toolfrm->show();
+        Toolfrm->setPicture(before);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldCurrent_);
+        AppTest::TearDown();
+    }
+
+    QImage picture() const { return Toolfrm->Image1->bitmap(); }
+
+    const QImage before = numbered();
+    QString oldCurrent_;
+};
+
+TEST_F(ToolfrmTest, RectangleBrushIsDraggedThenStepsWhereReleased)
+{
+    Toolfrm->BitBtn1->click();
+    QTest::mousePress(Toolfrm->Image1, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(Toolfrm->Image1, {15, 15});
+    QTest::mouseRelease(Toolfrm->Image1, Qt::LeftButton, Qt::NoModifier, {15, 15});
+    EXPECT_EQ(Toolfrm->SpinEdit1->value(), 10);
+    EXPECT_EQ(Toolfrm->SpinEdit2->value(), 10);
+    EXPECT_TRUE(Toolfrm->Shape1->isHidden());
+
+    click(Toolfrm->Image1, {20, 20});
+    for (int y = 20; y < 30; ++y) {
+        EXPECT_EQ(picture().pixel(20, y), before.pixel(20, y));
+        for (int x = 21; x <= 30; ++x)
+            ASSERT_EQ(picture().pixel(x, y), before.pixel(x - 1, y)) << x << "," << y;
+    }
+    EXPECT_EQ(picture().pixel(31, 25), before.pixel(31, 25));
+
+    // Undo goes back to the shape button's copy; Redo brings the step back.
+    const QImage stepped = picture();
+    Toolfrm->undopaste1->click();
+    EXPECT_EQ(picture(), before);
+    Toolfrm->SpeedButton1->click();
+    EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), stepped);
+}
+
+TEST_F(ToolfrmTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
+{
+    Toolfrm->BitBtn2->click();
+    for (QPoint p : {QPoint(10, 10), QPoint(20, 10), QPoint(20, 20)})
+        click(Toolfrm->Image1, p);
+    EXPECT_NE(picture(), before); // the guide lines
+    click(Toolfrm->Image1, {10, 20}, Qt::RightButton);
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(Toolfrm->brushready);
+    EXPECT_EQ(Toolfrm->piece.size(), QSize(15, 15));
+
+    moveTo(Toolfrm->Image1, {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
+    click(Toolfrm->Image1, {5, 5});
+    for (int y = 11; y < 20; ++y) {
+        EXPECT_EQ(picture().pixel(11, y), before.pixel(11, y));
+        EXPECT_EQ(picture().pixel(15, y), before.pixel(14, y));
+        EXPECT_EQ(picture().pixel(21, y), before.pixel(21, y));
+    }
+    EXPECT_EQ(picture().pixel(15, 10), before.pixel(15, 10));
+}
+
+TEST_F(ToolfrmTest, SaveNamesTheNextFrameByTypeAndFilter)
+{
+    Toolfrm->Edit3->setText("walk");
+    Toolfrm->Edit4->setText("7");
+    Toolfrm->Edit4Exit();
+    QString proposed;
+    answerNextSaveDialog(&proposed, true);
+    Toolfrm->savbut->click();
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "walk007.bmp");
+    EXPECT_EQ(Toolfrm->Edit4->text(), "8");
+
+    const struct {
+        const char* chosen;
+        int filter;
+        const char* written;
+        QByteArray start;
+    } cases[] = {{"a.jpg", 2, "a.jpg", "\xFF\xD8"}, {"b.png", 2, "b.png.bmp", "BM"}, {"c.bmp", 7, "c.bmp.jpg", "\xFF\xD8"},
+                 {"d", 6, "d.bmp.gif", "GIF8"}};
+    for (const auto& c : cases) {
+        platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
+        if (c.start.startsWith('\xFF'))
+            testenv::answerNextModal("BitBtn1");
+        Toolfrm->savbut->click();
+        QFile file(folder.file(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
+        EXPECT_EQ(file.read(c.start.size()), c.start) << c.written;
+    }
+    EXPECT_EQ(Toolfrm->SpinEdit7->value(), 12);
+}
+
+TEST_F(ToolfrmTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
+{
+    const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 18);
+    platform::ui::primeFileDialog(paths[12]);
+    ASSERT_TRUE(Toolfrm->openFrame());
+    EXPECT_EQ(Toolfrm->targetdir->text(), folder.path());
+    EXPECT_EQ(Toolfrm->Edit3->text(), "walk");
+    EXPECT_EQ(Toolfrm->SpinEdit7->value(), 12);
+    EXPECT_EQ(Toolfrm->Edit4->text(), "12");
+
+    Toolfrm->setPicture(before);
+    Toolfrm->BitBtn6->click();
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Toolfrm->lbls[k]->text(), paths[12 + k]);
+    EXPECT_EQ(picture(), frames::frameImage(12));
+    EXPECT_EQ(Toolfrm->ims[0]->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
+}
+
+TEST_F(ToolfrmTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)
+{
+    const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 3);
+    Toolfrm->targetdir->setText(folder.path());
+    Toolfrm->Edit3->setText("walk");
+    Toolfrm->BitBtn6->click();
+    Toolfrm->BitBtn1->click();
+    QTest::mousePress(Toolfrm->Image1, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(Toolfrm->Image1, {15, 15});
+    QTest::mouseRelease(Toolfrm->Image1, Qt::LeftButton, Qt::NoModifier, {15, 15});
+    click(Toolfrm->Image1, {20, 20});
+    const QImage moved = picture();
+
+    testenv::answerNextModal("Cancel");
+    click(Toolfrm->ims[1], {50, 50});
+    EXPECT_EQ(picture(), moved);
+    testenv::answerNextModal("No");
+    click(Toolfrm->ims[1], {50, 50});
+    EXPECT_EQ(picture(), frames::frameImage(1));
+}
+
+TEST(SlideOrderTest, PingPongsOverTheTickedSlots)
+{
+    const auto run = [](std::array<bool, 5> ticked, int count) {
+        QList<int> shown;
+        int slot = 0;
+        bool forward = true;
+        for (int i = 0; i < count; ++i)
+            shown << (slot = nextSlide(slot, forward, ticked));
+        return shown;
+    };
+    EXPECT_EQ(run({true, true, true, true, true}, 12), (QList<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 1, 2}));
+    EXPECT_EQ(run({true, true, false, true, true}, 10), (QList<int>{1, 2, 4, 5, 5, 4, 2, 1, 1, 2}));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "../app/appfixture.h"
+#include "animation/animcap1.h"
+#include "animation/imagedrag.h"
+#include "animation/toolfrm.h"
+#include "app/mydialog1.h"
+#include "app/pbook1.h"
+#include "browser/picform1.h"
+#include "frames.h"
+#include "platform/imagecontrol.h"
+#include "savedialogs.h"
+
+namespace {
+
+QByteArray fileStart(const QString& path, int bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+// A real drop of mime data on a site: true when the site accepted it.
+bool dropOn(QWidget* site, QMimeData* data)
+{
+    const QPoint centre = site->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(site, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(site, &drop);
+    return drop.isAccepted();
+}
+
+bool dropImageOn(QWidget* site, const QImage& image)
+{
+    QMimeData data;
+    data.setImageData(image);
+    return dropOn(site, &data);
+}
+
+class TransferTabTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        Pbook1->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
+        Pbook1->initpages();
+        Pbook1->pagemodified = false;
+        Pbook1->BitBtn44->click();
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldCurrent_);
+        AppTest::TearDown();
+    }
+
+    // Presses the save button, noting the proposed name; Save or Cancel.
+    QString saveByButton(bool save)
+    {
+        QString proposed;
+        answerNextSaveDialog(&proposed, save);
+        Pbook1->danbut1->click();
+        return QFileInfo(proposed).fileName();
+    }
+
+    QString oldCurrent_;
+};
+
+TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
+{
+    EXPECT_TRUE(Pbook1->Panel16->isHidden());
+    EXPECT_EQ(saveByButton(true), "MyAnimation000.bmp");
+    EXPECT_FALSE(Pbook1->Panel16->isHidden());
+    const QString saved = folder.file("MyAnimation000.bmp");
+    EXPECT_EQ(fileStart(saved, 2), "BM");
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), Pbook1->ptbox1->bitmap());
+    EXPECT_EQ(Pbook1->Image3->bitmap(), Pbook1->ptbox1->bitmap());
+    EXPECT_EQ(Pbook1->SavedWidthLabel->text(), "Width: 48");
+    EXPECT_EQ(Pbook1->SavedHeightLabel->text(), "Height: 36");
+    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.path()));
+    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
+    EXPECT_EQ(Pbook1->Edit7->text(), "1");
+
+    EXPECT_EQ(saveByButton(false), "MyAnimation001.bmp");
+    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1); // Cancel keeps the number
+    EXPECT_FALSE(QFile::exists(folder.file("MyAnimation001.bmp")));
+
+    Pbook1->Edit7->setText("100");
+    EXPECT_EQ(saveByButton(false), "MyAnimation100.bmp");
+}
+
+TEST_F(TransferTabTest, FrameNumberBoxTakesDigitsWithinRange)
+{
+    const struct {
+        const char* typed;
+        int number;
+        const char* shown;
+    } cases[] = {{"12", 12, "12"}, {"0042", 42, "42"}, {"4x", 0, "0"}, {"20000", 10000, "10000"}};
+    for (const auto& c : cases) {
+        Pbook1->Edit7->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(Pbook1->SpinEdit7->value(), c.number) << c.typed;
+        EXPECT_EQ(Pbook1->Edit7->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
+{
+    const struct {
+        const char* name;
+        QByteArray start;
+        bool readByName; // the program's reader takes this extension
+    } cases[] = {{"f.bmp", "BM", true},
+                 {"f.jpg", "\xFF\xD8", true},
+                 {"f.jpeg", "\xFF\xD8", true},
+                 {"f.gif", "GIF8", true},
+                 {"f.png", "BM", false}};
+    for (const auto& c : cases) {
+        const QString path = folder.file(QString::fromLatin1(c.name));
+        platform::ui::primeFileDialog(path);
+        if (c.start.startsWith('\xFF'))
+            testenv::answerNextModal("BitBtn1"); // the JPEG quality window's OK
+        Pbook1->danbut1->click();
+        EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
+        if (!c.readByName)
+            continue;
+        ASSERT_TRUE(picform1->openthefile(path)) << c.name;
+        picform1->cnvtbit();
+        EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(48, 36)) << c.name;
+    }
+    EXPECT_EQ(Pbook1->SpinEdit7->value(), 5);
+}
+
+TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
+{
+    const QString path = folder.file("missing/f.bmp");
+    platform::ui::primeFileDialog(path);
+    testenv::answerNextModal("b1");
+    Pbook1->danbut1->click();
+    EXPECT_EQ(mydialog1->l2->text(), path);
+    EXPECT_EQ(Pbook1->SpinEdit7->value(), 0);
+    EXPECT_EQ(Pbook1->Edit7->text(), "0");
+}
+
+TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
+{
+    AnimCap1->setDirectory(QDir::tempPath());
+    const QString before = AnimCap1->directory();
+    const QImage dropped = frames::frameImage(9, 20, 10);
+    QString proposed;
+    answerNextSaveDialog(&proposed, true);
+    EXPECT_TRUE(dropImageOn(Pbook1->Image3, dropped));
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "MyAnimation000.bmp");
+    EXPECT_EQ(QImage(folder.file("MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
+    EXPECT_EQ(AnimCap1->directory(), before);
+    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
+
+    QMimeData text;
+    text.setText("not a picture");
+    EXPECT_FALSE(dropOn(Pbook1->Image3, &text));
+    EXPECT_FALSE(dropOn(Pbook1->Image1, &text));
+}
+
+TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
+{
+    const QImage page = Pbook1->ptbox1->bitmap();
+    const QImage dropped = frames::frameImage(5, 30, 20);
+    Pbook1->pagemodified = true;
+    testenv::answerNextModal("Cancel");
+    dropImageOn(Pbook1->Image1, dropped);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+
+    testenv::answerNextModal("No");
+    dropImageOn(Pbook1->Image1, dropped);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), dropped);
+    EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
+}
+
+TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
+{
+    const QImage copy = Pbook1->dragimage1->bitmap();
+    Pbook1->BitBtn50->click();
+    EXPECT_EQ(Toolfrm->Image1->bitmap(), copy);
+    EXPECT_TRUE(Toolfrm->isVisible());
+
+    Pbook1->ptbox1->setBitmap(frames::frameImage(1, 10, 10));
+    Pbook1->initpages();
+    Pbook1->pagemodified = false;
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet2);
+    Pbook1->BitBtn47->click();
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), copy);
+    EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
+    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
+}
+
+} // namespace
