@@ -208,11 +208,6 @@ void Tpicform1::buildToolBar()
     SpeedButton40 = toolButton(Panel2, first, "SpeedButton40", tr("Preferences"), QStringLiteral("Preferences"));
     SpeedButton24 = toolButton(Panel2, first, "SpeedButton24", tr("Folders"),
                                QStringLiteral("Web Style Folders and thumbnails."));
-    SpeedButton6 = toolButton(Panel2, first, "SpeedButton6", tr("Thumbnails"),
-                              QStringLiteral("Create thumbnails of images"));
-    SpeedButton4 = toolButton(Panel2, first, "SpeedButton4", tr("Slides"),
-                              QStringLiteral("View marked files as a Slide Show"));
-    SpeedButton33 = toolButton(Panel2, first, "SpeedButton33", QStringLiteral("Page List"), QString());
     first->addStretch(1);
     rows->addLayout(first);
 
@@ -229,7 +224,14 @@ void Tpicform1::buildToolBar()
     QSizePolicy keepPlace = Scale->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     Scale->setSizePolicy(keepPlace);
+    // The commands on many files at once share the row of the view switch,
+    // which has room to spare.
     second->addStretch(1);
+    SpeedButton6 = toolButton(Panel2, second, "SpeedButton6", tr("Thumbnails"),
+                              QStringLiteral("Create thumbnails of images"));
+    SpeedButton4 = toolButton(Panel2, second, "SpeedButton4", tr("Slides"),
+                              QStringLiteral("View marked files as a Slide Show"));
+    SpeedButton33 = toolButton(Panel2, second, "SpeedButton33", QStringLiteral("Page List"), QString());
     rows->addLayout(second);
 
     auto* addressBar = named(new QWidget(Panel2), QStringLiteral("AddressBar"));
