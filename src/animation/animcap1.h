@@ -104,6 +104,8 @@ public:
     // The play-list open dialog, shared with the Script Writer's lists; the
     // chosen file, or an empty string on Cancel.
     QString OpenDialog1(QWidget* parent);
+    // The play-list save dialog, shared with the image browser's page list.
+    QString SaveDialog1(QWidget* parent);
 
     // --- Commands, also called by other windows and tests ---
     void BitBtn5Click();  // Marked

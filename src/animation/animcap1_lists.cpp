@@ -415,11 +415,16 @@ void TAnimCap1::copyToClipboard(const QImage& image, const QString& failText, co
 
 // --- Play list files ---
 
-bool TAnimCap1::listsave()
+QString TAnimCap1::SaveDialog1(QWidget* parent)
 {
     int filter = 1;
-    const QString name = platform::ui::getSaveFileName(this, kListTitleSave, QStringLiteral("*.lst"), kListFilterSave,
-                                                       &filter, {QStringLiteral("LST"), true});
+    return platform::ui::getSaveFileName(parent, kListTitleSave, QStringLiteral("*.lst"), kListFilterSave, &filter,
+                                         {QStringLiteral("LST"), true});
+}
+
+bool TAnimCap1::listsave()
+{
+    const QString name = SaveDialog1(this);
     if (name.isEmpty())
         return false;
     if (!writePlayList(name, entries())) {

@@ -259,6 +259,17 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Pbook1/SpeedButton14"), {QStringLiteral("zoom-out"), true}},
         {QStringLiteral("Pbook1/SpeedButton16"), {QStringLiteral("media-playback-start"), true}},
 
+        // The image browser's slide show, page list and batch list, by panel
+        // and name; the slide buttons keep their captions.
+        {QStringLiteral("Panel4/SpeedButton16"), {QStringLiteral("media-playback-pause"), true}},
+        {QStringLiteral("Panel4/SpeedButton17"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("Panel4/SpeedButton3"), {QStringLiteral("media-playback-stop"), true}},
+        {QStringLiteral("Panel4/SpeedButton41"), {QStringLiteral("window-close")}},
+        {QStringLiteral("Panel12/SpeedButton34"), {QStringLiteral("window-close")}},
+        {QStringLiteral("Panel5/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("AddressBar/bitbtn2"), {QStringLiteral("list-add")}},
+        {QStringLiteral("Panel3/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
+
         // The image fader, by window and name; its buttons keep their captions.
         {QStringLiteral("station1/SpeedButton5"), {QStringLiteral("document-open"), true}},
         {QStringLiteral("station1/SpeedButton6"), {QStringLiteral("document-new"), true}},

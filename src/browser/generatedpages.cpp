@@ -46,15 +46,9 @@ QString instructionsLine()
         "program.)</font> </body></HTML>");
 }
 
-QStringList picturePageLines(const QString& path, bool withAlt, int previewWidth, PageHint hint)
+QStringList pageHeadLines()
 {
-    const QString width = QString::number(previewWidth);
-    const QString encoded = urlitize(path);
-    const QString ext = upperExtension(path);
-    QString picture = link(path) + QStringLiteral("<img width=") + width + source(path);
-    picture += withAlt ? QStringLiteral(" alt=") + altText(path) + QStringLiteral("></a>") : QStringLiteral("></a>");
-
-    QStringList lines{
+    return {
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD><META HTTP-EQUIV=\"Content-Script-Type\" CONTENT=\"text/javascript\">"),
         QStringLiteral("<TITLE>Quillmoor"),
@@ -73,6 +67,17 @@ QStringList picturePageLines(const QString& path, bool withAlt, int previewWidth
         QString(26, QLatin1Char(' ')) + QStringLiteral(">"),
         QString(),
     };
+}
+
+QStringList picturePageLines(const QString& path, bool withAlt, int previewWidth, PageHint hint)
+{
+    const QString width = QString::number(previewWidth);
+    const QString encoded = urlitize(path);
+    const QString ext = upperExtension(path);
+    QString picture = link(path) + QStringLiteral("<img width=") + width + source(path);
+    picture += withAlt ? QStringLiteral(" alt=") + altText(path) + QStringLiteral("></a>") : QStringLiteral("></a>");
+
+    QStringList lines = pageHeadLines();
     if (hint.show)
         lines << QStringLiteral("<font size=-1>right click on image to send it as an email</font><br>");
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))

@@ -11,6 +11,9 @@ struct PageHint {
     bool show = false; // the preference "Show image copy tip at bottom of image preview"
 };
 
+// The lines that open the picture page, up to its first button.
+QStringList pageHeadLines();
+
 // The picture page ("imview.html") of path, with its own head. A page made for
 // a named file carries the path as the picture's alt text; the page of the
 // file list's selection has none.

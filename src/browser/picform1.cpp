@@ -14,9 +14,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,6 +35,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
+#include "platform/radiogroup.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
@@ -82,15 +85,17 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     MainMenu1 = named(new QMenuBar(this), QStringLiteral("MainMenu1"));
     layout->setMenuBar(MainMenu1);
 
-    Panel4 = panel(this, "Panel4");
-    Panel4->setFixedHeight(49);
-    Image2 = named(new platform::ImageControl(Panel4), QStringLiteral("Image2"));
+    BannerPanel = panel(this, "BannerPanel");
+    BannerPanel->setFixedHeight(49);
+    Image2 = named(new platform::ImageControl(BannerPanel), QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 2000, 49);
-    layout->addWidget(Panel4);
+    layout->addWidget(BannerPanel);
 
     buildDecodeOptions();
     buildToolBar();
     layout->addWidget(Panel2);
+    buildSlidePanels();
+    layout->addWidget(Panel4);
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("Splitter1"));
     buildLists();
@@ -106,18 +111,18 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 
-    Panel5 = panel(this, "Panel5");
-    Panel5->setFixedHeight(32);
-    auto* bottom = new QHBoxLayout(Panel5);
+    auto* statusPanel = panel(this, "StatusPanel");
+    statusPanel->setFixedHeight(32);
+    auto* bottom = new QHBoxLayout(statusPanel);
     bottom->setContentsMargins(4, 0, 4, 0);
-    StatusBar1 = named(new QStatusBar(Panel5), QStringLiteral("StatusBar1"));
+    StatusBar1 = named(new QStatusBar(statusPanel), QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     bottom->addWidget(StatusBar1, 1);
-    ProgressBar1 = named(new QProgressBar(Panel5), QStringLiteral("ProgressBar1"));
+    ProgressBar1 = named(new QProgressBar(statusPanel), QStringLiteral("ProgressBar1"));
     ProgressBar1->setMaximumWidth(200);
     ProgressBar1->hide();
     bottom->addWidget(ProgressBar1);
-    layout->addWidget(Panel5);
+    layout->addWidget(statusPanel);
 
     // Hidden helpers.
     Label1 = named(new QLabel(this), QStringLiteral("Label1"));
@@ -142,20 +147,14 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     Memo2->hide();
     ListBox1 = named(new QListWidget(this), QStringLiteral("ListBox1"));
     ListBox1->hide();
-    Panel12 = panel(this, "Panel12");
-    Panel12->setGeometry(10, 120, 240, 300);
-    ListBox3 = named(new QListWidget(Panel12), QStringLiteral("ListBox3"));
-    (new QVBoxLayout(Panel12))->addWidget(ListBox3);
-    Panel12->hide();
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
-    SpeedButton3 = named(new QToolButton(this), QStringLiteral("SpeedButton3"));
-    SpeedButton3->setToolTip(QStringLiteral("Stop the thumbnail or Slideshow process."));
-    SpeedButton3->setEnabled(false);
-    SpeedButton3->hide();
+    Timer1->setInterval(1000);
+    buildListControls();
 
     buildMenus();
     connectCommands();
     connectAddressBox();
+    connectSlidesAndLists();
 
     stopping = 0;
     curfile = QStringLiteral("TEMP.BMP");
@@ -225,7 +224,14 @@ void Tpicform1::buildToolBar()
     QSizePolicy keepPlace = Scale->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     Scale->setSizePolicy(keepPlace);
+    // The commands on many files at once share the row of the view switch,
+    // which has room to spare.
     second->addStretch(1);
+    SpeedButton6 = toolButton(Panel2, second, "SpeedButton6", tr("Thumbnails"),
+                              QStringLiteral("Create thumbnails of images"));
+    SpeedButton4 = toolButton(Panel2, second, "SpeedButton4", tr("Slides"),
+                              QStringLiteral("View marked files as a Slide Show"));
+    SpeedButton33 = toolButton(Panel2, second, "SpeedButton33", QStringLiteral("Page List"), QString());
     rows->addLayout(second);
 
     auto* addressBar = named(new QWidget(Panel2), QStringLiteral("AddressBar"));
@@ -244,6 +250,7 @@ void Tpicform1::buildToolBar()
     SpeedButton38 = toolButton(addressBar, address, "SpeedButton38", tr("Stop"), QStringLiteral("Stop"));
     SpeedButton44 = toolButton(addressBar, address, "SpeedButton44", tr("Set Home"),
                                QStringLiteral("Save location as home"));
+    bitbtn2 = toolButton(addressBar, address, "bitbtn2", QString(), tr("Add the picture to the batch list"));
     Button2 = toolButton(addressBar, address, "Button2", QStringLiteral("Favorites"), QString());
     Button3 = toolButton(addressBar, address, "Button3", QStringLiteral("<<= Add to"),
                          QStringLiteral("Add to favorites page"));
@@ -262,8 +269,75 @@ void Tpicform1::buildToolBar()
     BitBtn4 = toolButton(Panel3, third, "BitBtn4", QStringLiteral("Resize All =>>"), QString());
     BitBtn3->setEnabled(false);
     BitBtn4->setEnabled(false);
+    SpeedButton15 = toolButton(Panel3, third, "SpeedButton15", QStringLiteral("<<= Clear"), QString());
+    applyIcons(Panel3);
     third->addStretch(1);
     rows->addWidget(Panel3);
+}
+
+void Tpicform1::buildSlidePanels()
+{
+    Panel4 = panel(this, "Panel4");
+    auto* slides = new QHBoxLayout(Panel4);
+    slides->setContentsMargins(4, 2, 4, 2);
+    slides->setSpacing(2);
+    SpeedButton9 = toolButton(Panel4, slides, "SpeedButton9", QStringLiteral("  Frame Delay"), QString());
+    SpeedButton16 = toolButton(Panel4, slides, "SpeedButton16", QStringLiteral("Pause"), QString());
+    SpeedButton17 = toolButton(Panel4, slides, "SpeedButton17", QStringLiteral("Play"), QString());
+    SpeedButton18 = toolButton(Panel4, slides, "SpeedButton18", QStringLiteral(">>"), QStringLiteral("Previous Slide"));
+    SpeedButton19 = toolButton(Panel4, slides, "SpeedButton19", QStringLiteral("<<"), QStringLiteral("Next Slide"));
+    SpeedButton3 = toolButton(Panel4, slides, "SpeedButton3", tr("Stop"),
+                              QStringLiteral("Stop the thumbnail or Slideshow process."));
+    SpeedButton41 = toolButton(Panel4, slides, "SpeedButton41", QStringLiteral("X"), QString());
+    slides->addStretch(1);
+    for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+        b->setEnabled(false);
+    applyIcons(Panel4);
+    Panel4->hide();
+
+    // The delay panel floats over the window's left edge when asked for.
+    Panel5 = panel(this, "Panel5");
+    Panel5->setFrameShape(QFrame::Panel);
+    auto* delay = new QVBoxLayout(Panel5);
+    RadioGroup1 = named(new platform::RadioGroup(QStringLiteral("DelayTimes"),
+                                                 {QStringLiteral("1/10th second"), QStringLiteral("1 second"),
+                                                  QStringLiteral("2 seconds"), QStringLiteral("3 seconds"),
+                                                  QStringLiteral("5 seconds"), QStringLiteral("10 seconds")},
+                                                 Panel5),
+                        QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(2);
+    delay->addWidget(RadioGroup1);
+    SpinEdit1 = named(new QSpinBox(Panel5), QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(0, 10000);
+    SpinEdit1->setSingleStep(100);
+    SpinEdit1->setValue(2000);
+    SpinEdit1->setSuffix(QStringLiteral(" ms"));
+    SpinEdit1->findChild<QLineEdit*>()->setReadOnly(true); // the arrows set it, typing does not
+    delay->addWidget(SpinEdit1);
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), Panel5), QStringLiteral("BitBtn1"));
+    delay->addWidget(BitBtn1);
+    applyIcons(Panel5);
+    Panel5->adjustSize();
+    Panel5->hide();
+}
+
+void Tpicform1::buildListControls()
+{
+    Panel12 = panel(this, "Panel12");
+    Panel12->setFrameShape(QFrame::Panel);
+    Panel12->setGeometry(10, 120, 260, 320);
+    auto* pages = new QVBoxLayout(Panel12);
+    auto* title = new QHBoxLayout;
+    title->addWidget(new QLabel(QStringLiteral("Page List"), Panel12), 1);
+    SpeedButton34 = toolButton(Panel12, title, "SpeedButton34", QStringLiteral("X"), QString());
+    pages->addLayout(title);
+    ListBox3 = named(new QListWidget(Panel12), QStringLiteral("ListBox3"));
+    ListBox3->setContextMenuPolicy(Qt::CustomContextMenu);
+    pages->addWidget(ListBox3);
+    applyIcons(Panel12);
+    Panel12->hide();
+
+    Listbox4->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void Tpicform1::buildLists()
@@ -359,6 +433,7 @@ void Tpicform1::buildMenus()
         menuItem(View1, "FileSelectOptionsMenu1", QStringLiteral("Selected Files &Options  Menu"));
     BrosweDatabse1 =
         menuItem(View1, "BrosweDatabse1", QStringLiteral("&View Selected Files Menu - Database Related"));
+    SlideShowMenu1 = menuItem(View1, "SlideShowMenu1", QStringLiteral("&Slide Show Menu..."));
     N14 = menuItem(View1, "N14", QStringLiteral("Explorer"));
     Usenet1 = menuItem(View1, "Usenet1", QStringLiteral("Usenet"));
 
@@ -378,6 +453,27 @@ void Tpicform1::buildMenus()
     MakingMoviesfortheWeb1 =
         menuItem(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"));
 
+    SlideMenu = new QMenu(this);
+    SlideMenu->setObjectName(QStringLiteral("SlideMenu"));
+    Slides1 = menuItem(SlideMenu, "Slides1", QStringLiteral("&Slides"));
+    Pause1 = menuItem(SlideMenu, "Pause1", QStringLiteral("&Pause"));
+    Play1 = menuItem(SlideMenu, "Play1", QStringLiteral("P&lay"));
+    Prev1 = menuItem(SlideMenu, "Prev1", QStringLiteral("Pr&ev"));
+    Next1 = menuItem(SlideMenu, "Next1", QStringLiteral("&Next"));
+    Stop1 = menuItem(SlideMenu, "Stop1", QStringLiteral("&Stop"));
+
+    PageListMenu = new QMenu(this);
+    PageListMenu->setObjectName(QStringLiteral("PageListMenu"));
+    LoadFileList1 = menuItem(PageListMenu, "LoadFileList1", QStringLiteral("&Load File List"));
+    SaveFileList1 = menuItem(PageListMenu, "SaveFileList1", QStringLiteral("&Save File List"));
+    ClearFileList1 = menuItem(PageListMenu, "ClearFileList1", QStringLiteral("&Clear File List"));
+
+    BatchListMenu = new QMenu(this);
+    BatchListMenu->setObjectName(QStringLiteral("BatchListMenu"));
+    RemoveSelectedfilefromlist1 =
+        menuItem(BatchListMenu, "RemoveSelectedfilefromlist1", QStringLiteral("Remove Selected file from list"));
+    OpenFile1 = menuItem(BatchListMenu, "OpenFile1", QStringLiteral("Open File"));
+
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     menuItem(PopupMenu2, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
@@ -393,4 +489,11 @@ void Tpicform1::buildMenus()
     PopupMenu3->addSeparator();
     menuItem(PopupMenu3, "RGB1", QStringLiteral("RGB"));
     menuItem(PopupMenu3, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(Slides1);
+    PopupMenu3->addSeparator();
+    Thumbnailselectedfiles1 =
+        menuItem(PopupMenu3, "Thumbnailselectedfiles1", QStringLiteral("&Thumbnail selected files"));
+    humbnailintoimageswithfilenames1 = menuItem(PopupMenu3, "humbnailintoimageswithfilenames1",
+                                                QStringLiteral("Thumbnail into &images with filenames"));
 }

@@ -23,6 +23,8 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
+class QSpinBox;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
@@ -32,6 +34,7 @@ class SelectionFrame;
 
 namespace platform {
 class ImageControl;
+class RadioGroup;
 class LineListBox;
 class WebView;
 }
@@ -42,8 +45,9 @@ public:
     explicit Tpicform1(QWidget* parent = nullptr);
 
     QMenuBar* MainMenu1 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QFrame* Panel5 = nullptr;
+    QFrame* Panel4 = nullptr; // the slide show's controls (hidden until used)
+    QFrame* Panel5 = nullptr; // the slide delay (hidden until used)
+    QFrame* BannerPanel = nullptr;
     platform::ImageControl* Image2 = nullptr; // banner
     QFrame* Panel1 = nullptr; // left: drive, folders, files
     QFrame* Panel2 = nullptr; // top: the tool bar
@@ -113,6 +117,7 @@ public:
     QToolButton* SpeedButton42 = nullptr; // "Reload the contents of the browser page"
     QToolButton* SpeedButton38 = nullptr; // stop
     QToolButton* SpeedButton24 = nullptr; // "Web Style Folders and thumbnails."
+    QToolButton* SpeedButton6 = nullptr;  // "Create thumbnails of images"
     QToolButton* SpeedButton31 = nullptr; // web back
     QToolButton* SpeedButton32 = nullptr; // web next
     QToolButton* SpeedButton35 = nullptr; // "Go to url"
@@ -124,6 +129,39 @@ public:
     QToolButton* SpeedButton3 = nullptr;  // stop the thumbnail or slide show process
     QToolButton* BitBtn3 = nullptr;       // "Move FIles =>>"
     QToolButton* BitBtn4 = nullptr;       // "Resize All =>>"
+    QToolButton* SpeedButton15 = nullptr; // "<<= Clear": empties the batch list
+    QToolButton* bitbtn2 = nullptr;       // adds the address box's picture to the batch list
+    QMenu* BatchListMenu = nullptr;
+    QAction* RemoveSelectedfilefromlist1 = nullptr;
+    QAction* OpenFile1 = nullptr;
+
+    // --- Slide show ---
+    QToolButton* SpeedButton4 = nullptr;  // "View marked files as a Slide Show"
+    QToolButton* SpeedButton9 = nullptr;  // "  Frame Delay"
+    QToolButton* SpeedButton16 = nullptr; // "Pause"
+    QToolButton* SpeedButton17 = nullptr; // "Play"
+    QToolButton* SpeedButton18 = nullptr; // ">>"
+    QToolButton* SpeedButton19 = nullptr; // "<<"
+    QToolButton* SpeedButton41 = nullptr; // "X"
+    platform::RadioGroup* RadioGroup1 = nullptr; // "DelayTimes"
+    QSpinBox* SpinEdit1 = nullptr;               // the delay in ms
+    QPushButton* BitBtn1 = nullptr;              // "OK" on the delay panel
+    QMenu* SlideMenu = nullptr;
+    QAction* SlideShowMenu1 = nullptr;
+    QAction* Slides1 = nullptr;
+    QAction* Pause1 = nullptr;
+    QAction* Play1 = nullptr;
+    QAction* Prev1 = nullptr;
+    QAction* Next1 = nullptr;
+    QAction* Stop1 = nullptr;
+
+    // --- Page list ---
+    QToolButton* SpeedButton33 = nullptr; // "Page List"
+    QToolButton* SpeedButton34 = nullptr; // its "X"
+    QMenu* PageListMenu = nullptr;
+    QAction* LoadFileList1 = nullptr;
+    QAction* SaveFileList1 = nullptr;
+    QAction* ClearFileList1 = nullptr;
 
     // --- Menus ---
     QMenu* File1 = nullptr;
@@ -152,6 +190,8 @@ public:
     QAction* BrosweDatabse1 = nullptr;
     QAction* AnimationCreation1 = nullptr;
     QAction* UseListtocreateanimatedgif1 = nullptr;
+    QAction* Thumbnailselectedfiles1 = nullptr;
+    QAction* humbnailintoimageswithfilenames1 = nullptr;
 
     // --- Decode options of a loaded JPEG ---
     QComboBox* PixelFormat = nullptr;
@@ -177,6 +217,8 @@ public:
     int rememberedindex = 0;
     int listindex = 0;
     int slideindex = 0;
+    unsigned char slideshowing = 0;
+    unsigned char stepback = 0;
 
     // --- Folders and files ---
     QString mask() const { return mask_; }
@@ -257,6 +299,34 @@ public:
     void startbrow();
     void SpeedButton24Click();
 
+    // --- Thumbnail pages ---
+    // Writes the pages of the selected files (of all files when selectall)
+    // into "clpcache" and shows the first; false when no file was selected.
+    bool makethumbpages(bool selectall);
+    void SpeedButton6Click();            // "Create thumbnails of images"
+    void Thumbnailselectedfiles1Click(); // "&Thumbnail selected files"
+    // Fills the contact sheets of the selected files and offers each for saving.
+    void makethumbs();
+    void humbnailintoimageswithfilenames1Click(); // "Thumbnail into &images with filenames"
+
+    // --- Slide show; Timer1Timer is the timer's tick ---
+    void SpeedButton4Click();  // start
+    void Timer1Timer();
+    void SpeedButton16Click(); // "Pause"
+    void SpeedButton17Click(); // "Play"
+    void SpeedButton18Click(); // ">>"
+    void SpeedButton19Click(); // "<<"
+    void SpeedButton41Click(); // "X"
+    void SpeedButton9Click();  // "  Frame Delay"
+    void RadioGroup1Click();   // "DelayTimes"
+
+    // --- Page list and batch list ---
+    void ListBox3Click();
+    void LoadFileList1Click();
+    void SaveFileList1Click();
+    void SpeedButton45Click(); // bitbtn2
+    void OpenFile1Click();
+
     // --- Title commands, home page and the update check ---
     void WebBrowser1TitleChange(const QString& title);
     void checkforupdate();
@@ -291,6 +361,12 @@ private:
     void buildToolBar();
     void buildViews();
     void buildMenus();
+    void buildSlidePanels();
+    void buildListControls();
+    void connectSlidesAndLists();
+    void slideStep(); // what every slide command does first
+    bool saveContactSheet(); // false ends the run
+    void showSlide();
     void connectCommands();
     void connectAddressBox();
     bool addressBoxEvent(QObject* watched, QEvent* event);

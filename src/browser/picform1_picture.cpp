@@ -74,10 +74,12 @@ bool Tpicform1::eventFilter(QObject* watched, QEvent* event)
 
 void Tpicform1::pictureMousePress(QMouseEvent* event)
 {
+    if (Timer1->isActive()) {
+        SpeedButton16Click(); // a click on a running show pauses it
+        return;
+    }
     if (event->button() == Qt::RightButton)
         return;
-    if (Timer1->isActive())
-        return; // the slide show's own pause takes the click
     if (!zmchk1->isChecked() && !zmchk2->isChecked())
         return;
     boxstarted = 1;

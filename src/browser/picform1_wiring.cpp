@@ -105,6 +105,10 @@ void Tpicform1::connectCommands()
     click(SpeedButton30, &Tpicform1::SpeedButton30Click);
     click(SpeedButton38, &Tpicform1::SpeedButton38Click);
     click(SpeedButton3, &Tpicform1::SpeedButton3Click);
+    click(SpeedButton6, &Tpicform1::SpeedButton6Click);
+    connect(Thumbnailselectedfiles1, &QAction::triggered, this, &Tpicform1::Thumbnailselectedfiles1Click);
+    connect(humbnailintoimageswithfilenames1, &QAction::triggered, this,
+            &Tpicform1::humbnailintoimageswithfilenames1Click);
     click(SpeedButton24, &Tpicform1::SpeedButton24Click);
     click(SpeedButton39, &Tpicform1::selectPictureView);
     connect(SpeedButton7, &QToolButton::clicked, this, [this] {

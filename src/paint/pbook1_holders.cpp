@@ -211,6 +211,7 @@ void TPbook1::Button5Click()
 {
     picform1->DirectoryListBox1->setDirectory(platform::programFolder() + QStringLiteral("clpcache"));
     picform1->show();
+    picform1->SpeedButton6Click();
 }
 
 void TPbook1::Button2Click()

@@ -21,6 +21,7 @@
 #include "browser/picform1.h"
 #include "paint/clipholders.h"
 #include "platform/codecs/bmpcodec.h"
+#include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 
 namespace {
@@ -169,6 +170,10 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
     EXPECT_TRUE(picform1->isVisible());
     EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("clpcache")));
     EXPECT_FALSE(picform1->FileListBox1->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    // and shows the holders as thumbnail pages
+    const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join("\n").contains("ZorbImageManager:" + folder.file("clpcache/clp001.bmp")));
     picform1->hide();
 }
 

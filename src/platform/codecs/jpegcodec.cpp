@@ -261,6 +261,26 @@ bool isProgressiveJpeg(const QByteArray& data)
     return progressive;
 }
 
+QSize jpegSize(const QByteArray& data)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    installErrorManager(err);
+    cinfo.err = &err.pub;
+    jpeg_create_decompress(&cinfo);
+    volatile int width = 0;
+    volatile int height = 0;
+    if (setjmp(err.jump) == 0) {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        width = int(cinfo.image_width);
+        height = int(cinfo.image_height);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return QSize(width, height);
+}
+
 QByteArray encodeJpeg(const QImage& image, int quality, bool progressive, CodecResult* result)
 {
     if (image.isNull()) {

@@ -28,6 +28,9 @@ QImage readJpeg(const QString& path, const JpegDecodeOptions& options = {},
 // Whether the data's frame header says progressive; false for anything that
 // is not a readable JPEG header.
 bool isProgressiveJpeg(const QByteArray& data);
+// The picture's size as its frame header gives it; empty when the data has
+// no readable JPEG header.
+QSize jpegSize(const QByteArray& data);
 
 // Quality is clamped to 10..100.
 QByteArray encodeJpeg(const QImage& image, int quality, bool progressive,

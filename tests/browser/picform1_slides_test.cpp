@@ -1,0 +1,219 @@
+// The slide show driven tick by tick, the page list and the batch list.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/mydialog1.h"
+#include "browser/folderlistbox.h"
+#include "browser/picform1.h"
+#include "browserfixture.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/textfile.h"
+#include "platform/ui/filedialog.h"
+#include "webpage.h"
+
+namespace {
+
+class SlideTest : public BrowserTest {
+protected:
+    // Pictures of the widths given, so the one shown tells which it is; a
+    // width of 0 writes a GIF.
+    void folderOf(const QList<std::pair<QString, int>>& files)
+    {
+        QDir(folder.path()).mkdir("slides");
+        for (const auto& [name, width] : files) {
+            const QString path = folder.file("slides/" + name);
+            if (name.endsWith(".gif"))
+                writeBytes("slides/" + name, QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13));
+            else
+                ASSERT_TRUE(platform::writeJpeg(quarteredPicture(width, 8), path, 90, false));
+        }
+        picform1->show();
+        picform1->DirectoryListBox1->setDirectory(folder.file("slides"));
+        picform1->FileListBox1->selectAll();
+    }
+
+    int shownWidth() { return picform1->Image1->bitmap().width(); }
+};
+
+} // namespace
+
+TEST_F(SlideTest, ThreeJpegsAndAGifShowTheJpegsInTurn)
+{
+    folderOf({{"a.jpg", 10}, {"b.JPG", 20}, {"c.gif", 0}, {"d.jpeg", 30}});
+    picform1->SpeedButton4->click();
+    EXPECT_EQ(picform1->ListBox1->count(), 3);
+    EXPECT_FALSE(picform1->FileListBox1->item(2)->isSelected());
+    EXPECT_EQ(picform1->StatusBar1->currentMessage(), "Only bitmap and jpg files can be shown as slides");
+    EXPECT_TRUE(picform1->Panel4->isVisible());
+    EXPECT_TRUE(picform1->Timer1->isActive());
+    EXPECT_EQ(picform1->Timer1->interval(), 1000);
+
+    QList<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        picform1->Timer1Timer();
+        shown << shownWidth();
+    }
+    EXPECT_EQ(shown, QList<int>({10, 20, 30, 10, 20}));
+    EXPECT_EQ(picform1->Timer1->interval(), 2000);
+
+    // "1/10th second" takes effect at the next tick.
+    picform1->RadioGroup1->findChildren<QRadioButton*>().at(0)->click();
+    EXPECT_EQ(picform1->SpinEdit1->value(), 100);
+    picform1->Timer1Timer();
+    EXPECT_EQ(picform1->Timer1->interval(), 100);
+
+    // A press on the picture pauses the show.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), picform1->Image1->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picform1->Image1, &press);
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_TRUE(picform1->SpeedButton9->isEnabled());
+    picform1->SpeedButton17->click();
+    EXPECT_TRUE(picform1->Timer1->isActive());
+
+    picform1->SpeedButton41->click();
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_FALSE(picform1->Panel4->isVisible());
+    picform1->hide();
+}
+
+TEST_F(SlideTest, StepsBackAndForth)
+{
+    folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
+    picform1->SpeedButton4->click();
+    picform1->Timer1Timer(); // slide 0
+    // "<<" right after slide 0 goes below the first slide and shows it again.
+    picform1->SpeedButton19->click();
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_EQ(shownWidth(), 10);
+    EXPECT_EQ(picform1->slideindex, 0);
+
+    struct Step {
+        QToolButton* button;
+        int width;
+    };
+    // After ">>" from a step back, ">>" goes on; "<<" goes back one at a time.
+    for (const Step& step : {Step{picform1->SpeedButton18, 20}, Step{picform1->SpeedButton18, 30},
+                             Step{picform1->SpeedButton19, 20}, Step{picform1->SpeedButton19, 10},
+                             Step{picform1->SpeedButton18, 20}}) {
+        step.button->click();
+        EXPECT_EQ(shownWidth(), step.width) << step.button->text().toStdString();
+    }
+    picform1->SpeedButton41->click();
+    picform1->hide();
+}
+
+TEST_F(SlideTest, TooFewSlidesOrAnUnreadableOneEndTheShow)
+{
+    folderOf({{"a.jpg", 10}, {"b.gif", 0}});
+    picform1->SpeedButton4->click();
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_FALSE(picform1->Panel4->isVisible());
+
+    const QString bad = writeBytes("slides/c.jpg", "not a picture");
+    picform1->FileListBox1->clearSelection();
+    picform1->Label3Click();
+    picform1->FileListBox1->selectAll();
+    picform1->SpeedButton4->click();
+    ASSERT_TRUE(picform1->Timer1->isActive());
+    picform1->Timer1Timer();
+    EXPECT_EQ(shownWidth(), 10);
+    picform1->Timer1Timer();
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_EQ(picform1->StatusBar1->currentMessage(), "UNABLE TO DISPLAY " + bad);
+    picform1->SpeedButton41->click();
+    picform1->hide();
+}
+
+TEST_F(BrowserTest, PageListIsSavedLoadedAndShowsItsPictures)
+{
+    const QString a = folder.file("a.bmp"), b = folder.file("b c.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), a));
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), b));
+    picform1->ListBox3->addItems({a, b});
+    const QString list = folder.file("pages.lst");
+    platform::ui::primeFileDialog(list);
+    picform1->SaveFileList1->trigger();
+    EXPECT_EQ(platform::readLines(list), QStringList({a, b}));
+
+    picform1->ClearFileList1->trigger();
+    EXPECT_EQ(picform1->ListBox3->count(), 0);
+    platform::ui::primeFileDialog(list);
+    picform1->LoadFileList1->trigger();
+    ASSERT_EQ(picform1->ListBox3->count(), 2);
+
+    picform1->show();
+    picform1->SpeedButton33->click();
+    EXPECT_TRUE(picform1->Panel12->isVisible());
+    picform1->ListBox3->setCurrentRow(1);
+    picform1->ListBox3Click();
+    EXPECT_FALSE(picform1->Panel12->isVisible());
+    const auto page = platform::readLines(folder.file("imview.html"));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join("\n").contains("src=\"file://" + b + "\""));
+    picform1->hide();
+}
+
+TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
+{
+    const QString pic = folder.file("p.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), pic, 90, false));
+    const QString text = writeBytes("notes.txt", "x");
+    picform1->Panel3->hide();
+    struct Case {
+        QString address;
+        QString message; // first line of the message box; empty for none
+        int entries;
+    };
+    const Case cases[] = {
+        {"ab", "", 0},
+        {"www.example.com/p.jpg", "File does not appear to be on disk", 0},
+        {"HTTP://example.com/p.jpg", "File does not appear to be on disk", 0},
+        {folder.file("missing.jpg"), "", 0},
+        {text, "Click on image first", 0},
+        {QUrl::fromLocalFile(pic).toString(), "", 1},
+        {pic, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        MessageWatch watch;
+        picform1->edit1->setText(c.address);
+        picform1->bitbtn2->click();
+        if (!c.message.isEmpty())
+            EXPECT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 3000));
+        EXPECT_EQ(watch.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(picform1->Listbox4->count(), c.entries);
+    }
+    EXPECT_EQ(picform1->Listbox4->currentText(), pic);
+    EXPECT_FALSE(picform1->Panel3->isHidden());
+
+    // Open File shows the picture's page; a vanished file is reported.
+    picform1->OpenFile1->trigger();
+    EXPECT_EQ(picform1->Label1->text(), pic);
+    EXPECT_TRUE(QFile::exists(folder.file("imview.html")));
+    picform1->Listbox4->removeItem(1);
+    picform1->Listbox4->addItem(folder.file("gone.jpg"));
+    picform1->Listbox4->setCurrentIndex(1);
+    {
+        MessageWatch watch;
+        picform1->OpenFile1->trigger();
+        EXPECT_EQ(watch.messages, QStringList{"File not found"});
+    }
+    picform1->RemoveSelectedfilefromlist1->trigger();
+    EXPECT_EQ(picform1->Listbox4->count(), 1);
+    picform1->SpeedButton15->click();
+    EXPECT_EQ(picform1->Listbox4->count(), 0);
+}
