@@ -204,6 +204,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("FontType1"), {QStringLiteral("preferences-desktop-font")}},
         {QStringLiteral("CopyTexttoClipboard1"), {QStringLiteral("edit-copy")}},
         {QStringLiteral("PasteTextFromClipboard1"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("SpeedButton19"), {QStringLiteral("document-open")}},
+        {QStringLiteral("SpeedButton27"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("SpeedButton93"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("SpeedButton15"), {QStringLiteral("document-print")}},
+        {QStringLiteral("ToolButton35"), {QStringLiteral("document-new")}},
+        {QStringLiteral("OpenTextFile1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("SaveTextFIle1"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("PrintText2"), {QStringLiteral("document-print")}},
 
         // The main menu, by name.
         {QStringLiteral("NewImagePage1"), {QStringLiteral("document-new")}},

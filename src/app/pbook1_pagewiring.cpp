@@ -28,7 +28,7 @@ void TPbook1::connectPageCommands()
     connect(MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
             [this] { opdlg(); });
     connect(MainMenu1->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
-            [this] { domysave(); });
+            [this] { PageControl1->currentWidget() == TabSheet4 ? dosavedit(QStringLiteral("TEMP.RTF")) : domysave(); });
 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         CoolBar1->show();
