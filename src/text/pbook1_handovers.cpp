@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -85,9 +85,14 @@ void TPbook1::buildHandoverControls()
     };
     ToolButton28 = paneButton("ToolButton28", "To Paint", "Copy WSIWYG and Paste into Paint");
     ToolButton34 = paneButton("ToolButton34", "No Blend", "Paste Text Without Text Blending");
-    chktextclear = named(new QCheckBox(tr("Disable Text Blending"), bar), "chktextclear");
+    // The Paint tab's text strip above the page.
+    chktextclear = named(new QCheckBox(tr("Disable Text Blending"), paneltext), "chktextclear");
     chktextclear->setToolTip(tr("Disable text blending for smaller text"));
-    bar->layout()->addWidget(chktextclear);
+    if (!paneltext->layout())
+        new QHBoxLayout(paneltext);
+    paneltext->layout()->setContentsMargins(4, 0, 4, 0);
+    paneltext->layout()->addWidget(chktextclear);
+    static_cast<QBoxLayout*>(paneltext->layout())->addStretch(1);
     ToolButton32 = paneButton("ToolButton32", "Dictionary", "Dictionary");
     ToolButton33 = paneButton("ToolButton33", "Spell", "Spell Checker");
     ToolButton29 = paneButton("ToolButton29", "Scramble", "Scramble Above Image for secure email");
@@ -103,7 +108,18 @@ void TPbook1::buildHandoverControls()
     Edit9 = named(new QLineEdit(this), "Edit9");
     Edit9->hide();
 
-    auto* textBar = TabSheet4->findChild<QToolBar*>(QStringLiteral("TextTabButtons"));
+    // A row of its own under the tab's buttons, so none hides behind the
+    // tool bar's overflow at the window's default width.
+    auto* textBar = named(new QToolBar(TabSheet4), "TextHandoverButtons");
+    textBar->setIconSize(QSize(16, 16));
+    textBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QWidget* buttons = TabSheet4->findChild<QToolBar*>(QStringLiteral("TextTabButtons"));
+    for (int i = 0; i < TabSheet4->layout()->count(); ++i)
+        if (auto* column = qobject_cast<QBoxLayout*>(TabSheet4->layout()->itemAt(i)->layout());
+            column && column->indexOf(buttons) >= 0) {
+            column->insertWidget(column->indexOf(buttons) + 1, textBar);
+            break;
+        }
     const auto textButton = [textBar](const char* name, const char* caption, const char* hint) {
         QToolButton* button =
             speedButton(textBar, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
@@ -111,7 +127,6 @@ void TPbook1::buildHandoverControls()
         return button;
     };
     BitBtn38 = textButton("BitBtn38", "Paint", "Click to copy and paste into the Paint Area.");
-    BitBtn38->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton19 = textButton("SpeedButton19", "Open", "File Open");
     SpeedButton27 = textButton("SpeedButton27", "Save As", "Save As");
     SpeedButton93 = textButton("SpeedButton93", "HTML", "View Page in Browser Window");
