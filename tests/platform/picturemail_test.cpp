@@ -4,9 +4,19 @@
 
 #include <QDesktopServices>
 #include <QObject>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 #include "platform/picturemail.h"
+#include "platform/webview.h"
+#include "testenv.h"
 
 namespace {
 
@@ -35,6 +45,49 @@ TEST(PictureMail, DesktopGetsAnEncodedMailtoAddress)
     EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 2); // "&" in the name makes no third field
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "a&b #1?.gif");
     EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), path);
+}
+
+TEST(PictureMail, PagePicturesMenuOffersTheMail)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.path() + "/my pic#1.png";
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    const QString page = dir.path() + "/page.html";
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body style='margin:0'><img src='" + QUrl::fromLocalFile(picture).toEncoded()
+               + "' width=200 height=200></body></html>");
+    file.close();
+
+    MailCatcher catcher;
+    platform::WebView view;
+    view.setOffersPictureMail(true);
+    view.resize(400, 300);
+    view.show();
+    bool completed = false;
+    QObject::connect(&view, &platform::WebView::navigateComplete, [&](const QUrl&, bool ok) { completed = ok; });
+    view.navigate(page);
+    ASSERT_TRUE(testenv::waitUntil([&] { return completed; }, 30000));
+    testenv::waitUntil([] { return false; }, 500);
+
+    QWidget* surface = view.view()->focusProxy();
+    ASSERT_NE(surface, nullptr);
+    QAction* mail = nullptr;
+    for (int attempt = 0; attempt < 5 && !mail; ++attempt) {
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(50, 50));
+        testenv::waitUntil([&] {
+            for (QMenu* menu : view.findChildren<QMenu*>())
+                if ((mail = menu->findChild<QAction*>("SendPictureAsEmail")))
+                    return true;
+            return false;
+        }, 2000);
+    }
+    ASSERT_NE(mail, nullptr);
+    mail->trigger();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(QUrlQuery(catcher.urls[0]).queryItemValue("body", QUrl::FullyDecoded), picture);
 }
 
 #include "picturemail_test.moc"
