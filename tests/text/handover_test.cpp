@@ -23,6 +23,7 @@
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
 #include "platform/webview.h"
+#include "scrambler/scramble1.h"
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
@@ -317,4 +318,19 @@ TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
     QPdfDocument printed;
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
     EXPECT_TRUE(printed.getAllText(0).text().contains("Printed words"));
+}
+
+TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
+{
+    Pbook1->ptbox1->bitmap().fill(Qt::green);
+    Pbook1->ToolButton29->click();
+    EXPECT_EQ(scramble1->Image5->bitmap(), Pbook1->ptbox1->bitmap());
+    EXPECT_TRUE(scramble1->isVisible());
+
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
+    Pbook1->RichEdit2->setPlainText("words");
+    platform::ui::primeFileDialog(folder.file("TEMP.RTF"), 4);
+    action("SaveImageAs1")->trigger();
+    EXPECT_TRUE(readFile(folder.file("TEMP.RTF")).startsWith("{\\rtf1"));
+    EXPECT_EQ(Pbook1->Label66->text(), folder.file("TEMP.RTF"));
 }
