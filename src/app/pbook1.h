@@ -492,6 +492,36 @@ public:
     void ExampleMovieScript1Click();
     void startHtmlEditor(); // first show
 
+    // --- Text hand-overs ---
+    QToolButton* ToolButton28 = nullptr; // "Copy WSIWYG and Paste into Paint"
+    QToolButton* ToolButton34 = nullptr; // "Paste Text Without Text Blending"
+    QCheckBox* chktextclear = nullptr;   // "Disable Text Blending"
+    QToolButton* ToolButton32 = nullptr; // "Dictionary"
+    QToolButton* ToolButton33 = nullptr; // "Spell Checker"
+    QToolButton* ToolButton29 = nullptr; // the page to the scrambler
+    QToolButton* ToolButton30 = nullptr; // "Prepare for email unscrambled"
+    QToolButton* ToolButton31 = nullptr; // faded background
+    QToolButton* ToolButton35 = nullptr; // new letter-size page
+    QLineEdit* Edit8 = nullptr;          // hidden: the width last copied to Paint
+    QLineEdit* Edit9 = nullptr;          // hidden: its height
+    QToolButton* BitBtn38 = nullptr;     // "Paint"
+    QToolButton* SpeedButton19 = nullptr; // "File Open"
+    QToolButton* SpeedButton27 = nullptr; // "Save As"
+    QToolButton* SpeedButton93 = nullptr; // "View Page in Browser Window"
+    QToolButton* SpeedButton15 = nullptr; // "Print text"
+
+    void CopytoPaint1Click(); // the pane as shown, pasted onto the page
+    void CopytoPaint1R();     // the HTML editor's lines, pasted onto the page
+    // True only when the HTML document was written.
+    bool dosavedit(const QString& name);
+    void openTextFile();
+    void viewPageInBrowser();
+    void printHtmlText();
+    void spellCheckSelection();
+    void lookUpSelection();
+    void prepareEmailPicture();
+    void fadeForBackground();
+
     void dostart();
     bool doopeninganim();
     // Shows or hides the panes as "bin/tools.cfg" says.
@@ -851,6 +881,10 @@ private:
     void buildTagPanel();
     void buildColorCodePanel();
     void buildTextMenu();
+    void buildHandoverControls();
+    void pasteTextPicture(const QImage& bitmap);
+    void showInImageBrowser(const QString& address);
+    platform::RichEdit* activeTextEditor() const;
     bool loadSnippet(const QString& file);
     void setTagName(const QString& file);
     void saveTagList();

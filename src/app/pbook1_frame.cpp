@@ -108,6 +108,7 @@ void TPbook1::buildFrame()
     buildHtmlEditor();
     buildTextMenu();
     buildPopupMenu4();
+    buildHandoverControls();
     platform::keepStayOnTopClear(menuBar());
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.

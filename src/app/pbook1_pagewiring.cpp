@@ -32,7 +32,10 @@ void TPbook1::connectPageCommands()
     connect(MainMenu1->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
             [this] {
                 platform::ui::letRun();
-                domysave();
+                if (PageControl1->currentWidget() == TabSheet4)
+                    dosavedit(QStringLiteral("TEMP.RTF"));
+                else
+                    domysave();
             });
 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {

@@ -398,6 +398,8 @@ void Tpicform1::buildViews()
     auto* webLayout = new QVBoxLayout(Panel11);
     webLayout->setContentsMargins(1, 1, 1, 1);
     WebBrowser1 = named(new platform::WebView(Panel11), QStringLiteral("WebBrowser1"));
+    // The generated pages tell the user to right-click a picture to mail it.
+    WebBrowser1->setOffersPictureMail(true);
     webLayout->addWidget(WebBrowser1);
     Panel11->hide();
 }

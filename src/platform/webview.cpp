@@ -1,7 +1,9 @@
 #include "platform/webview.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -9,6 +11,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+
+#include "platform/picturemail.h"
 
 namespace platform {
 
@@ -74,6 +78,21 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 
     view_->setPage(page);
     layout->addWidget(view_);
+
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = view_->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
+        if (offersPictureMail_ && request && request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage
+            && request->mediaUrl().isLocalFile()) {
+            const QString path = request->mediaUrl().toLocalFile();
+            QAction* mail = menu->addAction(tr("Send Picture as E-mail"));
+            mail->setObjectName(QStringLiteral("SendPictureAsEmail"));
+            connect(mail, &QAction::triggered, menu, [path] { mailPicture(path); });
+        }
+        menu->popup(view_->mapToGlobal(at));
+    });
 
     connect(page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { busy_ = true; });

@@ -33,6 +33,9 @@ public:
     QString locationName() const; // the page title
     QWebEngineView* view() const { return view_; }
 
+    // Pictures of local files get "Send Picture as E-mail" in their menu.
+    void setOffersPictureMail(bool on) { offersPictureMail_ = on; }
+
 signals:
     void statusTextChanged(const QString& text);
     void titleChanged(const QString& title);
@@ -44,6 +47,7 @@ signals:
 private:
     QWebEngineView* view_ = nullptr;
     bool busy_ = false;
+    bool offersPictureMail_ = false;
 };
 
 } // namespace platform

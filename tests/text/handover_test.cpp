@@ -1,0 +1,336 @@
+#include <QAction>
+#include <algorithm>
+#include <functional>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPdfDocument>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/pbook1.h"
+#include "app/preference.h"
+#include "app/windows.h"
+#include "browser/picform1.h"
+#include "platform/imagecontrol.h"
+#include "platform/richtext/richedit.h"
+#include "platform/ui/filedialog.h"
+#include "platform/webview.h"
+#include "scrambler/scramble1.h"
+#include "text/handovernames.h"
+#include "text/textpicture.h"
+#include "textfixture.h"
+
+namespace {
+
+QAction* action(const char* name)
+{
+    return Pbook1->findChild<QAction*>(QLatin1String(name));
+}
+
+// Rows of the picture holding a pixel that is not white.
+QList<int> inkedRows(const QImage& image)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
+                rows << y;
+                break;
+            }
+    }
+    return rows;
+}
+
+int firstInkedColumn(const QImage& image)
+{
+    int first = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < first; ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                first = x;
+    }
+    return first;
+}
+
+// Where the web view is asked to go; nothing is fetched.
+struct CaughtNavigation {
+    explicit CaughtNavigation(platform::WebView* view)
+    {
+        QObject::connect(view, &platform::WebView::beforeNavigate, view, [this](const QUrl& url, bool* cancel) {
+            urls << url;
+            *cancel = true;
+        });
+    }
+    QList<QUrl> urls;
+};
+
+} // namespace
+
+TEST(TextHandoverNames, SavedNamesGetTheirFiltersExtension)
+{
+    const struct {
+        int filter;
+        const char* name;
+        const char* saved;
+    } cases[] = {{1, "x.htm", "x.htm.html"}, {1, "x.HTML", "x.HTML"}, {2, "n.txt", "n.txt"}, {2, "n.rtf", "n.rtf.txt"},
+                 {3, "z.dat", "z.dat"},      {4, "s.txt", "s.txt.rtf"}, {4, "s.Rtf", "s.Rtf"}};
+    for (const auto& tc : cases)
+        EXPECT_EQ(savedTextName(tc.name, tc.filter), tc.saved) << tc.filter << " " << tc.name;
+}
+
+TEST(TextHandoverNames, LookupEncodesTheSelection)
+{
+    EXPECT_EQ(lookupAddress("https://dict.example", QString::fromUtf8("café & b#1")),
+              "https://dict.example/search?q=caf%C3%A9%20%26%20b%231");
+    EXPECT_EQ(lookupAddress("https://dict.example/", ""), "https://dict.example/search?q=");
+}
+
+TEST(TextHandoverNames, EmailPictureDateKeepsOnlyDigits)
+{
+    EXPECT_EQ(emailPictureName("/p/", "12/17/26"), "/p/clpcache/TMP_12-17-26.gif");
+    EXPECT_EQ(emailPictureName("/p/", QString::fromUtf8("17. Dez. 2026")), "/p/clpcache/TMP_17-------2026.gif");
+}
+
+TEST(TextHandoverPicture, LinesAreStackedFromTwoAtFiveAcross)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(10);
+    const QStringList lines{"one", "a longer line", "end"};
+    const TextPicture picture = textLinesPicture(lines, font, Qt::black);
+    const QFontMetrics metrics(font, &picture.bitmap);
+    const int h = metrics.height();
+    const int widest = metrics.horizontalAdvance("a longer line");
+    ASSERT_EQ(picture.bitmap.size(), QSize(widest + 10, 3 * h + 6));
+    EXPECT_GE(firstInkedColumn(picture.bitmap), 5);
+    const QList<int> rows = inkedRows(picture.bitmap);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_GE(rows.first(), 2);
+    EXPECT_LT(rows.last(), 2 + 3 * h);
+    for (int i = 0; i < 3; ++i) // each line inks its own band
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int y) { return y >= 2 + i * h && y < 2 + (i + 1) * h; }))
+            << i;
+
+    EXPECT_TRUE(textLinesPicture({}, font, Qt::black).bitmap.isNull());
+    font.setPointSize(400);
+    const TextPicture tall = textLinesPicture(QStringList(60, "x"), font, Qt::black);
+    EXPECT_TRUE(tall.tooLarge);
+    EXPECT_TRUE(tall.bitmap.isNull());
+}
+
+TEST_F(TextTest, SaveAsWritesByFilterAndTypedName)
+{
+    Pbook1->RichEdit2->setPlainText("<HTML>\n</HTML>");
+    const struct {
+        int filter;
+        const char* typed;
+        const char* written;
+        bool plain;
+    } cases[] = {{1, "x.htm", "x.htm.html", true}, {2, "n.txt", "n.txt", true}, {3, "z.dat", "z.dat", false},
+                 {4, "s.txt", "s.txt.rtf", false}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.typed);
+        platform::ui::primeFileDialog(folder.file(tc.typed), tc.filter);
+        Pbook1->SpeedButton27->click();
+        const QByteArray written = readFile(folder.file(tc.written));
+        EXPECT_EQ(written == "<HTML>\n</HTML>", tc.plain);
+        EXPECT_EQ(written.startsWith("{\\rtf1"), !tc.plain);
+        EXPECT_EQ(Pbook1->Label66->text(), folder.file(tc.written));
+    }
+
+    // The question names the file that would be replaced; "No" and Cancel
+    // write nothing and keep the document's name.
+    Pbook1->RichEdit2->setPlainText("changed");
+    QStringList asked;
+    answerQuestions({"No"}, &asked);
+    platform::ui::primeFileDialog(folder.file("x.htm"), 1);
+    EXPECT_FALSE(Pbook1->dosavedit(Pbook1->Label66->text()));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.value(0).contains(folder.file("x.htm.html")));
+    platform::ui::primeFileDialog(QString());
+    EXPECT_FALSE(Pbook1->dosavedit(Pbook1->Label66->text()));
+    EXPECT_EQ(readFile(folder.file("x.htm.html")), "<HTML>\n</HTML>");
+    EXPECT_EQ(Pbook1->Label66->text(), folder.file("s.txt.rtf"));
+}
+
+TEST_F(TextTest, OpenAsksOverChangedTextAndReadsByContent)
+{
+    Pbook1->RichEdit2->setPlainText("keep me");
+    Pbook1->RichEdit2->document()->setModified(true);
+    QStringList asked;
+    answerQuestions({"No"}, &asked);
+    Pbook1->SpeedButton19->click();
+    EXPECT_EQ(asked, QStringList{"Ok to clear text?"});
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "keep me");
+
+    const QString rtf = writeFile("letter.txt", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain \\b bold\\b0\\par}");
+    Pbook1->RichEdit2->document()->setModified(false);
+    Pbook1->RichEdit2->setPlainTextMode(true);
+    platform::ui::primeFileDialog(rtf);
+    action("OpenTextFile1")->trigger();
+    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "plain bold");
+    QTextCursor at(Pbook1->RichEdit2->document());
+    at.setPosition(8);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_FALSE(Pbook1->RichEdit2->plainTextMode());
+    EXPECT_EQ(Pbook1->Label66->text(), rtf);
+}
+
+TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
+{
+    Pbook1->RichEdit2->clear();
+    Pbook1->BitBtn38->click();
+    EXPECT_FALSE(Pbook1->clpmap1->isVisible());
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(10);
+    Pbook1->RichEdit2->setEditorFont(font);
+    Pbook1->RichEdit2->setEditorColor(QColor(0, 0, 200));
+    Pbook1->RichEdit2->setPlainText("one\ntwo\nthree");
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
+    Pbook1->BitBtn38->click();
+    const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
+    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), expected);
+    EXPECT_EQ(Pbook1->blendshade, platform::makeTColor(0, 0, 200));
+    EXPECT_EQ(Pbook1->blendtransparent, platform::colors::white);
+    EXPECT_TRUE(Pbook1->textblend);
+}
+
+TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
+{
+    Pbook1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
+    Pbook1->Editor->setPlainText("Hello there");
+    QApplication::processEvents();
+    action("CopytoPaint1")->trigger();
+    const QImage clip = Pbook1->clpmap1->bitmap();
+    ASSERT_EQ(clip.size(), QSize(850, 1100));
+    const int w = Pbook1->Edit8->text().toInt(), h = Pbook1->Edit9->text().toInt();
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(firstInkedColumn(clip.copy(w, 0, 850 - w, 1100)), 850 - w); // nothing beyond the pane
+    const QList<int> rows = inkedRows(clip);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_LT(rows.first(), 40); // the first line sits at the top
+    EXPECT_LT(firstInkedColumn(clip), 40);
+    EXPECT_EQ(inkedRows(clip.copy(0, h, 850, 1100 - h)), QList<int>{});
+}
+
+TEST_F(TextTest, BlendingControlsShareOneState)
+{
+    QAction* item = action("TextBlending1");
+    QMenu* edit = Pbook1->menuBar()->findChild<QMenu*>("EditMenu");
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool blend;
+        bool ticked;
+    } steps[] = {
+        {"tick the box", [] { Pbook1->chktextclear->setChecked(true); }, false, true},
+        {"untick the box", [] { Pbook1->chktextclear->setChecked(false); }, true, false},
+        {"tick it again", [] { Pbook1->chktextclear->setChecked(true); }, false, true},
+        {"menu item", [item] { item->trigger(); }, true, false},
+        {"menu item again", [item] { item->trigger(); }, false, true},
+        {"no-blend button", [] { Pbook1->ToolButton34->click(); }, false, true},
+        {"a paste from file clears it", [] {
+             Pbook1->chktextclear->setChecked(false);
+             Pbook1->textblend = false;
+         }, false, false},
+        {"menu item turns it on", [item] { item->trigger(); }, true, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        EXPECT_EQ(Pbook1->textblend, s.blend);
+        EXPECT_EQ(Pbook1->chktextclear->isChecked(), s.ticked);
+        emit edit->aboutToShow();
+        EXPECT_EQ(item->isChecked(), s.blend);
+    }
+}
+
+TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
+{
+    preference->Edit1->setText("https://dict.example");
+    CaughtNavigation caught(picform1->WebBrowser1);
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
+    Pbook1->RichEdit2->setPlainText(QString::fromUtf8("café & b#1"));
+    Pbook1->RichEdit2->selectAll();
+    action("LookupwordinDictionary1")->trigger();
+    QTRY_COMPARE(caught.urls.size(), 1);
+    EXPECT_EQ(caught.urls[0].toEncoded(), "https://dict.example/search?q=caf%C3%A9%20%26%20b%231");
+    EXPECT_TRUE(picform1->isVisible());
+}
+
+TEST_F(TextTest, EmailPictureIsOneGifADay)
+{
+    Pbook1->ptbox1->bitmap().fill(Qt::red);
+    Pbook1->ToolButton30->click();
+    const QDir cache(folder.file("clpcache"));
+    QStringList gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
+    ASSERT_EQ(gifs.size(), 1);
+    const QByteArray first = readFile(cache.filePath(gifs[0]));
+    Pbook1->ptbox1->bitmap().fill(Qt::blue);
+    Pbook1->ToolButton30->click();
+    gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
+    ASSERT_EQ(gifs.size(), 1);
+    EXPECT_NE(readFile(cache.filePath(gifs[0])), first);
+}
+
+TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
+{
+    Pbook1->ptbox1->bitmap().fill(Qt::red);
+    Pbook1->pagemodified = true;
+    const QImage before = Pbook1->ptbox1->bitmap().copy();
+    QStringList asked;
+    answerQuestions({"Cancel"}, &asked);
+    Pbook1->ToolButton31->click();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), before);
+}
+
+TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
+{
+    const QString page = folder.file("a b#c.html");
+    Pbook1->RichEdit2->setPlainText("<html><title>shown</title><body>hi</body></html>");
+    platform::ui::primeFileDialog(page, 1);
+    Pbook1->SpeedButton93->click();
+    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet8);
+    QTRY_COMPARE_WITH_TIMEOUT(Pbook1->WebBrowser2->committedLocation(), QUrl::fromLocalFile(page), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(Pbook1->WebBrowser2->locationName(), QString("shown"), 15000);
+}
+
+TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
+{
+    Pbook1->RichEdit2->setPlainText("Printed words");
+    const QString pdf = folder.file("text.pdf");
+    platform::ui::primePrintDialog(pdf);
+    Pbook1->SpeedButton15->click();
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+    EXPECT_TRUE(printed.getAllText(0).text().contains("Printed words"));
+}
+
+TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
+{
+    Pbook1->ptbox1->bitmap().fill(Qt::green);
+    Pbook1->ToolButton29->click();
+    EXPECT_EQ(scramble1->Image5->bitmap(), Pbook1->ptbox1->bitmap());
+    EXPECT_TRUE(scramble1->isVisible());
+
+    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
+    Pbook1->RichEdit2->setPlainText("words");
+    platform::ui::primeFileDialog(folder.file("TEMP.RTF"), 4);
+    action("SaveImageAs1")->trigger();
+    EXPECT_TRUE(readFile(folder.file("TEMP.RTF")).startsWith("{\\rtf1"));
+    EXPECT_EQ(Pbook1->Label66->text(), folder.file("TEMP.RTF"));
+}
