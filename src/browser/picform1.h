@@ -276,7 +276,8 @@ public:
     void SpeedButton5Click();  // "load into Paint"
     void LoadintoPaintArea1Click();
     void LoadList1Click();
-    void resizem();
+    // True unless the Resize dialog was left without OK.
+    bool resizem();
     void butsaveClick();
     void SpeedButton10Click(); // copy
     void CopyImage1Click();
@@ -326,6 +327,10 @@ public:
     void SaveFileList1Click();
     void SpeedButton45Click(); // bitbtn2
     void OpenFile1Click();
+
+    // --- Batch commands on the batch list ---
+    void BitBtn4Click(); // "Resize All =>>"
+    void BitBtn3Click(); // "Move FIles =>>"
 
     // --- Title commands, home page and the update check ---
     void WebBrowser1TitleChange(const QString& title);

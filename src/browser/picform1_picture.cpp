@@ -129,10 +129,10 @@ void Tpicform1::finishSelection()
     Image1->update();
 }
 
-void Tpicform1::resizem()
+bool Tpicform1::resizem()
 {
     if (Image1->pictureKind() != Kind::Bitmap)
-        return;
+        return true;
     const bool checknotWas = ResizeForm->checknot->isChecked();
     ResizeForm->checknot->setChecked(false);
     ResizeForm->chkpic->setChecked(true);
@@ -161,10 +161,11 @@ void Tpicform1::resizem()
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     if (answer != QDialog::Accepted)
-        return;
+        return false;
     if (mydialog1->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),
                         Tmydialog1::YesNo) == 0)
         butsaveClick();
+    return true;
 }
 
 void Tpicform1::butsaveClick()

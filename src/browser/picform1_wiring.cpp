@@ -98,7 +98,9 @@ void Tpicform1::connectCommands()
     // Tool bar.
     click(SpeedButton5, &Tpicform1::SpeedButton5Click);
     click(butsave, &Tpicform1::butsaveClick);
-    click(SpeedButton12, &Tpicform1::resizem);
+    connect(SpeedButton12, &QToolButton::clicked, this, [this] { resizem(); });
+    click(BitBtn4, &Tpicform1::BitBtn4Click);
+    click(BitBtn3, &Tpicform1::BitBtn3Click);
     click(SpeedButton10, &Tpicform1::SpeedButton10Click);
     click(SpeedButton2, &Tpicform1::SpeedButton2Click);
     click(SpeedButton36, &Tpicform1::SpeedButton36Click);
