@@ -111,17 +111,9 @@ void Tsavescrambfrm::buildControls()
         ++number;
     }
 
-    auto* bottom = new QHBoxLayout;
-    bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
-    bg1->setRange(0, 100);
-    bg1->hide();
-    bottom->addWidget(bg1, 1);
     DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
     CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
-    bottom->addStretch(0);
-    bottom->addWidget(DoneButton);
-    bottom->addWidget(CancelButton);
-    page->addLayout(bottom);
+    bg1 = scrambler::addProgressRow(this, page, {DoneButton, CancelButton});
 
     const struct {
         QPushButton* button;

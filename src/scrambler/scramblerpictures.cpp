@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -41,6 +43,21 @@ void giveBufferBack(QSize size)
 {
     picform1->Image1->setBitmap(platform::makeBitmap(size.width(), size.height()));
     picform1->setWindowTitle(QStringLiteral("Temp.bmp"));
+}
+
+QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    auto* bar = new QProgressBar(window);
+    bar->setObjectName(QStringLiteral("bg1"));
+    bar->setRange(0, 100);
+    bar->hide();
+    row->addWidget(bar, 1);
+    row->addStretch(0);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    page->addLayout(row);
+    return bar;
 }
 
 QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageControl* image, QSize minimum)

@@ -7,12 +7,15 @@
 #include <QList>
 #include <QSize>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "scrambler/scrambleprogress.h"
 
+class QBoxLayout;
 class QFrame;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -32,6 +35,10 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
 // The picture buffer given back after a window used it: a white bitmap of
 // this size under the caption "Temp.bmp".
 void giveBufferBack(QSize size);
+
+// The row a scrambler window ends with, added to page: its hidden progress
+// bar "bg1", growing, then buttons at the right.
+QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer_list<QPushButton*> buttons);
 
 // A picture shown stretched in a small sunken frame.
 QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageControl* image, QSize minimum);
