@@ -4,17 +4,11 @@
 
 #include "animation/scriptcompose.h"
 #include "platform/raster/bitmap.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // A foreground with a white (transparent) first column and a colour that
 // changes with every pixel, so a wrong place or a wrong share shows.

@@ -22,15 +22,9 @@
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
+#include "testpictures.h"
 
 namespace {
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 QByteArray fileBytes(const QString& path)
 {

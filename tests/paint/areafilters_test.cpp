@@ -15,17 +15,11 @@
 #include "paint/pagefilters.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/rowbands.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 QRgb grey(int v) { return qRgb(v, v, v); }
 

@@ -17,17 +17,11 @@
 #include "paint/station1.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/ui/filedialog.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Every pixel different, so a result one pixel off its place shows.
 QImage gradient(int w, int h)

@@ -13,17 +13,11 @@
 #include "paint/logostamp.h"
 #include "paint/mapper.h"
 #include "platform/raster/bitmap.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Every pixel a colour of its own, so misplaced pixels show.
 QImage numbered(int w, int h)

@@ -26,17 +26,11 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/spinbutton.h"
 #include "platform/ui/filedialog.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 QImage numbered(int w, int h)
 {

@@ -10,17 +10,11 @@
 #include "paint/logostamp.h"
 #include "paint/softfocus.h"
 #include "platform/raster/tcolor.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Scattered colours, so a pixel read from the wrong neighbour shows.
 QImage numbered(int w, int h)

@@ -27,17 +27,11 @@
 #include "paint/softfocus.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
+#include "testpictures.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 QImage gradient(int w, int h)
 {

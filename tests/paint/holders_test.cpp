@@ -23,15 +23,9 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
+#include "testpictures.h"
 
 namespace {
-
-QImage filled(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
