@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the scrambler's shipped files in data/: the Scramble tab's explanatory
-# picture and the Workgroup tab's example page (a key picture, a picture
-# scrambled with it through the program's own scramble, and the page showing
-# both). The example's plain picture also goes to the tests' fixtures, where a
+# Makes the scrambler's shipped pictures in data/: the Scramble tab's
+# explanatory picture and the two pictures of the Workgroup tab's example page
+# (a key picture and a picture scrambled with it through the program's own
+# scramble; the page showing both, example.html, is kept as written). The example's plain picture also goes to the tests' fixtures, where a
 # test checks that the shipped scramble still unscrambles to it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -61,34 +61,3 @@ g++ -std=c++20 -O2 -fPIC -I"$src" "$root/scripts/make-scramble-example.cpp" \
     "$src/scrambler/scramble.cpp" "$src/scrambler/scramble_full.cpp" "$src/scrambler/scrambleprogress.cpp" \
     "$src/platform/raster/bitmap.cpp" "$src/platform/raster/tcolor.cpp" $qt -o "$work/make-scramble-example"
 "$work/make-scramble-example" "$fixtures/workgroup-plain.png" "$example/key.png" "$example/scrambled.png"
-
-cat > "$example/example.html" <<'HTML'
-<!DOCTYPE html>
-<html>
-<head>
-<meta charset="utf-8">
-<title>Workgroup example</title>
-<style>
-body { font-family: sans-serif; margin: 1.5em; max-width: 46em; color: #1d3557; background: #f1faee; }
-img { border: 1px solid #1d3557; margin: 0.5em 0; }
-</style>
-</head>
-<body>
-<h1>Workgroup example</h1>
-<p>This page stands for a group's web site. The picture below is scrambled with the key picture under it;
-a group would keep its key to itself and publish only scrambled pictures.</p>
-<h2>A scrambled picture</h2>
-<p><img src="scrambled.png" width="356" alt="scrambled picture"></p>
-<h2>The group's key picture</h2>
-<p><img src="key.png" alt="key picture"></p>
-<h2>Try it</h2>
-<ol>
-<li>Right-click the scrambled picture, choose Copy Image, and click the lower Click Paste box.</li>
-<li>Right-click the key picture, choose Copy Image, and click the upper Click Paste box.</li>
-<li>Press UN-SCRAMBLE.</li>
-</ol>
-<p>The scrambled picture shows here at half its width, as a group's page might show a thumbnail;
-what is copied is the whole picture.</p>
-</body>
-</html>
-HTML
