@@ -39,6 +39,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/ui/waitcursor.h"
 #include "scrambler/scramble1.h"
@@ -77,8 +78,7 @@ void TAnimCap1::buildMenus()
     MainMenu1 = platform::ui::named(new QMenuBar(this), "MainMenu1");
     layout()->setMenuBar(MainMenu1);
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
+        QAction* action = platform::ui::addNamedItem(menu, name, text);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };

@@ -36,6 +36,7 @@
 #include "platform/spinbutton.h"
 #include "platform/textfile.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -290,8 +291,7 @@ void TTransform1::buildMenus()
     MainMenu1 = named(new QMenuBar(this), "MainMenu1");
     layout()->setMenuBar(MainMenu1);
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
+        QAction* action = platform::ui::addNamedItem(menu, name, text);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };

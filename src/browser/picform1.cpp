@@ -37,6 +37,7 @@
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
 #include "platform/screenplace.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
 
@@ -54,13 +55,6 @@ QToolButton* toolButton(QWidget* parent, QLayout* layout, const char* name, cons
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(button);
     return button;
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& text)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    return action;
 }
 
 QFrame* panel(QWidget* parent, const char* name)
@@ -408,94 +402,94 @@ void Tpicform1::buildMenus()
 {
     File1 = MainMenu1->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    LoadList1 = menuItem(File1, "LoadList1", QStringLiteral("Load Image File into Paint"));
-    LoadintoPaintArea1 = menuItem(File1, "LoadintoPaintArea1", QStringLiteral("&Load Image into Paint Area"));
-    SaveAs1 = menuItem(File1, "SaveAs1", QStringLiteral("&Save As..."));
+    LoadList1 = platform::ui::addNamedItem(File1, "LoadList1", QStringLiteral("Load Image File into Paint"));
+    LoadintoPaintArea1 = platform::ui::addNamedItem(File1, "LoadintoPaintArea1", QStringLiteral("&Load Image into Paint Area"));
+    SaveAs1 = platform::ui::addNamedItem(File1, "SaveAs1", QStringLiteral("&Save As..."));
     CopyFilePathtoclipboard1 =
-        menuItem(File1, "CopyFilePathtoclipboard1", QStringLiteral("&Copy File Path to clipboard"));
+        platform::ui::addNamedItem(File1, "CopyFilePathtoclipboard1", QStringLiteral("&Copy File Path to clipboard"));
     File1->addSeparator();
-    Done1 = menuItem(File1, "Done1", QStringLiteral("Exit Browser"));
+    Done1 = platform::ui::addNamedItem(File1, "Done1", QStringLiteral("Exit Browser"));
 
     QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    CopyImage1 = menuItem(edit, "CopyImage1", QStringLiteral("Copy Image"));
-    PasteimageontoImage1 = menuItem(edit, "PasteimageontoImage1", QStringLiteral("&Paste image onto Image"));
-    PasteIntoPaint1 = menuItem(edit, "PasteIntoPaint1", QStringLiteral("&Paste Into Paint"));
-    C1 = menuItem(edit, "C1", QStringLiteral("Clip"));
+    CopyImage1 = platform::ui::addNamedItem(edit, "CopyImage1", QStringLiteral("Copy Image"));
+    PasteimageontoImage1 = platform::ui::addNamedItem(edit, "PasteimageontoImage1", QStringLiteral("&Paste image onto Image"));
+    PasteIntoPaint1 = platform::ui::addNamedItem(edit, "PasteIntoPaint1", QStringLiteral("&Paste Into Paint"));
+    C1 = platform::ui::addNamedItem(edit, "C1", QStringLiteral("Clip"));
 
     View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));
-    SidePanel1 = menuItem(View1, "SidePanel1", QStringLiteral("Side Panel"));
-    oolBar1 = menuItem(View1, "oolBar1", QStringLiteral("Tool Bar"));
-    resizepanel = menuItem(View1, "resizepanel", QStringLiteral("Resize All Panel"));
+    SidePanel1 = platform::ui::addNamedItem(View1, "SidePanel1", QStringLiteral("Side Panel"));
+    oolBar1 = platform::ui::addNamedItem(View1, "oolBar1", QStringLiteral("Tool Bar"));
+    resizepanel = platform::ui::addNamedItem(View1, "resizepanel", QStringLiteral("Resize All Panel"));
     for (QAction* item : {SidePanel1, oolBar1, resizepanel})
         item->setCheckable(true);
     View1->addSeparator();
     FileSelectOptionsMenu1 =
-        menuItem(View1, "FileSelectOptionsMenu1", QStringLiteral("Selected Files &Options  Menu"));
+        platform::ui::addNamedItem(View1, "FileSelectOptionsMenu1", QStringLiteral("Selected Files &Options  Menu"));
     BrosweDatabse1 =
-        menuItem(View1, "BrosweDatabse1", QStringLiteral("&View Selected Files Menu - Database Related"));
-    SlideShowMenu1 = menuItem(View1, "SlideShowMenu1", QStringLiteral("&Slide Show Menu..."));
-    N14 = menuItem(View1, "N14", QStringLiteral("Explorer"));
-    Usenet1 = menuItem(View1, "Usenet1", QStringLiteral("Usenet"));
+        platform::ui::addNamedItem(View1, "BrosweDatabse1", QStringLiteral("&View Selected Files Menu - Database Related"));
+    SlideShowMenu1 = platform::ui::addNamedItem(View1, "SlideShowMenu1", QStringLiteral("&Slide Show Menu..."));
+    N14 = platform::ui::addNamedItem(View1, "N14", QStringLiteral("Explorer"));
+    Usenet1 = platform::ui::addNamedItem(View1, "Usenet1", QStringLiteral("Usenet"));
 
     QMenu* programs = MainMenu1->addMenu(QStringLiteral("&Programs"));
     programs->setObjectName(QStringLiteral("Programs1"));
-    Paint1 = menuItem(programs, "Paint1", QStringLiteral("&Paint"));
-    AnimationCreation1 = menuItem(programs, "AnimationCreation1", QStringLiteral("&Animation Creation"));
-    UseListtocreateanimatedgif1 = menuItem(programs, "UseListtocreateanimatedgif1",
+    Paint1 = platform::ui::addNamedItem(programs, "Paint1", QStringLiteral("&Paint"));
+    AnimationCreation1 = platform::ui::addNamedItem(programs, "AnimationCreation1", QStringLiteral("&Animation Creation"));
+    UseListtocreateanimatedgif1 = platform::ui::addNamedItem(programs, "UseListtocreateanimatedgif1",
                                            QStringLiteral("&Use file List to create animated gif"));
-    Segmorph1 = menuItem(programs, "Segmorph1", QStringLiteral("&Segmorph"));
-    ImageScrambler1 = menuItem(programs, "ImageScrambler1", QStringLiteral("&Image Scrambler"));
-    ImageBrowser1 = menuItem(programs, "ImageBrowser1", QStringLiteral("&Workgroup Reader"));
+    Segmorph1 = platform::ui::addNamedItem(programs, "Segmorph1", QStringLiteral("&Segmorph"));
+    ImageScrambler1 = platform::ui::addNamedItem(programs, "ImageScrambler1", QStringLiteral("&Image Scrambler"));
+    ImageBrowser1 = platform::ui::addNamedItem(programs, "ImageBrowser1", QStringLiteral("&Workgroup Reader"));
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    HelpIndex1 = menuItem(help, "HelpIndex1", QStringLiteral("&Help Index"));
+    HelpIndex1 = platform::ui::addNamedItem(help, "HelpIndex1", QStringLiteral("&Help Index"));
     MakingMoviesfortheWeb1 =
-        menuItem(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"));
+        platform::ui::addNamedItem(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"));
 
     SlideMenu = new QMenu(this);
     SlideMenu->setObjectName(QStringLiteral("SlideMenu"));
-    Slides1 = menuItem(SlideMenu, "Slides1", QStringLiteral("&Slides"));
-    Pause1 = menuItem(SlideMenu, "Pause1", QStringLiteral("&Pause"));
-    Play1 = menuItem(SlideMenu, "Play1", QStringLiteral("P&lay"));
-    Prev1 = menuItem(SlideMenu, "Prev1", QStringLiteral("Pr&ev"));
-    Next1 = menuItem(SlideMenu, "Next1", QStringLiteral("&Next"));
-    Stop1 = menuItem(SlideMenu, "Stop1", QStringLiteral("&Stop"));
+    Slides1 = platform::ui::addNamedItem(SlideMenu, "Slides1", QStringLiteral("&Slides"));
+    Pause1 = platform::ui::addNamedItem(SlideMenu, "Pause1", QStringLiteral("&Pause"));
+    Play1 = platform::ui::addNamedItem(SlideMenu, "Play1", QStringLiteral("P&lay"));
+    Prev1 = platform::ui::addNamedItem(SlideMenu, "Prev1", QStringLiteral("Pr&ev"));
+    Next1 = platform::ui::addNamedItem(SlideMenu, "Next1", QStringLiteral("&Next"));
+    Stop1 = platform::ui::addNamedItem(SlideMenu, "Stop1", QStringLiteral("&Stop"));
 
     PageListMenu = new QMenu(this);
     PageListMenu->setObjectName(QStringLiteral("PageListMenu"));
-    LoadFileList1 = menuItem(PageListMenu, "LoadFileList1", QStringLiteral("&Load File List"));
-    SaveFileList1 = menuItem(PageListMenu, "SaveFileList1", QStringLiteral("&Save File List"));
-    ClearFileList1 = menuItem(PageListMenu, "ClearFileList1", QStringLiteral("&Clear File List"));
+    LoadFileList1 = platform::ui::addNamedItem(PageListMenu, "LoadFileList1", QStringLiteral("&Load File List"));
+    SaveFileList1 = platform::ui::addNamedItem(PageListMenu, "SaveFileList1", QStringLiteral("&Save File List"));
+    ClearFileList1 = platform::ui::addNamedItem(PageListMenu, "ClearFileList1", QStringLiteral("&Clear File List"));
 
     BatchListMenu = new QMenu(this);
     BatchListMenu->setObjectName(QStringLiteral("BatchListMenu"));
     RemoveSelectedfilefromlist1 =
-        menuItem(BatchListMenu, "RemoveSelectedfilefromlist1", QStringLiteral("Remove Selected file from list"));
-    OpenFile1 = menuItem(BatchListMenu, "OpenFile1", QStringLiteral("Open File"));
+        platform::ui::addNamedItem(BatchListMenu, "RemoveSelectedfilefromlist1", QStringLiteral("Remove Selected file from list"));
+    OpenFile1 = platform::ui::addNamedItem(BatchListMenu, "OpenFile1", QStringLiteral("Open File"));
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    menuItem(PopupMenu2, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
-    menuItem(PopupMenu2, "RecallSelectedFile1", QStringLiteral("&Recall Selected File"));
+    platform::ui::addNamedItem(PopupMenu2, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
+    platform::ui::addNamedItem(PopupMenu2, "RecallSelectedFile1", QStringLiteral("&Recall Selected File"));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    menuItem(PopupMenu3, "Zoom12", QStringLiteral("Zoom - &1:2   JPEG only"));
-    menuItem(PopupMenu3, "Zoom14", QStringLiteral("Zoom - 1:&4 JPEG only"));
-    menuItem(PopupMenu3, "Normal1", QStringLiteral("&Normal "));
-    menuItem(PopupMenu3, "Zoom21", QStringLiteral("&Zoom +  &2:1"));
-    menuItem(PopupMenu3, "Zoom41", QStringLiteral("Zoo&m +  4:1"));
+    platform::ui::addNamedItem(PopupMenu3, "Zoom12", QStringLiteral("Zoom - &1:2   JPEG only"));
+    platform::ui::addNamedItem(PopupMenu3, "Zoom14", QStringLiteral("Zoom - 1:&4 JPEG only"));
+    platform::ui::addNamedItem(PopupMenu3, "Normal1", QStringLiteral("&Normal "));
+    platform::ui::addNamedItem(PopupMenu3, "Zoom21", QStringLiteral("&Zoom +  &2:1"));
+    platform::ui::addNamedItem(PopupMenu3, "Zoom41", QStringLiteral("Zoo&m +  4:1"));
     PopupMenu3->addSeparator();
-    menuItem(PopupMenu3, "RGB1", QStringLiteral("RGB"));
-    menuItem(PopupMenu3, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
+    platform::ui::addNamedItem(PopupMenu3, "RGB1", QStringLiteral("RGB"));
+    platform::ui::addNamedItem(PopupMenu3, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
     PopupMenu3->addSeparator();
     PopupMenu3->addAction(Slides1);
     PopupMenu3->addSeparator();
     Thumbnailselectedfiles1 =
-        menuItem(PopupMenu3, "Thumbnailselectedfiles1", QStringLiteral("&Thumbnail selected files"));
-    humbnailintoimageswithfilenames1 = menuItem(PopupMenu3, "humbnailintoimageswithfilenames1",
+        platform::ui::addNamedItem(PopupMenu3, "Thumbnailselectedfiles1", QStringLiteral("&Thumbnail selected files"));
+    humbnailintoimageswithfilenames1 = platform::ui::addNamedItem(PopupMenu3, "humbnailintoimageswithfilenames1",
                                                 QStringLiteral("Thumbnail into &images with filenames"));
 }

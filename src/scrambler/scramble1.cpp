@@ -19,6 +19,7 @@
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -57,13 +58,6 @@ QWidget* picturePanel(QWidget* parent, const char* frameName, platform::ImageCon
     image->setMinimumSize(minimum);
     inside->addWidget(image);
     return frame;
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
 }
 
 QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
@@ -254,25 +248,25 @@ void Tscramble1::buildMenu()
     layout()->setMenuBar(MainMenu1);
 
     QMenu* key = menu(MainMenu1, "KeyImage1", QStringLiteral("&Key Image"));
-    connect(menuItem(key, "LoadFromDisk1", QStringLiteral("&Load From Disk")), &QAction::triggered, this,
+    connect(platform::ui::addNamedItem(key, "LoadFromDisk1", QStringLiteral("&Load From Disk")), &QAction::triggered, this,
             &Tscramble1::SpeedButton67Click);
-    connect(menuItem(key, "LoadFromClipbaord1", QStringLiteral("Load From &Clipbaord")), &QAction::triggered, this,
+    connect(platform::ui::addNamedItem(key, "LoadFromClipbaord1", QStringLiteral("Load From &Clipbaord")), &QAction::triggered, this,
             &Tscramble1::SpeedButton2Click);
 
     QMenu* original = menu(MainMenu1, "Original1", QStringLiteral("&Original"));
-    connect(menuItem(original, "LoadFromPaintWindow1", QStringLiteral("&Load From Paint Window")),
+    connect(platform::ui::addNamedItem(original, "LoadFromPaintWindow1", QStringLiteral("&Load From Paint Window")),
             &QAction::triggered, this, &Tscramble1::BitBtn54Click);
-    connect(menuItem(original, "LoadFromDisk2", QStringLiteral("Load &From Disk")), &QAction::triggered, this,
+    connect(platform::ui::addNamedItem(original, "LoadFromDisk2", QStringLiteral("Load &From Disk")), &QAction::triggered, this,
             &Tscramble1::BitBtn61Click);
-    connect(menuItem(original, "LoadFromClipboard1", QStringLiteral("Load From &Clipboard")), &QAction::triggered,
+    connect(platform::ui::addNamedItem(original, "LoadFromClipboard1", QStringLiteral("Load From &Clipboard")), &QAction::triggered,
             this, &Tscramble1::SpeedButton3Click);
 
     QMenu* target = menu(MainMenu1, "TargetImage1", QStringLiteral("&Target Image"));
-    connect(menuItem(target, "ScrambleImage1", QStringLiteral("&Scramble Image that is in (1)")),
+    connect(platform::ui::addNamedItem(target, "ScrambleImage1", QStringLiteral("&Scramble Image that is in (1)")),
             &QAction::triggered, this, &Tscramble1::Button4Click);
-    connect(menuItem(target, "TestUnscramble1", QStringLiteral("&Test Un-scramble scrambled image in (2)")),
+    connect(platform::ui::addNamedItem(target, "TestUnscramble1", QStringLiteral("&Test Un-scramble scrambled image in (2)")),
             &QAction::triggered, this, &Tscramble1::Button5Click);
-    connect(menuItem(target, "UnscrambleOriginal1", QStringLiteral("Unscramble Scrambled &Original in (1)")),
+    connect(platform::ui::addNamedItem(target, "UnscrambleOriginal1", QStringLiteral("Unscramble Scrambled &Original in (1)")),
             &QAction::triggered, this, &Tscramble1::Button6Click);
     target->addSeparator();
     const struct {
@@ -286,15 +280,15 @@ void Tscramble1::buildMenu()
     };
     for (const auto& prepare : prepares) {
         QRadioButton* type = prepare.type;
-        connect(menuItem(target, prepare.name, QString::fromLatin1(prepare.caption)), &QAction::triggered, this,
+        connect(platform::ui::addNamedItem(target, prepare.name, QString::fromLatin1(prepare.caption)), &QAction::triggered, this,
                 [this, type] { prepareToSendAs(type); });
     }
     target->addSeparator();
-    connect(menuItem(target, "CopyContents1", QStringLiteral("&Copy Contents of (2) onto the clipboard")),
+    connect(platform::ui::addNamedItem(target, "CopyContents1", QStringLiteral("&Copy Contents of (2) onto the clipboard")),
             &QAction::triggered, this, &Tscramble1::SpeedButton1Click);
 
     QMenu* finished = menu(MainMenu1, "Finished1", QStringLiteral("&Finished"));
-    connect(menuItem(finished, "ClearImages1", QStringLiteral("Clear images on this page and exit")),
+    connect(platform::ui::addNamedItem(finished, "ClearImages1", QStringLiteral("Clear images on this page and exit")),
             &QAction::triggered, this, &Tscramble1::clearAndClose);
 
     QAction* help = MainMenu1->addAction(QStringLiteral("&Help"));

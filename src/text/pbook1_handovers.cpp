@@ -39,6 +39,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/ui/printdialog.h"
 #include "platform/webview.h"
@@ -133,9 +134,7 @@ void TPbook1::buildHandoverControls()
     SpeedButton15 = textButton("SpeedButton15", "Print", "Print text");
 
     const auto textItem = [this](const char* name, const char* caption) {
-        QAction* action = TextMenu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QLatin1String(name));
-        return action;
+        return platform::ui::addNamedItem(TextMenu, name, QString::fromLatin1(caption));
     };
     connect(textItem("CopytoPaint1", "&Copy to Paint"), &QAction::triggered, this, &TPbook1::CopytoPaint1Click);
     connect(textItem("SaveTextFIle1", "&Save Text FIle"), &QAction::triggered, this,
@@ -144,9 +143,7 @@ void TPbook1::buildHandoverControls()
     connect(textItem("PrintText2", "&Print Text"), &QAction::triggered, this, &TPbook1::printHtmlText);
 
     const auto lookupItem = [this](const char* name, const char* caption) {
-        QAction* action = PopupMenu4->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QLatin1String(name));
-        return action;
+        return platform::ui::addNamedItem(PopupMenu4, name, QString::fromLatin1(caption));
     };
     connect(lookupItem("SpellCheckSelectedText1", "Spell &Check Selected Text"), &QAction::triggered, this,
             &TPbook1::spellCheckSelection);
