@@ -300,8 +300,7 @@ void Tpicform1::StringGrid1SelectCell(int column, int row)
         FileListBox1->setFocus();
         return;
     }
-    for (QWidget* widget : {static_cast<QWidget*>(FileListBox1), static_cast<QWidget*>(DirectoryListBox1),
-                            static_cast<QWidget*>(StringGrid1)})
+    for (QWidget* widget : QList<QWidget*>{FileListBox1, DirectoryListBox1, StringGrid1})
         widget->setCursor(Qt::WaitCursor);
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
         dbfolder = record->dbfolder;

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "animation/animcap1.h"
 #include "browser/databaserecord.h"
 #include "browser/fnamefrm1.h"
 #include "browser/folderlistbox.h"
@@ -23,6 +25,7 @@
 #include "browser/protdirfrm1.h"
 #include "browserfixture.h"
 #include "platform/textfile.h"
+#include "platform/ui/filedialog.h"
 
 namespace {
 
@@ -129,8 +132,10 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     EXPECT_FALSE(QFileInfo::exists(databaseRecordPath()));
     EXPECT_FALSE(picform1->SelectDBFolder1->isChecked());
 
-    const QStringList asked =
-        answering([] { picform1->SelectDBFolder1->trigger(); }, "Yes", std::nullopt, root());
+    // The Animation Manager's item runs the same set-up.
+    QAction* configureItem = AnimCap1->findChild<QAction*>("DefineLocation1");
+    ASSERT_TRUE(configureItem);
+    const QStringList asked = answering([configureItem] { configureItem->trigger(); }, "Yes", std::nullopt, root());
 
     EXPECT_EQ(asked, QStringList{"Create Database Folders if they do not exist?"});
     const QString dbfolder = root() + "/Data/Sub Data";
@@ -234,6 +239,12 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_FALSE(picform1->chkrnbunch->isChecked());
     // The next set goes on from where the last one ended.
     EXPECT_EQ(fnamefrm1->checkforsave(), "Holiday007");
+
+    // "&Browse" takes the chosen picture's whole name as the series name.
+    fnamefrm1->SpinEdit3->setValue(0);
+    platform::ui::primeFileDialog(folder.file("sunset.jpg"));
+    fnamefrm1->BitBtn1->click();
+    EXPECT_EQ(fnamefrm1->checkforsave(), "sunset.jpg000");
 }
 
 TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
