@@ -105,6 +105,10 @@ void TAnimCap1::buildMenus()
     connect(gif, &QMenu::aboutToShow, this, &TAnimCap1::updateGifButton);
 
     QMenu* database = MainMenu1->addMenu(QStringLiteral("&Database"));
+    add(database, "DefineLocation1", QStringLiteral("&Configure Image Database"), [] {
+        picform1->SelectDBFolder1Click();
+        picform1->databaseStateChanged();
+    });
     add(database, "BrowseDatabse1", QStringLiteral("&Browse Databse"), [] { picform1->show(); });
 
     QMenu* areas = MainMenu1->addMenu(QStringLiteral("&Other Areas"));

@@ -363,6 +363,17 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Transform1/BitBtn2"), {QStringLiteral("edit-paste"), true}},
         {QStringLiteral("Transform1/BitBtn3"), {QStringLiteral("edit-paste"), true}},
         {QStringLiteral("LoadintoLeftSide1"), {QStringLiteral("document-open")}},
+        // The image database's windows.
+        {QStringLiteral("protdirfrm1/BitBtn1"), {QStringLiteral("folder-new"), true}},
+        {QStringLiteral("protdirfrm1/Button1"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("protdirfrm1/Button2"), {QStringLiteral("go-previous"), true}},
+        {QStringLiteral("protdirfrm1/Button3"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("fnamefrm1/BitBtn1"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("fnamefrm1/Button2"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("fnamefrm1/Button3"), {QStringLiteral("go-previous"), true}},
+        {QStringLiteral("fnamefrm1/Button1"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("DefineLocation1"), {QStringLiteral("folder-new")}},
+        {QStringLiteral("BrowseDatabse1"), {QStringLiteral("view-preview")}},
         {QStringLiteral("LoadintoRightSide1"), {QStringLiteral("document-open")}},
     };
     return table;

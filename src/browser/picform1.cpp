@@ -141,6 +141,8 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     Memo2->hide();
     ListBox1 = named(new QListWidget(this), QStringLiteral("ListBox1"));
     ListBox1->hide();
+    ListBox2 = named(new QListWidget(this), QStringLiteral("ListBox2"));
+    ListBox2->hide();
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     buildListControls();
@@ -366,6 +368,7 @@ void Tpicform1::buildLists()
     FileListBox1->setMinimumHeight(120);
     FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(FileListBox1, 3);
+    buildDatabaseControls(column);
 }
 
 void Tpicform1::buildViews()
@@ -492,4 +495,5 @@ void Tpicform1::buildMenus()
         platform::ui::addNamedItem(PopupMenu3, "Thumbnailselectedfiles1", QStringLiteral("&Thumbnail selected files"));
     humbnailintoimageswithfilenames1 = platform::ui::addNamedItem(PopupMenu3, "humbnailintoimageswithfilenames1",
                                                 QStringLiteral("Thumbnail into &images with filenames"));
+    buildDatabaseMenu();
 }

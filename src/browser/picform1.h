@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
@@ -93,6 +94,7 @@ public:
     QComboBox* Listbox4 = nullptr; // the batch list
     QListWidget* ListBox1 = nullptr; // the slide list
     QListWidget* ListBox3 = nullptr; // the page list
+    QListWidget* ListBox2 = nullptr; // the first name of the numbered set being filed
     QStatusBar* StatusBar1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr; // the slide show
@@ -192,6 +194,18 @@ public:
     QAction* UseListtocreateanimatedgif1 = nullptr;
     QAction* Thumbnailselectedfiles1 = nullptr;
     QAction* humbnailintoimageswithfilenames1 = nullptr;
+
+    // --- Image database ---
+    QFrame* Panel9 = nullptr;            // "Choose Database Folder"
+    QTableWidget* StringGrid1 = nullptr; // the alphabet grid
+    QCheckBox* chkleft = nullptr;        // hidden: a cell opens the letter's database folder
+    QCheckBox* chkrnbunch = nullptr;     // hidden: the move names the files as a numbered set
+    QAction* SelectDBFolder1 = nullptr;
+    QAction* movefiledatabase = nullptr;
+    QAction* RenameMarkedFilesasaNumberedSet1 = nullptr;
+    QAction* SavetoFavorites1 = nullptr;
+    QAction* GotoFavorites1 = nullptr;
+    QAction* MoveallDatabaseSubFolderfiles1 = nullptr; // inert
 
     // --- Decode options of a loaded JPEG ---
     QComboBox* PixelFormat = nullptr;
@@ -332,6 +346,17 @@ public:
     void BitBtn4Click(); // "Resize All =>>"
     void BitBtn3Click(); // "Move FIles =>>"
 
+    // --- Image database ---
+    void SelectDBFolder1Click(); // the set-up
+    void movefiledatabaseClick();
+    void RenameMarkedFilesasaNumberedSet1Click();
+    void SavetoFavorites1Click();
+    void GotoFavorites1Click();
+    void StringGrid1SelectCell(int column, int row);
+    // The menu's check mark and enabled items, dbfolder and the grid follow
+    // the record.
+    void databaseStateChanged();
+
     // --- Title commands, home page and the update check ---
     void WebBrowser1TitleChange(const QString& title);
     void checkforupdate();
@@ -368,6 +393,9 @@ private:
     void buildMenus();
     void buildSlidePanels();
     void buildListControls();
+    void buildDatabaseControls(QLayout* column);
+    void buildDatabaseMenu();
+    bool databaseEvent(QObject* watched, QEvent* event);
     void connectSlidesAndLists();
     void slideStep(); // what every slide command does first
     bool saveContactSheet(); // false ends the run

@@ -48,7 +48,7 @@ void Tpicform1::setPicture(const QImage& picture)
 
 bool Tpicform1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (addressBoxEvent(watched, event))
+    if (addressBoxEvent(watched, event) || databaseEvent(watched, event))
         return true;
     if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
         Label3Click();

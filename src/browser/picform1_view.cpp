@@ -167,6 +167,7 @@ void Tpicform1::SpeedButton38Click()
     cnvtbit();
     Timer1->stop();
     ListBox1->clear();
+    ListBox2->clear();
     SpeedButton3->setEnabled(false);
     slideindex = 0;
     stopping = 1;
@@ -216,6 +217,7 @@ void Tpicform1::FormShow()
     const QString drive = DriveComboBox1->currentText();
     if (!DirectoryListBox1->directory().startsWith(drive))
         DirectoryListBox1->setDirectory(drive);
+    databaseStateChanged();
     setFileListFolder(DirectoryListBox1->directory());
     SetJPEGOptions();
     Panel11->show();
@@ -249,6 +251,7 @@ void Tpicform1::closeEvent(QCloseEvent* event)
     SpeedButton3Click();
     Timer1->stop();
     ListBox1->clear();
+    ListBox2->clear();
     SpeedButton3->setEnabled(false);
     slideindex = 0;
     stopping = 1;

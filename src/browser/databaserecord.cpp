@@ -1,0 +1,50 @@
+#include "browser/databaserecord.h"
+
+#include <QFile>
+
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+
+namespace {
+
+// The longest path the system takes, and room for two of them.
+constexpr qsizetype kLongestPath = 4096;
+constexpr qint64 kLargestRecord = 64 * 1024;
+
+} // namespace
+
+std::optional<DatabaseRecord> parseDatabaseRecord(const QByteArray& bytes)
+{
+    if (bytes.size() > kLargestRecord)
+        return std::nullopt;
+    const QStringList lines = platform::splitLines(platform::decodeText(bytes));
+    if (lines.size() != 2)
+        return std::nullopt;
+    for (const QString& line : lines)
+        if (!line.startsWith(QLatin1Char('/')) || line.size() > kLongestPath || line.contains(QChar(0)))
+            return std::nullopt;
+    return DatabaseRecord{lines[0], lines[1]};
+}
+
+QString databaseRecordPath()
+{
+    return platform::programFolder() + QStringLiteral("Gtr2.1");
+}
+
+std::optional<DatabaseRecord> readDatabaseRecord()
+{
+    QFile file(databaseRecordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseDatabaseRecord(file.read(kLargestRecord + 1));
+}
+
+QString databaseFolderOf(const QString& root)
+{
+    return root + (root.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + QStringLiteral("Data/Sub Data");
+}
+
+bool writeDatabaseRecord(const DatabaseRecord& record)
+{
+    return platform::writeLines(databaseRecordPath(), {record.dbfolder, record.root});
+}
