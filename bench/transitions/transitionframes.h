@@ -32,7 +32,7 @@ inline bool makeFrames(const QString& fromFile, const QString& intoFile, int kin
         writer.emplace(threads > 1 ? threads - 1 : 0);
     for (int k = 1; k <= n; ++k) {
         kind->frame(k);
-        QImage target = platform::newBitmap(from.width(), from.height());
+        QImage target = writer ? writer->blankFrame(from.size()) : platform::newBitmap(from.width(), from.height());
         platform::stretchCopy(target, target.rect(), kind->work(), kind->work().rect(), platform::RasterOp::Copy,
                               kind->stretchMode());
         const QString path = QStringLiteral("%1/frame%2.bmp").arg(folder).arg(k - 1, 3, 10, QLatin1Char('0'));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/codecs/bmpcodec.h"
+#include "platform/raster/bitmap.h"
 #include "platform/raster/rowbands.h"
 
 FrameWriter::FrameWriter(int workers)
@@ -25,6 +26,20 @@ FrameWriter::~FrameWriter()
         worker.join();
 }
 
+QImage FrameWriter::blankFrame(QSize size)
+{
+    {
+        std::lock_guard lock(mutex_);
+        const auto fits = std::find_if(spare_.begin(), spare_.end(), [size](const QImage& f) { return f.size() == size; });
+        if (fits != spare_.end()) {
+            QImage frame = std::move(*fits);
+            spare_.erase(fits);
+            return frame;
+        }
+    }
+    return platform::newBitmap(size.width(), size.height());
+}
+
 bool FrameWriter::write(const QImage& frame, const QString& path)
 {
     std::unique_lock lock(mutex_);
@@ -37,18 +52,45 @@ bool FrameWriter::write(const QImage& frame, const QString& path)
     return true;
 }
 
-bool FrameWriter::finish(platform::CodecResult* result)
+bool FrameWriter::finish(platform::CodecResult* result, int* failedFrame)
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return (queue_.empty() && busy_ == 0) || failedOrder_ >= 0; });
-    // A failure stops the queue, but frames already being written finish.
+    // A failure stops the queue, but frames already being written finish, and
+    // those before the failed one still go into place.
     changed_.wait(lock, [this] { return busy_ == 0; });
     queue_.clear();
+    staged_.clear();
     if (failedOrder_ < 0)
         return true;
     if (result)
         *result = failure_;
+    if (failedFrame)
+        *failedFrame = failedOrder_;
     return false;
+}
+
+void FrameWriter::fail(int order, const platform::CodecResult& result)
+{
+    if (failedOrder_ < 0 || order < failedOrder_) {
+        failedOrder_ = order;
+        failure_ = result;
+    }
+}
+
+// Renames the staged frames that are next in order; called with the lock held.
+void FrameWriter::commitReady()
+{
+    for (auto next = staged_.find(nextCommit_); next != staged_.end() && (failedOrder_ < 0 || nextCommit_ < failedOrder_);
+         next = staged_.find(nextCommit_)) {
+        platform::CodecResult result;
+        if (!next->second->commit(&result)) {
+            fail(nextCommit_, result);
+            return;
+        }
+        staged_.erase(next);
+        ++nextCommit_;
+    }
 }
 
 void FrameWriter::work()
@@ -64,14 +106,22 @@ void FrameWriter::work()
         lock.unlock();
         changed_.notify_all();
         platform::CodecResult result;
-        const bool ok = platform::writeBmp(job.frame, job.path, &result, platform::WriteDurability::Unsynced);
-        job.frame = QImage(); // released outside the lock
+        QByteArray bytes;
+        auto staged = std::make_unique<platform::StagedFile>(job.path);
+        const bool ok = platform::encodeBmp(job.frame, &bytes, &result) && staged->write(bytes, &result);
+        bytes.clear();
+        const bool reusable = job.frame.isDetached();
+        if (!reusable)
+            job.frame = QImage(); // released outside the lock
         lock.lock();
         --busy_;
-        if (!ok && (failedOrder_ < 0 || job.order < failedOrder_)) {
-            failedOrder_ = job.order;
-            failure_ = result;
-        }
+        if (reusable && spare_.size() < capacity_)
+            spare_.push_back(std::move(job.frame));
+        if (ok)
+            staged_.emplace(job.order, std::move(staged));
+        else
+            fail(job.order, result);
+        commitReady();
         changed_.notify_all();
     }
 }

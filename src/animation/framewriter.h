@@ -1,21 +1,25 @@
 // Writes a run of frames as BMP files while the caller computes the next
-// ones: each frame handed in is encoded and written on a worker thread. At
-// most a few frames wait, so memory stays bounded however long the run, and
-// every file holds exactly the bytes a one-by-one run writes. The frames are
-// generated output that can be made again, so they skip the wait for the disk
-// (still through a temporary file and a rename: no half-written frame ever
-// carries its name).
+// ones: each frame handed in is encoded and written to a temporary file on a
+// worker thread, and the temporary files are renamed into place strictly in
+// the order the frames were handed in. So the files left are exactly those a
+// one-by-one run leaves: after a failed frame, no later frame takes its name
+// and any file already there is untouched. At most a few frames wait, so
+// memory stays bounded however long the run. The frames are generated output
+// that can be made again, so they skip the wait for the disk.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/filebytes.h"
 
 class FrameWriter {
 public:
@@ -25,12 +29,18 @@ public:
     FrameWriter(const FrameWriter&) = delete;
     FrameWriter& operator=(const FrameWriter&) = delete;
 
+    // A picture of size to draw the next frame in: one whose frame has been
+    // written and that nothing else holds, when there is one, so that a long
+    // run does not keep asking the system for fresh memory. Its pixels are
+    // left as they were.
+    QImage blankFrame(QSize size);
     // Queues frame for path, waiting while the queue is full. False once a
     // write has failed; nothing more is then queued.
     bool write(const QImage& frame, const QString& path);
     // Waits until every queued frame is written. False when any write
-    // failed; result then holds the failure of the earliest such frame.
-    bool finish(platform::CodecResult* result = nullptr);
+    // failed; result then holds the failure of the earliest such frame and
+    // failedFrame its place in the run (0 for the first frame handed in).
+    bool finish(platform::CodecResult* result = nullptr, int* failedFrame = nullptr);
 
 private:
     struct Job {
@@ -39,10 +49,16 @@ private:
         QString path;
     };
     void work();
+    void fail(int order, const platform::CodecResult& result);
+    void commitReady();
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> queue_;
+    std::vector<QImage> spare_;
+    // Frames written to their temporary files but waiting for an earlier one.
+    std::map<int, std::unique_ptr<platform::StagedFile>> staged_;
+    int nextCommit_ = 0;
     std::size_t capacity_;
     int queuedCount_ = 0;
     int busy_ = 0;
@@ -54,9 +70,9 @@ private:
 
 namespace inbetween {
 
-// Writes one frame of the frame maker's loop as a bitmap file at path, the
-// same way FrameWriter does (temporary file and rename, no wait for the
-// disk); false when it could not be written (an old file is then as it was).
+// Writes one frame as a bitmap file at path, the same way FrameWriter does
+// (temporary file and rename, no wait for the disk); false when it could not
+// be written (an old file is then as it was).
 bool writeFrame(const QImage& frame, const QString& path);
 
 } // namespace inbetween

@@ -11,6 +11,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/rowprogress.h"
 
+class FrameWriter;
 class FolderTrio;
 class QAction;
 class QCheckBox;
@@ -162,7 +163,9 @@ private:
     bool resizem();
     bool startRun(int kindCode);
     bool frameLoop();
-    bool saveTargetFrame(const QImage& work, platform::StretchMode mode);
+    // Writes the frame at once, or queues it on writer.
+    bool saveTargetFrame(const QImage& work, platform::StretchMode mode, FrameWriter* writer = nullptr);
+    void cannotWrite(const QString& path);
     void atRow(int row, int rows);
     void endRun();
     void Dotransformation();

@@ -115,14 +115,23 @@ bool TTransform1::frameLoop()
         transkind, transition::Pictures{Image1->bitmap(), Image3->bitmap(), n,
                                         [this](int row, int rows) { atRow(row, rows); },
                                         [this] { return stop->isChecked(); }});
-    bool written = true;
-    for (int k = 1; k <= n && written; ++k) {
-        if (stop->isChecked())
-            break;
+    // The frames are written on other cores while the next ones are made.
+    FrameWriter writer;
+    const int first = SpinEdit3->value();
+    for (int k = 1; k <= n && !stop->isChecked(); ++k) {
         kind->frame(k);
-        written = saveTargetFrame(kind->work(), kind->stretchMode());
+        if (!saveTargetFrame(kind->work(), kind->stretchMode(), &writer))
+            break;
     }
+    platform::CodecResult failure;
+    int failed = 0;
+    const bool written = writer.finish(&failure, &failed);
     ProgressBar1->setValue(0);
+    if (!written) {
+        SpinEdit3->setValue(first + failed);
+        label5->setCaption(framePath(SpinEdit3->value()));
+        cannotWrite(framePath(first + failed));
+    }
     return written && !stop->isChecked();
 }
 
@@ -146,24 +155,34 @@ void TTransform1::atRow(int row, int rows)
     barShown_.start();
 }
 
-bool TTransform1::saveTargetFrame(const QImage& work, platform::StretchMode mode)
+bool TTransform1::saveTargetFrame(const QImage& work, platform::StretchMode mode, FrameWriter* writer)
 {
     Image2->setBitmap(work);
-    QImage target = platform::newBitmap(SpinEdit1->value(), SpinEdit2->value());
+    const QSize size(SpinEdit1->value(), SpinEdit2->value());
+    QImage target = writer ? writer->blankFrame(size) : platform::newBitmap(size.width(), size.height());
     platform::stretchCopy(target, target.rect(), work, work.rect(), platform::RasterOp::Copy, mode);
     Image5->setBitmap(target);
     Image5->repaint();
     const QString path = framePath(SpinEdit3->value());
-    if (!inbetween::writeFrame(target, path)) {
-        // The frames before it stay, and the counter names this one.
-        platform::ui::messageBox(this, QStringLiteral("Unable to write to file %1").arg(QDir::toNativeSeparators(path)),
-                                 QStringLiteral("Save Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    if (writer) {
+        // A failure shows once the run's earlier frames are in place.
+        if (!writer->write(target, path))
+            return false;
+    } else if (!inbetween::writeFrame(target, path)) {
+        cannotWrite(path);
         return false;
     }
     SpinEdit3->setValue(SpinEdit3->value() + 1);
     label5->setCaption(framePath(SpinEdit3->value()));
     platform::ui::letRun();
     return true;
+}
+
+// The frames before it stay, and the counter names this one.
+void TTransform1::cannotWrite(const QString& path)
+{
+    platform::ui::messageBox(this, QStringLiteral("Unable to write to file %1").arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("Save Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
 void TTransform1::sbutClick()

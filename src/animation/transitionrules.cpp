@@ -4,14 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/raster/rowbands.h"
+
 namespace transition {
 
 namespace {
 
-// Halves to even, as platform::roundHalfEven, but a single instruction in the
-// default rounding mode: the tables call it 65536 times a frame. The channel
-// values here are always well inside the int range.
-inline int roundHalfEven(double value) { return int(std::nearbyint(value)); }
+// Halves to even, as platform::roundHalfEven, but two additions in the
+// default rounding mode: adding 1.5 * 2^52 leaves no bits below the units, so
+// the sum is rounded to an integer, and taking it away again is exact. The
+// tables call it 65536 times a frame. The channel values here are always far
+// inside the range (below 2^51) where this holds.
+inline int roundHalfEven(double value)
+{
+    constexpr double kShift = 6755399441055744.0;
+    return int((value + kShift) - kShift);
+}
 
 // The thousandths mirror how the frames were always computed; they change the
 // rounding of a few channel values, so they stay.
@@ -92,15 +100,18 @@ BlendTable::BlendTable(int k, int n) : values_(256 * 256)
         up[std::size_t(d)] = k * step * kThousand;
         down[std::size_t(d)] = (n - k) * step * kThousand;
     }
-    for (int a = 0; a < 256; ++a)
-        for (int b = 0; b < 256; ++b) {
-            int value = a;
-            if (b > a)
-                value = roundHalfEven((a * kThousand + up[std::size_t(b - a)]) / kThousand);
-            else if (b < a)
-                value = roundHalfEven((b * kThousand + down[std::size_t(a - b)]) / kThousand);
-            values_[std::size_t(a) * 256 + b] = std::uint8_t(value);
+    // A table is made for every frame, so its rows are split over the cores
+    // too, and each row is worked in runs without a test per entry.
+    platform::forRowBands(256, [&](int first, int end) {
+        for (int a = first; a < end; ++a) {
+            std::uint8_t* row = values_.data() + std::size_t(a) * 256;
+            for (int b = 0; b < a; ++b)
+                row[b] = std::uint8_t(roundHalfEven((b * kThousand + down[std::size_t(a - b)]) / kThousand));
+            row[a] = std::uint8_t(a);
+            for (int b = a + 1; b < 256; ++b)
+                row[b] = std::uint8_t(roundHalfEven((a * kThousand + up[std::size_t(b - a)]) / kThousand));
         }
+    });
 }
 
 } // namespace transition

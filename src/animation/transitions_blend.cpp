@@ -5,6 +5,7 @@
 #include "animation/transitionkind.h"
 #include "animation/transitionrules.h"
 #include "platform/raster/bitmap.h"
+#include "platform/raster/rowbands.h"
 #include "platform/raster/stretchcopy.h"
 #include "platform/rounding.h"
 
@@ -34,14 +35,20 @@ public:
     {
         const BlendTable table(k, n_);
         const int rows = std::min(h_, into_.height()), cols = std::min(w_, into_.width());
-        for (int y = 0; y < rows; ++y) {
-            rowStarts(y, h_);
-            const QRgb* a = sourceRow(from_, y);
-            const QRgb* b = sourceRow(into_, y);
-            QRgb* out = workRow(work_, y);
-            for (int x = 0; x < cols; ++x)
-                out[x] = blended(a[x], b[x], table);
-        }
+        uchar* const bits = work_.bits(); // detaches here, not on the band threads
+        const qsizetype stride = work_.bytesPerLine();
+        platform::forRowBands(
+            rows,
+            [&](int first, int end) {
+                for (int y = first; y < end; ++y) {
+                    const QRgb* a = sourceRow(from_, y);
+                    const QRgb* b = sourceRow(into_, y);
+                    auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+                    for (int x = 0; x < cols; ++x)
+                        out[x] = blended(a[x], b[x], table);
+                }
+            },
+            [&](int y) { rowStarts(y, h_); });
     }
 };
 

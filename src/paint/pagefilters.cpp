@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "paint/colorfilters.h"
 #include "platform/raster/bitmap.h"
@@ -16,15 +18,21 @@ constexpr QRgb kWhite = 0xFFFFFFu;
 // both walks in one pass, the second two columns behind the first: neither
 // then touches what the other has still to read, so every pixel sees exactly
 // what two separate walks give it.
+//
+// Of the four steps at a pixel, two read only the finished row above and the
+// row below as it was: those are worked two pixels at a time before the
+// walks. The other two each wait on the step before them along the row.
 class RowSoftener {
 public:
-    RowSoftener(QImage& s, const QImage& before, const ColorStepTable& table, int xlo, int xhi)
-        : bits_(s.bits()), stride_(s.bytesPerLine()), before_(before), table_(table), xlo_(xlo), xhi_(xhi)
+    RowSoftener(QImage& s, const QImage& before, int k, int xlo, int xhi)
+        : bits_(s.bits()), stride_(s.bytesPerLine()), before_(before), step_(k), keep_(std::uint16_t(64 - k)),
+          take_(std::uint16_t(k)), xlo_(xlo), xhi_(xhi)
     {
     }
-    // The values that run along the row stay in registers: the pixel the
-    // first walk reaches next, the two behind it that only the first walk
-    // has reached, and the last one both walks have reached.
+    // The values that run along the row stay in registers, spread into
+    // lanes: the pixel the first walk reaches next, the two behind it that
+    // only the first walk has reached, and the last one both walks have
+    // reached.
     void soften(int y) const
     {
         const auto* was = reinterpret_cast<const QRgb*>(before_.constScanLine(y));
@@ -32,41 +40,102 @@ public:
         auto* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
         auto* down = reinterpret_cast<QRgb*>(bits_ + (y + 1) * stride_);
         auto active = [was](int x) { return (was[x] & kWhite) != kWhite; };
-        QRgb ahead = row[xlo_];
-        QRgb firstBack2 = row[xlo_ - 1], firstBack1 = firstBack2, bothBack = firstBack2;
-        // Step c is the first walk at c and the second at c - 2.
-        for (int c = xlo_; c <= xhi_ + 2; ++c) {
-            QRgb first = ahead; // row[c] once the first walk has passed
-            if (c <= xhi_) {
-                QRgb next = row[c + 1];
-                if (active(c)) {
-                    next = table_.step(ahead, firstBack1);
-                    first = table_.step(up[c], down[c]);
-                    row[c + 1] = next;
-                    row[c] = first;
+        auto lanes = [](QRgb p) { return ColorStepLanes::spread(p); };
+        auto pixel = [](std::uint64_t l) { return ColorStepLanes::pack(l); };
+        // The first walk's vertical step at each column of a stretch, as
+        // lanes and as a pixel.
+        std::uint64_t vertical[kStretch];
+        QRgb verticalPixel[kStretch];
+        const int lastStep = xhi_ + 2;
+        std::uint64_t ahead = lanes(row[xlo_]);
+        std::uint64_t firstBack2 = lanes(row[xlo_ - 1]), firstBack1 = firstBack2, bothBack = firstBack2;
+        for (int from = xlo_; from <= lastStep; from += kStretch) {
+            const int end = std::min(from + kStretch, lastStep + 1);
+            stepVertically(up, down, was, from, std::min(end, xhi_ + 1), vertical, verticalPixel);
+            // Step c is the first walk at c and the second at c - 2.
+            for (int c = from; c < end; ++c) {
+                std::uint64_t first = ahead; // row[c] once the first walk has passed
+                if (c <= xhi_) {
+                    if (active(c)) {
+                        ahead = step_.step(ahead, firstBack1);
+                        first = vertical[c - from];
+                        row[c + 1] = pixel(ahead);
+                        row[c] = verticalPixel[c - from];
+                    } else {
+                        ahead = lanes(row[c + 1]);
+                    }
                 }
-                ahead = next;
-            }
-            const int x = c - 2;
-            if (x >= xlo_) {
-                QRgb both = firstBack2;
-                if (active(x)) {
-                    down[x] = table_.step(firstBack2, up[x]);
-                    both = table_.step(bothBack, firstBack1);
-                    row[x] = both;
+                const int x = c - 2;
+                if (x >= xlo_) {
+                    std::uint64_t both = firstBack2;
+                    if (active(x)) {
+                        both = step_.step(bothBack, firstBack1);
+                        row[x] = pixel(both);
+                    }
+                    bothBack = both;
                 }
-                bothBack = both;
+                firstBack2 = firstBack1;
+                firstBack1 = first;
             }
-            firstBack2 = firstBack1;
-            firstBack1 = first;
         }
     }
 
 private:
+    // Columns whose vertical steps are worked out at once: few enough that
+    // they stay in the nearest cache until the walks use them.
+    static constexpr int kStretch = 256;
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    using Words = std::uint16_t __attribute__((vector_size(16)));
+    using Pixels = std::uint32_t __attribute__((vector_size(8)));
+
+    // colorstep on every channel of two pixels, as ColorStepLanes does it.
+    Words stepTwo(Words from, Words to) const
+    {
+        const Words share = from * keep_ + to * take_;
+        return (share + 31 + (share >> 6 & 1)) >> 6;
+    }
+
+    // For each active column c in [from, end): the first walk's step from
+    // the row above to the row below (which the walks have not yet touched)
+    // goes to vertical, and the second walk's step from that to the row
+    // above goes straight into the row below.
+    void stepVertically(const QRgb* up, QRgb* down, const QRgb* was, int from, int end, std::uint64_t* vertical,
+                        QRgb* verticalPixel) const
+    {
+        int c = from;
+        for (; c + 2 <= end; c += 2) {
+            Bytes upBytes, downBytes;
+            Pixels wasPixels, downPixels;
+            std::memcpy(&upBytes, up + c, sizeof upBytes);
+            std::memcpy(&downBytes, down + c, sizeof downBytes);
+            std::memcpy(&wasPixels, was + c, sizeof wasPixels);
+            const Words above = __builtin_convertvector(upBytes, Words);
+            const Words first = stepTwo(above, __builtin_convertvector(downBytes, Words));
+            std::memcpy(vertical + (c - from), &first, sizeof first);
+            const Bytes firstBytes = __builtin_convertvector(first, Bytes);
+            const Pixels firstPixels = Pixels(firstBytes) | 0xFF000000u;
+            std::memcpy(verticalPixel + (c - from), &firstPixels, sizeof firstPixels);
+            const Bytes belowBytes = __builtin_convertvector(stepTwo(first, above), Bytes);
+            const Pixels below = Pixels(belowBytes) | 0xFF000000u;
+            const Pixels isActive = (wasPixels & kWhite) != kWhite;
+            std::memcpy(&downPixels, down + c, sizeof downPixels);
+            downPixels = (below & isActive) | (downPixels & ~isActive);
+            std::memcpy(down + c, &downPixels, sizeof downPixels);
+        }
+        for (; c < end; ++c) {
+            const std::uint64_t first = step_.step(ColorStepLanes::spread(up[c]), ColorStepLanes::spread(down[c]));
+            vertical[c - from] = first;
+            verticalPixel[c - from] = ColorStepLanes::pack(first);
+            if ((was[c] & kWhite) != kWhite)
+                down[c] = ColorStepLanes::pack(step_.step(first, ColorStepLanes::spread(up[c])));
+        }
+    }
+
     uchar* bits_;
     qsizetype stride_;
     const QImage& before_;
-    const ColorStepTable& table_;
+    ColorStepLanes step_;
+    std::uint16_t keep_, take_;
     int xlo_, xhi_;
 };
 
@@ -76,7 +145,6 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
 {
     if (page.isNull())
         return;
-    const ColorStepTable table(std::max(1, 64 - strength), 64);
     const QImage before = platform::toPageBitmap(page);
     QImage s = platform::copiedBitmap(before);
     const int w = s.width(), h = s.height();
@@ -85,7 +153,7 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
         xlo = std::max(xlo, areaAt->x() + 1);
         xhi = std::min(xhi, areaAt->x() + areaSize.width() - 1);
     }
-    const RowSoftener softener(s, before, table, xlo, xhi);
+    const RowSoftener softener(s, before, std::clamp(64 - strength, 1, 64), xlo, xhi);
     for (int y = 0; y < h; ++y) {
         if (atRow)
             atRow(y);

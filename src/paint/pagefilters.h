@@ -10,8 +10,9 @@
 using RowHook = std::function<void(int row)>;
 
 // Softens colour edges: each non-white pixel (as the page was before) takes
-// midpoint-like steps (strength 32 of 64) with its neighbours, left to right
-// and top to bottom, every step reading what earlier steps wrote. Nothing
+// midpoint-like steps (strength 32 of 64, taken within 0..63) with its
+// neighbours, left to right and top to bottom, every step reading what
+// earlier steps wrote. Nothing
 // within one pixel of the border changes. With area set, only rows and
 // columns around `at` .. `at` + areaSize are worked. atRow, when given, is
 // called at the start of each row.

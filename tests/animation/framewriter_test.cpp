@@ -49,15 +49,27 @@ TEST(FrameWriter, WritesTheBytesOfAOneByOneRun)
         EXPECT_EQ(contents(together.filePath(name)), contents(oneByOne.filePath(name))) << name.toStdString();
 }
 
-TEST(FrameWriter, ReportsAFailedWrite)
+TEST(FrameWriter, AFailedFrameLeavesEveryLaterNameAsItWas)
 {
     QTemporaryDir dir;
-    FrameWriter writer(2);
-    ASSERT_TRUE(writer.write(gradient(8, 8, 0), dir.filePath("frame000.bmp")));
-    writer.write(gradient(8, 8, 1), dir.filePath("missing/frame001.bmp"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("frame002.bmp")); // its rename into place fails
+    QFile old(dir.filePath("frame004.bmp"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old frame") == 9);
+    old.close();
+    FrameWriter writer(3);
+    for (int k = 0; k < 6; ++k) {
+        const QString name = QStringLiteral("frame%1.bmp").arg(k, 3, 10, QLatin1Char('0'));
+        if (!writer.write(gradient(8, 8, k), dir.filePath(name)))
+            break;
+    }
     platform::CodecResult result;
-    EXPECT_FALSE(writer.finish(&result));
+    int failed = -1;
+    EXPECT_FALSE(writer.finish(&result, &failed));
+    EXPECT_EQ(failed, 2);
     EXPECT_EQ(result.status, platform::CodecStatus::CannotWrite);
-    EXPECT_FALSE(writer.write(gradient(8, 8, 2), dir.filePath("frame002.bmp")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("frame000.bmp")));
+    EXPECT_FALSE(writer.write(gradient(8, 8, 9), dir.filePath("frame009.bmp")));
+    EXPECT_EQ(contents(dir.filePath("frame001.bmp")), platform::encodeBmp(gradient(8, 8, 1)));
+    EXPECT_EQ(contents(dir.filePath("frame004.bmp")), QByteArray("old frame"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"frame000.bmp", "frame001.bmp", "frame002.bmp", "frame004.bmp"})); // no temporaries
 }

@@ -189,8 +189,8 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
 
 TEST(PageFilters, SoftenInOnePassPerRowMatchesTwoPlainWalks)
 {
-    const QImage page = speckled(301, 203, 7);
-    const QRect area(40, 30, 150, 120), wide(-5, 2, 400, 9);
+    const QImage page = speckled(1301, 203, 7); // several stretches a row, odd lengths
+    const QRect area(40, 30, 750, 120), wide(-5, 2, 1400, 9);
     for (int strength : {32, 60})
         for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area, &wide}) {
             QImage soft = page;

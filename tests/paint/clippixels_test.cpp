@@ -195,6 +195,24 @@ TEST(ClipColours, ColorstepShadowblendAndBackshadow)
     EXPECT_EQ(page.pixel(0, 0), qRgb(100, 100, 100));
 }
 
+TEST(ClipColours, LaneStepsAgreeWithColorstepEverywhere)
+{
+    for (int k = 1; k <= 64; ++k) {
+        const ColorStepLanes lanes(k);
+        int wrong = 0;
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b) {
+                // Each channel pairs a different way, so a carry between
+                // lanes would show.
+                const QRgb from = qRgb(a, b, 255 - a), to = qRgb(b, a, a ^ b);
+                const std::uint64_t stepped = lanes.step(ColorStepLanes::spread(from), ColorStepLanes::spread(to));
+                const QRgb want = platform::toQRgb(colorstep(platform::fromQRgb(from), platform::fromQRgb(to), k, 64));
+                wrong += ColorStepLanes::pack(stepped) != (0xFF000000u | want);
+            }
+        EXPECT_EQ(wrong, 0) << "k " << k;
+    }
+}
+
 TEST(ClipColours, FadedPasteAndLogo)
 {
     QImage page = filled(3, 3, kWhite);

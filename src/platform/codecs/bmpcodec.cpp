@@ -90,14 +90,20 @@ QByteArray encodeBmp(const QImage& source)
     return bytes;
 }
 
-bool writeBmp(const QImage& image, const QString& path, CodecResult* result, WriteDurability durability)
+bool encodeBmp(const QImage& image, QByteArray* bytes, CodecResult* result)
 {
-    const QByteArray bytes = encodeBmp(image);
-    if (bytes.isEmpty()) {
+    *bytes = encodeBmp(image);
+    if (bytes->isEmpty()) {
         report(result, CodecStatus::CannotWrite, QStringLiteral("The picture cannot be stored as a bitmap."));
         return false;
     }
-    return writeFileSafely(path, bytes, result, durability);
+    return true;
+}
+
+bool writeBmp(const QImage& image, const QString& path, CodecResult* result, WriteDurability durability)
+{
+    QByteArray bytes;
+    return encodeBmp(image, &bytes, result) && writeFileSafely(path, bytes, result, durability);
 }
 
 } // namespace platform

@@ -30,17 +30,20 @@ bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result)
     return true;
 }
 
-namespace {
+StagedFile::~StagedFile()
+{
+    if (!temporary_.isEmpty())
+        QFile::remove(temporary_);
+}
 
-// The temporary file and the rename without the wait for the disk. The
-// temporary name is new (never opened over an existing file), so two writers
-// in one folder cannot share it.
-bool writeWithoutSync(const QString& path, const QByteArray& bytes, CodecResult* result)
+// The temporary name is new (never opened over an existing file), so two
+// writers in one folder cannot share it.
+bool StagedFile::write(const QByteArray& bytes, CodecResult* result)
 {
     QFile file;
     for (int attempt = 0;; ++attempt) {
-        file.setFileName(path + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                                QLatin1Char('0')));
+        file.setFileName(path_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                                 QLatin1Char('0')));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
         if (attempt == 8 || !file.exists()) {
@@ -48,27 +51,29 @@ bool writeWithoutSync(const QString& path, const QByteArray& bytes, CodecResult*
             return false;
         }
     }
+    temporary_ = file.fileName();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         report(result, CodecStatus::CannotWrite, file.errorString());
-        file.close();
-        file.remove();
-        return false;
-    }
-    file.close();
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        report(result, CodecStatus::CannotWrite, QStringLiteral("Cannot rename the temporary file to %1.").arg(path));
-        file.remove();
         return false;
     }
     return true;
 }
 
-} // namespace
+bool StagedFile::commit(CodecResult* result)
+{
+    if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0) {
+        report(result, CodecStatus::CannotWrite, QStringLiteral("Cannot rename the temporary file to %1.").arg(path_));
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
 
 bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* result, WriteDurability durability)
 {
     if (durability == WriteDurability::Unsynced) {
-        if (!writeWithoutSync(path, bytes, result))
+        StagedFile file(path);
+        if (!file.write(bytes, result) || !file.commit(result))
             return false;
         if (result)
             *result = {};

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +19,24 @@ namespace platform {
 enum class WriteDurability { Synced, Unsynced };
 
 bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result);
+
+// The unsynced safe write in its two steps, for a writer that prepares
+// several files at once but puts them in place one after another: write()
+// leaves the bytes in a new temporary file beside the target, commit()
+// renames it over the target. A temporary file never committed is removed.
+class StagedFile {
+public:
+    explicit StagedFile(QString path) : path_(std::move(path)) {}
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    bool write(const QByteArray& bytes, CodecResult* result);
+    bool commit(CodecResult* result);
+
+private:
+    QString path_, temporary_;
+};
 bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* result,
                      WriteDurability durability = WriteDurability::Synced);
 
