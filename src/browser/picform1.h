@@ -440,4 +440,12 @@ private:
     // A JPEG read into the buffer waits here, undecoded, until cnvtbit draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;
+    // The JPEG the shown bitmap was last drawn from, while the bitmap is
+    // still exactly that drawing (the same cache key): a reduction can then
+    // have the decoder draw it again smaller.
+    struct ShownJpeg {
+        JpegPicture picture;
+        qint64 bitmapKey = 0;
+    };
+    std::optional<ShownJpeg> shownJpeg_;
 };

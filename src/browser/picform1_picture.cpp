@@ -20,6 +20,7 @@
 #include "app/windows.h"
 #include "browser/cappastefrm.h"
 #include "browser/pictureedits.h"
+#include "browser/pictureresize.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "platform/codecs/bmpcodec.h"
@@ -141,21 +142,25 @@ bool Tpicform1::resizem()
     ResizeForm->checknot->setChecked(checknotWas);
     ResizeForm->chkpic->setChecked(false);
     if (answer == QDialog::Accepted) {
-        const QString name = curfile;
         const QSize wanted = resizeTarget(ResizeForm->SpinEdit1->value(), ResizeForm->SpinEdit2->value());
-        if (ResizeForm->RadioGroup2->itemIndex() == 0) {
-            const int scale = reductionScaleIndex(Image1->bitmap().size(), wanted);
-            const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
-            if (scale != 0 && savejpg(temporary)) {
-                Scale->setCurrentIndex(scale);
-                openthefile(temporary);
-            }
-        }
-        // The decoder only halves; the asked size is met exactly at the end.
-        if (Image1->bitmap().size() != wanted)
-            setPicture(stretchedPicture(Image1->bitmap(), wanted));
-        fitPicture();
-        curfile = name;
+        const auto reduction = Reduction(ResizeForm->RadioGroup2->itemIndex());
+        const int scale =
+            reduction == Reduction::BestQuality ? reductionScaleIndex(Image1->bitmap().size(), wanted) : 0;
+        const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
+        const platform::JpegDecodeOptions decode = jpegDecodeOptions(
+            PixelFormat->currentIndex(), scale, ColorSpace->currentIndex(), Performance->currentIndex());
+        platform::CodecResult result;
+        QImage resized;
+        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == Image1->bitmap().cacheKey() &&
+            decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options))
+            resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options);
+        if (resized.isNull())
+            resized = resizedPicture(Image1->bitmap(), wanted, reduction, temporary, decode, &result);
+        setPicture(resized);
+        if (!result.ok())
+            showFileError(QStringLiteral("Cannot create file"), temporary, result.message);
+        else if (scale != 0)
+            Scale->setCurrentIndex(scale);
         setWindowTitle(curfile);
     }
     while (QGuiApplication::overrideCursor())

@@ -115,14 +115,15 @@ bool Tpicform1::openthefile(const QString& givenName)
 
 void Tpicform1::cnvtbit()
 {
-    QImage drawn;
+    shownJpeg_.reset();
     if (bufferJpeg_) {
-        drawn = bufferJpeg_->draw();
+        Image1->setBitmap(bufferJpeg_->draw());
+        if (Image1->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
+            shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), Image1->bitmap().cacheKey()};
         bufferJpeg_.reset();
     } else {
-        drawn = Image1->bitmap().copy();
+        Image1->setBitmap(Image1->bitmap().copy());
     }
-    Image1->setBitmap(drawn);
 }
 
 void Tpicform1::SetJPEGOptions()

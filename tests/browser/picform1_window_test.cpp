@@ -174,6 +174,26 @@ TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
     }
 }
 
+TEST_F(BrowserTest, SpeedResizesThePictureAsShownAfterItWasChanged)
+{
+    const QString file = folder.file("big.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
+    picform1->Scale->setCurrentIndex(0);
+    ASSERT_TRUE(picform1->openthefile(file));
+    resizeTo(400, 300, 1);
+    const QImage fromFile = picform1->Image1->bitmap();
+    ASSERT_EQ(fromFile.size(), QSize(400, 300));
+    const QRgb red = fromFile.pixel(100, 75); // the file's red quarter, as the JPEG keeps it
+    EXPECT_NEAR(qRed(red), 200, 4);
+    EXPECT_NEAR(qGreen(red), 30, 4);
+
+    // Drawn on after loading: the file no longer shows what is to be resized.
+    ASSERT_TRUE(picform1->openthefile(file));
+    picform1->Image1->bitmap().fill(qRgb(255, 255, 255));
+    resizeTo(400, 300, 1);
+    EXPECT_EQ(picform1->Image1->bitmap().pixel(100, 75), qRgb(255, 255, 255));
+}
+
 TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
 {
     const QString file = folder.file("shown.bmp");

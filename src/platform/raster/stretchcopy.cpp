@@ -69,6 +69,32 @@ void copyUnscaled(QImage& target, QPoint at, const QImage& src, QPoint from, qin
     }
 }
 
+// A stretch that takes one source pixel per target pixel (colour-on-colour,
+// or enlarging): the source column of every target column is worked out once,
+// then each target row is filled from its one source row.
+void copyPicked(QImage& target, const QRect& targetRect, qint64 firstCol, qint64 firstRow, const QImage& src,
+                QPoint from, const std::vector<Run>& cols, const std::vector<Run>& rows, RasterOp op)
+{
+    std::vector<qint64> sourceCol(cols.size());
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const qint64 sx = from.x() + cols[c].begin;
+        sourceCol[c] = sx >= 0 && sx < src.width() ? sx : -1;
+    }
+    const int srcH = src.height();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const qint64 sy = from.y() + rows[r].begin;
+        const QRgb* line = sy >= 0 && sy < srcH ? reinterpret_cast<const QRgb*>(src.constScanLine(int(sy))) : nullptr;
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(int(targetRect.y() + firstRow + qint64(r)))) +
+                    (targetRect.x() + firstCol);
+        if (op == RasterOp::Copy && line)
+            for (std::size_t c = 0; c < cols.size(); ++c)
+                out[c] = (sourceCol[c] >= 0 ? line[sourceCol[c]] : kWhite) | kOpaque;
+        else
+            for (std::size_t c = 0; c < cols.size(); ++c)
+                out[c] = combineRaster(op, out[c], line && sourceCol[c] >= 0 ? line[sourceCol[c]] : kWhite);
+    }
+}
+
 } // namespace
 
 void stretchCopy(QImage& target, const QRect& targetRect, const QImage& source, const QRect& sourceRect,
@@ -103,6 +129,10 @@ void stretchCopy(QImage& target, const QRect& targetRect, const QImage& source, 
     const bool mergeCols = mode != StretchMode::ColorOnColor && sw > tw;
     const bool mergeRows = mode != StretchMode::ColorOnColor && sh > th;
     const qint64 sx0 = sourceRect.x(), sy0 = sourceRect.y();
+    if (!mergeCols && !mergeRows) {
+        copyPicked(target, targetRect, firstCol, firstRow, src, QPoint(int(sx0), int(sy0)), cols, rows, op);
+        return;
+    }
 
     std::vector<QRgb> merged(cols.size());
     std::vector<QRgb> rowValues(cols.size());

@@ -25,6 +25,14 @@ TEST(JpegCodec, RoundTripKeepsThePicture)
         EXPECT_EQ(back.format(), QImage::Format_RGB32);
         EXPECT_GT(psnr(source, back), 33.0) << "progressive " << progressive;
     }
+    // The progressive order changes how the picture arrives, not the picture.
+    for (int scale : {1, 2}) {
+        JpegDecodeOptions options;
+        options.scale = scale;
+        EXPECT_TRUE(codectest::sameRgb(decodeJpeg(encodeJpeg(source, 95, true), options),
+                                       decodeJpeg(encodeJpeg(source, 95, false), options)))
+            << "scale " << scale;
+    }
     EXPECT_FALSE(isProgressiveJpeg(QByteArray("not a jpeg")));
 }
 

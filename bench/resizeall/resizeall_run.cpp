@@ -1,0 +1,61 @@
+// The batch resize over a folder, as a process of its own, so compare.sh can
+// time it as a whole process exactly as it times mogrify.
+//   resizeall_run make FOLDER COUNT        COUNT photo-like 1600 x 1200 JPEGs
+//   resizeall_run speed|best FOLDER TEMP   every *.jpg of FOLDER resized to
+//                                          800 x 600 in place, saved at 90
+#include "browser/pictureresize.h"
+#include "codectestimages.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int make(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    // A wider picture than the files, so each file can take its own window
+    // of it and no two files are the same.
+    const QImage wide = codectest::photoLike(1600 + 256, 1200);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
+        if (!platform::writeJpeg(wide.copy(i % 256, 0, 1600, 1200), name, 92, false))
+            return 1;
+    }
+    return 0;
+}
+
+int resizeAll(const QString& folder, Reduction reduction, const QString& temporary)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    int failed = 0;
+    for (const QString& name : names) {
+        const QString file = folder + QLatin1Char('/') + name;
+        platform::CodecResult result;
+        if (!resizeJpegFile(file, file, QSize(800, 600), reduction, 90, temporary, {}, &result)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(result.message));
+            ++failed;
+        }
+    }
+    std::printf("%lld files\n", static_cast<long long>(names.size()));
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "make") == 0)
+        return make(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && (std::strcmp(argv[1], "speed") == 0 || std::strcmp(argv[1], "best") == 0))
+        return resizeAll(QString::fromLocal8Bit(argv[2]),
+                         std::strcmp(argv[1], "speed") == 0 ? Reduction::Speed : Reduction::BestQuality,
+                         QString::fromLocal8Bit(argv[3]));
+    std::fprintf(stderr, "usage: resizeall_run make FOLDER COUNT | speed FOLDER TEMP | best FOLDER TEMP\n");
+    return 2;
+}
