@@ -3,7 +3,7 @@
 //   transitions_run KIND FROM INTO N FOLDER  writes N frames of kind KIND
 // With BENCH_THREADS=1 in the environment everything runs on one thread (the
 // page loops too); by default every core is used.
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "codectestimages.h"
@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv); // no windows, so no platform plugin to start
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("pictures")) {
         const QImage from = codectest::photoLike(640, 480);

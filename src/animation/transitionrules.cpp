@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/raster/rowbands.h"
-
 namespace transition {
 
 namespace {
@@ -100,18 +98,16 @@ BlendTable::BlendTable(int k, int n) : values_(256 * 256)
         up[std::size_t(d)] = k * step * kThousand;
         down[std::size_t(d)] = (n - k) * step * kThousand;
     }
-    // A table is made for every frame, so its rows are split over the cores
-    // too, and each row is worked in runs without a test per entry.
-    platform::forRowBands(256, [&](int first, int end) {
-        for (int a = first; a < end; ++a) {
-            std::uint8_t* row = values_.data() + std::size_t(a) * 256;
-            for (int b = 0; b < a; ++b)
-                row[b] = std::uint8_t(roundHalfEven((b * kThousand + down[std::size_t(a - b)]) / kThousand));
-            row[a] = std::uint8_t(a);
-            for (int b = a + 1; b < 256; ++b)
-                row[b] = std::uint8_t(roundHalfEven((a * kThousand + up[std::size_t(b - a)]) / kThousand));
-        }
-    });
+    // A table is made for every frame, so each row is worked in runs without
+    // a test per entry.
+    for (int a = 0; a < 256; ++a) {
+        std::uint8_t* row = values_.data() + std::size_t(a) * 256;
+        for (int b = 0; b < a; ++b)
+            row[b] = std::uint8_t(roundHalfEven((b * kThousand + down[std::size_t(a - b)]) / kThousand));
+        row[a] = std::uint8_t(a);
+        for (int b = a + 1; b < 256; ++b)
+            row[b] = std::uint8_t(roundHalfEven((a * kThousand + up[std::size_t(b - a)]) / kThousand));
+    }
 }
 
 } // namespace transition

@@ -3,6 +3,8 @@
 #include "platform/raster/pixelops.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -40,6 +42,22 @@ QRgb merge(StretchMode mode, QRgb a, QRgb b)
     return a;
 }
 
+// count pixels made opaque, four at a time: a frame run copies every frame
+// it writes.
+void copyOpaque(QRgb* out, const QRgb* in, qint64 count)
+{
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    qint64 i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Four pixels;
+        std::memcpy(&pixels, in + i, sizeof pixels);
+        pixels |= kOpaque;
+        std::memcpy(out + i, &pixels, sizeof pixels);
+    }
+    for (; i < count; ++i)
+        out[i] = in[i] | kOpaque;
+}
+
 // The same-size copy, a scan line at a time: the columns that fall off the
 // source are white, the rest are read straight from the source row.
 void copyUnscaled(QImage& target, QPoint at, const QImage& src, QPoint from, qint64 firstCol, qint64 endCol,
@@ -58,12 +76,13 @@ void copyUnscaled(QImage& target, QPoint at, const QImage& src, QPoint from, qin
         const qint64 lo = rowOn ? onLo : endCol, hi = rowOn ? onHi : endCol;
         for (qint64 c = firstCol; c < lo; ++c)
             out[c - firstCol] = combineRaster(op, out[c - firstCol], kWhite);
-        if (op == RasterOp::Copy)
-            for (qint64 c = lo; c < hi; ++c)
-                out[c - firstCol] = line[from.x() + c] | kOpaque;
-        else
+        if (op == RasterOp::Copy) {
+            if (lo < hi)
+                copyOpaque(out + (lo - firstCol), line + (from.x() + lo), hi - lo);
+        } else {
             for (qint64 c = lo; c < hi; ++c)
                 out[c - firstCol] = combineRaster(op, out[c - firstCol], line[from.x() + c]);
+        }
         for (qint64 c = hi; c < endCol; ++c)
             out[c - firstCol] = combineRaster(op, out[c - firstCol], kWhite);
     }
