@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "filecontents.h"
 #include "animation/framewriter.h"
 #include "animation/transitionkind.h"
 #include "platform/codecs/bmpcodec.h"
@@ -18,12 +19,6 @@ QImage gradient(int w, int h, int shift)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb((x * 7 + shift) & 255, (y * 5) & 255, (x + y + shift) & 255));
     return image;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -46,7 +41,7 @@ TEST(FrameWriter, WritesTheBytesOfAOneByOneRun)
     ASSERT_EQ(names.size(), 12);
     EXPECT_EQ(QDir(together.path()).entryList(QDir::Files), names); // no temporaries left
     for (const QString& name : names)
-        EXPECT_EQ(contents(together.filePath(name)), contents(oneByOne.filePath(name))) << name.toStdString();
+        EXPECT_EQ(bytesAt(together.filePath(name)), bytesAt(oneByOne.filePath(name))) << name.toStdString();
 }
 
 TEST(FrameWriter, AFailedFrameLeavesEveryLaterNameAsItWas)
@@ -68,8 +63,8 @@ TEST(FrameWriter, AFailedFrameLeavesEveryLaterNameAsItWas)
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(result.status, platform::CodecStatus::CannotWrite);
     EXPECT_FALSE(writer.write(gradient(8, 8, 9), dir.filePath("frame009.bmp")));
-    EXPECT_EQ(contents(dir.filePath("frame001.bmp")), platform::encodeBmp(gradient(8, 8, 1)));
-    EXPECT_EQ(contents(dir.filePath("frame004.bmp")), QByteArray("old frame"));
+    EXPECT_EQ(bytesAt(dir.filePath("frame001.bmp")), platform::encodeBmp(gradient(8, 8, 1)));
+    EXPECT_EQ(bytesAt(dir.filePath("frame004.bmp")), QByteArray("old frame"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"frame000.bmp", "frame001.bmp", "frame002.bmp", "frame004.bmp"})); // no temporaries
 }

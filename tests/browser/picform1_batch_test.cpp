@@ -15,36 +15,14 @@
 #include "app/mydialog1.h"
 #include "app/resizeform.h"
 #include "browser/picform1.h"
+#include "answering.h"
 #include "browserfixture.h"
+#include "filecontents.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 
 namespace {
-
-// Answers every modal window that opens while run() works, with act; the
-// answers stop when run() returns.
-void answeringModals(const std::function<void(QWidget*)>& act, const std::function<void()>& run)
-{
-    auto acting = std::make_shared<bool>(false);
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&, acting] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (*acting || !modal || !modal->isVisible())
-            return;
-        *acting = true;
-        act(modal);
-        *acting = false;
-    });
-    timer.start(20);
-    run();
-}
-
-QByteArray bytesAt(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class BatchTest : public BrowserTest {
 protected:

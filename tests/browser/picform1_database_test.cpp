@@ -23,17 +23,13 @@
 #include "browser/imagedatabase.h"
 #include "browser/picform1.h"
 #include "browser/protdirfrm1.h"
+#include "answering.h"
 #include "browserfixture.h"
+#include "filecontents.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 
 namespace {
-
-QByteArray bytesAt(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList filesUnder(const QString& folder)
 {
@@ -81,36 +77,29 @@ protected:
                           const std::optional<SetEntry>& set = std::nullopt, const QString& chooseRoot = {})
     {
         QStringList messages;
-        auto acting = std::make_shared<bool>(false);
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&, acting] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (*acting || !modal || !modal->isVisible())
-                return;
-            *acting = true;
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                messages << box->text();
-                QPushButton* button = box->findChild<QPushButton*>(answer);
-                (button ? button : box->findChild<QPushButton*>("OK"))->click();
-            } else if (modal == fnamefrm1 && set) {
-                fnamefrm1->Edit1->setText(set->series);
-                fnamefrm1->SpinEdit3->setValue(set->first);
-                fnamefrm1->CheckBox1->setChecked(!set->subFolder.isEmpty());
-                fnamefrm1->Edit2->setText(set->subFolder);
-                fnamefrm1->Button2->click();
-                firstNameRecorded = picform1->ListBox2->count() ? picform1->ListBox2->item(0)->text() : QString();
-            } else if (modal == fnamefrm1) {
-                fnamefrm1->Button1->click();
-            } else if (modal == protdirfrm1 && !chooseRoot.isEmpty()) {
-                protdirfrm1->DirectoryListBox1->setDirectory(chooseRoot);
-                protdirfrm1->Button1->click();
-            } else if (modal == protdirfrm1) {
-                protdirfrm1->Button3->click();
-            }
-            *acting = false;
-        });
-        timer.start(20);
-        run();
+        answeringModals(
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    messages << box->text();
+                    QPushButton* button = box->findChild<QPushButton*>(answer);
+                    (button ? button : box->findChild<QPushButton*>("OK"))->click();
+                } else if (modal == fnamefrm1 && set) {
+                    fnamefrm1->Edit1->setText(set->series);
+                    fnamefrm1->SpinEdit3->setValue(set->first);
+                    fnamefrm1->CheckBox1->setChecked(!set->subFolder.isEmpty());
+                    fnamefrm1->Edit2->setText(set->subFolder);
+                    fnamefrm1->Button2->click();
+                    firstNameRecorded = picform1->ListBox2->count() ? picform1->ListBox2->item(0)->text() : QString();
+                } else if (modal == fnamefrm1) {
+                    fnamefrm1->Button1->click();
+                } else if (modal == protdirfrm1 && !chooseRoot.isEmpty()) {
+                    protdirfrm1->DirectoryListBox1->setDirectory(chooseRoot);
+                    protdirfrm1->Button1->click();
+                } else if (modal == protdirfrm1) {
+                    protdirfrm1->Button3->click();
+                }
+            },
+            run);
         return messages;
     }
     QString firstNameRecorded;

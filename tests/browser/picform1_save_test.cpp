@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSlider>
 
+#include "filecontents.h"
 #include "../platform/codecs/codectestimages.h"
 #include "app/jpop1.h"
 #include "browser/picform1.h"
@@ -10,22 +11,12 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 
-namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 {
     picform1->Image1->setBitmap(quarteredPicture(20, 10));
     const QString gif = folder.file("one.gif");
     ASSERT_TRUE(picform1->saveasgif(gif));
-    const QByteArray bytes = bytesOf(gif);
+    const QByteArray bytes = bytesAt(gif);
 
     const qsizetype netscape = bytes.indexOf("NETSCAPE2.0");
     ASSERT_GE(netscape, 3);
@@ -50,11 +41,11 @@ TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
     ASSERT_TRUE(picform1->saveasjpg(viaWindow));
     ASSERT_TRUE(picform1->savejpg(direct));
     for (const QString& file : {viaWindow, direct}) {
-        EXPECT_TRUE(platform::isProgressiveJpeg(bytesOf(file)));
+        EXPECT_TRUE(platform::isProgressiveJpeg(bytesAt(file)));
         ASSERT_TRUE(picform1->openthefile(file));
         EXPECT_GT(codectest::psnr(picform1->Image1->bitmap(), picture), 40.0);
     }
-    EXPECT_EQ(bytesOf(viaWindow), bytesOf(direct)); // both at quality 100
+    EXPECT_EQ(bytesAt(viaWindow), bytesAt(direct)); // both at quality 100
 }
 
 TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
@@ -75,7 +66,7 @@ TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
     jpop1->TrackBar1->setValue(10);
     testenv::answerNextModal(QString());
     EXPECT_TRUE(picform1->saveasjpg(small));
-    EXPECT_LT(bytesOf(small).size(), bytesOf(jpg).size());
+    EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());
 }
 
 TEST_F(BrowserTest, JpegSaveToAnUnwritablePlaceShowsTheError)

@@ -3,20 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "filecontents.h"
 #include "../platform/codecs/codectestimages.h"
 #include "browser/pictureedits.h"
 #include "browser/pictureresize.h"
 #include "platform/codecs/jpegcodec.h"
-
-namespace {
-
-QByteArray bytesAt(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(PictureResize, SpeedDecodesAtTheSmallestScaleStillAtLeastTheAskedSize)
 {
