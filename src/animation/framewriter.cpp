@@ -78,8 +78,10 @@ void FrameWriter::fail(int order, const platform::CodecResult& result)
     }
 }
 
-// Renames the staged frames that are next in order; called with the lock held.
-void FrameWriter::commitReady()
+// Renames the staged frames that are next in order; called with the lock
+// held. The committed ones go to done, to be let go (and the files they
+// replaced removed) once the lock is given up.
+void FrameWriter::commitReady(std::vector<std::unique_ptr<platform::StagedFile>>& done)
 {
     for (auto next = staged_.find(nextCommit_); next != staged_.end() && (failedOrder_ < 0 || nextCommit_ < failedOrder_);
          next = staged_.find(nextCommit_)) {
@@ -88,6 +90,7 @@ void FrameWriter::commitReady()
             fail(nextCommit_, result);
             return;
         }
+        done.push_back(std::move(next->second));
         staged_.erase(next);
         ++nextCommit_;
     }
@@ -114,14 +117,20 @@ void FrameWriter::work()
         if (!reusable)
             job.frame = QImage(); // released outside the lock
         lock.lock();
-        --busy_;
         if (reusable && spare_.size() < capacity_)
             spare_.push_back(std::move(job.frame));
         if (ok)
             staged_.emplace(job.order, std::move(staged));
         else
             fail(job.order, result);
-        commitReady();
+        std::vector<std::unique_ptr<platform::StagedFile>> committed;
+        commitReady(committed);
+        if (!committed.empty()) {
+            lock.unlock();
+            committed.clear();
+            lock.lock();
+        }
+        --busy_;
         changed_.notify_all();
     }
 }

@@ -50,7 +50,7 @@ private:
     };
     void work();
     void fail(int order, const platform::CodecResult& result);
-    void commitReady();
+    void commitReady(std::vector<std::unique_ptr<platform::StagedFile>>& done);
 
     std::mutex mutex_;
     std::condition_variable changed_;

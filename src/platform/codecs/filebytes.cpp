@@ -3,6 +3,7 @@
 #include "platform/codecs/imagelimits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -34,6 +35,8 @@ StagedFile::~StagedFile()
 {
     if (!temporary_.isEmpty())
         QFile::remove(temporary_);
+    if (!replaced_.isEmpty())
+        QFile::remove(replaced_);
 }
 
 // The temporary name is new (never opened over an existing file), so two
@@ -59,13 +62,30 @@ bool StagedFile::write(const QByteArray& bytes, CodecResult* result)
     return true;
 }
 
+// An old file is first moved aside under a new name rather than renamed
+// over: renaming over a file makes some file systems write the new one out
+// and release the old one there and then, which would hold up a writer that
+// puts files in place one after another. The old file then goes when this
+// object does. Whatever fails, the old file is whole under its own name or
+// the aside name.
 bool StagedFile::commit(CodecResult* result)
 {
-    if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0) {
+    const QByteArray target = QFile::encodeName(path_);
+    QString aside;
+    if (QFileInfo(path_).isFile()) {
+        aside = path_ + QStringLiteral(".%1.old").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                       QLatin1Char('0'));
+        if (std::rename(target.constData(), QFile::encodeName(aside).constData()) != 0)
+            aside.clear(); // renamed over after all
+    }
+    if (std::rename(QFile::encodeName(temporary_).constData(), target.constData()) != 0) {
+        if (!aside.isEmpty())
+            std::rename(QFile::encodeName(aside).constData(), target.constData());
         report(result, CodecStatus::CannotWrite, QStringLiteral("Cannot rename the temporary file to %1.").arg(path_));
         return false;
     }
     temporary_.clear();
+    replaced_ = aside;
     return true;
 }
 

@@ -23,7 +23,8 @@ bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result);
 // The unsynced safe write in its two steps, for a writer that prepares
 // several files at once but puts them in place one after another: write()
 // leaves the bytes in a new temporary file beside the target, commit()
-// renames it over the target. A temporary file never committed is removed.
+// renames it to the target. A temporary file never committed is removed, and
+// so is, when the object goes, the file the commit replaced.
 class StagedFile {
 public:
     explicit StagedFile(QString path) : path_(std::move(path)) {}
@@ -35,7 +36,7 @@ public:
     bool commit(CodecResult* result);
 
 private:
-    QString path_, temporary_;
+    QString path_, temporary_, replaced_;
 };
 bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* result,
                      WriteDurability durability = WriteDurability::Synced);
