@@ -10,6 +10,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-5}"
+# shellcheck source=SCRIPTDIR/../lib/compare-common.sh
+source "$root/bench/lib/compare-common.sh"
 # Debian's pygments, not any other copy earlier in PATH.
 pygmentize=/usr/bin/pygmentize
 python=/usr/bin/python3
@@ -28,16 +30,6 @@ ours_ms() { # benchmark name -> fastest run's real time in ms
 }
 counter() { # benchmark name, counter
   python3 -c "import json; print(int([x for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name'].split('/')[0]=='$1'][0]['$2']))"
-}
-best_ms() { # fastest of $runs runs of the command, in ms
-  local best=""
-  for _ in $(seq "$runs"); do
-    local t0 t1
-    t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N)
-    local us=$(( (t1 - t0) / 1000 ))
-    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  python3 -c "print($best / 1000)"
 }
 pygments_ms() { # in-process: fastest of $runs highlight() calls, lexing only or lexing and RTF
   "$python" - "$page" "$runs" "$1" <<'PY'

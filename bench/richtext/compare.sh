@@ -10,6 +10,8 @@ QUILL_TOOLS=1 bash "$(cd "$(dirname "$0")/../.." && pwd)/scripts/install-deps.sh
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-5}"
+# shellcheck source=SCRIPTDIR/../lib/compare-common.sh
+source "$root/bench/lib/compare-common.sh"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j3 --target richtext_bench >/dev/null
@@ -23,16 +25,6 @@ doc="$work/styled.rtf"
 
 ours_ms() { # benchmark name -> real time in ms
   python3 -c "import json; b=[x for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name'].split('/')[0]=='$1'][0]; print(round(b['real_time']))"
-}
-best_ms() { # fastest of $runs runs of the command, in ms
-  local best=""
-  for _ in $(seq "$runs"); do
-    local t0 t1
-    t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N)
-    local ms=$(( (t1 - t0) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "$best"
 }
 row() { # label ours theirs
   python3 -c "print(f'{\"$1\":<46} ours {float($2):8.1f} ms   theirs {float($3):8.1f} ms   ratio {float($3)/max(float($2),0.001):6.2f}x')"

@@ -15,6 +15,7 @@
 #include "app/newsizefrm.h"
 #include "app/pagesavename.h"
 #include "app/preference.h"
+#include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
@@ -49,12 +50,6 @@ QImage bufferBitmap()
     if (picform1->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
         picform1->cnvtbit();
     return picform1->Image1->bitmap().copy();
-}
-
-void showWriteError(QWidget* parent, const QString& name)
-{
-    platform::ui::messageBox(parent, QStringLiteral("Cannot create file \"%1\".").arg(name),
-                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
 } // namespace
@@ -178,7 +173,7 @@ void TPbook1::SaveImage1Click()
     const QString name = plainSaveName(windowTitle());
     // A failed write must not be reported as saved: the page stays modified.
     if (!platform::writeBmp(ptbox1->bitmap(), name)) {
-        showWriteError(this, name);
+        showCannotCreate(this, name);
         return;
     }
     pagemodified = false;
@@ -200,28 +195,10 @@ bool TPbook1::domysave()
 
     // The question is about the name actually written, extension included.
     const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
-    if (QFileInfo::exists(target.name)
-        && platform::ui::messageBox(this, QStringLiteral("File Exists Overwrite?"),
-                                    QStringLiteral("File Already Exists"), platform::ui::Buttons::YesNo,
-                                    platform::ui::Icon::Question)
-               != platform::ui::Answer::Yes)
+    if (!overwriteConfirmed(this, target.name))
         return false;
 
-    bool written = false;
-    switch (target.format) {
-    case PageFormat::Jpeg:
-        written = picform1->saveasjpg(target.name);
-        break;
-    case PageFormat::Gif:
-        written = picform1->saveasgif(target.name);
-        break;
-    case PageFormat::Bmp:
-        written = platform::writeBmp(ptbox1->bitmap(), target.name);
-        if (!written)
-            showWriteError(this, target.name);
-        break;
-    }
-    if (!written)
+    if (!writeSaveAsTarget(this, target, ptbox1->bitmap()))
         return false;
     pagemodified = false;
     setWindowTitle(target.name);

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +16,7 @@
 
 #include "app/mydialog1.h"
 #include "app/resizeform.h"
+#include "app/saveaswrite.h"
 #include "app/windows.h"
 #include "browser/cappastefrm.h"
 #include "browser/pictureedits.h"
@@ -201,9 +201,7 @@ void Tpicform1::butsaveClick()
         name += QStringLiteral(".bmp");
     // The dialog asked about the name as typed; a name that grew an
     // extension is asked about here.
-    if (name != chosen && QFileInfo::exists(name) &&
-        platform::ui::messageBox(this, QStringLiteral("File Exists Overwrite?"), QStringLiteral("File Already Exists"),
-                                 platform::ui::Buttons::YesNo, platform::ui::Icon::Question) != platform::ui::Answer::Yes)
+    if (name != chosen && !overwriteConfirmed(this, name))
         return;
     ext = upperExtension(name);
     const QImage picture = pictureBitmap();

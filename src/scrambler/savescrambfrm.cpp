@@ -1,6 +1,5 @@
 #include "scrambler/savescrambfrm.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,14 +11,13 @@
 #include "app/pagesavename.h"
 #include "app/buttonicons.h"
 #include "app/pbook1.h"
+#include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
-#include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
 #include "scrambler/scramble.h"
 #include "scrambler/scramblerpictures.h"
@@ -195,30 +193,12 @@ void Tsavescrambfrm::SavesAsClick()
 bool Tsavescrambfrm::writeScrambled(const QString& chosen, int filterIndex)
 {
     const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
-    if (QFileInfo::exists(target.name)
-        && platform::ui::messageBox(this, QStringLiteral("File Exists Overwrite?"),
-                                    QStringLiteral("File Already Exists"), platform::ui::Buttons::YesNo,
-                                    platform::ui::Icon::Question)
-               != platform::ui::Answer::Yes)
+    if (!overwriteConfirmed(this, target.name))
         return false;
 
     picform1->Image1->setBitmap(scrambled_);
     platform::ui::letRun();
-    bool written = false;
-    switch (target.format) {
-    case PageFormat::Jpeg:
-        written = picform1->saveasjpg(target.name);
-        break;
-    case PageFormat::Gif:
-        written = picform1->saveasgif(target.name);
-        break;
-    case PageFormat::Bmp:
-        written = platform::writeBmp(scrambled_, target.name);
-        if (!written)
-            platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(target.name),
-                                     QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-        break;
-    }
+    const bool written = writeSaveAsTarget(this, target, scrambled_);
     scrambler::giveBufferBack(kBufferBack);
     return written;
 }
