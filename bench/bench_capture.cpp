@@ -8,26 +8,15 @@
 
 #include <QImage>
 
+#include "benchsupport.h"
 #include "browser/pastestamp.h"
 #include "paint/capturebox.h"
-#include "platform/raster/bitmap.h"
 
 namespace {
 
-QImage pictureOf(int w, int h)
-{
-    QImage image = platform::makeBitmap(w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return image;
-}
-
 const QImage& picture()
 {
-    static const QImage p = pictureOf(4000, 4000);
+    static const QImage p = benchsupport::colourfulPage(4000, 4000);
     return p;
 }
 
@@ -63,7 +52,7 @@ BENCHMARK(BM_QtScaledNearest)->Unit(benchmark::kMillisecond);
 
 void BM_StampKeyed(benchmark::State& state)
 {
-    const QImage paste = pictureOf(2000, 2000);
+    const QImage paste = benchsupport::colourfulPage(2000, 2000);
     QImage target = picture().copy();
     for (auto _ : state) {
         pastestamp::stampOnto(target, QPoint(1000, 1000), paste, true);

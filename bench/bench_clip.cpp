@@ -20,18 +20,6 @@ namespace {
 
 using benchsupport::saveForComparison;
 
-// A colourful page: every pixel differs from its neighbours.
-QImage pageOf(int w, int h)
-{
-    QImage image = platform::makeBitmap(w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return image;
-}
-
 // Shapes on white, as a pasted drawing or lettering is: rings of colour with
 // white between them, so about half the clip is transparent.
 QImage clipOf(int w, int h)
@@ -50,7 +38,7 @@ QImage clipOf(int w, int h)
 }
 
 struct EffectScene {
-    QImage snapshot = pageOf(1000, 800);
+    QImage snapshot = benchsupport::colourfulPage(1000, 800);
     QImage clip = clipOf(800, 600);
     QPoint at{60, 70};
     EffectScene()
@@ -106,7 +94,7 @@ void BM_Text3D800x600(benchmark::State& state)
 void BM_RotateClip1000(benchmark::State& state)
 {
     static const QImage picture = [] {
-        QImage image = pageOf(1000, 1000);
+        QImage image = benchsupport::colourfulPage(1000, 1000);
         saveForComparison("clip1000.ppm", image);
         return image;
     }();
@@ -115,7 +103,7 @@ void BM_RotateClip1000(benchmark::State& state)
 }
 
 struct PasteScene {
-    QImage page = pageOf(4000, 4000);
+    QImage page = benchsupport::colourfulPage(4000, 4000);
     QImage clip = clipOf(2000, 2000);
     PasteScene()
     {

@@ -2,23 +2,15 @@
 // tenth of a second.
 #include <benchmark/benchmark.h>
 
+#include "benchsupport.h"
 #include "app/pageops/pageops.h"
 #include "paint/cleanoffwhite.h"
-#include "platform/raster/bitmap.h"
 
 namespace {
 
 const QImage& page()
 {
-    static const QImage picture = [] {
-        QImage image = platform::makeBitmap(4000, 4000);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-        }
-        return image;
-    }();
+    static const QImage picture = benchsupport::colourfulPage(4000, 4000);
     return picture;
 }
 

@@ -6,21 +6,11 @@
 
 #include <QImage>
 
+#include "benchsupport.h"
 #include "animation/scriptcompose.h"
 #include "platform/raster/bitmap.h"
 
 namespace {
-
-QImage backgroundOf(int w, int h)
-{
-    QImage image = platform::makeBitmap(w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return image;
-}
 
 // A figure on white: a disc of changing colour, white (transparent) around it.
 QImage foregroundOf(int size)
@@ -38,7 +28,7 @@ QImage foregroundOf(int size)
 
 void compose(benchmark::State& state, const char* density)
 {
-    QImage background = backgroundOf(4000, 3000);
+    QImage background = benchsupport::colourfulPage(4000, 3000);
     const QImage foreground = foregroundOf(1000);
     for (auto _ : state) {
         ScriptFrame frame;

@@ -9,23 +9,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "benchsupport.h"
 #include "animation/zoomcapture.h"
 #include "platform/codecs/bmpcodec.h"
-#include "platform/raster/bitmap.h"
 
 namespace {
 
 const QImage& page()
 {
-    static const QImage p = [] {
-        QImage image = platform::makeBitmap(4000, 4000);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-        }
-        return image;
-    }();
+    static const QImage p = benchsupport::colourfulPage(4000, 4000);
     return p;
 }
 

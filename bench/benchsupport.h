@@ -10,6 +10,18 @@
 
 namespace benchsupport {
 
+// A colourful page: every pixel differs from its neighbours.
+inline QImage colourfulPage(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
+    return image;
+}
+
 // Smooth shading with fine texture and a few sharp edges, as a photograph
 // has, so the filters find edges everywhere and white nowhere.
 inline QImage photoOf(int w, int h, int seed)

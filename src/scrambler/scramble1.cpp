@@ -21,6 +21,7 @@
 #include "platform/screenplace.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
+#include "scrambler/scramblerpictures.h"
 
 using platform::ui::named;
 
@@ -44,20 +45,6 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& captio
     button->setText(caption);
     button->setToolTip(hint);
     return button;
-}
-
-// A picture shown stretched in a small sunken frame, under its caption.
-QWidget* picturePanel(QWidget* parent, const char* frameName, platform::ImageControl* image, QSize minimum)
-{
-    auto* frame = named(new QFrame(parent), QLatin1String(frameName));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* inside = new QVBoxLayout(frame);
-    inside->setContentsMargins(2, 2, 2, 2);
-    image->setStretch(true);
-    image->setMinimumSize(minimum);
-    inside->addWidget(image);
-    return frame;
 }
 
 QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
@@ -117,7 +104,7 @@ void Tscramble1::buildControls()
     Label22->setMinimumWidth(220);
     keyColumn->addWidget(Label22);
     Image10 = named(new platform::ImageControl(this), QStringLiteral("Image10"));
-    keyColumn->addWidget(picturePanel(this, "Panel1", Image10, {220, 150}));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), Image10, {220, 150}));
     keyRow->addLayout(keyColumn);
     page->addLayout(keyRow);
 
@@ -128,7 +115,7 @@ void Tscramble1::buildControls()
                                 QStringLiteral("Place Image to be scrambled or unscrambled in area marked (1)")));
     source->addWidget(textLabel(this, "Label6", QStringLiteral("(1)  Source Image")));
     Image5 = named(new platform::ImageControl(this), QStringLiteral("Image5"));
-    source->addWidget(picturePanel(this, "Panel2", Image5, {260, 200}), 1);
+    source->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), Image5, {260, 200}), 1);
     auto* sourceButtons = new QHBoxLayout;
     BitBtn54 = pushButton(this, "BitBtn54", QStringLiteral("Get Image from Paint"));
     BitBtn61 = pushButton(this, "BitBtn61", QStringLiteral("Get Image from Disk"));
@@ -189,7 +176,7 @@ void Tscramble1::buildControls()
     target->addWidget(textLabel(this, "Label8", QStringLiteral("Scrambled or Un-scrambled image will appear in (2);")));
     target->addWidget(textLabel(this, "Label9", QStringLiteral("(2)  Target Image")));
     Image8 = named(new platform::ImageControl(this), QStringLiteral("Image8"));
-    target->addWidget(picturePanel(this, "Panel3", Image8, {260, 200}), 1);
+    target->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), Image8, {260, 200}), 1);
     auto* targetButtons = new QHBoxLayout;
     SpeedButton1 = toolButton(this, "SpeedButton1", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"));
     targetButtons->addWidget(SpeedButton1);
