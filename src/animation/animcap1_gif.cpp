@@ -79,8 +79,7 @@ void TAnimCap1::BitBtn1Click()
         platform::CodecResult written;
         if (gif.bytes.isEmpty() || !platform::writeFileSafely(name, gif.bytes, &written)) {
             const QString why = gif.bytes.isEmpty() ? gif.error : written.message;
-            platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\". %2").arg(name, why),
-                                     QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+            platform::ui::showCannotCreate(this, name, why);
             return;
         }
     }

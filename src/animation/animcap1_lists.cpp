@@ -431,9 +431,8 @@ bool TAnimCap1::listsave()
     const QString name = SaveDialog1(this);
     if (name.isEmpty())
         return false;
-    if (!writePlayList(name, entries())) {
-        platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)),
-                                 QStringLiteral("Error"), Buttons::Ok, platform::ui::Icon::Error);
+    if (QString reason; !writePlayList(name, entries(), &reason)) {
+        platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
     chksaved->setChecked(true);

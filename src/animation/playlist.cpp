@@ -41,7 +41,7 @@ PlayListRead readPlayList(const QString& path)
     return {*entries, {}};
 }
 
-bool writePlayList(const QString& path, const QStringList& entries)
+bool writePlayList(const QString& path, const QStringList& entries, QString* reason)
 {
-    return platform::writeLines(path, entries);
+    return platform::writeLines(path, entries, reason);
 }

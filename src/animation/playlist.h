@@ -26,4 +26,4 @@ PlayListRead readPlayList(const QString& path);
 
 // Written whole through a temporary file; false (and the old file as it was)
 // when anything failed.
-bool writePlayList(const QString& path, const QStringList& entries);
+bool writePlayList(const QString& path, const QStringList& entries, QString* reason = nullptr);

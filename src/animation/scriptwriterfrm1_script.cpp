@@ -216,8 +216,8 @@ bool TScriptwriterfrm1::saveScript()
     if (!Pbook1->SaveDialog->Execute(this))
         return false;
     const QString name = Pbook1->SaveDialog->FileName;
-    if (!platform::saveRtfFile(name, rmemo1->document())) {
-        showError(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)));
+    if (QString reason; !platform::saveRtfFile(name, rmemo1->document(), &reason)) {
+        platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
     rmemo1->document()->setModified(false);
@@ -271,8 +271,8 @@ void TScriptwriterfrm1::BitBtn9Click()
 
 void TScriptwriterfrm1::closeEvent(QCloseEvent* event)
 {
-    if (rmemo1->document()->isModified() && !platform::saveRtfFile(autosavePath(), rmemo1->document()))
-        showError(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(autosavePath())));
+    if (QString reason; rmemo1->document()->isModified() && !platform::saveRtfFile(autosavePath(), rmemo1->document(), &reason))
+        platform::ui::showCannotCreate(this, autosavePath(), reason);
     QWidget::closeEvent(event);
 }
 

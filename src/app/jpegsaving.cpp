@@ -17,10 +17,6 @@ bool writeProgressiveJpeg(QWidget* parent, const QImage& picture, const QString&
     const bool written = platform::writeJpeg(picture, fileName, quality, true, &result);
     QGuiApplication::restoreOverrideCursor();
     if (!written)
-        platform::ui::messageBox(parent,
-                                 QStringLiteral("Cannot create file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(fileName), result.message),
-                                 QStringLiteral("Error"),
-                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(parent, fileName, result.message);
     return written;
 }

@@ -182,9 +182,8 @@ void TPbook1::startImageBrowser()
             picform1->startpage = buffer->item(0)->text();
     } else {
         buffer->addLine(picform1->startpage);
-        if (!buffer->saveToFile(file))
-            platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(file)),
-                                     tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        if (QString reason; !buffer->saveToFile(file, &reason))
+            platform::ui::showCannotCreate(this, file, reason);
     }
     buffer->clear();
     picform1->startbrow();

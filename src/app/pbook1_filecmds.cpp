@@ -172,8 +172,8 @@ void TPbook1::SaveImage1Click()
 {
     const QString name = plainSaveName(windowTitle());
     // A failed write must not be reported as saved: the page stays modified.
-    if (!platform::writeBmp(ptbox1->bitmap(), name)) {
-        showCannotCreate(this, name);
+    if (platform::CodecResult result; !platform::writeBmp(ptbox1->bitmap(), name, &result)) {
+        platform::ui::showCannotCreate(this, name, result.message);
         return;
     }
     pagemodified = false;

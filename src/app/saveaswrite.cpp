@@ -16,12 +16,6 @@ bool overwriteConfirmed(QWidget* parent, const QString& name)
                   == platform::ui::Answer::Yes;
 }
 
-void showCannotCreate(QWidget* parent, const QString& name)
-{
-    platform::ui::messageBox(parent, QStringLiteral("Cannot create file \"%1\".").arg(name), QStringLiteral("Error"),
-                             platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-}
-
 bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& bitmap)
 {
     switch (target.format) {
@@ -32,8 +26,9 @@ bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage
     case PageFormat::Bmp:
         break;
     }
-    if (platform::writeBmp(bitmap, target.name))
+    platform::CodecResult result;
+    if (platform::writeBmp(bitmap, target.name, &result))
         return true;
-    showCannotCreate(parent, target.name);
+    platform::ui::showCannotCreate(parent, target.name, result.message);
     return false;
 }

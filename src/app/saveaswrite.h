@@ -12,9 +12,6 @@ class QWidget;
 // True when nothing is stored under name or the user agrees to replace it.
 bool overwriteConfirmed(QWidget* parent, const QString& name);
 
-// "Cannot create file" for name.
-void showCannotCreate(QWidget* parent, const QString& name);
-
 // Writes target in its format: a bitmap straight from bitmap, a JPEG or GIF
 // through the picture browser, which must already show the picture. False
 // when nothing was written (the reason has been shown).

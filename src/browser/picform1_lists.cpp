@@ -59,9 +59,8 @@ void Tpicform1::SaveFileList1Click()
     QStringList entries;
     for (int i = 0; i < ListBox3->count(); ++i)
         entries << ListBox3->item(i)->text();
-    if (!writePlayList(name, entries))
-        platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)),
-                                 QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    if (QString reason; !writePlayList(name, entries, &reason))
+        platform::ui::showCannotCreate(this, name, reason);
 }
 
 void Tpicform1::SpeedButton45Click()

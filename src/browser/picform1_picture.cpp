@@ -158,7 +158,7 @@ bool Tpicform1::resizem()
             resized = resizedPicture(Image1->bitmap(), wanted, reduction, temporary, decode, &result);
         setPicture(resized);
         if (!result.ok())
-            showFileError(QStringLiteral("Cannot create file"), temporary, result.message);
+            platform::ui::showCannotCreate(this, temporary, result.message);
         else if (scale != 0)
             Scale->setCurrentIndex(scale);
         setWindowTitle(curfile);
@@ -212,7 +212,7 @@ void Tpicform1::butsaveClick()
     } else {
         platform::CodecResult result;
         if (!platform::writeBmp(picture, name, &result)) {
-            showFileError(QStringLiteral("Cannot create file"), name, result.message);
+            platform::ui::showCannotCreate(this, name, result.message);
             return;
         }
         curfile = name;

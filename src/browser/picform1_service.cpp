@@ -159,6 +159,6 @@ bool Tpicform1::saveasgif(const QString& FileName)
     platform::CodecResult result;
     if (platform::writeGif(Image1->bitmap(), FileName, &result))
         return true;
-    showFileError(QStringLiteral("Cannot create file"), FileName, result.message);
+    platform::ui::showCannotCreate(this, FileName, result.message);
     return false;
 }

@@ -44,7 +44,7 @@ bool Tpicform1::saveContactSheet()
     else if (ext == QLatin1String(".GIF"))
         saveasgif(name);
     else if (platform::CodecResult result; !platform::writeBmp(Image1->bitmap(), name, &result))
-        showFileError(QStringLiteral("Cannot create file"), name, result.message);
+        platform::ui::showCannotCreate(this, name, result.message);
     return true;
 }
 

@@ -52,10 +52,10 @@ bool Tpicform1::makethumbpages(bool selectall)
 
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);
-        if (platform::writeLines(file, lines))
+        QString reason;
+        if (platform::writeLines(file, lines, &reason))
             return true;
-        platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(file), QStringLiteral("Error"),
-                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(this, file, reason);
         return false;
     };
     int done = 0;

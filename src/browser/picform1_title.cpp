@@ -43,10 +43,10 @@ void message(const QString& line)
 bool Tpicform1::saveLines(const QString& path, const QStringList& lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (platform::writeLines(path, lines))
+    QString reason;
+    if (platform::writeLines(path, lines, &reason))
         return true;
-    platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path)), tr("Error"),
-                             platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    platform::ui::showCannotCreate(this, path, reason);
     return false;
 }
 

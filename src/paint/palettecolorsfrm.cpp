@@ -53,12 +53,6 @@ void normalCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
-void saveFailed(QWidget* parent, const QString& path, const QString& why)
-{
-    platform::ui::messageBox(parent, QObject::tr("Cannot create file \"%1\". %2").arg(path, why), QObject::tr("Error"),
-                             platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-}
-
 } // namespace
 
 TPaletteColorsfrm::TPaletteColorsfrm(QWidget* parent) : QWidget(parent)
@@ -206,7 +200,7 @@ void TPaletteColorsfrm::butpalmakeClick()
     Pbook1->Image6->setBitmap(strip);
     platform::CodecResult result;
     if (!platform::writeBmp(strip, name, &result))
-        saveFailed(this, name, result.message);
+        platform::ui::showCannotCreate(this, name, result.message);
 }
 
 void TPaletteColorsfrm::SpeedButton1Click()
@@ -223,7 +217,7 @@ void TPaletteColorsfrm::SpeedButton2Click()
         name += QStringLiteral(".bmp");
     platform::CodecResult result;
     if (!platform::writeBmp(Image1->bitmap(), name, &result))
-        saveFailed(this, name, result.message);
+        platform::ui::showCannotCreate(this, name, result.message);
 }
 
 void TPaletteColorsfrm::SpeedButton3Click()

@@ -140,8 +140,7 @@ void TPbook1::putclpProp(int n)
     Image4->setBitmap(clip.bitmap);
     platform::CodecResult result;
     if (!platform::writeBmp(Image4->bitmap(), clipholders::filePath(n), &result))
-        platform::ui::messageBox(this, result.message, tr("Error"), platform::ui::Buttons::Ok,
-                                 platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(this, clipholders::filePath(n), result.message);
 }
 
 void TPbook1::getclpProp(int n)
@@ -173,8 +172,7 @@ void TPbook1::delclpProp(int n)
         return;
     platform::CodecResult result;
     if (!platform::writeBmp(Image4->bitmap(), file, &result))
-        platform::ui::messageBox(this, result.message, tr("Error"), platform::ui::Buttons::Ok,
-                                 platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(this, file, result.message);
 }
 
 void TPbook1::holderButtonClick(QToolButton* button)

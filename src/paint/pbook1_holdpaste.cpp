@@ -127,6 +127,5 @@ void TPbook1::BitBtn46Click()
         return;
     platform::CodecResult result;
     if (!platform::writeBmp(Image9->bitmap(), clipholders::bitmapSaveName(chosen), &result))
-        platform::ui::messageBox(this, result.message, tr("Error"), platform::ui::Buttons::Ok,
-                                 platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(this, clipholders::bitmapSaveName(chosen), result.message);
 }

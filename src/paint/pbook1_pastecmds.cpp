@@ -170,8 +170,7 @@ void TPbook1::InstallYourLogo1Click()
     aboutform->Image1->setBitmap(page.copy());
     platform::CodecResult result;
     if (!platform::writeBmp(page, logoFile(), &result))
-        platform::ui::messageBox(this, tr("Cannot create file \"%1\". %2").arg(logoFile(), result.message),
-                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        platform::ui::showCannotCreate(this, logoFile(), result.message);
 }
 
 bool TPbook1::pfromfile()

@@ -29,9 +29,9 @@ bool LineListBox::loadFromFile(const QString& path)
     return true;
 }
 
-bool LineListBox::saveToFile(const QString& path) const
+bool LineListBox::saveToFile(const QString& path, QString* reason) const
 {
-    return writeLines(path, lines());
+    return writeLines(path, lines(), reason);
 }
 
 } // namespace platform

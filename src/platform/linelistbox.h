@@ -19,8 +19,8 @@ public:
     // items unchanged when the file cannot be read.
     bool loadFromFile(const QString& path);
     // Writes the items, CRLF after each, replacing the file only once the new
-    // one is complete; false when anything failed.
-    bool saveToFile(const QString& path) const;
+    // one is complete; false with the reason in *reason when anything failed.
+    bool saveToFile(const QString& path, QString* reason = nullptr) const;
 };
 
 } // namespace platform

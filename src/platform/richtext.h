@@ -40,7 +40,8 @@ QByteArray writeRtf(const QTextDocument* doc);
 bool loadRtfFile(const QString& path, QTextDocument* doc, RtfDropped* dropped = nullptr);
 
 // Writes through a temporary file renamed over path, so a failed save leaves
-// the old file whole. False when the file could not be written.
-bool saveRtfFile(const QString& path, const QTextDocument* doc);
+// the old file whole. False with the reason in *reason when the file could
+// not be written.
+bool saveRtfFile(const QString& path, const QTextDocument* doc, QString* reason = nullptr);
 
 } // namespace platform

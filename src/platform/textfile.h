@@ -15,9 +15,9 @@ namespace platform {
 std::optional<QStringList> readLines(const QString& path);
 
 // Writes the lines whole, each followed by CRLF, through a temporary file that
-// replaces the target only once it is complete. False when anything failed; the
-// old file is then as it was.
-bool writeLines(const QString& path, const QStringList& lines);
+// replaces the target only once it is complete. False when anything failed,
+// with the reason in *reason; the old file is then as it was.
+bool writeLines(const QString& path, const QStringList& lines, QString* reason = nullptr);
 
 // Text of a file written by an older version (the Windows ANSI code page) or a
 // newer one (UTF-8): valid UTF-8 is read as such, anything else as Latin-1, so

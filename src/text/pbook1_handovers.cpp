@@ -286,9 +286,8 @@ bool TPbook1::dosavedit(const QString& name)
     const QString extension = QFileInfo(final).suffix().toUpper();
     RichEdit2->setPlainTextMode(extension == QLatin1String("TXT") || extension == QLatin1String("HTM")
                                 || extension == QLatin1String("HTML"));
-    if (!RichEdit2->saveToFile(final)) {
-        platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(final)),
-                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    if (QString reason; !RichEdit2->saveToFile(final, &reason)) {
+        platform::ui::showCannotCreate(this, final, reason);
         return false;
     }
     Label66->setText(final);

@@ -15,19 +15,6 @@
 #include "text/documentformat.h"
 #include "text/textfiledialog.h"
 
-namespace {
-
-void cannotCreate(QWidget* parent, const QString& name)
-{
-    platform::ui::messageBox(parent,
-                             QCoreApplication::translate("TPbook1", "Cannot create file \"%1\".")
-                                 .arg(QDir::toNativeSeparators(name)),
-                             QCoreApplication::translate("TPbook1", "Error"), platform::ui::Buttons::Ok,
-                             platform::ui::Icon::Error);
-}
-
-} // namespace
-
 void TPbook1::SetFileName(const QString& name)
 {
     panefilename = name;
@@ -57,8 +44,8 @@ bool TPbook1::FileSave()
     if (panefilename == tr("Untitled"))
         return FileSaveAs();
     Editor->setPlainTextMode(writesPlainText(panefilename, false));
-    if (!Editor->saveToFile(panefilename)) {
-        cannotCreate(this, panefilename);
+    if (QString reason; !Editor->saveToFile(panefilename, &reason)) {
+        platform::ui::showCannotCreate(this, panefilename, reason);
         return false;
     }
     Editor->document()->setModified(false);
@@ -75,8 +62,8 @@ bool TPbook1::FileSaveAs()
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
     Editor->setPlainTextMode(writesPlainText(name, false));
-    if (!Editor->saveToFile(name)) {
-        cannotCreate(this, name);
+    if (QString reason; !Editor->saveToFile(name, &reason)) {
+        platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
     SetFileName(name);

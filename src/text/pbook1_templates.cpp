@@ -105,9 +105,8 @@ bool TPbook1::HFileSaveAs()
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
     RichEdit2->setPlainTextMode(writesPlainText(name, true));
-    if (!RichEdit2->saveToFile(name)) {
-        platform::ui::messageBox(this, tr("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)),
-                                 tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    if (QString reason; !RichEdit2->saveToFile(name, &reason)) {
+        platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
     Label66->setText(name);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -39,24 +38,11 @@ StagedFile::~StagedFile()
         QFile::remove(replaced_);
 }
 
-// The temporary name is new (never opened over an existing file), so two
-// writers in one folder cannot share it.
 bool StagedFile::write(const QByteArray& bytes, CodecResult* result)
 {
-    QFile file;
-    for (int attempt = 0;; ++attempt) {
-        file.setFileName(path_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                                 QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            break;
-        if (attempt == 8 || !file.exists()) {
-            report(result, CodecStatus::CannotWrite, file.errorString());
-            return false;
-        }
-    }
-    temporary_ = file.fileName();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        report(result, CodecStatus::CannotWrite, file.errorString());
+    QString reason;
+    if (!writeTemporaryFile(path_, bytes, WriteDurability::Unsynced, &temporary_, &reason)) {
+        report(result, CodecStatus::CannotWrite, reason);
         return false;
     }
     return true;
@@ -99,9 +85,9 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, CodecResult* 
             *result = {};
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        report(result, CodecStatus::CannotWrite, file.errorString());
+    QString reason;
+    if (!writeFileAtomically(path, bytes, &reason)) {
+        report(result, CodecStatus::CannotWrite, reason);
         return false;
     }
     if (result)

@@ -4,19 +4,13 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/safewrite.h"
 
 #include <QByteArray>
 #include <QString>
 #include <utility>
 
 namespace platform {
-
-// Whether a safe write also waits for the bytes to reach the disk before the
-// rename. The user's own documents do, so a crash straight after a save cannot
-// leave an empty file under the name. Generated output that can simply be made
-// again (a run of frames) skips the wait, which would otherwise cost a disk
-// round trip per file; a half-written file still never takes the name.
-enum class WriteDurability { Synced, Unsynced };
 
 bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result);
 

@@ -1,11 +1,11 @@
 #include "platform/richtext/documentfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 
 #include "platform/richtext/codepage.h"
+#include "platform/safewrite.h"
 
 namespace platform {
 
@@ -49,17 +49,11 @@ DocumentLoad loadDocumentFile(const QString& path, QTextDocument* doc)
     return result;
 }
 
-bool saveDocumentFile(const QString& path, const QTextDocument* doc, bool plainText)
+bool saveDocumentFile(const QString& path, const QTextDocument* doc, bool plainText, QString* reason)
 {
     if (!plainText)
-        return saveRtfFile(path, doc);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = documentPlainText(doc).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false; // QSaveFile drops the temporary file when not committed
-    return file.commit();
+        return saveRtfFile(path, doc, reason);
+    return writeFileAtomically(path, documentPlainText(doc).toUtf8(), reason);
 }
 
 } // namespace platform

@@ -31,7 +31,8 @@ struct DocumentLoad {
 DocumentLoad loadDocumentFile(const QString& path, QTextDocument* doc);
 
 // Writes doc as plain text (UTF-8) or as RTF through a temporary file renamed
-// over path, so a failed save leaves the old file whole.
-bool saveDocumentFile(const QString& path, const QTextDocument* doc, bool plainText);
+// over path, so a failed save leaves the old file whole. False with the reason
+// in *reason when the file could not be written.
+bool saveDocumentFile(const QString& path, const QTextDocument* doc, bool plainText, QString* reason = nullptr);
 
 } // namespace platform

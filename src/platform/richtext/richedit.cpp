@@ -197,9 +197,9 @@ DocumentLoad RichEdit::loadFromFile(const QString& path)
     return result;
 }
 
-bool RichEdit::saveToFile(const QString& path) const
+bool RichEdit::saveToFile(const QString& path, QString* reason) const
 {
-    return saveDocumentFile(path, document(), plainTextMode_);
+    return saveDocumentFile(path, document(), plainTextMode_, reason);
 }
 
 QFont RichEdit::editorFont() const

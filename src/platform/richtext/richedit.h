@@ -62,7 +62,8 @@ public:
     // Replaces the document with the file's content and marks it not
     // modified; when the file cannot be read the document stays as it was.
     DocumentLoad loadFromFile(const QString& path);
-    bool saveToFile(const QString& path) const;
+    // False with the reason in *reason when the file could not be written.
+    bool saveToFile(const QString& path, QString* reason = nullptr) const;
 
     TextAttributes currentAttributes() { return TextAttributes(this); }
     TextAttributes attributesAt(QTextCursor* cursor) { return TextAttributes(this, cursor); }

@@ -1,7 +1,8 @@
 #include "platform/richtext.h"
 
+#include "platform/safewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -16,15 +17,9 @@ bool loadRtfFile(const QString& path, QTextDocument* doc, RtfDropped* dropped)
     return readRtf(bytes, doc, dropped);
 }
 
-bool saveRtfFile(const QString& path, const QTextDocument* doc)
+bool saveRtfFile(const QString& path, const QTextDocument* doc, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = writeRtf(doc);
-    if (file.write(bytes) != bytes.size())
-        return false; // QSaveFile drops the temporary file when not committed
-    return file.commit();
+    return writeFileAtomically(path, writeRtf(doc), reason);
 }
 
 } // namespace platform

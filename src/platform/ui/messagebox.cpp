@@ -1,6 +1,9 @@
 #include "platform/ui/messagebox.h"
 
+#include "platform/safewrite.h"
+
 #include <QAbstractButton>
+#include <QDir>
 #include <QMessageBox>
 
 namespace platform::ui {
@@ -65,6 +68,12 @@ Answer messageBox(QWidget* parent, const QString& text, const QString& title, Bu
 Answer confirm(QWidget* parent, const QString& text, Buttons buttons)
 {
     return messageBox(parent, text, QStringLiteral("Confirmation"), buttons, Icon::Question);
+}
+
+void showCannotCreate(QWidget* parent, const QString& path, const QString& reason)
+{
+    messageBox(parent, cannotCreateFileText(QDir::toNativeSeparators(path), reason), QStringLiteral("Error"),
+               Buttons::Ok, Icon::Error);
 }
 
 } // namespace platform::ui

@@ -21,4 +21,7 @@ Answer messageBox(QWidget* parent, const QString& text, const QString& title,
 // The confirmation dialog: titled "Confirmation", with the question icon.
 Answer confirm(QWidget* parent, const QString& text, Buttons buttons = Buttons::YesNoCancel);
 
+// The error box for a file that could not be written, naming the file and why.
+void showCannotCreate(QWidget* parent, const QString& path, const QString& reason);
+
 } // namespace platform::ui

@@ -1,0 +1,94 @@
+// Saving the page over an old picture on a full disk: the old file stays
+// whole, the user is told which file failed and why, and the page keeps its
+// caption and stays unsaved, so nothing is lost.
+#include <QDir>
+#include <QImage>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/pbook1.h"
+#include "appfixture.h"
+#include "filecontents.h"
+#include "fulldisk.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "questions.h"
+
+namespace {
+
+QImage colourful(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x * 7, y * 13, (x ^ y) * 3);
+    }
+    return image;
+}
+
+class FullDiskSave : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        oldCurrent_ = QDir::currentPath();
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldCurrent_);
+        AppTest::TearDown();
+    }
+
+private:
+    QString oldCurrent_;
+};
+
+} // namespace
+
+TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
+{
+    FullDisk disk;
+    REQUIRE_FULL_DISK(disk);
+    QDir::setCurrent(disk.file(QString()));
+    const QByteArray old = "an older picture";
+    const struct {
+        const char* how;
+        QString file;
+        int filter;             // the Save As dialog's filter, 0 for Save
+        QStringList answers;    // the windows the save opens, in turn
+    } saves[] = {
+        {"Save", "cat.bmp", 0, {"OK"}},
+        {"Save As bitmap", "dog.bmp", 1, {"Yes", "OK"}},
+        {"Save As JPEG", "dog.jpg", 2, {"Yes", "BitBtn1", "OK"}},
+        {"Save As GIF", "dog.gif", 3, {"Yes", "OK"}},
+    };
+    for (const auto& s : saves)
+        ASSERT_TRUE(FullDisk::put(disk.file(s.file), old));
+    disk.fill();
+
+    for (const auto& s : saves) {
+        Pbook1->ptbox1->setBitmap(colourful(500, 400));
+        Pbook1->initpages();
+        Pbook1->setWindowTitle(QStringLiteral("cat.png"));
+        Pbook1->pagemodified = true;
+        QStringList asked;
+        answerQuestions(s.answers, &asked);
+        if (s.filter == 0) {
+            Pbook1->SpeedButton42->click();
+        } else {
+            platform::ui::primeFileDialog(disk.file(s.file), s.filter);
+            EXPECT_FALSE(Pbook1->domysave()) << s.how;
+        }
+        ASSERT_FALSE(asked.isEmpty()) << s.how;
+        EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(s.filter ? disk.file(s.file) : s.file),
+                                         QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << s.how;
+        EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;
+        EXPECT_TRUE(Pbook1->pagemodified) << s.how;
+        EXPECT_EQ(Pbook1->windowTitle(), "cat.png") << s.how;
+    }
+}
