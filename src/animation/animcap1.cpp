@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "animation/screentest1.h"
 #include "app/folderchoice.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
@@ -199,7 +200,7 @@ QWidget* TAnimCap1::buildListSide()
     connect(BitBtn8, &QPushButton::clicked, this, &TAnimCap1::BitBtn8Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TAnimCap1::BitBtn7Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TAnimCap1::BitBtn6Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TAnimCap1::close);
+    connect(BitBtn9, &QPushButton::clicked, this, &TAnimCap1::BitBtn9Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TAnimCap1::ListBox1DblClick);
     connect(ListBox1, &QListWidget::itemPressed, this, [this] { BitBtn10->setEnabled(true); });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -413,4 +414,12 @@ void TAnimCap1::closeEvent(QCloseEvent* event)
     if (picform1 && picform1->isMinimized())
         picform1->showNormal();
     QWidget::closeEvent(event);
+}
+
+void TAnimCap1::BitBtn9Click()
+{
+    // The Preview window stays on top of every window, so it goes with the
+    // Manager; a Manager kept open by the close question keeps it too.
+    if (close())
+        screentest1->close();
 }

@@ -91,6 +91,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QAction* CopyCurrentImage1 = nullptr;        // Edit > "&Copy Current Image"
     QAction* UseListtocreateanimatedgif1 = nullptr; // Gif > "&Use List to create animated gif"
+    QAction* Explorer1 = nullptr; // "Explorer": the image browser's folder in the file manager
     QMenu* PopupMenu1 = nullptr;  // small view
     QMenu* PopupMenu2 = nullptr;  // play list
 
@@ -120,6 +121,7 @@ public:
     void BitBtn8Click();  // Bottom Up
     void BitBtn7Click();  // Load Play List
     void BitBtn6Click();  // Save Play List
+    void BitBtn9Click();  // Close, File > Done: the Manager and the Preview window
     void SpeedButton3Click(); // M
     void mrbutClick();        // MR
     void FileListBox1Click();

@@ -86,7 +86,7 @@ void TAnimCap1::buildMenus()
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
     add(file, "LoadList1", QStringLiteral("Load List"), [this] { BitBtn7Click(); });
     add(file, "SaveList1", QStringLiteral("Save List"), [this] { BitBtn6Click(); });
-    add(file, "Done1", QStringLiteral("Done"), [this] { close(); });
+    add(file, "Done1", QStringLiteral("Done"), [this] { BitBtn9Click(); });
 
     QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
     CopyCurrentImage1 = add(edit, "CopyCurrentImage1", QStringLiteral("&Copy Current Image"), [this] {
@@ -126,6 +126,11 @@ void TAnimCap1::buildMenus()
     });
     add(areas, "Segmorph1", QStringLiteral("&Segmorph"), [] { Transform1->show(); });
     add(areas, "ImageScrambler1", QStringLiteral("&Image Scrambler"), [] { scramble1->show(); });
+
+    // A menu title that acts at once: it opens no list of items.
+    Explorer1 = MainMenu1->addAction(QStringLiteral("Explorer"));
+    Explorer1->setObjectName(QStringLiteral("Explorer1"));
+    connect(Explorer1, &QAction::triggered, this, [] { picform1->SpeedButton24Click(); });
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
     add(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"), [this] {

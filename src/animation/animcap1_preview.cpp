@@ -90,7 +90,8 @@ void TAnimCap1::doshow2()
     const int position = settledPlayPosition(marks(), spanim->value());
     spanim->setValue(position);
 
-    StatusBar1->clearMessage();
+    // A note about a skipped frame stays up for the rest of the play (or
+    // until the next note): a tick later it would be gone before it is read.
     if (stopanimation->isChecked()) {
         Timer1->stop();
         for (int i = 0; i < 500; ++i)

@@ -42,3 +42,10 @@ FramePath splitFramePath(const QString& path)
     SplitFrameName(path.mid(slash + 1), unused, split.series);
     return split;
 }
+
+QString withSeparator(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}

@@ -25,3 +25,7 @@ struct FramePath {
 
 // A full path split into its folder and the series name of its file name.
 FramePath splitFramePath(const QString& path);
+
+// A folder as the frame windows keep it, ending with "/" so a file name can
+// follow at once; an empty folder stays empty.
+QString withSeparator(QString folder);

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 QImage draggedImage(const QMimeData* data)
 {
@@ -61,4 +62,12 @@ void ImageDropSite::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     emit imageDropped(image);
+}
+
+void ImageDropSite::paintEvent(QPaintEvent* event)
+{
+    platform::ImageControl::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

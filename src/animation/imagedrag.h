@@ -23,7 +23,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// An image control that takes dropped images and refuses anything else.
+// An image control that takes dropped images and refuses anything else. A
+// dashed outline marks it, so an empty site shows where to drop.
 class ImageDropSite : public platform::ImageControl {
     Q_OBJECT
 public:
@@ -36,4 +37,5 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "animation/framename.h"
 #include "animation/scriptwriterfrm1.h"
@@ -178,7 +179,10 @@ void TPbook1::zsizebox()
     if (view.isNull())
         return;
     const QSize box(SpinEdit5->value(), SpinEdit6->value());
-    const QPoint origin = zoomcapture::insideOrigin(QPoint(spbox1->value(), spbox2->value()), box, view.size());
+    // The position boxes have no limits; a widget cannot lie that far off.
+    const auto reachable = [](int at) { return std::clamp(at, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const QPoint origin = zoomcapture::insideOrigin(QPoint(reachable(spbox1->value()), reachable(spbox2->value())),
+                                                    box, view.size());
     const zoomcapture::Edges edges = zoomcapture::edgesAround(QRect(origin, box), kEdge, kEdge);
     zrleft->setGeometry(edges.left);
     zrtop->setGeometry(edges.top);
@@ -190,8 +194,12 @@ void TPbook1::zsizebox()
 
 void TPbook1::zrMove(int dx, int dy)
 {
-    spbox1->setValue(spbox1->value() + dx);
-    spbox2->setValue(spbox2->value() + dy);
+    const auto moved = [](int at, int by) {
+        return int(std::clamp<qint64>(qint64(at) + by, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    };
+    spbox1->setValue(moved(spbox1->value(), dx));
+    spbox2->setValue(moved(spbox2->value(), dy));
 }
 
 namespace {

@@ -66,6 +66,9 @@ TScriptwriterfrm1::TScriptwriterfrm1(QWidget* parent) : QWidget(parent)
     buildControls();
     buildHelpPanel();
     applyIcons(this);
+    writeExample();
+    rmemo1->document()->clearUndoRedoStacks();
+    rmemo1->document()->setModified(false);
     resize(1060, 680);
     platform::centreOnScreen(this);
 }
@@ -203,7 +206,6 @@ QWidget* TScriptwriterfrm1::buildScriptSide()
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, BitBtn4, BitBtn7, Label9})
         files->addWidget(w);
     files->addStretch(1);
-    files->addWidget(SpeedButton1);
     column->addLayout(files);
 
     rmemo1 = named(new platform::RichEdit(side), QStringLiteral("rmemo1"));
@@ -230,9 +232,11 @@ QWidget* TScriptwriterfrm1::buildScriptSide()
     Label14->setMinimumWidth(200);
     column->addWidget(Label14);
 
+    // Help sits apart from "eg:", which would otherwise read as its caption.
     auto* close = new QHBoxLayout;
     BitBtn8 = button(side, "BitBtn8", tr("Done"));
     BitBtn9 = button(side, "BitBtn9", tr("Cancel"), tr("Clear the script and close"));
+    close->addWidget(SpeedButton1);
     close->addStretch(1);
     close->addWidget(BitBtn8);
     close->addWidget(BitBtn9);

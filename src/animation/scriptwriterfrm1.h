@@ -138,6 +138,7 @@ private:
     void increment(QListWidget* list, QLabel* label);
     bool saveScript();
     void clearScript();
+    void writeExample(); // the example script, coloured, in place of the script
     void appendLine(const QString& line);
     int lineCount() const;
     QString lineText(int index) const;

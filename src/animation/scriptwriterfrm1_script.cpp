@@ -162,8 +162,12 @@ void TScriptwriterfrm1::BitBtn7Click()
 
 void TScriptwriterfrm1::Label9Click()
 {
-    if (!checksave())
-        return;
+    if (checksave())
+        writeExample();
+}
+
+void TScriptwriterfrm1::writeExample()
+{
     rmemo1->clear();
     for (const QString& line : exampleScript())
         appendLine(line);

@@ -22,6 +22,7 @@
 #include "app/pbook1.h"
 #include "app/updown.h"
 #include "app/windows.h"
+#include "browser/folderlistbox.h"
 #include "browser/picform1.h"
 #include "platform/clipplayer.h"
 #include "platform/imagecontrol.h"
@@ -114,6 +115,9 @@ TToolfrm::TToolfrm(QWidget* parent) : QWidget(parent)
     Label6->hide();
     buildMenus();
 
+    // Frames go where the user was last looking for pictures until a
+    // hand-over or an Open names another folder.
+    targetdir->setText(withSeparator(picform1->DirectoryListBox1->directory()));
     setPicture(platform::makeBitmap(300, 200));
     moved = false;
     // The slide show's stop flag starts set, so the first tick stops the clock.

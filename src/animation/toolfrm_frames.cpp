@@ -39,13 +39,6 @@ QString undoFile()
     return platform::programFolder() + QStringLiteral("clpcache/Temmp$p.bmp");
 }
 
-QString withSeparator(QString folder)
-{
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 } // namespace
 
 void TToolfrm::setPicture(const QImage& picture)
@@ -73,16 +66,20 @@ bool TToolfrm::keepOrSaveMoved()
 bool TToolfrm::savbutClick()
 {
     int filterIndex = 2;
-    platform::ui::FileDialogOptions options;
-    options.defaultSuffix = QStringLiteral("bmp");
     QString name = platform::ui::getSaveFileName(
         this, tr("Save Image Frame"), getzmname(SpinEdit7->value()),
         QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg"),
-        &filterIndex, options);
+        &filterIndex);
     if (name.isEmpty())
         return false;
     picform1->Image1->setBitmap(Image1->bitmap());
+    // A name typed without extension takes the chosen type's; every type but
+    // GIF and JPG is written as a bitmap.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += filterIndex == 6   ? QStringLiteral(".gif")
+                : filterIndex == 7 ? QStringLiteral(".jpg")
+                                   : QStringLiteral(".bmp");
     QString ext = QFileInfo(name).suffix().toUpper();
     if (filterIndex == 6 && ext != QLatin1String("GIF")) {
         name += QStringLiteral(".gif");

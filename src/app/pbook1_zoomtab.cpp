@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "app/framebuilding.h"
 #include "app/windows.h"
@@ -47,9 +48,10 @@ void TPbook1::buildZoomTab()
     // Below 1 the view would lose its centre, so the boxes stop at 1.
     spinedit1 = spin("spinedit1", 1, 100000, 1);
     SpinEdit2 = spin("SpinEdit2", 1, 100000, 1);
-    zsnum = spin("zsnum", 1, 1000, 10);
-    spbox1 = spin("spbox1", 0, 100000, 0);
-    spbox2 = spin("spbox2", 0, 100000, 0);
+    zsnum = spin("zsnum", 1, 100, 4);
+    // The capture box may go past the view's left and top edges.
+    spbox1 = spin("spbox1", INT_MIN, INT_MAX, 0);
+    spbox2 = spin("spbox2", INT_MIN, INT_MAX, 0);
     zmbuton = speedButton(TabSheet3, "zmbuton", QStringLiteral("On"));
     zmbutoff = speedButton(TabSheet3, "zmbutoff", QStringLiteral("Off"));
     Button6 = speedButton(TabSheet3, "Button6", QStringLiteral("Top L"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,11 +20,15 @@
 
 #include "../app/appfixture.h"
 #include "../app/questions.h"
+#include "openedfiles.h"
+#include "pointclick.h"
 #include "animation/animcap1.h"
 #include "animation/screentest1.h"
 #include "app/folderdlg1.h"
 #include "app/mydialog1.h"
 #include "app/resizeform.h"
+#include "browser/folderlistbox.h"
+#include "browser/picform1.h"
 #include "frames.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -88,6 +93,13 @@ protected:
     {
         AnimCap1->ListBox1->clear();
         AnimCap1->ListBox1->addItems(entries);
+    }
+
+    // Marks an entry with the mouse, as a user does before Preview.
+    bool markWithMouse(int row)
+    {
+        QListWidget* list = AnimCap1->ListBox1;
+        return clickOn(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(row)).center());
     }
 
     QTemporaryDir dir;
@@ -401,4 +413,90 @@ TEST_F(AnimCapTest, ClosingThePreviewWindowStopsEvenWhenNothingPlays)
     EXPECT_TRUE(AnimCap1->BitBtn10->isEnabled());
     EXPECT_TRUE(AnimCap1->stopanimation->isChecked());
     EXPECT_FALSE(screentest1->isVisible());
+}
+
+TEST_F(AnimCapTest, CloseAndDoneTakeThePlayingPreviewAlong)
+{
+    const QStringList f = showFrames(2);
+    QAction* file = menuTitle(AnimCap1->MainMenu1, "&File");
+    QAction* done = AnimCap1->findChild<QAction*>("Done1");
+    const auto startPreview = [&f, this] {
+        AnimCap1->show();
+        setList(f);
+        ASSERT_TRUE(markWithMouse(1));
+        ASSERT_TRUE(clickOn(AnimCap1->BitBtn10));
+        ASSERT_TRUE(screentest1->isVisible());
+        ASSERT_TRUE(AnimCap1->Timer1->isActive());
+    };
+    const struct {
+        const char* way;
+        std::function<bool()> close;
+    } ways[] = {{"Close", [] { return clickOn(AnimCap1->BitBtn9); }},
+                {"File > Done", [&] { return clickMenu(AnimCap1->MainMenu1, file, done); }}};
+    for (const auto& w : ways) {
+        startPreview();
+        ASSERT_TRUE(w.close()) << w.way;
+        EXPECT_FALSE(AnimCap1->isVisible()) << w.way;
+        EXPECT_FALSE(screentest1->isVisible()) << w.way;
+        EXPECT_FALSE(AnimCap1->Timer1->isActive()) << w.way;
+    }
+
+    // Kept open by the close question, the Manager keeps its frame on show.
+    startPreview();
+    AnimCap1->chksaved->setChecked(false);
+    answerQuestions({"b3"}, &unnoted); // Cancel
+    ASSERT_TRUE(clickOn(AnimCap1->BitBtn9));
+    EXPECT_TRUE(AnimCap1->isVisible());
+    EXPECT_TRUE(screentest1->isVisible());
+}
+
+TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
+{
+    showFrames(1);
+    QTemporaryDir browsed;
+    picform1->DirectoryListBox1->setDirectory(browsed.path());
+    OpenedFiles opened;
+    QAction* explorer = menuTitle(AnimCap1->MainMenu1, "Explorer");
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_EQ(explorer->menu(), nullptr) << "a title that acts at once";
+    ASSERT_TRUE(clickMenu(AnimCap1->MainMenu1, explorer));
+    ASSERT_EQ(opened.paths.size(), 1);
+    EXPECT_EQ(QDir(opened.paths[0]), QDir(browsed.path()));
+    EXPECT_NE(QDir(opened.paths[0]), QDir(AnimCap1->directory()));
+    EXPECT_FALSE(picform1->isVisible());
+    EXPECT_TRUE(AnimCap1->isVisible());
+}
+
+TEST_F(AnimCapTest, SkippedFrameNoteStaysWhileThePreviewPlaysOn)
+{
+    QStringList f = showFrames(2);
+    const QString gone = frameFolder + "/gone.bmp";
+    f.insert(1, gone);
+    setList(f);
+    ASSERT_TRUE(clickOn(AnimCap1->BitBtn13)); // Select All
+    ASSERT_TRUE(clickOn(AnimCap1->BitBtn11)); // Stop lets Preview start
+    QLineEdit* delay = AnimCap1->Edit7;
+    ASSERT_TRUE(clickOn(delay));
+    QTest::keyClick(delay, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(delay, "20");
+    ASSERT_EQ(AnimCap1->Timer1->interval(), 20);
+
+    // Each round passes over the missing frame between two shown ones; two
+    // rounds after the note it is still there to read.
+    const QString note = "File Not Found -" + gone;
+    int rounds = 0;
+    QStringList seen;
+    const auto connection = QObject::connect(AnimCap1->spanim, &QSpinBox::valueChanged, [&](int position) {
+        if (position != 0)
+            return;
+        ++rounds;
+        seen << AnimCap1->StatusBar1->currentMessage();
+    });
+    ASSERT_TRUE(clickOn(AnimCap1->BitBtn10));
+    EXPECT_TRUE(testenv::waitUntil([&] { return rounds >= 3; }));
+    QObject::disconnect(connection);
+    EXPECT_TRUE(AnimCap1->Timer1->isActive());
+    EXPECT_EQ(seen, QStringList(3, note));
+    ASSERT_TRUE(clickOn(AnimCap1->BitBtn11)); // Stop
+    EXPECT_EQ(AnimCap1->StatusBar1->currentMessage(), note);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -15,13 +16,16 @@
 #include "../app/appfixture.h"
 #include "../app/questions.h"
 #include "animation/playlist.h"
+#include "animation/scripttext.h"
 #include "animation/screentest1.h"
 #include "animation/scriptwriterfrm1.h"
+#include "app/pbook1.h"
 #include "browser/picform1.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
+#include "pointclick.h"
 #include "testpictures.h"
 
 namespace {
@@ -66,8 +70,10 @@ protected:
 
 TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
 {
+    const QString example = exampleScript().join('\n') + '\n';
     w->BitBtn3->click();
-    EXPECT_EQ(script(), "-FRAME START\n"
+    EXPECT_EQ(script(), example +
+                        "-FRAME START\n"
                         "-X_FOREGROUND_LEFT:0\n"
                         "-Y_FOREGROUND_TOP:0\n"
                         "-F_ZOOM:100\n"
@@ -80,9 +86,45 @@ TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
                         "-FRAME END");
     EXPECT_EQ(w->Label14->text(), "-F_Normal Density:0");
     // Coloured as it was written: the missing background is a comment.
-    const QTextBlock comment = w->rmemo1->document()->findBlockByNumber(5);
+    const QTextBlock comment = w->rmemo1->document()->findBlockByNumber(exampleScript().size() + 5);
     EXPECT_EQ(QTextCursor(comment).charFormat().foreground().color(), QColor(Qt::red));
     EXPECT_TRUE(w->rmemo1->document()->isModified());
+}
+
+TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
+{
+    Pbook1->BitBtn59->click(); // the Zoom tab's button, with no autosave yet
+    ASSERT_TRUE(w->isVisible());
+    const QString example = exampleScript().join('\n');
+    EXPECT_EQ(script(), example);
+    EXPECT_FALSE(w->rmemo1->document()->isModified());
+    const QTextBlock note = w->rmemo1->document()->findBlockByNumber(1);
+    EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue)) << "coloured";
+
+    ASSERT_TRUE(clickOn(w->rmemo1->viewport()));
+    QTest::keyClick(w->rmemo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->rmemo1, "{mine}");
+    QStringList asked;
+    answerQuestions({"No"}, &asked);
+    ASSERT_TRUE(clickOn(w->Label9)); // eg:
+    EXPECT_EQ(asked, QStringList({"Script has changed. Save?"}));
+    EXPECT_EQ(script(), example);
+    EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue));
+}
+
+TEST_F(ScriptWriterTest, HelpButtonStandsApartFromTheExampleLabel)
+{
+    w->show();
+    const QRect eg(w->Label9->mapTo(w, QPoint()), w->Label9->size());
+    const QRect help(w->SpeedButton1->mapTo(w, QPoint()), w->SpeedButton1->size());
+    // In the row of "eg:", a "?" button reads as the label's own button.
+    EXPECT_TRUE(help.top() > eg.bottom() || help.bottom() < eg.top());
+
+    ASSERT_TRUE(clickOn(w->SpeedButton1));
+    EXPECT_TRUE(w->Panel1->isVisible());
+    EXPECT_EQ(script(), exampleScript().join('\n')) << "help writes nothing";
+    ASSERT_TRUE(clickOn(w->Panel1Done));
+    EXPECT_FALSE(w->Panel1->isVisible());
 }
 
 TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
@@ -11,8 +12,10 @@
 
 #include "../app/appfixture.h"
 #include "animation/slideorder.h"
+#include "animation/animcap1.h"
 #include "animation/toolfrm.h"
 #include "frames.h"
+#include "pointclick.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -128,17 +131,18 @@ TEST_F(ToolfrmTest, SaveNamesTheNextFrameByTypeAndFilter)
         const char* written;
         QByteArray start;
     } cases[] = {{"a.jpg", 2, "a.jpg", "\xFF\xD8"}, {"b.png", 2, "b.png.bmp", "BM"}, {"c.bmp", 7, "c.bmp.jpg", "\xFF\xD8"},
-                 {"d", 6, "d.bmp.gif", "GIF8"}};
+                 {"d", 6, "d.gif", "GIF8"},           {"e", 7, "e.jpg", "\xFF\xD8"},        {"f", 3, "f.bmp", "BM"}};
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("BitBtn1");
-        Toolfrm->savbut->click();
+        ASSERT_TRUE(clickOn(Toolfrm->savbut));
         QFile file(folder.file(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.written;
     }
-    EXPECT_EQ(Toolfrm->SpinEdit7->value(), 12);
+    EXPECT_EQ(Toolfrm->SpinEdit7->value(), 14);
+    EXPECT_FALSE(QFile::exists(folder.file("d.bmp.gif")));
 }
 
 TEST_F(ToolfrmTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
@@ -157,6 +161,30 @@ TEST_F(ToolfrmTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
         EXPECT_EQ(Toolfrm->lbls[k]->text(), paths[12 + k]);
     EXPECT_EQ(picture(), frames::frameImage(12));
     EXPECT_EQ(Toolfrm->ims[0]->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
+}
+
+TEST_F(ToolfrmTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
+{
+    const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 6);
+    // The windows as the program creates them when started in that folder.
+    destroyWindows();
+    createWindows();
+    EXPECT_TRUE(Toolfrm->targetdir->text().endsWith('/'));
+    EXPECT_EQ(QDir(Toolfrm->targetdir->text()), QDir(folder.path()));
+
+    Toolfrm->show();
+    ASSERT_TRUE(clickOn(Toolfrm->Edit3));
+    QTest::keyClicks(Toolfrm->Edit3, "walk");
+    ASSERT_TRUE(clickOn(Toolfrm->BitBtn6)); // Load Numbered Sequential Frames
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Toolfrm->lbls[k]->text(), paths[k]);
+    EXPECT_EQ(picture(), frames::frameImage(0));
+
+    QAction* gifMaker = Toolfrm->findChild<QAction*>("AnimatedGifMaker1");
+    ASSERT_TRUE(clickMenu(Toolfrm->MainMenu1, menuTitle(Toolfrm->MainMenu1, "Other Areas"), gifMaker));
+    EXPECT_TRUE(AnimCap1->isVisible());
+    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.path()));
+    EXPECT_EQ(AnimCap1->FileListBox1->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 
 TEST_F(ToolfrmTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -13,9 +14,11 @@
 #include "animation/imagedrag.h"
 #include "animation/toolfrm.h"
 #include "app/mydialog1.h"
+#include "app/pagecontrol.h"
 #include "app/pbook1.h"
 #include "browser/picform1.h"
 #include "frames.h"
+#include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"
 
@@ -184,6 +187,37 @@ TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
     dropImageOn(Pbook1->Image1, dropped);
     EXPECT_EQ(Pbook1->ptbox1->bitmap(), dropped);
     EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
+}
+
+TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
+{
+    Pbook1->show();
+    const QString tab = Pbook1->PageControl1->tabText(Pbook1->PageControl1->indexOf(Pbook1->TabSheet2));
+    for (QAbstractButton* page : Pbook1->PageControl1->findChildren<QAbstractButton*>())
+        if (page->text() == tab)
+            ASSERT_TRUE(clickOn(page));
+    ASSERT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet2);
+    ASSERT_TRUE(clickOn(Pbook1->BitBtn35)); // the save panel
+    for (ImageDropSite* site : {Pbook1->Image3, Pbook1->Image1}) {
+        ASSERT_TRUE(site->isVisible());
+        ASSERT_TRUE(site->bitmap().isNull());
+        const QImage shown = site->grab().toImage();
+        const QRgb ground = shown.pixel(shown.rect().center());
+        int edge = 0, marked = 0;
+        const auto look = [&](int x, int y) {
+            ++edge;
+            marked += shown.pixel(x, y) != ground;
+        };
+        for (int x = 0; x < shown.width(); ++x) {
+            look(x, 0);
+            look(x, shown.height() - 1);
+        }
+        for (int y = 1; y < shown.height() - 1; ++y) {
+            look(0, y);
+            look(shown.width() - 1, y);
+        }
+        EXPECT_GT(marked, edge / 3) << site->objectName().toStdString();
+    }
 }
 
 TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)

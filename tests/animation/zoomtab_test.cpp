@@ -1,10 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -15,6 +17,7 @@
 #include "app/pbook1.h"
 #include "controls/zoomimage.h"
 #include "frames.h"
+#include "pointclick.h"
 #include "platform/imagecontrol.h"
 
 namespace {
@@ -143,6 +146,53 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
     EXPECT_EQ(Pbook1->zspin1->value(), 1);
     EXPECT_EQ(mydialog1->l2->text(), folder.file("missing/clip001.bmp"));
     EXPECT_EQ(Pbook1->spbox1->value(), 0); // ended before moving
+}
+
+TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
+{
+    Pbook1->show();
+    QSpinBox* step = Pbook1->zsnum;
+    EXPECT_EQ(step->value(), 4);
+    ASSERT_TRUE(clickOn(step));
+    QTest::keyClick(step, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(step, "100");
+    QTest::keyClick(step, Qt::Key_Up);
+    EXPECT_EQ(step->value(), 100);
+    QTest::keyClick(step, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(step, "1");
+    QTest::keyClick(step, Qt::Key_Down);
+    EXPECT_EQ(step->value(), 1);
+    QTest::keyClick(step, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(step, "4");
+    QTest::keyClick(step, Qt::Key_Enter);
+    EXPECT_EQ(step->value(), 4);
+
+    ASSERT_TRUE(clickOn(Pbook1->BitBtn27)); // 176x144
+    ASSERT_TRUE(clickOn(Pbook1->zrright));
+    EXPECT_EQ(inside(), QPoint(14, 10));
+
+    // Rehearse with the tab's own step 4 and 10 frames, Move Camera UpLeft.
+    EXPECT_EQ(Pbook1->cambox1step->text(), "4");
+    EXPECT_EQ(Pbook1->camboxframesnum->text(), "10");
+    browse(folder.path(), "clip");
+    ASSERT_TRUE(clickOn(Pbook1->cambox1));
+    QAbstractItemView* choices = Pbook1->cambox1->view();
+    ASSERT_TRUE(testenv::waitUntil([choices] { return choices->isVisible(); }, 2000));
+    const QRect upLeft = choices->visualRect(choices->model()->index(4, 0));
+    ASSERT_TRUE(clickOn(choices->viewport(), Qt::LeftButton, upLeft.center()));
+    ASSERT_EQ(Pbook1->cambox1->currentText(), "Move Camera UpLeft");
+    ASSERT_TRUE(clickOn(Pbook1->rehearsebut));
+    EXPECT_EQ(Pbook1->spbox1->value(), 4 - 40);
+    EXPECT_EQ(Pbook1->spbox2->value(), -40);
+    EXPECT_EQ(inside(), QPoint(14 - 40, 10 - 40));
+
+    // Typed positions have no limits either way.
+    for (const char* typed : {"-5000", "250000"}) {
+        ASSERT_TRUE(clickOn(Pbook1->spbox1));
+        QTest::keyClick(Pbook1->spbox1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Pbook1->spbox1, typed);
+        EXPECT_EQ(Pbook1->spbox1->value(), QByteArray(typed).toInt()) << typed;
+    }
 }
 
 TEST_F(ZoomTabTest, ScriptWriterButtonOpensTheScriptWriter)

@@ -208,9 +208,10 @@ TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
     Pbook1->ptbox1->bitmap().fill(qRgb(10, 20, 30));
+    const QString startFolder = Toolfrm->targetdir->text();
     Pbook1->SpeedButton41->click(); // caption TEMP.BMP: no such file
     EXPECT_EQ(Toolfrm->Image1->bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_TRUE(Toolfrm->targetdir->text().isEmpty());
+    EXPECT_EQ(Toolfrm->targetdir->text(), startFolder);
     EXPECT_TRUE(Toolfrm->Edit3->text().isEmpty());
     EXPECT_TRUE(Toolfrm->isVisible());
 
