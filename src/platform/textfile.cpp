@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
-#include <QFile>
+#include "platform/cappedfile.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <limits>
@@ -22,14 +23,10 @@ std::optional<qint64> decimal(const QString& text)
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const CappedFileRead read = readCappedFile(path, FileKind::Settings);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeText(read.bytes));
 }
 
 QString decodeText(const QByteArray& bytes)
