@@ -23,9 +23,9 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 rows are handed to libjpeg
 // a pass over the whole picture; real encoders write a dozen or so.
 constexpr int kMaxScans = 1000;
 
-// An 8 x 8 block costs at least two bits of Huffman code per component
-// (a flat grey picture comes to some 250 pixels a byte); twice that of any
-// real file leaves room for the rare arithmetic-coded one.
+// An 8 x 8 block costs at least a bit or two of Huffman code per component,
+// so even a flat grey picture comes to no more than some 500 pixels a byte;
+// the bound leaves room for the rare arithmetic-coded file.
 constexpr int kJpegPixelsPerByte = 2048;
 constexpr char kClaimTooLarge[] = "The JPEG claims a picture far too large for the data its file holds.";
 
