@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "animation/foldermemory.h"
 #include "animation/framefile.h"
 #include "animation/playlist.h"
 #include "animation/playlistops.h"
@@ -527,7 +528,7 @@ void TAnimCap1::mrbutClick()
         platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\".").arg(memoryFile()),
                                  QStringLiteral("Error"));
     else if (ListBox2->count() < 2)
-        platform::ui::messageBox(this, QStringLiteral("List index out of bounds (1)"), QStringLiteral("Error"));
+        platform::ui::messageBox(this, noRememberedFolderMessage(memoryFile()), QStringLiteral("Error"));
     else if (!QFileInfo(ListBox2->lines().at(1)).isDir())
         platform::ui::messageBox(this, QStringLiteral("Folder \"%1\" not found.").arg(ListBox2->lines().at(1)),
                                  QStringLiteral("Error"));

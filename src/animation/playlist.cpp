@@ -1,7 +1,6 @@
 #include "animation/playlist.h"
 
-#include <QFile>
-
+#include "platform/cappedfile.h"
 #include "platform/textfile.h"
 
 std::optional<QStringList> parsePlayList(const QByteArray& bytes)
@@ -27,13 +26,10 @@ std::optional<QStringList> parsePlayList(const QByteArray& bytes)
 
 PlayListRead readPlayList(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString())};
-    std::optional<QStringList> entries = parsePlayList(bytes);
+    const platform::CappedFileRead read = platform::readCappedFile(path, platform::FileKind::PlayList);
+    if (!read.ok())
+        return {{}, QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason)};
+    std::optional<QStringList> entries = parsePlayList(read.bytes);
     if (!entries)
         return {{}, QStringLiteral("\"%1\" has more than %2 lines; it is not a play list.")
                         .arg(path)

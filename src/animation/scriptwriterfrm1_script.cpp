@@ -254,8 +254,8 @@ void TScriptwriterfrm1::BitBtn5Click()
     if (!checksave() || !Pbook1->OpenDialog->Execute(this))
         return;
     const QString name = Pbook1->OpenDialog->FileName;
-    if (!rmemo1->loadFromFile(name).loaded)
-        showError(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(name)));
+    if (const platform::DocumentLoad load = rmemo1->loadFromFile(name); !load.loaded)
+        showError(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error));
 }
 
 void TScriptwriterfrm1::BitBtn4Click() { saveScript(); }

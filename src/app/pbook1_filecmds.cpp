@@ -23,6 +23,8 @@
 #include "paint/form3.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/filebytes.h"
+#include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
@@ -42,6 +44,18 @@ QString upperExtension(const QString& name)
 {
     const QString suffix = QFileInfo(name).suffix();
     return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
+}
+
+// The size a JPEG's header gives; empty for any other file, and for one the
+// picture service would refuse anyway.
+QSize jpegFileSize(const QString& name)
+{
+    const QString ext = upperExtension(name);
+    QByteArray bytes;
+    if ((ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) ||
+        !platform::readWholeFile(name, &bytes, nullptr) || !platform::jpegClaimFitsData(bytes, nullptr))
+        return {};
+    return platform::jpegSize(bytes);
 }
 
 // What the picture buffer holds, as a plain bitmap for the page.
@@ -73,6 +87,12 @@ bool TPbook1::opdlg()
     // buffer with the page.
     if (!checktosave())
         return false;
+    // A JPEG the page will refuse is read only at the browser's reduced
+    // scale, not first at full size as well.
+    if (Tpicform1::tooLargeForPage(jpegFileSize(name))) {
+        picform1->refuseForPage(name);
+        return false;
+    }
     if (!picform1->openthefile(name))
         return false;
     // The browser's hand-over keeps its size limit for every way in.

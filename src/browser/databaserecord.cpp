@@ -1,7 +1,6 @@
 #include "browser/databaserecord.h"
 
-#include <QFile>
-
+#include "platform/cappedfile.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 
@@ -33,10 +32,10 @@ QString databaseRecordPath()
 
 std::optional<DatabaseRecord> readDatabaseRecord()
 {
-    QFile file(databaseRecordPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::CappedFileRead read = platform::readCappedFile(databaseRecordPath(), platform::FileKind::Settings);
+    if (!read.ok())
         return std::nullopt;
-    return parseDatabaseRecord(file.read(kLargestRecord + 1));
+    return parseDatabaseRecord(read.bytes);
 }
 
 QString databaseFolderOf(const QString& root)

@@ -287,6 +287,9 @@ public:
     static constexpr int kPageLimit = 2500;
     static bool tooLargeForPage(QSize size);
     static void showTooLargeForPage();
+    // The refusal of a picture too large for the page: the message, then the
+    // picture (a JPEG read again at 1:4) in this window's picture view.
+    void refuseForPage(const QString& file);
     void SpeedButton5Click();  // "load into Paint"
     void LoadintoPaintArea1Click();
     void LoadList1Click();

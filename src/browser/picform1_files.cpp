@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "animation/foldermemory.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/picturefilenames.h"
@@ -103,7 +104,7 @@ void Tpicform1::mrbClick()
         return;
     }
     if (lines->size() < 2) {
-        platform::ui::messageBox(this, QStringLiteral("List index out of bounds (1)"), QStringLiteral("Error"));
+        platform::ui::messageBox(this, noRememberedFolderMessage(folderMemoryFile()), QStringLiteral("Error"));
         return;
     }
     DirectoryListBox1->setDirectory(lines->at(1));

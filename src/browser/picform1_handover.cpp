@@ -18,6 +18,7 @@
 #include "app/pbook1.h"
 #include "app/windows.h"
 #include "browser/addressbox.h"
+#include "browser/picturefilenames.h"
 #include "platform/imagecontrol.h"
 
 bool Tpicform1::tooLargeForPage(QSize size)
@@ -48,19 +49,26 @@ bool existingFile(const QString& path)
 
 } // namespace
 
+void Tpicform1::refuseForPage(const QString& file)
+{
+    showTooLargeForPage();
+    Panel11->hide();
+    Image1->show();
+    Scale->setCurrentIndex(2);
+    // Only a JPEG reads smaller at the new scale; any other picture is
+    // already in the buffer as the reload would leave it.
+    const QString ext = upperExtension(file);
+    if ((ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) && existingFile(file))
+        openthefile(file);
+    fitPicture();
+    thereisaproblemhere->setChecked(true);
+    show();
+}
+
 bool Tpicform1::loadpic()
 {
     if (tooLarge(Image1->bitmap().size())) {
-        showTooLargeForPage();
-        Panel11->hide();
-        Image1->show();
-        Scale->setCurrentIndex(2);
-        const QString file = captionFile();
-        if (existingFile(file))
-            openthefile(file);
-        fitPicture();
-        thereisaproblemhere->setChecked(true);
-        show();
+        refuseForPage(captionFile());
         return false;
     }
     if (urlpicture) {

@@ -87,7 +87,8 @@ bool Tpicform1::openthefile(const QString& givenName)
     if (jpeg) {
         JpegPicture picture;
         platform::CodecResult result;
-        if (!platform::readWholeFile(FileName, &picture.data, &result)) {
+        if (!platform::readWholeFile(FileName, &picture.data, &result) ||
+            !platform::jpegClaimFitsData(picture.data, &result)) {
             showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
             return false;
         }
@@ -95,7 +96,9 @@ bool Tpicform1::openthefile(const QString& givenName)
         bufferJpeg_ = picture;
     } else {
         const platform::PictureFile file = platform::readPicture(FileName);
-        if (file.result.status == platform::CodecStatus::CannotOpen) {
+        // A picture refused for its size says so; a damaged one leaves the buffer empty.
+        if (file.result.status == platform::CodecStatus::CannotOpen ||
+            file.result.status == platform::CodecStatus::TooLarge) {
             showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
             return false;
         }

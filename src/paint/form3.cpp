@@ -18,6 +18,7 @@
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
 #include "paint/tools/colorbox.h"
+#include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -360,7 +361,7 @@ void TForm3::show_pats()
     for (int n = 0; n < 16; ++n) {
         const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(n + 1);
         if (QFileInfo::exists(file))
-            Bp[n]->setBitmap(QImage(file));
+            Bp[n]->setBitmap(platform::readBmp(file));
     }
     update();
 }

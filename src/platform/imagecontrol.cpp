@@ -1,5 +1,6 @@
 #include "platform/imagecontrol.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
@@ -27,6 +28,9 @@ bool ImageControl::loadGif(const QString& path)
 {
     // The movie shows whatever it can of a damaged file; only a file whose
     // first frame decodes is taken.
+    // A pipe or device under the name would hold the reader forever.
+    if (!QFileInfo(path).isFile())
+        return false;
     QImageReader reader(path, "gif");
     const QImage first = reader.read();
     if (first.isNull())

@@ -1,8 +1,8 @@
 #include "platform/textfile.h"
 
+#include "platform/cappedfile.h"
 #include "platform/safewrite.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <limits>
 
@@ -23,14 +23,10 @@ std::optional<qint64> decimal(const QString& text)
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const CappedFileRead read = readCappedFile(path, FileKind::Settings);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeText(read.bytes));
 }
 
 QString decodeText(const QByteArray& bytes)

@@ -11,7 +11,8 @@
 namespace platform {
 
 // The file's lines, without their line ends; a final line end adds no empty
-// line. std::nullopt when the file is missing or cannot be read.
+// line. std::nullopt when the file is missing or cannot be read, is no regular
+// file or is larger than a settings file can be.
 std::optional<QStringList> readLines(const QString& path);
 
 // Writes the lines whole, each followed by CRLF, through a temporary file that

@@ -310,7 +310,8 @@ void TPbook1::openTextFile()
         return;
     const platform::DocumentLoad load = RichEdit2->loadFromFile(chosen);
     if (!load.loaded) {
-        platform::ui::messageBox(this, tr("Cannot read file \"%1\".").arg(QDir::toNativeSeparators(chosen)),
+        platform::ui::messageBox(this,
+                                 tr("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(chosen), load.error),
                                  tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
     }

@@ -25,7 +25,8 @@ bool TPbook1::FileOpen(const QString& name)
 {
     const platform::DocumentLoad load = Editor->loadFromFile(name);
     if (!load.loaded) {
-        platform::ui::messageBox(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(name)),
+        platform::ui::messageBox(this,
+                                 tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error),
                                  tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return false;
     }

@@ -38,7 +38,7 @@ bool TPbook1::OpenTemplate(const QString& name)
     // Templates are read as what they hold, whatever their extension says.
     const platform::DocumentLoad load = RichEdit2->loadFromFile(file);
     if (!load.loaded) {
-        mydialog1->mbox(tr("Unable to read the template"), QDir::toNativeSeparators(file), QString(), QString(),
+        mydialog1->mbox(tr("Unable to read the template"), QDir::toNativeSeparators(file), load.error, QString(),
                         QString(), Tmydialog1::OkOnly);
         return false;
     }

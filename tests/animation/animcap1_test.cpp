@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "answering.h"
 #include "../app/appfixture.h"
 #include "../app/questions.h"
 #include "openedfiles.h"
@@ -383,6 +384,14 @@ TEST_F(AnimCapTest, FolderMemoryTakesTheWindowBackToTheFolder)
     AnimCap1->setDirectory(QDir::rootPath());
     AnimCap1->mrbut->click();
     EXPECT_EQ(AnimCap1->directory(), frameFolder);
+
+    // An empty memory file says what is wrong and leaves the folder.
+    ASSERT_TRUE(memory.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    memory.close();
+    AnimCap1->setDirectory(QDir::rootPath());
+    const QString shown = messageShownBy([&] { AnimCap1->mrbut->click(); });
+    EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
+    EXPECT_EQ(AnimCap1->directory(), QDir::rootPath());
 
     QFile::remove(folder.file("dir.fle"));
     AnimCap1->mrbut->click();

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "animation/playlist.h"
+#include "specialfiles.h"
 
 TEST(PlayList, SavedAndLoadedAgainKeepsEveryEntryAndEmptyLines)
 {
@@ -57,4 +58,18 @@ TEST(PlayList, RefusesAFileOfMoreLinesThanAListHolds)
     EXPECT_FALSE(read.ok());
     EXPECT_TRUE(read.entries.isEmpty());
     EXPECT_FALSE(readPlayList(dir.filePath("missing.lst")).ok());
+}
+
+TEST(PlayList, PassesOverPipesDevicesFoldersAndGiantFilesWithTheReason)
+{
+    QTemporaryDir dir;
+    for (const testenv::SpecialFile special : testenv::kSpecialFiles) {
+        const QString path = dir.filePath(QString("list%1.lst").arg(int(special)));
+        ASSERT_TRUE(testenv::makeSpecialFile(special, path));
+        const PlayListRead read = readPlayList(path);
+        EXPECT_FALSE(read.ok()) << testenv::specialFileName(special);
+        EXPECT_TRUE(read.error.contains(special == testenv::SpecialFile::TwoGigabytes ? "too large"
+                                                                                     : "not a list of files"))
+            << read.error.toStdString();
+    }
 }

@@ -1,5 +1,8 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -44,6 +47,9 @@
 #include "text/fontfrm.h"
 #include "appfixture.h"
 #include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/richtext/richedit.h"
+#include "specialfiles.h"
 
 namespace {
 
@@ -155,4 +161,35 @@ TEST(MainWindowPlacement, FollowsTheScreenSizeRule)
     };
     for (const auto& c : cases)
         EXPECT_EQ(mainWindowStartRect(c.screen), c.expected) << c.screen.width() << "x" << c.screen.height();
+}
+
+TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndTheProgramStarts)
+{
+    testenv::TempProgramFolder folder;
+    using testenv::SpecialFile;
+    const struct {
+        const char* file;
+        SpecialFile kind;
+    } settings[] = {
+        {"bin/coconfig.fle", SpecialFile::Pipe},       {"bin/pal.clrs", SpecialFile::EndlessDevice},
+        {"bin/tools.cfg", SpecialFile::TwoGigabytes},  {"bin/psttrt.fle", SpecialFile::Folder},
+        {"bin/texthint.rtf", SpecialFile::Pipe},       {"bin/link1.txt", SpecialFile::EndlessDevice},
+        {"bin/but1.bmp", SpecialFile::Pipe},           {"bin/b1.bmp", SpecialFile::EndlessDevice},
+        {"bin/splash.gif", SpecialFile::Pipe},         {"dir.fle", SpecialFile::Pipe},
+    };
+    for (const auto& s : settings) {
+        QFile::remove(folder.file(s.file));
+        ASSERT_TRUE(testenv::makeSpecialFile(s.kind, folder.file(s.file))) << s.file;
+    }
+
+    createWindows();
+    Pbook1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preference->spinedit1->value(), 300);
+    EXPECT_EQ(preference->RadioGroup2->itemIndex(), 1); // "XP Style"
+    EXPECT_EQ(Pbook1->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
+    EXPECT_TRUE(Pbook1->Editor->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over
+    Pbook1->hide();
+    destroyWindows();
 }

@@ -6,14 +6,18 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
+#include "../platform/codecs/hugeclaims.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
+#include "answering.h"
 #include "browser/picform1.h"
 #include "browserfixture.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
+#include "specialfiles.h"
 
 using Kind = platform::ImageControl::PictureKind;
 
@@ -151,6 +155,35 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
         answer.start(0);
         EXPECT_FALSE(picform1->openthefile(file)) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+        EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(picform1->curfile, bmp);
+    }
+}
+
+TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
+{
+    const QString bmp = folder.file("keep.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
+    ASSERT_TRUE(picform1->openthefile(bmp));
+    struct Case {
+        QString file;
+        const char* why;
+    };
+    std::vector<Case> cases = {{writeBytes("claim.bmp", codectest::rle8Claim(16000, 16000)), "too large"},
+                               {writeBytes("claim.jpg", codectest::jpegClaim(16000, 16000)), "too large"}};
+    for (const testenv::SpecialFile special : testenv::kSpecialFiles) {
+        for (const char* ext : {".bmp", ".ico", ".emf", ".wmf", ".jpg", ".gif"}) {
+            const QString file = folder.file(QString("special%1%2").arg(int(special)).arg(ext));
+            ASSERT_TRUE(testenv::makeSpecialFile(special, file));
+            cases.push_back({file, special == testenv::SpecialFile::TwoGigabytes ? "too large" : "not a picture file"});
+        }
+    }
+    for (const Case& c : cases) {
+        bool opened = true;
+        const QString shown = messageShownBy([&] { opened = picform1->openthefile(c.file); });
+        EXPECT_FALSE(opened) << c.file.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
         EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(8, 8));
         EXPECT_EQ(picform1->curfile, bmp);
     }

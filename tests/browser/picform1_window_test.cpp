@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "animation/toolfrm.h"
+#include "answering.h"
 #include "app/pbook1.h"
 #include "app/resizeform.h"
 #include "browser/folderlistbox.h"
@@ -282,6 +283,13 @@ TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
     picform1->mrb->click();
     EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("remembered")));
 
+    // An empty memory file says what is wrong and leaves the folder.
+    ASSERT_TRUE(platform::writeLines(folder.file("dir.fle"), {}));
+    picform1->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
+    const QString shown = messageShownBy([&] { picform1->mrb->click(); });
+    EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
+    EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("elsewhere")));
+
     QFile::remove(folder.file("dir.fle"));
     picform1->mrb->click();
     EXPECT_FALSE(picform1->mrb->isEnabled());
@@ -348,6 +356,26 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(picform1->isVisible());
     EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(750, 5));
+    picform1->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
+
+TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
+{
+    // Between the refusal and its message box the file changes; a second
+    // read would show the changed file.
+    const QString wide = folder.file("wide.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(2600, 10), wide));
+    platform::ui::primeFileDialog(wide);
+    answeringModals(
+        [&](QWidget* modal) {
+            platform::writeBmp(quarteredPicture(2600, 20), wide);
+            if (auto* ok = modal->findChild<QAbstractButton*>("b1"))
+                ok->click();
+        },
+        [&] { EXPECT_FALSE(Pbook1->opdlg()); });
+    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(2600, 10));
     picform1->hide();
     platform::ui::clearPrimedFileDialogs();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -24,4 +25,20 @@ inline void answeringModals(const std::function<void(QWidget*)>& act, const std:
     });
     timer.start(20);
     run();
+}
+
+// The text of the message box that run() shows, which is then closed with
+// its default button; empty when none shows.
+inline QString messageShownBy(const std::function<void()>& run)
+{
+    QString shown;
+    answeringModals(
+        [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text();
+                box->accept();
+            }
+        },
+        run);
+    return shown;
 }

@@ -1,13 +1,15 @@
 // The outcome of reading or writing a picture file. Callers need to tell a
 // file that could not be opened (the platform's error text goes to the user)
-// from a damaged one (the picture is left empty) and from a kind we do not read.
+// from a damaged one (the picture is left empty), from one too large to take
+// (the file, or the picture its header claims for the data it holds) and from
+// a kind we do not read.
 #pragma once
 
 #include <QString>
 
 namespace platform {
 
-enum class CodecStatus { Ok, CannotOpen, Damaged, Unsupported, CannotWrite };
+enum class CodecStatus { Ok, CannotOpen, Damaged, TooLarge, Unsupported, CannotWrite };
 
 struct CodecResult {
     CodecStatus status = CodecStatus::Ok;

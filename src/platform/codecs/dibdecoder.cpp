@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kInfoHeaderSize = 40;
+// A run of 255 pixels takes two bytes and an end of line or a jump skips
+// more; real files stay well below this.
+constexpr int kRunLengthPixelsPerByte = 1024;
 
 bool fail(QString* error, const char* text)
 {
@@ -65,12 +68,10 @@ void decodeIndexedRow(const unsigned char* in, int width, int bitCount, const QR
     }
 }
 
-bool decodeUncompressed(const DibHeader& h, const unsigned char* bits, std::size_t size, QImage& image,
-                        QString* error)
+// The rows are known to be all there (dibClaimFitsData).
+void decodeUncompressed(const DibHeader& h, const unsigned char* bits, QImage& image)
 {
     const std::int64_t stride = dibRowStride(h.width, h.bitCount);
-    if (stride < 0 || stride * h.height > std::int64_t(size))
-        return fail(error, "The bitmap's pixel data is cut short.");
 
     std::array<QRgb, 256> colours;
     colours.fill(qRgb(0, 0, 0)); // indexes past the table come out black
@@ -118,7 +119,6 @@ bool decodeUncompressed(const DibHeader& h, const unsigned char* bits, std::size
             break;
         }
     }
-    return true;
 }
 
 // Run-length data: runs and escapes (end of line, end of bitmap, a jump, a
@@ -267,17 +267,34 @@ bool parseDibHeader(const unsigned char* data, std::size_t size, std::optional<s
     return true;
 }
 
+bool dibClaimFitsData(const DibHeader& h, std::size_t size, QString* error, bool* tooLarge)
+{
+    if (h.compression == DibRle8 || h.compression == DibRle4) {
+        if (claimFitsData(h.width, h.height, std::int64_t(size), kRunLengthPixelsPerByte))
+            return true;
+        if (tooLarge)
+            *tooLarge = true;
+        return fail(error, "The bitmap claims a picture far too large for the data its file holds.");
+    }
+    const std::int64_t stride = dibRowStride(h.width, h.bitCount);
+    if (stride < 0 || stride * h.height > std::int64_t(size))
+        return fail(error, "The bitmap's pixel data is cut short.");
+    return true;
+}
+
 QImage decodeDibPixels(const DibHeader& h, const unsigned char* bits, std::size_t size, QString* error)
 {
+    if (!dibClaimFitsData(h, size, error))
+        return {};
     QImage image = allocateImage(h.width, h.height);
     if (image.isNull()) {
         fail(error, "The bitmap is too large.");
         return {};
     }
-    const bool ok = h.compression == DibRle8 || h.compression == DibRle4
-                        ? decodeRunLength(h, bits, size, image, error)
-                        : decodeUncompressed(h, bits, size, image, error);
-    return ok ? image : QImage();
+    if (h.compression == DibRle8 || h.compression == DibRle4)
+        return decodeRunLength(h, bits, size, image, error) ? image : QImage();
+    decodeUncompressed(h, bits, image);
+    return image;
 }
 
 QImage readDib(const unsigned char* data, std::size_t size, CodecResult* result,
@@ -286,15 +303,16 @@ QImage readDib(const unsigned char* data, std::size_t size, CodecResult* result,
     DibHeader header;
     QString error;
     QImage image;
+    bool tooLarge = false;
     if (parseDibHeader(data, size, pixelOffset, &header, &error)) {
         const std::size_t offset = pixelOffset.value_or(header.tableEnd);
         if (offset > size)
             error = QStringLiteral("The bitmap's pixel data is missing.");
-        else
+        else if (dibClaimFitsData(header, size - offset, &error, &tooLarge))
             image = decodeDibPixels(header, data + offset, size - offset, &error);
     }
     if (image.isNull()) {
-        report(result, CodecStatus::Damaged, error);
+        report(result, tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged, error);
         return {};
     }
     if (result)

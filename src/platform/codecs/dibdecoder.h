@@ -36,6 +36,11 @@ bool parseDibHeader(const unsigned char* data, std::size_t size, std::optional<s
 // Bytes of one stored row of an uncompressed bitmap; -1 when it overflows.
 std::int64_t dibRowStride(std::int64_t width, int bitCount);
 
+// False, with the reason, when the pixel data cannot hold the picture the
+// header claims: uncompressed rows cut short, or run-length data far too small
+// for its picture (*tooLarge set then).
+bool dibClaimFitsData(const DibHeader& header, std::size_t size, QString* error, bool* tooLarge = nullptr);
+
 // The picture from its pixel data, as Format_RGB32.
 QImage decodeDibPixels(const DibHeader& header, const unsigned char* bits, std::size_t size,
                        QString* error);

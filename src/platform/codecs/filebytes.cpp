@@ -1,6 +1,6 @@
 #include "platform/codecs/filebytes.h"
 
-#include "platform/codecs/imagelimits.h"
+#include "platform/cappedfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,21 +12,13 @@ namespace platform {
 
 bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(result, CodecStatus::CannotOpen, file.errorString());
+    CappedFileRead read = readCappedFile(path, FileKind::Picture);
+    if (!read.ok()) {
+        report(result, read.failure == FileReadFailure::TooLarge ? CodecStatus::TooLarge : CodecStatus::CannotOpen,
+               read.reason);
         return false;
     }
-    // No picture we accept needs a file larger than its own decoded size.
-    if (file.size() > kMaxDecodedBytes) {
-        report(result, CodecStatus::Damaged, QStringLiteral("The file is too large."));
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report(result, CodecStatus::CannotOpen, file.errorString());
-        return false;
-    }
+    *bytes = std::move(read.bytes);
     return true;
 }
 

@@ -32,6 +32,12 @@ bool imageSizeAllowed(std::int64_t width, std::int64_t height)
     return width * height * 4 <= kMaxDecodedBytes;
 }
 
+bool claimFitsData(std::int64_t width, std::int64_t height, std::int64_t dataBytes, int pixelsPerByte)
+{
+    const std::int64_t pixels = width * height;
+    return pixels <= kClaimFreePixels || pixels / pixelsPerByte <= dataBytes;
+}
+
 QImage allocateImage(std::int64_t width, std::int64_t height, QImage::Format format)
 {
     if (!imageSizeAllowed(width, height))

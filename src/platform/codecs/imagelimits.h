@@ -20,6 +20,18 @@ constexpr std::int64_t kMaxDecodedBytes = (std::int64_t(1) << 30) - 1;
 // True when a width x height picture of 32-bit pixels stays within the caps.
 bool imageSizeAllowed(std::int64_t width, std::int64_t height);
 
+// Pictures up to this many pixels (64 MB in memory) are decoded whatever
+// their data holds, so a small file can still make a plain picture of a usual
+// size.
+constexpr std::int64_t kClaimFreePixels = std::int64_t(4096) * 4096;
+
+// Whether a header's claim of width x height is believable for dataBytes of
+// compressed data, when no encoder gets more than pixelsPerByte pixels out of
+// a byte. Checked before the picture is allocated: a tiny file claiming a
+// huge picture would otherwise take gigabytes and minutes to decode into
+// nothing.
+bool claimFitsData(std::int64_t width, std::int64_t height, std::int64_t dataBytes, int pixelsPerByte);
+
 // A picture of that size in that format, or a null image when the size is
 // refused or memory runs out.
 QImage allocateImage(std::int64_t width, std::int64_t height,

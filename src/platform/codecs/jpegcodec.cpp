@@ -23,6 +23,12 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 rows are handed to libjpeg
 // a pass over the whole picture; real encoders write a dozen or so.
 constexpr int kMaxScans = 1000;
 
+// An 8 x 8 block costs at least a bit or two of Huffman code per component,
+// so even a flat grey picture comes to no more than some 500 pixels a byte;
+// the bound leaves room for the rare arithmetic-coded file.
+constexpr int kJpegPixelsPerByte = 2048;
+constexpr char kClaimTooLarge[] = "The JPEG claims a picture far too large for the data its file holds.";
+
 // libjpeg's default error handler calls exit(); ours jumps back to the caller
 // with the message, and treats a premature end of data as damage rather than
 // painting the missing part grey.
@@ -75,6 +81,7 @@ struct DecodeState {
     jpeg_progress_mgr progress;
     QImage image;
     std::vector<JSAMPLE> row;
+    bool tooLarge = false;
 };
 
 void expandRow(const j_decompress_ptr cinfo, const JSAMPLE* in, QRgb* out, const QRgb* palette,
@@ -112,6 +119,11 @@ bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions&
     // the source size is capped too, not only the scaled output.
     if (!imageSizeAllowed(cinfo->image_width, cinfo->image_height)) {
         std::snprintf(s.err.message, sizeof s.err.message, "The picture is too large.");
+        return false;
+    }
+    if (!claimFitsData(cinfo->image_width, cinfo->image_height, data.size(), kJpegPixelsPerByte)) {
+        std::snprintf(s.err.message, sizeof s.err.message, "%s", kClaimTooLarge);
+        s.tooLarge = true;
         return false;
     }
     cinfo->mem->max_memory_to_use = long(std::min<std::int64_t>(kMaxDecodedBytes * 2, LONG_MAX));
@@ -241,7 +253,7 @@ QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, Code
         ok = decodeInto(s, data, options);
     jpeg_destroy_decompress(&s.cinfo);
     if (!ok) {
-        report(result, CodecStatus::Damaged,
+        report(result, s.tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged,
                s.err.message[0] ? QString::fromLatin1(s.err.message)
                                 : QStringLiteral("The JPEG data is damaged."));
         return {};
@@ -295,6 +307,15 @@ QSize jpegSize(const QByteArray& data)
     }
     jpeg_destroy_decompress(&cinfo);
     return QSize(width, height);
+}
+
+bool jpegClaimFitsData(const QByteArray& data, CodecResult* result)
+{
+    const QSize size = jpegSize(data);
+    if (claimFitsData(size.width(), size.height(), data.size(), kJpegPixelsPerByte))
+        return true;
+    report(result, CodecStatus::TooLarge, QString::fromLatin1(kClaimTooLarge));
+    return false;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality, bool progressive, CodecResult* result)

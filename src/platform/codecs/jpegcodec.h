@@ -32,6 +32,10 @@ bool isProgressiveJpeg(const QByteArray& data);
 // no readable JPEG header.
 QSize jpegSize(const QByteArray& data);
 
+// False, with a TooLarge result, when the header claims a picture far larger
+// than the data could hold; decodeJpeg refuses such a file the same way.
+bool jpegClaimFitsData(const QByteArray& data, CodecResult* result);
+
 // Quality is clamped to 10..100.
 QByteArray encodeJpeg(const QImage& image, int quality, bool progressive,
                       CodecResult* result = nullptr);

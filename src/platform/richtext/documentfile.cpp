@@ -1,9 +1,9 @@
 #include "platform/richtext/documentfile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 
+#include "platform/cappedfile.h"
 #include "platform/richtext/codepage.h"
 #include "platform/safewrite.h"
 
@@ -32,12 +32,12 @@ QString documentPlainText(const QTextDocument* doc)
 DocumentLoad loadDocumentFile(const QString& path, QTextDocument* doc)
 {
     DocumentLoad result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const CappedFileRead read = readCappedFile(path, FileKind::Document);
+    if (!read.ok()) {
+        result.error = read.reason;
         return result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return result;
+    }
+    const QByteArray& bytes = read.bytes;
     result.loaded = true;
     result.rtf = readRtf(bytes, doc, &result.dropped);
     if (!result.rtf) {

@@ -23,6 +23,7 @@ QString documentPlainText(const QTextDocument* doc);
 struct DocumentLoad {
     // False when the file could not be read; the document is then as it was.
     bool loaded = false;
+    QString error; // why it could not, for the user
     bool rtf = false;
     RtfDropped dropped; // what an RTF file held that the document leaves out
 };

@@ -1,0 +1,36 @@
+// Reading a whole file of outside input without trusting what lies under the
+// name: only a regular file is read (a folder, a device such as /dev/zero or a
+// pipe would hang the program or feed it without end), and only up to a cap
+// fit for its kind, checked before a byte is read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+enum class FileKind {
+    Picture,  // BMP, JPEG, GIF, ICO, EMF, WMF
+    Document, // rich text, HTML and plain text documents, scripts
+    PlayList, // lists of picture paths
+    Settings, // the program's own small text files: settings, colours, links, folder memory
+};
+
+// The most bytes read for a file of that kind.
+qint64 fileCap(FileKind kind);
+
+enum class FileReadFailure { None, CannotOpen, NotAFile, TooLarge };
+
+struct CappedFileRead {
+    QByteArray bytes;
+    FileReadFailure failure = FileReadFailure::None;
+    QString reason; // a sentence for the user when the read failed
+
+    bool ok() const { return failure == FileReadFailure::None; }
+};
+
+// The whole file, or why it was refused. Opening never waits on a pipe or a
+// device.
+CappedFileRead readCappedFile(const QString& path, FileKind kind);
+
+} // namespace platform
