@@ -27,9 +27,9 @@
 #include "browser/selectionframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
-#include "platform/ui/heldstatus.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
+#include "platform/ui/heldstatus.h"
 #include "platform/ui/letrun.h"
 #include "platform/webview.h"
 
