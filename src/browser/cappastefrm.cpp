@@ -154,6 +154,23 @@ void Tcappastefrm::showEvent(QShowEvent* event)
         showNormal();
     if (event->spontaneous())
         return; // back from the task bar: the paste stays as it was
+    beginPaste();
+}
+
+void Tcappastefrm::startPaste()
+{
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    // Already open for an earlier paste: the new picture starts afresh.
+    beginPaste();
+    raise();
+    activateWindow();
+}
+
+void Tcappastefrm::beginPaste()
+{
     chkpasted->setChecked(false);
     shownPicture_ = picform1->Image1->bitmap().copy();
     // The boxes start from the pasted picture itself: the frame around it is

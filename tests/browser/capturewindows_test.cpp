@@ -245,22 +245,26 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
 
 TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
 {
-    const QImage marked = markedPicture(80, 60);
+    const QImage marked = markedPicture(300, 250);
     showPicture(marked);
-    const QImage paste = markedPicture(7, 5).mirrored(true, true);
+    // A first paste leaves the positioner open at its size.
+    QImage first(6, 4, QImage::Format_RGB32);
+    first.fill(qRgb(200, 0, 0));
+    pasteOnPicture(first);
+    const QImage paste = markedPicture(200, 200).mirrored(true, true);
     QGuiApplication::clipboard()->setImage(paste);
     picform1->PasteimageontoImage1->trigger();
     ASSERT_TRUE(cappastefrm->isVisible());
-    EXPECT_EQ(cappastefrm->spwid->value(), 7);
-    EXPECT_EQ(cappastefrm->sphit->value(), 5);
+    EXPECT_EQ(cappastefrm->spwid->value(), 200);
+    EXPECT_EQ(cappastefrm->sphit->value(), 200);
     EXPECT_EQ(picform1->Image1->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
     clickAt(cappastefrm->chktransp, QPoint(8, cappastefrm->chktransp->height() / 2));
     ASSERT_FALSE(cappastefrm->chktransp->isChecked());
     clickOn(cappastefrm->BitBtn1); // "Stamp it", no size typed
-    EXPECT_EQ(picform1->Image1->bitmap().copy(0, 0, 7, 5), paste);
-    EXPECT_EQ(picform1->Image1->bitmap().copy(7, 0, 73, 60), marked.copy(7, 0, 73, 60));
+    EXPECT_EQ(picform1->Image1->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(picform1->Image1->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
     cappastefrm->hide();
 }
 
