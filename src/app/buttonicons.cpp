@@ -48,8 +48,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Open Scrambled Image"), {QStringLiteral("document-decrypt")}},
 
         // The side panel.
-        {QStringLiteral("undoptb1"), {QStringLiteral("edit-undo"), true}},
-        {QStringLiteral("redoptb1"), {QStringLiteral("edit-redo"), true}},
+        {QStringLiteral("Pbook1/undoptb1"), {QStringLiteral("edit-undo"), true}},
+        {QStringLiteral("Pbook1/redoptb1"), {QStringLiteral("edit-redo"), true}},
         {QStringLiteral("Capture colors"), {QStringLiteral("color-picker-grey"), true}},
         {QStringLiteral("Color Display"), {QStringLiteral("preferences-desktop-color"), true}},
         {QStringLiteral("Toggle Aa"), {QStringLiteral("view-split-top-bottom"), true}},
@@ -80,9 +80,9 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Load clip as main image"), {QStringLiteral("quill-paste-as-page")}},
         {QStringLiteral("Save Clipboard"), {QStringLiteral("document-save")}},
         {QStringLiteral("New Clipboard"), {QStringLiteral("edit-clear")}},
-        {QStringLiteral("Copy2"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("LoadasMainImage1"), {QStringLiteral("quill-paste-as-page")}},
-        {QStringLiteral("Clear1"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("Pbook1/Copy2"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Pbook1/LoadasMainImage1"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("Pbook1/Clear1"), {QStringLiteral("edit-clear")}},
 
         // The colour swatches' buttons on the colour bar.
         {QStringLiteral("Load colors"), {QStringLiteral("document-open")}},
@@ -99,9 +99,6 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Pbook1/Button5"), {QStringLiteral("view-preview"), true}},
         {QStringLiteral("Pbook1/Button2"), {QStringLiteral("dialog-ok"), true}},
 
-        // The arrows of the spin buttons.
-        {QStringLiteral("up"), {QStringLiteral("arrow-up")}},
-        {QStringLiteral("down"), {QStringLiteral("arrow-down")}},
 
         // The Tools window's tool bar.
         {QStringLiteral("Gradient Tools"), {QStringLiteral("quill-gradient-rect-horizontal")}},
@@ -181,110 +178,112 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Stop"), {QStringLiteral("process-stop")}},
 
         // The rich-text pane's tool bar and the Text tab, by name.
-        {QStringLiteral("ToolButton21"), {QStringLiteral("document-new")}},
-        {QStringLiteral("OpenButton"), {QStringLiteral("document-open")}},
-        {QStringLiteral("SaveButton"), {QStringLiteral("document-save-as")}},
-        {QStringLiteral("PrintButton"), {QStringLiteral("document-print")}},
-        {QStringLiteral("CutButton"), {QStringLiteral("edit-cut")}},
-        {QStringLiteral("CopyButton"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("PasteButton"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("UndoButton"), {QStringLiteral("edit-undo")}},
-        {QStringLiteral("BoldButton"), {QStringLiteral("format-text-bold")}},
-        {QStringLiteral("ItalicButton"), {QStringLiteral("format-text-italic")}},
-        {QStringLiteral("UnderlineButton"), {QStringLiteral("format-text-underline")}},
-        {QStringLiteral("LeftAlign"), {QStringLiteral("format-justify-left")}},
-        {QStringLiteral("CenterAlign"), {QStringLiteral("format-justify-center")}},
-        {QStringLiteral("RightAlign"), {QStringLiteral("format-justify-right")}},
-        {QStringLiteral("BulletsButton"), {QStringLiteral("format-list-unordered")}},
-        {QStringLiteral("SpeedButton79"), {QStringLiteral("document-new")}},
-        {QStringLiteral("SpeedButton95"), {QStringLiteral("document-new")}},
-        {QStringLiteral("FontColorButton"), {QStringLiteral("format-text-color")}},
-        {QStringLiteral("SelectFontButton"), {QStringLiteral("preferences-desktop-font")}},
-        {QStringLiteral("CopyTextButton"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("PasteTextButton"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("ToolButton44"), {QStringLiteral("folder-html")}},
-        {QStringLiteral("TextHelpButton"), {QStringLiteral("help-contents")}},
-        {QStringLiteral("FontColor1"), {QStringLiteral("format-text-color")}},
-        {QStringLiteral("FontType1"), {QStringLiteral("preferences-desktop-font")}},
-        {QStringLiteral("CopyTexttoClipboard1"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("PasteTextFromClipboard1"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("SpeedButton19"), {QStringLiteral("document-open")}},
-        {QStringLiteral("SpeedButton27"), {QStringLiteral("document-save-as")}},
-        {QStringLiteral("SpeedButton93"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("SpeedButton15"), {QStringLiteral("document-print")}},
-        {QStringLiteral("ToolButton35"), {QStringLiteral("document-new")}},
-        {QStringLiteral("ToolButton28"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("ToolButton34"), {QStringLiteral("edit-paste-style")}},
-        {QStringLiteral("ToolButton32"), {QStringLiteral("accessories-dictionary-symbolic")}},
-        {QStringLiteral("ToolButton33"), {QStringLiteral("tools-check-spelling")}},
-        {QStringLiteral("ToolButton29"), {QStringLiteral("document-encrypt")}},
-        {QStringLiteral("ToolButton30"), {QStringLiteral("mail-send")}},
-        {QStringLiteral("ToolButton31"), {QStringLiteral("color-fill")}},
-        {QStringLiteral("CopytoPaint1"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("OpenTextFile1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("SaveTextFIle1"), {QStringLiteral("document-save-as")}},
-        {QStringLiteral("PrintText2"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Pbook1/ToolButton21"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Pbook1/OpenButton"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Pbook1/SaveButton"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("Pbook1/PrintButton"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Pbook1/CutButton"), {QStringLiteral("edit-cut")}},
+        {QStringLiteral("Pbook1/CopyButton"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Pbook1/PasteButton"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/UndoButton"), {QStringLiteral("edit-undo")}},
+        {QStringLiteral("Pbook1/BoldButton"), {QStringLiteral("format-text-bold")}},
+        {QStringLiteral("Pbook1/ItalicButton"), {QStringLiteral("format-text-italic")}},
+        {QStringLiteral("Pbook1/UnderlineButton"), {QStringLiteral("format-text-underline")}},
+        {QStringLiteral("Pbook1/LeftAlign"), {QStringLiteral("format-justify-left")}},
+        {QStringLiteral("Pbook1/CenterAlign"), {QStringLiteral("format-justify-center")}},
+        {QStringLiteral("Pbook1/RightAlign"), {QStringLiteral("format-justify-right")}},
+        {QStringLiteral("Pbook1/BulletsButton"), {QStringLiteral("format-list-unordered")}},
+        {QStringLiteral("Pbook1/SpeedButton79"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Pbook1/SpeedButton95"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Pbook1/FontColorButton"), {QStringLiteral("format-text-color")}},
+        {QStringLiteral("Pbook1/SelectFontButton"), {QStringLiteral("preferences-desktop-font")}},
+        {QStringLiteral("Pbook1/CopyTextButton"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Pbook1/PasteTextButton"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/ToolButton44"), {QStringLiteral("folder-html")}},
+        {QStringLiteral("Pbook1/TextHelpButton"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("Pbook1/FontColor1"), {QStringLiteral("format-text-color")}},
+        {QStringLiteral("Pbook1/FontType1"), {QStringLiteral("preferences-desktop-font")}},
+        {QStringLiteral("Pbook1/CopyTexttoClipboard1"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Pbook1/PasteTextFromClipboard1"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/SpeedButton19"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Pbook1/SpeedButton27"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("Pbook1/SpeedButton93"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("Pbook1/SpeedButton15"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Pbook1/ToolButton35"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Pbook1/ToolButton28"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/ToolButton34"), {QStringLiteral("edit-paste-style")}},
+        {QStringLiteral("Pbook1/ToolButton32"), {QStringLiteral("accessories-dictionary-symbolic")}},
+        {QStringLiteral("Pbook1/ToolButton33"), {QStringLiteral("tools-check-spelling")}},
+        {QStringLiteral("Pbook1/ToolButton29"), {QStringLiteral("document-encrypt")}},
+        {QStringLiteral("Pbook1/ToolButton30"), {QStringLiteral("mail-send")}},
+        {QStringLiteral("Pbook1/ToolButton31"), {QStringLiteral("color-fill")}},
+        {QStringLiteral("Pbook1/CopytoPaint1"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/OpenTextFile1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Pbook1/SaveTextFIle1"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("Pbook1/PrintText2"), {QStringLiteral("document-print")}},
 
         // The main menu, by name.
-        {QStringLiteral("NewImagePage1"), {QStringLiteral("document-new")}},
-        {QStringLiteral("OpenImageFile1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("BrowseImages1"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("SaveImage1"), {QStringLiteral("document-save")}},
-        {QStringLiteral("SaveImageAs1"), {QStringLiteral("document-save-as")}},
-        {QStringLiteral("LoadBitmapPalette1"), {QStringLiteral("color-management")}},
-        {QStringLiteral("JPEGOptions1"), {QStringLiteral("image-jpeg")}},
-        {QStringLiteral("PrintOptions1"), {QStringLiteral("document-print")}},
-        {QStringLiteral("Preferences1"), {QStringLiteral("configure")}},
-        {QStringLiteral("Exit1"), {QStringLiteral("application-exit")}},
-        {QStringLiteral("Undo1"), {QStringLiteral("edit-undo")}},
-        {QStringLiteral("Redo1"), {QStringLiteral("edit-redo")}},
-        {QStringLiteral("Cut1"), {QStringLiteral("edit-cut")}},
-        {QStringLiteral("Copy1"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("Paste1"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("GhostPaste1"), {QStringLiteral("quill-paste-transparent")}},
-        {QStringLiteral("PasteToFile1"), {QStringLiteral("document-export")}},
-        {QStringLiteral("PasteFromFile1"), {QStringLiteral("document-import")}},
-        {QStringLiteral("PasteAsNewPage1"), {QStringLiteral("quill-paste-as-page")}},
-        {QStringLiteral("CaptureBox1"), {QStringLiteral("spectacle")}},
-        {QStringLiteral("ResizeImage1"), {QStringLiteral("transform-scale")}},
-        {QStringLiteral("ResizeCanvas1"), {QStringLiteral("transform-crop-and-resize")}},
-        {QStringLiteral("FlipVertical1"), {QStringLiteral("object-flip-vertical")}},
-        {QStringLiteral("MirrorHorizontal1"), {QStringLiteral("object-flip-horizontal")}},
-        {QStringLiteral("Rotate90Degrees1"), {QStringLiteral("object-rotate-right")}},
-        {QStringLiteral("SaveConfiguration1"), {QStringLiteral("document-save")}},
-        {QStringLiteral("AnimationManager1"), {QStringLiteral("filmgrain")}},
-        {QStringLiteral("ImageBrowser1"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("AnimationCreation1"), {QStringLiteral("edit_animation")}},
-        {QStringLiteral("Segmorph1"), {QStringLiteral("motion_path_animations")}},
-        {QStringLiteral("ImageScrambler1"), {QStringLiteral("document-encrypt")}},
-        {QStringLiteral("UsenetNews1"), {QStringLiteral("view-pim-news")}},
-        {QStringLiteral("ExampleMovieScript1"), {QStringLiteral("text-x-script")}},
-        {QStringLiteral("MoviesOnTheWWW1"), {QStringLiteral("globe")}},
-        {QStringLiteral("CreatingAnimation1"), {QStringLiteral("documentation")}},
-        {QStringLiteral("HelpText1"), {QStringLiteral("help-contents")}},
-        {QStringLiteral("OnlineManual1"), {QStringLiteral("documentation")}},
-        {QStringLiteral("SupportServicesWebsite1"), {QStringLiteral("globe")}},
-        {QStringLiteral("About1"), {QStringLiteral("help-about")}},
-        {QStringLiteral("RollUp1"), {QStringLiteral("window-shade")}},
-        {QStringLiteral("RollDown1"), {QStringLiteral("window-unshade")}},
-        {QStringLiteral("FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
-        {QStringLiteral("NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
+        {QStringLiteral("Pbook1/NewImagePage1"), {QStringLiteral("document-new")}},
+        {QStringLiteral("Pbook1/OpenImageFile1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Pbook1/BrowseImages1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("Pbook1/SaveImage1"), {QStringLiteral("document-save")}},
+        {QStringLiteral("Pbook1/SaveImageAs1"), {QStringLiteral("document-save-as")}},
+        {QStringLiteral("Pbook1/LoadBitmapPalette1"), {QStringLiteral("color-management")}},
+        {QStringLiteral("Pbook1/JPEGOptions1"), {QStringLiteral("image-jpeg")}},
+        {QStringLiteral("Pbook1/PrintOptions1"), {QStringLiteral("document-print")}},
+        {QStringLiteral("Pbook1/Preferences1"), {QStringLiteral("configure")}},
+        {QStringLiteral("Pbook1/Exit1"), {QStringLiteral("application-exit")}},
+        {QStringLiteral("Pbook1/Undo1"), {QStringLiteral("edit-undo")}},
+        {QStringLiteral("Pbook1/Redo1"), {QStringLiteral("edit-redo")}},
+        {QStringLiteral("Pbook1/Cut1"), {QStringLiteral("edit-cut")}},
+        {QStringLiteral("Pbook1/Copy1"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("Pbook1/Paste1"), {QStringLiteral("edit-paste")}},
+        {QStringLiteral("Pbook1/GhostPaste1"), {QStringLiteral("quill-paste-transparent")}},
+        {QStringLiteral("Pbook1/PasteToFile1"), {QStringLiteral("document-export")}},
+        {QStringLiteral("Pbook1/PasteFromFile1"), {QStringLiteral("document-import")}},
+        {QStringLiteral("Pbook1/PasteAsNewPage1"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("Pbook1/CaptureBox1"), {QStringLiteral("spectacle")}},
+        {QStringLiteral("Pbook1/ResizeImage1"), {QStringLiteral("transform-scale")}},
+        {QStringLiteral("Pbook1/ResizeCanvas1"), {QStringLiteral("transform-crop-and-resize")}},
+        {QStringLiteral("Pbook1/FlipVertical1"), {QStringLiteral("object-flip-vertical")}},
+        {QStringLiteral("Pbook1/MirrorHorizontal1"), {QStringLiteral("object-flip-horizontal")}},
+        {QStringLiteral("Pbook1/Rotate90Degrees1"), {QStringLiteral("object-rotate-right")}},
+        {QStringLiteral("Pbook1/SaveConfiguration1"), {QStringLiteral("document-save")}},
+        {QStringLiteral("Pbook1/AnimationManager1"), {QStringLiteral("filmgrain")}},
+        {QStringLiteral("Pbook1/ImageBrowser1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("Pbook1/AnimationCreation1"), {QStringLiteral("edit_animation")}},
+        {QStringLiteral("Pbook1/Segmorph1"), {QStringLiteral("motion_path_animations")}},
+        {QStringLiteral("Pbook1/ImageScrambler1"), {QStringLiteral("document-encrypt")}},
+        {QStringLiteral("Pbook1/UsenetNews1"), {QStringLiteral("view-pim-news")}},
+        {QStringLiteral("Pbook1/ExampleMovieScript1"), {QStringLiteral("text-x-script")}},
+        {QStringLiteral("Pbook1/MoviesOnTheWWW1"), {QStringLiteral("globe")}},
+        {QStringLiteral("Pbook1/CreatingAnimation1"), {QStringLiteral("documentation")}},
+        {QStringLiteral("Pbook1/HelpText1"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("Pbook1/OnlineManual1"), {QStringLiteral("documentation")}},
+        {QStringLiteral("Pbook1/SupportServicesWebsite1"), {QStringLiteral("globe")}},
+        {QStringLiteral("Pbook1/About1"), {QStringLiteral("help-about")}},
+        {QStringLiteral("Pbook1/RollUp1"), {QStringLiteral("window-shade")}},
+        {QStringLiteral("Pbook1/RollDown1"), {QStringLiteral("window-unshade")}},
+        {QStringLiteral("Pbook1/FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("Pbook1/NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
         {QStringLiteral("Pbook1/SpeedButton59"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("Pbook1/SpeedButton60"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("Pbook1/SpeedButton10"), {QStringLiteral("zoom-in"), true}},
         {QStringLiteral("Pbook1/SpeedButton14"), {QStringLiteral("zoom-out"), true}},
         {QStringLiteral("Pbook1/SpeedButton16"), {QStringLiteral("media-playback-start"), true}},
 
-        // The image browser's slide show, page list and batch list, by panel
-        // and name; the slide buttons keep their captions.
-        {QStringLiteral("Panel4/SpeedButton16"), {QStringLiteral("media-playback-pause"), true}},
-        {QStringLiteral("Panel4/SpeedButton17"), {QStringLiteral("media-playback-start"), true}},
-        {QStringLiteral("Panel4/SpeedButton3"), {QStringLiteral("media-playback-stop"), true}},
-        {QStringLiteral("Panel4/SpeedButton41"), {QStringLiteral("window-close")}},
-        {QStringLiteral("Panel12/SpeedButton34"), {QStringLiteral("window-close")}},
-        {QStringLiteral("Panel5/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("AddressBar/bitbtn2"), {QStringLiteral("list-add")}},
-        {QStringLiteral("Panel3/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
+        // The image browser's slide show, page list and batch list; the slide
+        // buttons keep their captions.
+        {QStringLiteral("picform1/SpeedButton16"), {QStringLiteral("media-playback-pause"), true}},
+        {QStringLiteral("picform1/SpeedButton17"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("picform1/SpeedButton18"), {QStringLiteral("media-skip-forward"), true}},
+        {QStringLiteral("picform1/SpeedButton19"), {QStringLiteral("media-skip-backward"), true}},
+        {QStringLiteral("picform1/SpeedButton3"), {QStringLiteral("media-playback-stop"), true}},
+        {QStringLiteral("picform1/SpeedButton41"), {QStringLiteral("window-close")}},
+        {QStringLiteral("picform1/SpeedButton34"), {QStringLiteral("window-close")}},
+        {QStringLiteral("picform1/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("picform1/bitbtn2"), {QStringLiteral("list-add")}},
+        {QStringLiteral("picform1/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
 
         // The image fader, by window and name; its buttons keep their captions.
         {QStringLiteral("station1/SpeedButton5"), {QStringLiteral("document-open"), true}},
@@ -362,7 +361,9 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Transform1/BitBtn1"), {QStringLiteral("folder-open"), true}},
         {QStringLiteral("Transform1/BitBtn2"), {QStringLiteral("edit-paste"), true}},
         {QStringLiteral("Transform1/BitBtn3"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("LoadintoLeftSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Transform1/LoadintoLeftSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("Transform1/About1"), {QStringLiteral("help-about")}},
+        {QStringLiteral("Transform1/Exit1"), {QStringLiteral("application-exit")}},
         // The image database's windows.
         {QStringLiteral("protdirfrm1/BitBtn1"), {QStringLiteral("folder-new"), true}},
         {QStringLiteral("protdirfrm1/Button1"), {QStringLiteral("go-next"), true}},
@@ -372,9 +373,20 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("fnamefrm1/Button2"), {QStringLiteral("go-next"), true}},
         {QStringLiteral("fnamefrm1/Button3"), {QStringLiteral("go-previous"), true}},
         {QStringLiteral("fnamefrm1/Button1"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("DefineLocation1"), {QStringLiteral("folder-new")}},
-        {QStringLiteral("BrowseDatabse1"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("LoadintoRightSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("AnimCap1/DefineLocation1"), {QStringLiteral("folder-new")}},
+        {QStringLiteral("AnimCap1/BrowseDatabse1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("Transform1/LoadintoRightSide1"), {QStringLiteral("document-open")}},
+    };
+    return table;
+}
+
+// Parts of one control that every window uses alike: the arrows of the spin
+// buttons.
+const QHash<QString, Picture>& sharedPartTable()
+{
+    static const QHash<QString, Picture> table = {
+        {QStringLiteral("up"), {QStringLiteral("arrow-up")}},
+        {QStringLiteral("down"), {QStringLiteral("arrow-down")}},
     };
     return table;
 }
@@ -384,14 +396,19 @@ const QHash<QString, Picture>& pictureTable()
 void applyIcons(QWidget* window)
 {
     const QHash<QString, Picture>& table = pictureTable();
+    const QHash<QString, Picture>& shared = sharedPartTable();
+    // Control names repeat from window to window with other meanings, so a
+    // control is known by its window's name and its own.
+    const QString windowName = window->window()->objectName() + QLatin1Char('/');
     for (QToolButton* button : window->findChildren<QToolButton*>()) {
-        auto found = table.constFind(window->objectName() + QLatin1Char('/') + button->objectName());
-        if (found == table.cend())
-            found = table.constFind(button->objectName());
+        auto found = table.constFind(windowName + button->objectName());
         if (found == table.cend())
             found = table.constFind(button->toolTip());
-        if (found == table.cend())
-            continue;
+        if (found == table.cend()) {
+            found = shared.constFind(button->objectName());
+            if (found == shared.cend())
+                continue;
+        }
         button->setIcon(QIcon::fromTheme(found->icon));
         button->setToolButtonStyle(found->captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         // A drawn arrow would hide the picture; without one it stays.
@@ -400,12 +417,12 @@ void applyIcons(QWidget* window)
     }
     // Push buttons keep their captions beside the picture.
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        const auto found = table.constFind(window->objectName() + QLatin1Char('/') + button->objectName());
+        const auto found = table.constFind(windowName + button->objectName());
         if (found != table.cend())
             button->setIcon(QIcon::fromTheme(found->icon));
     }
     for (QAction* action : window->findChildren<QAction*>()) {
-        const auto found = table.constFind(action->objectName());
+        const auto found = table.constFind(windowName + action->objectName());
         if (found != table.cend())
             action->setIcon(QIcon::fromTheme(found->icon));
     }

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// Gives every tool button and menu item under `window` that the table names
-// its picture. A button is found by "window/button" objectNames, else by its
-// objectName, else by its hint (the Tools window's buttons and their twins on
-// the main window share hints); a menu item by its objectName. Hints and
-// captions stay as they are.
+// Gives every tool button, push button and menu item under `window` (a
+// window or a panel of one) that the table names its picture. A control is
+// found by "window/control" objectNames, the window being the top-level one;
+// a tool button also by its hint (the Tools window's buttons and their twins
+// on the main window share hints). Hints and captions stay as they are.
 void applyIcons(QWidget* window);

@@ -22,6 +22,7 @@
 #include "platform/screenplace.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/foldertree.h"
+#include "platform/ui/keyrowchoice.h"
 #include "platform/ui/named.h"
 
 namespace {
@@ -68,7 +69,10 @@ void Tfolderdlg1::buildControls()
 
     rereadFolders();
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &Tfolderdlg1::DriveComboBox1Change);
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, &Tfolderdlg1::FileListBox1Change);
+    // Only the user's own choice of a file names the series: a row that the
+    // list makes current by itself when it takes the focus is not one.
+    connect(FileListBox1, &QListWidget::itemClicked, this, &Tfolderdlg1::FileListBox1Change);
+    platform::ui::onRowChosenByKey(FileListBox1, [this] { FileListBox1Change(); });
     connect(createNewButton, &QPushButton::clicked, this, &Tfolderdlg1::createNewClick);
     connect(okButton, &QPushButton::clicked, this, &Tfolderdlg1::okClick);
     connect(cancelButton, &QPushButton::clicked, this, &Tfolderdlg1::reject);

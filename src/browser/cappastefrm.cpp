@@ -154,16 +154,32 @@ void Tcappastefrm::showEvent(QShowEvent* event)
         showNormal();
     if (event->spontaneous())
         return; // back from the task bar: the paste stays as it was
-    const QSize pasted = picform1->clpmap1->bitmap().size();
-    spwid->setValue(pasted.width());
-    sphit->setValue(pasted.height());
-    spleft->setValue(20);
-    sptop->setValue(20);
+    beginPaste();
+}
+
+void Tcappastefrm::startPaste()
+{
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    // Already open for an earlier paste: the new picture starts afresh.
+    beginPaste();
+    raise();
+    activateWindow();
+}
+
+void Tcappastefrm::beginPaste()
+{
     chkpasted->setChecked(false);
     shownPicture_ = picform1->Image1->bitmap().copy();
+    // The boxes start from the pasted picture itself: the frame around it is
+    // only placed by "Paste into image", and "Stamp it" then needs no typing.
+    const QSize pasted = picform1->clpmap1->bitmap().size();
     spleft->setValue(0);
     sptop->setValue(0);
-    spwid->setValue(picform1->clpshape->width() - 4);
-    sphit->setValue(picform1->clpshape->height() - 4);
+    spwid->setValue(pasted.width());
+    sphit->setValue(pasted.height());
+    placePaste();
     followBoxes();
 }

@@ -21,6 +21,9 @@ public:
     QPushButton* BitBtn2 = nullptr; // "Done"
     QPushButton* BitBtn3 = nullptr; // "Undo"
 
+    // Shown (or started afresh when open) for the picture just put into the
+    // browser's clpmap1: the boxes start at its size, at the picture's corner.
+    void startPaste();
     void BitBtn1Click(); // stamp
     void BitBtn2Click(); // done
     void BitBtn3Click(); // undo
@@ -31,6 +34,7 @@ protected:
 
 private:
     void placeWindow();
+    void beginPaste();
     void placePaste();
     // Where the spin edits' corner lies on the browser picture.
     QPoint pictureCorner() const;

@@ -36,7 +36,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
-#include "platform/screenplace.h"
+#include "platform/ui/heldstatus.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
@@ -111,6 +111,7 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     bottom->setContentsMargins(4, 0, 4, 0);
     StatusBar1 = named(new QStatusBar(statusPanel), QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    status_ = new platform::ui::HeldStatus(StatusBar1, this);
     bottom->addWidget(StatusBar1, 1);
     ProgressBar1 = named(new QProgressBar(statusPanel), QStringLiteral("ProgressBar1"));
     ProgressBar1->setMaximumWidth(200);
@@ -165,7 +166,6 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
         RadioButton1->setChecked(true);
     }
     applyViewColours(false);
-    platform::centreOnScreen(this);
 }
 
 void Tpicform1::buildToolBar()

@@ -34,6 +34,9 @@ class QToolButton;
 class SelectionFrame;
 
 namespace platform {
+namespace ui {
+class HeldStatus;
+}
 class ImageControl;
 class RadioGroup;
 class LineListBox;
@@ -432,6 +435,9 @@ private:
     void showMemoryStatus();
     void recordCaptionFile(const QString& caption, const QString& file);
 
+    platform::ui::HeldStatus* status_ = nullptr; // StatusBar1's messages
+    bool centred_ = false;
+    QString slideOnShow_; // the slide last loaded by the show
     QString fileListFolder_;
     QString mask_;
     QString captionShown_; // the caption recorded with captionSource_

@@ -88,8 +88,8 @@ bool Tpicform1::loadpic()
         return false;
     }
     // The caption names the picture handed over; curfile can still name an
-    // earlier one (a GIF load leaves it, a clip of the web view too), and the
-    // page's Save would then write over that file's name.
+    // earlier one (a clip of the web view leaves it), and the page's Save
+    // would then write over that file's name.
     const QString name = windowTitle();
     Pbook1->ptbox1->setBitmap(pictureBitmap().copy());
     Pbook1->pagesready = true;

@@ -252,7 +252,7 @@ void Tpicform1::SpeedButton2Click()
     clpmap1->raise();
     clpshape->raise();
     chkclip->setChecked(true);
-    cappastefrm->show();
+    cappastefrm->startPaste();
 }
 
 void Tpicform1::PasteimageontoImage1Click()
@@ -263,7 +263,7 @@ void Tpicform1::PasteimageontoImage1Click()
         return;
     }
     clpmap1->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
-    cappastefrm->show();
+    cappastefrm->startPaste();
 }
 
 void Tpicform1::C1Click()

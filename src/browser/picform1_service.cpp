@@ -75,6 +75,7 @@ bool Tpicform1::openthefile(const QString& givenName)
             return false;
         Image1->setGif(file.gif);
         SpeedButton3->setEnabled(true);
+        curfile = FileName;
         setWindowTitle(FileName);
         recordCaptionFile(FileName, FileName);
         fitPicture();

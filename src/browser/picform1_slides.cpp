@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -15,6 +14,7 @@
 #include "browser/selectionframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
+#include "platform/ui/heldstatus.h"
 #include "platform/ui/letrun.h"
 
 namespace {
@@ -45,6 +45,7 @@ void Tpicform1::SpeedButton4Click()
     slideindex = 0;
     stopping = 0;
     ListBox1->clear();
+    slideOnShow_.clear();
 
     const QDir folder(fileListFolder_);
     bool dropped = false;
@@ -67,7 +68,7 @@ void Tpicform1::SpeedButton4Click()
     for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
         b->setEnabled(true);
     if (dropped)
-        StatusBar1->showMessage(QStringLiteral("Only bitmap and jpg files can be shown as slides"));
+        status_->showMessage(QStringLiteral("Only bitmap and jpg files can be shown as slides"));
 }
 
 void Tpicform1::Timer1Timer()
@@ -76,8 +77,9 @@ void Tpicform1::Timer1Timer()
         Timer1->setInterval(SpinEdit1->value());
     if (slideindex >= 0 && slideindex < ListBox1->count()) {
         const QString path = ListBox1->item(slideindex)->text();
+        slideOnShow_ = path;
         if (!openthefile(path)) {
-            StatusBar1->showMessage(QStringLiteral("UNABLE TO DISPLAY ") + path);
+            status_->showMessage(QStringLiteral("UNABLE TO DISPLAY ") + path);
             SpeedButton3Click();
             Timer1->stop();
             return;
@@ -103,8 +105,11 @@ void Tpicform1::showSlide()
     const int count = ListBox1->count();
     if (slideindex > count || slideindex < 0)
         slideindex = 0;
-    if (slideindex < count && openthefile(ListBox1->item(slideindex)->text()))
-        fitPicture();
+    if (slideindex < count) {
+        slideOnShow_ = ListBox1->item(slideindex)->text();
+        if (openthefile(slideOnShow_))
+            fitPicture();
+    }
     if (slideindex > count - 1 || slideindex < 0)
         slideindex = 0;
 }

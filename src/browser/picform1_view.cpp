@@ -28,6 +28,8 @@
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
 #include "platform/programfolder.h"
+#include "platform/screenplace.h"
+#include "platform/ui/heldstatus.h"
 #include "platform/ui/letrun.h"
 #include "platform/webview.h"
 
@@ -129,7 +131,10 @@ void Tpicform1::ScaleClick()
 {
     SetJPEGOptions();
     const QString chosen = Label1->text();
-    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
+    if (slideshowing) {
+        if (QFileInfo(slideOnShow_).isFile())
+            openthefile(slideOnShow_);
+    } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
         openthefile(chosen);
         selectPictureView();
     } else if (listindex < 1) {
@@ -164,11 +169,15 @@ void Tpicform1::Scalebg()
 
 void Tpicform1::SpeedButton38Click()
 {
+    SpeedButton9->setEnabled(true);
+    slideshowing = 0;
     cnvtbit();
     Timer1->stop();
     ListBox1->clear();
     ListBox2->clear();
-    SpeedButton3->setEnabled(false);
+    // With the slide list gone, nothing is left for these to show.
+    for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+        b->setEnabled(false);
     slideindex = 0;
     stopping = 1;
     WebBrowser1->stop();
@@ -205,6 +214,12 @@ void Tpicform1::recordCaptionFile(const QString& caption, const QString& file)
 void Tpicform1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Only now has the layout given the window its real size; later shows
+    // keep the place the user gave it.
+    if (!centred_) {
+        centred_ = true;
+        platform::centreOnScreen(this);
+    }
     FormShow();
 }
 
@@ -234,8 +249,7 @@ void Tpicform1::showMemoryStatus()
                          QLocale(QLocale::English).toString(memory->totalKb) + QStringLiteral(" KB") +
                          QString(5, QLatin1Char(' ')) + QStringLiteral("memory in use: ") +
                          QStringLiteral("%1 %").arg(memory->loadPercent);
-    if (StatusBar1->currentMessage() != text)
-        StatusBar1->showMessage(text);
+    status_->showStanding(text);
 }
 
 void Tpicform1::paintEvent(QPaintEvent* event)

@@ -32,6 +32,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "platform/imagecontrol.h"
+#include "platform/ui/keyrowchoice.h"
 #include "platform/webview.h"
 #include "scrambler/scramble1.h"
 
@@ -166,11 +167,8 @@ void Tpicform1::connectCommands()
     });
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] { rememberedindex = 0; });
     connect(FileListBox1, &QListWidget::itemClicked, this, &Tpicform1::FileListBox1Click);
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Arrow keys walk the list as clicks do.
-        if (row >= 0 && FileListBox1->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
-            FileListBox1Click();
-    });
+    // Arrow keys walk the list as clicks do.
+    platform::ui::onRowChosenByKey(FileListBox1, [this] { FileListBox1Click(); });
     connect(FileListBox1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         SpeedButton38Click();
         PopupMenu3->popup(FileListBox1->viewport()->mapToGlobal(at));

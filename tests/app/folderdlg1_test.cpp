@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -71,7 +72,9 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
     QTimer::singleShot(100, [&] {
         labelShown = folderdlg1->Label1->text();
         filesShown = listed(folderdlg1->FileListBox1);
-        folderdlg1->FileListBox1->setCurrentRow(filesShown.indexOf("run.v2.BMP"));
+        QListWidget* files = folderdlg1->FileListBox1;
+        const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
         seriesTaken = folderdlg1->Edit1->text();
         auto* model = qobject_cast<QFileSystemModel*>(folderdlg1->DirectoryListBox1->model());
         folderdlg1->DirectoryListBox1->setCurrentIndex(model->index(root + "/sub"));
@@ -99,4 +102,29 @@ TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
     EXPECT_EQ(folderdlg1->Label1->text(), root + "/sub");
     auto* model = qobject_cast<QFileSystemModel*>(folderdlg1->DirectoryListBox1->model());
     EXPECT_EQ(model->filePath(folderdlg1->DirectoryListBox1->currentIndex()), root + "/sub");
+}
+
+TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
+{
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    touch(root + "/run.v2.BMP");
+    touch(root + "/walk001.bmp");
+    folderdlg1->setDirectory(root);
+    folderdlg1->show();
+    folderdlg1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(folderdlg1));
+
+    folderdlg1->Edit1->setFocus();
+    folderdlg1->Edit1->selectAll();
+    QTest::keyClicks(folderdlg1->Edit1, "jump");
+    // The freshly filled list takes the focus and makes its first row current
+    // by itself: that is no choice of a file.
+    folderdlg1->FileListBox1->setFocus();
+    ASSERT_EQ(folderdlg1->FileListBox1->currentRow(), 0);
+    EXPECT_EQ(folderdlg1->Edit1->text(), "jump");
+
+    QTest::keyClick(folderdlg1->FileListBox1, Qt::Key_Down);
+    EXPECT_EQ(folderdlg1->Edit1->text(), "walk001");
+    folderdlg1->hide();
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -41,4 +42,23 @@ inline void whenModal(std::function<void(QWidget*)> act)
         }
     });
     timer->start(20);
+}
+
+// Moves the pointer to at (in control's coordinates) and clicks whatever
+// widget of the window lies there, as a user's click lands on what is on top.
+inline void clickAt(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* window = control->window();
+    const QPoint inWindow = control->mapTo(window, at);
+    QWidget* target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, inWindow);
+    QTest::mouseMove(target, local);
+    QTest::mouseClick(target, button, Qt::NoModifier, local);
+}
+
+inline void clickOn(QWidget* control)
+{
+    clickAt(control, control->rect().center());
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 #include "browser/picform1.h"
 #include "browser/selectionframe.h"
 #include "browserfixture.h"
+#include "browserwindow.h"
 #include "paint/captureframe.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -239,6 +241,31 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     EXPECT_FALSE(cappastefrm->isVisible());
     EXPECT_FALSE(picform1->clpmap1->isVisible());
     EXPECT_FALSE(picform1->clpshape->isVisible());
+}
+
+TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
+{
+    const QImage marked = markedPicture(300, 250);
+    showPicture(marked);
+    // A first paste leaves the positioner open at its size.
+    QImage first(6, 4, QImage::Format_RGB32);
+    first.fill(qRgb(200, 0, 0));
+    pasteOnPicture(first);
+    const QImage paste = markedPicture(200, 200).mirrored(true, true);
+    QGuiApplication::clipboard()->setImage(paste);
+    picform1->PasteimageontoImage1->trigger();
+    ASSERT_TRUE(cappastefrm->isVisible());
+    EXPECT_EQ(cappastefrm->spwid->value(), 200);
+    EXPECT_EQ(cappastefrm->sphit->value(), 200);
+    EXPECT_EQ(picform1->Image1->bitmap(), marked); // showing does not stamp
+
+    // On its box: the check box is wider than its caption.
+    clickAt(cappastefrm->chktransp, QPoint(8, cappastefrm->chktransp->height() / 2));
+    ASSERT_FALSE(cappastefrm->chktransp->isChecked());
+    clickOn(cappastefrm->BitBtn1); // "Stamp it", no size typed
+    EXPECT_EQ(picform1->Image1->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(picform1->Image1->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
+    cappastefrm->hide();
 }
 
 TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)

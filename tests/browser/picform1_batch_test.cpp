@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include "answering.h"
 #include "browserfixture.h"
 #include "filecontents.h"
+#include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -141,5 +144,34 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     EXPECT_EQ(picform1->curfile, in() + "b.jpg");
     EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(80, 60));
     EXPECT_TRUE(picform1->ProgressBar1->isHidden());
+    picform1->hide();
+}
+
+TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
+{
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(80, 60), in() + "first.jpg", 90, false));
+    ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), in() + "anim.gif"));
+    setBatch({"first.jpg", "anim.gif"});
+    picform1->show();
+
+    QStringList offered;
+    answeringModals(
+        [&](QWidget* modal) {
+            if (modal == ResizeForm) {
+                testenv::waitUntil([] { return ResizeForm->BitBtn1->isEnabled(); }, 5000);
+                ResizeForm->BitBtn1->click();
+            } else if (modal == mydialog1) {
+                mydialog1->b1->click(); // OK to the GIF warning, Yes to saving
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                offered << dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        },
+        [] { picform1->BitBtn4->click(); });
+
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");
+    EXPECT_EQ(QFileInfo(offered[1]).fileName(), "anim.gif");
+    EXPECT_EQ(picform1->curfile, in() + "anim.gif");
     picform1->hide();
 }

@@ -81,13 +81,12 @@ TEST_F(BrowserTest, GifStaysAGifUntilConverted)
 {
     const QString gif = folder.file("anim.gif");
     ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
-    const QString before = picform1->curfile;
     EXPECT_FALSE(picform1->SpeedButton3->isEnabled());
     ASSERT_TRUE(picform1->openthefile(gif));
     EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Gif);
     EXPECT_TRUE(picform1->SpeedButton3->isEnabled());
     EXPECT_EQ(picform1->windowTitle(), gif);
-    EXPECT_EQ(picform1->curfile, before);
+    EXPECT_EQ(picform1->curfile, gif);
 
     picform1->cnvtbit();
     EXPECT_EQ(picform1->Image1->pictureKind(), Kind::Bitmap);

@@ -5,10 +5,12 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -16,6 +18,7 @@
 #include "browser/folderlistbox.h"
 #include "browser/picform1.h"
 #include "browserfixture.h"
+#include "browserwindow.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -216,4 +219,80 @@ TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
     EXPECT_EQ(picform1->Listbox4->count(), 1);
     picform1->SpeedButton15->click();
     EXPECT_EQ(picform1->Listbox4->count(), 0);
+}
+
+TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
+{
+    folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
+    clickOn(picform1->SpeedButton4);
+    ASSERT_TRUE(picform1->Timer1->isActive());
+    EXPECT_FALSE(picform1->SpeedButton9->isEnabled());
+    picform1->Timer1Timer();
+
+    const QList<QToolButton*> slideButtons = {picform1->SpeedButton3, picform1->SpeedButton16, picform1->SpeedButton17,
+                                              picform1->SpeedButton18, picform1->SpeedButton19};
+    clickOn(picform1->SpeedButton3);
+    EXPECT_FALSE(picform1->Timer1->isActive());
+    EXPECT_EQ(picform1->slideshowing, 0);
+    EXPECT_TRUE(picform1->SpeedButton9->isEnabled());
+    for (QToolButton* b : slideButtons)
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    // "Play" over the emptied list cannot start the timer.
+    clickOn(picform1->SpeedButton17);
+    EXPECT_FALSE(picform1->Timer1->isActive());
+
+    // A contact-sheet run that follows offers only its own stop button.
+    QList<bool> enabledDuringSheets;
+    whenModal([&](QWidget* modal) {
+        for (QToolButton* b : slideButtons)
+            enabledDuringSheets << b->isEnabled();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::Cancel)->click();
+    });
+    picform1->humbnailintoimageswithfilenames1->trigger();
+    EXPECT_EQ(enabledDuringSheets, QList<bool>({true, false, false, false, false}));
+    picform1->hide();
+}
+
+TEST_F(SlideTest, ScaleDuringAShowReloadsTheSlideOnShow)
+{
+    folderOf({{"a.jpg", 16}, {"b.jpg", 32}, {"c.jpg", 48}});
+    // The file last clicked in the list is not the one on show.
+    QListWidget* files = picform1->FileListBox1;
+    clickAt(files->viewport(), files->visualItemRect(files->item(0)).center());
+    ASSERT_EQ(picform1->Label1->text(), folder.file("slides/a.jpg"));
+    files->selectAll();
+    clickOn(picform1->SpeedButton4);
+    picform1->Timer1Timer();
+    picform1->Timer1Timer();
+    ASSERT_EQ(shownWidth(), 32);
+
+    // "1:2" chosen with the keys in the Scale box.
+    ASSERT_TRUE(picform1->Scale->isVisible());
+    picform1->Scale->setFocus();
+    QTest::keyClick(picform1->Scale, Qt::Key_Down);
+    ASSERT_EQ(picform1->Scale->currentIndex(), 1);
+    EXPECT_EQ(shownWidth(), 16);
+    EXPECT_EQ(picform1->windowTitle(), folder.file("slides/b.jpg"));
+    picform1->SpeedButton41->click();
+    picform1->hide();
+}
+
+TEST_F(SlideTest, AStatusMessageStaysUntilTheUserActs)
+{
+    folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.gif", 0}});
+    const QString message = "Only bitmap and jpg files can be shown as slides";
+    clickOn(picform1->SpeedButton4);
+    ASSERT_EQ(picform1->StatusBar1->currentMessage(), message);
+    QTest::qWait(1000);
+    picform1->repaint(); // the window painted again, as when uncovered
+    EXPECT_EQ(picform1->StatusBar1->currentMessage(), message);
+
+    // Once the user acts in the window, the memory line comes back.
+    clickOn(picform1->StatusBar1);
+    picform1->repaint();
+    EXPECT_TRUE(picform1->StatusBar1->currentMessage().startsWith("Total physical memory available to Windows:"))
+        << picform1->StatusBar1->currentMessage().toStdString();
+    picform1->SpeedButton41->click();
+    picform1->hide();
 }

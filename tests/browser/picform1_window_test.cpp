@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUrl>
@@ -378,4 +380,37 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
     EXPECT_EQ(picform1->Image1->bitmap(), quarteredPicture(2600, 10));
     picform1->hide();
     platform::ui::clearPrimedFileDialogs();
+}
+
+TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
+{
+    // The rich-text pane's open button has the same control name as "<<".
+    const QToolButton* textOpen = Pbook1->findChild<QToolButton*>("SpeedButton19");
+    ASSERT_NE(textOpen, nullptr);
+    ASSERT_NE(textOpen->window(), picform1);
+    EXPECT_EQ(textOpen->icon().name(), "document-open");
+    EXPECT_EQ(picform1->SpeedButton19->icon().name(), "media-skip-backward");
+    EXPECT_EQ(picform1->SpeedButton18->icon().name(), "media-skip-forward");
+    EXPECT_EQ(picform1->SpeedButton19->text(), "<<");
+}
+
+TEST_F(BrowserTest, TheWindowIsCentredByTheSizeItIsShownAt)
+{
+    picform1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picform1));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = picform1->frameGeometry();
+    ASSERT_GT(frame.width(), 1000); // the layout's minimum is wider than the window was made
+    // The window system may set the frame off by the width of its edge.
+    const int edge = (frame.width() - picform1->width()) / 2 + 1;
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), edge) << frame.x() << " " << frame.width();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), edge) << frame.y() << " " << frame.height();
+
+    // A later show keeps the place the user gave it.
+    picform1->move(frame.topLeft() + QPoint(30, 20));
+    const QPoint moved = picform1->pos();
+    picform1->hide();
+    picform1->show();
+    EXPECT_EQ(picform1->pos(), moved);
+    picform1->hide();
 }
