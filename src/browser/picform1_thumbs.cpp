@@ -14,7 +14,6 @@
 #include "app/windows.h"
 #include "browser/thumbnailpages.h"
 #include "platform/programfolder.h"
-#include "platform/textfile.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
@@ -52,7 +51,7 @@ bool Tpicform1::makethumbpages(bool selectall)
 
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);
-        if (platform::writeLines(file, lines))
+        if (writeGeneratedPage(file, lines))
             return true;
         platform::ui::messageBox(this, QStringLiteral("Cannot create file \"%1\".").arg(file), QStringLiteral("Error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);

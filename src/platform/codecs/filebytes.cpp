@@ -1,6 +1,7 @@
 #include "platform/codecs/filebytes.h"
 
 #include "platform/codecs/imagelimits.h"
+#include "platform/localnames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +14,10 @@ namespace platform {
 
 bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(result, CodecStatus::CannotOpen, file.errorString());
+    QFile file;
+    QString error;
+    if (!openLocalFile(file, path, &error)) {
+        report(result, CodecStatus::CannotOpen, error);
         return false;
     }
     // No picture we accept needs a file larger than its own decoded size.
