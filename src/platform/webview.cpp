@@ -31,13 +31,11 @@ namespace {
 const char* kStatusHook = R"JS(
 (function () {
   var native = Object.getOwnPropertyDescriptor(window, 'status');
-  var text = '';
   Object.defineProperty(window, 'status', {
     configurable: true,
-    get: function () { return native ? native.get.call(window) : text; },
+    get: function () { return native.get.call(window); },
     set: function (v) {
-      text = String(v);
-      if (native) native.set.call(window, text);
+      native.set.call(window, v);
       window.dispatchEvent(new Event('quill-status'));
     }
   });
