@@ -42,12 +42,9 @@ void Tpicform1::trimPageList()
 
 bool Tpicform1::writeGeneratedPage(const QString& path, const QStringList& lines)
 {
-    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    // Until the new page is on show, neither its buttons nor the old ones count.
-    pageButtons_.remove(key);
     if (!platform::writeLines(path, lines))
         return false;
-    pageButtons_.insert(key, pageButtonCommands(lines));
+    pageButtons_.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), pageButtonCommands(lines));
     return true;
 }
 

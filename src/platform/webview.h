@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QUrl>
-#include <functional>
 #include <QWidget>
+
+#include <functional>
 
 class QWebEngineView;
 class QWebEngineDownloadRequest;
