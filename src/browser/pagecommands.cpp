@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 
 #include "browser/pagepaths.h"
@@ -18,12 +19,35 @@ PageCommand parsePageCommand(const QString& statusText)
                 {"ZorbImageManagerShow:", PageCommandKey::Show},
                 {"ZorbImageManagerCZ:", PageCommandKey::CropZoom}};
     for (const auto& k : keys) {
-        if (!statusText.contains(QLatin1String(k.key)))
-            continue;
-        const qsizetype colon = statusText.indexOf(QLatin1Char(':'));
-        return {k.command, decodePagePath(statusText.mid(colon + 1))};
+        const QLatin1String key(k.key);
+        if (statusText.startsWith(key))
+            return {k.command, decodePagePath(statusText.mid(key.size()))};
     }
     return {};
+}
+
+QSet<QString> pageButtonCommands(const QStringList& lines)
+{
+    // The pages are written in ASCII with every other character as a numeric
+    // reference, which the browser turns back before the handler runs.
+    static const QRegularExpression handler(QStringLiteral("ONCLICK='window\\.status=\"([^\"]+)\";'"));
+    static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
+    QSet<QString> commands;
+    for (const QString& line : lines) {
+        for (auto found = handler.globalMatch(line); found.hasNext();) {
+            const QString text = found.next().captured(1);
+            QString command;
+            qsizetype from = 0;
+            for (auto ref = reference.globalMatch(text); ref.hasNext();) {
+                const QRegularExpressionMatch match = ref.next();
+                command += text.mid(from, match.capturedStart() - from);
+                command += QChar::fromUcs4(match.captured(1).toUInt());
+                from = match.capturedEnd();
+            }
+            commands.insert(command + text.mid(from));
+        }
+    }
+    return commands;
 }
 
 bool isOwnPage(const QUrl& url, const QString& programFolder)

@@ -2,7 +2,9 @@
 // a key followed by an encoded path ("ZorbImageManagerShow:/home/a%20b.jpg").
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QUrl;
 
@@ -20,9 +22,13 @@ struct PageCommand {
     QString path; // decoded
 };
 
-// The keys are looked for in the whole text, in the order above; the argument
-// is the text after its first ":". Any other text is no command.
+// A command is a key at the very start of the text, the encoded path after
+// it. Any other text is no command.
 PageCommand parsePageCommand(const QString& statusText);
+
+// The status texts the buttons of a generated page send when clicked, read
+// from the page's lines as they were written.
+QSet<QString> pageButtonCommands(const QStringList& lines);
 
 // Only the pages the program writes may send commands: "imview.html" and
 // "imview2.html" in the program folder and the thumbnail pages

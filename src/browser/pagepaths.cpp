@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "platform/localnames.h"
+
 namespace {
 
 QString percentForm(char16_t c)
@@ -41,11 +43,14 @@ QString urlitize(const QString& path)
         case '%':
         case '"':
         case '\\':
+        case ':':
         case '<':
         case '>': out += percentForm(c); break;
         default:
             if (c < 0x20 || c == 0x7F)
                 out += percentForm(c);
+            else if (platform::keptByte(c) >= 0)
+                out += QStringLiteral("%u") + QString::number(unsigned(c), 16).toUpper();
             else
                 out += ch;
         }
@@ -67,6 +72,18 @@ QString decodePagePath(const QString& encoded)
             out += QLatin1Char('\'');
             ++i;
             continue;
+        }
+        if (i + 5 < encoded.size() && encoded.at(i + 1) == QLatin1Char('u')) {
+            int value = 0;
+            for (int k = 2; k <= 5 && value >= 0; ++k) {
+                const int digit = hexValue(encoded.at(i + k));
+                value = digit < 0 ? -1 : value * 16 + digit;
+            }
+            if (platform::keptByte(char16_t(value)) >= 0) {
+                out += QChar(char16_t(value));
+                i += 5;
+                continue;
+            }
         }
         const int high = i + 2 < encoded.size() ? hexValue(encoded.at(i + 1)) : -1;
         const int low = high >= 0 ? hexValue(encoded.at(i + 2)) : -1;
@@ -97,6 +114,7 @@ QString linkPath(const QString& path)
         switch (ch.unicode()) {
         case '%': out += QLatin1String("%25"); break;
         case '#': out += QLatin1String("%23"); break;
+        case '\\': out += QLatin1String("%5C"); break;
         case '?': out += QLatin1String("%3F"); break;
         case '&': out += QLatin1String("&amp;"); break;
         case '"': out += QLatin1String("&quot;"); break;
@@ -104,7 +122,9 @@ QString linkPath(const QString& path)
         case '>': out += QLatin1String("&gt;"); break;
         default:
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                out += QStringLiteral("%%1").arg(unsigned(ch.unicode()), 2, 16, QLatin1Char('0')).toUpper();
+                out += percentForm(ch.unicode());
+            else if (platform::keptByte(ch.unicode()) >= 0)
+                out += percentForm(char16_t(platform::keptByte(ch.unicode())));
             else
                 out += ch;
         }

@@ -9,8 +9,10 @@
 
 // Blanks, apostrophes and ampersands become "%20", "%%" and "%26", so the path
 // fits a single-quoted handler in a double-quoted script string; "%" itself
-// becomes "%25" first and quotes, backslashes, angle brackets and control
-// characters get their "%XX" form too, so every path survives the trip.
+// becomes "%25" first and quotes, backslashes, colons, angle brackets and
+// control characters get their "%XX" form too, so every path survives the
+// trip and no file name can pass for a command key. A byte of a name that is
+// not UTF-8 (platform/localnames.h) is written "%uDCxx".
 QString urlitize(const QString& path);
 // The inverse of urlitize for every path; a "%" that starts no escape stays.
 QString decodePagePath(const QString& encoded);
@@ -20,8 +22,9 @@ QString decodePagePath(const QString& encoded);
 QString fileofurl(const QString& text);
 
 // path as the part after "file://" of a double-quoted href or src: characters
-// that would end the attribute or change the address ("%", "#", "?") are
-// escaped, blanks stay (the browser encodes them).
+// that would end the attribute or change the address ("%", "#", "?", and "\",
+// which a browser reads as "/") are escaped, and so is each byte of a name
+// that is not UTF-8; blanks stay (the browser encodes them).
 QString linkPath(const QString& path);
 // path as an unquoted attribute value: quotes, "=", "<", ">", "&", "`" and
 // control characters become character references, so the value can never

@@ -4,6 +4,8 @@
 // the image page. Its Image1 is also the program's picture buffer.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QUrl>
 #include <QWidget>
 #include <optional>
@@ -313,7 +315,8 @@ public:
     bool do_openweb(const QString& path);
     void doopenweb2by1(const QString& path, int factor);
     void dogotofile(const QString& path);
-    void WebBrowser1StatusTextChange(const QString& text);
+    // page: the address of the page that set the text (WebView).
+    void WebBrowser1StatusTextChange(const QString& text, const QUrl& page);
 
     // Navigates the web view; callers show Panel11 and the window themselves.
     void gobrowser(const QString& address);
@@ -431,6 +434,9 @@ private:
     QImage pictureBitmap();
     void trimPageList();
     bool writePage(const QString& name, const QStringList& lines);
+    // Writes a generated page and notes the commands of its buttons, the only
+    // ones the page may send once it is on show.
+    bool writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason = nullptr);
     QStringList headerLines();
     void showMemoryStatus();
     void recordCaptionFile(const QString& caption, const QString& file);
@@ -439,6 +445,7 @@ private:
     bool centred_ = false;
     QString slideOnShow_; // the slide last loaded by the show
     QString fileListFolder_;
+    QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
     QString mask_;
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;

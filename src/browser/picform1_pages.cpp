@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
 #include "platform/imagecontrol.h"
+#include "platform/localnames.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/ui/messagebox.h"
@@ -38,11 +40,19 @@ void Tpicform1::trimPageList()
         delete ListBox3->takeItem(0);
 }
 
+bool Tpicform1::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)
+{
+    if (!platform::writeLines(path, lines, reason))
+        return false;
+    pageButtons_.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), pageButtonCommands(lines));
+    return true;
+}
+
 bool Tpicform1::writePage(const QString& name, const QStringList& lines)
 {
     Memo2->clear();
     const QString page = platform::programFolder() + name;
-    if (!platform::writeLines(page, lines)) {
+    if (!writeGeneratedPage(page, lines)) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"));
         return false;
     }
@@ -66,7 +76,7 @@ bool Tpicform1::do_openweb(const QString& path)
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
     trimPageList();
-    if (QFileInfo(file).isFile())
+    if (platform::isLocalFile(file))
         ListBox3->addItem(file);
     edit1->setText(file);
     setWindowTitle(file);
@@ -99,17 +109,19 @@ void Tpicform1::dogotofile(const QString& path)
     writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewwidth, pageHint()));
 }
 
-void Tpicform1::WebBrowser1StatusTextChange(const QString& text)
+void Tpicform1::WebBrowser1StatusTextChange(const QString& text, const QUrl& page)
 {
     const PageCommand command = parsePageCommand(text);
     if (command.key == PageCommandKey::None)
         return;
-    // Only the program's own pages give orders, and only about pictures: a
-    // page from elsewhere that writes the same text is ignored.
-    if (!isOwnPage(WebBrowser1->location(), platform::programFolder()) || !isBrowserPicture(command.path))
+    // Only the program's own page on show gives orders, only those of its
+    // buttons, and only about pictures: any other page that writes the same
+    // text, a page on its way out or one still on its way in, is ignored.
+    if (page != WebBrowser1->committedLocation() || !isOwnPage(page, platform::programFolder()) ||
+        !pageButtons_.value(QDir::cleanPath(page.toLocalFile())).contains(text) || !isBrowserPicture(command.path))
         return;
     const QString& path = command.path;
-    const bool exists = QFileInfo(path).isFile();
+    const bool exists = platform::isLocalFile(path);
     switch (command.key) {
     case PageCommandKey::Half:
         Label1->setText(path);

@@ -14,7 +14,6 @@
 #include "app/windows.h"
 #include "browser/thumbnailpages.h"
 #include "platform/programfolder.h"
-#include "platform/textfile.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
@@ -53,7 +52,7 @@ bool Tpicform1::makethumbpages(bool selectall)
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);
         QString reason;
-        if (platform::writeLines(file, lines, &reason))
+        if (writeGeneratedPage(file, lines, &reason))
             return true;
         platform::ui::showCannotCreate(this, file, reason);
         return false;

@@ -28,11 +28,13 @@
 #include "browser/cappos2.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/keyrowchoice.h"
+#include "platform/programfolder.h"
 #include "platform/webview.h"
 #include "scrambler/scramble1.h"
 
@@ -78,6 +80,7 @@ void Tpicform1::connectCommands()
     };
 
     connect(WebBrowser1, &platform::WebView::statusTextChanged, this, &Tpicform1::WebBrowser1StatusTextChange);
+    WebBrowser1->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
 
     // Views.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {

@@ -1,6 +1,6 @@
 #include "platform/cappedfile.h"
 
-#include <QFile>
+#include "platform/localnames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -102,7 +102,7 @@ qint64 fileCap(FileKind kind)
 CappedFileRead readCappedFile(const QString& path, FileKind kind)
 {
     // Without O_NONBLOCK opening a pipe waits for a writer that may never come.
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(::open(encodeLocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return failed(FileReadFailure::CannotOpen, systemError(errno));
     struct stat info;

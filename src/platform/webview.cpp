@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QVBoxLayout>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
@@ -10,53 +11,120 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "platform/picturemail.h"
+#include "platform/ui/filedialog.h"
 
 namespace platform {
 
 namespace {
 
 // Pages tell the program what they want by assigning window.status. Browsers
-// no longer show that property, so the injected script turns each assignment
-// into a console message with this marker, which the page object picks up.
-const QString kStatusMarker = QStringLiteral("\x01quill-status:");
-
-const char* kStatusScript = R"JS(
+// no longer show that property, so a script in the page's own world notes each
+// assignment with an event, and a second script, in a world of its own that no
+// page script can reach, passes the text on as a console message together with
+// the address of the page that set it. That message carries a secret of this
+// view, so a page that writes a look-alike message to the console is ignored;
+// the address is the frame's own, so no page can claim to be another.
+const char* kStatusHook = R"JS(
 (function () {
-  var text = '';
+  var native = Object.getOwnPropertyDescriptor(window, 'status');
   Object.defineProperty(window, 'status', {
     configurable: true,
-    get: function () { return text; },
-    set: function (v) { text = String(v); console.log('\u0001quill-status:' + text); }
+    get: function () { return native.get.call(window); },
+    set: function (v) {
+      native.set.call(window, v);
+      window.dispatchEvent(new Event('quill-status'));
+    }
   });
 })();
 )JS";
 
+// %1 is the view's secret. A page on its way out (before unload, page hide,
+// unload) no longer speaks for itself.
+const char* kStatusRelay = R"JS(
+(function () {
+  var leaving = false;
+  window.addEventListener('beforeunload', function () {
+    leaving = true;
+    setTimeout(function () { leaving = false; }, 0);
+  }, true);
+  window.addEventListener('pagehide', function () { leaving = true; }, true);
+  window.addEventListener('unload', function () { leaving = true; }, true);
+  window.addEventListener('pageshow', function () { leaving = false; }, true);
+  window.addEventListener('quill-status', function () {
+    if (!leaving)
+      console.log('\u0001quill-status:%1\n' + location.href + '\n' + String(window.status));
+  }, true);
+})();
+)JS";
+
+const QString kStatusMarker = QStringLiteral("\x01quill-status:");
+
+QString newSecret()
+{
+    QString secret;
+    for (int i = 0; i < 4; ++i)
+        secret += QString::number(QRandomGenerator::system()->generate64(), 36);
+    return secret;
+}
+
+QWebEngineScript statusScript(const char* name, const QString& source, quint32 world)
+{
+    QWebEngineScript script;
+    script.setName(QString::fromLatin1(name));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(false);
+    return script;
+}
+
 class BridgePage : public QWebEnginePage {
 public:
-    BridgePage(WebView* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
+    BridgePage(WebView* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner)
+    {
+        const QString secret = newSecret();
+        marker_ = kStatusMarker + secret + QLatin1Char('\n');
+        scripts().insert(statusScript("quill-status-hook", QString::fromLatin1(kStatusHook),
+                                      QWebEngineScript::MainWorld));
+        scripts().insert(statusScript("quill-status-relay", QString::fromLatin1(kStatusRelay).arg(secret),
+                                      QWebEngineScript::ApplicationWorld));
+    }
 
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                   const QString&) override
     {
-        if (message.startsWith(kStatusMarker))
-            emit owner_->statusTextChanged(message.mid(kStatusMarker.size()));
+        if (!message.startsWith(marker_))
+            return;
+        const qsizetype end = message.indexOf(QLatin1Char('\n'), marker_.size());
+        if (end < 0)
+            return;
+        emit owner_->statusTextChanged(message.mid(end + 1), QUrl(message.mid(marker_.size(), end - marker_.size())));
     }
 
+    // Whether a page may show other local files is settled as its document
+    // is made, so it is set here, before each page of the main frame comes:
+    // only the owner's own pages may. While it is on, no local page loads
+    // into a frame, where it could use that.
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
+        QWebEngineSettings* settings = this->settings();
         if (!isMainFrame)
-            return true;
+            return !(url.isLocalFile() && settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
         bool cancel = false;
         emit owner_->beforeNavigate(url, &cancel);
+        if (!cancel)
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, owner_->isOwnPage(url));
         return !cancel;
     }
 
 private:
     WebView* owner_;
+    QString marker_; // the marker and this view's secret
 };
 
 } // namespace
@@ -67,15 +135,6 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QWebEngineView(this);
     auto* page = new BridgePage(this, view_);
-
-    QWebEngineScript script;
-    script.setName(QStringLiteral("quill-status-bridge"));
-    script.setSourceCode(QString::fromLatin1(kStatusScript));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    page->scripts().insert(script);
-
     view_->setPage(page);
     layout->addWidget(view_);
 
@@ -101,19 +160,47 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
         emit navigateComplete(view_->url(), ok);
     });
 
-    QWebEngineProfile* profile = page->profile();
-    connect(profile, &QWebEngineProfile::downloadRequested, this,
+    // A local page reads no other local file and nothing from the network;
+    // only the owner's own pages show local files (acceptNavigationRequest).
+    QWebEngineSettings* settings = page->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+
+    connect(page->profile(), &QWebEngineProfile::downloadRequested, this,
             [this, page](QWebEngineDownloadRequest* request) {
-                if (request->page() != page)
-                    return;
-                connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this,
-                        [this, request] {
-                            if (request->state() == QWebEngineDownloadRequest::DownloadCompleted)
-                                emit downloadComplete(request->downloadDirectory() + "/" +
-                                                      request->downloadFileName());
-                        });
-                request->accept();
+                if (request->page() == page)
+                    askForDownload(request);
             });
+}
+
+// A page saves nothing unasked: the user names the file, or the download is
+// refused. While one question is open, further downloads are refused, so a
+// page cannot stack up dialogs.
+void WebView::askForDownload(QWebEngineDownloadRequest* request)
+{
+    if (askingForDownload_) {
+        request->cancel();
+        return;
+    }
+    askingForDownload_ = true;
+    ui::FileDialogOptions options;
+    options.confirmOverwrite = true;
+    options.changeCurrentFolder = false;
+    const QString target = ui::getSaveFileName(this, tr("Save Download As"), request->suggestedFileName(),
+                                               QStringLiteral("All files (*)|*"), nullptr, options);
+    askingForDownload_ = false;
+    if (target.isEmpty()) {
+        request->cancel();
+        return;
+    }
+    const QFileInfo file(target);
+    request->setDownloadDirectory(file.absolutePath());
+    request->setDownloadFileName(file.fileName());
+    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request] {
+        if (request->state() == QWebEngineDownloadRequest::DownloadCompleted)
+            emit downloadComplete(request->downloadDirectory() + "/" + request->downloadFileName());
+    });
+    request->accept();
 }
 
 WebView::~WebView() = default;

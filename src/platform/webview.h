@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QWebEngineView;
 class QWebEngineDownloadRequest;
 
@@ -33,11 +35,19 @@ public:
     QString locationName() const; // the page title
     QWebEngineView* view() const { return view_; }
 
+    // The pages the owner writes itself, which alone may show other local
+    // files (their pictures). They must run no script but the view's own.
+    void setOwnPages(std::function<bool(const QUrl&)> isOwn) { isOwnPage_ = std::move(isOwn); }
+    bool isOwnPage(const QUrl& url) const { return isOwnPage_ && isOwnPage_(url); }
+
     // Pictures of local files get "Send Picture as E-mail" in their menu.
     void setOffersPictureMail(bool on) { offersPictureMail_ = on; }
 
 signals:
-    void statusTextChanged(const QString& text);
+    // page: the address of the page that set the text, as the engine knows
+    // it; a page cannot give another's. Nothing is reported from a page that
+    // is being left, nor from its frames.
+    void statusTextChanged(const QString& text, const QUrl& page);
     void titleChanged(const QString& title);
     // Emitted before a navigation starts; setting *cancel stops it.
     void beforeNavigate(const QUrl& url, bool* cancel);
@@ -45,7 +55,11 @@ signals:
     void downloadComplete(const QString& path);
 
 private:
+    void askForDownload(QWebEngineDownloadRequest* request);
+
     QWebEngineView* view_ = nullptr;
+    bool askingForDownload_ = false;
+    std::function<bool(const QUrl&)> isOwnPage_;
     bool busy_ = false;
     bool offersPictureMail_ = false;
 };

@@ -122,6 +122,11 @@ void TPbook1::buildWorkgroupTab()
     auto* middle = new QHBoxLayout;
     WebBrowser2 = named(new platform::WebView(TabSheet8), QStringLiteral("WebBrowser2"));
     WebBrowser2->setMinimumSize(200, 150);
+    // The shipped example shows its pictures; no other local page in the tab
+    // may show or read local files.
+    WebBrowser2->setOwnPages([](const QUrl& url) {
+        return url == QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("bin/workgroup/example.html"));
+    });
     middle->addWidget(WebBrowser2, 1);
 
     // The pictures and their commands scroll when the help panel leaves

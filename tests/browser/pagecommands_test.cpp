@@ -20,6 +20,9 @@ TEST(PageCommands, EachKeyGivesItsCommandAndTheDecodedPath)
         {"", PageCommandKey::None, ""},
         {"file:///p/a.jpg", PageCommandKey::None, ""},
         {"ZorbImageManagerShow", PageCommandKey::None, ""},
+        // The key at the start is the command, whatever the path holds.
+        {"ZorbImageManagerShow:/p/ZorbImageManagerHalf:x.bmp", PageCommandKey::Show, "/p/ZorbImageManagerHalf:x.bmp"},
+        {"x ZorbImageManagerShow:/p/a.bmp", PageCommandKey::None, ""},
     };
     for (const auto& c : cases) {
         const PageCommand command = parsePageCommand(QString::fromUtf8(c.text));
@@ -49,4 +52,14 @@ TEST(PageCommands, OnlyTheProgramsOwnPagesCount)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isOwnPage(c.url, home), c.own) << c.url.toString().toStdString();
+}
+
+TEST(PageCommands, APageSendsOnlyWhatItsButtonsSay)
+{
+    const QSet<QString> commands = pageButtonCommands(
+        {"<BUTTON NAME=submit ONCLICK='window.status=\"ZorbImageManagerShow:/p/&#252;%20a.bmp\";' "
+         "ONMOUSEOUT='window.status=\"\";'>x</BUTTON>",
+         "<br><BUTTON ONCLICK='window.status=\"ZorbImageManager:/p/b.bmp\";'>y</BUTTON>", "<a href=\"x\">"});
+    EXPECT_EQ(commands, (QSet<QString>{QString::fromUtf8("ZorbImageManagerShow:/p/\u00fc%20a.bmp"),
+                                       "ZorbImageManager:/p/b.bmp"}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/pagepaths.h"
+#include "platform/localnames.h"
 
 TEST(PagePaths, EncodingKeepsOrdinaryPathsAndEncodesBlanksApostrophesAmpersands)
 {
@@ -27,12 +28,14 @@ TEST(PagePaths, EveryAwkwardNameSurvivesTheRoundTrip)
         "%",
         "%2",
         "'%'",
+        "/p/ZorbImageManagerHalf:x.bmp",
+        platform::decodeLocalName("/caf\xe9 \xff.jpg"), // not UTF-8
     };
     for (const QString& name : names) {
         const QString encoded = urlitize(name);
         EXPECT_EQ(decodePagePath(encoded), name) << name.toStdString();
         // Nothing that ends the handler's string or attribute is left.
-        for (const char* bad : {"'", "\"", "&", "\\", "<", ">", "\n", " "})
+        for (const char* bad : {"'", "\"", "&", "\\", "<", ">", "\n", " ", ":"})
             EXPECT_FALSE(encoded.contains(QLatin1String(bad))) << name.toStdString() << " " << bad;
     }
 }
@@ -50,6 +53,8 @@ TEST(PagePaths, AttributeFormsCannotOpenMarkup)
 {
     EXPECT_EQ(linkPath("/home/My Pictures/a.jpg"), "/home/My Pictures/a.jpg");
     EXPECT_EQ(linkPath("/x\"><script>&#?%.bmp"), "/x&quot;&gt;&lt;script&gt;&amp;%23%3F%25.bmp");
+    EXPECT_EQ(linkPath("/a\\b.bmp"), "/a%5Cb.bmp");
+    EXPECT_EQ(linkPath(platform::decodeLocalName("/caf\xe9.bmp")), "/caf%E9.bmp");
     EXPECT_EQ(altText("/home/pics/a.jpg"), "/home/pics/a.jpg");
     EXPECT_EQ(altText("/x\"><script> on=1`'.bmp"), "/x&quot;&gt;&lt;script&gt; on&#61;1&#96;&#39;.bmp");
     EXPECT_EQ(asciiHtml(QString::fromUtf8("/ü/日.jpg")), "/&#252;/&#26085;.jpg");

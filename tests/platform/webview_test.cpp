@@ -36,10 +36,14 @@ TEST(WebView, PageStatusAndTitleReachTheEvents)
     view.resize(400, 300);
     view.show();
     QStringList statuses;
+    QList<QUrl> senders;
     QStringList titles;
     bool completed = false;
     QObject::connect(&view, &platform::WebView::statusTextChanged,
-                     [&](const QString& s) { statuses << s; });
+                     [&](const QString& s, const QUrl& from) {
+                         statuses << s;
+                         senders << from;
+                     });
     QObject::connect(&view, &platform::WebView::titleChanged,
                      [&](const QString& t) { titles << t; });
     QObject::connect(&view, &platform::WebView::navigateComplete,
@@ -55,6 +59,37 @@ TEST(WebView, PageStatusAndTitleReachTheEvents)
     ASSERT_TRUE(testenv::waitUntil([&] { return titles.contains("Start Page: x"); }, 10000));
     EXPECT_TRUE(statuses.contains("ZorbImageManager:/a%20b.bmp"));
     EXPECT_EQ(view.locationName(), "Start Page: x");
+    for (const QUrl& from : senders)
+        EXPECT_EQ(from, QUrl::fromLocalFile(page));
+}
+
+// A page cannot pass a message off as the bridge's, nor speak from a frame or
+// while it is being left.
+TEST(WebView, OnlyThePageItselfIsHeard)
+{
+    QTemporaryDir dir;
+    writePage(dir, "inner.html", "<script>window.status='from a frame';</script>");
+    const QString page = writePage(dir, "liar.html",
+        "<html><body><iframe src='inner.html'></iframe><script>"
+        "console.log('\\u0001quill-status:guess\\nfile:///elsewhere.html\\nforged');"
+        "window.addEventListener('pagehide', function () { window.status = 'leaving'; });"
+        "window.addEventListener('beforeunload', function () { window.status = 'leaving'; });"
+        "window.status = 'here';</script></body></html>");
+    const QString next = writePage(dir, "next.html", "<html><title>next</title></html>");
+
+    platform::WebView view;
+    view.show();
+    QStringList statuses;
+    bool completed = false;
+    QObject::connect(&view, &platform::WebView::statusTextChanged, [&](const QString& s) { statuses << s; });
+    QObject::connect(&view, &platform::WebView::navigateComplete, [&](const QUrl&, bool ok) { completed = ok; });
+    view.navigate(page);
+    ASSERT_TRUE(testenv::waitUntil([&] { return completed && statuses.contains("here"); }, 30000));
+    completed = false;
+    view.navigate(next);
+    ASSERT_TRUE(testenv::waitUntil([&] { return completed; }, 10000));
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(statuses, QStringList{"here"});
 }
 
 TEST(WebView, BeforeNavigateCanRefuse)

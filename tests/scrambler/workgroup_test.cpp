@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include "../app/questions.h"
 #include "animation/screentest1.h"
@@ -148,8 +150,21 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     ASSERT_EQ(unscrambled.size(), plain.size());
     EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 
+    bool loaded = false;
+    QObject::connect(Pbook1->WebBrowser2, &platform::WebView::navigateComplete, Pbook1,
+                     [&](const QUrl&, bool ok) { loaded = ok; });
     Pbook1->BitBtn69->click();
     EXPECT_EQ(Pbook1->Edit12->text(), example + "example.html");
+    ASSERT_TRUE(testenv::waitUntil([&] { return loaded; }, 30000));
+    // Both shipped pictures show in the page.
+    EXPECT_TRUE(testenv::waitUntil([] {
+        int shown = -1;
+        Pbook1->WebBrowser2->view()->page()->runJavaScript(
+            "[...document.images].filter(function (i) { return i.naturalWidth > 0; }).length",
+            [&shown](const QVariant& value) { shown = value.toInt(); });
+        testenv::waitUntil([&] { return shown >= 0; }, 5000);
+        return shown == 2;
+    }));
 }
 
 // A page in the tab's browser may assign window.status and its title as the
