@@ -31,7 +31,7 @@ public:
     // one replaces it.
     QUrl committedLocation() const;
     QString locationName() const; // the page title
-    QWebEngineView* view() const { return view_; }
+    QWebEngineView* view() const; // made on first use
 
     // Pictures of local files get "Send Picture as E-mail" in their menu.
     void setOffersPictureMail(bool on) { offersPictureMail_ = on; }
@@ -44,7 +44,12 @@ signals:
     void navigateComplete(const QUrl& url, bool ok);
     void downloadComplete(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void makeView();
+
     QWebEngineView* view_ = nullptr;
     bool busy_ = false;
     bool offersPictureMail_ = false;
