@@ -13,11 +13,12 @@ packages=(
   # the HTML editor's "Courier New" (Liberation Mono stands in); the tests read printed PDFs back
   fonts-liberation2 qt6-pdf-dev
 )
-# bench/codecs/compare.sh, bench/richtext/compare.sh, bench/colorize/compare.sh, fuzz/make-corpus.sh and the
-# clang fuzz build ask for these with QUILL_TOOLS=1; the program and its tests do
-# without them.
+# The compare scripts under bench/, fuzz/make-corpus.sh and the clang fuzz build
+# ask for these with QUILL_TOOLS=1 (the peers the benches are set against, and
+# libjpeg-turbo's own encoding API for the codec bench); the program and its
+# tests do without them.
 if [ "${QUILL_TOOLS:-0}" = 1 ]; then
-  packages+=(libjpeg-turbo-progs imagemagick gifsicle clang libclang-rt-14-dev pandoc unrtf python3-pygments)
+  packages+=(libjpeg-turbo-progs libturbojpeg0-dev libvips-tools imagemagick gifsicle clang libclang-rt-14-dev pandoc unrtf python3-pygments)
 fi
 
 missing=()

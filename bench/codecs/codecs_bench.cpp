@@ -15,7 +15,12 @@
 #include <QFile>
 #include <QImage>
 
+#include <chrono>
+
 #include <sys/resource.h>
+#ifdef QUILL_HAVE_TURBOJPEG
+#include <turbojpeg.h>
+#endif
 
 namespace {
 
@@ -88,6 +93,44 @@ void encodeProgressiveJpeg100(benchmark::State& state)
         benchmark::DoNotOptimize(platform::encodeJpeg(photo, 100, true));
 }
 BENCHMARK(encodeProgressiveJpeg100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The everyday save: sequential at quality 90. Beside it, when the build
+// found it, libjpeg-turbo's own compression call on the very same pixels
+// (4:2:0, accurate DCT, the defaults of both), timed in the same iterations;
+// "x_turbo" is our time over its, and "same_bytes" says whether the two
+// files are identical.
+void encodeJpeg90(benchmark::State& state)
+{
+    const QImage& photo = inputs().photo;
+#ifdef QUILL_HAVE_TURBOJPEG
+    tjhandle turbo = tjInitCompress();
+    unsigned char* turboBuffer = tjAlloc(int(tjBufSize(photo.width(), photo.height(), TJSAMP_420)));
+    unsigned long turboSize = 0;
+    double ours = 0, theirs = 0;
+#endif
+    QByteArray jpeg;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(jpeg = platform::encodeJpeg(photo, 90, false));
+        const auto middle = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+#ifdef QUILL_HAVE_TURBOJPEG
+        ours += std::chrono::duration<double>(middle - start).count();
+        tjCompress2(turbo, photo.constBits(), photo.width(), int(photo.bytesPerLine()), photo.height(), TJPF_BGRX,
+                    &turboBuffer, &turboSize, TJSAMP_420, 90, TJFLAG_NOREALLOC);
+        theirs += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+#endif
+    }
+#ifdef QUILL_HAVE_TURBOJPEG
+    state.counters["turbo_ms"] = theirs * 1000 / double(state.iterations());
+    state.counters["x_turbo"] = ours / theirs;
+    state.counters["same_bytes"] =
+        jpeg == QByteArray::fromRawData(reinterpret_cast<const char*>(turboBuffer), qsizetype(turboSize));
+    tjFree(turboBuffer);
+    tjDestroy(turbo);
+#endif
+}
+BENCHMARK(encodeJpeg90)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void writeGif256(benchmark::State& state)
 {

@@ -3,8 +3,8 @@
 # and gifsicle, and prints times, peak memory, ratios (ours / theirs) and the
 # GIF PSNRs. Needs libjpeg-turbo-progs, imagemagick and gifsicle (installed here).
 #
-# Both sides are timed alike: every time is the median of $RUNS runs (after
-# one warm-up run). Ours is shown twice: in-process (Google Benchmark, the
+# Both sides are timed alike: every time is the median of $RUNS runs (at
+# least 5, after one warm-up run), the fastest run beside it. Ours is shown twice: in-process (Google Benchmark, the
 # codec call alone, median of $RUNS repetitions) and as a whole process
 # (codec_run: start, read the file, do the work, exit), timed by proctime.py
 # exactly as the other tools are: wall clock around fork and wait, peak
@@ -14,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
-runs="${RUNS:-5}"
+runs="$(( ${RUNS:-5} < 5 ? 5 : ${RUNS:-5} ))"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j3 --target codecs_bench codec_run >/dev/null
@@ -52,15 +52,16 @@ PY
 }
 proc() { python3 "$proctime" "$runs" "$@"; } # -> median ms, peak MB, exit status
 
-printf '%-46s %12s %12s %12s %7s %11s %11s\n' "" "ours in-proc" "ours process" "theirs" "ratio" "ours peak" "theirs peak"
+printf '%-46s %12s %22s %22s %7s %11s %11s\n' "" "ours in-proc" "ours process (min)" "theirs (min)" "ratio" "ours peak" "theirs peak"
 row() { # label, ours in-process ms, "ours process", "theirs process"
   python3 - "$@" <<'PY'
 import sys
 label, inproc = sys.argv[1], float(sys.argv[2])
-ours_ms, ours_mb, ours_status = sys.argv[3].split()
-theirs_ms, theirs_mb, theirs_status = sys.argv[4].split()
+ours_ms, ours_mb, ours_status, ours_min = sys.argv[3].split()
+theirs_ms, theirs_mb, theirs_status, theirs_min = sys.argv[4].split()
 failed = " (failed)" if theirs_status != "0" else ""
-print(f"{label:<46} {inproc:9.1f} ms {float(ours_ms):9.1f} ms {float(theirs_ms):9.1f} ms "
+print(f"{label:<46} {inproc:9.1f} ms {float(ours_ms):9.1f} ({float(ours_min):7.1f}) ms "
+      f"{float(theirs_ms):9.1f} ({float(theirs_min):7.1f}) ms "
       f"{float(ours_ms) / max(float(theirs_ms), 0.001):7.2f} {float(ours_mb):8.1f} MB {float(theirs_mb):8.1f} MB{failed}")
 PY
 }
@@ -71,9 +72,21 @@ row "JPEG decode 4000x3000 1:1 vs djpeg" "$(bench_value decodeJpegAt/1/real_time
 row "JPEG decode 4000x3000 1:8 vs djpeg -scale 1/8" "$(bench_value decodeJpegAt/8/real_time real_time)" \
     "$(proc "$ours" decode-jpeg "$work/photo.jpg" 8)" \
     "$(proc djpeg -dct int -scale 1/8 -outfile /dev/null "$work/photo.jpg")"
+# cjpeg is given our progressive scan script (every coefficient whole, no
+# refinement scans), so both write the same kind of file.
+cat >"$work/scans.txt" <<'SCANS'
+0,1,2: 0-0, 0, 0;
+0: 1-5, 0, 0;
+1: 1-63, 0, 0;
+2: 1-63, 0, 0;
+0: 6-63, 0, 0;
+SCANS
 row "JPEG encode q100 progressive vs cjpeg" "$(bench_value encodeProgressiveJpeg100/real_time real_time)" \
     "$(proc "$ours" encode-jpeg "$work/photo.ppm")" \
-    "$(proc cjpeg -quality 100 -progressive -dct int -outfile /dev/null "$work/photo.ppm")"
+    "$(proc cjpeg -quality 100 -scans "$work/scans.txt" -dct int -outfile /dev/null "$work/photo.ppm")"
+echo "JPEG encode q90 4000x3000 in-process: ours $(bench_value encodeJpeg90/manual_time real_time) ms," \
+     "libjpeg-turbo's own call $(bench_value encodeJpeg90/manual_time turbo_ms) ms," \
+     "ours / turbo $(bench_value encodeJpeg90/manual_time x_turbo) (goal at most 1.2)"
 # ImageMagick dithers by default; ours does not, so +dither is the like-for-like row.
 gif_write="$(bench_value writeGif256/real_time real_time)"
 gif_ours="$(proc "$ours" write-gif "$work/small.ppm" "$work/ours-process.gif")"

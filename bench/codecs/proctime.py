@@ -6,8 +6,9 @@ microsecond and without a shell or date calls around it.
     proctime.py RUNS COMMAND [ARGS...]
 
 Runs the command once to warm the file cache, then RUNS times, and prints
-"MEDIAN_MS PEAK_MB STATUS": the median wall time, the largest peak resident
-size and the last exit status (0 when every run succeeded)."""
+"MEDIAN_MS PEAK_MB STATUS MIN_MS": the median wall time, the largest peak
+resident size, the last exit status (0 when every run succeeded) and the
+fastest wall time."""
 import os
 import statistics
 import subprocess
@@ -33,7 +34,7 @@ def main():
         times.append(ms)
         peak = max(peak, mb)
         failed = failed or code
-    print(f"{statistics.median(times):.2f} {peak:.1f} {failed}")
+    print(f"{statistics.median(times):.2f} {peak:.1f} {failed} {min(times):.2f}")
 
 
 if __name__ == "__main__":

@@ -2,14 +2,17 @@
 # The animated GIF of 100 frames of 640 x 480 photo-like, moving content:
 # our GIF maker against ImageMagick (convert -delay 10 -loop 0) and ffmpeg
 # (palettegen + paletteuse), each run as a whole process on the same BMP
-# frames, timed by /usr/bin/time (best wall time of $RUNS runs, peak resident
-# memory), with the output's size and the mean PSNR of its frames against the
-# source frames, measured the same way for all three by gifanim_psnr.
+# frames, timed by /usr/bin/time (median and best wall time of $RUNS runs, at
+# least 5; peak resident memory), with the output's size and the mean PSNR of
+# its frames against the source frames, measured the same way for all three
+# by gifanim_psnr. Ours does not dither, so the peers are told not to either
+# (+dither, paletteuse=dither=none); their dithered runs are shown after.
+# ImageMagick runs with huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1).
 # Needs imagemagick (QUILL_TOOLS=1 scripts/install-deps.sh) and ffmpeg.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
-runs="${RUNS:-3}"
+runs="$(( ${RUNS:-5} < 5 ? 5 : ${RUNS:-5} ))"
 QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
 command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (apt-get install ffmpeg)"; exit 1; }
 
@@ -25,29 +28,37 @@ export QT_QPA_PLATFORM=offscreen
 "$bin/gifanim_frames" "$work"
 frames=("$work"/frame*.bmp)
 
-measure() { # label output command... : best wall seconds and peak RSS over $runs runs
+measure() { # label output command... : median and best wall seconds and peak RSS over $runs runs
   local label=$1 out=$2; shift 2
-  local best="" rss=0
+  local times=() rss=0
   for _ in $(seq "$runs"); do
     rm -f "$out"
     /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >/dev/null 2>&1
     read -r secs kb <"$work/time.txt"
-    if [ -z "$best" ] || python3 -c "import sys; sys.exit(0 if $secs < $best else 1)"; then best=$secs; fi
+    times+=("$secs")
     [ "$kb" -gt "$rss" ] && rss=$kb
   done
-  local size psnr
+  local size psnr median best
+  read -r median best < <(python3 -c 'import statistics, sys; t = list(map(float, sys.argv[1:])); print(statistics.median(t), min(t))' "${times[@]}")
   size=$(stat -c %s "$out")
   psnr=$("$bin/gifanim_psnr" "$out" "${frames[@]}")
-  printf '%-12s %8.2f s  peak %7.1f MB  size %8.1f KB  %s\n' "$label" "$best" "$(echo "$rss/1024" | bc -l)" \
-    "$(echo "$size/1024" | bc -l)" "$psnr"
+  printf '%-22s %8.2f s (min %6.2f)  peak %7.1f MB  size %8.1f KB  %s\n' "$label" "$median" "$best" \
+    "$(echo "$rss/1024" | bc -l)" "$(echo "$size/1024" | bc -l)" "$psnr"
 }
 
 echo "100 frames of 640x480, delay 100 ms, endless loop; $(nproc) cores"
 measure "ours" "$work/ours.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours.gif" 100 0
 measure "ours 1 core" "$work/ours1.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours1.gif" 100 0 1
 cmp -s "$work/ours.gif" "$work/ours1.gif" && echo "ours: all cores and one core give the same file"
-measure "ImageMagick" "$work/im.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" "$work/im.gif"
-measure "ffmpeg" "$work/ff.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
-  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" -loop 0 "$work/ff.gif"
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
+measure "ImageMagick +dither" "$work/im.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" +dither "$work/im.gif"
+measure "ffmpeg no dither" "$work/ff.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
+  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse=dither=none" -loop 0 "$work/ff.gif"
+measure "ImageMagick dithering" "$work/imd.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" "$work/imd.gif"
+measure "ffmpeg dithering" "$work/ffd.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
+  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" -loop 0 "$work/ffd.gif"
+unset GLIBC_TUNABLES
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "in-process (Google Benchmark):"
-"$bin/gifanim_bench" --benchmark_min_time=1 2>/dev/null | grep animatedGif
+"$bin/gifanim_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>/dev/null \
+  | grep -E 'animatedGif.*_(median|min)\b' || true

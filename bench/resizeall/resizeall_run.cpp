@@ -5,6 +5,7 @@
 //                                          800 x 600 in place, saved at 90
 #include "browser/pictureresize.h"
 #include "codectestimages.h"
+#include "platform/codecs/filebytes.h"
 
 #include <QDir>
 #include <QImage>
@@ -30,6 +31,24 @@ int make(const QString& folder, int count)
     return 0;
 }
 
+// As the image browser's Resize All does each entry: the file is read and
+// drawn whole to be shown, then resized (Speed from the file's data, Best
+// Quality from the picture shown) and saved as a progressive JPEG.
+bool resizeOne(const QString& file, Reduction reduction, const QString& temporary, platform::CodecResult* result)
+{
+    QByteArray data;
+    if (!platform::readWholeFile(file, &data, result))
+        return false;
+    const QImage shown = platform::decodeJpeg(data, {}, result);
+    if (shown.isNull())
+        return false;
+    const QSize wanted(800, 600);
+    const QImage resized = reduction == Reduction::Speed
+                               ? speedResizedJpeg(data, wanted, {}, result)
+                               : resizedPicture(shown, wanted, reduction, temporary, {}, result);
+    return !resized.isNull() && platform::writeJpeg(resized, file, 90, true, result);
+}
+
 int resizeAll(const QString& folder, Reduction reduction, const QString& temporary)
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
@@ -37,7 +56,7 @@ int resizeAll(const QString& folder, Reduction reduction, const QString& tempora
     for (const QString& name : names) {
         const QString file = folder + QLatin1Char('/') + name;
         platform::CodecResult result;
-        if (!resizeJpegFile(file, file, QSize(800, 600), reduction, 90, temporary, {}, &result)) {
+        if (!resizeOne(file, reduction, temporary, &result)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(result.message));
             ++failed;
         }

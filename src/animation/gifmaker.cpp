@@ -16,17 +16,18 @@
 
 namespace {
 
+// A frame read, reduced to 256 colours and encoded, ready to be joined.
 struct ReducedFrame {
     QImage bitmap;
-    platform::IndexedImage pixels;
+    platform::EncodedGifFrame encoded;
 };
 
 // Workers take entries in order but no further ahead of the consumer than a
 // few per thread, so memory stays a handful of frames whatever the list length.
 class FramePipeline {
 public:
-    FramePipeline(const QStringList& entries, int threads)
-        : entries_(entries), window_(std::max(2, threads * 2))
+    FramePipeline(const QStringList& entries, int delayMs, int threads)
+        : entries_(entries), delayMs_(delayMs), window_(std::max(2, threads * 2))
     {
         for (int t = 0; t < threads; ++t)
             workers_.emplace_back([this] { work(); });
@@ -70,7 +71,7 @@ private:
                 results_.emplace_back();
                 done_.push_back(false);
             }
-            std::optional<ReducedFrame> frame = read(entries_[i]);
+            std::optional<ReducedFrame> frame = read(entries_[i], delayMs_);
             {
                 std::lock_guard lock(mutex_);
                 results_[size_t(i - consumed_)] = std::move(frame);
@@ -80,7 +81,7 @@ private:
         }
     }
 
-    static std::optional<ReducedFrame> read(const QString& path)
+    static std::optional<ReducedFrame> read(const QString& path, int delayMs)
     {
         if (!QFileInfo::exists(path))
             return std::nullopt;
@@ -88,14 +89,16 @@ private:
             LoadedFrame frame = loadFrame(path);
             if (!frame.ok())
                 return std::nullopt;
-            platform::IndexedImage pixels = platform::reduceTo256Colours(frame.bitmap);
-            return ReducedFrame{std::move(frame.bitmap), std::move(pixels)};
+            platform::EncodedGifFrame encoded =
+                platform::encodeGifFrame(platform::reduceTo256Colours(frame.bitmap), delayMs);
+            return ReducedFrame{std::move(frame.bitmap), std::move(encoded)};
         } catch (const std::bad_alloc&) {
             return std::nullopt; // a frame too large for memory is left out like an unreadable one
         }
     }
 
     const QStringList& entries_;
+    const int delayMs_;
     const qsizetype window_;
     std::vector<std::thread> workers_;
     std::mutex mutex_;
@@ -121,7 +124,7 @@ AnimatedGif makeAnimatedGif(const QStringList& entries, int delayMs, int loopCou
     platform::GifAnimationWriter writer;
     writer.begin();
     {
-        FramePipeline pipeline(entries, threads);
+        FramePipeline pipeline(entries, delayMs, threads);
         for (int i = 0; i < entries.size(); ++i) {
             if (beforeEntry)
                 beforeEntry(i);
@@ -130,7 +133,7 @@ AnimatedGif makeAnimatedGif(const QStringList& entries, int delayMs, int loopCou
                 out.skipped << entries[i];
                 continue;
             }
-            writer.addReducedFrame(std::move(frame->pixels), delayMs, loopCount);
+            writer.addEncodedFrame(std::move(frame->encoded), loopCount);
             out.lastFrame = std::move(frame->bitmap);
             ++out.frames;
         }

@@ -1,8 +1,8 @@
 // The animated GIF of a play list: one image per entry whose file can be
 // read, in list order, each with the same delay, the first carrying the loop
-// count. Reading and colour reduction of the frames run on several threads
-// (each frame on its own); the frames are put together in list order, so the
-// file is the same whatever the number of threads.
+// count. Reading, colour reduction and encoding of the frames run on several
+// threads (each frame on its own); the frames are put together in list order,
+// so the file is the same whatever the number of threads.
 #pragma once
 
 #include <QByteArray>

@@ -168,13 +168,15 @@ void TPbook1::MirrorHorizontal1Click()
 void TPbook1::Rotate90Degrees1Click()
 {
     const QImage before = ptbox1->bitmap();
-    const QImage turned = pageops::transposed(before);
+    QImage turned;
+    {
+        platform::ui::ProgressStepper progress(bg1, before.width());
+        turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
+    }
     ptbox1->setBitmap(turned);
     ptbox1->resize(turned.size());
     initpages();
-    MirrorHorizontal1Click();
-    // The transposed half-way picture was never seen: Undo goes back to the
-    // page as it was before the turn.
+    // Undo goes back to the page as it was before the turn.
     Image2->setBitmap(before);
     pagemodified = true;
 }

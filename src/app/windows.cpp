@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include <QElapsedTimer>
+
 #include "animation/animcap1.h"
 #include "animation/moviedisplay.h"
 #include "animation/screentest1.h"
@@ -80,47 +82,54 @@ TTransform1* Transform1 = nullptr;
 Taboutform* aboutform = nullptr;
 TToolfrm* Toolfrm = nullptr;
 
-void createWindows()
+void createWindows(const MadeWindow& madeWindow)
 {
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
-    Pbook1 = new TPbook1;
-    folderdlg1 = new Tfolderdlg1;
-    Form3 = new TForm3;
-    picform1 = new Tpicform1;
-    morfshapeform = new Tmorfshapeform;
-    ResizeForm = new TResizeForm;
-    aboutfrm1 = new Taboutfrm1;
-    options1 = new Toptions1;
-    station1 = new Tstation1;
-    jpop1 = new Tjpop1;
-    Prinfrm = new TPrinfrm;
-    cappos1 = new Tcappos1;
-    Form4 = new TForm4;
-    scramble1 = new Tscramble1;
-    savescrambfrm = new Tsavescrambfrm;
-    OpenScramfrm1 = new TOpenScramfrm1;
-    Scriptwriterfrm1 = new TScriptwriterfrm1;
-    Fontfrm = new TFontfrm;
-    gradform1 = new Tgradform1;
-    colortint1 = new Tcolortint1;
-    newsizefrm = new Tnewsizefrm;
-    PaletteColorsfrm = new TPaletteColorsfrm;
-    linkform = new Tlinkform;
-    screentest1 = new Tscreentest1;
-    mydialog1 = new Tmydialog1;
-    AnimCap1 = new TAnimCap1;
-    clpform1 = new Tclpform1;
-    preference = new Tpreference;
-    Soundfrm = new TSoundfrm;
-    Moviedisplay = new TMoviedisplay;
-    cappastefrm = new Tcappastefrm;
-    rotateform = new Trotateform;
-    cappos2 = new Tcappos2;
-    protdirfrm1 = new Tprotdirfrm1;
-    fnamefrm1 = new Tfnamefrm1;
-    Transform1 = new TTransform1;
-    aboutform = new Taboutform;
-    Toolfrm = new TToolfrm;
+    QElapsedTimer clock;
+    const auto make = [&]<class Window>(Window*& slot, const char* name) {
+        clock.start();
+        slot = new Window;
+        if (madeWindow)
+            madeWindow(name, clock.nsecsElapsed());
+    };
+    make(Pbook1, "TPbook1");
+    make(folderdlg1, "Tfolderdlg1");
+    make(Form3, "TForm3");
+    make(picform1, "Tpicform1");
+    make(morfshapeform, "Tmorfshapeform");
+    make(ResizeForm, "TResizeForm");
+    make(aboutfrm1, "Taboutfrm1");
+    make(options1, "Toptions1");
+    make(station1, "Tstation1");
+    make(jpop1, "Tjpop1");
+    make(Prinfrm, "TPrinfrm");
+    make(cappos1, "Tcappos1");
+    make(Form4, "TForm4");
+    make(scramble1, "Tscramble1");
+    make(savescrambfrm, "Tsavescrambfrm");
+    make(OpenScramfrm1, "TOpenScramfrm1");
+    make(Scriptwriterfrm1, "TScriptwriterfrm1");
+    make(Fontfrm, "TFontfrm");
+    make(gradform1, "Tgradform1");
+    make(colortint1, "Tcolortint1");
+    make(newsizefrm, "Tnewsizefrm");
+    make(PaletteColorsfrm, "TPaletteColorsfrm");
+    make(linkform, "Tlinkform");
+    make(screentest1, "Tscreentest1");
+    make(mydialog1, "Tmydialog1");
+    make(AnimCap1, "TAnimCap1");
+    make(clpform1, "Tclpform1");
+    make(preference, "Tpreference");
+    make(Soundfrm, "TSoundfrm");
+    make(Moviedisplay, "TMoviedisplay");
+    make(cappastefrm, "Tcappastefrm");
+    make(rotateform, "Trotateform");
+    make(cappos2, "Tcappos2");
+    make(protdirfrm1, "Tprotdirfrm1");
+    make(fnamefrm1, "Tfnamefrm1");
+    make(Transform1, "TTransform1");
+    make(aboutform, "Taboutform");
+    make(Toolfrm, "TToolfrm");
 }
 
 void destroyWindows()

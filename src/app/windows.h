@@ -2,6 +2,8 @@
 // reachable through one global pointer each until the program ends.
 #pragma once
 
+#include <functional>
+
 class TPbook1;
 class Tfolderdlg1;
 class TForm3;
@@ -81,7 +83,9 @@ extern Taboutform* aboutform;
 extern TToolfrm* Toolfrm;
 
 // Creates all windows hidden, the main window first; each creation handler
-// runs as its window is made.
-void createWindows();
+// runs as its window is made. madeWindow, when given, is told each window's
+// class and the nanoseconds its creation took, as it is made.
+using MadeWindow = std::function<void(const char* window, long long nanoseconds)>;
+void createWindows(const MadeWindow& madeWindow = {});
 // Destroys them, last first, without running any close handler.
 void destroyWindows();

@@ -133,10 +133,30 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+// The web engine starts its helper processes and allocates its caches with
+// the first view, so the view is made when this one is first shown or used,
+// not with the window that holds it.
+QWebEngineView* WebView::view() const
+{
+    if (!view_)
+        const_cast<WebView*>(this)->makeView();
+    return view_;
+}
+
+void WebView::showEvent(QShowEvent* event)
+{
+    view();
+    QWidget::showEvent(event);
+}
+
+void WebView::makeView()
+{
     view_ = new QWebEngineView(this);
     auto* page = new BridgePage(this, view_);
     view_->setPage(page);
-    layout->addWidget(view_);
+    layout()->addWidget(view_);
 
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -213,22 +233,38 @@ void WebView::navigate(const QString& addressOrPath)
     else
         url = QUrl::fromUserInput(addressOrPath);
     busy_ = true;
-    view_->setUrl(url);
+    view()->setUrl(url);
 }
 
-void WebView::goBack() { view_->back(); }
-void WebView::goForward() { view_->forward(); }
-void WebView::refresh() { view_->reload(); }
+// Before the view exists there is no page, no history and nothing loading.
+void WebView::goBack()
+{
+    if (view_)
+        view_->back();
+}
+
+void WebView::goForward()
+{
+    if (view_)
+        view_->forward();
+}
+
+void WebView::refresh()
+{
+    if (view_)
+        view_->reload();
+}
 
 void WebView::stop()
 {
-    view_->stop();
+    if (view_)
+        view_->stop();
     busy_ = false;
 }
 
 bool WebView::busy() const { return busy_; }
-QUrl WebView::location() const { return view_->url(); }
-QUrl WebView::committedLocation() const { return view_->history()->currentItem().url(); }
-QString WebView::locationName() const { return view_->title(); }
+QUrl WebView::location() const { return view_ ? view_->url() : QUrl(); }
+QUrl WebView::committedLocation() const { return view_ ? view_->history()->currentItem().url() : QUrl(); }
+QString WebView::locationName() const { return view_ ? view_->title() : QString(); }
 
 } // namespace platform

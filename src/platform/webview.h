@@ -33,7 +33,7 @@ public:
     // one replaces it.
     QUrl committedLocation() const;
     QString locationName() const; // the page title
-    QWebEngineView* view() const { return view_; }
+    QWebEngineView* view() const; // made on first use
 
     // The pages the owner writes itself, which alone may show other local
     // files (their pictures). They must run no script but the view's own.
@@ -54,8 +54,12 @@ signals:
     void navigateComplete(const QUrl& url, bool ok);
     void downloadComplete(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void askForDownload(QWebEngineDownloadRequest* request);
+    void makeView();
 
     QWebEngineView* view_ = nullptr;
     bool askingForDownload_ = false;

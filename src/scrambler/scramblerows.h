@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/codecs/imagelimits.h"
+
 namespace scrambler::detail {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
@@ -38,9 +40,11 @@ private:
 // the row starts.
 std::vector<int> keyShifts(const QImage& key, int rows, int rowWidth);
 
+// From the program's one picture allocator, so a scramble's large passes get
+// huge pages and reuse memory already faulted in; null when too large.
 inline QImage newBitmap(int width, int height)
 {
-    return QImage(width, height, QImage::Format_RGB32);
+    return platform::allocateImage(width, height);
 }
 
 inline void fillWhite(QRgb* from, QRgb* to)

@@ -47,6 +47,8 @@ TEST(PageOps, FlipMirrorAndTransposeMoveEachPixelOnce)
     const QImage bt = pageops::transposed(big);
     EXPECT_EQ(bt.pixel(69, 129), big.pixel(129, 69));
     EXPECT_EQ(bt.pixel(5, 100), big.pixel(100, 5));
+    EXPECT_EQ(pageops::turnedRight(big), pageops::mirrored(bt)) << "the one-pass turn";
+    EXPECT_EQ(pageops::turnedRight(page), turned);
 }
 
 TEST(PageOps, RowHookSeesEveryRowInOrder)

@@ -36,26 +36,48 @@ QImage mirrored(const QImage& page, const RowHook& atRow)
     return result;
 }
 
-QImage transposed(const QImage& page)
+namespace {
+
+// Moves source pixel (x, y) to target column y (or h - 1 - y when mirrored),
+// row x. Tiles keep both the rows read and the rows written in the cache.
+QImage transposedInto(const QImage& page, bool mirror, const RowHook& atRow)
 {
     const int w = page.width(), h = page.height();
     QImage result = platform::allocateImage(h, w);
     if (result.isNull())
         return result;
-    // Tiles keep both the rows read and the rows written in the cache.
     constexpr int tile = 64;
     const qsizetype fromStride = page.bytesPerLine() / qsizetype(sizeof(QRgb));
     const qsizetype toStride = result.bytesPerLine() / qsizetype(sizeof(QRgb));
     const auto* from = reinterpret_cast<const QRgb*>(page.constBits());
     auto* to = reinterpret_cast<QRgb*>(result.bits());
-    for (int y0 = 0; y0 < h; y0 += tile)
-        for (int x0 = 0; x0 < w; x0 += tile) {
-            const int y1 = std::min(h, y0 + tile), x1 = std::min(w, x0 + tile);
-            for (int y = y0; y < y1; ++y)
+    for (int x0 = 0; x0 < w; x0 += tile) {
+        const int x1 = std::min(w, x0 + tile);
+        if (atRow)
+            for (int x = x0; x < x1; ++x)
+                atRow(x);
+        for (int y0 = 0; y0 < h; y0 += tile) {
+            const int y1 = std::min(h, y0 + tile);
+            for (int y = y0; y < y1; ++y) {
+                const int column = mirror ? h - 1 - y : y;
                 for (int x = x0; x < x1; ++x)
-                    to[x * toStride + y] = from[y * fromStride + x];
+                    to[x * toStride + column] = from[y * fromStride + x];
+            }
         }
+    }
     return result;
+}
+
+} // namespace
+
+QImage transposed(const QImage& page)
+{
+    return transposedInto(page, false, {});
+}
+
+QImage turnedRight(const QImage& page, const RowHook& atRow)
+{
+    return transposedInto(page, true, atRow);
 }
 
 } // namespace pageops

@@ -20,6 +20,9 @@ QImage flipped(const QImage& page, const RowHook& atRow = {});
 QImage mirrored(const QImage& page, const RowHook& atRow = {});
 // Source pixel (x, y) goes to (y, x); the size is swapped.
 QImage transposed(const QImage& page);
+// Turned a quarter clockwise: the transposed page mirrored, made in one pass.
+// atRow counts the rows of the result.
+QImage turnedRight(const QImage& page, const RowHook& atRow = {});
 
 // Stretched or shrunk to size by dropping or repeating rows and columns, no
 // blending, so a picture of flat colours keeps exactly its colours.

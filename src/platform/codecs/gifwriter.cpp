@@ -63,6 +63,33 @@ bool putFrame(GifFileType* gif, const IndexedImage& pixels, int delayHundredths)
 
 } // namespace
 
+EncodedGifFrame encodeGifFrame(const IndexedImage& pixels, int delayMs)
+{
+    EncodedGifFrame frame;
+    frame.width = pixels.width;
+    frame.height = pixels.height;
+    // The frame is written into a GIF of its own; what giflib writes between
+    // the screen descriptor and the trailer is the frame's share, the same
+    // bytes it writes for the frame inside a whole animation.
+    QByteArray bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, writeToMemory, &error);
+    bool ok = gif != nullptr;
+    if (ok) {
+        ok = EGifPutScreenDesc(gif, pixels.width, pixels.height, 8, 0, nullptr) != GIF_ERROR;
+        const qsizetype start = bytes.size();
+        ok = ok && putFrame(gif, pixels, std::clamp(delayMs / 10, 0, 0xFFFF));
+        if (ok)
+            frame.bytes = bytes.sliced(start);
+        else
+            error = gif->Error;
+        EGifCloseFile(gif, nullptr);
+    }
+    if (!ok)
+        frame.error = QString::fromLatin1(GifErrorString(error));
+    return frame;
+}
+
 void GifAnimationWriter::begin()
 {
     frames_.clear();
@@ -77,13 +104,20 @@ void GifAnimationWriter::addFrame(const QImage& frame, int delayMs, std::optiona
     addReducedFrame(reduceTo256Colours(frame, transparentColour), delayMs, loopCount);
 }
 
-void GifAnimationWriter::addReducedFrame(IndexedImage pixels, int delayMs, int loopCount)
+void GifAnimationWriter::addReducedFrame(const IndexedImage& pixels, int delayMs, int loopCount)
 {
     if (pixels.width <= 0 || pixels.height <= 0)
         return;
+    addEncodedFrame(encodeGifFrame(pixels, delayMs), loopCount);
+}
+
+void GifAnimationWriter::addEncodedFrame(EncodedGifFrame frame, int loopCount)
+{
+    if (frame.width <= 0 || frame.height <= 0)
+        return;
     if (frames_.empty())
         loopCount_ = std::clamp(loopCount, 0, 0xFFFF);
-    frames_.push_back({std::move(pixels), std::clamp(delayMs / 10, 0, 0xFFFF)});
+    frames_.push_back(std::move(frame));
 }
 
 QByteArray GifAnimationWriter::end(CodecResult* result)
@@ -93,9 +127,17 @@ QByteArray GifAnimationWriter::end(CodecResult* result)
         return {};
     }
     int width = 0, height = 0;
-    for (const Frame& f : frames_) {
-        width = std::max(width, f.pixels.width);
-        height = std::max(height, f.pixels.height);
+    QString frameError;
+    for (const EncodedGifFrame& f : frames_) {
+        width = std::max(width, f.width);
+        height = std::max(height, f.height);
+        if (f.bytes.isEmpty() && frameError.isEmpty())
+            frameError = f.error;
+    }
+    if (!frameError.isEmpty()) {
+        frames_.clear();
+        report(result, CodecStatus::CannotWrite, frameError);
+        return {};
     }
 
     QByteArray bytes;
@@ -106,8 +148,10 @@ QByteArray GifAnimationWriter::end(CodecResult* result)
         EGifSetGifVersion(gif, true);
         ok = EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) != GIF_ERROR
              && putLoopExtension(gif, loopCount_);
+        // giflib writes straight through to bytes, so the frames go in after
+        // what it has written and its trailer follows them.
         for (size_t i = 0; ok && i < frames_.size(); ++i)
-            ok = putFrame(gif, frames_[i].pixels, frames_[i].delayHundredths);
+            bytes.append(frames_[i].bytes);
         if (!ok)
             error = gif->Error;
         int closeError = 0;

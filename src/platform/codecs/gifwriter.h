@@ -8,10 +8,24 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <optional>
 #include <vector>
 
 namespace platform {
+
+// One frame's share of an animated GIF file: its control extension, image
+// descriptor, colour table and LZW stream. No frame's share depends on
+// another's, so many can be encoded at once and joined in order.
+struct EncodedGifFrame {
+    QByteArray bytes; // empty when encoding failed
+    int width = 0;
+    int height = 0;
+    QString error;
+};
+
+// Delay in milliseconds, stored in hundredths (10 ms -> 1).
+EncodedGifFrame encodeGifFrame(const IndexedImage& pixels, int delayMs);
 
 class GifAnimationWriter {
 public:
@@ -24,17 +38,15 @@ public:
                   int loopCount = 0);
     // The same for a frame already reduced to 256 colours (reduceTo256Colours),
     // so callers can reduce many frames at once.
-    void addReducedFrame(IndexedImage pixels, int delayMs, int loopCount = 0);
+    void addReducedFrame(const IndexedImage& pixels, int delayMs, int loopCount = 0);
+    // The same for a frame already encoded (encodeGifFrame).
+    void addEncodedFrame(EncodedGifFrame frame, int loopCount = 0);
     // The file's bytes, empty with a failure when no frame was added. The
     // logical screen is as large as the largest frame; frames sit at (0, 0).
     QByteArray end(CodecResult* result = nullptr);
 
 private:
-    struct Frame {
-        IndexedImage pixels;
-        int delayHundredths;
-    };
-    std::vector<Frame> frames_;
+    std::vector<EncodedGifFrame> frames_;
     int loopCount_ = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/codecs/imagelimits.h"
 
 #include <cstdlib>
+#include <malloc.h>
+#include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 namespace platform {
 
@@ -12,14 +15,97 @@ namespace {
 // the system offers them saves most of that.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
+// The allocator hands blocks from this size on straight back to the system,
+// so a loop over same-sized pictures would fault every page in again.
+constexpr std::size_t kSystemBlock = std::size_t(32) << 20;
+
+// Freed memory below the mapping threshold stays in the heap rather than being
+// trimmed back to the system, so the short-lived pictures of a loop (a batch
+// of resizes, a scramble's passes) reuse pages already faulted in. Set once,
+// before the first picture is made.
+[[maybe_unused]] const bool heapKept = [] {
+    mallopt(M_MMAP_THRESHOLD, int(kSystemBlock));
+    mallopt(M_TRIM_THRESHOLD, int(std::size_t(256) << 20));
+    return true;
+}();
+
+// Pictures too large for the heap keep their mapping when freed: the next
+// picture of about the same size takes it, already faulted in. A couple are
+// kept, enough for the passes of one operation, so idle memory stays small.
+struct LargeBlock {
+    void* block;
+    std::size_t bytes; // as allocated, a multiple of kHugePage
+};
+
+class LargeBlocks {
+public:
+    // A kept block of at least bytes and not much more, or none.
+    LargeBlock take(std::size_t bytes)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            if (it->bytes >= bytes && it->bytes - bytes <= it->bytes / 4) {
+                const LargeBlock block = *it;
+                kept_.erase(it);
+                return block;
+            }
+        return {nullptr, 0};
+    }
+
+    void give(LargeBlock block)
+    {
+        if (block.bytes > kLargestKept) {
+            std::free(block.block);
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        kept_.push_back(block);
+        if (kept_.size() > kKept) {
+            std::free(kept_.front().block);
+            kept_.erase(kept_.begin());
+        }
+    }
+
+private:
+    static constexpr std::size_t kKept = 2;
+    static constexpr std::size_t kLargestKept = std::size_t(256) << 20;
+    std::mutex mutex_;
+    std::vector<LargeBlock> kept_;
+};
+
+LargeBlocks& largeBlocks()
+{
+    static auto* blocks = new LargeBlocks; // never freed: pictures may outlive static destruction
+    return *blocks;
+}
+
+void giveBack(void* info)
+{
+    auto* large = static_cast<LargeBlock*>(info);
+    largeBlocks().give(*large);
+    delete large;
+}
+
 QImage allocateOnHugePages(int width, int height, QImage::Format format)
 {
     const qsizetype bytesPerLine = qsizetype(width) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (rounded >= kSystemBlock) {
+        LargeBlock block = largeBlocks().take(rounded);
+        if (!block.block) {
+            if (posix_memalign(&block.block, kHugePage, rounded) != 0)
+                return {};
+            block.bytes = rounded;
+            madvise(block.block, rounded, MADV_HUGEPAGE);
+        }
+        return QImage(static_cast<uchar*>(block.block), width, height, bytesPerLine, format, giveBack,
+                      new LargeBlock(block));
+    }
     void* buffer = nullptr;
-    if (posix_memalign(&buffer, kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage) != 0)
+    if (posix_memalign(&buffer, kHugePage, rounded) != 0)
         return {};
-    madvise(buffer, bytes, MADV_HUGEPAGE);
+    madvise(buffer, rounded, MADV_HUGEPAGE);
     return QImage(static_cast<uchar*>(buffer), width, height, bytesPerLine, format, std::free, buffer);
 }
 
@@ -43,7 +129,7 @@ QImage allocateImage(std::int64_t width, std::int64_t height, QImage::Format for
     if (!imageSizeAllowed(width, height))
         return {};
     const bool fourBytes = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
-    if (fourBytes && width * height * 4 >= std::int64_t(4 * kHugePage))
+    if (fourBytes && width * height * 4 >= std::int64_t(kHugePage))
         return allocateOnHugePages(int(width), int(height), format);
     QImage image(int(width), int(height), format);
     return image; // null when the allocation failed

@@ -207,21 +207,58 @@ const jpeg_scan_info kProgression[] = {
     {1, {0, 0, 0, 0}, 6, 63, 0, 0},
 };
 
-// The compress side keeps its output buffer outside the setjmp frame.
+// Compressed data goes straight into the bytes returned, sized up front for
+// a typical photograph and doubled when that is not enough, so the file is
+// neither grown in small steps nor copied once written.
+struct ByteArrayDestination {
+    jpeg_destination_mgr pub;
+    QByteArray* bytes;
+};
+
+void startDestination(j_compress_ptr) {}
+
+boolean growDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(cinfo->dest);
+    const qsizetype used = dest->bytes->size();
+    dest->bytes->resize(used * 2);
+    dest->pub.next_output_byte = reinterpret_cast<JOCTET*>(dest->bytes->data()) + used;
+    dest->pub.free_in_buffer = size_t(dest->bytes->size() - used);
+    return TRUE;
+}
+
+void endDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<ByteArrayDestination*>(cinfo->dest);
+    dest->bytes->truncate(dest->bytes->size() - qsizetype(dest->pub.free_in_buffer));
+    dest->bytes->squeeze();
+}
+
+// The compress side keeps its output outside the setjmp frame.
 struct EncodeState {
     jpeg_compress_struct cinfo;
     ErrorManager err;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    ByteArrayDestination dest;
+    QByteArray bytes;
     QImage source;
+    std::vector<JSAMPROW> rows;
 };
 
 bool encodeInto(EncodeState& s, int quality, bool progressive)
 {
     j_compress_ptr cinfo = &s.cinfo;
-    jpeg_mem_dest(cinfo, &s.buffer, &s.size);
-    cinfo->image_width = JDIMENSION(s.source.width());
-    cinfo->image_height = JDIMENSION(s.source.height());
+    const int width = s.source.width();
+    const int height = s.source.height();
+    s.bytes.resize(std::max<qsizetype>(qsizetype(width) * height / 2, 16384));
+    s.dest.bytes = &s.bytes;
+    s.dest.pub.next_output_byte = reinterpret_cast<JOCTET*>(s.bytes.data());
+    s.dest.pub.free_in_buffer = size_t(s.bytes.size());
+    s.dest.pub.init_destination = startDestination;
+    s.dest.pub.empty_output_buffer = growDestination;
+    s.dest.pub.term_destination = endDestination;
+    cinfo->dest = &s.dest.pub;
+    cinfo->image_width = JDIMENSION(width);
+    cinfo->image_height = JDIMENSION(height);
     cinfo->input_components = 4;
     cinfo->in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(cinfo);
@@ -232,10 +269,13 @@ bool encodeInto(EncodeState& s, int quality, bool progressive)
         cinfo->num_scans = int(std::size(kProgression));
     }
     jpeg_start_compress(cinfo, TRUE);
-    while (cinfo->next_scanline < cinfo->image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(s.source.constScanLine(int(cinfo->next_scanline)));
-        jpeg_write_scanlines(cinfo, &row, 1);
-    }
+    // All rows at once: libjpeg takes what it needs of them per call.
+    s.rows.resize(size_t(height));
+    for (int y = 0; y < height; ++y)
+        s.rows[size_t(y)] = const_cast<JSAMPROW>(s.source.constScanLine(y));
+    while (cinfo->next_scanline < cinfo->image_height)
+        jpeg_write_scanlines(cinfo, s.rows.data() + cinfo->next_scanline,
+                             cinfo->image_height - cinfo->next_scanline);
     jpeg_finish_compress(cinfo);
     return true;
 }
@@ -334,14 +374,11 @@ QByteArray encodeJpeg(const QImage& image, int quality, bool progressive, CodecR
     if (setjmp(s.err.jump) == 0)
         ok = encodeInto(s, quality, progressive);
     jpeg_destroy_compress(&s.cinfo);
-    QByteArray bytes;
-    if (ok)
-        bytes = QByteArray(reinterpret_cast<const char*>(s.buffer), qsizetype(s.size));
-    std::free(s.buffer);
     if (!ok) {
         report(result, CodecStatus::CannotWrite, QString::fromLatin1(s.err.message));
         return {};
     }
+    QByteArray bytes = std::move(s.bytes);
     if (result)
         *result = {};
     return bytes;
