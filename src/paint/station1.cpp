@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -294,8 +295,13 @@ void Tstation1::opit()
     if (name.isEmpty())
         return;
     // The picture service tells the user why a file cannot be read; the
-    // fader's picture then stays as it was.
-    if (!picform1->openthefile(name))
+    // fader's picture then stays as it was. The fader wants the picture at its
+    // own size, whatever reduction the image browser is set to for its JPEGs.
+    const int browserScale = picform1->Scale->currentIndex();
+    picform1->Scale->setCurrentIndex(0);
+    const bool opened = picform1->openthefile(name);
+    picform1->Scale->setCurrentIndex(browserScale);
+    if (!opened)
         return;
     picform1->cnvtbit();
     fadetocolor = false;
@@ -361,6 +367,7 @@ void Tstation1::SpeedButton8Click()
 void Tstation1::BitBtn3Click()
 {
     TPbook1* main = Pbook1;
+    main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->ptbox1->setBitmap(Image1->bitmap().copy());
     main->ptbox1->resize(main->ptbox1->bitmap().size());
