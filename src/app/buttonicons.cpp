@@ -286,11 +286,18 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("picform1/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
 
         // The image fader, by window and name; its buttons keep their captions.
+        {QStringLiteral("station1/SpeedButton1"), {QStringLiteral("color-picker"), true}},
         {QStringLiteral("station1/SpeedButton5"), {QStringLiteral("document-open"), true}},
         {QStringLiteral("station1/SpeedButton6"), {QStringLiteral("document-new"), true}},
         {QStringLiteral("station1/SpeedButton7"), {QStringLiteral("edit-copy"), true}},
         {QStringLiteral("station1/SpeedButton8"), {QStringLiteral("document-save"), true}},
         {QStringLiteral("station1/SpeedButton2"), {QStringLiteral("help-contents"), true}},
+        {QStringLiteral("station1/BitBtn2"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("station1/SpeedButton4"), {QStringLiteral("color-gradient"), true}},
+        {QStringLiteral("station1/SpeedButton3"), {QStringLiteral("colorfx"), true}},
+        {QStringLiteral("station1/BitBtn3"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("station1/BitBtn4"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("station1/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.

@@ -673,6 +673,7 @@ public:
     int zoomspotcode = 0;                 // the magnification being edited, 0 when none
     void butzoomspotClick();
     void armZoomSpot(int code);
+    void disarmZoomSpot(); // a zoom chosen but never placed
     void zoomSpotMove(int x, int y);
     void zoomSpotUp(int x, int y);
     void dozoomspot(int x, int y, int code);
@@ -755,6 +756,13 @@ public:
     bool doapaste();
     PasteOutcome paste_it();
     void setClipBitmap(const QImage& bitmap);
+    // The floating clip's picture as pasted, kept here rather than on the
+    // user's clipboard: the clip effects and the rotation start again from it,
+    // and Mirror replaces it.
+    QImage clipsource;
+    bool clipSourceOrError(QImage& picture);
+    void pasteClip(const QImage& picture);
+    void putClipDown();
     void placeClipFrame();
     void blendTextOnPage();
     void put_paste();

@@ -1,6 +1,10 @@
 #include "paint/clipboardpicture.h"
 
+#include <QLabel>
 #include <QObject>
+
+#include "app/clpform1.h"
+#include "app/windows.h"
 
 #include "platform/clipboard.h"
 #include "platform/ui/messagebox.h"
@@ -15,4 +19,10 @@ bool clipboardPictureOrError(QWidget* parent, QImage& picture)
     }
     picture = read.bitmap;
     return true;
+}
+
+void clipboardEmptyNotice()
+{
+    clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clpform1->show();
 }

@@ -1,6 +1,7 @@
 // The clipboard's picture for the clip commands that read it again (mirror,
 // rotation): on anything but a readable picture the user is told the
-// clipboard's format is not supported.
+// clipboard's format is not supported. Also the clipboard notice the paste
+// commands show when the clipboard has no picture for them or refused one.
 #pragma once
 
 #include <QImage>
@@ -8,3 +9,5 @@
 class QWidget;
 
 bool clipboardPictureOrError(QWidget* parent, QImage& picture);
+
+void clipboardEmptyNotice();

@@ -100,6 +100,11 @@ Tcolortint1::Tcolortint1(QWidget* parent) : QWidget(parent)
     bg = named(new QProgressBar(this), QStringLiteral("bg"));
     bg->setRange(0, 100);
     bg->setTextVisible(false);
+    // The bar's row is kept while it is hidden: a "Test" that shows it must
+    // not grow the window.
+    QSizePolicy keepRow = bg->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    bg->setSizePolicy(keepRow);
     bg->hide();
 
     BitBtn3 = named(new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("Test"), this),
@@ -177,6 +182,7 @@ void Tcolortint1::docolortint(int R, int G, int B)
             clpform1->show();
         }
     } else {
+        main->putClipDown();
         // Undo takes back the tint alone.
         main->Image2->setBitmap(main->ptbox1->bitmap());
         main->undoptb1->setEnabled(true);
@@ -217,6 +223,7 @@ void Tcolortint1::BitBtn4Click()
 void Tcolortint1::BitBtn5Click()
 {
     TPbook1* main = Pbook1;
+    main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->undoptb1->setEnabled(true);
     if (SpinEdit4->value() == 0)

@@ -155,6 +155,8 @@ void TForm3::do_tool(int code)
     main->spraysize = main->spinpen->value() * 5;
     if (isZoomSpot(code))
         main->ptbox1->unsetCursor();
+    else
+        main->disarmZoomSpot(); // a zoom armed but never placed gives way to the new tool
     cappos1->hide();
     main->PageControl1->setCurrentWidget(main->TabSheet1);
     main->pagemodified = true;

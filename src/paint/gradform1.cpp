@@ -5,11 +5,13 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/pbook1.h"
 #include "app/windows.h"
 #include "paint/eventhook.h"
 #include "paint/form3.h"
+#include "paint/selectionslider.h"
 #include "paint/tools/gradient.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
@@ -45,12 +47,13 @@ Tgradform1::Tgradform1(QWidget* parent) : QWidget(parent)
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->move(456, 6);
 
-    TrackBar2 = new QSlider(Qt::Horizontal, this);
+    TrackBar2 = new SelectionSlider(this);
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setRange(1, 512);
     TrackBar2->setValue(120);
     selStart = Label1->x();
     selEnd = Label2->x();
+    TrackBar2->setSelection(selStart, selEnd);
     connect(TrackBar2, &QSlider::valueChanged, this, [this](int position) {
         stretchlength = position;
         stretchcolor();
@@ -61,8 +64,8 @@ Tgradform1::Tgradform1(QWidget* parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->addWidget(Image1);
     layout->addWidget(TrackBar2);
-    setMinimumSize(515, 67);
-    resize(515, 67);
+    setMinimumWidth(515);
+    resize(515, std::max(67, minimumSizeHint().height()));
 
     stretchlength = 20;
     stretchcolor();
@@ -108,6 +111,7 @@ void Tgradform1::pictureMouseUp(Qt::MouseButton button, int x, int y)
         if (x != 0)
             selEnd = x;
     }
+    TrackBar2->setSelection(selStart, selEnd);
     Form3->showcfcb();
     update();
 }

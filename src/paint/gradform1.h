@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLabel;
-class QSlider;
+class SelectionSlider;
 namespace platform {
 class ImageControl;
 }
@@ -18,7 +18,7 @@ public:
     platform::ImageControl* Image1 = nullptr; // the stretch picture
     QLabel* Label1 = nullptr;                 // "L", start of the list's range
     QLabel* Label2 = nullptr;                 // "R", its end
-    QSlider* TrackBar2 = nullptr;             // the stretch length
+    SelectionSlider* TrackBar2 = nullptr;     // the stretch length, showing the markers' span
     int selStart = 0, selEnd = 0;             // the track bar's selection, following the markers
     int stretchlength = 20;
 

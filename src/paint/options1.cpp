@@ -116,6 +116,14 @@ void Toptions1::RadioGroup1Click()
     const bool shaded = item >= 2 && item <= 4;
     Panel5->setVisible(shaded);
     BitBtn3->setEnabled(shaded);
+    // The window follows the steps row both ways, so no item moves when the
+    // row goes: a window left taller would spread its rows over the space.
+    if (isVisible()) {
+        Panel4->layout()->invalidate();
+        Panel4->updateGeometry();
+        layout()->activate();
+        adjustSize();
+    }
 }
 
 void Toptions1::showEvent(QShowEvent* event)

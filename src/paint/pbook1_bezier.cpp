@@ -2,7 +2,10 @@
 // points, a right click draws the curve with the Tools window's pen.
 #include "app/pbook1.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 
 #include "app/windows.h"
@@ -24,15 +27,18 @@ bez::Curve curveOf(const std::array<QPoint, 4>& points)
     return {points[0], points[2], points[3], points[1]};
 }
 
-// A round handle over one of the curve's points.
+// A round handle over one of the curve's points. A left press picks it up; a
+// press while a point is picked (its drop) and a right press (the final
+// curve) belong to the page under it, as do the moves over it.
 class BezHandle : public QWidget {
 public:
-    BezHandle(QWidget* page, int index, std::function<void(int)> picked)
-        : QWidget(page), index_(index), picked_(std::move(picked))
+    BezHandle(QWidget* page, int index, std::function<bool(int)> pick)
+        : QWidget(page), index_(index), pick_(std::move(pick))
     {
         setObjectName(QStringLiteral("s%1").arg(index + 1));
         setToolTip(QStringLiteral("Click move then click"));
         setCursor(Qt::PointingHandCursor);
+        setMouseTracking(true);
         resize(kHandleSize, kHandleSize);
         QRegion round(0, 0, kHandleSize, kHandleSize, QRegion::Ellipse);
         setMask(round);
@@ -48,14 +54,35 @@ protected:
         painter.setPen(QPen(Qt::black, 2));
         painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
     }
-    void mousePressEvent(QMouseEvent*) override { picked_(index_); }
-    void mouseDoubleClickEvent(QMouseEvent*) override { picked_(index_); }
+    void mousePressEvent(QMouseEvent* e) override { press(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { toPage(e); }
     // The release of the click that picks the handle is not a click on the page.
-    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (forwarding_)
+            toPage(e);
+        forwarding_ = false;
+    }
 
 private:
+    void press(QMouseEvent* e)
+    {
+        forwarding_ = !(e->button() == Qt::LeftButton && pick_(index_));
+        if (forwarding_)
+            toPage(e);
+    }
+    void toPage(QMouseEvent* e)
+    {
+        QWidget* page = parentWidget();
+        QMouseEvent moved(e->type(), mapTo(page, e->position()), e->globalPosition(), e->button(), e->buttons(),
+                          e->modifiers());
+        QCoreApplication::sendEvent(page, &moved);
+    }
+
     int index_;
-    std::function<void(int)> picked_;
+    std::function<bool(int)> pick_;
+    bool forwarding_ = false;
 };
 
 } // namespace
@@ -83,10 +110,8 @@ void TPbook1::pvebez(int x, int y)
     if (!bezplaced)
         return;
     for (int i = 0; i < 4; ++i)
-        if (bezpick[i]) {
+        if (bezpick[i])
             bezpoints[i] = QPoint(x, y);
-            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
-        }
     overlay->setOutline(bez::curvePoints(curveOf(bezpoints), kSteps));
     prevbezpoints = bezpoints;
     bandfresh = false;
@@ -108,8 +133,12 @@ void TPbook1::pUpbez(Qt::MouseButton button, int x, int y)
         for (int i = 0; i < 4; ++i) {
             if (!bezhandles[i])
                 bezhandles[i] = new BezHandle(ptbox1, i, [this](int index) {
+                    // One point at a time: the next click drops the picked one.
+                    if (std::find(bezpick.begin(), bezpick.end(), true) != bezpick.end())
+                        return false;
                     bezpick[index] = true;
                     bezpicked = true;
+                    return true;
                 });
             bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
             bezhandles[i]->show();

@@ -13,6 +13,7 @@
 #include "app/mydialog1.h"
 #include "app/windows.h"
 #include "paint/clip/clipcompose.h"
+#include "paint/clipboardpicture.h"
 #include "paint/clipframe.h"
 #include "paint/colorfilters.h"
 #include "paint/form3.h"
@@ -27,12 +28,6 @@ namespace {
 
 // Where the clip first lands: just inside the scroll box's visible corner.
 constexpr QPoint kPasteOffset(11, 13);
-
-void clipboardEmptyNotice()
-{
-    clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
-    clpform1->show();
-}
 
 void normalCursor()
 {
@@ -57,6 +52,44 @@ void TPbook1::setClipBitmap(const QImage& bitmap)
 {
     clpmap1->setBitmap(bitmap);
     clpmap1->resize(clpmap1->bitmap().size());
+}
+
+bool TPbook1::clipSourceOrError(QImage& picture)
+{
+    // Before anything was pasted the clipboard's picture stands in.
+    if (clipsource.isNull())
+        return clipboardPictureOrError(this, picture);
+    picture = clipsource;
+    return true;
+}
+
+// Pastes a picture made from the clip's source as the floating clip; the
+// source stays what it was.
+void TPbook1::pasteClip(const QImage& picture)
+{
+    const QImage source = clipsource;
+    const bool keptMorf = polymorf;
+    setClipBitmap(picture);
+    polymorf = true;
+    paste_it();
+    polymorf = keptMorf;
+    clipsource = source;
+}
+
+// Ends the floating state with the clip laid where it lies, as choosing a
+// tool does, so that a command changing the whole page keeps the clip in it
+// and a later recomposition cannot bring the page before the paste back.
+void TPbook1::putClipDown()
+{
+    if (!Form3->pasting)
+        return;
+    Form3->pasting = false;
+    dragflag = false;
+    fadepaste = false;
+    textblend = false;
+    pastepanel1->hide();
+    panco1->show();
+    Image2->setBitmap(ptbox1->bitmap());
 }
 
 void TPbook1::placeClipFrame()
@@ -136,6 +169,7 @@ TPbook1::PasteOutcome TPbook1::paste_it()
         }
         setClipBitmap(picture);
     }
+    clipsource = clpmap1->bitmap();
     const QScrollArea* box = ScrollBox1;
     const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
     clpmap1->move(scrolled + kPasteOffset);

@@ -6,10 +6,8 @@
 
 #include "paint/clip/clipcompose.h"
 #include "paint/clip/clipeffects.h"
-#include "paint/clipboardpicture.h"
 #include "paint/clipframe.h"
 #include "paint/colorfilters.h"
-#include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
@@ -90,8 +88,8 @@ void TPbook1::backshadowit(bool neighbours)
     ptbox1->update();
 }
 
-// The clipboard's picture mirrored and pasted afresh; what the user had on the
-// clipboard is put back afterwards.
+// The clip's source picture mirrored; the mirrored picture becomes the
+// source, so a second Mirror turns it back.
 void TPbook1::flpmirbutClick()
 {
     if (platform::ui::isBusy())
@@ -100,18 +98,15 @@ void TPbook1::flpmirbutClick()
     clip::restore(ptbox1->bitmap(), Image2->bitmap());
     ptbox1->update();
     QImage picture;
-    if (!clipboardPictureOrError(this, picture) || picture.height() < 1)
+    if (!clipSourceOrError(picture) || picture.height() < 1)
         return;
     QImage turned;
     {
         platform::ui::ProgressStepper progress(bg1, picture.height(), 0);
         turned = clip::mirrored(picture, [&progress](int y) { progress.row(y); });
     }
-    const platform::ClipboardKeeper users;
-    setClipBitmap(turned);
-    platform::writeClipboardBitmap(turned);
-    paste_it();
-    users.restore();
+    pasteClip(turned);
+    clipsource = turned;
 }
 
 void TPbook1::BitBtn19Click()
@@ -131,8 +126,11 @@ void TPbook1::BitBtn19Click()
     imprintonit(this, false, false);
     const QPoint keptOffset = clpmap1->pos();
     const QPoint keptFrame = Shape1->pos();
-    // The clipboard's picture again, over the darkened page as the new snapshot.
-    paste_it();
+    // The clip's source again, over the darkened page as the new snapshot.
+    if (clipsource.isNull())
+        paste_it();
+    else
+        pasteClip(clipsource);
     clipsizeadd = keptSize;
     clipwidadd = keptWidth;
     cliphitadd = keptHeight;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -42,6 +43,24 @@ platform::SpinButton* spinButton(QWidget* parent, const char* name, const QStrin
     auto* spin = named(new platform::SpinButton(parent), QLatin1String(name));
     spin->setToolTip(hint);
     return spin;
+}
+
+// A spin button with its short caption above or beside it, as the band is
+// narrow and short.
+QLayout* captioned(QWidget* parent, const QString& caption, platform::SpinButton* spin, Qt::Orientation way)
+{
+    auto* label = new QLabel(caption, parent);
+    QFont small = label->font();
+    small.setPointSize(7);
+    label->setFont(small);
+    label->setAlignment(Qt::AlignCenter);
+    label->setBuddy(spin);
+    label->setToolTip(spin->toolTip());
+    auto* line = new QBoxLayout(way == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    line->setSpacing(0);
+    line->addWidget(label);
+    line->addWidget(spin, 0, way == Qt::Vertical ? Qt::AlignHCenter : Qt::AlignVCenter);
+    return line;
 }
 
 } // namespace
@@ -90,15 +109,16 @@ void TPbook1::buildClipControls()
     pastezoomedit1 = spinButton(ppanel, "pastezoomedit1", tr("Change Size of Clip"));
     pwedit1 = spinButton(ppanel, "pwedit1", tr("Change Width of Clip"));
     phedit1 = spinButton(ppanel, "phedit1", tr("Change Height of Clip"));
-    for (QWidget* spin : {pastezoomedit1, pwedit1, phedit1})
-        sizes->addWidget(spin);
+    sizes->addLayout(captioned(ppanel, tr("Size"), pastezoomedit1, Qt::Vertical));
+    sizes->addLayout(captioned(ppanel, tr("Wide"), pwedit1, Qt::Vertical));
+    sizes->addLayout(captioned(ppanel, tr("High"), phedit1, Qt::Vertical));
     moveAndSize->addLayout(sizes);
     auto* tens = new QHBoxLayout;
     tens->setSpacing(1);
     LRedit1 = spinButton(ppanel, "LRedit1", tr("Move Clip Left / Right 10"));
     UDedit1 = spinButton(ppanel, "UDedit1", tr("Move Clip Up / Down 10"));
-    tens->addWidget(LRedit1);
-    tens->addWidget(UDedit1);
+    tens->addLayout(captioned(ppanel, QStringLiteral("←→"), LRedit1, Qt::Horizontal));
+    tens->addLayout(captioned(ppanel, QStringLiteral("↑↓"), UDedit1, Qt::Horizontal));
     moveAndSize->addLayout(tens);
     dragbox1 = named(new QCheckBox(tr("Drag"), ppanel), "dragbox1");
     dragbox1->setToolTip(tr("Don't erase Previous while dragging"));

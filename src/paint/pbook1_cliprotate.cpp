@@ -1,4 +1,4 @@
-// Rotate Clip: the clipboard's picture turned by the panel's angle and pasted
+// Rotate Clip: the clip's source picture turned by the panel's angle and pasted
 // as a new floating clip; rotations never accumulate.
 #include "app/pbook1.h"
 
@@ -10,8 +10,6 @@
 
 #include "paint/clip/clipcompose.h"
 #include "paint/clip/cliprotation.h"
-#include "paint/clipboardpicture.h"
-#include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
@@ -36,14 +34,11 @@ void TPbook1::SpeedButton18Click()
     clip::restore(ptbox1->bitmap(), Image2->bitmap());
     ptbox1->update();
     QImage picture;
-    if (!clipboardPictureOrError(this, picture))
+    if (!clipSourceOrError(picture))
         return;
-    const platform::ClipboardKeeper users;
     setClipBitmap(picture);
     rotateclip();
-    platform::writeClipboardBitmap(clpmap1->bitmap());
-    paste_it();
-    users.restore();
+    pasteClip(clpmap1->bitmap());
     cliprotated = true;
     ptbox1->update();
 }

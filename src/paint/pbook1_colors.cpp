@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "app/framebuilding.h"
 #include "app/mydialog1.h"
@@ -116,7 +117,11 @@ void TPbook1::buildSwatches()
     favouriteRow->addWidget(chkshe);
     SpeedButton63 = smallButton(Panel6, "SpeedButton63", tr("Close"));
     favouriteRow->addWidget(SpeedButton63);
-    Panel6->setGeometry(QRect(QPoint(imgrad->x(), 2), Panel6->sizeHint()));
+    // Over the colour grid and the gradient strip, ending before "L", "R" and
+    // the pen width.
+    const QSize favouritesSize = Panel6->sizeHint();
+    Panel6->setGeometry(QRect(QPoint(std::max(cogrid->x(), SpeedButton11->x() - 2 - favouritesSize.width()), 2),
+                              favouritesSize));
     Panel6->hide();
 
     connect(SpeedButton62, &QToolButton::clicked, this, &TPbook1::SpeedButton62Click);

@@ -189,8 +189,11 @@ void TPbook1::showHolderPanel()
 {
     CoolBar1->show();
     PageControl1->setCurrentWidget(TabSheet1);
-    // Kept inside the window, which may be narrower than where it was put.
-    Panel19->move(std::max(0, std::min(Panel19->x(), centralWidget()->width() - Panel19->width())), Panel19->y());
+    // It lies over the page and its text area, never over the tool pane or the
+    // side bar with Undo and Redo, whatever the window's size.
+    const QRect area(Splitter1->mapTo(this, QPoint(0, 0)), Splitter1->size());
+    Panel19->move(std::max(area.left(), std::min(Panel19->x(), area.right() + 1 - Panel19->width())),
+                  std::max(area.top(), Panel19->y()));
     Panel19->show();
     Panel19->raise();
     showclpProp(clpnumber);

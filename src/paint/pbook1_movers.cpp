@@ -130,6 +130,7 @@ void TPbook1::donepv()
     platform::ui::letRun();
     mask1->clear();
     clpmap1->clear();
+    morfimage1 = QImage();
     moverbackup = QImage();
     Image2->setBitmap(ptbox1->bitmap());
     Form3->toolcode = toolcodes::None;

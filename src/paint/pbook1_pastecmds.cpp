@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include "browser/picform1.h"
 #include "paint/aboutform.h"
 #include "paint/clip/clipcompose.h"
+#include "paint/clipboardpicture.h"
 #include "paint/colortint1.h"
 #include "paint/form3.h"
 #include "paint/tools/toolcodes.h"
@@ -146,6 +148,7 @@ void TPbook1::do_processpic(int strength)
                         tr("use normal faded paste instead"), QString(), QString(), Tmydialog1::OkOnly);
         return;
     }
+    putClipDown();
     // Undo takes back the stamp alone, not the work before it.
     Image2->setBitmap(ptbox1->bitmap());
     undoptb1->setEnabled(true);
@@ -196,6 +199,10 @@ bool TPbook1::pfromfile()
     }
     picform1->cnvtbit();
     platform::writeClipboardBitmap(picform1->Image1->bitmap());
+    if (QGuiApplication::clipboard()->image().isNull()) {
+        clipboardEmptyNotice();
+        return false;
+    }
     pbpastetobut1->setEnabled(true);
     return true;
 }

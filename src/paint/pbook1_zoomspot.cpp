@@ -102,6 +102,17 @@ void TPbook1::armZoomSpot(int code)
     butzoomspot->setEnabled(false);
 }
 
+void TPbook1::disarmZoomSpot()
+{
+    if (zoomspotcode || butzoomspot->isEnabled())
+        return;
+    for (QAction* item : {Zoomx81, Zoomx41, Zoomx21})
+        item->setChecked(false);
+    butzoomspot->setEnabled(true);
+    zmbuton->setEnabled(true);
+    pagetools->overlay->clearFrame();
+}
+
 void TPbook1::zoomSpotMove(int x, int y)
 {
     const zoomspot::Magnification m = zoomspot::magnificationOf(Form3->toolcode);
@@ -113,6 +124,8 @@ void TPbook1::zoomSpotUp(int x, int y)
     ptbox1->unsetCursor();
     const int code = Form3->toolcode;
     mousedown = false;
+    // The press began a stroke; the next shape starts where it is pressed.
+    stroking = false;
     dozoomspot(x, y, code);
     Form3->toolcode = toolcodes::None;
     ScrollBox1->horizontalScrollBar()->setValue(0);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -9,9 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -117,8 +116,7 @@ Tstation1::Tstation1(QWidget* parent) : QWidget(parent)
     SpeedButton1 = captionedButton(this, "SpeedButton1", tr("Choose fade color"));
     SpeedButton5 = captionedButton(this, "SpeedButton5", tr("Load image"));
     SpeedButton6 = captionedButton(this, "SpeedButton6", tr("New page"));
-    BitBtn2 = named(new QPushButton(tr("=>>"), this), QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(tr("Grab Image from Paint"));
+    BitBtn2 = captionedButton(this, "BitBtn2", tr("=>>"), tr("Grab Image from Paint"));
     SpeedButton4 = captionedButton(this, "SpeedButton4", tr("Fade image "));
     SpeedButton3 = captionedButton(this, "SpeedButton3", tr("Alternate fade"));
     SpeedButton7 = captionedButton(this, "SpeedButton7", tr("capture to clipboard"));
@@ -139,11 +137,10 @@ Tstation1::Tstation1(QWidget* parent) : QWidget(parent)
     bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
     bg1->setRange(0, 100);
     bg1->hide();
-    BitBtn3 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                    QStringLiteral("BitBtn3"));
-    BitBtn3->setToolTip(tr("Load into Paint Book"));
-    BitBtn4 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
-                    QStringLiteral("BitBtn4"));
+    BitBtn3 = captionedButton(this, "BitBtn3", tr("OK"), tr("Load into Paint Book"));
+    BitBtn4 = captionedButton(this, "BitBtn4", tr("Cancel"));
+    for (QToolButton* button : {BitBtn3, BitBtn4})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* controls = new QGridLayout;
     controls->addWidget(new QLabel(tr("Smaller Area =>"), this), 0, 0);
@@ -177,23 +174,26 @@ Tstation1::Tstation1(QWidget* parent) : QWidget(parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &Tstation1::SpeedButton1Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &Tstation1::opit);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tstation1::newPage);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tstation1::BitBtn2Click);
+    connect(BitBtn2, &QToolButton::clicked, this, &Tstation1::BitBtn2Click);
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { dosoften(TrackBar2->value(), false); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { dosoften(TrackBar2->value(), true); });
     connect(SpeedButton7, &QToolButton::clicked, this, &Tstation1::SpeedButton7Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &Tstation1::SpeedButton8Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tstation1::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn3, &QToolButton::clicked, this, &Tstation1::BitBtn3Click);
+    connect(BitBtn4, &QToolButton::clicked, this, &QWidget::close);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         Panel3->move(0, 0);
         Panel3->show();
         Panel3->raise();
     });
-    connect(BitBtn1, &QPushButton::clicked, Panel3, &QWidget::hide);
+    connect(BitBtn1, &QToolButton::clicked, Panel3, &QWidget::hide);
     for (QSlider* bar : {TrackBar1, TrackBar2})
         connect(bar, &QSlider::valueChanged, bar, [bar](int v) { bar->setToolTip(QString::number(v)); });
 
     applyIcons(this);
+    // Every command of the window looks alike: its picture beside its caption.
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     platform::setStayOnTop(this);
     platform::centreOnScreen(this);
 }
@@ -217,8 +217,7 @@ void Tstation1::buildHelpPanel()
     Image4 = named(new platform::ImageControl(Panel3), QStringLiteral("Image4"));
     Image4->setBitmap(helpSample());
     Image4->setFixedSize(160, 100);
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), Panel3),
-                    QStringLiteral("BitBtn1"));
+    BitBtn1 = captionedButton(Panel3, "BitBtn1", tr("OK"));
     auto* layout = new QVBoxLayout(Panel3);
     layout->addWidget(Memo1, 1);
     layout->addWidget(new QLabel(tr("Samples"), Panel3));
@@ -294,8 +293,13 @@ void Tstation1::opit()
     if (name.isEmpty())
         return;
     // The picture service tells the user why a file cannot be read; the
-    // fader's picture then stays as it was.
-    if (!picform1->openthefile(name))
+    // fader's picture then stays as it was. The fader wants the picture at its
+    // own size, whatever reduction the image browser is set to for its JPEGs.
+    const int browserScale = picform1->Scale->currentIndex();
+    picform1->Scale->setCurrentIndex(0);
+    const bool opened = picform1->openthefile(name);
+    picform1->Scale->setCurrentIndex(browserScale);
+    if (!opened)
         return;
     picform1->cnvtbit();
     fadetocolor = false;
@@ -361,6 +365,7 @@ void Tstation1::SpeedButton8Click()
 void Tstation1::BitBtn3Click()
 {
     TPbook1* main = Pbook1;
+    main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->ptbox1->setBitmap(Image1->bitmap().copy());
     main->ptbox1->resize(main->ptbox1->bitmap().size());

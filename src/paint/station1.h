@@ -12,7 +12,6 @@ class QColorDialog;
 class QFrame;
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QSlider;
 class QTextEdit;
 class QToolButton;
@@ -38,7 +37,7 @@ public:
     QFrame* Panel3 = nullptr; // help
     QTextEdit* Memo1 = nullptr;
     platform::ImageControl* Image4 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // the help panel's "OK"
+    QToolButton* BitBtn1 = nullptr; // the help panel's "OK"
     QToolButton* SpeedButton1 = nullptr; // "Choose fade color"
     QToolButton* SpeedButton2 = nullptr; // help
     QToolButton* SpeedButton3 = nullptr; // "Alternate fade"
@@ -47,9 +46,9 @@ public:
     QToolButton* SpeedButton6 = nullptr; // "New page"
     QToolButton* SpeedButton7 = nullptr; // "capture to clipboard"
     QToolButton* SpeedButton8 = nullptr; // "Save to disk"
-    QPushButton* BitBtn2 = nullptr; // "=>>"
-    QPushButton* BitBtn3 = nullptr; // "OK"
-    QPushButton* BitBtn4 = nullptr; // "Cancel"
+    QToolButton* BitBtn2 = nullptr; // "=>>"
+    QToolButton* BitBtn3 = nullptr; // "OK"
+    QToolButton* BitBtn4 = nullptr; // "Cancel"
     QColorDialog* ColorDialog1 = nullptr;
 
     platform::TColor fadeColour() const { return fadecolour_; }

@@ -80,36 +80,4 @@ void writeClipboardBitmap(const QImage& bitmap)
     QGuiApplication::clipboard()->setImage(bitmap.copy());
 }
 
-ClipboardKeeper::ClipboardKeeper()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || data->formats().isEmpty())
-        return;
-    empty_ = false;
-    if (data->hasImage())
-        image_ = qvariant_cast<QImage>(data->imageData());
-    for (const QString& format : data->formats()) {
-        if (data->hasImage() && format.startsWith(QLatin1String("image/")))
-            continue; // given back through the image itself
-        if (format == QLatin1String("application/x-qt-image"))
-            continue;
-        formats_.append({format, data->data(format)});
-    }
-}
-
-void ClipboardKeeper::restore() const
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (empty_) {
-        clipboard->clear();
-        return;
-    }
-    auto* data = new QMimeData;
-    if (!image_.isNull())
-        data->setImageData(image_);
-    for (const auto& [format, bytes] : formats_)
-        data->setData(format, bytes);
-    clipboard->setMimeData(data);
-}
-
 } // namespace platform

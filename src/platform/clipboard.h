@@ -1,11 +1,7 @@
-// The system clipboard as the windows use it: a bitmap read or written whole,
-// and the user's contents kept aside while a command borrows the clipboard.
+// The system clipboard as the windows use it: a bitmap read or written whole.
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
 
 namespace platform {
 
@@ -30,18 +26,5 @@ ClipboardBitmap readClipboardBitmap();
 
 // Replaces the clipboard's contents with a copy of bitmap.
 void writeClipboardBitmap(const QImage& bitmap);
-
-// Everything the clipboard held when made, put back by restore(): a command
-// that passes a picture through the clipboard leaves the user's own there.
-class ClipboardKeeper {
-public:
-    ClipboardKeeper();
-    void restore() const;
-
-private:
-    bool empty_ = true;
-    QImage image_;
-    QList<QPair<QString, QByteArray>> formats_;
-};
 
 } // namespace platform

@@ -300,11 +300,14 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     Pbook1->Edit6->setText(QStringLiteral("400"));
     EXPECT_EQ(Pbook1->pasterotedit1->value(), 360);
 
+    // The rotation starts from the clip's own picture, which the program
+    // holds: an emptied clipboard takes nothing from it.
+    Pbook1->Edit6->setText(QStringLiteral("90"));
     QApplication::clipboard()->clear();
-    const QImage clipBefore = Pbook1->clpmap1->bitmap();
-    testenv::answerNextModal(QStringLiteral("OK"));
     Pbook1->SpeedButton18->click();
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
 TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)

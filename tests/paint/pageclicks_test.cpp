@@ -1,0 +1,262 @@
+// The paint page driven as a user drives it: every click goes to the widget
+// lying on top at that point (the curve's handles, the page, the panels).
+#include "paintfixture.h"
+#include "userclicks.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/clpform1.h"
+#include "browser/picform1.h"
+#include "paint/aboutform.h"
+#include "paint/colortint1.h"
+#include "paint/station1.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+QImage filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A picture whose rows read differently left to right, large enough to be
+// shown at its own size (a clip is shown 10 x 10 at least).
+QImage asymmetric()
+{
+    QImage image(12, 10, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 20, y * 25, 100));
+    return image;
+}
+
+QImage mirroredByHand(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out.setPixel(image.width() - 1 - x, y, image.pixel(x, y));
+    return out;
+}
+
+bool samePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class PageClicks : public PaintTest {
+protected:
+    static void userClick(QPoint p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        userclicks::click(pageWidget(), p, button);
+    }
+    static void userMove(QPoint p) { userclicks::move(pageWidget(), p); }
+    static void userDrag(QPoint from, QPoint to) { userclicks::drag(pageWidget(), from, to); }
+    static QWidget* topAt(QPoint p) { return userclicks::hitAt(pageWidget(), p).widget; }
+    static void pasteFromClipboard(const QImage& picture)
+    {
+        QApplication::clipboard()->setImage(picture);
+        userclicks::clickControl(Pbook1->butpaste);
+        ASSERT_TRUE(Form3->pasting);
+    }
+};
+
+// A picked handle stays where it was while its point follows the mouse, so the
+// drop and a right click on any handle reach the page.
+TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEndsTheCurve)
+{
+    newPage(300, 250);
+    Form3->selectTool(12);
+    userDrag({100, 100}, {160, 100}); // P0 (100, 100), P3 (160, 100), P1 (120, 80), P2 (140, 120)
+    ASSERT_EQ(topAt({140, 120}), Pbook1->bezhandles[3]);
+
+    userClick({140, 120}); // picks P2
+    userMove({101, 101});
+    userMove({100, 100});
+    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(132, 112)); // not yet moved
+    // The drop lands on P0's handle, which lies there; it drops P2 all the same.
+    ASSERT_EQ(topAt({100, 100}), Pbook1->bezhandles[0]);
+    userClick({100, 100});
+    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(92, 92));
+    EXPECT_EQ(Pbook1->bezpoints[3], QPoint(100, 100));
+
+    // The right click lies on P3's handle and ends the curve.
+    ASSERT_EQ(topAt({160, 100}), Pbook1->bezhandles[1]);
+    userClick({160, 100}, Qt::RightButton);
+    for (QWidget* handle : Pbook1->bezhandles)
+        EXPECT_FALSE(handle->isVisible());
+    // Through P0 (100,100), P1 (120,80), P2 (100,100), P3 (160,100) the curve
+    // starts at P0 and at t = 1/2 lies at (115, 92.5).
+    EXPECT_EQ(page().pixel(100, 100), kBlack);
+    EXPECT_TRUE(page().pixel(115, 92) == kBlack || page().pixel(115, 93) == kBlack);
+    EXPECT_EQ(page().pixel(130, 100), kWhite); // the first curve's middle was never drawn
+}
+
+TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
+{
+    newPage(300, 300);
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
+    userMove({100, 100});
+    userClick({100, 100});
+    ASSERT_TRUE(Pbook1->panelzoomspot->isVisible());
+    Form3->selectTool(5); // rectangle, black pen
+    userDrag({20, 20}, {60, 50});
+    EXPECT_EQ(page().pixel(20, 20), kBlack);
+    EXPECT_EQ(page().pixel(20, 35), kBlack);
+    EXPECT_EQ(page().pixel(90, 90), kWhite); // nothing reaches back to the spot's release
+}
+
+TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
+{
+    newPage(300, 300);
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
+    ASSERT_FALSE(Pbook1->butzoomspot->isEnabled());
+    ASSERT_EQ(Form3->toolcode, 201);
+
+    QAbstractButton* pencil = userclicks::buttonWithHint(Pbook1, QStringLiteral("Pencil"));
+    ASSERT_NE(pencil, nullptr);
+    userclicks::clickControl(pencil);
+    EXPECT_TRUE(Pbook1->butzoomspot->isEnabled());
+    EXPECT_TRUE(Pbook1->zmbuton->isEnabled());
+    EXPECT_FALSE(Pbook1->Zoomx41->isChecked());
+    userClick({150, 150});
+    EXPECT_FALSE(Pbook1->panelzoomspot->isVisible());
+
+    // And the button arms a zoom again.
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
+    EXPECT_EQ(Form3->toolcode, 202);
+}
+
+// The stamp is laid with the floating clip put down first: dragging where the
+// clip lay afterwards neither brings back the page under the stamp nor carries
+// a copy of the clip away.
+TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
+{
+    newPage(300, 300);
+    aboutform->Image1->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
+    pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
+    const QPoint at = Pbook1->clipPagePos();
+
+    userclicks::chooseFromPopup(QStringLiteral("Paste very dark"),
+                                [] { userclicks::clickControl(Pbook1->SpeedButton57); });
+    // Strength 5 (amount 180) at the logo's bottom-right pixel (278, 278):
+    // N = 240 + round(21 * 21 / 120) = 244, 255 - 255 * 180 / 244 = 66.9 -> 67.
+    EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
+    EXPECT_FALSE(Form3->pasting);
+
+    userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
+    EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
+    EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 0, 0));
+    EXPECT_EQ(page().pixel(at.x() + 60, at.y() + 14), kWhite);
+}
+
+TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
+{
+    newPage(300, 300);
+    pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
+    const QPoint at = Pbook1->clipPagePos();
+
+    colortint1->Image1->setBitmap(page().copy());
+    colortint1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(colortint1));
+    colortint1->SpinEdit4->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
+    userclicks::clickControl(colortint1->BitBtn1);
+    EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
+    EXPECT_FALSE(Form3->pasting);
+
+    userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
+    EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
+    EXPECT_EQ(page().pixel(at.x() + 60, at.y() + 14), kWhite);
+}
+
+TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
+{
+    const QString name = folder.file("wide.jpg");
+    ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
+    picform1->Scale->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    station1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(station1));
+    platform::ui::primeFileDialog(name);
+    userclicks::clickControl(station1->SpeedButton5); // "Load image"
+    EXPECT_EQ(station1->Image1->bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(picform1->Scale->currentIndex(), 2);
+    station1->hide();
+}
+
+// The clip's source is held by the program: Mirror turns it and a second
+// Mirror turns it back; Emboss starts again from the mirrored clip; the
+// user's clipboard is never touched.
+TEST_F(PageClicks, MirrorTurnsTheHeldClipAndEmbossFollowsIt)
+{
+    newPage(60, 40);
+    const QImage picture = asymmetric();
+    pasteFromClipboard(picture);
+    userclicks::clickControl(Pbook1->SpeedButton30); // page "2"
+    QApplication::clipboard()->setText(QStringLiteral("the user's words"));
+
+    ASSERT_TRUE(Pbook1->flpmirbut->isVisible());
+    userclicks::clickControl(Pbook1->flpmirbut);
+    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), mirroredByHand(picture)));
+    userclicks::clickControl(Pbook1->flpmirbut);
+    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), picture));
+    userclicks::clickControl(Pbook1->flpmirbut);
+    userclicks::clickControl(Pbook1->BitBtn19); // "Emboss"
+    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), mirroredByHand(picture)));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's words"));
+}
+
+TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
+{
+    newPage(300, 300);
+    Pbook1->morfimage1 = filled(8, 8, qRgb(1, 2, 3));
+    userclicks::clickControl(Pbook1->SpeedButton23); // the movers' page of the tool pane
+    userclicks::clickControl(Pbook1->pm[0]);
+    ASSERT_EQ(Form3->toolcode, 101);
+    userclicks::clickControl(Pbook1->SpeedButton46); // a page command ends the mover mode
+    EXPECT_TRUE(Pbook1->morfimage1.isNull());
+}
+
+// Another program takes the clipboard back at once: the picture never gets
+// there, and nothing is pasted.
+TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
+{
+    newPage(60, 40);
+    const QString name = folder.file("small.bmp");
+    ASSERT_TRUE(filled(8, 6, qRgb(255, 0, 0)).save(name, "BMP"));
+    const QImage before = page().copy();
+    const bool pasteToFile = Pbook1->pbpastetobut1->isEnabled();
+    QClipboard* clipboard = QApplication::clipboard();
+    const QMetaObject::Connection taken = QObject::connect(clipboard, &QClipboard::dataChanged, [clipboard] {
+        if (!clipboard->image().isNull())
+            clipboard->clear();
+    });
+    platform::ui::primeFileDialog(name);
+    userclicks::clickControl(Pbook1->SpeedButton48); // "Paste from file"
+    QObject::disconnect(taken);
+    EXPECT_TRUE(clpform1->isVisible());
+    EXPECT_EQ(clpform1->Label1->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_FALSE(Form3->pasting);
+    EXPECT_FALSE(Pbook1->pastepanel1->isVisible());
+    EXPECT_EQ(Pbook1->pbpastetobut1->isEnabled(), pasteToFile);
+    EXPECT_EQ(page(), before);
+}
