@@ -53,8 +53,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Tools"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    platform::setStayOnTop(this);
     setFixedSize(127, 388);
     buildControls();
     applyIcons(this);
@@ -460,7 +460,9 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
             hovercolor = platform::fromQRgb(Image3->bitmap().pixel(
                 std::clamp(p.x(), 0, Image3->bitmap().width() - 1),
                 std::clamp(p.y(), 0, Image3->bitmap().height() - 1)));
-        else if (watched == Panel4)
+        // A move over the ribbon that the ribbon leaves unused reaches its
+        // frame panel as well: only the frame's own border is button face.
+        else if (watched == Panel4 && !Image3->geometry().contains(p))
             hovercolor = platform::systemColor(platform::SystemColor::ButtonFace);
         return QWidget::eventFilter(watched, event);
     }
