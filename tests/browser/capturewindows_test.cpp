@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -104,6 +105,31 @@ protected:
 };
 
 } // namespace
+
+// Capture needs a picture in the picture view; anything else is said, not
+// silently passed over.
+TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
+{
+    showPicture(markedPicture(60, 40));
+    picform1->RadioButton1->click(); // "Preview Mode"
+    ASSERT_TRUE(picform1->RadioButton1->isChecked());
+    testenv::answerNextModal(QStringLiteral("b1"));
+    picform1->SpeedButton7->click();
+    EXPECT_FALSE(cappos2->isVisible());
+    EXPECT_EQ(mydialog1->l1->text(), "Capture works on the picture itself.");
+
+    picform1->selectPictureView();
+    picform1->Image1->clear();
+    testenv::answerNextModal(QStringLiteral("b1"));
+    picform1->SpeedButton7->click();
+    EXPECT_FALSE(cappos2->isVisible());
+    EXPECT_EQ(mydialog1->l1->text(), "There is no picture to capture from.");
+
+    showPicture(markedPicture(60, 40));
+    picform1->SpeedButton7->click();
+    EXPECT_TRUE(cappos2->isVisible());
+    cappos2->hide();
+}
 
 TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
