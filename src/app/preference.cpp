@@ -104,6 +104,7 @@ void Tpreference::buildControls()
 
     SpeedButton2 = named(new QToolButton(this), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("..."));
+    SpeedButton2->setToolTip(QStringLiteral("Choose the default web page folder"));
     Label14 = named(new QLabel(this), "Label14");
     grid->addWidget(new QLabel(QStringLiteral("Default Web Page Folder"), this), row, 0);
     grid->addWidget(Label14, row, 1, 1, 2);

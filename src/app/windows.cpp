@@ -35,6 +35,7 @@
 #include "paint/rotateform.h"
 #include "paint/station1.h"
 #include "platform/programfolder.h"
+#include "platform/stayontop.h"
 #include "platform/ui/icontheme.h"
 #include "scrambler/openscramfrm1.h"
 #include "scrambler/savescrambfrm.h"
@@ -121,6 +122,7 @@ void createWindows()
     Transform1 = new TTransform1;
     aboutform = new Taboutform;
     Toolfrm = new TToolfrm;
+    platform::keepOverMainWindow(Pbook1);
 }
 
 void destroyWindows()

@@ -212,7 +212,7 @@ void TForm3::buildPatternPanel()
     backpatbut1 = named(makeToolButton(Panel3, tr("Back"), QString()), QStringLiteral("backpatbut1"));
     backpatbut1->setGeometry(46, 164, 36, 22);
     connect(backpatbut1, &QToolButton::clicked, Panel3, &QWidget::hide);
-    SpeedButton3 = named(makeToolButton(Panel3, tr("?"), QString()), QStringLiteral("SpeedButton3"));
+    SpeedButton3 = named(makeToolButton(Panel3, tr("?"), tr("How to use patterns")), QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(82, 164, 18, 22);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm3::showInstructions);
     patbox1 = named(new platform::ImageControl(Panel3), QStringLiteral("patbox1"));

@@ -57,12 +57,13 @@ Tgradform1::Tgradform1(QWidget* parent) : QWidget(parent)
     });
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A margin all round, so the slider's edge is not the window's.
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     layout->addWidget(Image1);
     layout->addWidget(TrackBar2);
-    setMinimumSize(515, 67);
-    resize(515, 67);
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(515, 67)));
+    resize(minimumSize());
 
     stretchlength = 20;
     stretchcolor();
