@@ -16,6 +16,7 @@
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/windows.h"
+#include "platform/keeponscreen.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
@@ -47,6 +48,7 @@ Tpreference::Tpreference(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("preference"));
     setWindowTitle(QStringLiteral("Preferences"));
     buildControls();
+    platform::scrollWhenTooTall(this);
     platform::centreOnScreen(this);
     loadconfig();
 }

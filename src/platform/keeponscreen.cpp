@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -83,7 +86,9 @@ void place(QWidget* window)
                            frame.right() - window->geometry().right(),
                            frame.bottom() - window->geometry().bottom());
     const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QRect placed = placeOnScreen(frame, window->minimumSize() + extra, screen->availableGeometry(),
+    // What its layout needs to show every control whole, not only what was set.
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
                                        barsBesides(window));
     if (placed.size() != frame.size())
         window->resize(placed.size() - extra);
@@ -149,6 +154,30 @@ void bringOnScreen(QWidget* window)
 {
     if (placeable(window) && !window->isMaximized() && !window->isFullScreen())
         place(window);
+}
+
+void scrollWhenTooTall(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    const QSize size = window->size().expandedTo(window->sizeHint());
+    QWidget* menu = layout->menuBar();
+    layout->setMenuBar(nullptr);
+    auto* inside = new QWidget;
+    inside->setObjectName(window->objectName() + QStringLiteral("Inside"));
+    inside->setLayout(layout); // takes the layout and its controls from the window
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inside);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setMenuBar(menu);
+    outer->addWidget(scroll);
+    window->setMinimumSize(0, 0);
+    window->resize(size);
 }
 
 void keepClearOf(QWidget* bar)

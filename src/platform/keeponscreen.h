@@ -31,6 +31,11 @@ void keepWindowsOnScreen();
 // Places a window that is already shown by the same rules.
 void bringOnScreen(QWidget* window);
 
+// Puts the window's controls into a scroll area, so that on a screen too
+// small for them the window still fits and scrolls; its menu bar stays put.
+// The window keeps its size.
+void scrollWhenTooTall(QWidget* window);
+
 // Marks a panel as a tool bar that no other window may open over.
 void keepClearOf(QWidget* bar);
 

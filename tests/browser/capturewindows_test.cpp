@@ -76,7 +76,9 @@ protected:
     // The browser shows picture in its picture view.
     void showPicture(const QImage& picture)
     {
-        QDir::setCurrent(folder.path());
+        // A folder the user chose: the save dialogs start there.
+        QDir(folder.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(folder.file(QStringLiteral("work")));
         const QString file = folder.file("shown.bmp");
         ASSERT_TRUE(platform::writeBmp(picture, file));
         ASSERT_TRUE(picform1->openthefile(file));
@@ -149,7 +151,7 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
     QString proposed;
     answerNextSaveDialog(&proposed, true);
     cappos2->BitBtn2->click();
-    EXPECT_EQ(platform::readBmp(folder.file("clip000.bmp")).convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
     EXPECT_TRUE(cappos2->isVisible());
 

@@ -24,6 +24,11 @@ int main(int argc, char** argv)
     file.close();
     platform += ":configfile=" + config.toLocal8Bit();
 #endif
+    // A home of its own: dialogs and saves that start in the user's folders
+    // must not write into the real one.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", platform);
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
