@@ -206,7 +206,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     }
     EXPECT_EQ(cappos2->SpinEdit5->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
-        EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name;
+        EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
 
 TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
@@ -350,7 +350,7 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     placeArea(cappastefrm, 2, 3, 4, 3);
     cappastefrm->BitBtn1->click();
 
-    platform::ui::primeFileDialog(folder.file("stamped.bmp")); // the browser's own save
+    platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("b1");
@@ -360,8 +360,8 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     for (int y = 3; y < 6; ++y)
         for (int x = 2; x < 6; ++x)
             expected.setPixel(x, y, qRgb(10, 20, 30));
-    EXPECT_EQ(platform::readBmp(folder.file("stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(platform::readBmp(folder.file("work/stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
-    EXPECT_EQ(platform::readBmp(folder.file("tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
+    EXPECT_EQ(platform::readBmp(folder.file("work/tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
     EXPECT_FALSE(cappastefrm->isVisible());
 }
