@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -18,6 +19,8 @@
 #include "animation/screentest1.h"
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
+#include "platform/keeponscreen.h"
+#include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 
 namespace {
@@ -53,6 +56,13 @@ void TAnimCap1::BitBtn10Click()
             height /= 2;
         }
         screentest1->setClientSize(width, height);
+    }
+    // Beside this window, where it hides none of its controls.
+    if (isVisible() && !isMinimized()) {
+        const QScreen* screen = this->screen();
+        if (const std::optional<QPoint> beside = platform::placeBeside(
+                frameGeometry(), platform::expectedFrame(screentest1).size(), screen->availableGeometry()))
+            screentest1->move(*beside);
     }
     screentest1->show();
     stopanimation->setChecked(false);

@@ -180,7 +180,7 @@ QWidget* TScriptwriterfrm1::buildFrameSide()
     column->addStretch(1);
 
     connect(BitBtn3, &QPushButton::clicked, this, &TScriptwriterfrm1::BitBtn3Click);
-    connect(BitBtn11, &QPushButton::clicked, this, &TScriptwriterfrm1::Draw);
+    connect(BitBtn11, &QPushButton::clicked, this, &TScriptwriterfrm1::BitBtn11Click);
     connect(Button2, &QPushButton::clicked, this, &TScriptwriterfrm1::Button2Click);
     return side;
 }

@@ -101,6 +101,7 @@ public:
     void BitBtn13Click(); // Home
     void BitBtn12Click(); // >>
     void BitBtn10Click(); // <<
+    void BitBtn11Click(); // Test Frame Positioning: says so when there is nothing to draw
     void Button2Click();  // C
     void SpeedButton1Click();
 

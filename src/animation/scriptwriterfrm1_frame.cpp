@@ -218,6 +218,20 @@ void TScriptwriterfrm1::Draw()
     showFrame(frame);
 }
 
+void TScriptwriterfrm1::BitBtn11Click()
+{
+    const ScriptFrame frame = frameFromControls();
+    if (!isFile(frame.background) && !isFile(frame.foreground)) {
+        platform::ui::messageBox(this,
+                                 tr("There is nothing to position yet.\nChoose a background picture and a "
+                                    "foreground picture first."),
+                                 tr("Test Frame Positioning"), platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Information);
+        return;
+    }
+    Draw();
+}
+
 void TScriptwriterfrm1::Button2Click()
 {
     Edit3->setText(QStringLiteral("100"));

@@ -169,8 +169,8 @@ QFrame* TSoundfrm::buildPositionPanel()
     SpeedButton2 = toolButton(Panel3, "SpeedButton2", QStringLiteral("Seek"),
                               QStringLiteral("You may have to hit this button several times."));
     BitBtn2 = bitButton(Panel3, "BitBtn2", QStringLiteral("Mark"), QStringLiteral("Mark current position"));
-    BitBtn4 = bitButton(Panel3, "BitBtn4", QStringLiteral("<"));
-    BitBtn1 = bitButton(Panel3, "BitBtn1", QStringLiteral(">"));
+    BitBtn4 = bitButton(Panel3, "BitBtn4", QStringLiteral("<"), QStringLiteral("One frame back"));
+    BitBtn1 = bitButton(Panel3, "BitBtn1", QStringLiteral(">"), QStringLiteral("One frame on"));
     BitBtn3 = bitButton(Panel3, "BitBtn3", QStringLiteral(">>"), QStringLiteral("Step into"));
     for (QPushButton* b : {BitBtn4, BitBtn1, BitBtn3})
         b->setMaximumWidth(40);

@@ -76,8 +76,17 @@ TToolfrm::TToolfrm(QWidget* parent) : QWidget(parent)
     SpeedButton1 = speedButton(this, "SpeedButton1", QStringLiteral("Redo"), QStringLiteral("Redo"));
     undopaste1->setEnabled(false);
     SpeedButton1->setEnabled(false);
+    // The three boxes say what they hold; a box alone says nothing.
+    const auto caption = [this](const char* name, const QString& text, QWidget* buddy) {
+        auto* label = named(new QLabel(text, this), QLatin1String(name));
+        label->setBuddy(buddy);
+        return label;
+    };
+    top->addWidget(caption("targetdirLabel", tr("Folder:"), targetdir));
     top->addWidget(targetdir, 2);
+    top->addWidget(caption("Edit3Label", tr("Series name:"), Edit3));
     top->addWidget(Edit3, 1);
+    top->addWidget(caption("Edit4Label", tr("Frame number:"), Edit4));
     for (QWidget* w : std::initializer_list<QWidget*>{Edit4, UpDown1, SpeedButton3, SpeedButton2, savbut, SpeedButton4,
                                                       undopaste1, SpeedButton1})
         top->addWidget(w);

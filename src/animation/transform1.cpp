@@ -31,6 +31,7 @@
 #include "app/windows.h"
 #include "controls/label3d.h"
 #include "paint/aboutform.h"
+#include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
 #include "platform/spinbutton.h"
@@ -118,6 +119,7 @@ TTransform1::TTransform1(QWidget* parent) : QWidget(parent)
     wire();
     applyIcons(this);
     resize(minimumSizeHint().expandedTo(QSize(980, 700)));
+    platform::scrollWhenTooTall(this);
     FormCreate();
 }
 

@@ -21,7 +21,7 @@ Tlinkform::Tlinkform(QWidget* parent) : QDialog(parent)
     auto* column = new QVBoxLayout(this);
     for (const char* line : {"About to launch your default browser.",
                              "If your browser is not currently active, it could take a while to load",
-                             "If you are using Communicator, you may want to launch it yourself ",
+                             "If you are using a web browser, you may want to launch it yourself ",
                              "first, as it can sometimes take an unusually long time to load via link",
                              "If your browser is currently active, you may need to press \"Refresh\"."})
     {

@@ -18,8 +18,8 @@ Tmydialog1::Tmydialog1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("mydialog1"));
     setWindowTitle(QStringLiteral("INFORMATION"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setStayOnTop(this);
     setFixedSize(462, 167);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

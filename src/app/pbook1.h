@@ -357,6 +357,7 @@ public:
     void checkspin(const QString& text, int& value, QString& normalised);
     void donil(platform::ImageControl* image);
     void showPageSize(); // "Width:" + w + " Height:" + h
+    void showPageExtent(); // "   " + w + "x" + h
     void doprint(); // the print previewer takes a copy of the page and shows
     // The Preferences' Desktop choice applied to banners and browser panels.
     void applyDesktopTheme();
@@ -851,6 +852,7 @@ private:
     void startImageBrowser();
     void refitScrollContent();
     void buildMainMenu();
+    void giveStandardKeys(); // once every menu is built
     void buildPageToolbar();
     void buildSidePanelControls();
     void buildZoomTab();

@@ -67,6 +67,7 @@ void TPbook1::buildAddonsTab()
     tab->addWidget(Panel25, 1);
     auto* support = new QHBoxLayout;
     SpeedButton65 = speedButton(TabSheet5, "SpeedButton65", QStringLiteral("?"));
+    SpeedButton65->setToolTip(QStringLiteral("Open the manual"));
     support->addWidget(SpeedButton65);
     support->addWidget(new QLabel(QStringLiteral("<-Support. Also click below to watch mini help videos."), TabSheet5), 1);
     tab->addLayout(support);

@@ -3,6 +3,7 @@
 #include "app/pbook1.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
+#include "platform/startfolder.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -66,6 +68,22 @@ QImage bufferBitmap()
     return picform1->Image1->bitmap().copy();
 }
 
+// The picture file into the picture buffer. The buffer names the files it
+// cannot open and the damaged GIFs itself; any other damaged picture would
+// leave the buffer empty without a word, so the user is told here.
+bool openIntoBuffer(QWidget* parent, const QString& name)
+{
+    if (picform1->openthefile(name))
+        return true;
+    if (upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
+        platform::ui::messageBox(parent,
+                                 QObject::tr("Cannot open file \"%1\". The picture in it is damaged; "
+                                             "the page is unchanged.")
+                                     .arg(QDir::toNativeSeparators(name)),
+                                 QObject::tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    return false;
+}
+
 } // namespace
 
 bool TPbook1::opdlg()
@@ -93,7 +111,7 @@ bool TPbook1::opdlg()
         picform1->refuseForPage(name);
         return false;
     }
-    if (!picform1->openthefile(name))
+    if (!openIntoBuffer(this, name))
         return false;
     // The browser's hand-over keeps its size limit for every way in.
     return picform1->loadpic();
@@ -118,7 +136,7 @@ void TPbook1::dropEvent(QDropEvent* event)
     if (!checktosave())
         return;
     // An unreadable file leaves the page as it was rather than blank.
-    if (!picform1->openthefile(name))
+    if (!openIntoBuffer(this, name))
         return;
     const QImage picture = bufferBitmap();
     if (picture.isNull())
@@ -190,7 +208,9 @@ void TPbook1::NewStandardPage()
 
 void TPbook1::SaveImage1Click()
 {
-    const QString name = plainSaveName(windowTitle());
+    // The messages name the whole path: the user has to find the file.
+    const QString name = QDir::toNativeSeparators(
+        QDir(platform::userStartFolder()).absoluteFilePath(plainSaveName(windowTitle())));
     // A failed write must not be reported as saved: the page stays modified.
     if (platform::CodecResult result; !platform::writeBmp(ptbox1->bitmap(), name, &result)) {
         platform::ui::showCannotCreate(this, name, result.message);

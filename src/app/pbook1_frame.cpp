@@ -20,7 +20,7 @@
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
-#include "platform/stayontop.h"
+#include "platform/keeponscreen.h"
 #include "platform/ui/named.h"
 
 using platform::ui::named;
@@ -109,7 +109,10 @@ void TPbook1::buildFrame()
     buildTextMenu();
     buildPopupMenu4();
     buildHandoverControls();
-    platform::keepStayOnTopClear(menuBar());
+    giveStandardKeys();
+    // No window of the program opens over the menus or the page tool bar.
+    platform::keepWindowsOnScreen();
+    platform::keepClearOf(Panel3);
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.
     CoolBar1->setFixedWidth(std::max(70, CoolBar1->minimumSizeHint().width()));

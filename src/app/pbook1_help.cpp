@@ -42,7 +42,7 @@ void TPbook1::openManualPage(LinkHolder* holder, QCheckBox* linkMade, const QStr
         opened = QFileInfo::exists(holder->target()) && holder->open();
     }
     if (!opened)
-        mydialog1->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using explorer, click on"),
+        mydialog1->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),
                         page + QStringLiteral(" in your manual folder"), QString(), QString(), Tmydialog1::OkOnly);
 }
 

@@ -158,6 +158,21 @@ void TPbook1::buildMainMenu()
     on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &TPbook1::NoneStayOnTop1Click);
 }
 
+void TPbook1::giveStandardKeys()
+{
+    // The keys a user of this desktop presses for these commands everywhere.
+    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+        {"NewImagePage1", QKeySequence::New},   {"OpenImageFile1", QKeySequence::Open},
+        {"SaveImage1", QKeySequence::Save},     {"SaveImageAs1", QKeySequence::SaveAs},
+        {"PrintOptions1", QKeySequence::Print}, {"Undo1", QKeySequence::Undo},
+        {"Redo1", QKeySequence::Redo},          {"Cut1", QKeySequence::Cut},
+        {"Copy1", QKeySequence::Copy},          {"Paste1", QKeySequence::Paste},
+        {"Exit1", QKeySequence::Quit},
+    };
+    for (const auto& [name, key] : keys)
+        MainMenu1->findChild<QAction*>(QLatin1String(name))->setShortcuts(key);
+}
+
 void TPbook1::ToolsMenuShow()
 {
     const std::pair<QAction*, bool> marks[] = {

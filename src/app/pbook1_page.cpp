@@ -55,6 +55,8 @@ bool TPbook1::initpages()
     redoptb1->setEnabled(true);
 
     zm1->setZoomValue(zm1spin->value());
+    // Every command that gives the page a new size refits it here.
+    showPageExtent();
     if (wasMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     return true;
@@ -126,12 +128,17 @@ void TPbook1::showPageSize()
     pagesizepanel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
 }
 
-void TPbook1::resizeEvent(QResizeEvent* event)
+void TPbook1::showPageExtent()
 {
-    QMainWindow::resizeEvent(event);
     const QImage& page = ptbox1->bitmap();
     if (!page.isNull())
         pagesizepanel->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+}
+
+void TPbook1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    showPageExtent();
 }
 
 bool TPbook1::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,7 @@
 #include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/windows.h"
+#include "platform/keeponscreen.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
@@ -47,6 +48,7 @@ Tpreference::Tpreference(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("preference"));
     setWindowTitle(QStringLiteral("Preferences"));
     buildControls();
+    platform::scrollWhenTooTall(this);
     platform::centreOnScreen(this);
     loadconfig();
 }
@@ -104,6 +106,7 @@ void Tpreference::buildControls()
 
     SpeedButton2 = named(new QToolButton(this), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("..."));
+    SpeedButton2->setToolTip(QStringLiteral("Choose the default web page folder"));
     Label14 = named(new QLabel(this), "Label14");
     grid->addWidget(new QLabel(QStringLiteral("Default Web Page Folder"), this), row, 0);
     grid->addWidget(Label14, row, 1, 1, 2);

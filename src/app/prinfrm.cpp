@@ -21,7 +21,9 @@
 #include "app/windows.h"
 #include "controls/label3d.h"
 #include "platform/imagecontrol.h"
+#include "platform/keeponscreen.h"
 #include "platform/raster/bitmap.h"
+#include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
 
@@ -231,7 +233,6 @@ void TPrinfrm::handOver(const QImage& page)
     if (faxRunning_)
         return;
     Image1->setBitmap(page);
-    move(0, 0);
     zoom->setChecked(false);
 
     const int w = page.width(), h = page.height();
@@ -258,6 +259,10 @@ void TPrinfrm::handOver(const QImage& page)
     pgwid->setValue(sheet.width());
     pghit->setValue(sheet.height());
 
+    if (!isVisible()) {
+        sheetLayout();
+        platform::centreOnScreen(this);
+    }
     show();
     raise();
     activateWindow();
@@ -266,9 +271,10 @@ void TPrinfrm::handOver(const QImage& page)
 
 void TPrinfrm::formShow()
 {
-    move(0, 0);
     sheetLayout();
     zoomit();
+    // The sheet may have grown the window past the screen's edge.
+    platform::bringOnScreen(this);
 }
 
 void TPrinfrm::sheetLayout()

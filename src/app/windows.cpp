@@ -37,6 +37,7 @@
 #include "paint/rotateform.h"
 #include "paint/station1.h"
 #include "platform/programfolder.h"
+#include "platform/stayontop.h"
 #include "platform/ui/icontheme.h"
 #include "scrambler/openscramfrm1.h"
 #include "scrambler/savescrambfrm.h"
@@ -130,6 +131,7 @@ void createWindows(const MadeWindow& madeWindow)
     make(Transform1, "TTransform1");
     make(aboutform, "Taboutform");
     make(Toolfrm, "TToolfrm");
+    platform::keepOverMainWindow(Pbook1);
 }
 
 void destroyWindows()

@@ -37,10 +37,10 @@ QString instructionsLine()
         "<br><hr><font size=-1>INSTRUCTIONS:<br><li>To Load an Image into the Paint Program, right click on "
         "the image to copy,then click the \"Paste into Paint\" Button at the top of the window.<li>If the "
         "file is on your disk, then you can \"copy shortcut\" instead to preserve the file name. <li>Also you "
-        "may drag files from your desktop or explorer onto this page such as HTML documents Word Docs or "
+        "may drag files from your desktop or file manager onto this page such as HTML documents Word Docs or "
         "almost any file then copy the images into the paint program in this way. You can also drag folders "
-        "onto this page, and they will be displayed as they are in Explorer, then right click for menu.<li> "
-        "You can also press Alt-Prt Scr in any Windows program to capture the current window and then paste "
+        "onto this page, and they will be displayed as they are in your file manager, then right click for menu.<li> "
+        "You can also press your desktop's screenshot key in any program to capture the current window and then paste "
         "it here or load the web page into the preview area and press the \"C\" button at the top of the "
         "window to clip the contents of the window.<br>(Remove this hint in Preferences in the main "
         "program.)</font> </body></HTML>");

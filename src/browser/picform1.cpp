@@ -34,7 +34,9 @@
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
+#include "platform/keeponscreen.h"
 #include "platform/programfolder.h"
+#include "platform/startfolder.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/heldstatus.h"
 #include "platform/ui/menuitem.h"
@@ -159,6 +161,7 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     homepage = defaultHomeAddress();
     EditFavbut->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
     setmask();
+    DirectoryListBox1->setDirectory(platform::userStartFolder());
     mrb->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
     SpeedButton21->setEnabled(mrb->isEnabled());
     {
@@ -171,6 +174,7 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
 void Tpicform1::buildToolBar()
 {
     Panel2 = panel(this, "Panel2");
+    platform::keepClearOf(Panel2);
     auto* rows = new QVBoxLayout(Panel2);
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(2);
@@ -284,7 +288,7 @@ void Tpicform1::buildSlidePanels()
     SpeedButton19 = toolButton(Panel4, slides, "SpeedButton19", QStringLiteral("<<"), QStringLiteral("Next Slide"));
     SpeedButton3 = toolButton(Panel4, slides, "SpeedButton3", tr("Stop"),
                               QStringLiteral("Stop the thumbnail or Slideshow process."));
-    SpeedButton41 = toolButton(Panel4, slides, "SpeedButton41", QStringLiteral("X"), QString());
+    SpeedButton41 = toolButton(Panel4, slides, "SpeedButton41", QStringLiteral("X"), QStringLiteral("Close the slide show panel"));
     slides->addStretch(1);
     for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
         b->setEnabled(false);
@@ -325,7 +329,7 @@ void Tpicform1::buildListControls()
     auto* pages = new QVBoxLayout(Panel12);
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel(QStringLiteral("Page List"), Panel12), 1);
-    SpeedButton34 = toolButton(Panel12, title, "SpeedButton34", QStringLiteral("X"), QString());
+    SpeedButton34 = toolButton(Panel12, title, "SpeedButton34", QStringLiteral("X"), QStringLiteral("Close the page list"));
     pages->addLayout(title);
     ListBox3 = named(new QListWidget(Panel12), QStringLiteral("ListBox3"));
     ListBox3->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -435,7 +439,7 @@ void Tpicform1::buildMenus()
     BrosweDatabse1 =
         platform::ui::addNamedItem(View1, "BrosweDatabse1", QStringLiteral("&View Selected Files Menu - Database Related"));
     SlideShowMenu1 = platform::ui::addNamedItem(View1, "SlideShowMenu1", QStringLiteral("&Slide Show Menu..."));
-    N14 = platform::ui::addNamedItem(View1, "N14", QStringLiteral("Explorer"));
+    N14 = platform::ui::addNamedItem(View1, "N14", QStringLiteral("File Manager"));
     Usenet1 = platform::ui::addNamedItem(View1, "Usenet1", QStringLiteral("Usenet"));
 
     QMenu* programs = MainMenu1->addMenu(QStringLiteral("&Programs"));

@@ -182,7 +182,7 @@ public:
     QAction* C1 = nullptr; // "Clip"
     QAction* PasteIntoPaint1 = nullptr;
     QAction* Usenet1 = nullptr;
-    QAction* N14 = nullptr; // "Explorer"
+    QAction* N14 = nullptr; // "File Manager"
     QAction* ImageBrowser1 = nullptr;
     QAction* ImageScrambler1 = nullptr;
     QAction* Segmorph1 = nullptr;

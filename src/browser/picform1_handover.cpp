@@ -30,7 +30,7 @@ void Tpicform1::showTooLargeForPage()
 {
     mydialog1->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
                     QStringLiteral("You will need to reduce the image size first"),
-                    QStringLiteral("Windows will not allocate that much memory"),
+                    QStringLiteral("The system will not allocate that much memory"),
                     QStringLiteral("to this computer program. Use the file browser"),
                     QStringLiteral("and then reduce the image first"), Tmydialog1::OkOnly);
 }

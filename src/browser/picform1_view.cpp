@@ -245,7 +245,7 @@ void Tpicform1::showMemoryStatus()
     const std::optional<platform::MemoryStatus> memory = platform::memoryStatus();
     if (!memory)
         return;
-    const QString text = QStringLiteral("Total physical memory available to Windows:") +
+    const QString text = QStringLiteral("Total physical memory available:") +
                          QLocale(QLocale::English).toString(memory->totalKb) + QStringLiteral(" KB") +
                          QString(5, QLatin1Char(' ')) + QStringLiteral("memory in use: ") +
                          QStringLiteral("%1 %").arg(memory->loadPercent);

@@ -22,6 +22,7 @@
 
 #include "animation/animcap1.h"
 #include "animation/transform1.h"
+#include "app/mydialog1.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "app/windows.h"
@@ -118,7 +119,16 @@ void Tpicform1::connectCommands()
     click(SpeedButton24, &Tpicform1::SpeedButton24Click);
     click(SpeedButton39, &Tpicform1::selectPictureView);
     connect(SpeedButton7, &QToolButton::clicked, this, [this] {
-        if (Image1->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
+        // The capture box lies over the picture view; in the web view, or
+        // with no picture, there is nothing for it to capture.
+        if (RadioButton1->isChecked())
+            mydialog1->mbox(tr("Capture works on the picture itself."),
+                            tr("Choose \"Crop and Zoom Box\" to show the picture,"), tr("then press Capture again."),
+                            QString(), QString(), 1);
+        else if (Image1->pictureKind() != platform::ImageControl::PictureKind::Bitmap)
+            mydialog1->mbox(tr("There is no picture to capture from."),
+                            tr("Choose a picture in the file list first."), QString(), QString(), QString(), 1);
+        else
             cappos2->show();
     });
     connect(SpeedButton22, &QToolButton::clicked, this, [this] { zmchk2->setChecked(true); });

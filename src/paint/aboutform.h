@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace platform {
 class ImageControl;
 }
@@ -13,4 +15,5 @@ public:
     explicit Taboutform(QWidget* parent = nullptr);
 
     platform::ImageControl* Image1 = nullptr;
+    QPushButton* OKButton = nullptr; // closes the box
 };

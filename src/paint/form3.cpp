@@ -54,8 +54,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Tools"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    platform::setStayOnTop(this);
     setFixedSize(127, 388);
     buildControls();
     applyIcons(this);
@@ -213,7 +213,7 @@ void TForm3::buildPatternPanel()
     backpatbut1 = named(makeToolButton(Panel3, tr("Back"), QString()), QStringLiteral("backpatbut1"));
     backpatbut1->setGeometry(46, 164, 36, 22);
     connect(backpatbut1, &QToolButton::clicked, Panel3, &QWidget::hide);
-    SpeedButton3 = named(makeToolButton(Panel3, tr("?"), QString()), QStringLiteral("SpeedButton3"));
+    SpeedButton3 = named(makeToolButton(Panel3, tr("?"), tr("How to use patterns")), QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(82, 164, 18, 22);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm3::showInstructions);
     patbox1 = named(new platform::ImageControl(Panel3), QStringLiteral("patbox1"));
@@ -461,7 +461,9 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
             hovercolor = platform::fromQRgb(Image3->bitmap().pixel(
                 std::clamp(p.x(), 0, Image3->bitmap().width() - 1),
                 std::clamp(p.y(), 0, Image3->bitmap().height() - 1)));
-        else if (watched == Panel4)
+        // A move over the ribbon that the ribbon leaves unused reaches its
+        // frame panel as well: only the frame's own border is button face.
+        else if (watched == Panel4 && !Image3->geometry().contains(p))
             hovercolor = platform::systemColor(platform::SystemColor::ButtonFace);
         return QWidget::eventFilter(watched, event);
     }

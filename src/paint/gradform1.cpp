@@ -60,12 +60,13 @@ Tgradform1::Tgradform1(QWidget* parent) : QWidget(parent)
     });
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A margin all round, so the slider's edge is not the window's.
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     layout->addWidget(Image1);
     layout->addWidget(TrackBar2);
-    setMinimumWidth(515);
-    resize(515, std::max(67, minimumSizeHint().height()));
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(515, 67)));
+    resize(minimumSize());
 
     stretchlength = 20;
     stretchcolor();

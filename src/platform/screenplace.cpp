@@ -30,9 +30,22 @@ void centreOnScreen(QWidget* window)
     window->move(screen.width() / 2 - frame.width() / 2, screen.height() / 2 - frame.height() / 2);
 }
 
+namespace {
+constexpr char stayOnTopMark[] = "quillStayOnTop";
+}
+
 void setStayOnTop(QWidget* window)
 {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Above every window of the desktop is more than the user asked for: a
+    // tool window of the main window stays above that window only.
+    if (window->windowType() != Qt::Dialog)
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    window->setProperty(stayOnTopMark, true);
+}
+
+bool staysOnTop(const QWidget* window)
+{
+    return window->property(stayOnTopMark).toBool();
 }
 
 } // namespace platform

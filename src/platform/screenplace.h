@@ -23,7 +23,10 @@ std::optional<QPoint> placeBeside(const QRect& anchor, const QSize& size, const 
 // left := screen width div 2 - width div 2, top likewise.
 void centreOnScreen(QWidget* window);
 
-// Marks a window to stay above the program's ordinary windows.
+// Marks a window to stay above the main window: a tool window (a dialog stays
+// a dialog) that keepOverMainWindow later gives the main window as parent.
 void setStayOnTop(QWidget* window);
+// Whether setStayOnTop marked the window.
+bool staysOnTop(const QWidget* window);
 
 } // namespace platform

@@ -1,39 +1,35 @@
 #include "platform/stayontop.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QMenuBar>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/screenplace.h"
 
 namespace platform {
 
 namespace {
 
 constexpr char normalisedMark[] = "quillNormalisedTopmost";
-constexpr char heldUnderModalMark[] = "quillHeldUnderModal";
-
-// The mark lives on the native window only: changing the widget's own flags
-// would hide and re-create the window, and it would flicker off the screen.
-void setOnTop(QWidget* window, bool on)
-{
-    window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
-    window->setProperty(normalisedMark, !on);
-}
 
 bool isStayOnTopWindow(QObject* object)
 {
     if (!object->isWidgetType())
         return false;
     const auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() && (widget->windowFlags() & Qt::WindowStaysOnTopHint);
+    return widget->isWindow() && staysOnTop(widget);
 }
 
-bool isOnTopNow(const QWidget* window)
+// A window stays above the window it is transient for; without one it is an
+// ordinary window that others may cover.
+void setOverParent(QWidget* window, bool on)
 {
-    return window->windowHandle() && (window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QWidget* parent = window->parentWidget();
+    if (!window->windowHandle() || !parent)
+        return;
+    window->windowHandle()->setTransientParent(on ? parent->window()->windowHandle() : nullptr);
+    window->setProperty(normalisedMark, !on);
 }
 
 class RestoreOnActivate : public QObject {
@@ -43,74 +39,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->property(normalisedMark).toBool() && widget->windowHandle())
-                setOnTop(widget, true);
-        }
+        if (event->type() == QEvent::WindowActivate && isStayOnTopWindow(watched)
+            && watched->property(normalisedMark).toBool())
+            setOverParent(static_cast<QWidget*>(watched), true);
         return false;
-    }
-};
-
-class KeepClear : public QObject {
-public:
-    using QObject::QObject;
-    QPointer<QMenuBar> menuBar;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!isStayOnTopWindow(watched))
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-        case QEvent::WindowBlocked:
-            if (isOnTopNow(window)) {
-                setOnTop(window, false);
-                window->setProperty(heldUnderModalMark, true);
-            }
-            break;
-        case QEvent::WindowUnblocked:
-            if (window->property(heldUnderModalMark).toBool() && window->windowHandle()) {
-                window->setProperty(heldUnderModalMark, false);
-                setOnTop(window, true);
-            }
-            break;
-        case QEvent::Show:
-            moveOffMenuBar(window);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    // The show event comes before the window is on the screen, so the move
-    // is never seen.
-    void moveOffMenuBar(QWidget* window) const
-    {
-        if (!menuBar || !menuBar->isVisible() || menuBar->window() == window)
-            return;
-        // What must stay in sight are the menus' titles, not the bar's empty end.
-        QRect titles;
-        for (QAction* menu : menuBar->actions())
-            if (menu->isVisible())
-                titles |= menuBar->actionGeometry(menu);
-        const QRect bar(menuBar->mapToGlobal(titles.topLeft()), titles.size());
-        QRect frame = window->frameGeometry();
-        // A window not shown before does not know its frame yet: its title
-        // bar is taken to be as tall as the menu bar's own window's.
-        if (frame == window->geometry()) {
-            const QWidget* main = menuBar->window();
-            frame.setTop(frame.top() - (main->geometry().top() - main->frameGeometry().top()));
-        }
-        if (frame.intersects(bar))
-            window->move(window->x(), window->y() + bar.bottom() + 1 - frame.top());
     }
 };
 
 } // namespace
+
+void keepOverMainWindow(QWidget* main)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != main && staysOnTop(window) && !window->parentWidget())
+            window->setParent(main, window->windowFlags());
+}
 
 void normaliseStayOnTop()
 {
@@ -120,22 +63,11 @@ void normaliseStayOnTop()
         qApp->installEventFilter(restorer);
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !window->windowHandle()
-            || !(window->windowFlags() & Qt::WindowStaysOnTopHint))
+        if (!window->isVisible() || !staysOnTop(window))
             continue;
-        setOnTop(window, false);
+        setOverParent(window, false);
         window->lower();
     }
-}
-
-void keepStayOnTopClear(QMenuBar* menuBar)
-{
-    static QPointer<KeepClear> keeper;
-    if (!keeper) {
-        keeper = new KeepClear(qApp);
-        qApp->installEventFilter(keeper);
-    }
-    keeper->menuBar = menuBar;
 }
 
 } // namespace platform

@@ -264,6 +264,19 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
     EXPECT_EQ(preview().pixel(269, 190), qRgb(255, 255, 255));
 }
 
+TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
+{
+    screentest1->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    w->Label1->setText(QString());
+    w->Label3->setText(QString());
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
+    w->BitBtn11->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith("There is nothing to position yet.")) << asked[0].toStdString();
+    EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
+}
+
 TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
 {
     QFile broken(pics + "broken.bmp");

@@ -223,3 +223,15 @@ TEST(SlideOrderTest, PingPongsOverTheTickedSlots)
 }
 
 } // namespace
+
+TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
+{
+    for (QWidget* box : std::initializer_list<QWidget*>{Toolfrm->targetdir, Toolfrm->Edit3, Toolfrm->Edit4}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : Toolfrm->findChildren<QLabel*>())
+            if (candidate->buddy() == box)
+                label = candidate;
+        ASSERT_NE(label, nullptr) << box->objectName().toStdString();
+        EXPECT_FALSE(label->text().isEmpty());
+    }
+}

@@ -56,7 +56,9 @@ protected:
     {
         AppTest::SetUp();
         oldCurrent_ = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        // A folder the user chose: the save dialogs start there.
+        QDir(folder.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(folder.file(QStringLiteral("work")));
         Pbook1->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
         Pbook1->initpages();
         Pbook1->pagemodified = false;
@@ -85,19 +87,19 @@ TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
     EXPECT_TRUE(Pbook1->Panel16->isHidden());
     EXPECT_EQ(saveByButton(true), "MyAnimation000.bmp");
     EXPECT_FALSE(Pbook1->Panel16->isHidden());
-    const QString saved = folder.file("MyAnimation000.bmp");
+    const QString saved = folder.file("work/MyAnimation000.bmp");
     EXPECT_EQ(fileStart(saved, 2), "BM");
     EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), Pbook1->ptbox1->bitmap());
     EXPECT_EQ(Pbook1->Image3->bitmap(), Pbook1->ptbox1->bitmap());
     EXPECT_EQ(Pbook1->SavedWidthLabel->text(), "Width: 48");
     EXPECT_EQ(Pbook1->SavedHeightLabel->text(), "Height: 36");
-    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.path()));
+    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.file("work")));
     EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
     EXPECT_EQ(Pbook1->Edit7->text(), "1");
 
     EXPECT_EQ(saveByButton(false), "MyAnimation001.bmp");
     EXPECT_EQ(Pbook1->SpinEdit7->value(), 1); // Cancel keeps the number
-    EXPECT_FALSE(QFile::exists(folder.file("MyAnimation001.bmp")));
+    EXPECT_FALSE(QFile::exists(folder.file("work/MyAnimation001.bmp")));
 
     Pbook1->Edit7->setText("100");
     EXPECT_EQ(saveByButton(false), "MyAnimation100.bmp");
@@ -164,7 +166,7 @@ TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
     answerNextSaveDialog(&proposed, true);
     EXPECT_TRUE(dropImageOn(Pbook1->Image3, dropped));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "MyAnimation000.bmp");
-    EXPECT_EQ(QImage(folder.file("MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
+    EXPECT_EQ(QImage(folder.file("work/MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
     EXPECT_EQ(AnimCap1->directory(), before);
     EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "animation/foldertrio.h"
 #include "animation/transform1.h"
 #include "app/pbook1.h"
+#include "paint/aboutform.h"
 #include "frames.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -366,4 +368,20 @@ TEST_F(TransformTest, TheMainWindowsHiddenButtonShowsTheWindow)
     EXPECT_TRUE(Pbook1->Button9->isHidden());
     Pbook1->Button9->click();
     EXPECT_TRUE(Transform1->isVisible());
+}
+
+TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
+{
+    Transform1->show();
+    Transform1->findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    ASSERT_TRUE(aboutform->isVisible());
+    QStringList texts;
+    for (const QLabel* label : aboutform->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    EXPECT_TRUE(texts.contains("Segmorph")) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.size(), 2);
+    ASSERT_TRUE(aboutform->OKButton->isVisible());
+    QTest::mouseClick(aboutform->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(aboutform->isVisible());
 }

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -259,60 +261,34 @@ TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
 {
     Pbook1->show();
     Form3->show();
-    ASSERT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    ASSERT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
     Pbook1->findChild<QAction*>(QStringLiteral("NoneStayOnTop1"))->trigger();
-    EXPECT_FALSE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Form3->windowHandle()->transientParent(), nullptr);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(Form3, &activate);
-    EXPECT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
 }
 
-// A modal dialog is never hidden under a stay-on-top window: while it is
-// open, the Tools window stays on top no more, and rises again after it.
-TEST_F(AppTest, ModalDialogsAreNeverUnderTheToolsWindow)
-{
-    Pbook1->show();
-    Form3->show();
-    ASSERT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    bool onTopWhileModal = true;
-    QTimer::singleShot(0, [&] {
-        testenv::waitUntil([] { return QApplication::activeModalWidget() == aboutfrm1; }, 5000);
-        onTopWhileModal = Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint;
-        aboutfrm1->accept();
-    });
-    aboutfrm1->exec();
-    EXPECT_FALSE(onTopWhileModal);
-    EXPECT_TRUE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-
-    // One the user has lowered stays lowered.
-    platform::normaliseStayOnTop();
-    QTimer::singleShot(0, [] { testenv::answerNextModal(QStringLiteral("OKButton")); });
-    aboutfrm1->exec();
-    EXPECT_FALSE(Form3->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-}
-
-TEST_F(AppTest, StayOnTopWindowsShowBelowTheMenuBar)
+TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
 {
     Pbook1->show();
     const QRect bar(Pbook1->MainMenu1->mapToGlobal(QPoint(0, 0)), Pbook1->MainMenu1->size());
+    const QRect tools(Pbook1->Panel3->mapToGlobal(QPoint(0, 0)), Pbook1->Panel3->size());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : std::initializer_list<QWidget*>{Form3, station1}) {
         window->show(); // from now on its frame is known
         window->hide();
         window->move(bar.right() - 120, bar.top());
         window->show();
         EXPECT_FALSE(window->frameGeometry().intersects(bar)) << window->objectName().toStdString();
-        EXPECT_EQ(window->x(), bar.right() - 120);
+        EXPECT_FALSE(window->frameGeometry().intersects(tools)) << window->objectName().toStdString();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->objectName().toStdString();
         window->hide();
     }
-    // Elsewhere, and over the bar's empty end past the last menu, a window
-    // shows where it was put.
-    QAction* last = Pbook1->MainMenu1->actions().constLast();
-    const int titlesEnd = Pbook1->MainMenu1->mapToGlobal(Pbook1->MainMenu1->actionGeometry(last).topRight()).x();
-    ASSERT_LT(titlesEnd, bar.right() - 4);
-    for (const QPoint place : {QPoint(bar.left(), bar.bottom() + 40), QPoint(titlesEnd + 2, bar.top())}) {
-        Form3->move(place);
-        Form3->show();
-        EXPECT_EQ(Form3->pos(), place);
-        Form3->hide();
-    }
+    // Elsewhere a window shows where it was put.
+    const QPoint place(bar.left(), tools.bottom() + 40);
+    Form3->move(place);
+    Form3->show();
+    EXPECT_EQ(Form3->pos(), place);
+    Form3->hide();
 }

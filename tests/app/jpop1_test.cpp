@@ -13,7 +13,9 @@
 TEST_F(AppTest, QualityWindowStartsAtFullQuality)
 {
     EXPECT_EQ(jpop1->windowTitle(), "Jpeg Save Image Quality Options");
-    EXPECT_EQ(jpop1->size(), QSize(345, 202));
+    // At least the size it was drawn at; wider where its texts need it.
+    EXPECT_GE(jpop1->width(), 345);
+    EXPECT_GE(jpop1->height(), 202);
     EXPECT_EQ(jpop1->TrackBar1->minimum(), 10);
     EXPECT_EQ(jpop1->TrackBar1->maximum(), 100);
     EXPECT_EQ(jpop1->TrackBar1->tickInterval(), 2);

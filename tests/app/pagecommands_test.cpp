@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -35,6 +37,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "questions.h"
+#include "scopedhome.h"
 
 namespace {
 
@@ -203,15 +206,48 @@ TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsav
 
 TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
 {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("mine"));
+    QDir::setCurrent(folder.file("mine")); // a folder the user chose
     setPage(numbered(5, 4));
     Pbook1->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
     Pbook1->pagemodified = true;
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     Pbook1->SpeedButton42->click();
-    EXPECT_EQ(asked, QStringList{"Saved as cat.bmp"});
-    EXPECT_EQ(platform::readBmp(folder.file("cat.bmp")), numbered(5, 4));
+    EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
+    EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
     EXPECT_FALSE(Pbook1->pagemodified);
+}
+
+// Run from the root or from the program's own folder, the plain save goes
+// where the user keeps pictures: their Pictures folder, else their home.
+TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
+{
+    const ScopedHome home(folder.file("home"));
+    const struct {
+        const char* from;
+        QString current;
+        bool hasPictures;
+        QString written;
+    } cases[] = {
+        {"root", QDir::rootPath(), true, folder.file("home/Pictures/TEMP.bmp")},
+        {"program folder", folder.path(), true, folder.file("home/Pictures/TEMP.bmp")},
+        {"program folder, no Pictures", folder.path(), false, folder.file("home/TEMP.bmp")},
+    };
+    for (const auto& c : cases) {
+        QDir(folder.file("home/Pictures")).removeRecursively();
+        QFile::remove(c.written);
+        if (c.hasPictures)
+            ASSERT_TRUE(QDir(folder.path()).mkpath("home/Pictures"));
+        QDir::setCurrent(c.current);
+        setPage(numbered(3, 3));
+        Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
+        QStringList asked;
+        answerQuestions({"OK"}, &asked);
+        Pbook1->SpeedButton42->click();
+        EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(c.written)}) << c.from;
+        EXPECT_EQ(platform::readBmp(c.written), numbered(3, 3)) << c.from;
+    }
 }
 
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
@@ -423,8 +459,60 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     damaged.write("BM not a bitmap");
     damaged.close();
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
+    QStringList asked;
+    answerQuestions({"OK"}, &asked);
     EXPECT_FALSE(Pbook1->opdlg());
     EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
+}
+
+// A picture cut short opens with what could be read of it, or the user is
+// told that it is damaged and the page stays as it was.
+TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
+{
+    QImage red(20, 10, QImage::Format_RGB32), blue(20, 10, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    blue.fill(qRgb(0, 0, 255));
+    platform::GifAnimationWriter twoFrames;
+    twoFrames.begin();
+    twoFrames.addFrame(red, 100);
+    twoFrames.addFrame(blue, 100);
+    const QByteArray animation = twoFrames.end();
+    const QByteArray single = platform::encodeGif(red);
+    const QByteArray jpeg = platform::encodeJpeg(numbered(64, 48), 90, false);
+    ASSERT_FALSE(animation.isEmpty());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool opens; // else the damaged-file message and the page unchanged
+    } cases[] = {
+        {"cut.jpg", jpeg.left(jpeg.size() * 2 / 3), false},
+        {"cutheader.gif", single.left(10), false},
+        {"cutdata.gif", single.left(single.size() - 6), true},
+        {"cutsecond.gif", animation.left(animation.size() - 4), true},
+    };
+    for (const auto& c : cases) {
+        setPage(numbered(4, 4));
+        Pbook1->pagemodified = false;
+        writeFile(folder.file(c.name), c.bytes);
+        QStringList asked;
+        answerQuestions({"OK"}, &asked, 500);
+        platform::ui::primeFileDialog(folder.file(c.name));
+        trigger("OpenImageFile1");
+        if (c.opens) {
+            EXPECT_TRUE(asked.isEmpty()) << c.name;
+            ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(20, 10)) << c.name;
+            EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
+        } else {
+            ASSERT_EQ(asked.size(), 1) << c.name;
+            EXPECT_TRUE(asked[0].contains("damaged")) << c.name << ": " << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
+            EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(4, 4)) << c.name;
+        }
+        if (c.opens) // the unused answer lapses before the next case
+            testenv::waitUntil([] { return false; }, 600);
+    }
 }
 
 TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
@@ -495,4 +583,52 @@ TEST_F(PageCommands, ToolsConfigurationRoundTrip)
     EXPECT_TRUE(Pbook1->paneltools->isHidden());
     EXPECT_FALSE(Pbook1->panelcolor->isHidden());
     EXPECT_TRUE(Pbook1->ScrollBox1->isHidden());
+}
+
+// The status bar follows the page through every command that gives it a new
+// size, each in turn from the page the one before left.
+TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
+{
+    ASSERT_TRUE(platform::writeBmp(numbered(640, 480), folder.file("big.bmp")));
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        QSize size;
+    } steps[] = {
+        {"Open", [this] {
+             platform::ui::primeFileDialog(folder.file("big.bmp"));
+             trigger("OpenImageFile1");
+         }, {640, 480}},
+        {"New", [] {
+             whenShown(newsizefrm, [] {
+                 newsizefrm->Edit4->setText(QStringLiteral("300"));
+                 newsizefrm->Edit5->setText(QStringLiteral("200"));
+                 newsizefrm->Button1->click();
+             });
+             trigger("NewImagePage1");
+         }, {300, 200}},
+        {"Resize", [] {
+             answerResize(150, 90);
+             trigger("ResizeImage1");
+         }, {150, 90}},
+        {"Rotate", [] { trigger("Rotate90Degrees1"); }, {90, 150}},
+        {"Undo", [] { trigger("Undo1"); }, {150, 90}},
+        {"Paste as New Page", [] {
+             QGuiApplication::clipboard()->setImage(numbered(70, 50));
+             trigger("PasteAsNewPage1");
+         }, {70, 50}},
+    };
+    for (const auto& step : steps) {
+        Pbook1->pagemodified = false; // no save question between the steps
+        step.run();
+        ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), step.size) << step.command;
+        // Either of its two forms: "   640x480" or "Width:640 Height:480".
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))
+                .match(Pbook1->pagesizepanel->text());
+        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << Pbook1->pagesizepanel->text().toStdString();
+        const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
+        const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
+        EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;
+    }
 }

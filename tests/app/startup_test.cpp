@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include "animation/animcap1.h"
 #include "animation/moviedisplay.h"
@@ -46,6 +47,7 @@
 #include "scrambler/scramble1.h"
 #include "text/fontfrm.h"
 #include "appfixture.h"
+#include "platform/screenplace.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/richtext/richedit.h"
@@ -115,7 +117,7 @@ TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), row.className);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint), row.staysOnTop);
+        EXPECT_EQ(platform::staysOnTop(w), row.staysOnTop);
         EXPECT_TRUE(w->isWindow());
         EXPECT_FALSE(w->isVisible());
     }
@@ -192,4 +194,29 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over
     Pbook1->hide();
     destroyWindows();
+}
+
+// The stay-on-top windows stay above the main window only: tool windows (or
+// dialogs) of it, never above every window of the desktop, so a dialog or
+// another window of the program can come in front of them.
+TEST_F(AppTest, StayOnTopWindowsAreToolWindowsOfTheMainWindowOnly)
+{
+    const std::initializer_list<QWidget*> onTop = {Form3,      morfshapeform, ResizeForm,   options1,
+                                                  station1,   cappos1,       colortint1,   gradform1,
+                                                  screentest1, mydialog1,    Soundfrm,     Moviedisplay,
+                                                  cappastefrm, cappos2,      aboutform,    Toolfrm};
+    for (QWidget* window : onTop) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_EQ(window->parentWidget(), Pbook1);
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(window->windowType() == Qt::Tool || window->windowType() == Qt::Dialog);
+    }
+    for (QWidget* other : std::initializer_list<QWidget*>{picform1, AnimCap1, Transform1, preference, aboutfrm1})
+        EXPECT_EQ(other->parentWidget(), nullptr) << other->objectName().toStdString();
+    Pbook1->show();
+    Form3->show();
+    EXPECT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
+    EXPECT_FALSE(Form3->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    Form3->hide();
 }

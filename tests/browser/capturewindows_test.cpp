@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -77,7 +78,9 @@ protected:
     // The browser shows picture in its picture view.
     void showPicture(const QImage& picture)
     {
-        QDir::setCurrent(folder.path());
+        // A folder the user chose: the save dialogs start there.
+        QDir(folder.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(folder.file(QStringLiteral("work")));
         const QString file = folder.file("shown.bmp");
         ASSERT_TRUE(platform::writeBmp(picture, file));
         ASSERT_TRUE(picform1->openthefile(file));
@@ -107,6 +110,31 @@ protected:
 
 } // namespace
 
+// Capture needs a picture in the picture view; anything else is said, not
+// silently passed over.
+TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
+{
+    showPicture(markedPicture(60, 40));
+    picform1->RadioButton1->click(); // "Preview Mode"
+    ASSERT_TRUE(picform1->RadioButton1->isChecked());
+    testenv::answerNextModal(QStringLiteral("b1"));
+    picform1->SpeedButton7->click();
+    EXPECT_FALSE(cappos2->isVisible());
+    EXPECT_EQ(mydialog1->l1->text(), "Capture works on the picture itself.");
+
+    picform1->selectPictureView();
+    picform1->Image1->clear();
+    testenv::answerNextModal(QStringLiteral("b1"));
+    picform1->SpeedButton7->click();
+    EXPECT_FALSE(cappos2->isVisible());
+    EXPECT_EQ(mydialog1->l1->text(), "There is no picture to capture from.");
+
+    showPicture(markedPicture(60, 40));
+    picform1->SpeedButton7->click();
+    EXPECT_TRUE(cappos2->isVisible());
+    cappos2->hide();
+}
+
 TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPicture(60, 40);
@@ -125,7 +153,7 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
     QString proposed;
     answerNextSaveDialog(&proposed, true);
     cappos2->BitBtn2->click();
-    EXPECT_EQ(platform::readBmp(folder.file("clip000.bmp")).convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
     EXPECT_TRUE(cappos2->isVisible());
 
@@ -180,7 +208,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     }
     EXPECT_EQ(cappos2->SpinEdit5->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
-        EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name;
+        EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
 
 TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
@@ -349,7 +377,7 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     placeArea(cappastefrm, 2, 3, 4, 3);
     cappastefrm->BitBtn1->click();
 
-    platform::ui::primeFileDialog(folder.file("stamped.bmp")); // the browser's own save
+    platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("b1");
@@ -359,8 +387,8 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     for (int y = 3; y < 6; ++y)
         for (int x = 2; x < 6; ++x)
             expected.setPixel(x, y, qRgb(10, 20, 30));
-    EXPECT_EQ(platform::readBmp(folder.file("stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(platform::readBmp(folder.file("work/stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
-    EXPECT_EQ(platform::readBmp(folder.file("tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
+    EXPECT_EQ(platform::readBmp(folder.file("work/tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
     EXPECT_FALSE(cappastefrm->isVisible());
 }

@@ -2,11 +2,34 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray platform = "offscreen";
+#ifdef QUILL_TEST_SCREEN_WIDTH
+    // The offscreen platform takes its screen from a configuration file.
+    QTemporaryDir configFolder;
+    const QString config = configFolder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
+                   .arg(QUILL_TEST_SCREEN_WIDTH)
+                   .arg(QUILL_TEST_SCREEN_HEIGHT)
+                   .toUtf8());
+    file.close();
+    platform += ":configfile=" + config.toLocal8Bit();
+#endif
+    // A home of its own: dialogs and saves that start in the user's folders
+    // must not write into the real one.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", platform);
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",

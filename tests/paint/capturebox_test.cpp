@@ -50,7 +50,9 @@ protected:
     void SetUp() override
     {
         PaintTest::SetUp();
-        QDir::setCurrent(folder.path());
+        // A folder the user chose: the save dialog starts there.
+        QDir(folder.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(folder.file(QStringLiteral("work")));
         cappos1->show();
     }
 };
@@ -122,7 +124,7 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
     QString proposed;
     answerNextSaveDialog(&proposed, true);
     cappos1->BitBtn3->click();
-    const QImage saved = platform::readBmp(folder.file("clip000.bmp"));
+    const QImage saved = platform::readBmp(folder.file("work/clip000.bmp"));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "clip000.bmp");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
 }
@@ -161,7 +163,7 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
         answerNextSaveDialog(&proposed, s.save);
         cappos1->BitBtn3->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
-        EXPECT_EQ(QFileInfo::exists(folder.file(s.proposed)), s.save) << s.proposed;
+        EXPECT_EQ(QFileInfo::exists(folder.file("work/" + QLatin1String(s.proposed))), s.save) << s.proposed;
     }
     // The frame edit is not moved on by a capture.
     EXPECT_EQ(cappos1->Edit4->text(), "7");

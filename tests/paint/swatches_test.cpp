@@ -139,3 +139,33 @@ TEST_F(PaintTest, WindowsColorsUncoversTheGridUntilTheSwatchesComeBack)
     Pbook1->SpeedButton47->click();
     EXPECT_TRUE(Pbook1->Panel4->isVisible());
 }
+
+// Both colour ribbons, the Tools window's and the side panel's, are picked
+// from by moving the mouse onto a colour and clicking it there.
+TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
+{
+    Form3->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
+    Pbook1->CoolBar1->show();
+    testenv::waitUntil([] { return false; }, 30);
+    for (platform::ImageControl* ribbon : {Form3->Image3, Pbook1->Image6}) {
+        ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
+        const struct {
+            QPoint at;
+            Qt::MouseButton button;
+        } clicks[] = {{{10, 5}, Qt::LeftButton}, {{30, 20}, Qt::RightButton}, {{25, 12}, Qt::LeftButton}};
+        for (const auto& c : clicks) {
+            QWidget* window = ribbon->window();
+            const QPoint inWindow = ribbon->mapTo(window, c.at);
+            QWidget* under = window->childAt(inWindow);
+            ASSERT_EQ(under, ribbon) << ribbon->objectName().toStdString();
+            QTest::mouseMove(window, inWindow - QPoint(4, 4));
+            QTest::mouseMove(under, c.at);
+            QTest::mouseClick(under, c.button, {}, c.at);
+            const platform::TColor shown = platform::fromQRgb(ribbon->bitmap().pixel(c.at));
+            EXPECT_NE(shown, platform::systemColor(platform::SystemColor::ButtonFace));
+            EXPECT_EQ(c.button == Qt::LeftButton ? Form3->forecolor : Form3->backcolor, shown)
+                << ribbon->objectName().toStdString() << " at " << c.at.x() << "," << c.at.y();
+        }
+    }
+}

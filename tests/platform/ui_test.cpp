@@ -14,6 +14,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
 #include "platform/ui/rowprogress.h"
+#include "scopedhome.h"
 #include "testenv.h"
 
 namespace ui = platform::ui;
@@ -195,6 +196,46 @@ TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
     EXPECT_EQ(index, 2);
     EXPECT_EQ(seenFilters, (QStringList{"Bitmaps (*.bmp)", "All Files (*.*)"}));
     EXPECT_EQ(seenSelected, "All Files (*.*)");
+}
+
+// A dialog given no folder, or a bare name, starts where the user works; from
+// the root or the program's folder that is their Pictures folder, else home.
+TEST_F(SeamTest, DialogsStartInAFolderTheUserChose)
+{
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    const testenv::TempProgramFolder program;
+    const ScopedHome home(root + "/home");
+    QDir(root).mkpath("chosen");
+    const struct {
+        const char* name;
+        QString current;
+        bool hasPictures;
+        QString proposed; // what the caller gives
+        QString startsIn;
+    } cases[] = {
+        {"root", QDir::rootPath(), true, QString(), root + "/home/Pictures"},
+        {"program folder", QDir(program.path()).canonicalPath(), true, "TEMP.BMP", root + "/home/Pictures"},
+        {"no Pictures", QDir::rootPath(), false, QString(), root + "/home"},
+        {"chosen folder", root + "/chosen", true, "TEMP.BMP", root + "/chosen"},
+        {"named folder", QDir::rootPath(), true, root + "/chosen/a.bmp", root + "/chosen"},
+    };
+    for (const auto& c : cases) {
+        QDir(root + "/home/Pictures").removeRecursively();
+        if (c.hasPictures)
+            QDir(root).mkpath("home/Pictures");
+        QDir::setCurrent(c.current);
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                seen = QDir(dialog->directory()).canonicalPath();
+                dialog->reject();
+            }
+        });
+        ui::getSaveFileName(nullptr, "Save", c.proposed, "Bitmaps (*.bmp)|*.bmp");
+        EXPECT_EQ(seen, c.startsIn) << c.name;
+    }
 }
 
 TEST(MessageBox, ButtonsAreFoundByName)

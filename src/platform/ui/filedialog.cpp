@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QQueue>
 
+#include "platform/startfolder.h"
 #include "platform/ui/filefilter.h"
 
 namespace platform::ui {
@@ -55,11 +56,15 @@ QString accepted(const QString& path, const FileDialogOptions& options)
 
 void placeAt(QFileDialog& dialog, const QString& initialDirOrName)
 {
-    const QFileInfo info(initialDirOrName);
+    // A bare or relative name is taken from where the user works, not from a
+    // folder the program happens to run in.
+    const QString start = userStartFolder();
     if (initialDirOrName.isEmpty()) {
-        dialog.setDirectory(QDir::currentPath());
+        dialog.setDirectory(start);
         return;
     }
+    const QFileInfo given(initialDirOrName);
+    const QFileInfo info = given.isRelative() ? QFileInfo(QDir(start), initialDirOrName) : given;
     if (info.isDir()) {
         dialog.setDirectory(info.absoluteFilePath());
         return;

@@ -1,0 +1,34 @@
+#include "platform/startfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/programfolder.h"
+
+namespace platform {
+
+namespace {
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString left = QFileInfo(a).canonicalFilePath(), right = QFileInfo(b).canonicalFilePath();
+    return !left.isEmpty() && left == right;
+}
+
+} // namespace
+
+QString userStartFolder()
+{
+    const QString current = QDir::currentPath();
+    if (!QDir(current).isRoot() && !sameFolder(current, programFolder())
+        && !sameFolder(current, QCoreApplication::applicationDirPath()))
+        return current;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return QDir::cleanPath(pictures);
+    return QDir::homePath();
+}
+
+} // namespace platform

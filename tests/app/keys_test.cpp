@@ -1,0 +1,128 @@
+// The keys a user of this desktop presses for the standard commands reach
+// the main window's commands, and no key serves two of its items.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/newsizefrm.h"
+#include "app/pbook1.h"
+#include "app/prinfrm.h"
+#include "appfixture.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+QImage numbered(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(0, y, x));
+    return image;
+}
+
+// Presses the standard key on the main window as the user does; false when
+// the desktop has no key for that command.
+bool press(QKeySequence::StandardKey key)
+{
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    if (bindings.isEmpty())
+        return false;
+    const QKeyCombination combination = bindings.first()[0];
+    QTest::keyClick(Pbook1, combination.key(), combination.keyboardModifiers());
+    return true;
+}
+
+class KeysTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Pbook1->show();
+        Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
+        Pbook1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Pbook1));
+        Pbook1->ScrollBox1->setFocus();
+        Pbook1->ptbox1->setBitmap(numbered(3, 2));
+        Pbook1->initpages();
+    }
+};
+
+} // namespace
+
+TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
+{
+    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+        {"NewImagePage1", QKeySequence::New},   {"OpenImageFile1", QKeySequence::Open},
+        {"SaveImage1", QKeySequence::Save},     {"SaveImageAs1", QKeySequence::SaveAs},
+        {"PrintOptions1", QKeySequence::Print}, {"Undo1", QKeySequence::Undo},
+        {"Redo1", QKeySequence::Redo},          {"Cut1", QKeySequence::Cut},
+        {"Copy1", QKeySequence::Copy},          {"Paste1", QKeySequence::Paste},
+        {"Exit1", QKeySequence::Quit},
+    };
+    for (const auto& [name, key] : keys) {
+        const QAction* action = Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
+    }
+    // Every item the menu bar can reach, and every action of the window.
+    QMap<QKeySequence, QStringList> users;
+    QList<QAction*> actions = Pbook1->findChildren<QAction*>();
+    for (QMenu* menu : Pbook1->MainMenu1->findChildren<QMenu*>())
+        actions << menu->actions();
+    for (const QAction* action : std::as_const(actions))
+        for (const QKeySequence& sequence : action->shortcuts())
+            if (!users[sequence].contains(action->objectName()))
+                users[sequence] << action->objectName();
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
+                                       << it.value().join(", ").toStdString();
+}
+
+TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
+{
+    Pbook1->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
+    const QImage turned = Pbook1->ptbox1->bitmap();
+    ASSERT_EQ(turned.size(), QSize(2, 3));
+    ASSERT_TRUE(press(QKeySequence::Undo));
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+    ASSERT_TRUE(press(QKeySequence::Redo));
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), turned);
+
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(press(QKeySequence::Copy));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), turned);
+
+    ASSERT_TRUE(press(QKeySequence::Print));
+    EXPECT_TRUE(Prinfrm->isVisible());
+    Prinfrm->hide();
+}
+
+TEST_F(KeysTest, FileKeysOpenTheirDialogs)
+{
+    Pbook1->pagemodified = false;
+    for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
+        platform::ui::primeFileDialog(QString()); // the user cancels
+        if (press(key))
+            EXPECT_EQ(platform::ui::primedFileDialogCount(), 0) << int(key);
+        platform::ui::clearPrimedFileDialogs();
+    }
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newsizefrm; }, 5000);
+        if (asked)
+            newsizefrm->Button2->click(); // Cancel
+    });
+    ASSERT_TRUE(press(QKeySequence::New));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+}
