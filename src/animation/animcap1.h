@@ -91,7 +91,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QAction* CopyCurrentImage1 = nullptr;        // Edit > "&Copy Current Image"
     QAction* UseListtocreateanimatedgif1 = nullptr; // Gif > "&Use List to create animated gif"
-    QAction* Explorer1 = nullptr; // "Explorer": the image browser's folder in the file manager
+    QAction* Explorer1 = nullptr; // "File Manager": the image browser's folder in the file manager
     QMenu* PopupMenu1 = nullptr;  // small view
     QMenu* PopupMenu2 = nullptr;  // play list
 

@@ -129,7 +129,7 @@ void TAnimCap1::buildMenus()
     add(areas, "ImageScrambler1", QStringLiteral("&Image Scrambler"), [] { scramble1->show(); });
 
     // A menu title that acts at once: it opens no list of items.
-    Explorer1 = MainMenu1->addAction(QStringLiteral("Explorer"));
+    Explorer1 = MainMenu1->addAction(QStringLiteral("File Manager"));
     Explorer1->setObjectName(QStringLiteral("Explorer1"));
     connect(Explorer1, &QAction::triggered, this, [] { picform1->SpeedButton24Click(); });
 

@@ -365,8 +365,6 @@ void Tpicform1::buildLists()
     column->addLayout(memory);
 
     DirectoryListBox1 = named(new FolderListBox(Panel1), QStringLiteral("DirectoryListBox1"));
-    // A folder list starts in the folder the program was started in.
-    DirectoryListBox1->setDirectory(QDir::currentPath());
     DirectoryListBox1->setMinimumHeight(120);
     column->addWidget(DirectoryListBox1, 2);
     FileListBox1 = named(new QListWidget(Panel1), QStringLiteral("FileListBox1"));

@@ -465,7 +465,7 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
     QTemporaryDir browsed;
     picform1->DirectoryListBox1->setDirectory(browsed.path());
     OpenedFiles opened;
-    QAction* explorer = menuTitle(AnimCap1->MainMenu1, "Explorer");
+    QAction* explorer = menuTitle(AnimCap1->MainMenu1, "File Manager");
     ASSERT_NE(explorer, nullptr);
     EXPECT_EQ(explorer->menu(), nullptr) << "a title that acts at once";
     ASSERT_TRUE(clickMenu(AnimCap1->MainMenu1, explorer));

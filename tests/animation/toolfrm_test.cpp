@@ -165,12 +165,15 @@ TEST_F(ToolfrmTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
 
 TEST_F(ToolfrmTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
 {
-    const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 6);
+    const QString work = folder.file("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    const QStringList paths = frames::writeFrames(work, "walk", 6);
     // The windows as the program creates them when started in that folder.
+    QDir::setCurrent(work);
     destroyWindows();
     createWindows();
     EXPECT_TRUE(Toolfrm->targetdir->text().endsWith('/'));
-    EXPECT_EQ(QDir(Toolfrm->targetdir->text()), QDir(folder.path()));
+    EXPECT_EQ(QDir(Toolfrm->targetdir->text()), QDir(work));
 
     Toolfrm->show();
     ASSERT_TRUE(clickOn(Toolfrm->Edit3));
@@ -183,7 +186,7 @@ TEST_F(ToolfrmTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     QAction* gifMaker = Toolfrm->findChild<QAction*>("AnimatedGifMaker1");
     ASSERT_TRUE(clickMenu(Toolfrm->MainMenu1, menuTitle(Toolfrm->MainMenu1, "Other Areas"), gifMaker));
     EXPECT_TRUE(AnimCap1->isVisible());
-    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.path()));
+    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(work));
     EXPECT_EQ(AnimCap1->FileListBox1->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 

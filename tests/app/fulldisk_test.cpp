@@ -84,7 +84,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
         }
         ASSERT_FALSE(asked.isEmpty()) << s.how;
         EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
-                                    .arg(QDir::toNativeSeparators(s.filter ? disk.file(s.file) : s.file),
+                                    .arg(QDir::toNativeSeparators(disk.file(s.file)),
                                          QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << s.how;
         EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;

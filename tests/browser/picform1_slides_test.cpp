@@ -291,7 +291,7 @@ TEST_F(SlideTest, AStatusMessageStaysUntilTheUserActs)
     // Once the user acts in the window, the memory line comes back.
     clickOn(picform1->StatusBar1);
     picform1->repaint();
-    EXPECT_TRUE(picform1->StatusBar1->currentMessage().startsWith("Total physical memory available to Windows:"))
+    EXPECT_TRUE(picform1->StatusBar1->currentMessage().startsWith("Total physical memory available:"))
         << picform1->StatusBar1->currentMessage().toStdString();
     picform1->SpeedButton41->click();
     picform1->hide();

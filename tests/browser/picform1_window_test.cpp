@@ -393,24 +393,3 @@ TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
     EXPECT_EQ(picform1->SpeedButton18->icon().name(), "media-skip-forward");
     EXPECT_EQ(picform1->SpeedButton19->text(), "<<");
 }
-
-TEST_F(BrowserTest, TheWindowIsCentredByTheSizeItIsShownAt)
-{
-    picform1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(picform1));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = picform1->frameGeometry();
-    ASSERT_GT(frame.width(), 1000); // the layout's minimum is wider than the window was made
-    // The window system may set the frame off by the width of its edge.
-    const int edge = (frame.width() - picform1->width()) / 2 + 1;
-    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), edge) << frame.x() << " " << frame.width();
-    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), edge) << frame.y() << " " << frame.height();
-
-    // A later show keeps the place the user gave it.
-    picform1->move(frame.topLeft() + QPoint(30, 20));
-    const QPoint moved = picform1->pos();
-    picform1->hide();
-    picform1->show();
-    EXPECT_EQ(picform1->pos(), moved);
-    picform1->hide();
-}

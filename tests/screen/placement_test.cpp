@@ -102,3 +102,26 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
             owner->hide();
     }
 }
+
+// The browser is made narrower than its layout needs; it is centred across
+// the screen by the size it really shows at, and its height is placed off the
+// main window's bars.
+TEST_F(PlacementTest, TheImageBrowserIsCentredByTheSizeItIsShownAt)
+{
+    picform1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picform1));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = picform1->frameGeometry();
+    ASSERT_GT(frame.width(), 1000); // the layout's minimum is wider than the window was made
+    // The window system may set the frame off by the width of its edge.
+    const int edge = (frame.width() - picform1->width()) / 2 + 1;
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), edge) << frame.x() << " " << frame.width();
+
+    // A later show keeps the place the user gave it.
+    picform1->move(frame.topLeft() + QPoint(30, 20));
+    const QPoint moved = picform1->pos();
+    picform1->hide();
+    picform1->show();
+    EXPECT_EQ(picform1->pos(), moved);
+    picform1->hide();
+}
