@@ -281,7 +281,7 @@ void Tpicform1::gobrowser(const QString& address)
 void Tpicform1::startbrow()
 {
     Panel11->show();
-    gobrowser(startpage);
+    WebBrowser1->navigateWhenShown(startpage);
 }
 
 void Tpicform1::SpeedButton24Click()

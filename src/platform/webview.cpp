@@ -14,6 +14,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 #include "platform/picturemail.h"
 #include "platform/ui/filedialog.h"
 
@@ -178,6 +180,7 @@ void WebView::makeView()
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         busy_ = false;
         emit navigateComplete(view_->url(), ok);
+        notedPageDone();
     });
 
     // A local page reads no other local file and nothing from the network;
@@ -191,6 +194,28 @@ void WebView::makeView()
                 if (request->page() == page)
                     askForDownload(request);
             });
+
+    if (!pending_.isEmpty()) {
+        loadingNoted_ = true;
+        // Connected after the owner's handlers, so a refusal is known here;
+        // a refused page never finishes loading.
+        connect(this, &WebView::beforeNavigate, this, [this](const QUrl&, bool* cancel) {
+            if (*cancel && loadingNoted_)
+                QMetaObject::invokeMethod(this, &WebView::notedPageDone, Qt::QueuedConnection);
+        });
+        view_->setUrl(std::exchange(pending_, QUrl()));
+    }
+}
+
+void WebView::notedPageDone()
+{
+    if (!loadingNoted_)
+        return;
+    loadingNoted_ = false;
+    if (!afterNoted_.isEmpty()) {
+        busy_ = true;
+        view_->setUrl(std::exchange(afterNoted_, QUrl()));
+    }
 }
 
 // A page saves nothing unasked: the user names the file, or the download is
@@ -225,18 +250,40 @@ void WebView::askForDownload(QWebEngineDownloadRequest* request)
 
 WebView::~WebView() = default;
 
-void WebView::navigate(const QString& addressOrPath)
+namespace {
+
+QUrl addressUrl(const QString& addressOrPath)
 {
-    QUrl url;
     if (QFileInfo(addressOrPath).isAbsolute() && QFileInfo::exists(addressOrPath))
-        url = QUrl::fromLocalFile(addressOrPath);
-    else
-        url = QUrl::fromUserInput(addressOrPath);
-    busy_ = true;
-    view()->setUrl(url);
+        return QUrl::fromLocalFile(addressOrPath);
+    return QUrl::fromUserInput(addressOrPath);
 }
 
-// Before the view exists there is no page, no history and nothing loading.
+} // namespace
+
+void WebView::navigate(const QString& addressOrPath)
+{
+    const QUrl url = addressUrl(addressOrPath);
+    busy_ = true;
+    view();
+    if (loadingNoted_)
+        afterNoted_ = url;
+    else
+        view_->setUrl(url);
+}
+
+void WebView::navigateWhenShown(const QString& addressOrPath)
+{
+    if (view_) {
+        navigate(addressOrPath);
+        return;
+    }
+    pending_ = addressUrl(addressOrPath);
+    busy_ = true;
+}
+
+// Before the view exists there is no page, no history and nothing loading
+// (a noted page loads when the view is made).
 void WebView::goBack()
 {
     if (view_)
@@ -257,13 +304,19 @@ void WebView::refresh()
 
 void WebView::stop()
 {
+    afterNoted_.clear();
     if (view_)
         view_->stop();
     busy_ = false;
 }
 
 bool WebView::busy() const { return busy_; }
-QUrl WebView::location() const { return view_ ? view_->url() : QUrl(); }
+QUrl WebView::location() const
+{
+    if (!afterNoted_.isEmpty())
+        return afterNoted_;
+    return view_ ? view_->url() : pending_;
+}
 QUrl WebView::committedLocation() const { return view_ ? view_->history()->currentItem().url() : QUrl(); }
 QString WebView::locationName() const { return view_ ? view_->title() : QString(); }
 

@@ -21,6 +21,10 @@ public:
 
     // An address or a local file path.
     void navigate(const QString& addressOrPath);
+    // The same, but a view not made yet only notes the address and loads it
+    // when it is first shown or used: a page nobody looks at yet does not
+    // start the web engine.
+    void navigateWhenShown(const QString& addressOrPath);
     void goBack();
     void goForward();
     void refresh();
@@ -66,6 +70,13 @@ private:
     std::function<bool(const QUrl&)> isOwnPage_;
     bool busy_ = false;
     bool offersPictureMail_ = false;
+    QUrl pending_; // noted by navigateWhenShown for the view to come
+    // While the noted page loads, a later address waits for it, so the noted
+    // page is in the history before it, as when it loaded long before.
+    bool loadingNoted_ = false;
+    QUrl afterNoted_;
+    void notedPageDone();
+
 };
 
 } // namespace platform

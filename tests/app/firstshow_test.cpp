@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QWebEngineView>
 #include <iostream>
 
 #include "animation/animcap1.h"
@@ -23,11 +26,17 @@
 
 namespace {
 
-// Shows the main window and waits until the browser has loaded a page.
+// Shows the main window, then opens the image browser from its menu and
+// waits until the browser has loaded a page. Until the browser is opened, its
+// page is only noted: the web engine is not started for a window not on show.
 QUrl showAndLoad()
 {
     QSignalSpy loaded(picform1->WebBrowser1, &platform::WebView::navigateComplete);
     Pbook1->show();
+    testenv::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(picform1->WebBrowser1->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(loaded.count(), 0);
+    Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
         return QUrl();
     return loaded.first().first().toUrl();

@@ -116,3 +116,37 @@ TEST(WebView, BeforeNavigateCanRefuse)
     EXPECT_EQ(asked.first().toLocalFile(), second);
     EXPECT_EQ(view.location().toLocalFile(), first);
 }
+
+// A page noted for later starts no engine while the view is hidden; showing
+// the view loads it, and an address given after it follows it in the history.
+TEST(WebView, NotedPageLoadsWhenShownAndStaysInTheHistory)
+{
+    QTemporaryDir dir;
+    const QString first = writePage(dir, "start.html", "<html><title>start</title></html>");
+    const QString second = writePage(dir, "then.html", "<html><title>then</title></html>");
+
+    for (const bool byShowing : {true, false}) {
+        platform::WebView view;
+        view.resize(400, 300);
+        QList<QUrl> loaded;
+        QObject::connect(&view, &platform::WebView::navigateComplete,
+                         [&](const QUrl& url, bool ok) { if (ok) loaded << url; });
+        view.navigateWhenShown(first);
+        testenv::waitUntil([] { return false; }, 200);
+        EXPECT_EQ(view.findChild<QWebEngineView*>(), nullptr);
+        EXPECT_TRUE(loaded.isEmpty());
+        EXPECT_EQ(view.location().toLocalFile(), first);
+
+        if (byShowing) {
+            view.show();
+            ASSERT_TRUE(testenv::waitUntil([&] { return !loaded.isEmpty(); }, 30000));
+            EXPECT_EQ(loaded.first().toLocalFile(), first);
+        }
+        view.navigate(second);
+        ASSERT_TRUE(testenv::waitUntil([&] { return loaded.contains(QUrl::fromLocalFile(second)); }, 30000));
+        EXPECT_EQ(view.committedLocation().toLocalFile(), second);
+        view.goBack();
+        ASSERT_TRUE(testenv::waitUntil([&] { return view.committedLocation().toLocalFile() == first; }, 30000))
+            << "shown first: " << byShowing;
+    }
+}
