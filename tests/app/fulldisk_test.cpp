@@ -12,22 +12,12 @@
 #include "appfixture.h"
 #include "filecontents.h"
 #include "fulldisk.h"
+#include "testpictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "questions.h"
 
 namespace {
-
-QImage colourful(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb(x * 7, y * 13, (x ^ y) * 3);
-    }
-    return image;
-}
 
 class FullDiskSave : public AppTest {
 protected:

@@ -10,3 +10,15 @@ inline QImage filled(int w, int h, QRgb colour)
     image.fill(colour);
     return image;
 }
+
+// A w x h picture whose neighbouring pixels all differ, so it compresses badly.
+inline QImage colourful(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgb(x * 7, y * 13, (x ^ y) * 3);
+    }
+    return image;
+}

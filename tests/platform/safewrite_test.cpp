@@ -14,6 +14,7 @@
 
 #include "filecontents.h"
 #include "fulldisk.h"
+#include "testpictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
@@ -51,17 +52,6 @@ int closeFull(int fd)
     ::close(fd);
     errno = EDQUOT;
     return -1;
-}
-
-QImage colourful(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb(x * 7, y * 13, (x ^ y) * 3);
-    }
-    return image;
 }
 
 } // namespace
