@@ -90,10 +90,10 @@ void place(QWidget* window)
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
                                        barsBesides(window));
-    if (placed.size() != frame.size())
-        window->resize(placed.size() - extra);
-    if (placed.topLeft() != frame.topLeft())
-        window->move(placed.topLeft()); // a window's position is its frame's
+    // The inside is placed, not the frame: until the window manager has framed
+    // a window, a move of its frame would put the inside where the frame goes.
+    if (placed != frame)
+        window->setGeometry(placed.marginsRemoved(margins));
 }
 
 // The window system's show of a widget's window comes after the widget's own
