@@ -84,7 +84,10 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     BannerPanel = panel(this, "BannerPanel");
     BannerPanel->setFixedHeight(49);
     Image2 = named(new platform::ImageControl(BannerPanel), QStringLiteral("Image2"));
-    Image2->setGeometry(0, 0, 2000, 49);
+    // The banner picture shows from its left edge as far as the window is wide.
+    auto* banner = new QHBoxLayout(BannerPanel);
+    banner->setContentsMargins(0, 0, 0, 0);
+    banner->addWidget(Image2);
     layout->addWidget(BannerPanel);
 
     buildDecodeOptions();
