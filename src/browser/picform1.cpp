@@ -428,6 +428,12 @@ void Tpicform1::buildMenus()
     PasteimageontoImage1 = platform::ui::addNamedItem(edit, "PasteimageontoImage1", QStringLiteral("&Paste image onto Image"));
     PasteIntoPaint1 = platform::ui::addNamedItem(edit, "PasteIntoPaint1", QStringLiteral("&Paste Into Paint"));
     C1 = platform::ui::addNamedItem(edit, "C1", QStringLiteral("Clip"));
+    platform::ui::giveStandardKeys(MainMenu1, {
+                                                  {"SaveAs1", QKeySequence::SaveAs},
+                                                  {"Done1", QKeySequence::Close},
+                                                  {"CopyImage1", QKeySequence::Copy},
+                                                  {"PasteimageontoImage1", QKeySequence::Paste},
+                                              });
 
     View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));
