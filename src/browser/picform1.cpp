@@ -87,6 +87,7 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     // The banner picture shows from its left edge as far as the window is wide.
     auto* banner = new QHBoxLayout(BannerPanel);
     banner->setContentsMargins(0, 0, 0, 0);
+    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     banner->addWidget(Image2);
     layout->addWidget(BannerPanel);
 

@@ -90,10 +90,17 @@ void place(QWidget* window)
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
                                        barsBesides(window));
-    // The inside is placed, not the frame: until the window manager has framed
-    // a window, a move of its frame would put the inside where the frame goes.
-    if (placed != frame)
-        window->setGeometry(placed.marginsRemoved(margins));
+    if (window->frameGeometry() == window->geometry()) {
+        // Not framed yet: a move of the frame would put the inside where the
+        // frame goes, so the inside is placed within the expected frame.
+        if (placed != frame)
+            window->setGeometry(placed.marginsRemoved(margins));
+        return;
+    }
+    if (placed.size() != frame.size())
+        window->resize(placed.size() - extra);
+    if (placed.topLeft() != frame.topLeft())
+        window->move(placed.topLeft()); // a window's position is its frame's
 }
 
 // The window system's show of a widget's window comes after the widget's own
