@@ -98,6 +98,12 @@ void TAnimCap1::buildMenus()
                         QStringLiteral("Clipboard Error"));
     });
     connect(edit, &QMenu::aboutToShow, this, [this] { CopyCurrentImage1->setEnabled(!Image3->bitmap().isNull()); });
+    platform::ui::giveStandardKeys(MainMenu1, {
+                                                  {"LoadList1", QKeySequence::Open},
+                                                  {"SaveList1", QKeySequence::Save},
+                                                  {"Done1", QKeySequence::Close},
+                                                  {"CopyCurrentImage1", QKeySequence::Copy},
+                                              });
 
     QMenu* gif = MainMenu1->addMenu(QStringLiteral("&Gif"));
     UseListtocreateanimatedgif1 = add(gif, "UseListtocreateanimatedgif1",

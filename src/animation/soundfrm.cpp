@@ -92,7 +92,6 @@ void TSoundfrm::buildControls()
     ProgressBar1->setRange(0, MediaProgress::kSteps);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(12);
     ProgressBar1->setMinimumWidth(MediaProgress::kSteps);
     ProgressBar1->installEventFilter(this);
 

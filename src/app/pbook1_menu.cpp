@@ -21,6 +21,7 @@
 #include "paint/form3.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
+#include "platform/ui/menuitem.h"
 #include "scrambler/scramble1.h"
 
 namespace {
@@ -161,16 +162,19 @@ void TPbook1::buildMainMenu()
 void TPbook1::giveStandardKeys()
 {
     // The keys a user of this desktop presses for these commands everywhere.
-    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
-        {"NewImagePage1", QKeySequence::New},   {"OpenImageFile1", QKeySequence::Open},
-        {"SaveImage1", QKeySequence::Save},     {"SaveImageAs1", QKeySequence::SaveAs},
-        {"PrintOptions1", QKeySequence::Print}, {"Undo1", QKeySequence::Undo},
-        {"Redo1", QKeySequence::Redo},          {"Cut1", QKeySequence::Cut},
-        {"Copy1", QKeySequence::Copy},          {"Paste1", QKeySequence::Paste},
-        {"Exit1", QKeySequence::Quit},
-    };
-    for (const auto& [name, key] : keys)
-        MainMenu1->findChild<QAction*>(QLatin1String(name))->setShortcuts(key);
+    platform::ui::giveStandardKeys(MainMenu1, {
+                                                  {"NewImagePage1", QKeySequence::New},
+                                                  {"OpenImageFile1", QKeySequence::Open},
+                                                  {"SaveImage1", QKeySequence::Save},
+                                                  {"SaveImageAs1", QKeySequence::SaveAs},
+                                                  {"PrintOptions1", QKeySequence::Print},
+                                                  {"Undo1", QKeySequence::Undo},
+                                                  {"Redo1", QKeySequence::Redo},
+                                                  {"Cut1", QKeySequence::Cut},
+                                                  {"Copy1", QKeySequence::Copy},
+                                                  {"Paste1", QKeySequence::Paste},
+                                                  {"Exit1", QKeySequence::Quit},
+                                              });
 }
 
 void TPbook1::ToolsMenuShow()

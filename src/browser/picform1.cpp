@@ -84,7 +84,11 @@ Tpicform1::Tpicform1(QWidget* parent) : QWidget(parent)
     BannerPanel = panel(this, "BannerPanel");
     BannerPanel->setFixedHeight(49);
     Image2 = named(new platform::ImageControl(BannerPanel), QStringLiteral("Image2"));
-    Image2->setGeometry(0, 0, 2000, 49);
+    // The banner picture shows from its left edge as far as the window is wide.
+    auto* banner = new QHBoxLayout(BannerPanel);
+    banner->setContentsMargins(0, 0, 0, 0);
+    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    banner->addWidget(Image2);
     layout->addWidget(BannerPanel);
 
     buildDecodeOptions();
@@ -423,6 +427,12 @@ void Tpicform1::buildMenus()
     PasteimageontoImage1 = platform::ui::addNamedItem(edit, "PasteimageontoImage1", QStringLiteral("&Paste image onto Image"));
     PasteIntoPaint1 = platform::ui::addNamedItem(edit, "PasteIntoPaint1", QStringLiteral("&Paste Into Paint"));
     C1 = platform::ui::addNamedItem(edit, "C1", QStringLiteral("Clip"));
+    platform::ui::giveStandardKeys(MainMenu1, {
+                                                  {"SaveAs1", QKeySequence::SaveAs},
+                                                  {"Done1", QKeySequence::Close},
+                                                  {"CopyImage1", QKeySequence::Copy},
+                                                  {"PasteimageontoImage1", QKeySequence::Paste},
+                                              });
 
     View1 = MainMenu1->addMenu(QStringLiteral("&View"));
     View1->setObjectName(QStringLiteral("View1"));

@@ -151,14 +151,14 @@ void TForm3::buildControls()
     SpinEdit1 = named(new QSpinBox(this), QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(0, 999); // typed values above 90 are set back to 90
     SpinEdit1->setValue(1);
-    SpinEdit1->setGeometry(0, 246, 44, 22);
+    SpinEdit1->setGeometry(0, 246, 51, 23);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm3::SpinEdit1Change);
     paintbox1 = named(new platform::ImageControl(this), QStringLiteral("paintbox1"));
-    paintbox1->setGeometry(46, 246, 34, 41);
+    paintbox1->setGeometry(52, 246, 34, 41);
     paintbox1->setBitmap(platform::makeBitmap(34, 41));
     paintbox1->installEventFilter(this);
     Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    Image1->setGeometry(84, 246, 40, 40);
+    Image1->setGeometry(87, 246, 40, 40);
     Image1->setToolTip(tr("Click here for more colors"));
     Image1->installEventFilter(this);
 
@@ -270,8 +270,9 @@ void TForm3::buildSubPanels()
     Bitbtn27 = back(Panel8, "Bitbtn27");
     Panel8->hide();
 
-    // Lies off to the right of the client area until it is wanted.
-    Panel9 = framePanel(this, QStringLiteral("Panel9"), QRect(136, 24, 127, 194));
+    // Hidden until it is wanted.
+    Panel9 = framePanel(this, QStringLiteral("Panel9"), QRect(0, 24, 127, 194));
+    Panel9->hide();
     Memo1 = named(new QPlainTextEdit(Panel9), QStringLiteral("Memo1"));
     Memo1->setGeometry(2, 2, 123, 164);
     Memo1->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
@@ -282,13 +283,13 @@ void TForm3::buildSubPanels()
 
 void TForm3::showInstructions()
 {
-    Panel9->move(0, Panel9->y());
+    Panel9->show();
     Panel9->raise();
 }
 
 void TForm3::hideInstructions()
 {
-    Panel9->move(144, Panel9->y());
+    Panel9->hide();
 }
 
 void TForm3::startTemplateCapture()

@@ -90,6 +90,13 @@ void place(QWidget* window)
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
                                        barsBesides(window));
+    if (window->frameGeometry() == window->geometry()) {
+        // Not framed yet: a move of the frame would put the inside where the
+        // frame goes, so the inside is placed within the expected frame.
+        if (placed != frame)
+            window->setGeometry(placed.marginsRemoved(margins));
+        return;
+    }
     if (placed.size() != frame.size())
         window->resize(placed.size() - extra);
     if (placed.topLeft() != frame.topLeft())

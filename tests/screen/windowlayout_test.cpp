@@ -14,7 +14,7 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
     // finds fault with (a backdrop wider than its window, panels parked
     // outside their parent, spin boxes a pixel short); they are checked for
     // their place on the screen only until they are laid out anew.
-    const QStringList layoutStillToMend = {"scramble1", "Form3", "Prinfrm", "Soundfrm", "picform1"};
+    const QStringList layoutStillToMend = {"scramble1", "Prinfrm"};
     Pbook1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
     QStringList faults;

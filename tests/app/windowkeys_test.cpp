@@ -1,0 +1,79 @@
+// The windows besides the main one answer the desktop's standard keys for
+// the menu items that mean the same, and no key serves two items of one
+// window.
+#include <QAction>
+#include <QKeySequence>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "animation/animcap1.h"
+#include "appfixture.h"
+#include "browser/picform1.h"
+
+namespace {
+
+struct WindowKeys {
+    const char* window;
+    std::function<QWidget*()> open;
+    std::function<QMenuBar*()> menuBar;
+    std::vector<std::pair<const char*, QKeySequence::StandardKey>> keys;
+};
+
+std::vector<WindowKeys> table()
+{
+    return {
+        {"Animation Manager", [] { return static_cast<QWidget*>(AnimCap1); }, [] { return AnimCap1->MainMenu1; },
+         {{"LoadList1", QKeySequence::Open},
+          {"SaveList1", QKeySequence::Save},
+          {"Done1", QKeySequence::Close},
+          {"CopyCurrentImage1", QKeySequence::Copy}}},
+        {"Image Browser", [] { return static_cast<QWidget*>(picform1); }, [] { return picform1->MainMenu1; },
+         {{"SaveAs1", QKeySequence::SaveAs},
+          {"Done1", QKeySequence::Close},
+          {"CopyImage1", QKeySequence::Copy},
+          {"PasteimageontoImage1", QKeySequence::Paste}}},
+    };
+}
+
+} // namespace
+
+TEST_F(AppTest, OtherWindowsCarryTheStandardKeysWithoutClashes)
+{
+    for (const WindowKeys& row : table()) {
+        SCOPED_TRACE(row.window);
+        for (const auto& [name, key] : row.keys) {
+            const QAction* action = row.menuBar()->findChild<QAction*>(QLatin1String(name));
+            ASSERT_NE(action, nullptr) << name;
+            EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
+        }
+        QMap<QKeySequence, QStringList> users;
+        for (const QMenu* menu : row.menuBar()->findChildren<QMenu*>())
+            for (const QAction* action : menu->actions())
+                for (const QKeySequence& sequence : action->shortcuts())
+                    if (!users[sequence].contains(action->objectName()))
+                        users[sequence] << action->objectName();
+        for (auto it = users.cbegin(); it != users.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
+                                           << it.value().join(", ").toStdString();
+    }
+}
+
+TEST_F(AppTest, TheCloseKeyClosesTheWindowItIsPressedIn)
+{
+    const QList<QKeySequence> close = QKeySequence::keyBindings(QKeySequence::Close);
+    ASSERT_FALSE(close.isEmpty());
+    const QKeyCombination combination = close.first()[0];
+    for (const WindowKeys& row : table()) {
+        SCOPED_TRACE(row.window);
+        QWidget* window = row.open();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+        EXPECT_TRUE(testenv::waitUntil([window] { return !window->isVisible(); }, 2000));
+    }
+}
