@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "animation/playlist.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 TEST(PlayList, SavedAndLoadedAgainKeepsEveryEntryAndEmptyLines)
 {

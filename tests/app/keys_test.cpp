@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "keyclashes.h"
 #include "app/newsizefrm.h"
 #include "app/pbook1.h"
 #include "app/prinfrm.h"
@@ -75,17 +76,10 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
         EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
     }
     // Every item the menu bar can reach, and every action of the window.
-    QMap<QKeySequence, QStringList> users;
     QList<QAction*> actions = Pbook1->findChildren<QAction*>();
     for (QMenu* menu : Pbook1->MainMenu1->findChildren<QMenu*>())
         actions << menu->actions();
-    for (const QAction* action : std::as_const(actions))
-        for (const QKeySequence& sequence : action->shortcuts())
-            if (!users[sequence].contains(action->objectName()))
-                users[sequence] << action->objectName();
-    for (auto it = users.cbegin(); it != users.cend(); ++it)
-        EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
-                                       << it.value().join(", ").toStdString();
+    expectNoKeyTwice(actions);
 }
 
 TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)

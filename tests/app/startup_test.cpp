@@ -51,7 +51,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/richtext/richedit.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "keyclashes.h"
 #include "animation/animcap1.h"
 #include "appfixture.h"
 #include "browser/picform1.h"
@@ -50,15 +51,10 @@ TEST_F(AppTest, OtherWindowsCarryTheStandardKeysWithoutClashes)
             ASSERT_NE(action, nullptr) << name;
             EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
         }
-        QMap<QKeySequence, QStringList> users;
+        QList<QAction*> actions;
         for (const QMenu* menu : row.menuBar()->findChildren<QMenu*>())
-            for (const QAction* action : menu->actions())
-                for (const QKeySequence& sequence : action->shortcuts())
-                    if (!users[sequence].contains(action->objectName()))
-                        users[sequence] << action->objectName();
-        for (auto it = users.cbegin(); it != users.cend(); ++it)
-            EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
-                                           << it.value().join(", ").toStdString();
+            actions << menu->actions();
+        expectNoKeyTwice(actions);
     }
 }
 

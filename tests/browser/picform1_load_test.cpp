@@ -17,7 +17,7 @@
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 using Kind = platform::ImageControl::PictureKind;
 

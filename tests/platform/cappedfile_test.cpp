@@ -13,7 +13,7 @@
 #include "platform/richtext.h"
 #include "platform/richtext/documentfile.h"
 #include "platform/textfile.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 using platform::CodecStatus;
 using platform::FileKind;

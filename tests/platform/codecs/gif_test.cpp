@@ -1,3 +1,4 @@
+#include "addressspace.h"
 #include "codectestimages.h"
 #include "gifbuilder.h"
 #include "platform/codecs/gifcomposer.h"
@@ -9,9 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -37,12 +36,7 @@ QImage stripes(int width, int height, int colours)
 // to nothing.
 [[noreturn]] void readWithLittleRoom(const QByteArray& bytes, QSize screen)
 {
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t pages = 0;
-    statm >> pages;
-    const rlim_t limit = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (std::uint64_t(256) << 20);
-    const rlimit space{limit, limit};
-    setrlimit(RLIMIT_AS, &space);
+    allowOnlyMoreAddressSpace(std::uint64_t(256) << 20);
     const GifPicture picture = decodeGif(bytes);
     std::exit(picture.size == screen && picture.storedBytes() < 4096 ? 0 : 1);
 }

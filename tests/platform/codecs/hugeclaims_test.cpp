@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <fstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "addressspace.h"
 #include "hugeclaims.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
@@ -33,12 +32,7 @@ CodecResult decode(Reader reader, const QByteArray& bytes)
 // with 0 when the file is refused with that status.
 [[noreturn]] void decodeWithLittleRoom(Reader reader, const QByteArray& bytes, CodecStatus expected)
 {
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t pages = 0;
-    statm >> pages;
-    const rlim_t limit = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (std::uint64_t(128) << 20);
-    const rlimit space{limit, limit};
-    setrlimit(RLIMIT_AS, &space);
+    allowOnlyMoreAddressSpace(std::uint64_t(128) << 20);
     const CodecResult result = decode(reader, bytes);
     std::exit(result.status == expected && !result.message.isEmpty() ? 0 : 1);
 }
