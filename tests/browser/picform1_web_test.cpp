@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "webpage.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "browser/picform1.h"
@@ -39,18 +40,6 @@ QVariant evaluate(const QString& script)
     });
     testenv::waitUntil([&] { return done; }, 10000);
     return result;
-}
-
-QString clickButton(const QString& caption)
-{
-    return QStringLiteral("(function(){var b=[...document.querySelectorAll('button')]"
-                          ".find(function(x){return x.textContent=='%1';}); if(!b) return false; b.click(); return true;})()")
-        .arg(caption);
-}
-
-QUrl imview(const testenv::TempProgramFolder& folder)
-{
-    return QUrl::fromLocalFile(folder.file("imview.html"));
 }
 
 } // namespace

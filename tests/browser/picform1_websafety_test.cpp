@@ -26,18 +26,6 @@
 
 namespace {
 
-QString clickButton(const QString& caption)
-{
-    return QStringLiteral("(function(){var b=[...document.querySelectorAll('button')]"
-                          ".find(function(x){return x.textContent=='%1';}); if(!b) return false; b.click(); return true;})()")
-        .arg(caption);
-}
-
-QUrl imview(const testenv::TempProgramFolder& folder)
-{
-    return QUrl::fromLocalFile(folder.file("imview.html"));
-}
-
 void pause(int ms)
 {
     testenv::waitUntil([] { return false; }, ms);

@@ -18,6 +18,20 @@
 #include "platform/webview.h"
 #include "testenv.h"
 
+// A script that clicks the page's button of that caption; true when there was one.
+inline QString clickButton(const QString& caption)
+{
+    return QStringLiteral("(function(){var b=[...document.querySelectorAll('button')]"
+                          ".find(function(x){return x.textContent=='%1';}); if(!b) return false; b.click(); return true;})()")
+        .arg(caption);
+}
+
+// The program's page of one picture.
+inline QUrl imview(const testenv::TempProgramFolder& folder)
+{
+    return QUrl::fromLocalFile(folder.file("imview.html"));
+}
+
 // Waits until the browser's web view has finished loading url.
 inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
 {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/mydialog1.h"
+#include "openedfiles.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
 #include "platform/richtext/richedit.h"
@@ -22,17 +23,6 @@
 #include "textfixture.h"
 
 namespace {
-
-// Stands in for the desktop: records the local files it was asked to open.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList paths;
-public slots:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
-};
 
 QToolButton* button(const char* name)
 {
@@ -294,4 +284,3 @@ TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)
     EXPECT_TRUE(Pbook1->RichEdit2->toPlainText().contains("FADE IN:"));
 }
 
-#include "htmleditor_test.moc"
