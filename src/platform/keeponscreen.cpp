@@ -87,7 +87,11 @@ void place(QWidget* window)
                            frame.bottom() - window->geometry().bottom());
     const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
     // What its layout needs to show every control whole, not only what was set.
-    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    // The layout's own minimum counts a wrapped text as one line; at the
+    // window's width it may take more.
+    QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (const QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), layout->totalMinimumHeightForWidth(window->width())));
     const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
                                        barsBesides(window));
     if (window->frameGeometry() == window->geometry()) {
