@@ -37,10 +37,10 @@ SheetLayout sheetLayout(QSize sheet, bool landscape, bool fullScale, int bar)
 QRect placePicture(const Placement& p, QSize current)
 {
     if (p.fullScale)
-        return {p.left, p.top + p.bar, p.pwid + p.sizenum, p.phit + p.sizenum};
+        return {p.left, p.top, p.pwid + p.sizenum, p.phit + p.sizenum};
     const int w = current.width() > 0 ? (p.pwid + p.sizenum) / 2 : current.width();
     const int h = current.height() > 0 ? (p.phit + p.sizenum) / 2 : current.height();
-    return {p.left >= 1 ? p.left / 2 : 0, p.bar + (p.top >= 1 ? p.top / 2 : 0), w, h};
+    return {p.left >= 1 ? p.left / 2 : 0, p.top >= 1 ? p.top / 2 : 0, w, h};
 }
 
 QSize resizedPicture(const Placement& p)

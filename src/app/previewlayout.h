@@ -37,10 +37,9 @@ struct Placement {
     int sizenum = 0;
     int top = 0, left = 0; // offsets on the sheet, in full-scale pixels
     bool fullScale = false;
-    int bar = 0;
 };
 
-// Where the picture goes when it is placed. At half scale a side is only set
+// Where the picture goes on the sheet when it is placed. At half scale a side is only set
 // while the picture still has one (current), and negative offsets count as 0.
 QRect placePicture(const Placement& p, QSize current);
 

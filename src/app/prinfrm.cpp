@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QToolButton>
@@ -64,14 +65,23 @@ TPrinfrm::TPrinfrm(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Prinfrm"));
     setWindowTitle(QStringLiteral("Print Previewer"));
 
-    Shape1 = named(new QWidget(this), "Shape1");
+    // The sheet lies under the bar and scrolls when the window is smaller
+    // than the sheet: a full-scale sheet is taller than most screens.
+    sheetView_ = named(new QScrollArea(this), "SheetView");
+    sheetView_->setFrameShape(QFrame::NoFrame);
+    sheetView_->setWidgetResizable(true);
+    sheet_ = named(new QWidget, "SheetInside");
+    sheetView_->setWidget(sheet_);
+    sheet_->installEventFilter(this);
+
+    Shape1 = named(new QWidget(sheet_), "Shape1");
     Shape1->setAutoFillBackground(true);
     QPalette white = Shape1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Shape1->setPalette(white);
-    Shape1->setGeometry(0, kBarHeight, preview::kLetterWidth / 2, preview::kSheetHeight / 2);
+    Shape1->setGeometry(0, 0, preview::kLetterWidth / 2, preview::kSheetHeight / 2);
 
-    Image1 = named(new platform::ImageControl(this), "Image1");
+    Image1 = named(new platform::ImageControl(sheet_), "Image1");
     Image1->setStretch(true);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("Zoom"));
@@ -87,6 +97,11 @@ TPrinfrm::TPrinfrm(QWidget* parent) : QWidget(parent)
     stop = hiddenBox(this, "stop", "stop");
 
     buildBar();
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(Panel2);
+    page->addWidget(sheetView_, 1);
     applyIcons(this);
     // Nothing in the bar is squeezed below the size that shows all of it.
     for (QWidget* control : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, sizenum,
@@ -225,7 +240,7 @@ void TPrinfrm::buildBar()
 preview::Placement TPrinfrm::placement() const
 {
     return {pwid->value(), phit->value(), sizenum->value(), SpinEdit1->value(), SpinEdit2->value(),
-            zoom->isChecked(), Panel2->height()};
+            zoom->isChecked()};
 }
 
 void TPrinfrm::handOver(const QImage& page)
@@ -241,7 +256,7 @@ void TPrinfrm::handOver(const QImage& page)
     sizenum->setValue(0);
     sizenum->setMinimum(preview::lowestSizenum(w, h));
     if (!CheckBox1->isChecked())
-        Image1->setGeometry(100, Panel2->height() + 100, w, h);
+        Image1->setGeometry(100, 100, w, h);
     platform::ui::letRun();
 
     sizenum->setValue(preview::fitSizenum(w, h, landscape->isChecked()));
@@ -273,18 +288,21 @@ void TPrinfrm::formShow()
 {
     sheetLayout();
     zoomit();
-    // The sheet may have grown the window past the screen's edge.
-    platform::bringOnScreen(this);
 }
 
 void TPrinfrm::sheetLayout()
 {
     const preview::SheetLayout layout = preview::sheetLayout(QSize(pgwid->value(), pghit->value()),
                                                              landscape->isChecked(), zoom->isChecked(), Panel2->height());
-    Shape1->setGeometry(0, Panel2->height(), layout.outline.width(), layout.outline.height());
+    Shape1->resize(layout.outline);
+    fitSheet();
     // The layout gives the outer size; the frame is the window manager's.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
     resize((layout.window - frame).expandedTo(minimumSize()));
+    // A full-scale sheet is taller than most screens: the window stays on
+    // the screen and the sheet scrolls.
+    if (isVisible())
+        platform::bringOnScreen(this);
 }
 
 void TPrinfrm::zoomit()
@@ -304,8 +322,19 @@ void TPrinfrm::resizePicture()
 
 void TPrinfrm::fillWindow()
 {
-    const int bar = Panel2->height();
-    Image1->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    Image1->setGeometry(sheet_->rect());
+}
+
+void TPrinfrm::fitSheet()
+{
+    // Stretched, the picture fills what the window shows under the bar;
+    // otherwise the view scrolls to every part of the sheet and the picture.
+    if (CheckBox1->isChecked()) {
+        sheet_->setMinimumSize(0, 0);
+        return;
+    }
+    const QRect extent = Shape1->geometry().united(Image1->geometry());
+    sheet_->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
 void TPrinfrm::ComboBox2Change()
@@ -344,19 +373,16 @@ void TPrinfrm::stretchChanged()
     const bool stretched = CheckBox1->isChecked();
     sizenum->setEnabled(!stretched);
     Panel1->setVisible(!stretched);
+    fitSheet();
     zoomit();
-}
-
-void TPrinfrm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    Panel2->setGeometry(0, 0, width(), kBarHeight);
-    if (CheckBox1->isChecked())
-        fillWindow();
 }
 
 bool TPrinfrm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == sheet_ && event->type() == QEvent::Resize && CheckBox1->isChecked())
+        fillWindow();
+    if (watched == Image1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        fitSheet();
     if (watched == Image1 && Image1->isEnabled()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

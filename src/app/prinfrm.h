@@ -16,6 +16,7 @@ class QImage;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QToolButton;
 class TLabel3d;
@@ -77,7 +78,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,10 +86,13 @@ private:
     void resizePicture();
     void stretchChanged();
     void fillWindow();
+    void fitSheet();
     void lockForFax(bool locked);
     preview::Placement placement() const;
     QPrinter* printer();
 
+    QScrollArea* sheetView_ = nullptr; // the sheet under the bar
+    QWidget* sheet_ = nullptr;         // holds the outline and the picture
     std::unique_ptr<QPrinter> printer_;
     bool paperChosen_ = false;  // the user picked the paper in the set-up
     bool faxRunning_ = false;

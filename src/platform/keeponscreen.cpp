@@ -82,25 +82,28 @@ void place(QWidget* window)
     if (!screen)
         return;
     const QRect frame = expectedFrame(window);
-    const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-                           frame.right() - window->geometry().right(),
-                           frame.bottom() - window->geometry().bottom());
-    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect inside = window->geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                           frame.bottom() - inside.bottom());
     // What its layout needs to show every control whole, not only what was set.
-    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-    const QRect placed = placeOnScreen(frame, least + extra, screen->availableGeometry(),
-                                       barsBesides(window));
-    if (window->frameGeometry() == window->geometry()) {
-        // Not framed yet: a move of the frame would put the inside where the
-        // frame goes, so the inside is placed within the expected frame.
-        if (placed != frame)
-            window->setGeometry(placed.marginsRemoved(margins));
+    // The layout's own minimum counts a wrapped text as one line; at the
+    // window's width it may take more.
+    QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (const QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), layout->totalMinimumHeightForWidth(window->width())));
+    const std::optional<WindowMove> move = moveOnScreen(inside, margins, window->frameGeometry() != inside, least,
+                                                        screen->availableGeometry(), barsBesides(window));
+    if (!move)
+        return;
+    if (!move->byFrame) {
+        window->setGeometry(move->inside);
         return;
     }
-    if (placed.size() != frame.size())
-        window->resize(placed.size() - extra);
-    if (placed.topLeft() != frame.topLeft())
-        window->move(placed.topLeft()); // a window's position is its frame's
+    if (move->inside.size() != inside.size())
+        window->resize(move->inside.size());
+    const QPoint corner = move->inside.topLeft() - QPoint(margins.left(), margins.top());
+    if (corner != frame.topLeft())
+        window->move(corner); // a window's position is its frame's
 }
 
 // The window system's show of a widget's window comes after the widget's own
@@ -146,6 +149,19 @@ QRect placeOnScreen(const QRect& frame, const QSize& least, const QRect& availab
         placed = clampInto(placed, available);
     }
     return placed;
+}
+
+std::optional<WindowMove> moveOnScreen(const QRect& inside, const QMargins& margins, bool framed, const QSize& least,
+                                       const QRect& available, const std::vector<Bar>& bars)
+{
+    const QRect frame = inside.marginsAdded(margins);
+    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect placed = placeOnScreen(frame, least + extra, available, bars);
+    if (placed == frame)
+        return std::nullopt;
+    // Until the window manager has framed a window, a move of its frame would
+    // put the inside where the frame goes: the inside is set within the frame.
+    return WindowMove{placed.marginsRemoved(margins), framed};
 }
 
 void keepWindowsOnScreen()

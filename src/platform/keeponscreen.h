@@ -23,6 +23,19 @@ struct Bar {
 };
 QRect placeOnScreen(const QRect& frame, const QSize& least, const QRect& available, const std::vector<Bar>& bars);
 
+// How a window gets onto the frame placeOnScreen gives it: the inside it is
+// to have, and whether that is done by moving its frame's corner (a window the
+// window manager has framed) or by setting the inside (one not framed yet,
+// whose frame Qt does not know). inside is the window's geometry now, margins
+// those of the frame it has or will have, least the smallest inside that
+// shows all of it. Nothing when the window is in place already.
+struct WindowMove {
+    QRect inside;
+    bool byFrame = false;
+};
+std::optional<WindowMove> moveOnScreen(const QRect& inside, const QMargins& margins, bool framed, const QSize& least,
+                                       const QRect& available, const std::vector<Bar>& bars);
+
 // From now on each window, as it is shown, is placed by placeOnScreen
 // against the bars of the other visible windows: their menu bars and the
 // panels marked with keepClearOf.

@@ -75,6 +75,12 @@ protected:
     }
 };
 
+// Where a control of the sheet lies on the window, the sheet not scrolled.
+QRect onWindow(const QWidget* control)
+{
+    return {control->mapTo(Prinfrm, QPoint(0, 0)), control->size()};
+}
+
 bool near(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
@@ -99,7 +105,7 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
         EXPECT_EQ(Prinfrm->pgwid->value(), c.sheetWidth) << what.toStdString();
         EXPECT_EQ(Prinfrm->pghit->value(), 1100) << what.toStdString();
         EXPECT_EQ(Prinfrm->sizenum->value(), c.sizenum) << what.toStdString();
-        EXPECT_EQ(Prinfrm->Image1->geometry(),
+        EXPECT_EQ(onWindow(Prinfrm->Image1),
                   QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
             << what.toStdString();
         EXPECT_TRUE(Prinfrm->isVisible());
@@ -117,17 +123,17 @@ TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
     handOver(filled({1000, 800}, qRgb(0, 0, 255)));
     Prinfrm->SpinEdit1->setValue(-50);
     Prinfrm->SpinEdit2->setValue(-50);
-    EXPECT_EQ(Prinfrm->Image1->pos(), QPoint(0, 65)); // half scale moves only right and down
+    EXPECT_EQ(onWindow(Prinfrm->Image1).topLeft(), QPoint(0, 65)); // half scale moves only right and down
     Prinfrm->SpeedButton3->click();
     EXPECT_TRUE(Prinfrm->zoom->isChecked());
-    EXPECT_EQ(Prinfrm->Image1->geometry(), QRect(-50, 15, 650, 450));
-    EXPECT_EQ(Prinfrm->Shape1->geometry(), QRect(0, 65, 850, 1100));
+    EXPECT_EQ(onWindow(Prinfrm->Image1), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(onWindow(Prinfrm->Shape1), QRect(0, 65, 850, 1100));
 
     // Half scale rounds the halves to even and keeps the position.
     for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
         handOver(filled({width, 300}, qRgb(0, 0, 255)));
         Prinfrm->sizenum->setValue(1);
-        EXPECT_EQ(Prinfrm->Image1->geometry(), QRect(50, 115, expected, 150)) << width;
+        EXPECT_EQ(onWindow(Prinfrm->Image1), QRect(50, 115, expected, 150)) << width;
     }
     // The picture keeps at least a pixel a side.
     Prinfrm->sizenum->setValue(-1000);

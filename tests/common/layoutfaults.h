@@ -71,9 +71,11 @@ inline void collectCutOff(const QWidget* parent, const QWidget* root, QStringLis
     for (int i = 0; i < shown.size(); ++i) {
         const QWidget* w = shown[i];
         // A backdrop fills its parent; the controls in front of it may cover it.
+        // A control laid exactly over another, place and size alike, shows
+        // whole in its stead: the one beneath is reached by the keyboard only.
         for (int j = i + 1; j < shown.size(); ++j)
             if (w->geometry() != parent->rect() && shown[j]->geometry() != parent->rect()
-                && w->geometry().intersects(shown[j]->geometry()))
+                && w->geometry() != shown[j]->geometry() && w->geometry().intersects(shown[j]->geometry()))
                 faults << QStringLiteral("%1 and %2 cover each other").arg(pathOf(w, root), nameOf(shown[j]));
         const QString where = pathOf(w, root);
         const QRect area = w->geometry();

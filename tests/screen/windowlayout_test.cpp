@@ -10,11 +10,6 @@
 
 TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
 {
-    // Windows whose insides are still drawn at fixed places that this walk
-    // finds fault with (a backdrop wider than its window, panels parked
-    // outside their parent, spin boxes a pixel short); they are checked for
-    // their place on the screen only until they are laid out anew.
-    const QStringList layoutStillToMend = {"scramble1", "Prinfrm"};
     Pbook1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
     QStringList faults;
@@ -25,9 +20,8 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
             continue;
         window->show();
         QTest::qWait(30);
-        if (!layoutStillToMend.contains(window->objectName()))
-            for (const QString& fault : layoutfaults::cutOff(window))
-                faults << window->objectName() + ": " + fault;
+        for (const QString& fault : layoutfaults::cutOff(window))
+            faults << window->objectName() + ": " + fault;
         const QRect outer = window->frameGeometry();
         if (!screenwindows::available().contains(outer))
             faults << QStringLiteral("%1 at (%2,%3 %4x%5) leaves the screen")
