@@ -39,6 +39,7 @@ compare_processes "Paste 2000x2000 on 4000x4000" "$runner paste $out $work/colou
 for bench in "BM_Paste2000On4000/1/real_time first paste after a tool choice" \
   "BM_DragStep2000On4000/real_time drag step 2000x2000 on 4000x4000"; do
   name=${bench%% *}
-  echo "in-process only, ${bench#* }: ours $(ours_median_ms "$name") ms, fastest $(ours_ms "$name")"
+  printf 'in-process only, %s: ours %.1f ms, fastest %.1f\n' "${bench#* }" "$(ours_median_ms "$name")" \
+    "$(ours_ms "$name")"
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
