@@ -25,5 +25,6 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 compare_processes_header
 compare_processes "Area fill, whole 4000x4000 page" "$runner area-fill $work/out.ppm $work/white4000.ppm" "" \
   "$work/white4000.ppm -fill gray50 -draw @$work/fill.mvg $work/out.ppm"
-echo "Globe, diameter 4000              ours $(ours_ms BM_Globe4000/real_time) ms (in-process)"
-echo "Zoom spot x 2 Apply, 4000x4000    ours $(ours_ms BM_ZoomSpotApplyTimes2/real_time) ms (in-process)"
+printf 'Globe, diameter 4000              ours %.1f ms (in-process, fastest)\n' "$(ours_ms BM_Globe4000/real_time)"
+printf 'Zoom spot x 2 Apply, 4000x4000    ours %.3f ms (in-process, fastest)\n' \
+  "$(ours_ms BM_ZoomSpotApplyTimes2/real_time)"
