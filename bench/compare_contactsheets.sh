@@ -25,6 +25,7 @@ montage=/usr/bin/montage
 mkdir -p "$work/ours" "$work/theirs"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 inprocess="$(ours_median_ms "BM_ContactSheets500/iterations:1/real_time") $(ours_ms "BM_ContactSheets500/iterations:1/real_time")"
+"$build/bench/contactsheets/contactsheets_run" "$work/pictures" "$work/ours" # untimed: fails the script if it fails
 ours=$(timed_ms "$build/bench/contactsheets/contactsheets_run" "$work/pictures" "$work/ours")
 theirs=$(timed_ms "$montage" -define jpeg:size=200x200 -label %f -geometry 100x100+10+25 -tile 4x10 \
   "$work"/pictures/*.jpg "$work/theirs/montage.jpg")

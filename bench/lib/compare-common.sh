@@ -68,11 +68,16 @@ PY
 #
 # Like with like: every side is a whole process that reads the same input
 # files, applies the operation and writes its result in the same format, each
-# timed the same way ($runs runs, the median beside the fastest); ImageMagick
-# also on one thread (-limit thread 1) beside our one-thread run.
+# timed the same way (after one untimed run, $runs runs, the median beside the
+# fastest); ImageMagick also on one thread (-limit thread 1) beside our
+# one-thread run.
 compare_processes() {
   local label=$1 ours=$2 ours1=$3 im=$4 vp=${5:-}
   local mine mine1="0 0" theirs theirs1 vtimes="0 0"
+  # One untimed run of each side first: it warms the caches, and a side that
+  # fails ends the script instead of being timed.
+  # shellcheck disable=SC2086
+  $ours >/dev/null && { [ -z "$ours1" ] || $ours1 >/dev/null; } && "$convert" $im && { [ -z "$vp" ] || "$vips" $vp; }
   # shellcheck disable=SC2086
   mine=$(timed_ms $ours)
   # shellcheck disable=SC2086
