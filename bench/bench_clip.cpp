@@ -18,24 +18,8 @@
 
 namespace {
 
+using benchsupport::clipOf;
 using benchsupport::saveForComparison;
-
-// Shapes on white, as a pasted drawing or lettering is: rings of colour with
-// white between them, so about half the clip is transparent.
-QImage clipOf(int w, int h)
-{
-    QImage image = platform::makeBitmap(w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int dx = x % 80 - 40, dy = y % 80 - 40;
-            const int r2 = dx * dx + dy * dy;
-            if (r2 > 200 && r2 < 1200)
-                row[x] = qRgb((x / 3) & 255, 40, (y / 3) & 255);
-        }
-    }
-    return image;
-}
 
 struct EffectScene {
     QImage snapshot = benchsupport::colourfulPage(1000, 800);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <cmath>
 
+#include "platform/raster/bitmap.h"
+
 namespace benchsupport {
 
 // A colourful page: every pixel differs from its neighbours.
@@ -18,6 +20,23 @@ inline QImage colourfulPage(int w, int h)
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x)
             row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
+    return image;
+}
+
+// Shapes on white, as a pasted drawing or lettering is: rings of colour with
+// white between them, so about half the clip is transparent.
+inline QImage clipOf(int w, int h)
+{
+    QImage image = platform::makeBitmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int dx = x % 80 - 40, dy = y % 80 - 40;
+            const int r2 = dx * dx + dy * dy;
+            if (r2 > 200 && r2 < 1200)
+                row[x] = qRgb((x / 3) & 255, 40, (y / 3) & 255);
+        }
     }
     return image;
 }

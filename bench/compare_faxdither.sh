@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
-# Runs the fax preparation benchmark (style 0 on 850 x 1100 and 4000 x 4000)
-# and ImageMagick's Floyd-Steinberg dither to black and white on the same
-# pictures in the same run, and prints the times and ratios (ours / theirs).
+# Times the fax preparation (style 0 on an 850 x 1100 Letter sheet's picture
+# and on a 4000 x 4000 page, both photo-like) against ImageMagick's
+# Floyd-Steinberg dither to black and white ("convert in.ppm -dither
+# FloydSteinberg -monochrome out.ppm") on the same pictures in the same run,
+# and prints the times and ratios (ours / theirs).
 #
-# Like with like, the fastest of several runs on both sides: ours is the
-# in-process time of the dither (Google Benchmark, the fastest of its 7
-# repetitions). ImageMagick runs as a process, so its in-process time is
-# estimated as the fastest of $RUNS runs of the command minus the fastest of
-# $RUNS runs of the same command without the operation (reading the same
-# memory-mapped .mpc input, writing to null:). The whole command as users type
-# it, "convert in.ppm -dither FloydSteinberg -monochrome out.pbm", is timed
-# as a process too and shown beside it.
+# Like with like: both sides are whole processes that read the same PPM
+# picture, dither it and write a PPM picture (ours is bench/filters/filter_run,
+# the program's own dither in a process of its own), each timed the same way:
+# the median of $RUNS runs (at least 5) beside the fastest. ImageMagick runs
+# with huge pages (GLIBC_TUNABLES) as ours uses them, and also on one thread;
+# our dither runs on one thread.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-7}"
 # shellcheck source=SCRIPTDIR/lib/compare-common.sh
 source "$root/bench/lib/compare-common.sh"
-run_ours bench_faxdither 7 fax850 fax4000
-
-for size in 850 4000; do
-  picture="$work/fax$size.mpc"
-  name=$([ "$size" = 850 ] && echo "BM_FaxDither850x1100/real_time" || echo "BM_FaxDither4000/real_time")
-  compare "Fax dither style 0, $size wide" "$name" "$picture -dither FloydSteinberg -monochrome" "$picture"
-  whole=$(best_ms "$convert" "$work/fax$size.ppm" -dither FloydSteinberg -monochrome "$work/out.pbm")
-  echo "  convert fax$size.ppm -dither FloydSteinberg -monochrome out.pbm: whole process $whole ms"
+build_ours filter_run
+runner="$build/bench/filters/filter_run"
+"$runner" make "$work"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+compare_processes_header
+for picture in sheet850 page4000; do
+  compare_processes "Fax dither style 0, $picture" "$runner fax-dither $work/out.ppm $work/$picture.ppm" "" \
+    "$work/$picture.ppm -dither FloydSteinberg -monochrome $work/out.ppm"
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

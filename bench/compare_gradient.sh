@@ -1,34 +1,30 @@
 #!/usr/bin/env bash
-# Runs the gradient and zoom spot benchmarks and ImageMagick's flood fill
-# (-draw "color x,y floodfill") on the same 4000 x 4000 white page in the same
-# run, and prints the times.
+# Runs the gradient and zoom spot benchmarks, and times the area fill of a
+# whole 4000 x 4000 white page against ImageMagick's flood fill (-draw "color
+# x,y floodfill") on the same page in the same run.
 #
-# Like with like, the fastest of several runs on both sides: ours is the
-# in-process time of the pixel work (Google Benchmark, the fastest of its 5
-# repetitions). ImageMagick runs as a process, so its in-process time is
-# estimated as the fastest of $RUNS runs of the command minus the fastest of
-# $RUNS runs of the same command without the fill (reading the same
-# memory-mapped .mpc input, writing to null:). It is also timed with one thread.
+# Like with like: the area fill is set against the flood fill as whole
+# processes on both sides, each reading the same PPM page, filling it and
+# writing a PPM picture (ours is bench/filters/filter_run, the tool's own fill
+# in a process of its own), each timed the same way: the median of $RUNS runs
+# (at least 5) beside the fastest; ImageMagick also on one thread. The globe
+# and the zoom spot, which have no peer, are shown in-process (Google
+# Benchmark, the fastest of its 5 repetitions).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
 runs="${RUNS:-5}"
 # shellcheck source=SCRIPTDIR/lib/compare-common.sh
 source "$root/bench/lib/compare-common.sh"
-run_ours bench_gradient 5 page4000
-
-page="$work/page4000.mpc"
-fill=$(ours_ms "BM_AreaFillWholePage/real_time")
-whole=$(best_ms "$convert" "$page" -fill gray50 -draw "color 10,10 floodfill" null:)
-bare=$(best_ms "$convert" "$page" null:)
-whole1=$(best_ms "$convert" -limit thread 1 "$page" -fill gray50 -draw "color 10,10 floodfill" null:)
-bare1=$(best_ms "$convert" -limit thread 1 "$page" null:)
-python3 - "$fill" "$whole" "$bare" "$whole1" "$bare1" <<'PY'
-import sys
-ours, whole, bare, whole1, bare1 = map(float, sys.argv[1:])
-im, im1 = max(whole - bare, 0.001), max(whole1 - bare1, 0.001)
-print(f"Area fill, whole 4000x4000 page  ours {ours:7.1f} ms | ImageMagick floodfill {im:7.1f} ms "
-      f"(1 thread {im1:7.1f}), whole process {whole:7.1f} ms | ratio ours/IM {ours/im:5.2f}")
-PY
-echo "Globe, diameter 4000              ours $(ours_ms BM_Globe4000/real_time) ms"
-echo "Zoom spot x 2 Apply, 4000x4000    ours $(ours_ms BM_ZoomSpotApplyTimes2/real_time) ms"
+run_ours bench_gradient 5
+build_ours filter_run
+runner="$build/bench/filters/filter_run"
+"$runner" make "$work"
+echo "color 10,10 floodfill" >"$work/fill.mvg"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+compare_processes_header
+compare_processes "Area fill, whole 4000x4000 page" "$runner area-fill $work/out.ppm $work/white4000.ppm" "" \
+  "$work/white4000.ppm -fill gray50 -draw @$work/fill.mvg $work/out.ppm"
+printf 'Globe, diameter 4000              ours %.1f ms (in-process, fastest)\n' "$(ours_ms BM_Globe4000/real_time)"
+printf 'Zoom spot x 2 Apply, 4000x4000    ours %.3f ms (in-process, fastest)\n' \
+  "$(ours_ms BM_ZoomSpotApplyTimes2/real_time)"

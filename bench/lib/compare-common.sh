@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # the sourcing script sets root, build and runs
-# Shared by the scripts that time our benchmarks against ImageMagick. Sourced;
+# Shared by the scripts that time our work against ImageMagick and vips. Sourced;
 # the functions read $root (the source tree), $build (the bench build folder),
 # $runs (how many runs a command is timed over) and $work (the temporary folder
 # run_ours makes). QUILL_BENCH_BUILD_TYPE picks the bench build's type.
@@ -17,24 +17,26 @@ export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 # Never fewer than 5 runs: medians are shown beside the minimums.
 [ "${runs:-0}" -ge 5 ] || runs=5
 
-# program, repetitions, pictures... : builds and runs one of our benchmark
-# programs into $work/ours.json, and turns the PPM pictures it leaves in $work
-# into memory-mapped .mpc inputs for ImageMagick and .v inputs for vips.
-run_ours() {
-  local program=$1 repetitions=$2; shift 2
+# targets... : the peers installed, the bench build configured and those of
+# its programs built; $work made (removed on exit) when it is not yet.
+build_ours() {
   QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${QUILL_BENCH_BUILD_TYPE:-RelWithDebInfo}" -DQUILL_BUILD_BENCH=ON >/dev/null
-  cmake --build "$build" -j4 --target "$program" >/dev/null
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
+  cmake --build "$build" -j4 --target "$@" >/dev/null
+  if [ -z "${work:-}" ]; then
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+  fi
+}
+
+# program, repetitions: builds and runs one of our benchmark programs into
+# $work/ours.json (pictures it leaves for the peers stay in $work).
+run_ours() {
+  local program=$1 repetitions=$2
+  build_ours "$program"
   [ "$repetitions" -ge 5 ] || repetitions=5
   QUILL_BENCH_OUT="$work" "$build/bench/$program" --benchmark_repetitions="$repetitions" \
     --benchmark_format=json --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
-  local picture
-  for picture in "$@"; do
-    "$convert" "$work/$picture.ppm" "$work/$picture.mpc"
-    "$vips" copy "$work/$picture.ppm" "$work/$picture.v"
-  done
 }
 
 ours_ms() { # benchmark name -> fastest repetition's real time in ms
@@ -61,48 +63,45 @@ print(f"{statistics.median(times):.3f} {min(times):.3f}")
 PY
 }
 
-# label, our benchmark, ImageMagick's arguments with the operation and without
-# it (the same inputs read), optionally our benchmark of the same work on one
-# thread (when the first one uses every core; "" when there is none), and
-# optionally vips' command with the operation and without it.
+# label, our command, our command on one thread ("" when it has only one),
+# ImageMagick's convert arguments and optionally vips' arguments.
 #
-# Like with like: ours is the in-process time of the operation (Google
-# Benchmark); a peer's is the time of its whole process with the operation
-# less the time of the same process without it, both from memory-mapped
-# inputs, so neither side counts start-up or reading. Every figure is the
-# median of its runs, the fastest beside it.
-compare() {
-  local label=$1 bench=$2 full=$3 base=$4 bench1=${5:-} vfull=${6:-} vbase=${7:-}
-  local ours ours1 whole bare whole1 bare1 vwhole="0 0" vbare="0 0"
-  ours="$(ours_median_ms "$bench") $(ours_ms "$bench")"
-  ours1="$(ours_median_ms "${bench1:-$bench}") $(ours_ms "${bench1:-$bench}")"
+# Like with like: every side is a whole process that reads the same input
+# files, applies the operation and writes its result in the same format, each
+# timed the same way (after one untimed run, $runs runs, the median beside the
+# fastest); ImageMagick also on one thread (-limit thread 1) beside our
+# one-thread run.
+compare_processes() {
+  local label=$1 ours=$2 ours1=$3 im=$4 vp=${5:-}
+  local mine mine1="0 0" theirs theirs1 vtimes="0 0"
+  # One untimed run of each side first: it warms the caches, and a side that
+  # fails ends the script instead of being timed.
   # shellcheck disable=SC2086
-  whole=$(timed_ms "$convert" $full null:)
+  $ours >/dev/null && { [ -z "$ours1" ] || $ours1 >/dev/null; } && "$convert" $im && { [ -z "$vp" ] || "$vips" $vp; }
   # shellcheck disable=SC2086
-  bare=$(timed_ms "$convert" $base null:)
+  mine=$(timed_ms $ours)
   # shellcheck disable=SC2086
-  whole1=$(timed_ms "$convert" -limit thread 1 $full null:)
+  [ -z "$ours1" ] || mine1=$(timed_ms $ours1)
   # shellcheck disable=SC2086
-  bare1=$(timed_ms "$convert" -limit thread 1 $base null:)
-  if [ -n "$vfull" ]; then
-    # shellcheck disable=SC2086
-    vwhole=$(timed_ms "$vips" $vfull)
-    # shellcheck disable=SC2086
-    vbare=$(timed_ms "$vips" $vbase)
-  fi
-  python3 - "$label" "${bench1:+1}" "$ours" "$ours1" "$whole" "$bare" "$whole1" "$bare1" "$vwhole" "$vbare" <<'PY'
+  theirs=$(timed_ms "$convert" $im)
+  # shellcheck disable=SC2086
+  theirs1=$(timed_ms "$convert" -limit thread 1 $im)
+  # shellcheck disable=SC2086
+  [ -z "$vp" ] || vtimes=$(timed_ms "$vips" $vp)
+  python3 - "$label" "$mine" "$mine1" "$theirs" "$theirs1" "$vtimes" <<'PY'
 import sys
-label, split = sys.argv[1], sys.argv[2]
-(ours, ours_min), (ours1, ours1_min), whole, bare, whole1, bare1, vwhole, vbare = (
-    tuple(map(float, a.split())) for a in sys.argv[3:])
-op = lambda w, b, i: max(w[i] - b[i], 0.001)
-im, im1, vp = op(whole, bare, 0), op(whole1, bare1, 0), op(vwhole, vbare, 0)
-mine1 = f" (1 thread {ours1:7.1f}, min {ours1_min:7.1f})" if split else ""
-print(f"{label:<34} ours {ours:7.1f} ms, min {ours_min:7.1f}{mine1}")
-print(f"{'':<34} ImageMagick op {im:7.1f} ms, min {op(whole, bare, 1):7.1f} (1 thread {im1:7.1f}), "
-      f"whole process {whole[0]:7.1f} | ours/IM {ours / im:5.2f} (1 thread {ours1 / im1:5.2f})")
-if vwhole[0]:
-    print(f"{'':<34} vips op {vp:7.1f} ms, min {op(vwhole, vbare, 1):7.1f}, whole process {vwhole[0]:7.1f} "
-          f"| ours/vips {ours / vp:5.2f}")
+label = sys.argv[1]
+(ours, ours_min), (ours1, ours1_min), (im, im_min), (im1, im1_min), (vp, vp_min) = (
+    tuple(map(float, a.split())) for a in sys.argv[2:])
+cell = lambda median, fastest: f"{median:7.0f} {fastest:7.0f}" if median else f"{'-':>7} {'-':>7}"
+ratio = lambda a, b: f"{a / b:5.2f}" if a and b else f"{'-':>5}"
+print(f"{label:<38}{cell(ours, ours_min)} {cell(ours1, ours1_min)} {cell(im, im_min)} {cell(im1, im1_min)} "
+      f"{cell(vp, vp_min)}  {ratio(ours, im)} {ratio(ours1 or ours, im1)} {ratio(ours, vp)}")
 PY
+}
+
+# The header of compare_processes' table.
+compare_processes_header() {
+  printf '%-38s%15s %15s %15s %15s %15s  %5s %5s %5s\n' "whole processes, ms (median fastest)" "ours" \
+    "ours 1 thread" "ImageMagick" "IM 1 thread" "vips" "o/IM" "1t" "o/vips"
 }

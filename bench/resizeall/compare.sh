@@ -8,12 +8,14 @@
 # files in the same folder (made before each timed run and flushed to the
 # disk, so no side pays for the copy), and every side writes progressive
 # JPEGs at quality 90. Ours does what the image browser does for each entry:
-# reads the file and draws it whole to show it, then runs "Speed" or "Best
-# Quality" (Best Quality's quality-100 temporary JPEG is written beside the
-# folder; each saved file is synced to the disk, as every save of the user's
-# pictures is) and overwrites the file. mogrify overwrites in place, plain,
-# told the size ahead (-define jpeg:size, which lets its decoder draw the
-# picture reduced) and on one thread; ImageMagick runs with huge pages
+# reads the file and draws it whole to show it (the next entry is drawn ahead
+# on other threads while this one is resized and saved, as the command draws
+# it), then runs "Speed" or "Best Quality" (Best Quality's quality-100
+# temporary JPEG is written beside the folder; each saved file is synced to
+# the disk, as every save of the user's pictures is) and overwrites the file.
+# mogrify overwrites in place, plain, told the size ahead (-define jpeg:size,
+# which lets its decoder draw the picture reduced) and on one thread;
+# ImageMagick runs with huge pages
 # (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) as ours uses them. vipsthumbnail
 # (which always lets the decoder reduce) writes beside the folder, as it
 # cannot overwrite what it reads. Each side runs $RUNS times (at least 5)

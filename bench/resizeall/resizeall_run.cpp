@@ -3,6 +3,7 @@
 //   resizeall_run make FOLDER COUNT        COUNT photo-like 1600 x 1200 JPEGs
 //   resizeall_run speed|best FOLDER TEMP   every *.jpg of FOLDER resized to
 //                                          800 x 600 in place, saved at 90
+#include "browser/jpegdecodeahead.h"
 #include "browser/pictureresize.h"
 #include "codectestimages.h"
 #include "platform/codecs/filebytes.h"
@@ -31,21 +32,26 @@ int make(const QString& folder, int count)
     return 0;
 }
 
+const QSize kWanted(800, 600);
+
 // As the image browser's Resize All does each entry: the file is read and
 // drawn whole to be shown, then resized (Speed from the file's data, Best
-// Quality from the picture shown) and saved as a progressive JPEG.
-bool resizeOne(const QString& file, Reduction reduction, const QString& temporary, platform::CodecResult* result)
+// Quality from the picture shown) and saved as a progressive JPEG; meanwhile
+// the next entry is drawn ahead, as the command draws it.
+bool resizeOne(const QString& file, Reduction reduction, const QString& temporary, JpegDecodeAhead* ahead,
+               platform::CodecResult* result)
 {
     QByteArray data;
     if (!platform::readWholeFile(file, &data, result))
         return false;
-    const QImage shown = platform::decodeJpeg(data, {}, result);
+    QImage shown = ahead->take(data, {});
+    if (shown.isNull())
+        shown = platform::decodeJpeg(data, {}, result);
     if (shown.isNull())
         return false;
-    const QSize wanted(800, 600);
     const QImage resized = reduction == Reduction::Speed
-                               ? speedResizedJpeg(data, wanted, {}, result)
-                               : resizedPicture(shown, wanted, reduction, temporary, {}, result);
+                               ? speedResizedJpeg(data, kWanted, {}, result, ahead)
+                               : resizedPicture(shown, kWanted, reduction, temporary, {}, result);
     return !resized.isNull() && platform::writeJpeg(resized, file, 90, true, result);
 }
 
@@ -53,10 +59,14 @@ int resizeAll(const QString& folder, Reduction reduction, const QString& tempora
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     int failed = 0;
-    for (const QString& name : names) {
-        const QString file = folder + QLatin1Char('/') + name;
+    JpegDecodeAhead ahead;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString file = folder + QLatin1Char('/') + names[i];
         platform::CodecResult result;
-        if (!resizeOne(file, reduction, temporary, &result)) {
+        if (i + 1 < names.size())
+            ahead.start(folder + QLatin1Char('/') + names[i + 1], {},
+                        reduction == Reduction::Speed ? std::optional(kWanted) : std::nullopt);
+        if (!resizeOne(file, reduction, temporary, &ahead, &result)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(result.message));
             ++failed;
         }

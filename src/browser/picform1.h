@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "browser/jpegdecodeahead.h"
 #include "browser/jpegpicture.h"
 
 class CaptureFrame;
@@ -464,4 +465,9 @@ private:
         qint64 bitmapKey = 0;
     };
     std::optional<ShownJpeg> shownJpeg_;
+    // While Resize All runs, the next entry is drawn ahead as it will be
+    // shown and, once a Speed resize has shown the size wanted, as that
+    // resize will draw it.
+    JpegDecodeAhead decodeAhead_;
+    std::optional<QSize> speedWanted_;
 };

@@ -12,6 +12,7 @@
 #include "app/folderdlg1.h"
 #include "app/mydialog1.h"
 #include "app/windows.h"
+#include "browser/jpegpicture.h"
 #include "browser/picturefilenames.h"
 #include "browser/setnames.h"
 #include "platform/imagecontrol.h"
@@ -47,9 +48,17 @@ void Tpicform1::BitBtn4Click()
     const QStringList entries = batchEntries(Listbox4);
     startProgress(ProgressBar1, int(entries.size()));
     platform::ui::ProgressStepper progress(ProgressBar1, int(entries.size()), 0);
+    speedWanted_.reset();
     for (int i = 0; i < entries.size(); ++i) {
         progress.row(i);
         const QString& file = entries[i];
+        // The next entry loads at 1:1 (the scale is set back after each one).
+        const QString nextExt = i + 1 < entries.size() ? upperExtension(entries[i + 1]) : QString();
+        if (nextExt == QLatin1String(".JPG") || nextExt == QLatin1String(".JPEG"))
+            decodeAhead_.start(entries[i + 1],
+                               jpegDecodeOptions(PixelFormat->currentIndex(), 0, ColorSpace->currentIndex(),
+                                                 Performance->currentIndex()),
+                               speedWanted_);
         if (!QFileInfo(file).isFile() || !openthefile(file)) {
             Image1->show();
             continue;
@@ -68,6 +77,7 @@ void Tpicform1::BitBtn4Click()
         platform::ui::letRun();
         Image1->show();
     }
+    decodeAhead_.clear();
 }
 
 void Tpicform1::BitBtn3Click()

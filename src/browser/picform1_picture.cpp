@@ -152,8 +152,11 @@ bool Tpicform1::resizem()
         platform::CodecResult result;
         QImage resized;
         if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == Image1->bitmap().cacheKey() &&
-            decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options))
-            resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options);
+            decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options)) {
+            resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options, nullptr,
+                                       &decodeAhead_);
+            speedWanted_ = wanted;
+        }
         if (resized.isNull())
             resized = resizedPicture(Image1->bitmap(), wanted, reduction, temporary, decode, &result);
         setPicture(resized);

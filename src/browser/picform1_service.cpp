@@ -121,7 +121,8 @@ void Tpicform1::cnvtbit()
 {
     shownJpeg_.reset();
     if (bufferJpeg_) {
-        Image1->setBitmap(bufferJpeg_->draw());
+        const QImage drawn = decodeAhead_.take(bufferJpeg_->data, bufferJpeg_->options);
+        Image1->setBitmap(drawn.isNull() ? bufferJpeg_->draw() : drawn);
         if (Image1->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
             shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), Image1->bitmap().cacheKey()};
         bufferJpeg_.reset();

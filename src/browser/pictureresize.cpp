@@ -1,5 +1,6 @@
 #include "browser/pictureresize.h"
 
+#include "browser/jpegdecodeahead.h"
 #include "browser/pictureedits.h"
 #include "platform/codecs/filebytes.h"
 
@@ -62,11 +63,15 @@ bool decoderCanReduce(const QByteArray& data, QSize wanted, const platform::Jpeg
 }
 
 QImage speedResizedJpeg(const QByteArray& data, QSize wanted, const platform::JpegDecodeOptions& decode,
-                        platform::CodecResult* result)
+                        platform::CodecResult* result, JpegDecodeAhead* ahead)
 {
     platform::JpegDecodeOptions options = decode;
     options.scale = std::max(decode.scale, speedDecodeScale(platform::jpegSize(data), wanted));
-    const QImage drawn = platform::decodeJpeg(data, options, result);
+    QImage drawn = ahead ? ahead->take(data, options) : QImage();
+    if (drawn.isNull())
+        drawn = platform::decodeJpeg(data, options, result);
+    else if (result)
+        *result = {};
     return drawn.isNull() ? drawn : exactly(drawn, wanted);
 }
 

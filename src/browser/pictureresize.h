@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+class JpegDecodeAhead;
+
 // The Resize dialog's "When reducing by half", by item index.
 enum class Reduction { BestQuality = 0, Speed = 1 };
 
@@ -34,8 +36,9 @@ bool decoderCanReduce(const QByteArray& data, QSize wanted, const platform::Jpeg
 // speedDecodeScale when that is the larger scale), then stretched to exactly
 // wanted; the reduction in the decoder costs less than drawing every pixel
 // and dropping most. Null, with result's message, when data does not decode.
+// The drawing is taken from ahead when it was made there already.
 QImage speedResizedJpeg(const QByteArray& data, QSize wanted, const platform::JpegDecodeOptions& decode,
-                        platform::CodecResult* result = nullptr);
+                        platform::CodecResult* result = nullptr, JpegDecodeAhead* ahead = nullptr);
 
 // One entry of a batch resize: the JPEG source read (with decode), resized as
 // above and saved to target as a progressive JPEG at quality. False, with

@@ -142,7 +142,8 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
 
     EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
     EXPECT_EQ(picform1->curfile, in() + "b.jpg");
-    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(80, 60));
+    // b was drawn ahead while a was resized: the very picture its own decode gives.
+    EXPECT_EQ(picform1->Image1->bitmap(), platform::readJpeg(in() + "b.jpg"));
     EXPECT_TRUE(picform1->ProgressBar1->isHidden());
     picform1->hide();
 }
