@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <cstdio>
 #include <unistd.h>
 
