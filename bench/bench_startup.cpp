@@ -1,7 +1,7 @@
 // Start-up time: creating the program's windows and showing the main window,
-// headless. Before the benchmark runs, the first start of this process is
-// timed once from the process's launch (library loading included), as a user
-// would see it, with each window's creation cost, the five costliest listed,
+// headless. Before the benchmark runs, a first start of the program is timed
+// once in a fresh process, from its launch (library loading included), as a
+// user would see it, with each window's creation cost, the five costliest listed,
 // and the memory of the whole process tree (the web engine's helpers
 // included) once the program has sat idle for a second. Goals: the main
 // window shown within 150 ms of the launch, idle memory under 150 MB.
@@ -12,13 +12,16 @@
 #include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QThread>
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 #include "app/pbook1.h"
@@ -28,16 +31,12 @@
 
 namespace {
 
-// Seconds since this process was launched, from the kernel's records.
-double processAgeSeconds()
+// Nanoseconds on the clock that every process shares.
+long long monotonicNs()
 {
-    QFile stat(QStringLiteral("/proc/self/stat")), uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double started = fields.value(19).toDouble() / sysconf(_SC_CLK_TCK);
-    return uptime.readAll().split(' ').first().toDouble() - started;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
 // Kilobytes of one process's "field:" line of a /proc file (VmRSS in status,
@@ -98,32 +97,28 @@ void BM_CreateWindowsAndShowMain(benchmark::State& state)
 }
 BENCHMARK(BM_CreateWindowsAndShowMain)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-} // namespace
+const char kFirstStartArgument[] = "--first-start";
 
-int main(int argc, char** argv)
+// The timed first start: a process of its own, launched once the program
+// folder is laid out, so the set-up is not counted and library loading is.
+// launchedNs: when the parent asked for the launch, on monotonicNs()'s clock.
+int firstStart(int argc, char** argv, long long launchedNs)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    benchsupport::useHeadlessPlatform();
+    const double atMain = (monotonicNs() - launchedNs) / 1e9;
     QApplication app(argc, argv);
-
-    QTemporaryDir home;
-    const QString built = QCoreApplication::applicationDirPath() + "/..";
-    // A program folder with the built program's data files, so nothing the first
-    // show reads or writes touches the build folder.
-    benchsupport::copyTree(built + "/bin", home.path() + "/bin");
-    benchsupport::copyTree(built + "/User manual", home.path() + "/User manual");
-    qputenv("QUILLMOOR_HOME", home.path().toUtf8());
-
-    const double atMain = processAgeSeconds() - sinceMain.elapsed() / 1000.0;
+    const qint64 appMade = sinceMain.nsecsElapsed();
     std::vector<std::pair<long long, std::string>> costs;
     createWindows([&costs](const char* window, long long ns) { costs.emplace_back(ns, window); });
+    const qint64 windowsMade = sinceMain.nsecsElapsed();
     Pbook1->show();
     QCoreApplication::processEvents();
-    const double shown = processAgeSeconds();
-    std::printf("first start: main window shown %lld ms after main(), %.0f ms after launch "
-                "(%.0f ms before main())\n",
-                static_cast<long long>(sinceMain.elapsed()), shown * 1000, atMain * 1000);
+    const double shown = (monotonicNs() - launchedNs) / 1e9;
+    std::printf("first start: main window shown %.0f ms after launch (%.0f ms before main(); after main(): "
+                "application %.1f ms, windows %.1f ms, showing %.1f ms)\n",
+                shown * 1000, atMain * 1000, appMade / 1e6, (windowsMade - appMade) / 1e6,
+                (sinceMain.nsecsElapsed() - windowsMade) / 1e6);
     std::printf("window creation costs, in the window table's order:\n");
     long long total = 0;
     for (const auto& [ns, window] : costs) {
@@ -137,7 +132,34 @@ int main(int argc, char** argv)
     printIdleMemory();
     std::fflush(stdout);
     destroyWindows();
+    return 0;
+}
 
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchsupport::useHeadlessPlatform();
+    if (argc > 2 && std::strcmp(argv[1], kFirstStartArgument) == 0)
+        return firstStart(argc, argv, std::atoll(argv[2]));
+
+    QTemporaryDir home;
+    {
+        QCoreApplication app(argc, argv);
+        const QString built = QCoreApplication::applicationDirPath() + "/..";
+        // A program folder with the built program's data files, so nothing the first
+        // show reads or writes touches the build folder.
+        benchsupport::copyTree(built + "/bin", home.path() + "/bin");
+        benchsupport::copyTree(built + "/User manual", home.path() + "/User manual");
+        benchsupport::copyTree(built + "/icons", home.path() + "/icons");
+    }
+    qputenv("QUILLMOOR_HOME", home.path().toUtf8());
+    std::fflush(stdout);
+    if (QProcess::execute(QStringLiteral("/proc/self/exe"),
+                          {QString::fromLatin1(kFirstStartArgument), QString::number(monotonicNs())}) != 0)
+        return 1;
+
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <unistd.h>
 
 #include "app/pbook1.h"

@@ -23,7 +23,14 @@ QStringList maskPatterns(const QString& mask)
     return patterns;
 }
 
-bool matchesMask(const QString& fileName, const QString& mask)
+FileMask::FileMask(const QString& mask)
+{
+    for (const QString& pattern : maskPatterns(mask))
+        patterns_.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
+                               QRegularExpression::CaseInsensitiveOption);
+}
+
+bool FileMask::matches(const QString& fileName) const
 {
     // The matcher refuses text with lone surrogates, which stand for the
     // bytes of a name that is not UTF-8; any other character matches as well.
@@ -31,23 +38,21 @@ bool matchesMask(const QString& fileName, const QString& mask)
     for (QChar& c : name)
         if (platform::keptByte(c.unicode()) >= 0)
             c = QChar::ReplacementCharacter;
-    for (const QString& pattern : maskPatterns(mask)) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
-                                        pattern, QRegularExpression::UnanchoredWildcardConversion),
-                                    QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpression anchored(QRegularExpression::anchoredPattern(re.pattern()),
-                                          QRegularExpression::CaseInsensitiveOption);
-        if (anchored.match(name).hasMatch())
-            return true;
-    }
-    return false;
+    return std::any_of(patterns_.begin(), patterns_.end(),
+                       [&name](const QRegularExpression& re) { return re.match(name).hasMatch(); });
+}
+
+bool matchesMask(const QString& fileName, const QString& mask)
+{
+    return FileMask(mask).matches(fileName);
 }
 
 QStringList maskedFiles(const QString& folder, const QString& mask)
 {
+    const FileMask matcher(mask);
     QStringList names;
     for (const QString& name : platform::localFolderFiles(folder))
-        if (matchesMask(name, mask))
+        if (matcher.matches(name))
             names << name;
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
@@ -58,5 +63,6 @@ QStringList maskedFiles(const QString& folder, const QString& mask)
 
 bool isBrowserPicture(const QString& path)
 {
-    return matchesMask(QFileInfo(path).fileName(), standardMask());
+    static const FileMask standard(standardMask());
+    return standard.matches(QFileInfo(path).fileName());
 }

@@ -2,14 +2,27 @@
 // regard to case, so "CAT.JPG" shows under "*.jpg".
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // "*.gif;*.jpeg;*.jpg;*.bmp;*.wmf;*.emf;*.ico"
 QString standardMask();
 
 // The non-empty patterns of a mask.
 QStringList maskPatterns(const QString& mask);
+
+// A mask made ready once for many names.
+class FileMask {
+public:
+    explicit FileMask(const QString& mask);
+    bool matches(const QString& fileName) const;
+
+private:
+    std::vector<QRegularExpression> patterns_;
+};
 
 bool matchesMask(const QString& fileName, const QString& mask);
 

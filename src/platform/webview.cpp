@@ -1,133 +1,41 @@
 #include "platform/webview.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMenu>
-#include <QRandomGenerator>
+#include <QLabel>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEngineContextMenuRequest>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <utility>
 
 #include "platform/picturemail.h"
 #include "platform/ui/filedialog.h"
+#include "platform/webengine/engine.h"
 
 namespace platform {
 
 namespace {
 
-// Pages tell the program what they want by assigning window.status. Browsers
-// no longer show that property, so a script in the page's own world notes each
-// assignment with an event, and a second script, in a world of its own that no
-// page script can reach, passes the text on as a console message together with
-// the address of the page that set it. That message carries a secret of this
-// view, so a page that writes a look-alike message to the console is ignored;
-// the address is the frame's own, so no page can claim to be another.
-const char* kStatusHook = R"JS(
-(function () {
-  var native = Object.getOwnPropertyDescriptor(window, 'status');
-  Object.defineProperty(window, 'status', {
-    configurable: true,
-    get: function () { return native.get.call(window); },
-    set: function (v) {
-      native.set.call(window, v);
-      window.dispatchEvent(new Event('quill-status'));
-    }
-  });
-})();
-)JS";
-
-// %1 is the view's secret. A page on its way out (before unload, page hide,
-// unload) no longer speaks for itself.
-const char* kStatusRelay = R"JS(
-(function () {
-  var leaving = false;
-  window.addEventListener('beforeunload', function () {
-    leaving = true;
-    setTimeout(function () { leaving = false; }, 0);
-  }, true);
-  window.addEventListener('pagehide', function () { leaving = true; }, true);
-  window.addEventListener('unload', function () { leaving = true; }, true);
-  window.addEventListener('pageshow', function () { leaving = false; }, true);
-  window.addEventListener('quill-status', function () {
-    if (!leaving)
-      console.log('\u0001quill-status:%1\n' + location.href + '\n' + String(window.status));
-  }, true);
-})();
-)JS";
-
-const QString kStatusMarker = QStringLiteral("\x01quill-status:");
-
-QString newSecret()
+// The web engine module, loaded once, from the program's folder or, in a
+// build tree, where it was built.
+webengine::MakeEngine engineMaker(QString* failure)
 {
-    QString secret;
-    for (int i = 0; i < 4; ++i)
-        secret += QString::number(QRandomGenerator::system()->generate64(), 36);
-    return secret;
+    static QString reason;
+    static const webengine::MakeEngine maker = [] {
+        const QString name = QStringLiteral("libquill_webengine.so");
+        for (const QString& place : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+                                     QStringLiteral(QUILL_WEBENGINE_MODULE)}) {
+            QLibrary module(place);
+            if (auto make = reinterpret_cast<webengine::MakeEngine>(module.resolve(webengine::kMakeEngineSymbol)))
+                return make;
+            if (reason.isEmpty())
+                reason = module.errorString();
+        }
+        return webengine::MakeEngine(nullptr);
+    }();
+    *failure = reason;
+    return maker;
 }
-
-QWebEngineScript statusScript(const char* name, const QString& source, quint32 world)
-{
-    QWebEngineScript script;
-    script.setName(QString::fromLatin1(name));
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(world);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
-class BridgePage : public QWebEnginePage {
-public:
-    BridgePage(WebView* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner)
-    {
-        const QString secret = newSecret();
-        marker_ = kStatusMarker + secret + QLatin1Char('\n');
-        scripts().insert(statusScript("quill-status-hook", QString::fromLatin1(kStatusHook),
-                                      QWebEngineScript::MainWorld));
-        scripts().insert(statusScript("quill-status-relay", QString::fromLatin1(kStatusRelay).arg(secret),
-                                      QWebEngineScript::ApplicationWorld));
-    }
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                  const QString&) override
-    {
-        if (!message.startsWith(marker_))
-            return;
-        const qsizetype end = message.indexOf(QLatin1Char('\n'), marker_.size());
-        if (end < 0)
-            return;
-        emit owner_->statusTextChanged(message.mid(end + 1), QUrl(message.mid(marker_.size(), end - marker_.size())));
-    }
-
-    // Whether a page may show other local files is settled as its document
-    // is made, so it is set here, before each page of the main frame comes:
-    // only the owner's own pages may. While it is on, no local page loads
-    // into a frame, where it could use that.
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
-    {
-        QWebEngineSettings* settings = this->settings();
-        if (!isMainFrame)
-            return !(url.isLocalFile() && settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-        bool cancel = false;
-        emit owner_->beforeNavigate(url, &cancel);
-        if (!cancel)
-            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, owner_->isOwnPage(url));
-        return !cancel;
-    }
-
-private:
-    WebView* owner_;
-    QString marker_; // the marker and this view's secret
-};
 
 } // namespace
 
@@ -140,7 +48,7 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 // The web engine starts its helper processes and allocates its caches with
 // the first view, so the view is made when this one is first shown or used,
 // not with the window that holds it.
-QWebEngineView* WebView::view() const
+QWidget* WebView::view() const
 {
     if (!view_)
         const_cast<WebView*>(this)->makeView();
@@ -155,45 +63,40 @@ void WebView::showEvent(QShowEvent* event)
 
 void WebView::makeView()
 {
-    view_ = new QWebEngineView(this);
-    auto* page = new BridgePage(this, view_);
-    view_->setPage(page);
-    layout()->addWidget(view_);
-
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = view_->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
-        if (offersPictureMail_ && request && request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage
-            && request->mediaUrl().isLocalFile()) {
-            const QString path = request->mediaUrl().toLocalFile();
-            QAction* mail = menu->addAction(tr("Send Picture as E-mail"));
-            mail->setObjectName(QStringLiteral("SendPictureAsEmail"));
-            connect(mail, &QAction::triggered, menu, [path] { mailPicture(path); });
-        }
-        menu->popup(view_->mapToGlobal(at));
-    });
-
-    connect(page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { busy_ = true; });
-    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    QString failure;
+    const webengine::MakeEngine make = engineMaker(&failure);
+    if (!make) {
+        auto* message = new QLabel(tr("The web browser cannot start: %1").arg(failure), this);
+        message->setObjectName(QStringLiteral("webEngineMissing"));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        view_ = message;
+        layout()->addWidget(view_);
         busy_ = false;
-        emit navigateComplete(view_->url(), ok);
+        return;
+    }
+    webengine::Events events;
+    events.statusText = [this](const QString& text, const QUrl& page) { emit statusTextChanged(text, page); };
+    events.titleChanged = [this](const QString& title) { emit titleChanged(title); };
+    events.loadStarted = [this] { busy_ = true; };
+    events.loadFinished = [this](bool ok) {
+        busy_ = false;
+        emit navigateComplete(engine_->url(), ok);
         notedPageDone();
-    });
-
-    // A local page reads no other local file and nothing from the network;
-    // only the owner's own pages show local files (acceptNavigationRequest).
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-
-    connect(page->profile(), &QWebEngineProfile::downloadRequested, this,
-            [this, page](QWebEngineDownloadRequest* request) {
-                if (request->page() == page)
-                    askForDownload(request);
-            });
+    };
+    events.mayNavigate = [this](const QUrl& url) {
+        bool cancel = false;
+        emit beforeNavigate(url, &cancel);
+        return !cancel;
+    };
+    events.isOwnPage = [this](const QUrl& url) { return isOwnPage(url); };
+    events.offersPictureMail = [this] { return offersPictureMail_; };
+    events.mailPicture = [](const QString& path) { mailPicture(path); };
+    events.askDownloadTarget = [this](const QString& suggested) { return askDownloadTarget(suggested); };
+    events.downloadComplete = [this](const QString& path) { emit downloadComplete(path); };
+    engine_.reset(make(this, std::move(events)));
+    view_ = engine_->widget();
+    layout()->addWidget(view_);
 
     if (!pending_.isEmpty()) {
         loadingNoted_ = true;
@@ -203,7 +106,7 @@ void WebView::makeView()
             if (*cancel && loadingNoted_)
                 QMetaObject::invokeMethod(this, &WebView::notedPageDone, Qt::QueuedConnection);
         });
-        view_->setUrl(std::exchange(pending_, QUrl()));
+        engine_->load(std::exchange(pending_, QUrl()));
     }
 }
 
@@ -212,40 +115,21 @@ void WebView::notedPageDone()
     if (!loadingNoted_)
         return;
     loadingNoted_ = false;
-    if (!afterNoted_.isEmpty()) {
+    if (!afterNoted_.isEmpty() && engine_) {
         busy_ = true;
-        view_->setUrl(std::exchange(afterNoted_, QUrl()));
+        engine_->load(std::exchange(afterNoted_, QUrl()));
     }
 }
 
 // A page saves nothing unasked: the user names the file, or the download is
-// refused. While one question is open, further downloads are refused, so a
-// page cannot stack up dialogs.
-void WebView::askForDownload(QWebEngineDownloadRequest* request)
+// refused.
+QString WebView::askDownloadTarget(const QString& suggestedName)
 {
-    if (askingForDownload_) {
-        request->cancel();
-        return;
-    }
-    askingForDownload_ = true;
     ui::FileDialogOptions options;
     options.confirmOverwrite = true;
     options.changeCurrentFolder = false;
-    const QString target = ui::getSaveFileName(this, tr("Save Download As"), request->suggestedFileName(),
-                                               QStringLiteral("All files (*)|*"), nullptr, options);
-    askingForDownload_ = false;
-    if (target.isEmpty()) {
-        request->cancel();
-        return;
-    }
-    const QFileInfo file(target);
-    request->setDownloadDirectory(file.absolutePath());
-    request->setDownloadFileName(file.fileName());
-    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request] {
-        if (request->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit downloadComplete(request->downloadDirectory() + "/" + request->downloadFileName());
-    });
-    request->accept();
+    return ui::getSaveFileName(this, tr("Save Download As"), suggestedName, QStringLiteral("All files (*)|*"),
+                               nullptr, options);
 }
 
 WebView::~WebView() = default;
@@ -268,8 +152,10 @@ void WebView::navigate(const QString& addressOrPath)
     view();
     if (loadingNoted_)
         afterNoted_ = url;
+    else if (engine_)
+        engine_->load(url);
     else
-        view_->setUrl(url);
+        busy_ = false;
 }
 
 void WebView::navigateWhenShown(const QString& addressOrPath)
@@ -286,27 +172,27 @@ void WebView::navigateWhenShown(const QString& addressOrPath)
 // (a noted page loads when the view is made).
 void WebView::goBack()
 {
-    if (view_)
-        view_->back();
+    if (engine_)
+        engine_->back();
 }
 
 void WebView::goForward()
 {
-    if (view_)
-        view_->forward();
+    if (engine_)
+        engine_->forward();
 }
 
 void WebView::refresh()
 {
-    if (view_)
-        view_->reload();
+    if (engine_)
+        engine_->reload();
 }
 
 void WebView::stop()
 {
     afterNoted_.clear();
-    if (view_)
-        view_->stop();
+    if (engine_)
+        engine_->stop();
     busy_ = false;
 }
 
@@ -315,9 +201,9 @@ QUrl WebView::location() const
 {
     if (!afterNoted_.isEmpty())
         return afterNoted_;
-    return view_ ? view_->url() : pending_;
+    return engine_ ? engine_->url() : pending_;
 }
-QUrl WebView::committedLocation() const { return view_ ? view_->history()->currentItem().url() : QUrl(); }
-QString WebView::locationName() const { return view_ ? view_->title() : QString(); }
+QUrl WebView::committedLocation() const { return engine_ ? engine_->committedUrl() : QUrl(); }
+QString WebView::locationName() const { return engine_ ? engine_->title() : QString(); }
 
 } // namespace platform

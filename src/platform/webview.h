@@ -1,17 +1,20 @@
-// The embedded web browser: a QWebEngineView with the events the windows
+// The embedded web browser: the web engine's view with the events the windows
 // rely on. Pages report to the program by assigning window.status; an injected
-// script turns each assignment into statusTextChanged.
+// script turns each assignment into statusTextChanged. The engine is loaded
+// when the first view is shown or used (platform/webengine/engine.h).
 #pragma once
 
 #include <QUrl>
 #include <QWidget>
 
 #include <functional>
-
-class QWebEngineView;
-class QWebEngineDownloadRequest;
+#include <memory>
 
 namespace platform {
+
+namespace webengine {
+class Engine;
+}
 
 class WebView : public QWidget {
     Q_OBJECT
@@ -37,7 +40,9 @@ public:
     // one replaces it.
     QUrl committedLocation() const;
     QString locationName() const; // the page title
-    QWebEngineView* view() const; // made on first use
+    // The engine's view (a QWebEngineView), made on first use; a message in
+    // its place when the web engine cannot be loaded.
+    QWidget* view() const;
 
     // The pages the owner writes itself, which alone may show other local
     // files (their pictures). They must run no script but the view's own.
@@ -62,11 +67,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void askForDownload(QWebEngineDownloadRequest* request);
+    QString askDownloadTarget(const QString& suggestedName);
     void makeView();
 
-    QWebEngineView* view_ = nullptr;
-    bool askingForDownload_ = false;
+    std::unique_ptr<webengine::Engine> engine_;
+    QWidget* view_ = nullptr;
     std::function<bool(const QUrl&)> isOwnPage_;
     bool busy_ = false;
     bool offersPictureMail_ = false;

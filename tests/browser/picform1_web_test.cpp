@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "enginepage.h"
 #include "webpage.h"
 #include "app/pbook1.h"
 #include "app/preference.h"
@@ -34,7 +35,7 @@ QVariant evaluate(const QString& script)
 {
     QVariant result;
     bool done = false;
-    picform1->WebBrowser1->view()->page()->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(picform1->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });

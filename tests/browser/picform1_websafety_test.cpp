@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <QWebEngineProfile>
 
+#include "enginepage.h"
 #include "app/pbook1.h"
 #include "browser/folderlistbox.h"
 #include "browser/pagepaths.h"
@@ -138,7 +139,7 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
     picform1->Panel11->show();
     picform1->gobrowser(server.url("/give.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
-    const QString unasked = picform1->WebBrowser1->view()->page()->profile()->downloadPath() + "/" + name;
+    const QString unasked = enginePage(picform1->WebBrowser1)->profile()->downloadPath() + "/" + name;
 
     // Refused: nothing is written anywhere.
     platform::ui::primeFileDialog(QString());

@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "enginepage.h"
 #include "app/mydialog1.h"
 #include "app/windows.h"
 #include "browser/picform1.h"
@@ -47,7 +48,7 @@ inline QVariant evaluateInPage(const QString& script)
 {
     QVariant result;
     bool done = false;
-    picform1->WebBrowser1->view()->page()->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(picform1->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });

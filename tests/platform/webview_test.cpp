@@ -7,6 +7,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "enginepage.h"
 #include "platform/webview.h"
 #include "testenv.h"
 
@@ -55,7 +56,7 @@ TEST(WebView, PageStatusAndTitleReachTheEvents)
     EXPECT_EQ(view.location().toLocalFile(), page);
     EXPECT_TRUE(titles.contains("first"));
 
-    view.view()->page()->runJavaScript("document.getElementById('b').click();");
+    enginePage(&view)->runJavaScript("document.getElementById('b').click();");
     ASSERT_TRUE(testenv::waitUntil([&] { return titles.contains("Start Page: x"); }, 10000));
     EXPECT_TRUE(statuses.contains("ZorbImageManager:/a%20b.bmp"));
     EXPECT_EQ(view.locationName(), "Start Page: x");

@@ -11,6 +11,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "enginepage.h"
 #include "../app/questions.h"
 #include "animation/screentest1.h"
 #include "app/mydialog1.h"
@@ -159,7 +160,7 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     // Both shipped pictures show in the page.
     EXPECT_TRUE(testenv::waitUntil([] {
         int shown = -1;
-        Pbook1->WebBrowser2->view()->page()->runJavaScript(
+        enginePage(Pbook1->WebBrowser2)->runJavaScript(
             "[...document.images].filter(function (i) { return i.naturalWidth > 0; }).length",
             [&shown](const QVariant& value) { shown = value.toInt(); });
         testenv::waitUntil([&] { return shown >= 0; }, 5000);

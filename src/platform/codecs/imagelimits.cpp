@@ -1,9 +1,11 @@
 #include "platform/codecs/imagelimits.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -19,13 +21,35 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // so a loop over same-sized pictures would fault every page in again.
 constexpr std::size_t kSystemBlock = std::size_t(32) << 20;
 
+// The many small objects of the windows fault their pages in one at a time
+// as well, some thousands of faults at start-up. So the heap is grown ahead in
+// one step and that span is backed by huge pages where the system offers them.
+void growHeapOnHugePages()
+{
+    constexpr std::size_t kAhead = std::size_t(64) << 20;
+    constexpr int kUsualTopPad = 128 << 10;
+    mallopt(M_TOP_PAD, int(kAhead));
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // The heap grows by this and the pad, untouched. (Volatile, or the
+    // compiler drops the pair.)
+    void* volatile probe = std::malloc(kHugePage);
+    std::free(probe);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    mallopt(M_TOP_PAD, kUsualTopPad);
+    const std::uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = after & ~(kHugePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 // Freed memory below the mapping threshold stays in the heap rather than being
 // trimmed back to the system, so the short-lived pictures of a loop (a batch
 // of resizes, a scramble's passes) reuse pages already faulted in. Set once,
-// before the first picture is made.
+// before the first picture is made and before the windows are.
 [[maybe_unused]] const bool heapKept = [] {
     mallopt(M_MMAP_THRESHOLD, int(kSystemBlock));
     mallopt(M_TRIM_THRESHOLD, int(std::size_t(256) << 20));
+    growHeapOnHugePages();
     return true;
 }();
 
