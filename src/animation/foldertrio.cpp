@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeView>
@@ -35,11 +36,33 @@ FolderTrio::FolderTrio(QComboBox* drives, QTreeView* folders, QListWidget* files
         rereadFolders();
         folderChosen(drives_->currentText());
     });
-    setDirectory(QDir::currentPath());
+    // The current folder is read when the trio is first shown or used: its
+    // window may stay closed all session.
+    const QString start = cleanFolder(QDir::currentPath());
+    if (!folderchoice::volumeRootOf(start, driveRoots(drives_)).isEmpty())
+        directory_ = start;
+    folders_->installEventFilter(this);
+}
+
+bool FolderTrio::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        settle();
+    return QObject::eventFilter(watched, event);
+}
+
+void FolderTrio::settle()
+{
+    if (settled_)
+        return;
+    settled_ = true;
+    if (!directory_.isEmpty())
+        setDirectory(directory_);
 }
 
 void FolderTrio::setDirectory(const QString& folder)
 {
+    settled_ = true;
     const QString clean = cleanFolder(folder);
     const QString root = folderchoice::volumeRootOf(clean, driveRoots(drives_));
     if (root.isEmpty())
@@ -57,6 +80,7 @@ void FolderTrio::setDirectory(const QString& folder)
 
 void FolderTrio::pointAtDrive()
 {
+    settle();
     if (folderchoice::volumeRootOf(directory_, {drives_->currentText()}).isEmpty())
         setDirectory(drives_->currentText());
     else
@@ -70,18 +94,21 @@ void FolderTrio::setMask(const QString& mask)
 
 void FolderTrio::rereadFiles()
 {
+    settle();
     files_->clear();
     files_->addItems(QDir(directory_).entryList({mask_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 QString FolderTrio::filePath(int row) const
 {
+    const_cast<FolderTrio*>(this)->settle();
     const QListWidgetItem* item = files_->item(row);
     return item ? QDir(directory_).filePath(item->text()) : QString();
 }
 
 QStringList FolderTrio::filePaths() const
 {
+    const_cast<FolderTrio*>(this)->settle();
     QStringList paths;
     for (int row = 0; row < files_->count(); ++row)
         paths << filePath(row);

@@ -33,7 +33,13 @@ public:
 signals:
     void directoryChanged(const QString& folder);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Reads the folder noted at the start, once, unless another was set.
+    void settle();
+
     void rereadFolders();
     void folderChosen(const QString& folder);
 
@@ -43,4 +49,5 @@ private:
     QFileSystemModel* model_ = nullptr;
     QString directory_;
     QString mask_ = QStringLiteral("*.bmp");
+    bool settled_ = false;
 };

@@ -169,9 +169,14 @@ void TScriptwriterfrm1::Label9Click()
 void TScriptwriterfrm1::writeExample()
 {
     rmemo1->clear();
+    // One edit for the whole example: the editor lays its text out once, not
+    // once a line, and one undo takes it back.
+    QTextCursor whole(rmemo1->document());
+    whole.beginEditBlock();
     for (const QString& line : exampleScript())
         appendLine(line);
     BitBtn7Click();
+    whole.endEditBlock();
 }
 
 // --- File lists ---

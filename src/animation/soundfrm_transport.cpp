@@ -10,7 +10,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QVideoWidget>
 #include <algorithm>
 
 #include "animation/moviedisplay.h"
@@ -44,8 +43,8 @@ void TSoundfrm::SpeedButton1Click()
 bool TSoundfrm::openFile(const QString& path)
 {
     const bool movie = isMovieFile(path);
-    if (movie)
-        Moviedisplay->placeVideo(MediaPlayer1->videoWidget());
+    if (QWidget* video = movie ? MediaPlayer1->videoWidget() : nullptr)
+        Moviedisplay->placeVideo(video);
     // The clock must not act on a file that is half open.
     const bool clockWasOn = Timer1->isActive();
     Timer1->stop();

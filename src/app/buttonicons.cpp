@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/icontheme.h"
+
 namespace {
 
 struct Picture {
@@ -416,21 +418,21 @@ void applyIcons(QWidget* window)
             if (found == shared.cend())
                 continue;
         }
-        button->setIcon(QIcon::fromTheme(found->icon));
+        button->setIcon(platform::ui::themeIconWhenUsed(found->icon));
         button->setToolButtonStyle(found->captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         // A drawn arrow would hide the picture; without one it stays.
-        if (!button->icon().isNull())
+        if (button->arrowType() != Qt::NoArrow && !button->icon().isNull())
             button->setArrowType(Qt::NoArrow);
     }
     // Push buttons keep their captions beside the picture.
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         const auto found = table.constFind(windowName + button->objectName());
         if (found != table.cend())
-            button->setIcon(QIcon::fromTheme(found->icon));
+            button->setIcon(platform::ui::themeIconWhenUsed(found->icon));
     }
     for (QAction* action : window->findChildren<QAction*>()) {
         const auto found = table.constFind(windowName + action->objectName());
         if (found != table.cend())
-            action->setIcon(QIcon::fromTheme(found->icon));
+            action->setIcon(platform::ui::themeIconWhenUsed(found->icon));
     }
 }

@@ -46,6 +46,9 @@ Tfolderdlg1::Tfolderdlg1(QWidget* parent) : QDialog(parent)
     setFixedSize(601, 322);
     fillDrives();
     setDirectory(QDir::currentPath());
+    // A current folder on no mounted volume leaves the tree to be made here.
+    if (!dirs_)
+        rereadFolders();
     platform::centreOnScreen(this);
 }
 
@@ -67,7 +70,6 @@ void Tfolderdlg1::buildControls()
     cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
     okButton->setDefault(true);
 
-    rereadFolders();
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &Tfolderdlg1::DriveComboBox1Change);
     // Only the user's own choice of a file names the series: a row that the
     // list makes current by itself when it takes the focus is not one.

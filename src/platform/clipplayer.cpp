@@ -1,12 +1,10 @@
 #include "platform/clipplayer.h"
 
 #include <QFileInfo>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
-#include <cmath>
+
+#include "platform/loadedmodule.h"
+#include "platform/media/engine.h"
 
 namespace platform {
 
@@ -16,68 +14,56 @@ ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void ClipPlayer::ensurePlayer()
+ClipPlayer::~ClipPlayer() = default;
+
+bool ClipPlayer::ensureEngine()
 {
-    if (player_)
-        return;
-    video_ = new QVideoWidget(this);
-    layout()->addWidget(video_);
-    player_ = new QMediaPlayer(this);
-    player_->setVideoOutput(video_);
+    if (engine_)
+        return true;
+    QString failure;
+    const auto make = reinterpret_cast<media::MakeClipEngine>(moduleEntry(
+        QStringLiteral("libquill_media.so"), QStringLiteral(QUILL_MEDIA_MODULE), media::kMakeClipEngineSymbol, &failure));
+    if (!make)
+        return false;
+    engine_.reset(make(this));
+    layout()->addWidget(engine_->widget());
+    return true;
 }
 
 bool ClipPlayer::open(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || !ensureEngine())
         return false;
-    ensurePlayer();
     fileName_ = path;
-    player_->setSource(QUrl::fromLocalFile(path));
+    engine_->open(path);
     return true;
 }
 
 void ClipPlayer::play()
 {
-    if (player_ && isOpen())
-        player_->play();
+    if (engine_ && isOpen())
+        engine_->play();
 }
 
 void ClipPlayer::stop()
 {
-    if (player_)
-        player_->stop();
+    if (engine_)
+        engine_->stop();
 }
 
 void ClipPlayer::close()
 {
-    stop();
-    if (player_)
-        player_->setSource(QUrl());
+    if (engine_)
+        engine_->close();
     fileName_.clear();
 }
 
-double ClipPlayer::framesPerSecond() const
-{
-    if (!player_)
-        return 0;
-    return player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
-}
-
-int ClipPlayer::frameCount() const
-{
-    const double fps = framesPerSecond();
-    if (!player_ || fps <= 0)
-        return 0;
-    return int(std::lround(player_->duration() * fps / 1000.0));
-}
+int ClipPlayer::frameCount() const { return engine_ ? engine_->frameCount() : 0; }
 
 void ClipPlayer::showFrame(int frame)
 {
-    const double fps = framesPerSecond();
-    if (!player_ || fps <= 0 || frame < 1)
-        return;
-    player_->pause();
-    player_->setPosition(qint64(std::floor((frame - 1) * 1000.0 / fps)));
+    if (engine_)
+        engine_->showFrame(frame);
 }
 
 } // namespace platform

@@ -5,17 +5,22 @@
 
 #include <QWidget>
 
-class QMediaPlayer;
-class QVideoWidget;
+#include <memory>
 
 namespace platform {
+
+namespace media {
+class ClipEngine;
+}
 
 class ClipPlayer : public QWidget {
     Q_OBJECT
 public:
     explicit ClipPlayer(QWidget* parent = nullptr);
+    ~ClipPlayer() override;
 
-    // False (and nothing loaded) when the file does not exist.
+    // False (and nothing loaded) when the file does not exist or the media
+    // engine cannot be loaded.
     bool open(const QString& path);
     bool isOpen() const { return !fileName_.isEmpty(); }
     QString fileName() const { return fileName_; }
@@ -31,11 +36,9 @@ public:
     void showFrame(int frame);
 
 private:
-    void ensurePlayer();
-    double framesPerSecond() const;
+    bool ensureEngine();
 
-    QMediaPlayer* player_ = nullptr;
-    QVideoWidget* video_ = nullptr;
+    std::unique_ptr<media::ClipEngine> engine_;
     QString fileName_;
 };
 

@@ -1,13 +1,12 @@
 #include "platform/webview.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QVBoxLayout>
 
 #include <utility>
 
+#include "platform/loadedmodule.h"
 #include "platform/picturemail.h"
 #include "platform/ui/filedialog.h"
 #include "platform/webengine/engine.h"
@@ -16,25 +15,11 @@ namespace platform {
 
 namespace {
 
-// The web engine module, loaded once, from the program's folder or, in a
-// build tree, where it was built.
 webengine::MakeEngine engineMaker(QString* failure)
 {
-    static QString reason;
-    static const webengine::MakeEngine maker = [] {
-        const QString name = QStringLiteral("libquill_webengine.so");
-        for (const QString& place : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
-                                     QStringLiteral(QUILL_WEBENGINE_MODULE)}) {
-            QLibrary module(place);
-            if (auto make = reinterpret_cast<webengine::MakeEngine>(module.resolve(webengine::kMakeEngineSymbol)))
-                return make;
-            if (reason.isEmpty())
-                reason = module.errorString();
-        }
-        return webengine::MakeEngine(nullptr);
-    }();
-    *failure = reason;
-    return maker;
+    return reinterpret_cast<webengine::MakeEngine>(moduleEntry(QStringLiteral("libquill_webengine.so"),
+                                                               QStringLiteral(QUILL_WEBENGINE_MODULE),
+                                                               webengine::kMakeEngineSymbol, failure));
 }
 
 } // namespace

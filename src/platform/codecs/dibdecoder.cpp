@@ -135,10 +135,13 @@ bool decodeRunLength(const DibHeader& h, const unsigned char* p, std::size_t siz
 
     const unsigned char* end = p + size;
     int x = 0, y = 0; // y counts up from the bottom row
-    // x stops at the right edge so long runs cannot overflow it.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    // x stops at the right edge so long runs cannot overflow it; y is below
+    // the top whenever a pixel is put.
     auto put = [&](int index) {
         if (x < h.width)
-            reinterpret_cast<QRgb*>(image.scanLine(h.height - 1 - y))[x++] = colours[index];
+            reinterpret_cast<QRgb*>(bits + (h.height - 1 - y) * stride)[x++] = colours[index];
     };
     while (y < h.height) {
         if (end - p < 2)

@@ -1,164 +1,59 @@
 #include "platform/media/mediaplayer.h"
 
-#include <QAudioOutput>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
-#include <algorithm>
-#include <cmath>
+#include <QWidget>
+
+#include "platform/loadedmodule.h"
 
 namespace platform {
 
-namespace {
-
-constexpr qint64 kUnknownFrameMs = 40;
-
-} // namespace
-
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
 
-MediaPlayer::~MediaPlayer()
+MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::ensureEngine()
 {
-    // A picture never placed in a window has no owner but us.
-    if (video_ && !video_->parent())
-        delete video_.data();
-}
-
-void MediaPlayer::ensurePlayer()
-{
-    if (player_)
-        return;
-    player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    player_->setAudioOutput(audio_);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-        if (errorText_.isEmpty())
-            errorText_ = text;
-    });
-}
-
-QVideoWidget* MediaPlayer::videoWidget()
-{
-    if (!video_) {
-        video_ = new QVideoWidget;
-        connect(video_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (frame.isValid() && frame.endTime() > frame.startTime())
-                frameMicroseconds_ = frame.endTime() - frame.startTime();
-        });
-    }
-    return video_;
-}
-
-void MediaPlayer::detachVideo()
-{
-    if (player_)
-        player_->setVideoOutput(nullptr);
-}
-
-bool MediaPlayer::loaded() const
-{
-    const QMediaPlayer::MediaStatus status = player_->mediaStatus();
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
-}
-
-bool MediaPlayer::settled() const
-{
-    return loaded() || player_->mediaStatus() == QMediaPlayer::InvalidMedia || !errorText_.isEmpty();
-}
-
-bool MediaPlayer::load(const QString& path, int timeoutMs)
-{
-    ensurePlayer();
-    fileName_.clear();
-    errorText_.clear();
-    frameMicroseconds_ = 0;
-    pausedByUser_ = false;
-    // The engine relinks its picture quickly only while it holds no file.
-    player_->setSource(QUrl());
-    player_->setVideoOutput(video_.data());
-    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-
-    if (!settled()) {
-        QEventLoop wait;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-        auto quitWhenSettled = [this, &wait] {
-            if (settled())
-                wait.quit();
-        };
-        connect(player_, &QMediaPlayer::mediaStatusChanged, &wait, quitWhenSettled);
-        connect(player_, &QMediaPlayer::errorOccurred, &wait, quitWhenSettled);
-        deadline.start(timeoutMs);
-        // Input waits: a click now would act on a file that is half open.
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    if (!loaded() || !errorText_.isEmpty()) {
-        if (errorText_.isEmpty())
-            errorText_ = tr("The file did not load within %1 seconds.").arg(timeoutMs / 1000.0);
-        player_->setSource(QUrl());
+    if (engine_)
+        return true;
+    const auto make = reinterpret_cast<media::MakePlayerEngine>(
+        moduleEntry(QStringLiteral("libquill_media.so"), QStringLiteral(QUILL_MEDIA_MODULE),
+                    media::kMakePlayerEngineSymbol, &failure_));
+    if (!make) {
+        failure_ = tr("The media player cannot start: %1").arg(failure_);
         return false;
     }
-    fileName_ = path;
-    // A paused engine shows a movie's picture and takes positions at once.
-    player_->pause();
+    engine_.reset(make());
     return true;
 }
 
 bool MediaPlayer::open(const QString& path, int timeoutMs)
 {
-    const QString previous = fileName_;
-    const qint64 previousPosition = position();
-    if (load(path, timeoutMs))
-        return true;
-    const QString error = errorText_;
-    if (!previous.isEmpty() && load(previous, timeoutMs))
-        setPosition(previousPosition);
-    errorText_ = error;
-    return false;
+    return ensureEngine() && engine_->open(path, timeoutMs);
 }
 
 void MediaPlayer::close()
 {
-    if (player_) {
-        player_->stop();
-        player_->setSource(QUrl());
-    }
-    fileName_.clear();
-    errorText_.clear();
-    frameMicroseconds_ = 0;
-    pausedByUser_ = false;
+    if (engine_)
+        engine_->close();
 }
+
+QString MediaPlayer::fileName() const { return engine_ ? engine_->fileName() : QString(); }
 
 void MediaPlayer::play()
 {
-    if (!isOpen())
-        return;
-    pausedByUser_ = false;
-    player_->play();
+    if (engine_)
+        engine_->play();
 }
 
 void MediaPlayer::pause()
 {
-    if (!isOpen())
-        return;
-    pausedByUser_ = true;
-    player_->pause();
+    if (engine_)
+        engine_->pause();
 }
 
 void MediaPlayer::stop()
 {
-    if (!isOpen())
-        return;
-    pausedByUser_ = false;
-    // The engine's own stop would go back to the start.
-    player_->pause();
+    if (engine_)
+        engine_->stop();
 }
 
 void MediaPlayer::rewind()
@@ -168,64 +63,40 @@ void MediaPlayer::rewind()
 
 void MediaPlayer::step(int frames)
 {
-    const qint64 unit = hasVideo() ? frameDuration() : 1;
-    setPosition(position() + frames * unit);
+    if (engine_)
+        engine_->step(frames);
 }
 
-qint64 MediaPlayer::position() const
-{
-    return isOpen() ? player_->position() : 0;
-}
+qint64 MediaPlayer::position() const { return engine_ ? engine_->position() : 0; }
 
 void MediaPlayer::setPosition(qint64 milliseconds)
 {
-    if (!isOpen())
-        return;
-    // After the end the engine has stopped, and there it neither shows a
-    // picture nor keeps a position for the next play: pause it first, as
-    // the stop it stands for.
-    if (player_->playbackState() == QMediaPlayer::StoppedState) {
-        pausedByUser_ = false;
-        player_->pause();
-    }
-    player_->setPosition(std::clamp<qint64>(milliseconds, 0, std::max<qint64>(length(), 0)));
+    if (engine_)
+        engine_->setPosition(milliseconds);
 }
 
-qint64 MediaPlayer::length() const
-{
-    return isOpen() ? player_->duration() : 0;
-}
-
-MediaPlayer::Mode MediaPlayer::mode() const
-{
-    if (!isOpen())
-        return Mode::NotOpen;
-    switch (player_->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return Mode::Playing;
-    case QMediaPlayer::PausedState:
-        return pausedByUser_ ? Mode::Paused : Mode::Stopped;
-    case QMediaPlayer::StoppedState:
-        break;
-    }
-    return Mode::Stopped;
-}
-
-bool MediaPlayer::hasVideo() const
-{
-    return isOpen() && player_->hasVideo();
-}
+qint64 MediaPlayer::length() const { return engine_ ? engine_->length() : 0; }
+MediaPlayer::Mode MediaPlayer::mode() const { return engine_ ? engine_->mode() : Mode::NotOpen; }
+bool MediaPlayer::hasVideo() const { return engine_ && engine_->hasVideo(); }
 
 qint64 MediaPlayer::frameDuration() const
 {
-    if (frameMicroseconds_ <= 0)
-        return kUnknownFrameMs;
-    return std::max<qint64>(1, std::llround(frameMicroseconds_ / 1000.0));
+    return engine_ ? engine_->frameDuration() : media::kUnknownFrameMs;
 }
+
+QWidget* MediaPlayer::videoWidget() { return ensureEngine() ? engine_->videoWidget() : nullptr; }
+
+void MediaPlayer::detachVideo()
+{
+    if (engine_)
+        engine_->detachVideo();
+}
+
+QString MediaPlayer::errorText() const { return engine_ ? engine_->errorText() : failure_; }
 
 bool MediaPlayer::errorIsMissingPlugIn() const
 {
-    return errorText_.contains(QStringLiteral("missing a plug-in"), Qt::CaseInsensitive);
+    return errorText().contains(QStringLiteral("missing a plug-in"), Qt::CaseInsensitive);
 }
 
 } // namespace platform

@@ -8,19 +8,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+#include <memory>
+
+#include "platform/media/engine.h"
 
 namespace platform {
 
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { NotOpen, Stopped, Playing, Paused };
+    using Mode = media::Mode;
 
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
@@ -32,8 +31,8 @@ public:
     bool open(const QString& path, int timeoutMs = 10000);
     // Stops and lets go of the file.
     void close();
-    bool isOpen() const { return !fileName_.isEmpty(); }
-    QString fileName() const { return fileName_; }
+    bool isOpen() const { return !fileName().isEmpty(); }
+    QString fileName() const;
 
     void play();
     void pause();
@@ -54,32 +53,25 @@ public:
     qint64 frameDuration() const;
 
     // The movie's picture; the caller places it in its window. Every file
-    // opened shows in it, until detachVideo.
-    QVideoWidget* videoWidget();
+    // opened shows in it, until detachVideo. Null when the media engine
+    // cannot be loaded.
+    QWidget* videoWidget();
     // The picture shows nothing more of this file.
     void detachVideo();
 
     // The engine's text for the first error since the file was opened; empty
     // when there was none.
-    QString errorText() const { return errorText_; }
+    QString errorText() const;
     // Whether that error is the engine's report of a missing decoder.
     bool errorIsMissingPlugIn() const;
 
 private:
-    void ensurePlayer();
-    bool load(const QString& path, int timeoutMs);
-    bool loaded() const;
-    bool settled() const;
+    // Loads the media engine on first use; false, with the reason noted for
+    // errorText, when it cannot be loaded.
+    bool ensureEngine();
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
-    QPointer<QVideoWidget> video_;
-    QString fileName_;
-    QString errorText_;
-    qint64 frameMicroseconds_ = 0;
-    // The engine holds a stopped movie's picture by pausing; this tells a
-    // pause the user asked for from such a stop.
-    bool pausedByUser_ = false;
+    std::unique_ptr<media::PlayerEngine> engine_;
+    QString failure_;
 };
 
 } // namespace platform

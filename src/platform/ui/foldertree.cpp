@@ -1,5 +1,6 @@
 #include "platform/ui/foldertree.h"
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
@@ -9,6 +10,27 @@
 #include <memory>
 
 namespace platform::ui {
+
+namespace {
+
+// The trees show folders only, all with the one folder picture, so the file
+// type look-up (and the loading of the system's whole type database that
+// its first use costs) is not needed for them.
+class FolderIcons final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType) const override { return folder(); }
+    QIcon icon(const QFileInfo&) const override { return folder(); }
+    QString type(const QFileInfo&) const override { return QStringLiteral("Folder"); }
+
+private:
+    static QIcon folder()
+    {
+        static const QIcon picture = QIcon::fromTheme(QStringLiteral("folder"));
+        return picture;
+    }
+};
+
+} // namespace
 
 void fillDrives(QComboBox* drives)
 {
@@ -27,6 +49,8 @@ QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSyste
                                 std::function<void(const QString&)> onChange)
 {
     auto* fresh = new QFileSystemModel(view);
+    static FolderIcons folderIcons;
+    fresh->setIconProvider(&folderIcons);
     fresh->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     // The model sometimes takes the current folder's row out while it reads
     // the folder above anew (other folders coming and going there); the view

@@ -13,3 +13,14 @@ namespace platform::ui {
 void setUpIconTheme(const QString& ownIconFolder);
 
 } // namespace platform::ui
+
+#include <QIcon>
+
+namespace platform::ui {
+
+// The theme's icon of that name, looked up when it is first drawn or asked
+// about rather than now: a window's buttons are mostly on pages nobody has
+// opened yet, and each look-up searches the theme's folders.
+QIcon themeIconWhenUsed(const QString& name);
+
+} // namespace platform::ui
