@@ -25,6 +25,7 @@
 #include "browser/folderlistbox.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
 #include "platform/programfolder.h"
@@ -219,6 +220,8 @@ void Tpicform1::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         platform::centreOnScreen(this);
+        // Centred, but still off the menus and tool bars of the windows shown.
+        platform::bringOnScreen(this);
     }
     FormShow();
 }
