@@ -17,6 +17,7 @@
 
 #include "app/pbook1.h"
 #include "app/windows.h"
+#include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
 #include "platform/ui/menuitem.h"
@@ -64,6 +65,9 @@ Tscramble1::Tscramble1(QWidget* parent) : QWidget(parent)
     buildMenu();
     connectCommands();
     resize(940, 700);
+    // Below the main window's tool bar on a small screen it scrolls rather
+    // than covering the main window's menus.
+    platform::scrollWhenTooTall(this);
     platform::centreOnScreen(this);
 }
 

@@ -17,6 +17,7 @@
 #include "browser/cappos2.h"
 #include "browser/picform1.h"
 #include "platform/codecs/bmpcodec.h"
+#include "scrambler/scramble1.h"
 #include "screenwindows.h"
 
 using namespace screenwindows;
@@ -56,6 +57,8 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
          [] { return static_cast<QWidget*>(Pbook1); }, [] { trigger(Pbook1, "AnimationManager1"); }},
         {"Image Browser", [] { return static_cast<QWidget*>(picform1); }, [] { return static_cast<QWidget*>(Pbook1); },
          [] { trigger(Pbook1, "ImageBrowser1"); }},
+        {"Image Scrambler", [] { return static_cast<QWidget*>(scramble1); }, [] { return static_cast<QWidget*>(Pbook1); },
+         [] { trigger(Pbook1, "ImageScrambler1"); }},
         {"Preview", [] { return static_cast<QWidget*>(screentest1); }, [] { return static_cast<QWidget*>(AnimCap1); },
          [frame] {
              AnimCap1->show();
