@@ -16,7 +16,7 @@
 
 #include "app/windows.h"
 #include "browser/folderlistbox.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/webview.h"
 
@@ -43,7 +43,7 @@ QImage photo(int width, int height)
 double timeToLoadFinished(const std::function<void()>& start)
 {
     QEventLoop loop;
-    auto done = QObject::connect(picform1->WebBrowser1, &platform::WebView::navigateComplete, &loop,
+    auto done = QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete, &loop,
                                  [&loop](const QUrl&, bool) { loop.quit(); });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
@@ -58,15 +58,15 @@ double timeToLoadFinished(const std::function<void()>& start)
 void BM_OpenWebToLoadFinished(benchmark::State& state)
 {
     for (auto _ : state)
-        state.SetIterationTime(timeToLoadFinished([] { picform1->do_openweb(gPicture); }));
+        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->do_openweb(gPicture); }));
 }
 BENCHMARK(BM_OpenWebToLoadFinished)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FileListClickToPictureShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        picform1->FileListBox1->setCurrentRow(0);
-        state.SetIterationTime(timeToLoadFinished([] { picform1->FileListBox1Click(); }));
+        imageBrowser->FileListBox1->setCurrentRow(0);
+        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->FileListBox1Click(); }));
     }
 }
 BENCHMARK(BM_FileListClickToPictureShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -90,9 +90,9 @@ int main(int argc, char** argv)
         return 1;
 
     createWindows();
-    picform1->show();
-    picform1->DirectoryListBox1->setDirectory(home.path() + "/pictures");
-    timeToLoadFinished([] { picform1->do_openweb(gPicture); }); // the engine's first start is not counted
+    imageBrowser->show();
+    imageBrowser->DirectoryListBox1->setDirectory(home.path() + "/pictures");
+    timeToLoadFinished([] { imageBrowser->do_openweb(gPicture); }); // the engine's first start is not counted
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -24,7 +24,7 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 
 #include "benchsupport.h"
@@ -88,7 +88,7 @@ void BM_CreateWindowsAndShowMain(benchmark::State& state)
 {
     for (auto _ : state) {
         createWindows();
-        Pbook1->show();
+        mainWindow->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
         destroyWindows();
@@ -112,7 +112,7 @@ int firstStart(int argc, char** argv, long long launchedNs)
     std::vector<std::pair<long long, std::string>> costs;
     createWindows([&costs](const char* window, long long ns) { costs.emplace_back(ns, window); });
     const qint64 windowsMade = sinceMain.nsecsElapsed();
-    Pbook1->show();
+    mainWindow->show();
     QCoreApplication::processEvents();
     const double shown = (monotonicNs() - launchedNs) / 1e9;
     std::printf("first start: main window shown %.0f ms after launch (%.0f ms before main(); after main(): "

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <unistd.h>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 
 int main(int argc, char** argv)
@@ -18,9 +18,9 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     createWindows();
-    QObject::connect(Pbook1, &TPbook1::programEnding, &app, &QCoreApplication::quit,
+    QObject::connect(mainWindow, &MainWindow::programEnding, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    Pbook1->show();
+    mainWindow->show();
     const int code = app.exec();
     destroyWindows();
     return code;

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 #include "platform/richtext/richedit.h"
 #include "text/tagcolors.h"
@@ -69,9 +69,9 @@ void colorizeEditor(benchmark::State& state)
     const QString text = page();
     for (auto _ : state) {
         state.PauseTiming();
-        Pbook1->RichEdit2->setPlainText(text);
+        mainWindow->RichEdit2->setPlainText(text);
         state.ResumeTiming();
-        Pbook1->Analyser();
+        mainWindow->Analyser();
     }
 }
 BENCHMARK(colorizeEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "animation/foldertrio.h"
-#include "animation/transform1.h"
+#include "animation/in_between_maker.h"
 #include "codectestimages.h"
 #include "platform/clipboard.h"
 
@@ -18,7 +18,7 @@ namespace {
 void magicMorphThroughTheWindow(benchmark::State& state)
 {
     QTemporaryDir dir;
-    TTransform1 window;
+    InBetweenMaker window;
     window.show();
     const QImage from = codectest::photoLike(640, 480);
     platform::writeClipboardBitmap(from);

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/messagebox.h"
 
@@ -20,9 +20,9 @@ bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage
 {
     switch (target.format) {
     case PageFormat::Jpeg:
-        return picform1->saveasjpg(target.name);
+        return imageBrowser->saveasjpg(target.name);
     case PageFormat::Gif:
-        return picform1->saveasgif(target.name);
+        return imageBrowser->saveasgif(target.name);
     case PageFormat::Bmp:
         break;
     }

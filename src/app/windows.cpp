@@ -2,86 +2,86 @@
 
 #include <QElapsedTimer>
 
-#include "animation/animcap1.h"
-#include "animation/moviedisplay.h"
-#include "animation/screentest1.h"
-#include "animation/scriptwriterfrm1.h"
-#include "animation/soundfrm.h"
-#include "animation/toolfrm.h"
-#include "animation/transform1.h"
-#include "app/aboutfrm1.h"
-#include "app/clpform1.h"
-#include "app/folderdlg1.h"
-#include "app/jpop1.h"
-#include "app/linkform.h"
-#include "app/mydialog1.h"
-#include "app/newsizefrm.h"
-#include "app/pbook1.h"
-#include "app/preference.h"
-#include "app/prinfrm.h"
-#include "app/resizeform.h"
-#include "browser/cappastefrm.h"
-#include "browser/cappos2.h"
-#include "browser/fnamefrm1.h"
-#include "browser/picform1.h"
-#include "browser/protdirfrm1.h"
-#include "paint/aboutform.h"
-#include "paint/cappos1.h"
-#include "paint/colortint1.h"
-#include "paint/form3.h"
-#include "paint/form4.h"
-#include "paint/gradform1.h"
-#include "paint/morfshapeform.h"
-#include "paint/options1.h"
-#include "paint/palettecolorsfrm.h"
-#include "paint/rotateform.h"
-#include "paint/station1.h"
+#include "animation/animation_manager.h"
+#include "animation/movie_window.h"
+#include "animation/preview_window.h"
+#include "animation/script_writer.h"
+#include "animation/media_player_window.h"
+#include "animation/frame_creator.h"
+#include "animation/in_between_maker.h"
+#include "app/about_box.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/folder_chooser.h"
+#include "app/jpeg_quality_dialog.h"
+#include "app/link_finder.h"
+#include "app/information_dialog.h"
+#include "app/new_image_size_dialog.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
+#include "app/print_previewer.h"
+#include "app/resize_dialog.h"
+#include "browser/paste_positioner.h"
+#include "browser/capture_box_controls.h"
+#include "browser/group_rename_dialog.h"
+#include "browser/image_browser.h"
+#include "browser/database_structure_dialog.h"
+#include "paint/segmorph_about_box.h"
+#include "paint/capture_box.h"
+#include "paint/color_tint_window.h"
+#include "paint/tools_window.h"
+#include "paint/fade_worker.h"
+#include "paint/gradient_stretch_window.h"
+#include "paint/morf_shapes_window.h"
+#include "paint/polygon_options_window.h"
+#include "paint/selected_colors_window.h"
+#include "paint/clip_rotation_window.h"
+#include "paint/image_fader.h"
 #include "platform/programfolder.h"
 #include "platform/stayontop.h"
 #include "platform/ui/icontheme.h"
-#include "scrambler/openscramfrm1.h"
-#include "scrambler/savescrambfrm.h"
-#include "scrambler/scramble1.h"
-#include "text/fontfrm.h"
+#include "scrambler/open_scrambled_dialog.h"
+#include "scrambler/save_scrambled_dialog.h"
+#include "scrambler/scrambler_window.h"
+#include "text/font_tags_dialog.h"
 
-TPbook1* Pbook1 = nullptr;
-Tfolderdlg1* folderdlg1 = nullptr;
-TForm3* Form3 = nullptr;
-Tpicform1* picform1 = nullptr;
-Tmorfshapeform* morfshapeform = nullptr;
-TResizeForm* ResizeForm = nullptr;
-Taboutfrm1* aboutfrm1 = nullptr;
-Toptions1* options1 = nullptr;
-Tstation1* station1 = nullptr;
-Tjpop1* jpop1 = nullptr;
-TPrinfrm* Prinfrm = nullptr;
-Tcappos1* cappos1 = nullptr;
-TForm4* Form4 = nullptr;
-Tscramble1* scramble1 = nullptr;
-Tsavescrambfrm* savescrambfrm = nullptr;
-TOpenScramfrm1* OpenScramfrm1 = nullptr;
-TScriptwriterfrm1* Scriptwriterfrm1 = nullptr;
-TFontfrm* Fontfrm = nullptr;
-Tgradform1* gradform1 = nullptr;
-Tcolortint1* colortint1 = nullptr;
-Tnewsizefrm* newsizefrm = nullptr;
-TPaletteColorsfrm* PaletteColorsfrm = nullptr;
-Tlinkform* linkform = nullptr;
-Tscreentest1* screentest1 = nullptr;
-Tmydialog1* mydialog1 = nullptr;
-TAnimCap1* AnimCap1 = nullptr;
-Tclpform1* clpform1 = nullptr;
-Tpreference* preference = nullptr;
-TSoundfrm* Soundfrm = nullptr;
-TMoviedisplay* Moviedisplay = nullptr;
-Tcappastefrm* cappastefrm = nullptr;
-Trotateform* rotateform = nullptr;
-Tcappos2* cappos2 = nullptr;
-Tprotdirfrm1* protdirfrm1 = nullptr;
-Tfnamefrm1* fnamefrm1 = nullptr;
-TTransform1* Transform1 = nullptr;
-Taboutform* aboutform = nullptr;
-TToolfrm* Toolfrm = nullptr;
+MainWindow* mainWindow = nullptr;
+FolderChooser* folderChooser = nullptr;
+ToolsWindow* toolsWindow = nullptr;
+ImageBrowser* imageBrowser = nullptr;
+MorfShapesWindow* morfShapesWindow = nullptr;
+ResizeDialog* resizeDialog = nullptr;
+AboutBox* aboutBox = nullptr;
+PolygonOptionsWindow* polygonOptions = nullptr;
+ImageFader* imageFader = nullptr;
+JpegQualityDialog* jpegQualityDialog = nullptr;
+PrintPreviewer* printPreviewer = nullptr;
+CaptureBox* captureBox = nullptr;
+FadeWorker* fadeWorker = nullptr;
+ScramblerWindow* scramblerWindow = nullptr;
+SaveScrambledDialog* saveScrambledDialog = nullptr;
+OpenScrambledDialog* openScrambledDialog = nullptr;
+ScriptWriter* scriptWriter = nullptr;
+FontTagsDialog* fontTagsDialog = nullptr;
+GradientStretchWindow* gradientStretch = nullptr;
+ColorTintWindow* colorTint = nullptr;
+NewImageSizeDialog* newImageSizeDialog = nullptr;
+SelectedColorsWindow* selectedColors = nullptr;
+LinkFinder* linkFinder = nullptr;
+PreviewWindow* previewWindow = nullptr;
+InformationDialog* informationDialog = nullptr;
+AnimationManager* animationManager = nullptr;
+ClipboardUnavailableDialog* clipboardUnavailableDialog = nullptr;
+PreferencesWindow* preferencesWindow = nullptr;
+MediaPlayerWindow* mediaPlayerWindow = nullptr;
+MovieWindow* movieWindow = nullptr;
+PastePositioner* pastePositioner = nullptr;
+ClipRotationWindow* clipRotation = nullptr;
+CaptureBoxControls* captureBoxControls = nullptr;
+DatabaseStructureDialog* databaseStructureDialog = nullptr;
+GroupRenameDialog* groupRenameDialog = nullptr;
+InBetweenMaker* inBetweenMaker = nullptr;
+SegmorphAboutBox* segmorphAboutBox = nullptr;
+FrameCreator* frameCreator = nullptr;
 
 void createWindows(const MadeWindow& madeWindow)
 {
@@ -93,123 +93,123 @@ void createWindows(const MadeWindow& madeWindow)
         if (madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
-    make(Pbook1, "TPbook1");
-    make(folderdlg1, "Tfolderdlg1");
-    make(Form3, "TForm3");
-    make(picform1, "Tpicform1");
-    make(morfshapeform, "Tmorfshapeform");
-    make(ResizeForm, "TResizeForm");
-    make(aboutfrm1, "Taboutfrm1");
-    make(options1, "Toptions1");
-    make(station1, "Tstation1");
-    make(jpop1, "Tjpop1");
-    make(Prinfrm, "TPrinfrm");
-    make(cappos1, "Tcappos1");
-    make(Form4, "TForm4");
-    make(scramble1, "Tscramble1");
-    make(savescrambfrm, "Tsavescrambfrm");
-    make(OpenScramfrm1, "TOpenScramfrm1");
-    make(Scriptwriterfrm1, "TScriptwriterfrm1");
-    make(Fontfrm, "TFontfrm");
-    make(gradform1, "Tgradform1");
-    make(colortint1, "Tcolortint1");
-    make(newsizefrm, "Tnewsizefrm");
-    make(PaletteColorsfrm, "TPaletteColorsfrm");
-    make(linkform, "Tlinkform");
-    make(screentest1, "Tscreentest1");
-    make(mydialog1, "Tmydialog1");
-    make(AnimCap1, "TAnimCap1");
-    make(clpform1, "Tclpform1");
-    make(preference, "Tpreference");
-    make(Soundfrm, "TSoundfrm");
-    make(Moviedisplay, "TMoviedisplay");
-    make(cappastefrm, "Tcappastefrm");
-    make(rotateform, "Trotateform");
-    make(cappos2, "Tcappos2");
-    make(protdirfrm1, "Tprotdirfrm1");
-    make(fnamefrm1, "Tfnamefrm1");
-    make(Transform1, "TTransform1");
-    make(aboutform, "Taboutform");
-    make(Toolfrm, "TToolfrm");
-    platform::keepOverMainWindow(Pbook1);
+    make(mainWindow, "MainWindow");
+    make(folderChooser, "FolderChooser");
+    make(toolsWindow, "ToolsWindow");
+    make(imageBrowser, "ImageBrowser");
+    make(morfShapesWindow, "MorfShapesWindow");
+    make(resizeDialog, "ResizeDialog");
+    make(aboutBox, "AboutBox");
+    make(polygonOptions, "PolygonOptionsWindow");
+    make(imageFader, "ImageFader");
+    make(jpegQualityDialog, "JpegQualityDialog");
+    make(printPreviewer, "PrintPreviewer");
+    make(captureBox, "CaptureBox");
+    make(fadeWorker, "FadeWorker");
+    make(scramblerWindow, "ScramblerWindow");
+    make(saveScrambledDialog, "SaveScrambledDialog");
+    make(openScrambledDialog, "OpenScrambledDialog");
+    make(scriptWriter, "ScriptWriter");
+    make(fontTagsDialog, "FontTagsDialog");
+    make(gradientStretch, "GradientStretchWindow");
+    make(colorTint, "ColorTintWindow");
+    make(newImageSizeDialog, "NewImageSizeDialog");
+    make(selectedColors, "SelectedColorsWindow");
+    make(linkFinder, "LinkFinder");
+    make(previewWindow, "PreviewWindow");
+    make(informationDialog, "InformationDialog");
+    make(animationManager, "AnimationManager");
+    make(clipboardUnavailableDialog, "ClipboardUnavailableDialog");
+    make(preferencesWindow, "PreferencesWindow");
+    make(mediaPlayerWindow, "MediaPlayerWindow");
+    make(movieWindow, "MovieWindow");
+    make(pastePositioner, "PastePositioner");
+    make(clipRotation, "ClipRotationWindow");
+    make(captureBoxControls, "CaptureBoxControls");
+    make(databaseStructureDialog, "DatabaseStructureDialog");
+    make(groupRenameDialog, "GroupRenameDialog");
+    make(inBetweenMaker, "InBetweenMaker");
+    make(segmorphAboutBox, "SegmorphAboutBox");
+    make(frameCreator, "FrameCreator");
+    platform::keepOverMainWindow(mainWindow);
 }
 
 void destroyWindows()
 {
-    delete Toolfrm;
-    Toolfrm = nullptr;
-    delete aboutform;
-    aboutform = nullptr;
-    delete Transform1;
-    Transform1 = nullptr;
-    delete fnamefrm1;
-    fnamefrm1 = nullptr;
-    delete protdirfrm1;
-    protdirfrm1 = nullptr;
-    delete cappos2;
-    cappos2 = nullptr;
-    delete rotateform;
-    rotateform = nullptr;
-    delete cappastefrm;
-    cappastefrm = nullptr;
-    delete Moviedisplay;
-    Moviedisplay = nullptr;
-    delete Soundfrm;
-    Soundfrm = nullptr;
-    delete preference;
-    preference = nullptr;
-    delete clpform1;
-    clpform1 = nullptr;
-    delete AnimCap1;
-    AnimCap1 = nullptr;
-    delete mydialog1;
-    mydialog1 = nullptr;
-    delete screentest1;
-    screentest1 = nullptr;
-    delete linkform;
-    linkform = nullptr;
-    delete PaletteColorsfrm;
-    PaletteColorsfrm = nullptr;
-    delete newsizefrm;
-    newsizefrm = nullptr;
-    delete colortint1;
-    colortint1 = nullptr;
-    delete gradform1;
-    gradform1 = nullptr;
-    delete Fontfrm;
-    Fontfrm = nullptr;
-    delete Scriptwriterfrm1;
-    Scriptwriterfrm1 = nullptr;
-    delete OpenScramfrm1;
-    OpenScramfrm1 = nullptr;
-    delete savescrambfrm;
-    savescrambfrm = nullptr;
-    delete scramble1;
-    scramble1 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete cappos1;
-    cappos1 = nullptr;
-    delete Prinfrm;
-    Prinfrm = nullptr;
-    delete jpop1;
-    jpop1 = nullptr;
-    delete station1;
-    station1 = nullptr;
-    delete options1;
-    options1 = nullptr;
-    delete aboutfrm1;
-    aboutfrm1 = nullptr;
-    delete ResizeForm;
-    ResizeForm = nullptr;
-    delete morfshapeform;
-    morfshapeform = nullptr;
-    delete picform1;
-    picform1 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete folderdlg1;
-    folderdlg1 = nullptr;
-    delete Pbook1;
-    Pbook1 = nullptr;
+    delete frameCreator;
+    frameCreator = nullptr;
+    delete segmorphAboutBox;
+    segmorphAboutBox = nullptr;
+    delete inBetweenMaker;
+    inBetweenMaker = nullptr;
+    delete groupRenameDialog;
+    groupRenameDialog = nullptr;
+    delete databaseStructureDialog;
+    databaseStructureDialog = nullptr;
+    delete captureBoxControls;
+    captureBoxControls = nullptr;
+    delete clipRotation;
+    clipRotation = nullptr;
+    delete pastePositioner;
+    pastePositioner = nullptr;
+    delete movieWindow;
+    movieWindow = nullptr;
+    delete mediaPlayerWindow;
+    mediaPlayerWindow = nullptr;
+    delete preferencesWindow;
+    preferencesWindow = nullptr;
+    delete clipboardUnavailableDialog;
+    clipboardUnavailableDialog = nullptr;
+    delete animationManager;
+    animationManager = nullptr;
+    delete informationDialog;
+    informationDialog = nullptr;
+    delete previewWindow;
+    previewWindow = nullptr;
+    delete linkFinder;
+    linkFinder = nullptr;
+    delete selectedColors;
+    selectedColors = nullptr;
+    delete newImageSizeDialog;
+    newImageSizeDialog = nullptr;
+    delete colorTint;
+    colorTint = nullptr;
+    delete gradientStretch;
+    gradientStretch = nullptr;
+    delete fontTagsDialog;
+    fontTagsDialog = nullptr;
+    delete scriptWriter;
+    scriptWriter = nullptr;
+    delete openScrambledDialog;
+    openScrambledDialog = nullptr;
+    delete saveScrambledDialog;
+    saveScrambledDialog = nullptr;
+    delete scramblerWindow;
+    scramblerWindow = nullptr;
+    delete fadeWorker;
+    fadeWorker = nullptr;
+    delete captureBox;
+    captureBox = nullptr;
+    delete printPreviewer;
+    printPreviewer = nullptr;
+    delete jpegQualityDialog;
+    jpegQualityDialog = nullptr;
+    delete imageFader;
+    imageFader = nullptr;
+    delete polygonOptions;
+    polygonOptions = nullptr;
+    delete aboutBox;
+    aboutBox = nullptr;
+    delete resizeDialog;
+    resizeDialog = nullptr;
+    delete morfShapesWindow;
+    morfShapesWindow = nullptr;
+    delete imageBrowser;
+    imageBrowser = nullptr;
+    delete toolsWindow;
+    toolsWindow = nullptr;
+    delete folderChooser;
+    folderChooser = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
 }

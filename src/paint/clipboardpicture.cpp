@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QObject>
 
-#include "app/clpform1.h"
+#include "app/clipboard_unavailable_dialog.h"
 #include "app/windows.h"
 
 #include "platform/clipboard.h"
@@ -23,6 +23,6 @@ bool clipboardPictureOrError(QWidget* parent, QImage& picture)
 
 void clipboardEmptyNotice()
 {
-    clpform1->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
-    clpform1->show();
+    clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clipboardUnavailableDialog->show();
 }

@@ -1,6 +1,6 @@
 #include "paint/pagecleanup.h"
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 #include "paint/cleanoffwhite.h"
 #include "paint/pagefilters.h"
@@ -16,13 +16,13 @@ namespace {
 template <typename Filter>
 void onPageCopy(int rows, Filter filter)
 {
-    QImage scratch = platform::copiedBitmap(Pbook1->ptbox1->bitmap());
+    QImage scratch = platform::copiedBitmap(mainWindow->ptbox1->bitmap());
     {
-        platform::ui::ProgressStepper progress(Pbook1->bg1, rows);
+        platform::ui::ProgressStepper progress(mainWindow->bg1, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
-    Pbook1->ptbox1->setBitmap(scratch);
-    Pbook1->pagemodified = true;
+    mainWindow->ptbox1->setBitmap(scratch);
+    mainWindow->pagemodified = true;
 }
 
 } // namespace
@@ -32,16 +32,16 @@ void cleanoffwhite(int Level)
     // Cleaned while copied: one pass over the page instead of two.
     QImage cleaned;
     {
-        platform::ui::ProgressStepper progress(Pbook1->bg1, Pbook1->ptbox1->bitmap().height());
-        cleaned = cleanedCopy(Pbook1->ptbox1->bitmap(), Level, [&progress](int y) { progress.row(y); });
+        platform::ui::ProgressStepper progress(mainWindow->bg1, mainWindow->ptbox1->bitmap().height());
+        cleaned = cleanedCopy(mainWindow->ptbox1->bitmap(), Level, [&progress](int y) { progress.row(y); });
     }
-    Pbook1->ptbox1->setBitmap(cleaned);
-    Pbook1->pagemodified = true;
+    mainWindow->ptbox1->setBitmap(cleaned);
+    mainWindow->pagemodified = true;
 }
 
 void softenedges(bool OnPage, int Strength)
 {
-    TPbook1* main = Pbook1;
+    MainWindow* main = mainWindow;
     const QSize area = main->clpmap1->bitmap().size();
     const QPoint at(main->blendleft, main->blendtop);
     onPageCopy(OnPage ? main->ptbox1->bitmap().height() : area.height(),
@@ -53,6 +53,6 @@ void softenedges(bool OnPage, int Strength)
 
 void darklight(bool Lighten)
 {
-    onPageCopy(Pbook1->ptbox1->bitmap().height(),
+    onPageCopy(mainWindow->ptbox1->bitmap().height(),
                [Lighten](QImage& page, const RowHook& atRow) { darklight(page, Lighten, atRow); });
 }

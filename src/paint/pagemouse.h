@@ -2,6 +2,6 @@
 #pragma once
 
 class QWidget;
-class TPbook1;
+class MainWindow;
 
-void installPageMouse(TPbook1* window, QWidget* page);
+void installPageMouse(MainWindow* window, QWidget* page);

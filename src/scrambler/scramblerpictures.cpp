@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/mydialog1.h"
+#include "app/information_dialog.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -41,8 +41,8 @@ const QString pictureFilter = QStringLiteral(
 
 void giveBufferBack(QSize size)
 {
-    picform1->Image1->setBitmap(platform::makeBitmap(size.width(), size.height()));
-    picform1->setWindowTitle(QStringLiteral("Temp.bmp"));
+    imageBrowser->Image1->setBitmap(platform::makeBitmap(size.width(), size.height()));
+    imageBrowser->setWindowTitle(QStringLiteral("Temp.bmp"));
 }
 
 QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer_list<QPushButton*> buttons)
@@ -82,14 +82,14 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
     const QString ext = upperExtension(name);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
     if (jpeg)
-        picform1->Scale->setCurrentIndex(0);
+        imageBrowser->Scale->setCurrentIndex(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return {};
     QImage picture;
-    if (picform1->openthefile(name)) {
-        picform1->cnvtbit();
-        picture = picform1->Image1->bitmap();
+    if (imageBrowser->openthefile(name)) {
+        imageBrowser->cnvtbit();
+        picture = imageBrowser->Image1->bitmap();
         if (jpeg && asKey)
             picture = platform::readJpeg(name);
     } else if (ext != QLatin1String(".GIF") && QFileInfo(name).isReadable()) {
@@ -142,8 +142,8 @@ std::optional<QImage> runWithProgress(QProgressBar* bar, const QList<QWidget*>& 
 
 void showTooLargeToScramble()
 {
-    mydialog1->mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
-                    QString(), Tmydialog1::OkOnly);
+    informationDialog->mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
+                    QString(), InformationDialog::OkOnly);
 }
 
 bool refuseTooSmall(QSize size, bool full)
@@ -151,11 +151,11 @@ bool refuseTooSmall(QSize size, bool full)
     if (full ? canUnscramble(size) : canUnscramblePass(size))
         return false;
     const QSize least = full ? QSize(2 * kMargin + 2, kMargin + 3) : QSize(kMargin + 1, 2);
-    mydialog1->mbox(QStringLiteral("This picture is too small to be unscrambled."),
+    informationDialog->mbox(QStringLiteral("This picture is too small to be unscrambled."),
                     QStringLiteral("A scrambled picture is at least %1 x %2 pixels.")
                         .arg(least.width())
                         .arg(least.height()),
-                    QString(), QString(), QString(), Tmydialog1::OkOnly);
+                    QString(), QString(), QString(), InformationDialog::OkOnly);
     return true;
 }
 

@@ -17,10 +17,10 @@
 #include "../app/questions.h"
 #include "animation/playlist.h"
 #include "animation/scripttext.h"
-#include "animation/screentest1.h"
-#include "animation/scriptwriterfrm1.h"
-#include "app/pbook1.h"
-#include "browser/picform1.h"
+#include "animation/preview_window.h"
+#include "animation/script_writer.h"
+#include "app/main_window.h"
+#include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        w = Scriptwriterfrm1;
+        w = scriptWriter;
         pics = QDir(dir.path()).canonicalPath() + "/";
     }
 
@@ -59,11 +59,11 @@ protected:
 
     QString script() const { return w->rmemo1->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
-    const QImage& preview() const { return screentest1->Image1->bitmap(); }
+    const QImage& preview() const { return previewWindow->Image1->bitmap(); }
 
     QTemporaryDir dir;
     QString pics;
-    TScriptwriterfrm1* w = nullptr;
+    ScriptWriter* w = nullptr;
 };
 
 } // namespace
@@ -93,7 +93,7 @@ TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
 
 TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
 {
-    Pbook1->BitBtn59->click(); // the Zoom tab's button, with no autosave yet
+    mainWindow->BitBtn59->click(); // the Zoom tab's button, with no autosave yet
     ASSERT_TRUE(w->isVisible());
     const QString example = exampleScript().join('\n');
     EXPECT_EQ(script(), example);
@@ -246,7 +246,7 @@ TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
     const QRgb faded = preview().pixel(5, 5);
     EXPECT_NE(faded, qRgb(200, 200, 200));
     EXPECT_NE(faded, qRgb(0, 0, 0));
-    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(1, 100));
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(1, 100));
 }
 
 TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
@@ -266,7 +266,7 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
-    screentest1->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
     w->Label1->setText(QString());
     w->Label3->setText(QString());
     QStringList asked;
@@ -283,7 +283,7 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really");
     broken.close();
-    screentest1->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);

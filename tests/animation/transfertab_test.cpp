@@ -10,13 +10,13 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
-#include "animation/animcap1.h"
+#include "animation/animation_manager.h"
 #include "animation/imagedrag.h"
-#include "animation/toolfrm.h"
-#include "app/mydialog1.h"
+#include "animation/frame_creator.h"
+#include "app/information_dialog.h"
 #include "app/pagecontrol.h"
-#include "app/pbook1.h"
-#include "browser/picform1.h"
+#include "app/main_window.h"
+#include "browser/image_browser.h"
 #include "frames.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
@@ -59,10 +59,10 @@ protected:
         // A folder the user chose: the save dialogs start there.
         QDir(folder.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(folder.file(QStringLiteral("work")));
-        Pbook1->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
-        Pbook1->initpages();
-        Pbook1->pagemodified = false;
-        Pbook1->BitBtn44->click();
+        mainWindow->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
+        mainWindow->initpages();
+        mainWindow->pagemodified = false;
+        mainWindow->BitBtn44->click();
     }
     void TearDown() override
     {
@@ -75,7 +75,7 @@ protected:
     {
         QString proposed;
         answerNextSaveDialog(&proposed, save);
-        Pbook1->danbut1->click();
+        mainWindow->danbut1->click();
         return QFileInfo(proposed).fileName();
     }
 
@@ -84,24 +84,24 @@ protected:
 
 TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
 {
-    EXPECT_TRUE(Pbook1->Panel16->isHidden());
+    EXPECT_TRUE(mainWindow->Panel16->isHidden());
     EXPECT_EQ(saveByButton(true), "MyAnimation000.bmp");
-    EXPECT_FALSE(Pbook1->Panel16->isHidden());
+    EXPECT_FALSE(mainWindow->Panel16->isHidden());
     const QString saved = folder.file("work/MyAnimation000.bmp");
     EXPECT_EQ(fileStart(saved, 2), "BM");
-    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), Pbook1->ptbox1->bitmap());
-    EXPECT_EQ(Pbook1->Image3->bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_EQ(Pbook1->SavedWidthLabel->text(), "Width: 48");
-    EXPECT_EQ(Pbook1->SavedHeightLabel->text(), "Height: 36");
-    EXPECT_EQ(QDir(AnimCap1->directory()), QDir(folder.file("work")));
-    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
-    EXPECT_EQ(Pbook1->Edit7->text(), "1");
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(mainWindow->Image3->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(mainWindow->SavedWidthLabel->text(), "Width: 48");
+    EXPECT_EQ(mainWindow->SavedHeightLabel->text(), "Height: 36");
+    EXPECT_EQ(QDir(animationManager->directory()), QDir(folder.file("work")));
+    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1);
+    EXPECT_EQ(mainWindow->Edit7->text(), "1");
 
     EXPECT_EQ(saveByButton(false), "MyAnimation001.bmp");
-    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1); // Cancel keeps the number
+    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1); // Cancel keeps the number
     EXPECT_FALSE(QFile::exists(folder.file("work/MyAnimation001.bmp")));
 
-    Pbook1->Edit7->setText("100");
+    mainWindow->Edit7->setText("100");
     EXPECT_EQ(saveByButton(false), "MyAnimation100.bmp");
 }
 
@@ -113,9 +113,9 @@ TEST_F(TransferTabTest, FrameNumberBoxTakesDigitsWithinRange)
         const char* shown;
     } cases[] = {{"12", 12, "12"}, {"0042", 42, "42"}, {"4x", 0, "0"}, {"20000", 10000, "10000"}};
     for (const auto& c : cases) {
-        Pbook1->Edit7->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(Pbook1->SpinEdit7->value(), c.number) << c.typed;
-        EXPECT_EQ(Pbook1->Edit7->text(), c.shown) << c.typed;
+        mainWindow->Edit7->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(mainWindow->SpinEdit7->value(), c.number) << c.typed;
+        EXPECT_EQ(mainWindow->Edit7->text(), c.shown) << c.typed;
     }
 }
 
@@ -135,15 +135,15 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         platform::ui::primeFileDialog(path);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("BitBtn1"); // the JPEG quality window's OK
-        Pbook1->danbut1->click();
+        mainWindow->danbut1->click();
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)
             continue;
-        ASSERT_TRUE(picform1->openthefile(path)) << c.name;
-        picform1->cnvtbit();
-        EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(48, 36)) << c.name;
+        ASSERT_TRUE(imageBrowser->openthefile(path)) << c.name;
+        imageBrowser->cnvtbit();
+        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(48, 36)) << c.name;
     }
-    EXPECT_EQ(Pbook1->SpinEdit7->value(), 5);
+    EXPECT_EQ(mainWindow->SpinEdit7->value(), 5);
 }
 
 TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
@@ -151,56 +151,56 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
     const QString path = folder.file("missing/f.bmp");
     platform::ui::primeFileDialog(path);
     testenv::answerNextModal("b1");
-    Pbook1->danbut1->click();
-    EXPECT_EQ(mydialog1->l2->text(), path);
-    EXPECT_EQ(Pbook1->SpinEdit7->value(), 0);
-    EXPECT_EQ(Pbook1->Edit7->text(), "0");
+    mainWindow->danbut1->click();
+    EXPECT_EQ(informationDialog->l2->text(), path);
+    EXPECT_EQ(mainWindow->SpinEdit7->value(), 0);
+    EXPECT_EQ(mainWindow->Edit7->text(), "0");
 }
 
 TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
 {
-    AnimCap1->setDirectory(QDir::tempPath());
-    const QString before = AnimCap1->directory();
+    animationManager->setDirectory(QDir::tempPath());
+    const QString before = animationManager->directory();
     const QImage dropped = frames::frameImage(9, 20, 10);
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    EXPECT_TRUE(dropImageOn(Pbook1->Image3, dropped));
+    EXPECT_TRUE(dropImageOn(mainWindow->Image3, dropped));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "MyAnimation000.bmp");
     EXPECT_EQ(QImage(folder.file("work/MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
-    EXPECT_EQ(AnimCap1->directory(), before);
-    EXPECT_EQ(Pbook1->SpinEdit7->value(), 1);
+    EXPECT_EQ(animationManager->directory(), before);
+    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1);
 
     QMimeData text;
     text.setText("not a picture");
-    EXPECT_FALSE(dropOn(Pbook1->Image3, &text));
-    EXPECT_FALSE(dropOn(Pbook1->Image1, &text));
+    EXPECT_FALSE(dropOn(mainWindow->Image3, &text));
+    EXPECT_FALSE(dropOn(mainWindow->Image1, &text));
 }
 
 TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 {
-    const QImage page = Pbook1->ptbox1->bitmap();
+    const QImage page = mainWindow->ptbox1->bitmap();
     const QImage dropped = frames::frameImage(5, 30, 20);
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
     testenv::answerNextModal("Cancel");
-    dropImageOn(Pbook1->Image1, dropped);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+    dropImageOn(mainWindow->Image1, dropped);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
 
     testenv::answerNextModal("No");
-    dropImageOn(Pbook1->Image1, dropped);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), dropped);
-    EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
+    dropImageOn(mainWindow->Image1, dropped);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), dropped);
+    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
 }
 
 TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 {
-    Pbook1->show();
-    const QString tab = Pbook1->PageControl1->tabText(Pbook1->PageControl1->indexOf(Pbook1->TabSheet2));
-    for (QAbstractButton* page : Pbook1->PageControl1->findChildren<QAbstractButton*>())
+    mainWindow->show();
+    const QString tab = mainWindow->PageControl1->tabText(mainWindow->PageControl1->indexOf(mainWindow->TabSheet2));
+    for (QAbstractButton* page : mainWindow->PageControl1->findChildren<QAbstractButton*>())
         if (page->text() == tab)
             ASSERT_TRUE(clickOn(page));
-    ASSERT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet2);
-    ASSERT_TRUE(clickOn(Pbook1->BitBtn35)); // the save panel
-    for (ImageDropSite* site : {Pbook1->Image3, Pbook1->Image1}) {
+    ASSERT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet2);
+    ASSERT_TRUE(clickOn(mainWindow->BitBtn35)); // the save panel
+    for (ImageDropSite* site : {mainWindow->Image3, mainWindow->Image1}) {
         ASSERT_TRUE(site->isVisible());
         ASSERT_TRUE(site->bitmap().isNull());
         const QImage shown = site->grab().toImage();
@@ -224,19 +224,19 @@ TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 
 TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 {
-    const QImage copy = Pbook1->dragimage1->bitmap();
-    Pbook1->BitBtn50->click();
-    EXPECT_EQ(Toolfrm->Image1->bitmap(), copy);
-    EXPECT_TRUE(Toolfrm->isVisible());
+    const QImage copy = mainWindow->dragimage1->bitmap();
+    mainWindow->BitBtn50->click();
+    EXPECT_EQ(frameCreator->Image1->bitmap(), copy);
+    EXPECT_TRUE(frameCreator->isVisible());
 
-    Pbook1->ptbox1->setBitmap(frames::frameImage(1, 10, 10));
-    Pbook1->initpages();
-    Pbook1->pagemodified = false;
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet2);
-    Pbook1->BitBtn47->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), copy);
-    EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
+    mainWindow->ptbox1->setBitmap(frames::frameImage(1, 10, 10));
+    mainWindow->initpages();
+    mainWindow->pagemodified = false;
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet2);
+    mainWindow->BitBtn47->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), copy);
+    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 #include <QWebEngineView>
 #include <iostream>
 
-#include "animation/animcap1.h"
-#include "app/pbook1.h"
-#include "app/preference.h"
+#include "animation/animation_manager.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
 #include "appfixture.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "browser/startpage.h"
-#include "paint/aboutform.h"
+#include "paint/segmorph_about_box.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/radiogroup.h"
@@ -31,12 +31,12 @@ namespace {
 // page is only noted: the web engine is not started for a window not on show.
 QUrl showAndLoad()
 {
-    QSignalSpy loaded(picform1->WebBrowser1, &platform::WebView::navigateComplete);
-    Pbook1->show();
+    QSignalSpy loaded(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete);
+    mainWindow->show();
     testenv::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(picform1->WebBrowser1->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(imageBrowser->WebBrowser1->findChild<QWebEngineView*>(), nullptr);
     EXPECT_EQ(loaded.count(), 0);
-    Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
+    mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
         return QUrl();
     return loaded.first().first().toUrl();
@@ -52,22 +52,22 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     const auto lines = platform::readLines(folder.file("bin/psttrt.fle"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, QStringList{defaultStartAddress()});
-    EXPECT_EQ(AnimCap1->ListBox2->count(), 0); // the shared buffer is left empty
+    EXPECT_EQ(animationManager->ListBox2->count(), 0); // the shared buffer is left empty
     EXPECT_EQ(loaded, QUrl::fromLocalFile(defaultStartAddress()));
 
     // The preferences' defaults: opening animation, XP banner, logo.
-    EXPECT_EQ(Pbook1->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
-    EXPECT_FALSE(Pbook1->Image14->bitmap().isNull());
-    EXPECT_FALSE(picform1->Image2->bitmap().isNull());
-    EXPECT_FALSE(aboutform->Image1->bitmap().isNull());
-    EXPECT_FALSE(Pbook1->Editor->toPlainText().isEmpty()); // the hint text
-    EXPECT_FALSE(Pbook1->Editor->document()->isModified());
+    EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_FALSE(mainWindow->Image14->bitmap().isNull());
+    EXPECT_FALSE(imageBrowser->Image2->bitmap().isNull());
+    EXPECT_FALSE(segmorphAboutBox->Image1->bitmap().isNull());
+    EXPECT_FALSE(mainWindow->Editor->toPlainText().isEmpty()); // the hint text
+    EXPECT_FALSE(mainWindow->Editor->document()->isModified());
 
     int navigations = 0;
-    QObject::connect(picform1->WebBrowser1, &platform::WebView::beforeNavigate,
+    QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::beforeNavigate,
                      [&](const QUrl&, bool*) { ++navigations; });
-    Pbook1->hide();
-    Pbook1->show();
+    mainWindow->hide();
+    mainWindow->show();
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(navigations, 0);
 }
@@ -78,13 +78,13 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     const QString other = folder.file("start.html");
     QFile::copy(page, other);
     ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
-    preference->Checkcowboy->setChecked(false);
-    preference->RadioGroup2->setItemIndex(Tpreference::ThemeStandard);
+    preferencesWindow->Checkcowboy->setChecked(false);
+    preferencesWindow->RadioGroup2->setItemIndex(PreferencesWindow::ThemeStandard);
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
-    EXPECT_EQ(Pbook1->Image5->pictureKind(), platform::ImageControl::PictureKind::Empty);
-    EXPECT_TRUE(Pbook1->Image14->bitmap().isNull());
+    EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Empty);
+    EXPECT_TRUE(mainWindow->Image14->bitmap().isNull());
 }
 
 TEST_F(AppTest, FirstShowReportsAStartPageFileItCannotWriteAndStillBrowses)
@@ -105,7 +105,7 @@ TEST(StartUpTime, FromFirstWindowToMainWindowShown)
     QElapsedTimer clock;
     clock.start();
     createWindows();
-    Pbook1->show();
+    mainWindow->show();
     const qint64 shown = clock.elapsed();
     std::cout << "[ startup ] windows created and main window shown in " << shown << " ms\n";
     RecordProperty("startup_ms", static_cast<int>(shown));

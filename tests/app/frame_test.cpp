@@ -16,15 +16,15 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "animation/toolfrm.h"
-#include "app/aboutfrm1.h"
-#include "app/clpform1.h"
-#include "app/pbook1.h"
+#include "animation/frame_creator.h"
+#include "app/about_box.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/main_window.h"
 #include "appfixture.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "controls/zoomimage.h"
-#include "paint/form3.h"
-#include "paint/station1.h"
+#include "paint/tools_window.h"
+#include "paint/image_fader.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
@@ -43,12 +43,12 @@ QStringList captions(const QMenu* menu)
 
 QAction* toolsItem(const char* name)
 {
-    return Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(name));
+    return mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
 }
 
 void openToolsMenu()
 {
-    emit Pbook1->MainMenu1->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
+    emit mainWindow->MainMenu1->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
 }
 
 } // namespace
@@ -56,66 +56,66 @@ void openToolsMenu()
 TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
 {
     const struct {
-        QWidget* TPbook1::*tab;
+        QWidget* MainWindow::*tab;
         const char* name;
         bool sidePanel;
         bool zoomview;
         bool textMenu;
     } cases[] = {
-        {&TPbook1::TabSheet3, "Zoom", true, true, false},
-        {&TPbook1::TabSheet1, "Paint", true, false, false},
-        {&TPbook1::TabSheet2, "Animation Transfer", true, false, false},
-        {&TPbook1::TabSheet4, "Text", false, false, true},
-        {&TPbook1::TabSheet5, "Add ons", false, false, false},
-        {&TPbook1::TabSheet6, "Scramble", false, false, false},
-        {&TPbook1::TabSheet8, "Workgroup", false, false, false},
-        {&TPbook1::TabSheet7, "Animation Methods", false, false, false},
+        {&MainWindow::TabSheet3, "Zoom", true, true, false},
+        {&MainWindow::TabSheet1, "Paint", true, false, false},
+        {&MainWindow::TabSheet2, "Animation Transfer", true, false, false},
+        {&MainWindow::TabSheet4, "Text", false, false, true},
+        {&MainWindow::TabSheet5, "Add ons", false, false, false},
+        {&MainWindow::TabSheet6, "Scramble", false, false, false},
+        {&MainWindow::TabSheet8, "Workgroup", false, false, false},
+        {&MainWindow::TabSheet7, "Animation Methods", false, false, false},
     };
-    Pbook1->show();
+    mainWindow->show();
     for (const auto& c : cases) {
-        Form3->toolcode = 0;
-        Pbook1->PageControl1->setCurrentWidget(Pbook1->*c.tab);
-        EXPECT_EQ(!Pbook1->CoolBar1->isHidden(), c.sidePanel) << c.name;
-        EXPECT_EQ(Pbook1->SidePanel1->isChecked(), c.sidePanel) << c.name;
-        EXPECT_EQ(Pbook1->zoomview, c.zoomview) << c.name;
-        EXPECT_EQ(Form3->toolcode, c.zoomview ? 31 : 0) << c.name;
-        EXPECT_EQ(Pbook1->TextMenu->isEnabled(), c.textMenu) << c.name;
+        toolsWindow->toolcode = 0;
+        mainWindow->PageControl1->setCurrentWidget(mainWindow->*c.tab);
+        EXPECT_EQ(!mainWindow->CoolBar1->isHidden(), c.sidePanel) << c.name;
+        EXPECT_EQ(mainWindow->SidePanel1->isChecked(), c.sidePanel) << c.name;
+        EXPECT_EQ(mainWindow->zoomview, c.zoomview) << c.name;
+        EXPECT_EQ(toolsWindow->toolcode, c.zoomview ? 31 : 0) << c.name;
+        EXPECT_EQ(mainWindow->TextMenu->isEnabled(), c.textMenu) << c.name;
     }
 }
 
 TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 {
-    Pbook1->show();
-    Pbook1->zm1spin->setValue(200);
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet3);
-    EXPECT_TRUE(Pbook1->zoomloaded);
-    EXPECT_FALSE(Pbook1->zmpanel1->isHidden());
-    EXPECT_EQ(Pbook1->zm1->Bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_EQ(Pbook1->spinedit1->value(), 222);
-    EXPECT_EQ(Pbook1->SpinEdit2->value(), 160);
-    EXPECT_EQ(Pbook1->zm1->XCenter(), 222);
-    EXPECT_EQ(Pbook1->zm1->YCenter(), 160);
-    EXPECT_EQ(Pbook1->zm1->zoomcode, 31);
+    mainWindow->show();
+    mainWindow->zm1spin->setValue(200);
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    EXPECT_TRUE(mainWindow->zoomloaded);
+    EXPECT_FALSE(mainWindow->zmpanel1->isHidden());
+    EXPECT_EQ(mainWindow->zm1->Bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(mainWindow->spinedit1->value(), 222);
+    EXPECT_EQ(mainWindow->SpinEdit2->value(), 160);
+    EXPECT_EQ(mainWindow->zm1->XCenter(), 222);
+    EXPECT_EQ(mainWindow->zm1->YCenter(), 160);
+    EXPECT_EQ(mainWindow->zm1->zoomcode, 31);
 
-    Pbook1->zsnum->setValue(25);
-    EXPECT_EQ(Pbook1->spinedit1->singleStep(), 25);
-    EXPECT_EQ(Pbook1->spbox2->singleStep(), 25);
+    mainWindow->zsnum->setValue(25);
+    EXPECT_EQ(mainWindow->spinedit1->singleStep(), 25);
+    EXPECT_EQ(mainWindow->spbox2->singleStep(), 25);
 
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-    EXPECT_FALSE(Pbook1->zoomview);
-    EXPECT_EQ(Pbook1->zm1->zoomcode, 0);
-    EXPECT_TRUE(Pbook1->zm1->Bitmap().isNull());
-    EXPECT_TRUE(Pbook1->zmpanel1->isHidden());
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    EXPECT_FALSE(mainWindow->zoomview);
+    EXPECT_EQ(mainWindow->zm1->zoomcode, 0);
+    EXPECT_TRUE(mainWindow->zm1->Bitmap().isNull());
+    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
 }
 
 TEST_F(AppTest, ZoomOffReturnsToThePaintTab)
 {
-    Pbook1->show();
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet3);
-    Pbook1->zmbutoff->click();
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
-    EXPECT_FALSE(Pbook1->zoomview);
-    EXPECT_TRUE(Pbook1->zmpanel1->isHidden());
+    mainWindow->show();
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    mainWindow->zmbutoff->click();
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
+    EXPECT_FALSE(mainWindow->zoomview);
+    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
 }
 
 TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
@@ -143,7 +143,7 @@ TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
         {"&Help", {"&Help Text", "&On-line Manual", "&Support Services Website", "&About"}},
         {"&Window", {"&Roll Up", "Roll &Down", "&Free the clipboard...", "&None Stay on Top"}},
     };
-    const QList<QAction*> menus = Pbook1->MainMenu1->actions();
+    const QList<QAction*> menus = mainWindow->MainMenu1->actions();
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i) {
         EXPECT_EQ(menus[i]->text(), expected[i].first);
@@ -153,23 +153,23 @@ TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
 
 TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 {
-    Pbook1->show();
-    Form3->show();
-    Form3->close(); // its own close box
+    mainWindow->show();
+    toolsWindow->show();
+    toolsWindow->close(); // its own close box
     openToolsMenu();
     EXPECT_FALSE(toolsItem("ToolPalette1")->isChecked());
     EXPECT_TRUE(toolsItem("UpperToolbar1")->isChecked());
 
     toolsItem("UpperToolbar1")->trigger();
-    EXPECT_TRUE(Pbook1->Panel3->isHidden());
+    EXPECT_TRUE(mainWindow->Panel3->isHidden());
     toolsItem("TextEditor1")->trigger();
-    EXPECT_TRUE(Pbook1->Panel22->isHidden());
-    EXPECT_TRUE(Pbook1->SpeedButton71->isChecked());
+    EXPECT_TRUE(mainWindow->Panel22->isHidden());
+    EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
     toolsItem("ImageEditor1")->trigger();
-    EXPECT_TRUE(Pbook1->ScrollBox1->isHidden());
-    EXPECT_TRUE(Pbook1->paneltools->isHidden());
+    EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
+    EXPECT_TRUE(mainWindow->paneltools->isHidden());
     toolsItem("ToolPalette1")->trigger();
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(toolsWindow->isVisible());
 
     toolsItem("SaveConfiguration1")->trigger();
     const auto lines = platform::readLines(folder.file("bin/tools.cfg"));
@@ -179,78 +179,78 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 
 TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 {
-    Pbook1->show();
-    Pbook1->SpeedButton71->click();
-    EXPECT_TRUE(Pbook1->Panel22->isHidden());
-    EXPECT_TRUE(Pbook1->SpeedButton71->isChecked());
-    Pbook1->SpeedButton71->click();
-    EXPECT_FALSE(Pbook1->Panel22->isHidden());
-    EXPECT_FALSE(Pbook1->SpeedButton71->isChecked());
+    mainWindow->show();
+    mainWindow->SpeedButton71->click();
+    EXPECT_TRUE(mainWindow->Panel22->isHidden());
+    EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
+    mainWindow->SpeedButton71->click();
+    EXPECT_FALSE(mainWindow->Panel22->isHidden());
+    EXPECT_FALSE(mainWindow->SpeedButton71->isChecked());
 
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-    Pbook1->resize(800, 900);
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->resize(800, 900);
     testenv::waitUntil([] { return false; }, 50);
-    Pbook1->SpeedButton78->click();
-    EXPECT_EQ(Pbook1->Panel22->height(), 98);
-    Pbook1->SpeedButton78->click();
-    EXPECT_GT(Pbook1->Panel22->height(), 98);
+    mainWindow->SpeedButton78->click();
+    EXPECT_EQ(mainWindow->Panel22->height(), 98);
+    mainWindow->SpeedButton78->click();
+    EXPECT_GT(mainWindow->Panel22->height(), 98);
 }
 
 TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 {
-    Pbook1->show();
-    Pbook1->RollUp1Click();
-    EXPECT_EQ(Pbook1->frameGeometry().height(), 84);
-    Pbook1->RollUp1Click();
-    EXPECT_EQ(Pbook1->frameGeometry().height(), 84);
-    Pbook1->RollDown1Click();
-    EXPECT_EQ(Pbook1->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
+    mainWindow->show();
+    mainWindow->RollUp1Click();
+    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
+    mainWindow->RollUp1Click();
+    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
+    mainWindow->RollDown1Click();
+    EXPECT_EQ(mainWindow->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
 }
 
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
-    Pbook1->ptbox1->bitmap().fill(qRgb(10, 20, 30));
-    const QString startFolder = Toolfrm->targetdir->text();
-    Pbook1->SpeedButton41->click(); // caption TEMP.BMP: no such file
-    EXPECT_EQ(Toolfrm->Image1->bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_EQ(Toolfrm->targetdir->text(), startFolder);
-    EXPECT_TRUE(Toolfrm->Edit3->text().isEmpty());
-    EXPECT_TRUE(Toolfrm->isVisible());
+    mainWindow->ptbox1->bitmap().fill(qRgb(10, 20, 30));
+    const QString startFolder = frameCreator->targetdir->text();
+    mainWindow->SpeedButton41->click(); // caption TEMP.BMP: no such file
+    EXPECT_EQ(frameCreator->Image1->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(frameCreator->targetdir->text(), startFolder);
+    EXPECT_TRUE(frameCreator->Edit3->text().isEmpty());
+    EXPECT_TRUE(frameCreator->isVisible());
 
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
-    Pbook1->setWindowTitle(frame);
-    Pbook1->SpeedButton41->click();
-    EXPECT_EQ(Toolfrm->targetdir->text(), folder.path());
-    EXPECT_EQ(Toolfrm->Edit3->text(), "Bfly");
+    mainWindow->setWindowTitle(frame);
+    mainWindow->SpeedButton41->click();
+    EXPECT_EQ(frameCreator->targetdir->text(), folder.path());
+    EXPECT_EQ(frameCreator->Edit3->text(), "Bfly");
 
-    Pbook1->AnimationCreation1Click();
-    EXPECT_EQ(Toolfrm->Label6->text(), frame);
+    mainWindow->AnimationCreation1Click();
+    EXPECT_EQ(frameCreator->Label6->text(), frame);
 }
 
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 {
     QApplication::clipboard()->clear();
-    Pbook1->pbpastetobut1->click();
-    EXPECT_TRUE(clpform1->isVisible());
-    EXPECT_EQ(clpform1->Label1->text(), "Clipboard Not Available or Empty");
+    mainWindow->pbpastetobut1->click();
+    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
 
     QImage clip(7, 5, QImage::Format_RGB32);
     clip.fill(qRgb(200, 100, 50));
     QApplication::clipboard()->setImage(clip);
     const QString target = folder.file("clip.bmp");
-    const QImage page = Pbook1->ptbox1->bitmap();
+    const QImage page = mainWindow->ptbox1->bitmap();
     platform::ui::primeFileDialog(target, 1);
-    Pbook1->pbpastetobut1->click();
+    mainWindow->pbpastetobut1->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clip);
-    EXPECT_EQ(picform1->Image1->bitmap(), clip);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip);
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), clip);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
 
     // The GIF type writes a GIF.
     platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);
-    Pbook1->pbpastetobut1->click();
+    mainWindow->pbpastetobut1->click();
     const platform::PictureFile gif = platform::readPicture(folder.file("clip2.gif"));
     ASSERT_TRUE(gif.ok());
     EXPECT_TRUE(gif.isGif);
@@ -259,23 +259,23 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 
 TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
 {
-    Pbook1->show();
-    Form3->show();
-    ASSERT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
-    Pbook1->findChild<QAction*>(QStringLiteral("NoneStayOnTop1"))->trigger();
-    EXPECT_EQ(Form3->windowHandle()->transientParent(), nullptr);
+    mainWindow->show();
+    toolsWindow->show();
+    ASSERT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
+    mainWindow->findChild<QAction*>(QStringLiteral("NoneStayOnTop1"))->trigger();
+    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), nullptr);
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(Form3, &activate);
-    EXPECT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
+    QApplication::sendEvent(toolsWindow, &activate);
+    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
 }
 
 TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
 {
-    Pbook1->show();
-    const QRect bar(Pbook1->MainMenu1->mapToGlobal(QPoint(0, 0)), Pbook1->MainMenu1->size());
-    const QRect tools(Pbook1->Panel3->mapToGlobal(QPoint(0, 0)), Pbook1->Panel3->size());
+    mainWindow->show();
+    const QRect bar(mainWindow->MainMenu1->mapToGlobal(QPoint(0, 0)), mainWindow->MainMenu1->size());
+    const QRect tools(mainWindow->Panel3->mapToGlobal(QPoint(0, 0)), mainWindow->Panel3->size());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget* window : std::initializer_list<QWidget*>{Form3, station1}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{toolsWindow, imageFader}) {
         window->show(); // from now on its frame is known
         window->hide();
         window->move(bar.right() - 120, bar.top());
@@ -287,8 +287,8 @@ TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
     }
     // Elsewhere a window shows where it was put.
     const QPoint place(bar.left(), tools.bottom() + 40);
-    Form3->move(place);
-    Form3->show();
-    EXPECT_EQ(Form3->pos(), place);
-    Form3->hide();
+    toolsWindow->move(place);
+    toolsWindow->show();
+    EXPECT_EQ(toolsWindow->pos(), place);
+    toolsWindow->hide();
 }

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "appfixture.h"
 #include "filecontents.h"
 #include "fulldisk.h"
@@ -60,17 +60,17 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     disk.fill();
 
     for (const auto& s : saves) {
-        Pbook1->ptbox1->setBitmap(colourful(500, 400));
-        Pbook1->initpages();
-        Pbook1->setWindowTitle(QStringLiteral("cat.png"));
-        Pbook1->pagemodified = true;
+        mainWindow->ptbox1->setBitmap(colourful(500, 400));
+        mainWindow->initpages();
+        mainWindow->setWindowTitle(QStringLiteral("cat.png"));
+        mainWindow->pagemodified = true;
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
-            Pbook1->SpeedButton42->click();
+            mainWindow->SpeedButton42->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
-            EXPECT_FALSE(Pbook1->domysave()) << s.how;
+            EXPECT_FALSE(mainWindow->domysave()) << s.how;
         }
         ASSERT_FALSE(asked.isEmpty()) << s.how;
         EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
@@ -78,7 +78,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
                                          QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << s.how;
         EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;
-        EXPECT_TRUE(Pbook1->pagemodified) << s.how;
-        EXPECT_EQ(Pbook1->windowTitle(), "cat.png") << s.how;
+        EXPECT_TRUE(mainWindow->pagemodified) << s.how;
+        EXPECT_EQ(mainWindow->windowTitle(), "cat.png") << s.how;
     }
 }

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "appfixture.h"
-#include "paint/form3.h"
+#include "paint/tools_window.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ QToolButton* buttonWithHint(const QWidget* window, const QString& hint)
 
 TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 {
-    const QStringList missing = buttonsWithoutPicture(Pbook1->Panel3) + buttonsWithoutPicture(Pbook1->Panel1)
-                                + buttonsWithoutPicture(Pbook1->paneltools) + buttonsWithoutPicture(Form3)
-                                + itemsWithoutPicture(Pbook1->MainMenu1);
+    const QStringList missing = buttonsWithoutPicture(mainWindow->Panel3) + buttonsWithoutPicture(mainWindow->Panel1)
+                                + buttonsWithoutPicture(mainWindow->paneltools) + buttonsWithoutPicture(toolsWindow)
+                                + itemsWithoutPicture(mainWindow->MainMenu1);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 
     // The picture stands in for the caption; the hint stays.
-    const QToolButton* save = Pbook1->findChild<QToolButton*>("SpeedButton42");
+    const QToolButton* save = mainWindow->findChild<QToolButton*>("SpeedButton42");
     EXPECT_EQ(save->toolTip(), "Save -  bitmap");
     EXPECT_EQ(save->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
@@ -75,30 +75,30 @@ TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 TEST_F(AppTest, WithoutTheIconThemeTheToolsShowTheProgramsOwnPicturesOrTheirCaptions)
 {
     QIcon::setThemeSearchPaths({folder.file("no themes here")});
-    delete Form3;
-    Form3 = new TForm3;
+    delete toolsWindow;
+    toolsWindow = new ToolsWindow;
 
-    EXPECT_TRUE(showsPicture(buttonWithHint(Form3, "Rectangle")->icon()));
-    const QToolButton* eraser = buttonWithHint(Form3, "Eraser");
+    EXPECT_TRUE(showsPicture(buttonWithHint(toolsWindow, "Rectangle")->icon()));
+    const QToolButton* eraser = buttonWithHint(toolsWindow, "Eraser");
     EXPECT_TRUE(eraser->icon().isNull());
     EXPECT_EQ(eraser->text(), "Er");
 }
 
 TEST_F(AppTest, ToolHintShowsOnHoverWhileTheToolsWindowIsInactive)
 {
-    Pbook1->show();
-    Form3->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
-    QApplication::setActiveWindow(Pbook1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Pbook1));
-    ASSERT_FALSE(Form3->isActiveWindow());
+    mainWindow->show();
+    toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+    QApplication::setActiveWindow(mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    ASSERT_FALSE(toolsWindow->isActiveWindow());
 
-    const QToolButton* pencil = buttonWithHint(Form3, "Pencil");
-    const QPoint over = pencil->mapTo(Form3, pencil->rect().center());
+    const QToolButton* pencil = buttonWithHint(toolsWindow, "Pencil");
+    const QPoint over = pencil->mapTo(toolsWindow, pencil->rect().center());
     // Moves through the window, as the pointer's do; a second one so that the
     // pointer really moves.
-    QTest::mouseMove(Form3->windowHandle(), over - QPoint(2, 2));
-    QTest::mouseMove(Form3->windowHandle(), over);
+    QTest::mouseMove(toolsWindow->windowHandle(), over - QPoint(2, 2));
+    QTest::mouseMove(toolsWindow->windowHandle(), over);
     ASSERT_TRUE(testenv::waitUntil([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), "Pencil");
     QToolTip::hideText();

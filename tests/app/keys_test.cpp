@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "keyclashes.h"
-#include "app/newsizefrm.h"
-#include "app/pbook1.h"
-#include "app/prinfrm.h"
+#include "app/new_image_size_dialog.h"
+#include "app/main_window.h"
+#include "app/print_previewer.h"
 #include "appfixture.h"
 #include "platform/imagecontrol.h"
 
@@ -39,7 +39,7 @@ bool press(QKeySequence::StandardKey key)
     if (bindings.isEmpty())
         return false;
     const QKeyCombination combination = bindings.first()[0];
-    QTest::keyClick(Pbook1, combination.key(), combination.keyboardModifiers());
+    QTest::keyClick(mainWindow, combination.key(), combination.keyboardModifiers());
     return true;
 }
 
@@ -48,13 +48,13 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        Pbook1->show();
-        Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-        Pbook1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Pbook1));
-        Pbook1->ScrollBox1->setFocus();
-        Pbook1->ptbox1->setBitmap(numbered(3, 2));
-        Pbook1->initpages();
+        mainWindow->show();
+        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+        mainWindow->ScrollBox1->setFocus();
+        mainWindow->ptbox1->setBitmap(numbered(3, 2));
+        mainWindow->initpages();
     }
 };
 
@@ -71,39 +71,39 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
         {"Exit1", QKeySequence::Quit},
     };
     for (const auto& [name, key] : keys) {
-        const QAction* action = Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(name));
+        const QAction* action = mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
     }
     // Every item the menu bar can reach, and every action of the window.
-    QList<QAction*> actions = Pbook1->findChildren<QAction*>();
-    for (QMenu* menu : Pbook1->MainMenu1->findChildren<QMenu*>())
+    QList<QAction*> actions = mainWindow->findChildren<QAction*>();
+    for (QMenu* menu : mainWindow->MainMenu1->findChildren<QMenu*>())
         actions << menu->actions();
     expectNoKeyTwice(actions);
 }
 
 TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 {
-    Pbook1->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
-    const QImage turned = Pbook1->ptbox1->bitmap();
+    mainWindow->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
+    const QImage turned = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     ASSERT_TRUE(press(QKeySequence::Undo));
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
     ASSERT_TRUE(press(QKeySequence::Redo));
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), turned);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), turned);
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(press(QKeySequence::Copy));
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), turned);
 
     ASSERT_TRUE(press(QKeySequence::Print));
-    EXPECT_TRUE(Prinfrm->isVisible());
-    Prinfrm->hide();
+    EXPECT_TRUE(printPreviewer->isVisible());
+    printPreviewer->hide();
 }
 
 TEST_F(KeysTest, FileKeysOpenTheirDialogs)
 {
-    Pbook1->pagemodified = false;
+    mainWindow->pagemodified = false;
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
         if (press(key))
@@ -112,11 +112,11 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     }
     bool asked = false;
     QTimer::singleShot(0, [&asked] {
-        asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newsizefrm; }, 5000);
+        asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newImageSizeDialog; }, 5000);
         if (asked)
-            newsizefrm->Button2->click(); // Cancel
+            newImageSizeDialog->Button2->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
 }

@@ -14,7 +14,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "appfixture.h"
 #include "layoutfaults.h"
 
@@ -22,17 +22,17 @@ using layoutfaults::cutOff;
 
 TEST_F(AppTest, EveryTabFitsTheStartSize)
 {
-    Pbook1->show();
+    mainWindow->show();
     // The window may grow to what its controls need, but with the program's
     // own fonts they fit the 600 x 590 it starts with.
-    const QSize start = Pbook1->size();
+    const QSize start = mainWindow->size();
     EXPECT_EQ(start, QSize(600, 590));
-    for (int i = 0; i < Pbook1->PageControl1->count(); ++i) {
-        Pbook1->PageControl1->setCurrentIndex(i);
+    for (int i = 0; i < mainWindow->PageControl1->count(); ++i) {
+        mainWindow->PageControl1->setCurrentIndex(i);
         testenv::waitUntil([] { return false; }, 30);
-        EXPECT_EQ(Pbook1->size(), start);
-        const QStringList faults = cutOff(Pbook1);
-        EXPECT_TRUE(faults.isEmpty()) << Pbook1->PageControl1->tabText(i).toStdString() << ":\n  "
+        EXPECT_EQ(mainWindow->size(), start);
+        const QStringList faults = cutOff(mainWindow);
+        EXPECT_TRUE(faults.isEmpty()) << mainWindow->PageControl1->tabText(i).toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
@@ -40,18 +40,18 @@ TEST_F(AppTest, EveryTabFitsTheStartSize)
 // The floating clip's pages join the side panel below its own buttons.
 TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 {
-    Pbook1->show();
-    const QSize start = Pbook1->size();
+    mainWindow->show();
+    const QSize start = mainWindow->size();
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QApplication::clipboard()->setImage(picture);
-    Pbook1->butpaste->click();
-    ASSERT_TRUE(Pbook1->pastepanel1->isVisible());
-    for (QToolButton* page : {Pbook1->SpeedButton30, Pbook1->SpeedButton13, Pbook1->SpeedButton28}) {
+    mainWindow->butpaste->click();
+    ASSERT_TRUE(mainWindow->pastepanel1->isVisible());
+    for (QToolButton* page : {mainWindow->SpeedButton30, mainWindow->SpeedButton13, mainWindow->SpeedButton28}) {
         page->click();
         testenv::waitUntil([] { return false; }, 30);
-        EXPECT_EQ(Pbook1->size(), start);
-        const QStringList faults = cutOff(Pbook1);
+        EXPECT_EQ(mainWindow->size(), start);
+        const QStringList faults = cutOff(mainWindow);
         EXPECT_TRUE(faults.isEmpty()) << "page " << page->text().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
@@ -61,10 +61,10 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 // lies less than the text's width from where the caret at the start lies.
 TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
-    Pbook1->show();
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet3);
-    for (QSpinBox* box : {Pbook1->zm1spin, Pbook1->spinedit1, Pbook1->SpinEdit2, Pbook1->zsnum, Pbook1->spbox1,
-                          Pbook1->spbox2}) {
+    mainWindow->show();
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    for (QSpinBox* box : {mainWindow->zm1spin, mainWindow->spinedit1, mainWindow->SpinEdit2, mainWindow->zsnum, mainWindow->spbox1,
+                          mainWindow->spbox2}) {
         box->setValue(100);
         testenv::waitUntil([] { return false; }, 10);
         QLineEdit* edit = box->findChild<QLineEdit*>();
@@ -86,13 +86,13 @@ TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 // stays free, so it still rolls up.
 TEST_F(AppTest, TheWindowGrowsToWhatItsControlsNeed)
 {
-    Pbook1->show();
+    mainWindow->show();
     auto* wide = new QWidget;
     wide->setMinimumWidth(900);
-    Pbook1->TabSheet5->layout()->addWidget(wide);
+    mainWindow->TabSheet5->layout()->addWidget(wide);
     testenv::waitUntil([] { return false; }, 30);
-    EXPECT_GE(Pbook1->PageControl1->width(), 900);
-    EXPECT_TRUE(cutOff(Pbook1).isEmpty());
-    Pbook1->RollUp1Click();
-    EXPECT_EQ(Pbook1->frameGeometry().height(), 84);
+    EXPECT_GE(mainWindow->PageControl1->width(), 900);
+    EXPECT_TRUE(cutOff(mainWindow).isEmpty());
+    mainWindow->RollUp1Click();
+    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
 }

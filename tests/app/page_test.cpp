@@ -8,7 +8,7 @@
 
 #include "app/numbercheck.h"
 #include "app/pagename.h"
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "appfixture.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
@@ -26,77 +26,77 @@ QImage filled(QSize size, QRgb colour)
 
 TEST_F(AppTest, InitpagesBeforeThePageResetChangesNothing)
 {
-    Pbook1->pagesready = false;
-    const QImage snapshot = Pbook1->Image2->bitmap();
-    Pbook1->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    mainWindow->pagesready = false;
+    const QImage snapshot = mainWindow->Image2->bitmap();
+    mainWindow->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    EXPECT_FALSE(Pbook1->initpages());
-    EXPECT_EQ(Pbook1->ptbox1->size(), QSize(445, 320));
-    EXPECT_EQ(Pbook1->Image2->bitmap(), snapshot);
+    EXPECT_FALSE(mainWindow->initpages());
+    EXPECT_EQ(mainWindow->ptbox1->size(), QSize(445, 320));
+    EXPECT_EQ(mainWindow->Image2->bitmap(), snapshot);
 }
 
 TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
 {
-    Pbook1->zm1spin->setValue(200);
-    Pbook1->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    mainWindow->zm1spin->setValue(200);
+    mainWindow->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    ASSERT_TRUE(Pbook1->initpages());
-    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 50, 40));
-    EXPECT_EQ(Pbook1->Image2->bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), QSize(1, 1));
-    EXPECT_EQ(Pbook1->clpmap1->size(), QSize(50, 40));
-    EXPECT_EQ(Pbook1->zm1->size(), QSize(50, 40));
+    ASSERT_TRUE(mainWindow->initpages());
+    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 50, 40));
+    EXPECT_EQ(mainWindow->Image2->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(1, 1));
+    EXPECT_EQ(mainWindow->clpmap1->size(), QSize(50, 40));
+    EXPECT_EQ(mainWindow->zm1->size(), QSize(50, 40));
 }
 
 TEST_F(AppTest, MaximisedWindowStaysMaximisedAfterALoad)
 {
-    Pbook1->showMaximized();
-    ASSERT_TRUE(testenv::waitUntil([] { return Pbook1->isMaximized(); }, 2000));
-    Pbook1->ptbox1->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
-    ASSERT_TRUE(Pbook1->initpages());
-    EXPECT_TRUE(Pbook1->isMaximized());
+    mainWindow->showMaximized();
+    ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->isMaximized(); }, 2000));
+    mainWindow->ptbox1->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
+    ASSERT_TRUE(mainWindow->initpages());
+    EXPECT_TRUE(mainWindow->isMaximized());
 }
 
 TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 {
-    const QImage snapshot = Pbook1->Image2->bitmap();
-    Pbook1->ptbox1->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
-    const QImage changed = Pbook1->ptbox1->bitmap();
+    const QImage snapshot = mainWindow->Image2->bitmap();
+    mainWindow->ptbox1->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
+    const QImage changed = mainWindow->ptbox1->bitmap();
 
-    Pbook1->undoptb1Click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(Pbook1->redo->bitmap(), changed);
+    mainWindow->undoptb1Click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
+    EXPECT_EQ(mainWindow->redo->bitmap(), changed);
 
-    Pbook1->redoptb1Click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), changed);
-    EXPECT_FALSE(Pbook1->redoptb1->isEnabled());
+    mainWindow->redoptb1Click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), changed);
+    EXPECT_FALSE(mainWindow->redoptb1->isEnabled());
 
-    Pbook1->undoptb1Click();
-    Pbook1->undoptb1Click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(Pbook1->redo->bitmap(), snapshot);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), snapshot);
+    mainWindow->undoptb1Click();
+    mainWindow->undoptb1Click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
+    EXPECT_EQ(mainWindow->redo->bitmap(), snapshot);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), snapshot);
 }
 
 TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 {
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
     platform::ui::primeFileDialog(QString()); // the user cancels Save As
     testenv::answerNextModal("Yes");
-    EXPECT_FALSE(Pbook1->checktosave());
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_EQ(Pbook1->windowTitle(), "TEMP.BMP");
+    EXPECT_FALSE(mainWindow->checktosave());
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 {
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
     const QString target = folder.file("saved.bmp");
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("Yes");
-    EXPECT_TRUE(Pbook1->checktosave());
-    EXPECT_FALSE(Pbook1->pagemodified);
-    EXPECT_EQ(Pbook1->windowTitle(), target);
+    EXPECT_TRUE(mainWindow->checktosave());
+    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_EQ(mainWindow->windowTitle(), target);
 
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -108,11 +108,11 @@ TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 
 TEST_F(AppTest, ChecktosaveNoGoesOnAndAnUnmodifiedPageIsNotAsked)
 {
-    EXPECT_TRUE(Pbook1->checktosave()); // nothing to answer: no question shown
-    Pbook1->pagemodified = true;
+    EXPECT_TRUE(mainWindow->checktosave()); // nothing to answer: no question shown
+    mainWindow->pagemodified = true;
     testenv::answerNextModal("No");
-    EXPECT_TRUE(Pbook1->checktosave());
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_TRUE(mainWindow->checktosave());
+    EXPECT_TRUE(mainWindow->pagemodified);
 }
 
 TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
@@ -126,7 +126,7 @@ TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
     for (const auto& c : cases) {
         int value = -1;
         QString normalised;
-        Pbook1->checkspin(c.text, value, normalised);
+        mainWindow->checkspin(c.text, value, normalised);
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(normalised, c.normalised) << c.text;
     }
@@ -134,28 +134,28 @@ TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
 
 TEST_F(AppTest, StatusBarShowsThePageSize)
 {
-    Pbook1->show();
-    Pbook1->resize(620, 600);
+    mainWindow->show();
+    mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(Pbook1->pagesizepanel->text(), "   445x320");
-    Pbook1->showPageSize();
-    EXPECT_EQ(Pbook1->pagesizepanel->text(), "Width:445 Height:320");
+    EXPECT_EQ(mainWindow->pagesizepanel->text(), "   445x320");
+    mainWindow->showPageSize();
+    EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
 }
 
 // Moving over a menu item shows its status tip, and leaving it clears the
 // tip: the page size stays in sight through both.
 TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
-    Pbook1->show();
-    Pbook1->showPageSize();
-    QAction* open = Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    mainWindow->show();
+    mainWindow->showPageSize();
+    QAction* open = mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);
-        open->showStatusText(Pbook1);
-        EXPECT_EQ(Pbook1->StatusBar1->currentMessage(), tip);
-        EXPECT_EQ(Pbook1->pagesizepanel->text(), "Width:445 Height:320");
-        EXPECT_TRUE(Pbook1->pagesizepanel->isVisible());
+        open->showStatusText(mainWindow);
+        EXPECT_EQ(mainWindow->StatusBar1->currentMessage(), tip);
+        EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
+        EXPECT_TRUE(mainWindow->pagesizepanel->isVisible());
     }
 }
 

@@ -24,10 +24,10 @@
 
 #include "../platform/codecs/bmpbuilder.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
-#include "app/pbook1.h"
-#include "app/preference.h"
-#include "app/resizeform.h"
-#include "app/newsizefrm.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
+#include "app/resize_dialog.h"
+#include "app/new_image_size_dialog.h"
 #include "app/pagename.h"
 #include "appfixture.h"
 #include "paint/pagetools.h"
@@ -65,13 +65,13 @@ QImage checkerboard(int w, int h)
 
 void setPage(const QImage& image)
 {
-    Pbook1->ptbox1->setBitmap(image);
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(image);
+    mainWindow->initpages();
 }
 
 void trigger(const char* item)
 {
-    Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
+    mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the dialog is up, fill() types into it and presses its button. The
@@ -96,10 +96,10 @@ void whenShown(QWidget* dialog, std::function<void()> fill)
 // Types a size into the next resize window and presses OK.
 void answerResize(int width, int height)
 {
-    whenShown(ResizeForm, [width, height] {
-        ResizeForm->Edit4->setText(QString::number(width));
-        ResizeForm->Edit1->setText(QString::number(height));
-        ResizeForm->BitBtn1->click();
+    whenShown(resizeDialog, [width, height] {
+        resizeDialog->Edit4->setText(QString::number(width));
+        resizeDialog->Edit1->setText(QString::number(height));
+        resizeDialog->BitBtn1->click();
     });
 }
 
@@ -169,39 +169,39 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
-        Pbook1->pagemodified = true;
+        mainWindow->pagemodified = true;
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         QStringList asked;
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
-        EXPECT_TRUE(Pbook1->domysave()) << c.chosen;
+        EXPECT_TRUE(mainWindow->domysave()) << c.chosen;
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
-        EXPECT_EQ(Pbook1->windowTitle(), written);
-        EXPECT_FALSE(Pbook1->pagemodified);
+        EXPECT_EQ(mainWindow->windowTitle(), written);
+        EXPECT_FALSE(mainWindow->pagemodified);
     }
 }
 
 TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsaved)
 {
     setPage(numbered(8, 6));
-    Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
     ASSERT_TRUE(platform::writeBmp(numbered(2, 2), folder.file("pic.png.bmp")));
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file("pic.png"), 1);
-    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_FALSE(mainWindow->domysave());
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
 
     answerQuestions({"BitBtn2"}, &asked); // Cancel in the quality window
     platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
-    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_FALSE(mainWindow->domysave());
     EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_EQ(Pbook1->windowTitle(), "TEMP.BMP");
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
@@ -209,14 +209,14 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     ASSERT_TRUE(QDir(folder.path()).mkpath("mine"));
     QDir::setCurrent(folder.file("mine")); // a folder the user chose
     setPage(numbered(5, 4));
-    Pbook1->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
-    Pbook1->pagemodified = true;
+    mainWindow->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
+    mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    Pbook1->SpeedButton42->click();
+    mainWindow->SpeedButton42->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
-    EXPECT_FALSE(Pbook1->pagemodified);
+    EXPECT_FALSE(mainWindow->pagemodified);
 }
 
 // Run from the root or from the program's own folder, the plain save goes
@@ -241,10 +241,10 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
             ASSERT_TRUE(QDir(folder.path()).mkpath("home/Pictures"));
         QDir::setCurrent(c.current);
         setPage(numbered(3, 3));
-        Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
+        mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
-        Pbook1->SpeedButton42->click();
+        mainWindow->SpeedButton42->click();
         EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(c.written)}) << c.from;
         EXPECT_EQ(platform::readBmp(c.written), numbered(3, 3)) << c.from;
     }
@@ -252,36 +252,36 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
-    whenShown(newsizefrm, [] {
-        newsizefrm->Edit4->setText(QStringLiteral("5000"));
-        newsizefrm->Edit5->setText(QStringLiteral("5"));
-        newsizefrm->Button1->click();
+    whenShown(newImageSizeDialog, [] {
+        newImageSizeDialog->Edit4->setText(QStringLiteral("5000"));
+        newImageSizeDialog->Edit5->setText(QStringLiteral("5"));
+        newImageSizeDialog->Button1->click();
     });
-    Pbook1->SpeedButton2->click();
-    const QImage& page = Pbook1->ptbox1->bitmap();
+    mainWindow->SpeedButton2->click();
+    const QImage& page = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
-    EXPECT_EQ(Pbook1->windowTitle(), "TEMP.BMP");
-    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 4000, 10));
+    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
+    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 4000, 10));
 
-    Pbook1->NewStandardPage();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(850, 1100));
+    mainWindow->NewStandardPage();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(850, 1100));
 }
 
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 {
     setPage(checkerboard(800, 600));
-    ResizeForm->RadioGroup2->setItemIndex(1); // Speed
+    resizeDialog->RadioGroup2->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
-    ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(qRed(Pbook1->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
+    ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(qRed(mainWindow->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
-    ResizeForm->RadioGroup2->setItemIndex(0); // Best Quality
+    resizeDialog->RadioGroup2->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
-    const QImage& page = Pbook1->ptbox1->bitmap();
+    const QImage& page = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(page.size(), QSize(400, 300));
     EXPECT_GT(qRed(page.pixel(10, 10)), 60);
     EXPECT_LT(qRed(page.pixel(10, 10)), 200);
@@ -290,8 +290,8 @@ TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 
 TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 {
-    Pbook1->show();
-    QSignalSpy ending(Pbook1, &TPbook1::programEnding);
+    mainWindow->show();
+    QSignalSpy ending(mainWindow, &MainWindow::programEnding);
     const struct {
         const char* name;
         std::function<void()> run;
@@ -307,19 +307,19 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
              trigger("PasteAsNewPage1");
          }},
         {"undo", [] { trigger("Undo1"); }},
-        {"redo", [] { trigger("Undo1"); Pbook1->pagemodified = false; trigger("Redo1"); }},
+        {"redo", [] { trigger("Undo1"); mainWindow->pagemodified = false; trigger("Redo1"); }},
     };
     for (const auto& c : commands) {
         setPage(numbered(6, 4));
-        Pbook1->pagemodified = false;
+        mainWindow->pagemodified = false;
         c.run();
-        EXPECT_TRUE(Pbook1->pagemodified) << c.name;
+        EXPECT_TRUE(mainWindow->pagemodified) << c.name;
 
         QStringList asked;
         answerQuestions({"Cancel"}, &asked);
         trigger("Exit1");
-        EXPECT_EQ(asked, QStringList{"Save changes to " + fileNamePart(Pbook1->windowTitle()) + "?"}) << c.name;
-        EXPECT_TRUE(Pbook1->isVisible()) << c.name;
+        EXPECT_EQ(asked, QStringList{"Save changes to " + fileNamePart(mainWindow->windowTitle()) + "?"}) << c.name;
+        EXPECT_TRUE(mainWindow->isVisible()) << c.name;
     }
     EXPECT_EQ(ending.count(), 0);
 }
@@ -327,10 +327,10 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 TEST_F(PageCommands, ResizeToTheSameSizeLeavesThePageUnmodified)
 {
     setPage(numbered(20, 12));
-    Pbook1->pagemodified = false;
+    mainWindow->pagemodified = false;
     answerResize(20, 12);
     trigger("ResizeImage1");
-    EXPECT_FALSE(Pbook1->pagemodified);
+    EXPECT_FALSE(mainWindow->pagemodified);
 }
 
 TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
@@ -341,7 +341,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
         QMimeData dropped;
         dropped.setUrls({QUrl::fromLocalFile(folder.file("opened.bmp"))});
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        Pbook1->dropEvent(&event);
+        mainWindow->dropEvent(&event);
     };
     const struct {
         const char* answer;
@@ -356,8 +356,8 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
     for (const auto& [name, choosesAFile, replace] : sources) {
         for (const auto& a : answers) {
             setPage(numbered(4, 4));
-            Pbook1->setWindowTitle(QStringLiteral("TEMP.BMP"));
-            Pbook1->pagemodified = true;
+            mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
+            mainWindow->pagemodified = true;
             QFile::remove(folder.file("kept.bmp"));
             QStringList asked;
             answerQuestions({a.answer}, &asked);
@@ -367,7 +367,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
                 platform::ui::primeFileDialog(folder.file(a.savedAs), 1);
             replace();
             EXPECT_EQ(asked, QStringList{"Save changes to TEMP.BMP?"}) << name << " " << a.answer;
-            EXPECT_EQ(Pbook1->ptbox1->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
+            EXPECT_EQ(mainWindow->ptbox1->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
                 << name << " " << a.answer;
             if (a.savedAs)
                 EXPECT_EQ(platform::readBmp(folder.file(a.savedAs)), numbered(4, 4)) << name;
@@ -381,35 +381,35 @@ TEST_F(PageCommands, UndoAfterRotateGivesThePageBeforeTheTurn)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = Pbook1->ptbox1->bitmap();
+    const QImage turned = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
 
     trigger("Undo1");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
-    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 3, 2));
     trigger("Redo1");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), turned);
-    EXPECT_EQ(Pbook1->ptbox1->geometry(), QRect(10, 10, 2, 3));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), turned);
+    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 2, 3));
     trigger("Undo1");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
-    EXPECT_EQ(Pbook1->clpmap1->size(), QSize(3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
+    EXPECT_EQ(mainWindow->clpmap1->size(), QSize(3, 2));
 }
 
 TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = Pbook1->ptbox1->bitmap();
+    const QImage turned = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     EXPECT_EQ(turned.pixel(1, 0), numbered(3, 2).pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 2), numbered(3, 2).pixel(2, 1));
 
     setPage(numbered(3, 2));
     trigger("FlipVertical1");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
-    EXPECT_TRUE(Pbook1->bg1->isHidden());
-    Pbook1->undoptb1->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
+    EXPECT_TRUE(mainWindow->bg1->isHidden());
+    mainWindow->undoptb1->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
 }
 
 TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
@@ -417,19 +417,19 @@ TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     setPage(red);
-    Pbook1->pagetools->canvas.setBrushColor(0x0000FF); // red as TColor
+    mainWindow->pagetools->canvas.setBrushColor(0x0000FF); // red as TColor
     answerResize(60, 50);
     trigger("ResizeCanvas1");
-    const QImage grown = Pbook1->ptbox1->bitmap();
+    const QImage grown = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(grown.size(), QSize(60, 50));
     EXPECT_EQ(grown.pixel(39, 29), qRgb(255, 0, 0));
     EXPECT_EQ(grown.pixel(58, 48), qRgb(255, 255, 255));
-    EXPECT_EQ(Pbook1->Image2->bitmap(), grown);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), grown);
 
     answerResize(20, 20);
     trigger("ResizeCanvas1");
-    ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(20, 20));
-    EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(18, 18), qRgb(255, 0, 0));
+    ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(20, 20));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(18, 18), qRgb(255, 0, 0));
 }
 
 TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
@@ -437,22 +437,22 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
     setPage(numbered(4, 4));
     QGuiApplication::clipboard()->clear();
     trigger("PasteAsNewPage1");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(4, 4));
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(4, 4));
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
-    Pbook1->pagemodified = false;
-    Pbook1->SpeedButton44->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(7, 5));
-    EXPECT_EQ(Pbook1->windowTitle(), "Temp.bmp");
+    mainWindow->pagemodified = false;
+    mainWindow->SpeedButton44->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(7, 5));
+    EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
 {
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
-    Pbook1->SpeedButton26->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
-    EXPECT_EQ(Pbook1->windowTitle(), folder.file("opened.bmp"));
+    mainWindow->SpeedButton26->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
+    EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
 
     QFile damaged(folder.file("damaged.bmp"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -461,8 +461,8 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    EXPECT_FALSE(Pbook1->opdlg());
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(9, 7));
+    EXPECT_FALSE(mainWindow->opdlg());
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
 }
@@ -494,7 +494,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
     };
     for (const auto& c : cases) {
         setPage(numbered(4, 4));
-        Pbook1->pagemodified = false;
+        mainWindow->pagemodified = false;
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
         answerQuestions({"OK"}, &asked, 500);
@@ -502,13 +502,13 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
         trigger("OpenImageFile1");
         if (c.opens) {
             EXPECT_TRUE(asked.isEmpty()) << c.name;
-            ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), QSize(20, 10)) << c.name;
-            EXPECT_EQ(Pbook1->ptbox1->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
+            ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(20, 10)) << c.name;
+            EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
         } else {
             ASSERT_EQ(asked.size(), 1) << c.name;
             EXPECT_TRUE(asked[0].contains("damaged")) << c.name << ": " << asked[0].toStdString();
             EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
-            EXPECT_EQ(Pbook1->ptbox1->bitmap(), numbered(4, 4)) << c.name;
+            EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(4, 4)) << c.name;
         }
         if (c.opens) // the unused answer lapses before the next case
             testenv::waitUntil([] { return false; }, 600);
@@ -532,13 +532,13 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
                  {"clip.wmf", "clip.bmp"},    {"logo.ico", "logo.bmp"}, {"anim.gif", "anim.gif"}};
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(c.file));
-        EXPECT_TRUE(Pbook1->opdlg()) << c.file;
-        EXPECT_EQ(Pbook1->windowTitle(), folder.file(c.caption)) << c.file;
+        EXPECT_TRUE(mainWindow->opdlg()) << c.file;
+        EXPECT_EQ(mainWindow->windowTitle(), folder.file(c.caption)) << c.file;
     }
 
     // Save As proposes the bitmap's name, which its starting type keeps as it is.
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
-    ASSERT_TRUE(Pbook1->opdlg());
+    ASSERT_TRUE(mainWindow->opdlg());
     QString proposed;
     QTimer::singleShot(0, [&proposed] {
         testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
@@ -547,7 +547,7 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
             dialog->reject();
         }
     });
-    EXPECT_FALSE(Pbook1->domysave());
+    EXPECT_FALSE(mainWindow->domysave());
     EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
 }
 
@@ -555,34 +555,34 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
 {
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
     const struct {
-        int preference; // ".bmp", ".jpg", ".gif"
+        int preferencesWindow; // ".bmp", ".jpg", ".gif"
         const char* written;
         const char* magic;
     } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
     for (const auto& c : cases) {
-        preference->RadioGroup1->setItemIndex(c.preference);
+        preferencesWindow->RadioGroup1->setItemIndex(c.preferencesWindow);
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
-        if (c.preference == 1)
+        if (c.preferencesWindow == 1)
             answerQuestions({"BitBtn1"}, &asked); // the quality window's OK
-        Pbook1->pbpastetobut1->click();
+        mainWindow->pbpastetobut1->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }
 }
 
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
-    Pbook1->paneltools->hide();
-    Pbook1->panelcolor->show();
-    Pbook1->ScrollBox1->hide();
-    Pbook1->SaveConfiguration1Click();
-    Pbook1->paneltools->show();
-    Pbook1->panelcolor->hide();
-    Pbook1->ScrollBox1->show();
-    Pbook1->do_toolpalettes();
-    EXPECT_TRUE(Pbook1->paneltools->isHidden());
-    EXPECT_FALSE(Pbook1->panelcolor->isHidden());
-    EXPECT_TRUE(Pbook1->ScrollBox1->isHidden());
+    mainWindow->paneltools->hide();
+    mainWindow->panelcolor->show();
+    mainWindow->ScrollBox1->hide();
+    mainWindow->SaveConfiguration1Click();
+    mainWindow->paneltools->show();
+    mainWindow->panelcolor->hide();
+    mainWindow->ScrollBox1->show();
+    mainWindow->do_toolpalettes();
+    EXPECT_TRUE(mainWindow->paneltools->isHidden());
+    EXPECT_FALSE(mainWindow->panelcolor->isHidden());
+    EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
 }
 
 // The status bar follows the page through every command that gives it a new
@@ -600,10 +600,10 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
              trigger("OpenImageFile1");
          }, {640, 480}},
         {"New", [] {
-             whenShown(newsizefrm, [] {
-                 newsizefrm->Edit4->setText(QStringLiteral("300"));
-                 newsizefrm->Edit5->setText(QStringLiteral("200"));
-                 newsizefrm->Button1->click();
+             whenShown(newImageSizeDialog, [] {
+                 newImageSizeDialog->Edit4->setText(QStringLiteral("300"));
+                 newImageSizeDialog->Edit5->setText(QStringLiteral("200"));
+                 newImageSizeDialog->Button1->click();
              });
              trigger("NewImagePage1");
          }, {300, 200}},
@@ -619,14 +619,14 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {70, 50}},
     };
     for (const auto& step : steps) {
-        Pbook1->pagemodified = false; // no save question between the steps
+        mainWindow->pagemodified = false; // no save question between the steps
         step.run();
-        ASSERT_EQ(Pbook1->ptbox1->bitmap().size(), step.size) << step.command;
+        ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), step.size) << step.command;
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
         const QRegularExpressionMatch shown =
             QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))
-                .match(Pbook1->pagesizepanel->text());
-        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << Pbook1->pagesizepanel->text().toStdString();
+                .match(mainWindow->pagesizepanel->text());
+        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << mainWindow->pagesizepanel->text().toStdString();
         const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
         const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
         EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;

@@ -7,45 +7,45 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "animation/animcap1.h"
-#include "animation/moviedisplay.h"
-#include "animation/screentest1.h"
-#include "animation/scriptwriterfrm1.h"
-#include "animation/soundfrm.h"
-#include "animation/toolfrm.h"
-#include "animation/transform1.h"
-#include "app/aboutfrm1.h"
-#include "app/clpform1.h"
-#include "app/folderdlg1.h"
-#include "app/jpop1.h"
-#include "app/linkform.h"
+#include "animation/animation_manager.h"
+#include "animation/movie_window.h"
+#include "animation/preview_window.h"
+#include "animation/script_writer.h"
+#include "animation/media_player_window.h"
+#include "animation/frame_creator.h"
+#include "animation/in_between_maker.h"
+#include "app/about_box.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/folder_chooser.h"
+#include "app/jpeg_quality_dialog.h"
+#include "app/link_finder.h"
 #include "app/mainwindowplacement.h"
-#include "app/mydialog1.h"
-#include "app/newsizefrm.h"
-#include "app/pbook1.h"
-#include "app/preference.h"
-#include "app/prinfrm.h"
-#include "app/resizeform.h"
-#include "browser/cappastefrm.h"
-#include "browser/cappos2.h"
-#include "browser/fnamefrm1.h"
-#include "browser/picform1.h"
-#include "browser/protdirfrm1.h"
-#include "paint/aboutform.h"
-#include "paint/cappos1.h"
-#include "paint/colortint1.h"
-#include "paint/form3.h"
-#include "paint/form4.h"
-#include "paint/gradform1.h"
-#include "paint/morfshapeform.h"
-#include "paint/options1.h"
-#include "paint/palettecolorsfrm.h"
-#include "paint/rotateform.h"
-#include "paint/station1.h"
-#include "scrambler/openscramfrm1.h"
-#include "scrambler/savescrambfrm.h"
-#include "scrambler/scramble1.h"
-#include "text/fontfrm.h"
+#include "app/information_dialog.h"
+#include "app/new_image_size_dialog.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
+#include "app/print_previewer.h"
+#include "app/resize_dialog.h"
+#include "browser/paste_positioner.h"
+#include "browser/capture_box_controls.h"
+#include "browser/group_rename_dialog.h"
+#include "browser/image_browser.h"
+#include "browser/database_structure_dialog.h"
+#include "paint/segmorph_about_box.h"
+#include "paint/capture_box.h"
+#include "paint/color_tint_window.h"
+#include "paint/tools_window.h"
+#include "paint/fade_worker.h"
+#include "paint/gradient_stretch_window.h"
+#include "paint/morf_shapes_window.h"
+#include "paint/polygon_options_window.h"
+#include "paint/selected_colors_window.h"
+#include "paint/clip_rotation_window.h"
+#include "paint/image_fader.h"
+#include "scrambler/open_scrambled_dialog.h"
+#include "scrambler/save_scrambled_dialog.h"
+#include "scrambler/scrambler_window.h"
+#include "text/font_tags_dialog.h"
 #include "appfixture.h"
 #include "platform/screenplace.h"
 #include "platform/imagecontrol.h"
@@ -69,45 +69,45 @@ struct WindowRow {
 TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
 {
     const WindowRow table[] = {
-        ROW(Pbook1, TPbook1, "TEMP.BMP", false),
-        ROW(folderdlg1, Tfolderdlg1, "Choose a folder", false),
-        ROW(Form3, TForm3, "Tools", true),
-        ROW(picform1, Tpicform1, "Image Browser", false),
-        ROW(morfshapeform, Tmorfshapeform, "Morf Shapes", true),
-        ROW(ResizeForm, TResizeForm, "Resize", true),
-        ROW(aboutfrm1, Taboutfrm1, "About Quillmoor", false),
-        ROW(options1, Toptions1, "Options", true),
-        ROW(station1, Tstation1, "Image Fader and Transitioner", true),
-        ROW(jpop1, Tjpop1, "Jpeg Save Image Quality Options", false),
-        ROW(Prinfrm, TPrinfrm, "Print Previewer", false),
-        ROW(cappos1, Tcappos1, "Capture Box", true),
-        ROW(Form4, TForm4, "", false),
-        ROW(scramble1, Tscramble1, "Tessaloom image scrambler", false),
-        ROW(savescrambfrm, Tsavescrambfrm, "Save Image in Scrambled Form", false),
-        ROW(OpenScramfrm1, TOpenScramfrm1, "Open Scrambled Image", false),
-        ROW(Scriptwriterfrm1, TScriptwriterfrm1,
+        ROW(mainWindow, MainWindow, "TEMP.BMP", false),
+        ROW(folderChooser, FolderChooser, "Choose a folder", false),
+        ROW(toolsWindow, ToolsWindow, "Tools", true),
+        ROW(imageBrowser, ImageBrowser, "Image Browser", false),
+        ROW(morfShapesWindow, MorfShapesWindow, "Morf Shapes", true),
+        ROW(resizeDialog, ResizeDialog, "Resize", true),
+        ROW(aboutBox, AboutBox, "About Quillmoor", false),
+        ROW(polygonOptions, PolygonOptionsWindow, "Options", true),
+        ROW(imageFader, ImageFader, "Image Fader and Transitioner", true),
+        ROW(jpegQualityDialog, JpegQualityDialog, "Jpeg Save Image Quality Options", false),
+        ROW(printPreviewer, PrintPreviewer, "Print Previewer", false),
+        ROW(captureBox, CaptureBox, "Capture Box", true),
+        ROW(fadeWorker, FadeWorker, "", false),
+        ROW(scramblerWindow, ScramblerWindow, "Tessaloom image scrambler", false),
+        ROW(saveScrambledDialog, SaveScrambledDialog, "Save Image in Scrambled Form", false),
+        ROW(openScrambledDialog, OpenScrambledDialog, "Open Scrambled Image", false),
+        ROW(scriptWriter, ScriptWriter,
             "Script Writer - Position Foreground Images on a background set", false),
-        ROW(Fontfrm, TFontfrm, "Add Font Tags", false),
-        ROW(gradform1, Tgradform1, "Use a stretch of gradient color ", true),
-        ROW(colortint1, Tcolortint1, "Color Tint", true),
-        ROW(newsizefrm, Tnewsizefrm, "New Image Size", false),
-        ROW(PaletteColorsfrm, TPaletteColorsfrm, "Selected Colors", false),
-        ROW(linkform, Tlinkform, "Finding Link. Press OK to begin...", false),
-        ROW(screentest1, Tscreentest1, "Preview", true),
-        ROW(mydialog1, Tmydialog1, "INFORMATION", true),
-        ROW(AnimCap1, TAnimCap1, "Animation Manager", false),
-        ROW(clpform1, Tclpform1, "Clipboard unavailable", false),
-        ROW(preference, Tpreference, "Preferences", false),
-        ROW(Soundfrm, TSoundfrm, "Mediaplayer 1", true),
-        ROW(Moviedisplay, TMoviedisplay, "Movie display", true),
-        ROW(cappastefrm, Tcappastefrm, "Paste positioner", true),
-        ROW(rotateform, Trotateform, "Rotate image", false),
-        ROW(cappos2, Tcappos2, "Capture Box Controls", true),
-        ROW(protdirfrm1, Tprotdirfrm1, "Image Database Structure", false),
-        ROW(fnamefrm1, Tfnamefrm1, "File Group File Rename", false),
-        ROW(Transform1, TTransform1, "Segmorph: Add Frames Between Two Segments", false),
-        ROW(aboutform, Taboutform, "Segmorph", true),
-        ROW(Toolfrm, TToolfrm,
+        ROW(fontTagsDialog, FontTagsDialog, "Add Font Tags", false),
+        ROW(gradientStretch, GradientStretchWindow, "Use a stretch of gradient color ", true),
+        ROW(colorTint, ColorTintWindow, "Color Tint", true),
+        ROW(newImageSizeDialog, NewImageSizeDialog, "New Image Size", false),
+        ROW(selectedColors, SelectedColorsWindow, "Selected Colors", false),
+        ROW(linkFinder, LinkFinder, "Finding Link. Press OK to begin...", false),
+        ROW(previewWindow, PreviewWindow, "Preview", true),
+        ROW(informationDialog, InformationDialog, "INFORMATION", true),
+        ROW(animationManager, AnimationManager, "Animation Manager", false),
+        ROW(clipboardUnavailableDialog, ClipboardUnavailableDialog, "Clipboard unavailable", false),
+        ROW(preferencesWindow, PreferencesWindow, "Preferences", false),
+        ROW(mediaPlayerWindow, MediaPlayerWindow, "Mediaplayer 1", true),
+        ROW(movieWindow, MovieWindow, "Movie display", true),
+        ROW(pastePositioner, PastePositioner, "Paste positioner", true),
+        ROW(clipRotation, ClipRotationWindow, "Rotate image", false),
+        ROW(captureBoxControls, CaptureBoxControls, "Capture Box Controls", true),
+        ROW(databaseStructureDialog, DatabaseStructureDialog, "Image Database Structure", false),
+        ROW(groupRenameDialog, GroupRenameDialog, "File Group File Rename", false),
+        ROW(inBetweenMaker, InBetweenMaker, "Segmorph: Add Frames Between Two Segments", false),
+        ROW(segmorphAboutBox, SegmorphAboutBox, "Segmorph", true),
+        ROW(frameCreator, FrameCreator,
             "Use Cursor box or polygon to move parts of the image to make animation frames.", true),
     };
     ASSERT_EQ(std::size(table), 38u);
@@ -125,27 +125,27 @@ TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
 
 TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 {
-    EXPECT_TRUE(Pbook1->pagesready);
-    EXPECT_FALSE(Pbook1->pagemodified);
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet5);
+    EXPECT_TRUE(mainWindow->pagesready);
+    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet5);
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
-    EXPECT_EQ(Pbook1->ptbox1->size(), QSize(445, 320));
-    EXPECT_EQ(Pbook1->ptbox1->pos(), QPoint(10, 10));
+    EXPECT_EQ(mainWindow->ptbox1->size(), QSize(445, 320));
+    EXPECT_EQ(mainWindow->ptbox1->pos(), QPoint(10, 10));
     // The Tools window was placed beside the main window, which existed
     // before it: the 800-pixel test screen has room on its left only.
-    EXPECT_EQ(Form3->pos(), QPoint(Pbook1->x() - Form3->frameGeometry().width(), Pbook1->y()));
-    EXPECT_EQ(Form3->forecolor, 0x000000u);
-    EXPECT_EQ(Form3->backcolor, 0xFFFFFFu);
-    EXPECT_EQ(Form3->penwidth, 1);
+    EXPECT_EQ(toolsWindow->pos(), QPoint(mainWindow->x() - toolsWindow->frameGeometry().width(), mainWindow->y()));
+    EXPECT_EQ(toolsWindow->forecolor, 0x000000u);
+    EXPECT_EQ(toolsWindow->backcolor, 0xFFFFFFu);
+    EXPECT_EQ(toolsWindow->penwidth, 1);
 
     const QStringList tabs = {"Paint", "Animation Transfer", "Zoom", "Text",
                               "Add ons", "Scramble", "Workgroup", "Animation Methods"};
     const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                                "TabSheet5", "TabSheet6", "TabSheet8", "TabSheet7"};
-    ASSERT_EQ(Pbook1->PageControl1->count(), 8);
+    ASSERT_EQ(mainWindow->PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(Pbook1->PageControl1->tabText(i), tabs[i]);
-        EXPECT_EQ(Pbook1->PageControl1->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(mainWindow->PageControl1->tabText(i), tabs[i]);
+        EXPECT_EQ(mainWindow->PageControl1->widget(i)->objectName(), names[i]);
     }
 }
 
@@ -185,14 +185,14 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     }
 
     createWindows();
-    Pbook1->show();
+    mainWindow->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(preference->spinedit1->value(), 300);
-    EXPECT_EQ(preference->RadioGroup2->itemIndex(), 1); // "XP Style"
-    EXPECT_EQ(Pbook1->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
-    EXPECT_TRUE(Pbook1->Editor->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(preferencesWindow->spinedit1->value(), 300);
+    EXPECT_EQ(preferencesWindow->RadioGroup2->itemIndex(), 1); // "XP Style"
+    EXPECT_EQ(mainWindow->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
+    EXPECT_TRUE(mainWindow->Editor->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over
-    Pbook1->hide();
+    mainWindow->hide();
     destroyWindows();
 }
 
@@ -201,22 +201,22 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
 // another window of the program can come in front of them.
 TEST_F(AppTest, StayOnTopWindowsAreToolWindowsOfTheMainWindowOnly)
 {
-    const std::initializer_list<QWidget*> onTop = {Form3,      morfshapeform, ResizeForm,   options1,
-                                                  station1,   cappos1,       colortint1,   gradform1,
-                                                  screentest1, mydialog1,    Soundfrm,     Moviedisplay,
-                                                  cappastefrm, cappos2,      aboutform,    Toolfrm};
+    const std::initializer_list<QWidget*> onTop = {toolsWindow,      morfShapesWindow, resizeDialog,   polygonOptions,
+                                                  imageFader,   captureBox,       colorTint,   gradientStretch,
+                                                  previewWindow, informationDialog,    mediaPlayerWindow,     movieWindow,
+                                                  pastePositioner, captureBoxControls,      segmorphAboutBox,    frameCreator};
     for (QWidget* window : onTop) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(window->isWindow());
-        EXPECT_EQ(window->parentWidget(), Pbook1);
+        EXPECT_EQ(window->parentWidget(), mainWindow);
         EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(window->windowType() == Qt::Tool || window->windowType() == Qt::Dialog);
     }
-    for (QWidget* other : std::initializer_list<QWidget*>{picform1, AnimCap1, Transform1, preference, aboutfrm1})
+    for (QWidget* other : std::initializer_list<QWidget*>{imageBrowser, animationManager, inBetweenMaker, preferencesWindow, aboutBox})
         EXPECT_EQ(other->parentWidget(), nullptr) << other->objectName().toStdString();
-    Pbook1->show();
-    Form3->show();
-    EXPECT_EQ(Form3->windowHandle()->transientParent(), Pbook1->windowHandle());
-    EXPECT_FALSE(Form3->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    Form3->hide();
+    mainWindow->show();
+    toolsWindow->show();
+    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
+    EXPECT_FALSE(toolsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    toolsWindow->hide();
 }

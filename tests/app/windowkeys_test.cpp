@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "keyclashes.h"
-#include "animation/animcap1.h"
+#include "animation/animation_manager.h"
 #include "appfixture.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ struct WindowKeys {
 std::vector<WindowKeys> table()
 {
     return {
-        {"Animation Manager", [] { return static_cast<QWidget*>(AnimCap1); }, [] { return AnimCap1->MainMenu1; },
+        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return animationManager->MainMenu1; },
          {{"LoadList1", QKeySequence::Open},
           {"SaveList1", QKeySequence::Save},
           {"Done1", QKeySequence::Close},
           {"CopyCurrentImage1", QKeySequence::Copy}}},
-        {"Image Browser", [] { return static_cast<QWidget*>(picform1); }, [] { return picform1->MainMenu1; },
+        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->MainMenu1; },
          {{"SaveAs1", QKeySequence::SaveAs},
           {"Done1", QKeySequence::Close},
           {"CopyImage1", QKeySequence::Copy},

@@ -17,11 +17,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/mydialog1.h"
-#include "browser/cappastefrm.h"
-#include "browser/cappos2.h"
+#include "app/information_dialog.h"
+#include "browser/paste_positioner.h"
+#include "browser/capture_box_controls.h"
 #include "browser/pastestamp.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "browser/selectionframe.h"
 #include "browserfixture.h"
 #include "browserwindow.h"
@@ -58,7 +58,7 @@ public:
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<Tmydialog1*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
                 asked << box->l1->text();
                 box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
@@ -83,10 +83,10 @@ protected:
         QDir::setCurrent(folder.file(QStringLiteral("work")));
         const QString file = folder.file("shown.bmp");
         ASSERT_TRUE(platform::writeBmp(picture, file));
-        ASSERT_TRUE(picform1->openthefile(file));
-        picform1->show();
-        picform1->selectPictureView();
-        ASSERT_EQ(picform1->Image1->bitmap(), picture);
+        ASSERT_TRUE(imageBrowser->openthefile(file));
+        imageBrowser->show();
+        imageBrowser->selectPictureView();
+        ASSERT_EQ(imageBrowser->Image1->bitmap(), picture);
     }
 
     static void placeArea(QWidget* window, int left, int top, int width, int height)
@@ -103,8 +103,8 @@ protected:
     static void pasteOnPicture(const QImage& paste)
     {
         QGuiApplication::clipboard()->setImage(paste);
-        picform1->SpeedButton2->click();
-        ASSERT_TRUE(cappastefrm->isVisible());
+        imageBrowser->SpeedButton2->click();
+        ASSERT_TRUE(pastePositioner->isVisible());
     }
 };
 
@@ -115,87 +115,87 @@ protected:
 TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
 {
     showPicture(markedPicture(60, 40));
-    picform1->RadioButton1->click(); // "Preview Mode"
-    ASSERT_TRUE(picform1->RadioButton1->isChecked());
+    imageBrowser->RadioButton1->click(); // "Preview Mode"
+    ASSERT_TRUE(imageBrowser->RadioButton1->isChecked());
     testenv::answerNextModal(QStringLiteral("b1"));
-    picform1->SpeedButton7->click();
-    EXPECT_FALSE(cappos2->isVisible());
-    EXPECT_EQ(mydialog1->l1->text(), "Capture works on the picture itself.");
+    imageBrowser->SpeedButton7->click();
+    EXPECT_FALSE(captureBoxControls->isVisible());
+    EXPECT_EQ(informationDialog->l1->text(), "Capture works on the picture itself.");
 
-    picform1->selectPictureView();
-    picform1->Image1->clear();
+    imageBrowser->selectPictureView();
+    imageBrowser->Image1->clear();
     testenv::answerNextModal(QStringLiteral("b1"));
-    picform1->SpeedButton7->click();
-    EXPECT_FALSE(cappos2->isVisible());
-    EXPECT_EQ(mydialog1->l1->text(), "There is no picture to capture from.");
+    imageBrowser->SpeedButton7->click();
+    EXPECT_FALSE(captureBoxControls->isVisible());
+    EXPECT_EQ(informationDialog->l1->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
-    picform1->SpeedButton7->click();
-    EXPECT_TRUE(cappos2->isVisible());
-    cappos2->hide();
+    imageBrowser->SpeedButton7->click();
+    EXPECT_TRUE(captureBoxControls->isVisible());
+    captureBoxControls->hide();
 }
 
 TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPicture(60, 40);
     showPicture(marked);
-    picform1->SpeedButton7->click();
-    ASSERT_TRUE(cappos2->isVisible());
-    EXPECT_TRUE(picform1->capbox->isVisible());
-    EXPECT_EQ(picform1->capbox->geometry(), QRect(-2, -2, 356, 292));
+    imageBrowser->SpeedButton7->click();
+    ASSERT_TRUE(captureBoxControls->isVisible());
+    EXPECT_TRUE(imageBrowser->capbox->isVisible());
+    EXPECT_EQ(imageBrowser->capbox->geometry(), QRect(-2, -2, 356, 292));
 
-    placeArea(cappos2, 5, 6, 10, 8);
-    EXPECT_EQ(picform1->capbox->geometry(), QRect(3, 4, 14, 12));
-    cappos2->spwid->setValue(100);
-    EXPECT_EQ(picform1->capbox->width(), 104);
-    cappos2->spwid->setValue(10);
+    placeArea(captureBoxControls, 5, 6, 10, 8);
+    EXPECT_EQ(imageBrowser->capbox->geometry(), QRect(3, 4, 14, 12));
+    captureBoxControls->spwid->setValue(100);
+    EXPECT_EQ(imageBrowser->capbox->width(), 104);
+    captureBoxControls->spwid->setValue(10);
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    cappos2->BitBtn2->click();
+    captureBoxControls->BitBtn2->click();
     EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
-    EXPECT_TRUE(cappos2->isVisible());
+    EXPECT_TRUE(captureBoxControls->isVisible());
 
     // Past the picture's edge: the box's size, white beyond.
-    placeArea(cappos2, 55, 30, 10, 20);
-    cappos2->BitBtn1->click();
+    placeArea(captureBoxControls, 55, 30, 10, 20);
+    captureBoxControls->BitBtn1->click();
     QImage expected(10, 20, QImage::Format_RGB32);
     expected.fill(Qt::white);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 5; ++x)
             expected.setPixel(x, y, marked.pixel(55 + x, 30 + y));
     EXPECT_EQ(clipboardBitmap(), expected);
-    EXPECT_FALSE(cappos2->isVisible());
-    EXPECT_FALSE(picform1->capbox->isVisible());
+    EXPECT_FALSE(captureBoxControls->isVisible());
+    EXPECT_FALSE(imageBrowser->capbox->isVisible());
 
     // A box without area captures nothing.
-    cappos2->show();
+    captureBoxControls->show();
     QGuiApplication::clipboard()->clear();
-    placeArea(cappos2, 0, 0, 0, 10);
-    cappos2->BitBtn1->click();
+    placeArea(captureBoxControls, 0, 0, 0, 10);
+    captureBoxControls->BitBtn1->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
-    EXPECT_TRUE(cappos2->isVisible());
+    EXPECT_TRUE(captureBoxControls->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
 {
     const QImage marked = markedPicture(1200, 900);
     showPicture(marked);
-    picform1->ScrollBox1->horizontalScrollBar()->setValue(30);
-    picform1->ScrollBox1->verticalScrollBar()->setValue(20);
-    ASSERT_EQ(picform1->Image1->mapTo(picform1->ScrollBox1->viewport(), QPoint(0, 0)), QPoint(-30, -20));
-    cappos2->show();
-    placeArea(cappos2, 5, 6, 10, 8);
-    cappos2->BitBtn1->click();
+    imageBrowser->ScrollBox1->horizontalScrollBar()->setValue(30);
+    imageBrowser->ScrollBox1->verticalScrollBar()->setValue(20);
+    ASSERT_EQ(imageBrowser->Image1->mapTo(imageBrowser->ScrollBox1->viewport(), QPoint(0, 0)), QPoint(-30, -20));
+    captureBoxControls->show();
+    placeArea(captureBoxControls, 5, 6, 10, 8);
+    captureBoxControls->BitBtn1->click();
     EXPECT_EQ(clipboardBitmap(), marked.copy(35, 26, 10, 8));
 }
 
 TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 {
     showPicture(markedPicture(30, 30));
-    cappos2->show();
-    cappos2->SpinEdit5->setValue(8);
+    captureBoxControls->show();
+    captureBoxControls->SpinEdit5->setValue(8);
     const struct {
         bool save;
         const char* proposed;
@@ -203,10 +203,10 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     for (const auto& s : steps) {
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        cappos2->BitBtn2->click();
+        captureBoxControls->BitBtn2->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
     }
-    EXPECT_EQ(cappos2->SpinEdit5->value(), 11);
+    EXPECT_EQ(captureBoxControls->SpinEdit5->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
         EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
@@ -214,7 +214,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
 {
     showPicture(markedPicture(30, 30));
-    for (QWidget* window : {static_cast<QWidget*>(cappos2), static_cast<QWidget*>(cappastefrm)}) {
+    for (QWidget* window : {static_cast<QWidget*>(captureBoxControls), static_cast<QWidget*>(pastePositioner)}) {
         window->show();
         auto* spins = dynamic_cast<CapboxSpins*>(window);
         EXPECT_TRUE(spins->CheckBox2->isChecked());
@@ -249,26 +249,26 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(200, 0, 0));
     pasteOnPicture(paste);
-    EXPECT_EQ(cappastefrm->spwid->value(), 6);
-    EXPECT_EQ(cappastefrm->sphit->value(), 4);
-    EXPECT_EQ(cappastefrm->spleft->value(), 0);
-    EXPECT_EQ(picform1->Image1->bitmap(), marked);
+    EXPECT_EQ(pastePositioner->spwid->value(), 6);
+    EXPECT_EQ(pastePositioner->sphit->value(), 4);
+    EXPECT_EQ(pastePositioner->spleft->value(), 0);
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
 
-    placeArea(cappastefrm, 10, 12, 6, 4);
-    EXPECT_EQ(picform1->clpmap1->geometry(), QRect(10, 12, 6, 4));
-    EXPECT_EQ(picform1->clpshape->geometry(), QRect(8, 10, 10, 8));
+    placeArea(pastePositioner, 10, 12, 6, 4);
+    EXPECT_EQ(imageBrowser->clpmap1->geometry(), QRect(10, 12, 6, 4));
+    EXPECT_EQ(imageBrowser->clpshape->geometry(), QRect(8, 10, 10, 8));
 
     // Done after only showing asks nothing and leaves the picture alone.
     {
         Questions questions;
-        cappastefrm->BitBtn2->click();
+        pastePositioner->BitBtn2->click();
         QTest::qWait(50);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
-    EXPECT_EQ(picform1->Image1->bitmap(), marked);
-    EXPECT_FALSE(cappastefrm->isVisible());
-    EXPECT_FALSE(picform1->clpmap1->isVisible());
-    EXPECT_FALSE(picform1->clpshape->isVisible());
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
+    EXPECT_FALSE(pastePositioner->isVisible());
+    EXPECT_FALSE(imageBrowser->clpmap1->isVisible());
+    EXPECT_FALSE(imageBrowser->clpshape->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
@@ -281,19 +281,19 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     pasteOnPicture(first);
     const QImage paste = markedPicture(200, 200).mirrored(true, true);
     QGuiApplication::clipboard()->setImage(paste);
-    picform1->PasteimageontoImage1->trigger();
-    ASSERT_TRUE(cappastefrm->isVisible());
-    EXPECT_EQ(cappastefrm->spwid->value(), 200);
-    EXPECT_EQ(cappastefrm->sphit->value(), 200);
-    EXPECT_EQ(picform1->Image1->bitmap(), marked); // showing does not stamp
+    imageBrowser->PasteimageontoImage1->trigger();
+    ASSERT_TRUE(pastePositioner->isVisible());
+    EXPECT_EQ(pastePositioner->spwid->value(), 200);
+    EXPECT_EQ(pastePositioner->sphit->value(), 200);
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
-    clickAt(cappastefrm->chktransp, QPoint(8, cappastefrm->chktransp->height() / 2));
-    ASSERT_FALSE(cappastefrm->chktransp->isChecked());
-    clickOn(cappastefrm->BitBtn1); // "Stamp it", no size typed
-    EXPECT_EQ(picform1->Image1->bitmap().copy(0, 0, 200, 200), paste);
-    EXPECT_EQ(picform1->Image1->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
-    cappastefrm->hide();
+    clickAt(pastePositioner->chktransp, QPoint(8, pastePositioner->chktransp->height() / 2));
+    ASSERT_FALSE(pastePositioner->chktransp->isChecked());
+    clickOn(pastePositioner->BitBtn1); // "Stamp it", no size typed
+    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
+    pastePositioner->hide();
 }
 
 TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
@@ -303,21 +303,21 @@ TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(0, 0, 200));
     pasteOnPicture(paste);
-    cappastefrm->chktransp->click(); // a one-colour paste would be all key colour
-    placeArea(cappastefrm, 10, 12, 6, 4);
-    cappastefrm->BitBtn1->click();
-    EXPECT_EQ(picform1->Image1->bitmap().copy(10, 12, 6, 4), paste);
-    placeArea(cappastefrm, 40, 30, 3, 2);
-    cappastefrm->BitBtn1->click();
-    EXPECT_EQ(picform1->Image1->bitmap().pixel(41, 31), qRgb(0, 0, 200));
-    EXPECT_TRUE(cappastefrm->chkpasted->isChecked());
+    pastePositioner->chktransp->click(); // a one-colour paste would be all key colour
+    placeArea(pastePositioner, 10, 12, 6, 4);
+    pastePositioner->BitBtn1->click();
+    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(10, 12, 6, 4), paste);
+    placeArea(pastePositioner, 40, 30, 3, 2);
+    pastePositioner->BitBtn1->click();
+    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(41, 31), qRgb(0, 0, 200));
+    EXPECT_TRUE(pastePositioner->chkpasted->isChecked());
 
-    cappastefrm->BitBtn3->click();
-    EXPECT_EQ(picform1->Image1->bitmap(), marked);
+    pastePositioner->BitBtn3->click();
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
 
     // Done after a stamp asks about the picture and then the clip.
     Questions questions;
-    cappastefrm->BitBtn2->click();
+    pastePositioner->BitBtn2->click();
     QTest::qWait(50);
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
 }
@@ -337,30 +337,30 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
 
     // Shrunk to half its width: the black column survives the merge, and the
     // green ground is not drawn; the white pixel merged with green stays green.
-    placeArea(cappastefrm, 2, 2, 4, 4);
-    cappastefrm->BitBtn1->click();
-    const QImage shrunk = picform1->Image1->bitmap();
+    placeArea(pastePositioner, 2, 2, 4, 4);
+    pastePositioner->BitBtn1->click();
+    const QImage shrunk = imageBrowser->Image1->bitmap();
     for (int y = 2; y < 6; ++y) {
         EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
         EXPECT_EQ(shrunk.pixel(3, y), qRgb(0, 0, 0));
     }
 
     // Without "Transparent" the whole paste is drawn.
-    cappastefrm->chktransp->click();
-    placeArea(cappastefrm, 10, 10, 4, 4);
-    cappastefrm->BitBtn1->click();
-    EXPECT_EQ(picform1->Image1->bitmap().pixel(10, 10), qRgb(0, 160, 0));
+    pastePositioner->chktransp->click();
+    placeArea(pastePositioner, 10, 10, 4, 4);
+    pastePositioner->BitBtn1->click();
+    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(10, 10), qRgb(0, 160, 0));
 
     // Grown, pixels are repeated and never blended.
-    cappastefrm->hide();
+    pastePositioner->hide();
     QImage pair(2, 2, QImage::Format_RGB32);
     pair.fill(qRgb(220, 0, 0));
     pair.setPixel(1, 0, qRgb(0, 0, 220));
     pair.setPixel(1, 1, qRgb(0, 0, 220));
     pasteOnPicture(pair);
-    placeArea(cappastefrm, 12, 12, 4, 4);
-    cappastefrm->BitBtn1->click();
-    const QImage grown = picform1->Image1->bitmap();
+    placeArea(pastePositioner, 12, 12, 4, 4);
+    pastePositioner->BitBtn1->click();
+    const QImage grown = imageBrowser->Image1->bitmap();
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
             EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;
@@ -373,15 +373,15 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     QImage paste(4, 3, QImage::Format_RGB32);
     paste.fill(qRgb(10, 20, 30));
     pasteOnPicture(paste);
-    cappastefrm->chktransp->click();
-    placeArea(cappastefrm, 2, 3, 4, 3);
-    cappastefrm->BitBtn1->click();
+    pastePositioner->chktransp->click();
+    placeArea(pastePositioner, 2, 3, 4, 3);
+    pastePositioner->BitBtn1->click();
 
     platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("b1");
-    cappastefrm->BitBtn2->click();
+    pastePositioner->BitBtn2->click();
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
     QImage expected = marked;
     for (int y = 3; y < 6; ++y)
@@ -390,5 +390,5 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     EXPECT_EQ(platform::readBmp(folder.file("work/stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
     EXPECT_EQ(platform::readBmp(folder.file("work/tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
-    EXPECT_FALSE(cappastefrm->isVisible());
+    EXPECT_FALSE(pastePositioner->isVisible());
 }

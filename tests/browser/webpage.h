@@ -13,9 +13,9 @@
 #include <QWebEngineView>
 
 #include "enginepage.h"
-#include "app/mydialog1.h"
+#include "app/information_dialog.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "platform/webview.h"
 #include "testenv.h"
 
@@ -37,7 +37,7 @@ inline QUrl imview(const testenv::TempProgramFolder& folder)
 inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
 {
     bool done = false;
-    auto connection = QObject::connect(picform1->WebBrowser1, &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, timeoutMs);
     QObject::disconnect(connection);
@@ -48,7 +48,7 @@ inline QVariant evaluateInPage(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(picform1->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(imageBrowser->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -66,9 +66,9 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
-            if (modal == mydialog1) {
-                messages << mydialog1->l1->text();
-                mydialog1->b1->click();
+            if (modal == informationDialog) {
+                messages << informationDialog->l1->text();
+                informationDialog->b1->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 messages << box->text();
                 box->buttons().constFirst()->click();

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "paint/morfshapeform.h"
-#include "paint/options1.h"
-#include "paint/station1.h"
+#include "paint/morf_shapes_window.h"
+#include "paint/polygon_options_window.h"
+#include "paint/image_fader.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
@@ -40,8 +40,8 @@ QRgb shaded(QRgb c, int by)
 
 void setPage(const QImage& picture)
 {
-    Pbook1->ptbox1->setBitmap(picture);
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(picture);
+    mainWindow->initpages();
 }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
@@ -69,10 +69,10 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         picture.setPixel(30, 30, qRgb(250, 100, 3));
         picture.setPixel(60, 40, qRgb(250, 100, 3));
         setPage(picture);
-        options1->setItemIndex(c.item);
-        options1->SpinEdit2->setValue(8);
+        polygonOptions->setItemIndex(c.item);
+        polygonOptions->SpinEdit2->setValue(8);
 
-        buttonWithHintIn(Form3, "Special Rectangle ")->click();
+        buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
         testenv::answerNextModal(QStringLiteral("BitBtn1"));
         drag(QPoint(25, 25), QPoint(40, 40));
         EXPECT_EQ(page().pixel(30, 30), c.special);
@@ -80,10 +80,10 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         EXPECT_EQ(page().pixel(26, 26), shaded(picture.pixel(26, 26), c.by));
         EXPECT_EQ(page().pixel(25, 25), picture.pixel(25, 25)); // the box's own border
         EXPECT_EQ(page().pixel(40, 40), picture.pixel(40, 40));
-        Pbook1->undoptb1Click();
+        mainWindow->undoptb1Click();
         EXPECT_EQ(page(), picture);
 
-        buttonWithHintIn(Form3, "Special Outline an Area")->click();
+        buttonWithHintIn(toolsWindow, "Special Outline an Area")->click();
         click(QPoint(50, 30));
         click(QPoint(80, 30));
         testenv::answerNextModal(QStringLiteral("BitBtn1"));
@@ -98,25 +98,25 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
 TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
 {
     setPage(filled(120, 100, qRgb(200, 0, 0)));
-    options1->setItemIndex(1);
-    buttonWithHintIn(Form3, "Special Rectangle ")->click();
+    polygonOptions->setItemIndex(1);
+    buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
     testenv::answerNextModal(QStringLiteral("BitBtn1"));
     drag(QPoint(10, 10), QPoint(50, 40));
-    ASSERT_TRUE(morfshapeform->isVisible());
-    EXPECT_EQ(Form3->toolcode, toolcodes::SpecialArea);
+    ASSERT_TRUE(morfShapesWindow->isVisible());
+    EXPECT_EQ(toolsWindow->toolcode, toolcodes::SpecialArea);
 
-    morfshapeform->SpinEdit2->setValue(30);
-    QTest::mouseClick(morfshapeform->Shape4, Qt::LeftButton);
-    EXPECT_EQ(morfshapeform->SpinEdit1->value(), 60); // the ellipse is twice as wide as high
-    EXPECT_EQ(morfshapeform->Shape4->fill(), QColor(128, 0, 0));
-    QTest::mouseClick(morfshapeform->Shape1, Qt::LeftButton);
-    EXPECT_EQ(morfshapeform->Shape4->fill(), QColor(Qt::white));
-    morfshapeform->BitBtn1->click();
+    morfShapesWindow->SpinEdit2->setValue(30);
+    QTest::mouseClick(morfShapesWindow->Shape4, Qt::LeftButton);
+    EXPECT_EQ(morfShapesWindow->SpinEdit1->value(), 60); // the ellipse is twice as wide as high
+    EXPECT_EQ(morfShapesWindow->Shape4->fill(), QColor(128, 0, 0));
+    QTest::mouseClick(morfShapesWindow->Shape1, Qt::LeftButton);
+    EXPECT_EQ(morfShapesWindow->Shape4->fill(), QColor(Qt::white));
+    morfShapesWindow->BitBtn1->click();
 
-    EXPECT_FALSE(morfshapeform->isVisible());
-    EXPECT_TRUE(Form3->pasting);
-    EXPECT_FALSE(Pbook1->polymorf);
-    const QImage clip = Pbook1->clpmap1->bitmap();
+    EXPECT_FALSE(morfShapesWindow->isVisible());
+    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_FALSE(mainWindow->polymorf);
+    const QImage clip = mainWindow->clpmap1->bitmap();
     ASSERT_EQ(clip.size(), QSize(64, 34));
     EXPECT_EQ(clip.pixel(30, 15), qRgb(200, 0, 0));
     EXPECT_EQ(clip.pixel(2, 2), qRgb(200, 0, 0));
@@ -133,27 +133,27 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
             picture.setPixel(x, y, kBlack);
     picture.setPixel(80, 70, kBlack);
     setPage(picture);
-    Form3->backcolor = platform::makeTColor(255, 0, 0);
+    toolsWindow->backcolor = platform::makeTColor(255, 0, 0);
 
     const auto outline = [this] {
-        buttonWithHintIn(Form3, "Color Replacer Polygon")->click();
+        buttonWithHintIn(toolsWindow, "Color Replacer Polygon")->click();
         click(QPoint(10, 10));
         click(QPoint(60, 10));
         click(QPoint(60, 60));
         click(QPoint(10, 60), Qt::RightButton);
     };
-    Form3->forecolor = platform::colors::white;
+    toolsWindow->forecolor = platform::colors::white;
     testenv::answerNextModal(QStringLiteral("OK"));
     outline();
     EXPECT_EQ(page(), picture);
 
-    Form3->forecolor = platform::colors::black;
+    toolsWindow->forecolor = platform::colors::black;
     outline();
     EXPECT_EQ(page().pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(40, 40), kWhite);
     EXPECT_EQ(page().pixel(80, 70), kBlack);
-    Pbook1->undoptb1Click();
+    mainWindow->undoptb1Click();
     EXPECT_EQ(page(), picture);
 }
 
@@ -165,14 +165,14 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
     QImage laid = filled(20, 10, qRgb(255, 0, 0));
     laid.setPixel(19, 9, qRgb(0, 255, 0));
     QApplication::clipboard()->setImage(laid);
-    buttonWithHintIn(Form3, "Replace a color with clipboard")->click();
+    buttonWithHintIn(toolsWindow, "Replace a color with clipboard")->click();
     click(QPoint(30, 30));
     EXPECT_EQ(page().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(19, 9), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(5, 5), kBlack);
     EXPECT_EQ(page().pixel(20, 0), qRgb(9, 9, 9));
     EXPECT_EQ(page().pixel(0, 10), qRgb(9, 9, 9));
-    Pbook1->undoptb1Click();
+    mainWindow->undoptb1Click();
     EXPECT_EQ(page(), picture);
 
     QApplication::clipboard()->clear();
@@ -184,77 +184,77 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
 TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
 {
     newPage(20, 2);
-    buttonWithHintIn(Form3, "Darken Image")->click();
+    buttonWithHintIn(toolsWindow, "Darken Image")->click();
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
-    EXPECT_EQ(Form3->toolcode, 0);
-    EXPECT_EQ(Pbook1->Image2->bitmap().pixel(7, 1), kWhite);
-    buttonWithHintIn(Pbook1->paneltmore, "Lighten Image")->click();
+    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_EQ(mainWindow->Image2->bitmap().pixel(7, 1), kWhite);
+    buttonWithHintIn(mainWindow->paneltmore, "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
     setPage(picture);
-    Pbook1->Image2->setBitmap(filled(20, 2, kBlack));
-    buttonWithHintIn(Pbook1->paneltmore, "Soften Light")->click();
+    mainWindow->Image2->setBitmap(filled(20, 2, kBlack));
+    buttonWithHintIn(mainWindow->paneltmore, "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
-    EXPECT_EQ(Pbook1->Image2->bitmap(), picture);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), picture);
 
     picture = filled(20, 20, kWhite);
     picture.setPixel(5, 5, kBlack);
     setPage(picture);
-    buttonWithHintIn(Pbook1->paneltmore, "Soften Light")->click();
+    buttonWithHintIn(mainWindow->paneltmore, "Soften Light")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_TRUE(mainWindow->pagemodified);
 }
 
 TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
 {
     setPage(filled(10, 10, qRgb(100, 100, 100)));
-    station1->show();
-    station1->setFadeColour(platform::colors::white);
-    station1->SpeedButton6->click(); // "New page": fade to the colour
-    EXPECT_TRUE(station1->fadesToColour());
-    station1->SpeedButton4->click();
-    EXPECT_EQ(station1->Image1->bitmap().pixel(9, 9), qRgb(178, 178, 178));
-    station1->SpeedButton3->click();
-    EXPECT_EQ(station1->Image1->bitmap().pixel(0, 0), qRgb(178, 178, 178));
+    imageFader->show();
+    imageFader->setFadeColour(platform::colors::white);
+    imageFader->SpeedButton6->click(); // "New page": fade to the colour
+    EXPECT_TRUE(imageFader->fadesToColour());
+    imageFader->SpeedButton4->click();
+    EXPECT_EQ(imageFader->Image1->bitmap().pixel(9, 9), qRgb(178, 178, 178));
+    imageFader->SpeedButton3->click();
+    EXPECT_EQ(imageFader->Image1->bitmap().pixel(0, 0), qRgb(178, 178, 178));
 
-    const QImage faded = station1->Image1->bitmap();
+    const QImage faded = imageFader->Image1->bitmap();
     const QImage before = page();
-    station1->BitBtn3->click();
+    imageFader->BitBtn3->click();
     EXPECT_EQ(page(), faded);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
-    EXPECT_FALSE(station1->isVisible());
+    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
+    EXPECT_FALSE(imageFader->isVisible());
 
-    station1->BitBtn2->click(); // grab the page as the target
-    EXPECT_FALSE(station1->fadesToColour());
-    EXPECT_EQ(station1->Image1->bitmap(), page());
+    imageFader->BitBtn2->click(); // grab the page as the target
+    EXPECT_FALSE(imageFader->fadesToColour());
+    EXPECT_EQ(imageFader->Image1->bitmap(), page());
 
     QTemporaryDir dir;
     const QString jpeg = dir.filePath(QStringLiteral("faded.JPEG"));
     const QString bmp = dir.filePath(QStringLiteral("faded.bmp"));
     for (const QString& name : {jpeg, bmp}) {
         platform::ui::primeFileDialog(name);
-        station1->SpeedButton8->click();
+        imageFader->SpeedButton8->click();
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(2);
         EXPECT_EQ(head, name == jpeg ? QByteArray("\xFF\xD8") : QByteArray("BM"));
-        EXPECT_EQ(Pbook1->windowTitle(), name);
+        EXPECT_EQ(mainWindow->windowTitle(), name);
     }
     // A refused overwrite leaves the file alone.
     const QByteArray kept = [&] { QFile f(bmp); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    station1->SpeedButton6->click();
+    imageFader->SpeedButton6->click();
     platform::ui::primeFileDialog(bmp);
     testenv::answerNextModal(QStringLiteral("No"));
-    station1->SpeedButton8->click();
+    imageFader->SpeedButton8->click();
     QFile again(bmp);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), kept);
 
     // A click on the picture loads one.
     platform::ui::primeFileDialog(bmp);
-    QTest::mouseClick(station1->Image1, Qt::LeftButton);
-    EXPECT_FALSE(station1->fadesToColour());
-    EXPECT_EQ(station1->Image1->bitmap().size(), QSize(10, 10));
+    QTest::mouseClick(imageFader->Image1, Qt::LeftButton);
+    EXPECT_FALSE(imageFader->fadesToColour());
+    EXPECT_EQ(imageFader->Image1->bitmap().size(), QSize(10, 10));
 }

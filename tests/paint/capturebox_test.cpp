@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/updown.h"
-#include "paint/cappos1.h"
+#include "paint/capture_box.h"
 #include "paint/capturebox.h"
 #include "paint/captureframe.h"
 #include "paintfixture.h"
@@ -33,16 +33,16 @@ QImage markedPage(int width, int height)
 
 void placeBox(int left, int top, int width, int height)
 {
-    cappos1->spleft->setValue(left);
-    cappos1->sptop->setValue(top);
-    cappos1->spwid->setValue(width);
-    cappos1->sphit->setValue(height);
+    captureBox->spleft->setValue(left);
+    captureBox->sptop->setValue(top);
+    captureBox->spwid->setValue(width);
+    captureBox->sphit->setValue(height);
 }
 
 // The box on the page, in page pixels.
 QRect shownBox()
 {
-    return Pbook1->capbox->geometry().translated(-Pbook1->ptbox1->pos());
+    return mainWindow->capbox->geometry().translated(-mainWindow->ptbox1->pos());
 }
 
 class CaptureBoxTest : public PaintTest {
@@ -53,7 +53,7 @@ protected:
         // A folder the user chose: the save dialog starts there.
         QDir(folder.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(folder.file(QStringLiteral("work")));
-        cappos1->show();
+        captureBox->show();
     }
 };
 
@@ -62,7 +62,7 @@ protected:
 TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
 {
     placeBox(30, 20, 50, 40);
-    EXPECT_TRUE(Pbook1->capbox->isVisible());
+    EXPECT_TRUE(mainWindow->capbox->isVisible());
     EXPECT_EQ(shownBox(), QRect(29, 19, 52, 42));
 
     // Values the box cannot take leave it as it was; the width follows the rest.
@@ -71,11 +71,11 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
         int value;
         QRect expected;
     } cases[] = {
-        {cappos1->sphit, 5, QRect(29, 19, 52, 42)},    {cappos1->sphit, 2000, QRect(29, 19, 52, 42)},
-        {cappos1->sphit, 6, QRect(29, 19, 52, 8)},     {cappos1->sphit, 1999, QRect(29, 19, 52, 2001)},
-        {cappos1->spwid, 0, QRect(29, 19, 52, 2001)},  {cappos1->spwid, 2000, QRect(29, 19, 2002, 2001)},
-        {cappos1->spwid, 1, QRect(29, 19, 3, 2001)},   {cappos1->spleft, -1, QRect(-2, 19, 3, 2001)},
-        {cappos1->spleft, -2, QRect(-2, 19, 3, 2001)}, {cappos1->sptop, -5, QRect(-2, 19, 3, 2001)},
+        {captureBox->sphit, 5, QRect(29, 19, 52, 42)},    {captureBox->sphit, 2000, QRect(29, 19, 52, 42)},
+        {captureBox->sphit, 6, QRect(29, 19, 52, 8)},     {captureBox->sphit, 1999, QRect(29, 19, 52, 2001)},
+        {captureBox->spwid, 0, QRect(29, 19, 52, 2001)},  {captureBox->spwid, 2000, QRect(29, 19, 2002, 2001)},
+        {captureBox->spwid, 1, QRect(29, 19, 3, 2001)},   {captureBox->spleft, -1, QRect(-2, 19, 3, 2001)},
+        {captureBox->spleft, -2, QRect(-2, 19, 3, 2001)}, {captureBox->sptop, -5, QRect(-2, 19, 3, 2001)},
     };
     for (const auto& c : cases) {
         c.box->setValue(c.value);
@@ -83,14 +83,14 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
     }
 
     // The spin edits take no typing, and closing the window hides the box.
-    EXPECT_TRUE(cappos1->spleft->findChild<QLineEdit*>()->isReadOnly());
-    cappos1->BitBtn2->click();
-    EXPECT_FALSE(Pbook1->capbox->isVisible());
-    cappos1->show();
-    EXPECT_TRUE(Pbook1->capbox->isVisible());
-    Form3->do_tool(1);
-    EXPECT_FALSE(cappos1->isVisible());
-    EXPECT_FALSE(Pbook1->capbox->isVisible());
+    EXPECT_TRUE(captureBox->spleft->findChild<QLineEdit*>()->isReadOnly());
+    captureBox->BitBtn2->click();
+    EXPECT_FALSE(mainWindow->capbox->isVisible());
+    captureBox->show();
+    EXPECT_TRUE(mainWindow->capbox->isVisible());
+    toolsWindow->do_tool(1);
+    EXPECT_FALSE(captureBox->isVisible());
+    EXPECT_FALSE(mainWindow->capbox->isVisible());
 }
 
 TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
@@ -98,32 +98,32 @@ TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
     const struct {
         QCheckBox* box;
         int step;
-    } clicks[] = {{cappos1->CheckBox1, 2}, {cappos1->CheckBox2, 10}, {cappos1->CheckBox2, 1},
-                  {cappos1->CheckBox2, 10}, {cappos1->CheckBox1, 1}};
+    } clicks[] = {{captureBox->CheckBox1, 2}, {captureBox->CheckBox2, 10}, {captureBox->CheckBox2, 1},
+                  {captureBox->CheckBox2, 10}, {captureBox->CheckBox1, 1}};
     for (const auto& c : clicks) {
         c.box->click();
-        for (QSpinBox* spin : {cappos1->spleft, cappos1->sptop, cappos1->spwid, cappos1->sphit})
+        for (QSpinBox* spin : {captureBox->spleft, captureBox->sptop, captureBox->spwid, captureBox->sphit})
             EXPECT_EQ(spin->singleStep(), c.step) << c.box->text().toStdString();
     }
     placeBox(0, 0, 200, 200);
-    cappos1->CheckBox1->click(); // ticked again: by 2
-    cappos1->spleft->stepUp();
-    EXPECT_EQ(cappos1->spleft->value(), 2);
+    captureBox->CheckBox1->click(); // ticked again: by 2
+    captureBox->spleft->stepUp();
+    EXPECT_EQ(captureBox->spleft->value(), 2);
 }
 
 TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPage(40, 30);
-    Pbook1->ptbox1->setBitmap(marked);
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(marked);
+    mainWindow->initpages();
     placeBox(5, 6, 10, 8);
 
-    cappos1->BitBtn1->click();
+    captureBox->BitBtn1->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    cappos1->BitBtn3->click();
+    captureBox->BitBtn3->click();
     const QImage saved = platform::readBmp(folder.file("work/clip000.bmp"));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "clip000.bmp");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
@@ -132,10 +132,10 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 {
     const QImage marked = markedPage(20, 10);
-    Pbook1->ptbox1->setBitmap(marked);
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(marked);
+    mainWindow->initpages();
     placeBox(15, 5, 10, 12);
-    cappos1->BitBtn1->click();
+    captureBox->BitBtn1->click();
     const QImage captured = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(captured.size(), QSize(10, 12));
     EXPECT_EQ(captured.copy(0, 0, 5, 5), marked.copy(15, 5, 5, 5));
@@ -158,15 +158,15 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
     };
     for (const auto& s : steps) {
         if (s.typed)
-            cappos1->Edit4->setText(QString::fromLatin1(s.typed));
+            captureBox->Edit4->setText(QString::fromLatin1(s.typed));
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        cappos1->BitBtn3->click();
+        captureBox->BitBtn3->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
         EXPECT_EQ(QFileInfo::exists(folder.file("work/" + QLatin1String(s.proposed))), s.save) << s.proposed;
     }
     // The frame edit is not moved on by a capture.
-    EXPECT_EQ(cappos1->Edit4->text(), "7");
+    EXPECT_EQ(captureBox->Edit4->text(), "7");
 }
 
 TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
@@ -177,26 +177,26 @@ TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
         int counter;
     } cases[] = {{"abc", "0", 0}, {"12", "12", 12}, {"0042", "42", 42}, {"99999", "10000", 10000}, {"4x", "0", 0}};
     for (const auto& c : cases) {
-        cappos1->Edit4->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(cappos1->Edit4->text(), c.shown) << c.typed;
-        EXPECT_EQ(cappos1->SpinEdit5->value(), c.counter) << c.typed;
+        captureBox->Edit4->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(captureBox->Edit4->text(), c.shown) << c.typed;
+        EXPECT_EQ(captureBox->SpinEdit5->value(), c.counter) << c.typed;
     }
-    cappos1->UpDown1->up->click();
-    EXPECT_EQ(cappos1->Edit4->text(), "1");
-    EXPECT_EQ(cappos1->SpinEdit5->value(), 1);
+    captureBox->UpDown1->up->click();
+    EXPECT_EQ(captureBox->Edit4->text(), "1");
+    EXPECT_EQ(captureBox->SpinEdit5->value(), 1);
 }
 
 TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
 {
-    cappos1->hide();
-    Pbook1->spinedit1->setValue(12);
-    Pbook1->SpinEdit2->setValue(7);
-    Pbook1->Button6->click();
-    EXPECT_TRUE(cappos1->isVisible());
-    EXPECT_EQ(cappos1->spleft->value(), 12);
-    EXPECT_EQ(cappos1->sptop->value(), 7);
-    Pbook1->spinedit1->setValue(41);
-    Pbook1->SpinEdit2->setValue(26);
-    Pbook1->Button7->click();
+    captureBox->hide();
+    mainWindow->spinedit1->setValue(12);
+    mainWindow->SpinEdit2->setValue(7);
+    mainWindow->Button6->click();
+    EXPECT_TRUE(captureBox->isVisible());
+    EXPECT_EQ(captureBox->spleft->value(), 12);
+    EXPECT_EQ(captureBox->sptop->value(), 7);
+    mainWindow->spinedit1->setValue(41);
+    mainWindow->SpinEdit2->setValue(26);
+    mainWindow->Button7->click();
     EXPECT_EQ(capturebox::innerArea(shownBox()), QRect(QPoint(12, 7), QPoint(41, 26)));
 }

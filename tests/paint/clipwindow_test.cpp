@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/clpform1.h"
-#include "app/mydialog1.h"
-#include "browser/picform1.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/information_dialog.h"
+#include "browser/image_browser.h"
 #include "paint/clip/clipeffects.h"
 #include "paint/clipframe.h"
 #include "paint/pageoverlay.h"
@@ -46,11 +46,11 @@ QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat
 
 void setPage(const QImage& picture)
 {
-    Pbook1->ptbox1->setBitmap(picture);
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(picture);
+    mainWindow->initpages();
 }
 
-QPoint clipAt() { return Pbook1->clipPagePos(); }
+QPoint clipAt() { return mainWindow->clipPagePos(); }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 {
@@ -63,7 +63,7 @@ QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 
 void trigger(const char* item)
 {
-    Pbook1->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
+    mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the paste-intensity menu is up, chooses the named item (or, with an
@@ -89,22 +89,22 @@ void answerPopup(const QString& item)
 TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
 {
     newPage(100, 80);
-    Pbook1->pagemodified = false;
+    mainWindow->pagemodified = false;
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
-    Pbook1->butpaste->click();
-    EXPECT_TRUE(Form3->pasting);
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(10, 26));
-    EXPECT_EQ(Pbook1->clipsizeadd, 6);
+    mainWindow->butpaste->click();
+    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 26));
+    EXPECT_EQ(mainWindow->clipsizeadd, 6);
     EXPECT_EQ(clipAt(), QPoint(1, 3));
     EXPECT_EQ(page().pixel(10, 28), qRgb(255, 0, 0)); // shown stretched
     EXPECT_EQ(page().pixel(11, 28), kWhite);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), filled(100, 80, kWhite)); // the page before the paste
-    EXPECT_TRUE(Pbook1->Shape1->isVisible());
-    EXPECT_EQ(Pbook1->Shape1->geometry().size(), QSize(10, 26));
+    EXPECT_EQ(mainWindow->Image2->bitmap(), filled(100, 80, kWhite)); // the page before the paste
+    EXPECT_TRUE(mainWindow->Shape1->isVisible());
+    EXPECT_EQ(mainWindow->Shape1->geometry().size(), QSize(10, 26));
 
-    Pbook1->SpeedButton1->click(); // "Initial Size"
-    EXPECT_FALSE(Pbook1->clipsizing);
+    mainWindow->SpeedButton1->click(); // "Initial Size"
+    EXPECT_FALSE(mainWindow->clipsizing);
     EXPECT_EQ(page().pixel(4, 3), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(5, 3), kWhite);
 }
@@ -113,39 +113,39 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
 {
     newPage(60, 40, 0x00FF00);
     const QImage before = page();
-    const QImage clipBefore = Pbook1->clpmap1->bitmap();
+    const QImage clipBefore = mainWindow->clpmap1->bitmap();
     QApplication::clipboard()->setText(QStringLiteral("words"));
-    Pbook1->butpaste->click();
-    EXPECT_TRUE(clpform1->isVisible());
-    EXPECT_EQ(clpform1->Label1->text(), "Clipboard Not Available or Empty");
-    EXPECT_FALSE(Form3->pasting);
+    mainWindow->butpaste->click();
+    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard Not Available or Empty");
+    EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
 
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->butpaste->click();
-    EXPECT_TRUE(mydialog1->l2->text().contains("16384"));
-    EXPECT_FALSE(Form3->pasting);
+    mainWindow->butpaste->click();
+    EXPECT_TRUE(informationDialog->l2->text().contains("16384"));
+    EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clipBefore);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
 }
 
 TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
 {
     newPage(100, 80);
     putOnClipboard(filled(20, 10, kBlack));
-    Pbook1->butpaste->click();
+    mainWindow->butpaste->click();
     ASSERT_EQ(clipAt(), QPoint(1, 3));
     drag(QPoint(5, 6), QPoint(25, 36));
     EXPECT_EQ(clipAt(), QPoint(21, 33));
     EXPECT_EQ(page().pixel(2, 4), kWhite); // the old place restored
     EXPECT_EQ(page().pixel(21, 33), kBlack);
     EXPECT_EQ(page().pixel(40, 42), kBlack);
-    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(toolsWindow->pasting);
 
     click(QPoint(21, 38)); // exactly on the left edge: outside
-    EXPECT_FALSE(Form3->pasting);
+    EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(clipAt(), QPoint(21, 33));
     EXPECT_EQ(page().pixel(21, 33), kBlack); // the clip stays as it was laid
 }
@@ -154,28 +154,28 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
 {
     newPage(300, 200);
     putOnClipboard(filled(100, 60, kBlack));
-    Pbook1->butpaste->click();
-    Pbook1->SpeedButton5->click();
-    Pbook1->SpeedButton5->click();
-    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(150, 90));
-    Pbook1->SpeedButton1->click(); // "Initial Size": 1:1, the frame at the natural size again
-    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(100, 60));
+    mainWindow->butpaste->click();
+    mainWindow->SpeedButton5->click();
+    mainWindow->SpeedButton5->click();
+    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(150, 90));
+    mainWindow->SpeedButton1->click(); // "Initial Size": 1:1, the frame at the natural size again
+    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(100, 60));
     for (int i = 0; i < 4; ++i)
-        Pbook1->SpeedButton4->click();
-    EXPECT_EQ(QSize(Pbook1->clipwidth, Pbook1->clipheight), QSize(10, 10));
-    Pbook1->pwedit1->upButton()->click();
-    EXPECT_EQ(Pbook1->clipwidth, 11);
+        mainWindow->SpeedButton4->click();
+    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 10));
+    mainWindow->pwedit1->upButton()->click();
+    EXPECT_EQ(mainWindow->clipwidth, 11);
 
-    Pbook1->SpeedButton1->click();
-    Pbook1->paste1right->click();
-    Pbook1->LRedit1->downButton()->click();
-    Pbook1->UDedit1->upButton()->click();
+    mainWindow->SpeedButton1->click();
+    mainWindow->paste1right->click();
+    mainWindow->LRedit1->downButton()->click();
+    mainWindow->UDedit1->upButton()->click();
     EXPECT_EQ(clipAt(), QPoint(12, -7));
 
     // With "Drag" ticked the moves leave their copies; a mouse drag does not.
-    Pbook1->dragbox1->setChecked(true);
-    Pbook1->UDedit1->downButton()->click();
-    Pbook1->paste1right->click();
+    mainWindow->dragbox1->setChecked(true);
+    mainWindow->UDedit1->downButton()->click();
+    mainWindow->paste1right->click();
     EXPECT_EQ(page().pixel(12, 3), kBlack);
     drag(QPoint(50, 10), QPoint(150, 110));
     EXPECT_EQ(page().pixel(12, 3), kWhite);
@@ -186,18 +186,18 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
 {
     setPage(numbered(80, 60));
     const QImage before = page();
-    Form3->selectOutlineTool(toolcodes::RectangleOutline);
+    toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     click(QPoint(5, 7));
     EXPECT_EQ(onClipboard(), before.copy(6, 8, 9, 9));
-    EXPECT_EQ(QPoint(Pbook1->blendleft, Pbook1->blendtop), QPoint(6, 8));
+    EXPECT_EQ(QPoint(mainWindow->blendleft, mainWindow->blendtop), QPoint(6, 8));
 
     drag(QPoint(30, 20), QPoint(10, 5));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::None);
 
-    Form3->backcolor = 0x0000FF; // red
-    Form3->cutout();
+    toolsWindow->backcolor = 0x0000FF; // red
+    toolsWindow->cutout();
     drag(QPoint(10, 5), QPoint(30, 20));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page().pixel(10, 5), qRgb(255, 0, 0));
@@ -209,22 +209,22 @@ TEST_F(PaintTest, LassoAndEllipseCaptures)
 {
     setPage(numbered(200, 100));
     const QImage before = page();
-    Form3->selectOutlineTool(toolcodes::LassoOutline);
+    toolsWindow->selectOutlineTool(toolcodes::LassoOutline);
     click(QPoint(10, 10));
     QTest::mouseMove(pageWidget(), QPoint(30, 10));
     click(QPoint(40, 10));
-    EXPECT_EQ(Pbook1->pagetools->overlay->outline().size(), 3); // clicked so far, drawn over the page
+    EXPECT_EQ(mainWindow->pagetools->overlay->outline().size(), 3); // clicked so far, drawn over the page
     EXPECT_EQ(page(), before);
     click(QPoint(10, 40), Qt::RightButton);
     const QImage lasso = onClipboard();
     ASSERT_EQ(lasso.size(), QSize(34, 34));
     EXPECT_EQ(lasso.pixel(12, 12), before.pixel(20, 20));
     EXPECT_EQ(lasso.pixel(25, 25), kWhite);
-    EXPECT_TRUE(Pbook1->pagetools->overlay->outline().isEmpty());
-    EXPECT_EQ(Pbook1->polycount, 1);
+    EXPECT_TRUE(mainWindow->pagetools->overlay->outline().isEmpty());
+    EXPECT_EQ(mainWindow->polycount, 1);
     EXPECT_EQ(page(), before);
 
-    Form3->selectOutlineTool(toolcodes::CaptureCircle);
+    toolsWindow->selectOutlineTool(toolcodes::CaptureCircle);
     drag(QPoint(30, 20), QPoint(130, 80));
     const QImage ellipse = onClipboard();
     ASSERT_EQ(ellipse.size(), QSize(104, 64));
@@ -239,7 +239,7 @@ TEST_F(PaintTest, CopyAndCutPutThePageOnTheClipboard)
     const QImage before = page();
     trigger("Copy1");
     EXPECT_EQ(onClipboard(), before);
-    Form3->backcolor = 0x00FF00;
+    toolsWindow->backcolor = 0x00FF00;
     trigger("Cut1");
     EXPECT_EQ(onClipboard(), before);
     EXPECT_EQ(page(), filled(30, 20, qRgb(0, 255, 0)));
@@ -249,31 +249,31 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
 {
     newPage(80, 60, 0x0000FA); // (250, 0, 0)
     putOnClipboard(filled(10, 10, kBlack));
-    Pbook1->butpaste->click();
-    Pbook1->SpeedButton30->click(); // page "2"
-    EXPECT_TRUE(Pbook1->ppanel2->isVisible());
-    Pbook1->SpeedButton6->click();
+    mainWindow->butpaste->click();
+    mainWindow->SpeedButton30->click(); // page "2"
+    EXPECT_TRUE(mainWindow->ppanel2->isVisible());
+    mainWindow->SpeedButton6->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(20, 20), qRgb(250, 0, 0));
-    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(toolsWindow->pasting);
 
-    Pbook1->BitBtn14->click();
+    mainWindow->BitBtn14->click();
     EXPECT_EQ(page().pixel(5, 5), kBlack);              // the clip lies over its shadow
     EXPECT_EQ(page().pixel(12, 13), qRgb(190, 0, 0));   // all five passes: 250 - 5 x 12
     EXPECT_EQ(page().pixel(0, 0), qRgb(250, 0, 0));
-    Pbook1->paste1right->click();                      // a recomposition takes the shadow away
+    mainWindow->paste1right->click();                      // a recomposition takes the shadow away
     EXPECT_EQ(page().pixel(12, 13), qRgb(250, 0, 0));
 
-    Pbook1->paste1left->click();
-    Pbook1->BitBtn19->click(); // emboss: dark under the clip, light one pixel up and left
+    mainWindow->paste1left->click();
+    mainWindow->BitBtn19->click(); // emboss: dark under the clip, light one pixel up and left
     EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
     EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
-    EXPECT_EQ(Pbook1->Image2->bitmap(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
-    EXPECT_TRUE(Form3->pasting);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
+    EXPECT_TRUE(toolsWindow->pasting);
 
     const QPoint before = clipAt();
-    Pbook1->BitBtn49->click(); // 3D text leaves the clip 4 right and 2 down
+    mainWindow->BitBtn49->click(); // 3D text leaves the clip 4 right and 2 down
     EXPECT_EQ(clipAt(), before + QPoint(4, 2));
 }
 
@@ -282,31 +282,31 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     newPage(200, 200);
     const QImage picture = numbered(6, 4);
     putOnClipboard(picture);
-    Pbook1->butpaste->click();
-    Pbook1->flpmirbut->click();
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), clip::mirrored(picture));
+    mainWindow->butpaste->click();
+    mainWindow->flpmirbut->click();
+    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
-    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(toolsWindow->pasting);
 
-    Pbook1->SpeedButton66->click(); // "90"
-    EXPECT_EQ(Pbook1->pasterotedit1->value(), 90);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(Pbook1->cliprotated);
+    mainWindow->SpeedButton66->click(); // "90"
+    EXPECT_EQ(mainWindow->pasterotedit1->value(), 90);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(mainWindow->cliprotated);
     EXPECT_EQ(onClipboard(), picture);
 
-    Pbook1->Edit6->setText(QStringLiteral("4a"));
-    EXPECT_EQ(Pbook1->pasterotedit1->value(), 0);
-    EXPECT_EQ(Pbook1->Edit6->text(), "0");
-    Pbook1->Edit6->setText(QStringLiteral("400"));
-    EXPECT_EQ(Pbook1->pasterotedit1->value(), 360);
+    mainWindow->Edit6->setText(QStringLiteral("4a"));
+    EXPECT_EQ(mainWindow->pasterotedit1->value(), 0);
+    EXPECT_EQ(mainWindow->Edit6->text(), "0");
+    mainWindow->Edit6->setText(QStringLiteral("400"));
+    EXPECT_EQ(mainWindow->pasterotedit1->value(), 360);
 
     // The rotation starts from the clip's own picture, which the program
     // holds: an emptied clipboard takes nothing from it.
-    Pbook1->Edit6->setText(QStringLiteral("90"));
+    mainWindow->Edit6->setText(QStringLiteral("90"));
     QApplication::clipboard()->clear();
-    Pbook1->SpeedButton18->click();
-    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(Form3->pasting);
+    mainWindow->SpeedButton18->click();
+    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
@@ -318,19 +318,19 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     putOnClipboard(filled(3, 3, qRgb(1, 2, 3)));
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->SpeedButton48->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Image is wider or higher than 2500");
-    EXPECT_FALSE(Form3->pasting);
+    mainWindow->SpeedButton48->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Image is wider or higher than 2500");
+    EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));
-    EXPECT_EQ(picform1->Scale->currentIndex(), 2);
-    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_EQ(imageBrowser->Scale->currentIndex(), 2);
+    EXPECT_TRUE(imageBrowser->isVisible());
 
     ASSERT_TRUE(platform::writeBmp(numbered(30, 20), folder.file("small.bmp")));
     platform::ui::primeFileDialog(folder.file("small.bmp"));
     trigger("PasteFromFile1");
     EXPECT_EQ(onClipboard(), numbered(30, 20));
-    EXPECT_TRUE(Form3->pasting);
+    EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(page().pixel(1, 3), numbered(30, 20).pixel(0, 0));
 }
 
@@ -339,25 +339,25 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     newPage(300, 300);
     putOnClipboard(filled(20, 10, kBlack));
     answerPopup(QString());
-    Pbook1->SpeedButton57->click(); // logo mode, then dismissed
-    EXPECT_FALSE(Pbook1->logomode);
+    mainWindow->SpeedButton57->click(); // logo mode, then dismissed
+    EXPECT_FALSE(mainWindow->logomode);
 
     answerPopup(QStringLiteral("Pastemedium1"));
-    Pbook1->SpeedButton40->click();
-    EXPECT_TRUE(Pbook1->fadepaste);
-    EXPECT_EQ(Pbook1->pasteintensity, 130);
-    EXPECT_TRUE(Form3->pasting);
+    mainWindow->SpeedButton40->click();
+    EXPECT_TRUE(mainWindow->fadepaste);
+    EXPECT_EQ(mainWindow->pasteintensity, 130);
+    EXPECT_TRUE(toolsWindow->pasting);
     // 111/241 of white, on the clip's own rows 3..12
     EXPECT_EQ(page().pixel(5, 3), qRgb(117, 117, 117));
     EXPECT_EQ(page().pixel(5, 12), qRgb(117, 117, 117));
     EXPECT_EQ(page().pixel(5, 2), kWhite);
     EXPECT_EQ(page().pixel(5, 13), kWhite);
 
-    Pbook1->SpeedButton3->click(); // "Done"
+    mainWindow->SpeedButton3->click(); // "Done"
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
-    Pbook1->SpeedButton57->click();
-    EXPECT_FALSE(Pbook1->logomode);
+    mainWindow->SpeedButton57->click();
+    EXPECT_FALSE(mainWindow->logomode);
     EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
     EXPECT_NE(page(), faded); // the logo went into the bottom-right corner
 }
@@ -369,13 +369,13 @@ TEST_F(PaintTest, TemplateCaptureTakesThePageUnderTheTemplate)
     QImage shape = filled(5, 5, kWhite);
     shape.setPixel(2, 2, kBlack);
     putOnClipboard(shape);
-    buttonWithHintIn(Form3, "Captures an area using current clipboard as template")->click();
-    EXPECT_TRUE(Pbook1->cappingpaste);
-    Pbook1->paste1dn->click();
-    Pbook1->SpeedButton3->click(); // "Done" captures
-    EXPECT_FALSE(Pbook1->cappingpaste);
+    buttonWithHintIn(toolsWindow, "Captures an area using current clipboard as template")->click();
+    EXPECT_TRUE(mainWindow->cappingpaste);
+    mainWindow->paste1dn->click();
+    mainWindow->SpeedButton3->click(); // "Done" captures
+    EXPECT_FALSE(mainWindow->cappingpaste);
     QImage expected = filled(5, 5, kWhite);
     expected.setPixel(2, 2, before.pixel(3, 6));
     EXPECT_EQ(onClipboard(), expected);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap(), expected);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap(), expected);
 }

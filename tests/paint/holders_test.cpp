@@ -18,7 +18,7 @@
 
 #include "../app/questions.h"
 #include "browser/folderlistbox.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "paint/clipholders.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/textfile.h"
@@ -32,7 +32,7 @@ QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat
 
 QToolButton* holderButtonCaptioned(const QString& caption)
 {
-    for (QToolButton* button : Pbook1->ToolBar1->findChildren<QToolButton*>())
+    for (QToolButton* button : mainWindow->ToolBar1->findChildren<QToolButton*>())
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -40,7 +40,7 @@ QToolButton* holderButtonCaptioned(const QString& caption)
 
 void chooseHolder(int n)
 {
-    Pbook1->SpeedButton49->click();
+    mainWindow->SpeedButton49->click();
     holderButtonCaptioned(QString::number(n))->click();
 }
 
@@ -73,23 +73,23 @@ TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
 
 TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
 {
-    Pbook1->SpeedButton49->click();
-    EXPECT_TRUE(Pbook1->Panel19->isVisible());
-    EXPECT_TRUE(Pbook1->holderButtons[0]->isChecked());
-    EXPECT_EQ(Pbook1->Label21->text(), "Number: 1");
+    mainWindow->SpeedButton49->click();
+    EXPECT_TRUE(mainWindow->Panel19->isVisible());
+    EXPECT_TRUE(mainWindow->holderButtons[0]->isChecked());
+    EXPECT_EQ(mainWindow->Label21->text(), "Number: 1");
     for (int n : {5, 6, 20}) {
         holderButtonCaptioned(QString::number(n))->click();
-        EXPECT_EQ(Pbook1->clpnumber, n);
-        EXPECT_EQ(Pbook1->Label21->text(), QStringLiteral("Number: %1").arg(n));
+        EXPECT_EQ(mainWindow->clpnumber, n);
+        EXPECT_EQ(mainWindow->Label21->text(), QStringLiteral("Number: %1").arg(n));
     }
-    Pbook1->Button2->click(); // "Done"
-    EXPECT_FALSE(Pbook1->Panel19->isVisible());
+    mainWindow->Button2->click(); // "Done"
+    EXPECT_FALSE(mainWindow->Panel19->isVisible());
 
     // The panel comes back on the holder last chosen, its button down.
-    Pbook1->ExtraClipboardHolders1->trigger();
-    EXPECT_TRUE(Pbook1->Panel19->isVisible());
+    mainWindow->ExtraClipboardHolders1->trigger();
+    EXPECT_TRUE(mainWindow->Panel19->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
-    EXPECT_TRUE(Pbook1->rect().contains(Pbook1->Panel19->geometry()));
+    EXPECT_TRUE(mainWindow->rect().contains(mainWindow->Panel19->geometry()));
 }
 
 TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)
@@ -97,19 +97,19 @@ TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)
     chooseHolder(12);
     const QImage red = filled(30, 20, qRgb(255, 0, 0));
     putOnClipboard(red);
-    Pbook1->Replbut->click(); // "Paste File"
+    mainWindow->Replbut->click(); // "Paste File"
     EXPECT_EQ(holderFile(12), red);
-    EXPECT_EQ(Pbook1->Image4->bitmap(), red);
+    EXPECT_EQ(mainWindow->Image4->bitmap(), red);
 
     putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
     holderButtonCaptioned("12")->click();
-    Pbook1->Button3->click(); // "Copy File"
+    mainWindow->Button3->click(); // "Copy File"
     EXPECT_EQ(onClipboard(), red);
 
     // A holder never filled shows the blank picture and leaves the clipboard.
     holderButtonCaptioned("3")->click();
-    Pbook1->Button3->click();
-    EXPECT_EQ(Pbook1->Image4->bitmap(), filled(53, 45, qRgb(255, 255, 255)));
+    mainWindow->Button3->click();
+    EXPECT_EQ(mainWindow->Image4->bitmap(), filled(53, 45, qRgb(255, 255, 255)));
     EXPECT_EQ(onClipboard(), red);
     EXPECT_FALSE(QFile::exists(clipholders::filePath(3)));
 }
@@ -119,11 +119,11 @@ TEST_F(HolderTest, PasteFileWithoutAPictureOnTheClipboardLeavesTheHolderFile)
     chooseHolder(2);
     const QImage green = filled(8, 8, qRgb(0, 255, 0));
     putOnClipboard(green);
-    Pbook1->Replbut->click();
+    mainWindow->Replbut->click();
     QApplication::clipboard()->setText(QStringLiteral("words"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    Pbook1->Replbut->click();
+    mainWindow->Replbut->click();
     EXPECT_EQ(asked, QStringList{"Clipboard Unavailable."});
     EXPECT_EQ(holderFile(2), green);
 }
@@ -132,26 +132,26 @@ TEST_F(HolderTest, DeleteFileBlanksAnExistingHolderAndCreatesNoOther)
 {
     chooseHolder(7);
     putOnClipboard(filled(30, 20, qRgb(255, 0, 0)));
-    Pbook1->Replbut->click();
+    mainWindow->Replbut->click();
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    Pbook1->Button4->click(); // "Delete File"
+    mainWindow->Button4->click(); // "Delete File"
     EXPECT_EQ(asked, QStringList{"Delete CLP007.bmp?"});
     EXPECT_EQ(holderFile(7).size(), QSize(30, 20));
 
     const QImage blank = filled(53, 45, qRgb(255, 255, 255));
     answerQuestions({"Yes"}, &asked);
-    Pbook1->Button4->click();
+    mainWindow->Button4->click();
     EXPECT_EQ(holderFile(7), blank);
-    EXPECT_EQ(Pbook1->Image4->bitmap(), blank);
+    EXPECT_EQ(mainWindow->Image4->bitmap(), blank);
     putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
-    Pbook1->Button3->click();
+    mainWindow->Button3->click();
     EXPECT_EQ(onClipboard(), blank);
 
     holderButtonCaptioned("8")->click();
     answerQuestions({"Yes"}, &asked);
-    Pbook1->Button4->click();
+    mainWindow->Button4->click();
     EXPECT_FALSE(QFile::exists(clipholders::filePath(8)));
 }
 
@@ -159,16 +159,16 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
 {
     chooseHolder(1);
     putOnClipboard(filled(4, 4, qRgb(1, 2, 3)));
-    Pbook1->Replbut->click();
-    Pbook1->Button5->click();
-    EXPECT_TRUE(picform1->isVisible());
-    EXPECT_EQ(picform1->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("clpcache")));
-    EXPECT_FALSE(picform1->FileListBox1->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    mainWindow->Replbut->click();
+    mainWindow->Button5->click();
+    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("clpcache")));
+    EXPECT_FALSE(imageBrowser->FileListBox1->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
     // and shows the holders as thumbnail pages
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("ZorbImageManager:" + folder.file("clpcache/clp001.bmp")));
-    picform1->hide();
+    imageBrowser->hide();
 }
 
 TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
@@ -176,16 +176,16 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     newPage(60, 40);
     const QImage clip = filled(20, 12, qRgb(0, 0, 255));
     putOnClipboard(clip);
-    Pbook1->butpaste->click();
-    Pbook1->SpeedButton13->click(); // page "3"
-    EXPECT_TRUE(Pbook1->panelclip->isVisible());
-    EXPECT_FALSE(Pbook1->ppanel->isVisible());
-    EXPECT_TRUE(Pbook1->ExtraClipboardHolders1->isChecked());
-    Pbook1->Button1->click(); // "Hold Paste"
-    EXPECT_EQ(Pbook1->Image9->bitmap(), clip);
+    mainWindow->butpaste->click();
+    mainWindow->SpeedButton13->click(); // page "3"
+    EXPECT_TRUE(mainWindow->panelclip->isVisible());
+    EXPECT_FALSE(mainWindow->ppanel->isVisible());
+    EXPECT_TRUE(mainWindow->ExtraClipboardHolders1->isChecked());
+    mainWindow->Button1->click(); // "Hold Paste"
+    EXPECT_EQ(mainWindow->Image9->bitmap(), clip);
 
     putOnClipboard(filled(3, 3, qRgb(9, 9, 9)));
-    Pbook1->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    mainWindow->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
     EXPECT_EQ(onClipboard(), clip);
 
     const struct {
@@ -194,50 +194,50 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     } names[] = {{"x.bmp", "x.bmp"}, {"y.BMP", "y.BMP"}, {"z.jpg", "z.jpg.bmp"}};
     for (const auto& n : names) {
         platform::ui::primeFileDialog(folder.file(n.chosen));
-        Pbook1->BitBtn46->click();
+        mainWindow->BitBtn46->click();
         EXPECT_EQ(platform::readBmp(folder.file(n.written)), clip) << n.chosen;
     }
     EXPECT_FALSE(QFile::exists(folder.file("z.jpg")));
 
     // Loading over a modified page asks first; Cancel keeps the page.
     const QImage before = page();
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    Pbook1->holdLoadButton->click();
+    mainWindow->holdLoadButton->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(page(), before);
     answerQuestions({"No"}, &asked);
-    Pbook1->holdPasteMenu->findChild<QAction*>("LoadasMainImage1")->trigger();
+    mainWindow->holdPasteMenu->findChild<QAction*>("LoadasMainImage1")->trigger();
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(page(), clip);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), clip); // the undo copy starts afresh
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), clip); // the undo copy starts afresh
+    EXPECT_TRUE(mainWindow->pagemodified);
 }
 
 TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 {
     newPage(60, 40, 0x00FF00);
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
-    Pbook1->butpaste->click();
-    Pbook1->SpeedButton13->click();
-    Pbook1->Button1->click();
-    Pbook1->BitBtn52->click(); // "Clear"
-    EXPECT_TRUE(Pbook1->Image9->bitmap().isNull());
+    mainWindow->butpaste->click();
+    mainWindow->SpeedButton13->click();
+    mainWindow->Button1->click();
+    mainWindow->BitBtn52->click(); // "Clear"
+    EXPECT_TRUE(mainWindow->Image9->bitmap().isNull());
 
     const QImage kept = filled(3, 3, qRgb(9, 9, 9));
     putOnClipboard(kept);
-    Pbook1->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    mainWindow->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
     EXPECT_EQ(onClipboard(), kept);
 
-    Pbook1->SpeedButton3->click(); // the paste done, the page as it now is
+    mainWindow->SpeedButton3->click(); // the paste done, the page as it now is
     const QImage before = page();
-    Pbook1->pagemodified = true;
-    Pbook1->holdLoadButton->click(); // nothing to load: not even a question
+    mainWindow->pagemodified = true;
+    mainWindow->holdLoadButton->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 
     platform::ui::primeFileDialog(folder.file("empty.bmp"));
-    Pbook1->BitBtn46->click();
+    mainWindow->BitBtn46->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     EXPECT_FALSE(QFile::exists(folder.file("empty.bmp")));
 }
@@ -249,7 +249,7 @@ TEST_F(HolderTest, AHolderFileThatCannotBeWrittenIsReported)
     putOnClipboard(filled(6, 6, qRgb(0, 0, 255)));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    Pbook1->Replbut->click();
+    mainWindow->Replbut->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_FALSE(asked.first().isEmpty());
     EXPECT_TRUE(QFileInfo(clipholders::filePath(4)).isDir());

@@ -12,11 +12,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/clpform1.h"
-#include "browser/picform1.h"
-#include "paint/aboutform.h"
-#include "paint/colortint1.h"
-#include "paint/station1.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "browser/image_browser.h"
+#include "paint/segmorph_about_box.h"
+#include "paint/color_tint_window.h"
+#include "paint/image_fader.h"
 #include "platform/ui/filedialog.h"
 
 namespace {
@@ -76,8 +76,8 @@ protected:
     static void pasteFromClipboard(const QImage& picture)
     {
         QApplication::clipboard()->setImage(picture);
-        userclicks::clickControl(Pbook1->butpaste);
-        ASSERT_TRUE(Form3->pasting);
+        userclicks::clickControl(mainWindow->butpaste);
+        ASSERT_TRUE(toolsWindow->pasting);
     }
 };
 
@@ -86,24 +86,24 @@ protected:
 TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEndsTheCurve)
 {
     newPage(300, 250);
-    Form3->selectTool(12);
+    toolsWindow->selectTool(12);
     userDrag({100, 100}, {160, 100}); // P0 (100, 100), P3 (160, 100), P1 (120, 80), P2 (140, 120)
-    ASSERT_EQ(topAt({140, 120}), Pbook1->bezhandles[3]);
+    ASSERT_EQ(topAt({140, 120}), mainWindow->bezhandles[3]);
 
     userClick({140, 120}); // picks P2
     userMove({101, 101});
     userMove({100, 100});
-    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(132, 112)); // not yet moved
+    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(132, 112)); // not yet moved
     // The drop lands on P0's handle, which lies there; it drops P2 all the same.
-    ASSERT_EQ(topAt({100, 100}), Pbook1->bezhandles[0]);
+    ASSERT_EQ(topAt({100, 100}), mainWindow->bezhandles[0]);
     userClick({100, 100});
-    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(92, 92));
-    EXPECT_EQ(Pbook1->bezpoints[3], QPoint(100, 100));
+    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(92, 92));
+    EXPECT_EQ(mainWindow->bezpoints[3], QPoint(100, 100));
 
     // The right click lies on P3's handle and ends the curve.
-    ASSERT_EQ(topAt({160, 100}), Pbook1->bezhandles[1]);
+    ASSERT_EQ(topAt({160, 100}), mainWindow->bezhandles[1]);
     userClick({160, 100}, Qt::RightButton);
-    for (QWidget* handle : Pbook1->bezhandles)
+    for (QWidget* handle : mainWindow->bezhandles)
         EXPECT_FALSE(handle->isVisible());
     // Through P0 (100,100), P1 (120,80), P2 (100,100), P3 (160,100) the curve
     // starts at P0 and at t = 1/2 lies at (115, 92.5).
@@ -115,11 +115,11 @@ TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEnds
 TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
 {
     newPage(300, 300);
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"), [] { userclicks::clickControl(mainWindow->butzoomspot); });
     userMove({100, 100});
     userClick({100, 100});
-    ASSERT_TRUE(Pbook1->panelzoomspot->isVisible());
-    Form3->selectTool(5); // rectangle, black pen
+    ASSERT_TRUE(mainWindow->panelzoomspot->isVisible());
+    toolsWindow->selectTool(5); // rectangle, black pen
     userDrag({20, 20}, {60, 50});
     EXPECT_EQ(page().pixel(20, 20), kBlack);
     EXPECT_EQ(page().pixel(20, 35), kBlack);
@@ -129,22 +129,22 @@ TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
 TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 {
     newPage(300, 300);
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
-    ASSERT_FALSE(Pbook1->butzoomspot->isEnabled());
-    ASSERT_EQ(Form3->toolcode, 201);
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"), [] { userclicks::clickControl(mainWindow->butzoomspot); });
+    ASSERT_FALSE(mainWindow->butzoomspot->isEnabled());
+    ASSERT_EQ(toolsWindow->toolcode, 201);
 
-    QAbstractButton* pencil = userclicks::buttonWithHint(Pbook1, QStringLiteral("Pencil"));
+    QAbstractButton* pencil = userclicks::buttonWithHint(mainWindow, QStringLiteral("Pencil"));
     ASSERT_NE(pencil, nullptr);
     userclicks::clickControl(pencil);
-    EXPECT_TRUE(Pbook1->butzoomspot->isEnabled());
-    EXPECT_TRUE(Pbook1->zmbuton->isEnabled());
-    EXPECT_FALSE(Pbook1->Zoomx41->isChecked());
+    EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
+    EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
+    EXPECT_FALSE(mainWindow->Zoomx41->isChecked());
     userClick({150, 150});
-    EXPECT_FALSE(Pbook1->panelzoomspot->isVisible());
+    EXPECT_FALSE(mainWindow->panelzoomspot->isVisible());
 
     // And the button arms a zoom again.
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"), [] { userclicks::clickControl(Pbook1->butzoomspot); });
-    EXPECT_EQ(Form3->toolcode, 202);
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"), [] { userclicks::clickControl(mainWindow->butzoomspot); });
+    EXPECT_EQ(toolsWindow->toolcode, 202);
 }
 
 // The stamp is laid with the floating clip put down first: dragging where the
@@ -153,16 +153,16 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
 {
     newPage(300, 300);
-    aboutform->Image1->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
+    segmorphAboutBox->Image1->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = Pbook1->clipPagePos();
+    const QPoint at = mainWindow->clipPagePos();
 
     userclicks::chooseFromPopup(QStringLiteral("Paste very dark"),
-                                [] { userclicks::clickControl(Pbook1->SpeedButton57); });
+                                [] { userclicks::clickControl(mainWindow->SpeedButton57); });
     // Strength 5 (amount 180) at the logo's bottom-right pixel (278, 278):
     // N = 240 + round(21 * 21 / 120) = 244, 255 - 255 * 180 / 244 = 66.9 -> 67.
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
-    EXPECT_FALSE(Form3->pasting);
+    EXPECT_FALSE(toolsWindow->pasting);
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
@@ -174,15 +174,15 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
 {
     newPage(300, 300);
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = Pbook1->clipPagePos();
+    const QPoint at = mainWindow->clipPagePos();
 
-    colortint1->Image1->setBitmap(page().copy());
-    colortint1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(colortint1));
-    colortint1->SpinEdit4->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
-    userclicks::clickControl(colortint1->BitBtn1);
+    colorTint->Image1->setBitmap(page().copy());
+    colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
+    colorTint->SpinEdit4->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
+    userclicks::clickControl(colorTint->BitBtn1);
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
-    EXPECT_FALSE(Form3->pasting);
+    EXPECT_FALSE(toolsWindow->pasting);
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
@@ -193,14 +193,14 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
 {
     const QString name = folder.file("wide.jpg");
     ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
-    picform1->Scale->setCurrentIndex(2); // the browser shows JPEGs at 1:4
-    station1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(station1));
+    imageBrowser->Scale->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    imageFader->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
-    userclicks::clickControl(station1->SpeedButton5); // "Load image"
-    EXPECT_EQ(station1->Image1->bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(picform1->Scale->currentIndex(), 2);
-    station1->hide();
+    userclicks::clickControl(imageFader->SpeedButton5); // "Load image"
+    EXPECT_EQ(imageFader->Image1->bitmap().size(), QSize(64, 48));
+    EXPECT_EQ(imageBrowser->Scale->currentIndex(), 2);
+    imageFader->hide();
 }
 
 // The clip's source is held by the program: Mirror turns it and a second
@@ -211,29 +211,29 @@ TEST_F(PageClicks, MirrorTurnsTheHeldClipAndEmbossFollowsIt)
     newPage(60, 40);
     const QImage picture = asymmetric();
     pasteFromClipboard(picture);
-    userclicks::clickControl(Pbook1->SpeedButton30); // page "2"
+    userclicks::clickControl(mainWindow->SpeedButton30); // page "2"
     QApplication::clipboard()->setText(QStringLiteral("the user's words"));
 
-    ASSERT_TRUE(Pbook1->flpmirbut->isVisible());
-    userclicks::clickControl(Pbook1->flpmirbut);
-    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), mirroredByHand(picture)));
-    userclicks::clickControl(Pbook1->flpmirbut);
-    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), picture));
-    userclicks::clickControl(Pbook1->flpmirbut);
-    userclicks::clickControl(Pbook1->BitBtn19); // "Emboss"
-    EXPECT_TRUE(samePixels(Pbook1->clpmap1->bitmap(), mirroredByHand(picture)));
+    ASSERT_TRUE(mainWindow->flpmirbut->isVisible());
+    userclicks::clickControl(mainWindow->flpmirbut);
+    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
+    userclicks::clickControl(mainWindow->flpmirbut);
+    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), picture));
+    userclicks::clickControl(mainWindow->flpmirbut);
+    userclicks::clickControl(mainWindow->BitBtn19); // "Emboss"
+    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's words"));
 }
 
 TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
 {
     newPage(300, 300);
-    Pbook1->morfimage1 = filled(8, 8, qRgb(1, 2, 3));
-    userclicks::clickControl(Pbook1->SpeedButton23); // the movers' page of the tool pane
-    userclicks::clickControl(Pbook1->pm[0]);
-    ASSERT_EQ(Form3->toolcode, 101);
-    userclicks::clickControl(Pbook1->SpeedButton46); // a page command ends the mover mode
-    EXPECT_TRUE(Pbook1->morfimage1.isNull());
+    mainWindow->morfimage1 = filled(8, 8, qRgb(1, 2, 3));
+    userclicks::clickControl(mainWindow->SpeedButton23); // the movers' page of the tool pane
+    userclicks::clickControl(mainWindow->pm[0]);
+    ASSERT_EQ(toolsWindow->toolcode, 101);
+    userclicks::clickControl(mainWindow->SpeedButton46); // a page command ends the mover mode
+    EXPECT_TRUE(mainWindow->morfimage1.isNull());
 }
 
 // Another program takes the clipboard back at once: the picture never gets
@@ -244,19 +244,19 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     const QString name = folder.file("small.bmp");
     ASSERT_TRUE(filled(8, 6, qRgb(255, 0, 0)).save(name, "BMP"));
     const QImage before = page().copy();
-    const bool pasteToFile = Pbook1->pbpastetobut1->isEnabled();
+    const bool pasteToFile = mainWindow->pbpastetobut1->isEnabled();
     QClipboard* clipboard = QApplication::clipboard();
     const QMetaObject::Connection taken = QObject::connect(clipboard, &QClipboard::dataChanged, [clipboard] {
         if (!clipboard->image().isNull())
             clipboard->clear();
     });
     platform::ui::primeFileDialog(name);
-    userclicks::clickControl(Pbook1->SpeedButton48); // "Paste from file"
+    userclicks::clickControl(mainWindow->SpeedButton48); // "Paste from file"
     QObject::disconnect(taken);
-    EXPECT_TRUE(clpform1->isVisible());
-    EXPECT_EQ(clpform1->Label1->text(), QStringLiteral("Clipboard Not Available or Empty"));
-    EXPECT_FALSE(Form3->pasting);
-    EXPECT_FALSE(Pbook1->pastepanel1->isVisible());
-    EXPECT_EQ(Pbook1->pbpastetobut1->isEnabled(), pasteToFile);
+    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(mainWindow->pastepanel1->isVisible());
+    EXPECT_EQ(mainWindow->pbpastetobut1->isEnabled(), pasteToFile);
     EXPECT_EQ(page(), before);
 }

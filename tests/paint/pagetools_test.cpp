@@ -17,7 +17,7 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
 
-platform::Canvas& pen() { return Pbook1->pagetools->canvas; }
+platform::Canvas& pen() { return mainWindow->pagetools->canvas; }
 
 int countOf(const QImage& image, QRgb colour)
 {
@@ -56,8 +56,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
 {
     using platform::BrushStyle;
     using platform::PenMode;
-    Form3->backcolor = 0x00FF00;
-    Form3->brushstyle = 3;
+    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->brushstyle = 3;
     const struct {
         int code;
         PenMode mode;
@@ -77,8 +77,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
         SCOPED_TRACE(c.code);
         pen().setPenMode(PenMode::Copy);
         pen().setPenWidth(7);
-        Pbook1->bandfresh = false;
-        Pbook1->set_t(c.code);
+        mainWindow->bandfresh = false;
+        mainWindow->set_t(c.code);
         EXPECT_EQ(pen().penMode(), c.mode);
         EXPECT_EQ(pen().penWidth(), c.width ? c.width : 7);
         EXPECT_EQ(pen().brushStyle(), c.brush);
@@ -86,9 +86,9 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
             EXPECT_EQ(pen().brushColor(), c.brushColour);
         EXPECT_EQ(pen().penStyle(), platform::PenStyle::InsideFrame);
         if (c.mode == PenMode::NotXor && c.code != 12)
-            EXPECT_TRUE(Pbook1->bandfresh);
+            EXPECT_TRUE(mainWindow->bandfresh);
     }
-    Pbook1->set_t(199);
+    mainWindow->set_t(199);
     EXPECT_EQ(pen().penColor(), 0x00FF00u);
 }
 
@@ -105,30 +105,30 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        Form3->SpinEdit1->setValue(c.spinBefore);
-        Form3->selectTool(c.code);
-        Pbook1->set_t(c.code);
-        EXPECT_EQ(Form3->SpinEdit1->value(), c.spinAfter);
-        EXPECT_EQ(Form3->penwidth, c.spinAfter);
-        EXPECT_EQ(Form3->strokewidth, c.spinAfter);
-        EXPECT_EQ(Pbook1->spinpen->value(), c.spinAfter);
-        EXPECT_EQ(Form3->forecolor, c.colour);
-        EXPECT_EQ(Form3->Image1->bitmap().pixel(18, 20), platform::toQRgb(c.colour)); // the colour box shows it
+        toolsWindow->SpinEdit1->setValue(c.spinBefore);
+        toolsWindow->selectTool(c.code);
+        mainWindow->set_t(c.code);
+        EXPECT_EQ(toolsWindow->SpinEdit1->value(), c.spinAfter);
+        EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
+        EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
+        EXPECT_EQ(mainWindow->spinpen->value(), c.spinAfter);
+        EXPECT_EQ(toolsWindow->forecolor, c.colour);
+        EXPECT_EQ(toolsWindow->Image1->bitmap().pixel(18, 20), platform::toQRgb(c.colour)); // the colour box shows it
     }
 }
 
 TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
 {
-    Form3->SpinEdit1->setValue(95);
-    EXPECT_EQ(Form3->SpinEdit1->value(), 90);
-    EXPECT_EQ(Form3->penwidth, 90);
-    EXPECT_EQ(Form3->strokewidth, 90);
-    EXPECT_EQ(Pbook1->spinpen->value(), 90);
+    toolsWindow->SpinEdit1->setValue(95);
+    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 90);
+    EXPECT_EQ(toolsWindow->penwidth, 90);
+    EXPECT_EQ(toolsWindow->strokewidth, 90);
+    EXPECT_EQ(mainWindow->spinpen->value(), 90);
 
-    Pbook1->spinpen->setValue(12);
-    EXPECT_EQ(Pbook1->SpinEdit3->value(), 12);
-    EXPECT_EQ(Pbook1->spraysize, 60);
-    EXPECT_EQ(Form3->SpinEdit1->value(), 12);
+    mainWindow->spinpen->setValue(12);
+    EXPECT_EQ(mainWindow->SpinEdit3->value(), 12);
+    EXPECT_EQ(mainWindow->spraysize, 60);
+    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 12);
 }
 
 TEST_F(PaintTest, NoToolDragDrawsAFreehandLineAndAClickDrawsNothing)
@@ -153,19 +153,19 @@ TEST_F(PaintTest, MouseOverTheTopLeftPixelShowsOneColonOne)
         QCoreApplication::sendEvent(pageWidget(), &move);
     };
     hover({9, 4});
-    EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("10:5"));
+    EXPECT_EQ(mainWindow->coord1->text(), QStringLiteral("10:5"));
     hover({0, 0});
-    EXPECT_EQ(Pbook1->coord1->text(), QStringLiteral("1:1"));
+    EXPECT_EQ(mainWindow->coord1->text(), QStringLiteral("1:1"));
 }
 
 TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
 {
     newPage(80, 60);
     const QImage before = page().copy();
-    Form3->selectTool(5);
+    toolsWindow->selectTool(5);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(pageWidget(), {40, 30});
-    PageOverlay* overlay = Pbook1->pagetools->overlay;
+    PageOverlay* overlay = mainWindow->pagetools->overlay;
     EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
     EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
     EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
@@ -177,14 +177,14 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
     EXPECT_EQ(page().pixel(50, 40), kWhite);
 
-    Pbook1->undoptb1Click();
+    mainWindow->undoptb1Click();
     EXPECT_EQ(page(), before);
 }
 
 TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
 {
     newPage(80, 80);
-    Form3->selectOutlineTool(7);
+    toolsWindow->selectOutlineTool(7);
     click({10, 10});
     click({60, 10});
     click({60, 60});
@@ -192,15 +192,15 @@ TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
     for (const QPoint p : {QPoint(35, 10), QPoint(60, 35), QPoint(35, 60), QPoint(10, 35)})
         EXPECT_EQ(page().pixel(p), kBlack) << p.x() << "," << p.y();
     EXPECT_EQ(page().pixel(35, 35), kWhite);
-    EXPECT_EQ(Pbook1->polycount, 1);
-    EXPECT_FALSE(Pbook1->polystarted);
+    EXPECT_EQ(mainWindow->polycount, 1);
+    EXPECT_FALSE(mainWindow->polystarted);
 }
 
 TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
 {
     newPage(80, 80);
-    Form3->backcolor = 0x0000FF; // red
-    Form3->selectOutlineTool(8);
+    toolsWindow->backcolor = 0x0000FF; // red
+    toolsWindow->selectOutlineTool(8);
     click({10, 10});
     click({60, 10});
     click({60, 60}, Qt::RightButton);
@@ -211,24 +211,24 @@ TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
 TEST_F(PaintTest, LineFollowsTheBandAndIsDrawnOnRelease)
 {
     newPage(60, 40);
-    Form3->selectTool(11);
+    toolsWindow->selectTool(11);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(pageWidget(), {30, 5});
-    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::Line);
+    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::Line);
     EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {40, 5});
     EXPECT_EQ(countOf(page(), kBlack), 35);
-    EXPECT_EQ(Pbook1->pagetools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::None);
 }
 
 TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
 {
     newPage(40, 40);
-    Form3->selectTool(16);
+    toolsWindow->selectTool(16);
     click({5, 5}); // white background onto white
     EXPECT_EQ(countOf(page(), kWhite), 40 * 40);
 
-    Form3->backcolor = 0x00FF00;
+    toolsWindow->backcolor = 0x00FF00;
     click({5, 5});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 40 * 40);
 }
@@ -236,9 +236,9 @@ TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
 TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
 {
     newPage(200, 200);
-    Pbook1->spinpen->setValue(10); // S = 50
-    Form3->selectSpray(false);
-    ASSERT_EQ(Pbook1->spraysize, 50);
+    mainWindow->spinpen->setValue(10); // S = 50
+    toolsWindow->selectSpray(false);
+    ASSERT_EQ(mainWindow->spraysize, 50);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {20, 30});
     EXPECT_EQ(countOf(page(), qRgb(242, 242, 242)), 56 * 51);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {20, 30});
@@ -248,72 +248,72 @@ TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
 TEST_F(PaintTest, MixingSprayUsesTheInjectedGenerator)
 {
     newPage(100, 100);
-    Form3->selectSpray(true);
-    ASSERT_TRUE(Pbook1->spraymix);
+    toolsWindow->selectSpray(true);
+    ASSERT_TRUE(mainWindow->spraymix);
     int draws = 0;
-    Pbook1->pagetools->random = [&draws](int) { ++draws; return 0; };
-    Pbook1->spraysize = 5;
-    Pbook1->do_spray(10, 10);
+    mainWindow->pagetools->random = [&draws](int) { ++draws; return 0; };
+    mainWindow->spraysize = 5;
+    mainWindow->do_spray(10, 10);
     EXPECT_EQ(draws, 6 * 11 * 15 * 2); // rows x columns x k 1..15 x (dx, dy)
 }
 
 TEST_F(PaintTest, SamplerTakesThePixelUnderTheMouse)
 {
     newPage(20, 20, 0x00FF00);
-    Form3->selectKeepingNoPress(17);
+    toolsWindow->selectKeepingNoPress(17);
     click({3, 3});
-    EXPECT_EQ(Form3->forecolor, 0x00FF00u);
+    EXPECT_EQ(toolsWindow->forecolor, 0x00FF00u);
     click({3, 3}, Qt::RightButton);
-    EXPECT_EQ(Form3->backcolor, 0x00FF00u);
+    EXPECT_EQ(toolsWindow->backcolor, 0x00FF00u);
 }
 
 TEST_F(PaintTest, ClearImageFillsWithTheBackgroundAndKeepsThePageForUndo)
 {
     newPage(30, 20, 0x00FF00);
     const QImage before = page().copy();
-    Form3->backcolor = 0x0000FF;
-    Form3->clearImage();
+    toolsWindow->backcolor = 0x0000FF;
+    toolsWindow->clearImage();
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 30 * 20);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
 }
 
 TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 {
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet3);
-    ASSERT_TRUE(Pbook1->zoomview);
-    Pbook1->zm1->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
-    Form3->selectTool(2);
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    ASSERT_TRUE(mainWindow->zoomview);
+    mainWindow->zm1->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
+    toolsWindow->selectTool(2);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), before);
-    EXPECT_FALSE(Pbook1->zoomview);
-    EXPECT_TRUE(Pbook1->zmpanel1->isHidden());
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
+    EXPECT_FALSE(mainWindow->zoomview);
+    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
 }
 
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
 {
     newPage(30, 30);
-    Pbook1->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
-    Pbook1->mousedown = true;
-    Pbook1->pastepanel1->show();
-    Pbook1->ExtraClipboardHolders1->setChecked(true);
-    Form3->selectTool(13);
-    EXPECT_EQ(Pbook1->Image2->bitmap(), page());
-    EXPECT_FALSE(Pbook1->mousedown);
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_TRUE(Pbook1->pastepanel1->isHidden());
-    EXPECT_FALSE(Pbook1->ExtraClipboardHolders1->isChecked());
+    mainWindow->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
+    mainWindow->mousedown = true;
+    mainWindow->pastepanel1->show();
+    mainWindow->ExtraClipboardHolders1->setChecked(true);
+    toolsWindow->selectTool(13);
+    EXPECT_EQ(mainWindow->Image2->bitmap(), page());
+    EXPECT_FALSE(mainWindow->mousedown);
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(mainWindow->pastepanel1->isHidden());
+    EXPECT_FALSE(mainWindow->ExtraClipboardHolders1->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 {
     newPage(20, 20, 0x0000FF);
-    Form3->forecolor = 0x0000FF;
-    Form3->backcolor = 0x00FF00;
-    Form3->selectKeepingNoPress(18);
-    Form3->SpinEdit1->setValue(3);
+    toolsWindow->forecolor = 0x0000FF;
+    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->selectKeepingNoPress(18);
+    toolsWindow->SpinEdit1->setValue(3);
     click({4, 4});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
@@ -322,14 +322,14 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 
 TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
 {
-    ASSERT_EQ(Form3->toolcode, 0);
-    ASSERT_FALSE(Pbook1->pagemodified);
+    ASSERT_EQ(toolsWindow->toolcode, 0);
+    ASSERT_FALSE(mainWindow->pagemodified);
     drag({10, 10}, {30, 20});
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_TRUE(mainWindow->pagemodified);
 
     testenv::answerNextModal("Cancel");
-    Pbook1->MainMenu1->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
-    EXPECT_TRUE(Pbook1->isVisible()); // the save question was asked and its Cancel kept the page
+    mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_TRUE(mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
 }
 
 TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
@@ -338,23 +338,23 @@ TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
         const char* name;
         std::function<void()> choose, use;
     } cases[] = {
-        {"rectangle", [] { Form3->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
-        {"filled circle", [] { Form3->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
-        {"line", [] { Form3->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
-        {"paint brush", [] { Form3->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
-        {"polygon edge", [] { Form3->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
-        {"flood fill", [] { Form3->selectTool(16); Form3->backcolor = 0x00FF00; }, [] { click({5, 5}); }},
-        {"spray", [] { Form3->selectSpray(false); }, [] { click({5, 5}); }},
-        {"colour replacer", [] { Form3->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
-        {"clear image", [] {}, [] { Form3->clearImage(); }},
+        {"rectangle", [] { toolsWindow->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
+        {"filled circle", [] { toolsWindow->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
+        {"line", [] { toolsWindow->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
+        {"paint brush", [] { toolsWindow->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
+        {"polygon edge", [] { toolsWindow->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
+        {"flood fill", [] { toolsWindow->selectTool(16); toolsWindow->backcolor = 0x00FF00; }, [] { click({5, 5}); }},
+        {"spray", [] { toolsWindow->selectSpray(false); }, [] { click({5, 5}); }},
+        {"colour replacer", [] { toolsWindow->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
+        {"clear image", [] {}, [] { toolsWindow->clearImage(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         newPage(60, 40);
         c.choose();
-        Pbook1->pagemodified = false; // as after a save
+        mainWindow->pagemodified = false; // as after a save
         c.use();
-        EXPECT_TRUE(Pbook1->pagemodified);
+        EXPECT_TRUE(mainWindow->pagemodified);
     }
 }
 
@@ -368,17 +368,17 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
     };
 
     newPage(200, 200);
-    Pbook1->spinpen->setValue(10);
-    Form3->selectSpray(false);
+    mainWindow->spinpen->setValue(10);
+    toolsWindow->selectSpray(false);
     doubleClick({20, 30});
     // Four spray steps, one at each press and each release: 255 -> 242 -> 230 -> 219 -> 208.
     EXPECT_EQ(countOf(page(), qRgb(208, 208, 208)), 56 * 51);
 
     newPage(40, 40);
-    Form3->selectTool(16);
-    Form3->backcolor = 0x00FF00;
+    toolsWindow->selectTool(16);
+    toolsWindow->backcolor = 0x00FF00;
     QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
-    Form3->backcolor = 0x0000FF;
+    toolsWindow->backcolor = 0x0000FF;
     QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
@@ -390,28 +390,28 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         const char* name;
         std::function<QToolButton*()> button;
     } cases[] = {
-        {"Plain", [] { return Form3->plainbut1; }},
-        {"Mixing", [] { return Form3->mixbut1; }},
-        {"main window's Mix", [] { return buttonWithHint(Pbook1, "Special Spray Paint pen line size * 5 pen color"); }},
-        {"Fancy", [] { return buttonWithHint(Pbook1, "Gradient Spray pen line size * 5 "); }},
-        {"Lime Green Marker", [] { return buttonWithHint(Form3, "Lime Green Marker"); }},
+        {"Plain", [] { return toolsWindow->plainbut1; }},
+        {"Mixing", [] { return toolsWindow->mixbut1; }},
+        {"main window's Mix", [] { return buttonWithHint(mainWindow, "Special Spray Paint pen line size * 5 pen color"); }},
+        {"Fancy", [] { return buttonWithHint(mainWindow, "Gradient Spray pen line size * 5 "); }},
+        {"Lime Green Marker", [] { return buttonWithHint(toolsWindow, "Lime Green Marker"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Form3->SpinEdit1->setValue(1);
+        toolsWindow->SpinEdit1->setValue(1);
         QToolButton* button = c.button();
         ASSERT_NE(button, nullptr);
         button->click();
-        EXPECT_EQ(Form3->SpinEdit1->value(), 10);
-        EXPECT_EQ(Form3->penwidth, 10);
-        EXPECT_EQ(Form3->strokewidth, 10);
-        EXPECT_EQ(Pbook1->spinpen->value(), 10);
-        EXPECT_EQ(Pbook1->spraysize, 50);
+        EXPECT_EQ(toolsWindow->SpinEdit1->value(), 10);
+        EXPECT_EQ(toolsWindow->penwidth, 10);
+        EXPECT_EQ(toolsWindow->strokewidth, 10);
+        EXPECT_EQ(mainWindow->spinpen->value(), 10);
+        EXPECT_EQ(mainWindow->spraysize, 50);
     }
-    Form3->SpinEdit1->setValue(20); // a wider pen is kept
-    Form3->plainbut1->click();
-    EXPECT_EQ(Form3->SpinEdit1->value(), 20);
-    EXPECT_EQ(Pbook1->spraysize, 100);
+    toolsWindow->SpinEdit1->setValue(20); // a wider pen is kept
+    toolsWindow->plainbut1->click();
+    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 20);
+    EXPECT_EQ(mainWindow->spraysize, 100);
 }
 
 TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
@@ -419,8 +419,8 @@ TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
     for (int code : {5, 6, 9, 10, 13, 14}) {
         SCOPED_TRACE(code);
         newPage(80, 60);
-        Form3->selectTool(code);
-        Form3->SpinEdit1->setValue(3);
+        toolsWindow->selectTool(code);
+        toolsWindow->SpinEdit1->setValue(3);
         const QImage before = page().copy();
         const QImage screenBefore = pageWidget()->grab().toImage();
         QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {12, 9});

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
-#include "paint/form3.h"
+#include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "testenv.h"
@@ -19,20 +19,20 @@ protected:
     void SetUp() override
     {
         createWindows();
-        Pbook1->show();
-        Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
+        mainWindow->show();
+        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     }
     void TearDown() override { destroyWindows(); }
 
     // A blank page of the given size in the given colour, taken as the undo state.
     static void newPage(int width, int height, platform::TColor colour = platform::colors::white)
     {
-        Pbook1->ptbox1->setBitmap(platform::makeBitmap(width, height, colour));
-        Pbook1->initpages();
+        mainWindow->ptbox1->setBitmap(platform::makeBitmap(width, height, colour));
+        mainWindow->initpages();
     }
-    static const QImage& page() { return Pbook1->ptbox1->bitmap(); }
-    static QWidget* pageWidget() { return Pbook1->ptbox1; }
+    static const QImage& page() { return mainWindow->ptbox1->bitmap(); }
+    static QWidget* pageWidget() { return mainWindow->ptbox1; }
 
     static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton)
     {

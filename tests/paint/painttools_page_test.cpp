@@ -8,11 +8,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/mydialog1.h"
-#include "paint/gradform1.h"
+#include "app/information_dialog.h"
+#include "paint/gradient_stretch_window.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
-#include "paint/station1.h"
+#include "paint/image_fader.h"
 #include "platform/linelistbox.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
     }
     static bool handlesShown()
     {
-        for (QWidget* handle : Pbook1->bezhandles)
+        for (QWidget* handle : mainWindow->bezhandles)
             if (handle && handle->isVisible())
                 return true;
         return false;
@@ -67,7 +67,7 @@ protected:
 TEST_F(PaintToolsPage, BezierClicksAndSlipsPlaceNothingAShortDragUpRightDoes)
 {
     newPage(300, 200);
-    Form3->selectTool(12);
+    toolsWindow->selectTool(12);
     click({100, 100});
     EXPECT_FALSE(handlesShown());
     dragWith(Qt::LeftButton, {100, 100}, {105, 105});
@@ -80,34 +80,34 @@ TEST_F(PaintToolsPage, BezierClicksAndSlipsPlaceNothingAShortDragUpRightDoes)
 TEST_F(PaintToolsPage, BezierRightDragDrawsTheCurveAtOnce)
 {
     newPage(300, 200);
-    Form3->selectTool(12);
+    toolsWindow->selectTool(12);
     dragWith(Qt::RightButton, {100, 100}, {160, 100});
     EXPECT_FALSE(handlesShown());
     EXPECT_EQ(page().pixel(130, 100), qRgb(0, 0, 0)); // the curve's middle: P1 and P2 balance
     EXPECT_GT(inkCount(page()), 55);
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_TRUE(mainWindow->pagemodified);
 }
 
 TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 {
     newPage(300, 250);
-    Form3->selectTool(12);
+    toolsWindow->selectTool(12);
     dragWith(Qt::LeftButton, {100, 100}, {160, 100});
     ASSERT_TRUE(handlesShown());
-    EXPECT_EQ(Pbook1->bezhandles[3]->objectName(), QStringLiteral("s4"));
-    EXPECT_EQ(Pbook1->bezhandles[3]->geometry(), QRect(132, 112, 17, 17)); // P2 (140, 120)
-    EXPECT_EQ(Pbook1->bezhandles[3]->toolTip(), QStringLiteral("Click move then click"));
+    EXPECT_EQ(mainWindow->bezhandles[3]->objectName(), QStringLiteral("s4"));
+    EXPECT_EQ(mainWindow->bezhandles[3]->geometry(), QRect(132, 112, 17, 17)); // P2 (140, 120)
+    EXPECT_EQ(mainWindow->bezhandles[3]->toolTip(), QStringLiteral("Click move then click"));
 
-    QTest::mouseClick(Pbook1->bezhandles[3], Qt::LeftButton);
+    QTest::mouseClick(mainWindow->bezhandles[3], Qt::LeftButton);
     QTest::mouseMove(pageWidget(), {140, 180});
-    EXPECT_FALSE(Pbook1->pagetools->overlay->outline().isEmpty()); // the rubber-band curve
+    EXPECT_FALSE(mainWindow->pagetools->overlay->outline().isEmpty()); // the rubber-band curve
     click({140, 180});
-    EXPECT_EQ(Pbook1->bezhandles[3]->geometry().topLeft(), QPoint(132, 172));
+    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(132, 172));
     EXPECT_EQ(inkCount(page()), 0); // nothing on the page until the right click
 
     click({280, 230}, Qt::RightButton);
     EXPECT_FALSE(handlesShown());
-    EXPECT_TRUE(Pbook1->pagetools->overlay->outline().isEmpty());
+    EXPECT_TRUE(mainWindow->pagetools->overlay->outline().isEmpty());
     EXPECT_EQ(page().pixel(130, 122), qRgb(0, 0, 0)); // middle of the moved curve
     EXPECT_EQ(page().pixel(130, 100), kWhite);        // the first curve was never drawn
 }
@@ -115,9 +115,9 @@ TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 TEST_F(PaintToolsPage, GradientToolsFillTheListAndDrawOnRelease)
 {
     newPage(200, 150);
-    Form3->selectGradientTool(155);
-    EXPECT_EQ(Form3->ListBox1->count(), 90);
-    EXPECT_TRUE(gradform1->isVisible());
+    toolsWindow->selectGradientTool(155);
+    EXPECT_EQ(toolsWindow->ListBox1->count(), 90);
+    EXPECT_TRUE(gradientStretch->isVisible());
     drag({10, 10}, {60, 14});
     EXPECT_EQ(inkCount(page()), 0);
     drag({10, 20}, {60, 25});
@@ -131,12 +131,12 @@ TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
 {
     newPage(120, 90);
     const QImage before = page().copy();
-    Form3->selectGradientTool(153);
+    toolsWindow->selectGradientTool(153);
     click({30, 30});
     EXPECT_NE(page().pixel(0, 0), kWhite);
     EXPECT_NE(page().pixel(119, 89), kWhite);
     EXPECT_EQ(page().pixel(0, 10), page().pixel(119, 10)); // one colour a row
-    Pbook1->undoptb1->click();
+    mainWindow->undoptb1->click();
     EXPECT_EQ(page(), before);
 }
 
@@ -144,62 +144,62 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 {
     newPage(200, 300);
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->butzoomspot->click();
+    mainWindow->butzoomspot->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
-    Pbook1->zoomPopup->hide();
+    mainWindow->zoomPopup->hide();
 }
 
 TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
 {
-    Pbook1->ptbox1->setBitmap(stripes(300, 300));
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(stripes(300, 300));
+    mainWindow->initpages();
     const QImage before = page().copy();
     auto openSpot = [] {
-        Pbook1->Zoomx81->trigger();
+        mainWindow->Zoomx81->trigger();
         QTest::mouseMove(pageWidget(), {99, 99});
         QTest::mouseMove(pageWidget(), {100, 100});
-        EXPECT_EQ(Pbook1->pagetools->overlay->frame(), QRect(57, 57, 32, 32));
+        EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(57, 57, 32, 32));
         click({100, 100});
-        EXPECT_TRUE(Pbook1->panelzoomspot->isVisible());
+        EXPECT_TRUE(mainWindow->panelzoomspot->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
         EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
-        EXPECT_FALSE(Pbook1->butzoomspot->isEnabled());
+        EXPECT_FALSE(mainWindow->butzoomspot->isEnabled());
     };
 
     openSpot();
-    Pbook1->SpeedButton59->click(); // "Apply" without painting
+    mainWindow->SpeedButton59->click(); // "Apply" without painting
     EXPECT_EQ(page(), before);
-    EXPECT_TRUE(Pbook1->butzoomspot->isEnabled());
+    EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
 
     openSpot();
-    Form3->selectTool(3); // paint in the corner with the pencil
+    toolsWindow->selectTool(3); // paint in the corner with the pencil
     drag({8, 8}, {60, 8});
-    Pbook1->SpeedButton59->click();
+    mainWindow->SpeedButton59->click();
     const QImage applied = page().copy();
     EXPECT_NE(applied, before);
-    Pbook1->undoptb1->click();
+    mainWindow->undoptb1->click();
     EXPECT_EQ(page(), before);
 
-    Pbook1->ptbox1->setBitmap(before);
+    mainWindow->ptbox1->setBitmap(before);
     openSpot();
     drag({8, 8}, {60, 8});
-    Pbook1->SpeedButton60->click(); // "Cancel"
+    mainWindow->SpeedButton60->click(); // "Cancel"
     EXPECT_EQ(page(), before);
-    EXPECT_FALSE(Pbook1->panelzoomspot->isVisible());
-    EXPECT_TRUE(Pbook1->zmbuton->isEnabled());
-    Pbook1->undoptb1->click();
+    EXPECT_FALSE(mainWindow->panelzoomspot->isVisible());
+    EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
+    mainWindow->undoptb1->click();
     EXPECT_EQ(page(), before); // no magnified square comes back
 }
 
 TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
 {
-    Pbook1->ptbox1->setBitmap(stripes(400, 300));
-    Pbook1->initpages();
+    mainWindow->ptbox1->setBitmap(stripes(400, 300));
+    mainWindow->initpages();
     const QImage before = page().copy();
-    Pbook1->pm[0]->click();
-    EXPECT_EQ(Form3->toolcode, 101);
+    mainWindow->pm[0]->click();
+    EXPECT_EQ(toolsWindow->toolcode, 101);
     QTest::mouseMove(pageWidget(), {200, 150});
-    EXPECT_EQ(Pbook1->pagetools->overlay->frame(), QRect(149, 109, 50, 40));
+    EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(149, 109, 50, 40));
     click({200, 150});
     for (int y : {109, 130, 148}) {
         EXPECT_EQ(page().pixel(149, y), before.pixel(149, y));
@@ -215,38 +215,38 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     EXPECT_EQ(page().pixel(1, 70), before.pixel(0, 70));
 
     // The mode ends with the next page command, and the frame goes.
-    Pbook1->SpeedButton46->click();
-    EXPECT_EQ(Form3->toolcode, 0);
-    EXPECT_TRUE(Pbook1->pagetools->overlay->frame().isNull());
+    mainWindow->SpeedButton46->click();
+    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
 }
 
 TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
 {
-    Pbook1->ptbox1->setBitmap(stripes(400, 300));
-    Pbook1->initpages();
-    Pbook1->pm[2]->click();
+    mainWindow->ptbox1->setBitmap(stripes(400, 300));
+    mainWindow->initpages();
+    mainWindow->pm[2]->click();
     QTest::mouseMove(pageWidget(), {200, 150});
-    ASSERT_FALSE(Pbook1->pagetools->overlay->frame().isNull());
-    Pbook1->SpeedButton51->click(); // "Image Fader"
-    EXPECT_EQ(Form3->toolcode, 0);
-    EXPECT_TRUE(Pbook1->pagetools->overlay->frame().isNull());
-    EXPECT_TRUE(station1->isVisible());
-    station1->hide();
+    ASSERT_FALSE(mainWindow->pagetools->overlay->frame().isNull());
+    mainWindow->SpeedButton51->click(); // "Image Fader"
+    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
+    EXPECT_TRUE(imageFader->isVisible());
+    imageFader->hide();
 }
 
 TEST_F(PaintToolsPage, MoverBoxSizeButtons)
 {
-    Pbook1->SpinEdit3->setValue(15);
-    Pbook1->SpinEdit4->setValue(8);
-    Pbook1->SpeedButton14->click(); // "/ 2"
-    EXPECT_EQ(Pbook1->SpinEdit3->value(), 7);
-    EXPECT_EQ(Pbook1->SpinEdit4->value(), 8);
-    Pbook1->SpinEdit3->setValue(600);
-    Pbook1->SpeedButton10->click(); // "X 2"
-    EXPECT_EQ(Pbook1->SpinEdit3->value(), 1000);
-    EXPECT_EQ(Pbook1->SpinEdit4->value(), 16);
-    Pbook1->spinpen->setValue(30);
-    EXPECT_EQ(Pbook1->SpinEdit3->value(), 30);
+    mainWindow->SpinEdit3->setValue(15);
+    mainWindow->SpinEdit4->setValue(8);
+    mainWindow->SpeedButton14->click(); // "/ 2"
+    EXPECT_EQ(mainWindow->SpinEdit3->value(), 7);
+    EXPECT_EQ(mainWindow->SpinEdit4->value(), 8);
+    mainWindow->SpinEdit3->setValue(600);
+    mainWindow->SpeedButton10->click(); // "X 2"
+    EXPECT_EQ(mainWindow->SpinEdit3->value(), 1000);
+    EXPECT_EQ(mainWindow->SpinEdit4->value(), 16);
+    mainWindow->spinpen->setValue(30);
+    EXPECT_EQ(mainWindow->SpinEdit3->value(), 30);
 }
 
 TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
@@ -254,20 +254,20 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
     newPage(100, 100);
     const QImage before = page().copy();
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->SpeedButton16->click();
-    EXPECT_EQ(mydialog1->l1->text(), QStringLiteral("Needed files are missing"));
-    EXPECT_EQ(mydialog1->l2->text(), QStringLiteral("User manual\\pixelmovers.avi"));
-    EXPECT_FALSE(Pbook1->Chkanimate1->isChecked());
-    EXPECT_FALSE(Pbook1->Animate1->isVisible());
+    mainWindow->SpeedButton16->click();
+    EXPECT_EQ(informationDialog->l1->text(), QStringLiteral("Needed files are missing"));
+    EXPECT_EQ(informationDialog->l2->text(), QStringLiteral("User manual\\pixelmovers.avi"));
+    EXPECT_FALSE(mainWindow->Chkanimate1->isChecked());
+    EXPECT_FALSE(mainWindow->Animate1->isVisible());
     EXPECT_EQ(page(), before);
 }
 
 TEST_F(PaintToolsPage, FancySprayTakesItsColoursFromTheStretch)
 {
     newPage(200, 150);
-    Form3->forecolor = platform::colors::black;
-    Form3->backcolor = platform::colors::white;
-    Form3->selectFancySpray();
+    toolsWindow->forecolor = platform::colors::black;
+    toolsWindow->backcolor = platform::colors::white;
+    toolsWindow->selectFancySpray();
     click({50, 50});
     // White would leave a white page white; the stretch's greys show.
     EXPECT_GT(inkCount(page()), 0);

@@ -12,11 +12,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "paint/colortint1.h"
-#include "paint/gradform1.h"
-#include "paint/options1.h"
+#include "paint/color_tint_window.h"
+#include "paint/gradient_stretch_window.h"
+#include "paint/polygon_options_window.h"
 #include "paint/selectionslider.h"
-#include "paint/station1.h"
+#include "paint/image_fader.h"
 #include "platform/imagecontrol.h"
 #include "platform/spinbutton.h"
 
@@ -37,72 +37,72 @@ bool isOrIsInside(const QWidget* widget, const QWidget* container)
 
 TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 {
-    options1->Panel4->show();
-    options1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(options1));
-    auto* lighten = options1->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
-    auto* outline = options1->findChild<QRadioButton*>(QStringLiteral("RadioItem0"));
-    auto* darken = options1->findChild<QRadioButton*>(QStringLiteral("RadioItem3"));
+    polygonOptions->Panel4->show();
+    polygonOptions->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(polygonOptions));
+    auto* lighten = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
+    auto* outline = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem0"));
+    auto* darken = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem3"));
     // A radio item takes clicks on its mark and its words, so it is clicked on its mark.
     const auto choose = [](QRadioButton* item) { userclicks::click(item, QPoint(8, item->height() / 2)); };
     choose(lighten);
-    ASSERT_TRUE(options1->Panel5->isVisible());
-    const int withSteps = options1->height();
+    ASSERT_TRUE(polygonOptions->Panel5->isVisible());
+    const int withSteps = polygonOptions->height();
     const QPoint itemAt = outline->mapToGlobal(QPoint(0, 0));
 
     choose(outline);
-    EXPECT_FALSE(options1->Panel5->isVisible());
-    EXPECT_LT(options1->height(), withSteps);
-    EXPECT_EQ(options1->height(), options1->sizeHint().height());
+    EXPECT_FALSE(polygonOptions->Panel5->isVisible());
+    EXPECT_LT(polygonOptions->height(), withSteps);
+    EXPECT_EQ(polygonOptions->height(), polygonOptions->sizeHint().height());
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
 
     choose(darken);
-    EXPECT_TRUE(options1->Panel5->isVisible());
-    EXPECT_EQ(options1->height(), withSteps);
+    EXPECT_TRUE(polygonOptions->Panel5->isVisible());
+    EXPECT_EQ(polygonOptions->height(), withSteps);
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
-    options1->hide();
+    polygonOptions->hide();
 }
 
 TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 {
     newPage(400, 300, 0x00808080);
-    colortint1->Image1->setBitmap(page().copy());
-    colortint1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(colortint1));
-    const QSize before = colortint1->size();
-    userclicks::clickControl(colortint1->BitBtn3); // "Test"
-    EXPECT_EQ(colortint1->size(), before);
-    colortint1->hide();
+    colorTint->Image1->setBitmap(page().copy());
+    colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
+    const QSize before = colorTint->size();
+    userclicks::clickControl(colorTint->BitBtn3); // "Test"
+    EXPECT_EQ(colorTint->size(), before);
+    colorTint->hide();
 }
 
 TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 {
-    userclicks::clickControl(Pbook1->SpeedButton49); // the holders
-    ASSERT_TRUE(Pbook1->Panel19->isVisible());
-    const QRect holders = inWindow(Pbook1->Panel19);
-    for (QWidget* neighbour : {static_cast<QWidget*>(Pbook1->undoptb1), static_cast<QWidget*>(Pbook1->redoptb1),
-                               static_cast<QWidget*>(Pbook1->paneltools)})
+    userclicks::clickControl(mainWindow->SpeedButton49); // the holders
+    ASSERT_TRUE(mainWindow->Panel19->isVisible());
+    const QRect holders = inWindow(mainWindow->Panel19);
+    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->undoptb1), static_cast<QWidget*>(mainWindow->redoptb1),
+                               static_cast<QWidget*>(mainWindow->paneltools)})
         EXPECT_FALSE(holders.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
-    EXPECT_EQ(userclicks::hitAt(Pbook1->undoptb1, Pbook1->undoptb1->rect().center()).widget, Pbook1->undoptb1);
-    userclicks::clickControl(Pbook1->Button2); // "Done"
+    EXPECT_EQ(userclicks::hitAt(mainWindow->undoptb1, mainWindow->undoptb1->rect().center()).widget, mainWindow->undoptb1);
+    userclicks::clickControl(mainWindow->Button2); // "Done"
 
-    userclicks::clickControl(Pbook1->SpeedButton61); // "Auxillary favorite colors"
-    ASSERT_TRUE(Pbook1->Panel6->isVisible());
-    const QRect favourites = inWindow(Pbook1->Panel6);
-    for (QWidget* neighbour : {static_cast<QWidget*>(Pbook1->spinpen), static_cast<QWidget*>(Pbook1->SpeedButton11),
-                               static_cast<QWidget*>(Pbook1->SpeedButton12)})
+    userclicks::clickControl(mainWindow->SpeedButton61); // "Auxillary favorite colors"
+    ASSERT_TRUE(mainWindow->Panel6->isVisible());
+    const QRect favourites = inWindow(mainWindow->Panel6);
+    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->spinpen), static_cast<QWidget*>(mainWindow->SpeedButton11),
+                               static_cast<QWidget*>(mainWindow->SpeedButton12)})
         EXPECT_FALSE(favourites.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
     EXPECT_TRUE(
-        isOrIsInside(userclicks::hitAt(Pbook1->spinpen, Pbook1->spinpen->rect().center()).widget, Pbook1->spinpen));
+        isOrIsInside(userclicks::hitAt(mainWindow->spinpen, mainWindow->spinpen->rect().center()).widget, mainWindow->spinpen));
 }
 
 // The slider draws the markers' span as a bar in the highlight colour, from
 // "L" to "R", and the bar follows a marker moved on the picture.
 TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 {
-    userclicks::clickControl(Pbook1->imgrad); // the gradient colour manager
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gradform1));
-    SelectionSlider* slider = gradform1->TrackBar2;
+    userclicks::clickControl(mainWindow->imgrad); // the gradient colour manager
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gradientStretch));
+    SelectionSlider* slider = gradientStretch->TrackBar2;
     EXPECT_EQ(slider->selectionStart(), 72);
     EXPECT_EQ(slider->selectionEnd(), 456);
 
@@ -119,20 +119,20 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
     EXPECT_FALSE(barAt(500));
 
     // A right click on the picture moves "R" and the bar's end with it.
-    userclicks::click(gradform1->Image1, QPoint(250, 12), Qt::RightButton);
+    userclicks::click(gradientStretch->Image1, QPoint(250, 12), Qt::RightButton);
     EXPECT_EQ(slider->selectionEnd(), 250);
     EXPECT_FALSE(barAt(300));
-    gradform1->hide();
+    gradientStretch->hide();
 }
 
 TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 {
     QApplication::clipboard()->setImage(QImage(20, 20, QImage::Format_RGB32));
-    userclicks::clickControl(Pbook1->butpaste);
-    ASSERT_TRUE(Pbook1->ppanel->isVisible());
-    const QList<QLabel*> labels = Pbook1->ppanel->findChildren<QLabel*>();
+    userclicks::clickControl(mainWindow->butpaste);
+    ASSERT_TRUE(mainWindow->ppanel->isVisible());
+    const QList<QLabel*> labels = mainWindow->ppanel->findChildren<QLabel*>();
     for (platform::SpinButton* spin :
-         {Pbook1->pastezoomedit1, Pbook1->pwedit1, Pbook1->phedit1, Pbook1->LRedit1, Pbook1->UDedit1}) {
+         {mainWindow->pastezoomedit1, mainWindow->pwedit1, mainWindow->phedit1, mainWindow->LRedit1, mainWindow->UDedit1}) {
         const auto captioned = std::find_if(labels.begin(), labels.end(), [spin](QLabel* label) {
             return label->buddy() == spin && label->isVisible() && !label->text().isEmpty();
         });
@@ -143,17 +143,17 @@ TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 
 TEST_F(PaintTest, FaderButtonsShareOneStyle)
 {
-    station1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(station1));
+    imageFader->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     // The colour dialog is a window of its own.
-    for (QPushButton* button : station1->findChildren<QPushButton*>())
-        EXPECT_NE(button->window(), station1) << button->objectName().toStdString();
-    for (QToolButton* button : station1->findChildren<QToolButton*>()) {
-        if (button->window() != station1)
+    for (QPushButton* button : imageFader->findChildren<QPushButton*>())
+        EXPECT_NE(button->window(), imageFader) << button->objectName().toStdString();
+    for (QToolButton* button : imageFader->findChildren<QToolButton*>()) {
+        if (button->window() != imageFader)
             continue;
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << button->objectName().toStdString();
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
     }
-    station1->hide();
+    imageFader->hide();
 }

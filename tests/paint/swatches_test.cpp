@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/mydialog1.h"
+#include "app/information_dialog.h"
 #include "paint/colorgrid.h"
 #include "paint/swatchcontrol.h"
 #include "platform/textfile.h"
@@ -26,7 +26,7 @@ QStringList numbers(int count)
 
 QStringList customColours()
 {
-    return Pbook1->swatches.toLines();
+    return mainWindow->swatches.toLines();
 }
 
 } // namespace
@@ -44,40 +44,40 @@ TEST_F(PaintTest, SwatchClicksPickOrStoreColoursByButtonAndReplace)
         {true, Qt::RightButton, 0xFFFFFF, 0x000000, 0xFFFFFF},
     };
     for (const auto& c : cases) {
-        Pbook1->swatches = SwatchColors();
-        Form3->forecolor = 0x000000;
-        Form3->backcolor = 0xFFFFFF;
-        Pbook1->chkshe2->setChecked(c.replace);
-        QTest::mouseClick(Pbook1->customSwatches[2], c.button);
-        EXPECT_EQ(Pbook1->swatches.color(2), c.swatch) << c.replace << c.button;
-        EXPECT_EQ(Form3->forecolor, c.fore) << c.replace << c.button;
-        EXPECT_EQ(Form3->backcolor, c.back) << c.replace << c.button;
+        mainWindow->swatches = SwatchColors();
+        toolsWindow->forecolor = 0x000000;
+        toolsWindow->backcolor = 0xFFFFFF;
+        mainWindow->chkshe2->setChecked(c.replace);
+        QTest::mouseClick(mainWindow->customSwatches[2], c.button);
+        EXPECT_EQ(mainWindow->swatches.color(2), c.swatch) << c.replace << c.button;
+        EXPECT_EQ(toolsWindow->forecolor, c.fore) << c.replace << c.button;
+        EXPECT_EQ(toolsWindow->backcolor, c.back) << c.replace << c.button;
     }
-    EXPECT_EQ(Pbook1->findChild<SwatchControl*>("sh3e2"), Pbook1->customSwatches[2]);
+    EXPECT_EQ(mainWindow->findChild<SwatchControl*>("sh3e2"), mainWindow->customSwatches[2]);
 
     // A system colour goes into the swatch as the colour it shows.
-    Form3->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
-    QTest::mouseClick(Pbook1->customSwatches[0], Qt::LeftButton);
-    EXPECT_EQ(Pbook1->swatches.color(0), platform::resolveColor(Form3->forecolor));
-    EXPECT_FALSE(platform::isSystemColor(Pbook1->swatches.color(0)));
+    toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
+    QTest::mouseClick(mainWindow->customSwatches[0], Qt::LeftButton);
+    EXPECT_EQ(mainWindow->swatches.color(0), platform::resolveColor(toolsWindow->forecolor));
+    EXPECT_FALSE(platform::isSystemColor(mainWindow->swatches.color(0)));
 
     // The favourites follow their own "Replace".
-    Pbook1->SpeedButton61->click();
-    Pbook1->chkshe->setChecked(true);
-    Form3->backcolor = 0x00FF00;
-    QTest::mouseClick(Pbook1->favouriteSwatches[8], Qt::RightButton);
-    EXPECT_EQ(Pbook1->favourites.color(8), 0x00FF00u);
-    Pbook1->chkshe->setChecked(false);
-    QTest::mouseClick(Pbook1->favouriteSwatches[0], Qt::LeftButton);
-    EXPECT_EQ(Form3->forecolor, 0xFFFFFFu);
+    mainWindow->SpeedButton61->click();
+    mainWindow->chkshe->setChecked(true);
+    toolsWindow->backcolor = 0x00FF00;
+    QTest::mouseClick(mainWindow->favouriteSwatches[8], Qt::RightButton);
+    EXPECT_EQ(mainWindow->favourites.color(8), 0x00FF00u);
+    mainWindow->chkshe->setChecked(false);
+    QTest::mouseClick(mainWindow->favouriteSwatches[0], Qt::LeftButton);
+    EXPECT_EQ(toolsWindow->forecolor, 0xFFFFFFu);
 }
 
 TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
 {
-    Pbook1->swatches = SwatchColors(); // the shipped "bin/pal.clrs" has its own
+    mainWindow->swatches = SwatchColors(); // the shipped "bin/pal.clrs" has its own
     const QString saved = folder.file("mine");
     platform::ui::primeFileDialog(saved); // no extension: ".clrs" is added
-    Pbook1->SpeedButton56->click();
+    mainWindow->SpeedButton56->click();
     const auto lines = platform::readLines(saved + ".clrs");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, customColours());
@@ -88,16 +88,16 @@ TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
         bool taken;
     } cases[] = {{15, false}, {16, true}, {20, true}};
     for (const auto& c : cases) {
-        Pbook1->swatches = SwatchColors();
+        mainWindow->swatches = SwatchColors();
         const QString file = folder.file(QStringLiteral("c%1.clrs").arg(c.lineCount));
         ASSERT_TRUE(platform::writeLines(file, numbers(c.lineCount)));
         platform::ui::primeFileDialog(file);
-        Pbook1->SpeedButton62->click();
+        mainWindow->SpeedButton62->click();
         EXPECT_EQ(customColours(), c.taken ? numbers(16) : SwatchColors().toLines()) << c.lineCount;
     }
 
     platform::ui::primeFileDialog(saved + ".clrs");
-    Pbook1->SpeedButton62->click();
+    mainWindow->SpeedButton62->click();
     EXPECT_EQ(customColours(), *lines);
 }
 
@@ -105,50 +105,50 @@ TEST_F(PaintTest, FavouritesComeFromSmpalAndGoBackWhenThePanelCloses)
 {
     const QString file = folder.file("bin/smpal.fle");
     ASSERT_TRUE(platform::writeLines(file, numbers(8)));
-    Pbook1->SpeedButton61->click();
-    EXPECT_TRUE(Pbook1->Panel6->isVisible());
-    EXPECT_EQ(Pbook1->favourites.toLines(), QStringList(9, "16777215")); // eight lines are not enough
+    mainWindow->SpeedButton61->click();
+    EXPECT_TRUE(mainWindow->Panel6->isVisible());
+    EXPECT_EQ(mainWindow->favourites.toLines(), QStringList(9, "16777215")); // eight lines are not enough
 
-    Pbook1->SpeedButton63->click();
-    EXPECT_FALSE(Pbook1->Panel6->isVisible());
+    mainWindow->SpeedButton63->click();
+    EXPECT_FALSE(mainWindow->Panel6->isVisible());
     ASSERT_TRUE(platform::writeLines(file, numbers(9)));
-    Pbook1->SpeedButton61->click();
-    EXPECT_EQ(Pbook1->favourites.toLines(), numbers(9));
+    mainWindow->SpeedButton61->click();
+    EXPECT_EQ(mainWindow->favourites.toLines(), numbers(9));
 
-    Pbook1->favourites.setColor(4, 0xABCDEF);
-    Pbook1->SpeedButton63->click();
+    mainWindow->favourites.setColor(4, 0xABCDEF);
+    mainWindow->SpeedButton63->click();
     EXPECT_EQ(platform::readLines(file)->at(4), QString::number(0xABCDEF));
 }
 
 TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(folder.file("bin/smpal.fle"))); // a folder in the way
-    Pbook1->SpeedButton61->click();
+    mainWindow->SpeedButton61->click();
     testenv::answerNextModal("b1");
-    Pbook1->SpeedButton63->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Unable to write to disk");
-    EXPECT_FALSE(Pbook1->Panel6->isVisible());
+    mainWindow->SpeedButton63->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to disk");
+    EXPECT_FALSE(mainWindow->Panel6->isVisible());
 }
 
 TEST_F(PaintTest, WindowsColorsUncoversTheGridUntilTheSwatchesComeBack)
 {
-    EXPECT_TRUE(Pbook1->Panel4->isVisible());
-    Pbook1->SpeedButton45->click();
-    EXPECT_FALSE(Pbook1->Panel4->isVisible());
-    EXPECT_TRUE(Pbook1->cogrid->isVisible());
-    Pbook1->SpeedButton47->click();
-    EXPECT_TRUE(Pbook1->Panel4->isVisible());
+    EXPECT_TRUE(mainWindow->Panel4->isVisible());
+    mainWindow->SpeedButton45->click();
+    EXPECT_FALSE(mainWindow->Panel4->isVisible());
+    EXPECT_TRUE(mainWindow->cogrid->isVisible());
+    mainWindow->SpeedButton47->click();
+    EXPECT_TRUE(mainWindow->Panel4->isVisible());
 }
 
 // Both colour ribbons, the Tools window's and the side panel's, are picked
 // from by moving the mouse onto a colour and clicking it there.
 TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
 {
-    Form3->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
-    Pbook1->CoolBar1->show();
+    toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+    mainWindow->CoolBar1->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {Form3->Image3, Pbook1->Image6}) {
+    for (platform::ImageControl* ribbon : {toolsWindow->Image3, mainWindow->Image6}) {
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
             QPoint at;
@@ -164,7 +164,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
             QTest::mouseClick(under, c.button, {}, c.at);
             const platform::TColor shown = platform::fromQRgb(ribbon->bitmap().pixel(c.at));
             EXPECT_NE(shown, platform::systemColor(platform::SystemColor::ButtonFace));
-            EXPECT_EQ(c.button == Qt::LeftButton ? Form3->forecolor : Form3->backcolor, shown)
+            EXPECT_EQ(c.button == Qt::LeftButton ? toolsWindow->forecolor : toolsWindow->backcolor, shown)
                 << ribbon->objectName().toStdString() << " at " << c.at.x() << "," << c.at.y();
         }
     }

@@ -10,16 +10,16 @@
 #include <functional>
 
 #include "../app/questions.h"
-#include "app/mydialog1.h"
-#include "app/pbook1.h"
+#include "app/information_dialog.h"
+#include "app/main_window.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
-#include "scrambler/openscramfrm1.h"
-#include "scrambler/savescrambfrm.h"
+#include "scrambler/open_scrambled_dialog.h"
+#include "scrambler/save_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
 
@@ -51,10 +51,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        Pbook1->ptbox1->setBitmap(picture);
-        Pbook1->initpages();
-        Pbook1->setWindowTitle(page);
-        Pbook1->pagemodified = false;
+        mainWindow->ptbox1->setBitmap(picture);
+        mainWindow->initpages();
+        mainWindow->setWindowTitle(page);
+        mainWindow->pagemodified = false;
         ASSERT_TRUE(platform::writeBmp(key, keyFile));
     }
     void TearDown() override
@@ -66,12 +66,12 @@ protected:
     // The save window with the page and the key in it, scrambled.
     void scrambleInSaveWindow()
     {
-        savescrambfrm->show();
-        savescrambfrm->Image3->setBitmap(picture);
+        saveScrambledDialog->show();
+        saveScrambledDialog->Image3->setBitmap(picture);
         platform::ui::primeFileDialog(keyFile);
-        savescrambfrm->KeyImageButton->click();
-        savescrambfrm->ScrambleNowButton->click();
-        ASSERT_EQ(savescrambfrm->Image1->bitmap(), scrambled);
+        saveScrambledDialog->KeyImageButton->click();
+        saveScrambledDialog->ScrambleNowButton->click();
+        ASSERT_EQ(saveScrambledDialog->Image1->bitmap(), scrambled);
     }
 
     testenv::TempProgramFolder folder;
@@ -97,23 +97,23 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"BitBtn1"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
-    Pbook1->pagemodified = true;
+    mainWindow->pagemodified = true;
     for (const auto& c : cases) {
         scrambleInSaveWindow();
         QStringList asked;
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.typed)), c.filter);
-        savescrambfrm->SavesAsButton->click();
+        saveScrambledDialog->SavesAsButton->click();
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
-        EXPECT_FALSE(savescrambfrm->isVisible()) << c.written;
-        EXPECT_TRUE(savescrambfrm->Image1->bitmap().isNull()) << c.written;
+        EXPECT_FALSE(saveScrambledDialog->isVisible()) << c.written;
+        EXPECT_TRUE(saveScrambledDialog->Image1->bitmap().isNull()) << c.written;
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
-    EXPECT_EQ(Pbook1->windowTitle(), page);
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(mainWindow->windowTitle(), page);
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 100));
 }
 
 TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
@@ -125,80 +125,80 @@ TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    savescrambfrm->SavesAsButton->click();
+    saveScrambledDialog->SavesAsButton->click();
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(existing).size(), QSize(2, 2));
-    EXPECT_TRUE(savescrambfrm->isVisible());
+    EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     answerQuestions({"Yes"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    savescrambfrm->SavesAsButton->click();
+    saveScrambledDialog->SavesAsButton->click();
     EXPECT_EQ(platform::readBmp(existing), scrambled);
 }
 
 TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
 {
-    savescrambfrm->show();
+    saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
     testenv::answerNextModal(QStringLiteral("b1"));
-    savescrambfrm->SavesAsButton->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Nothing has been scrambled yet.");
-    EXPECT_TRUE(savescrambfrm->isVisible());
+    saveScrambledDialog->SavesAsButton->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Nothing has been scrambled yet.");
+    EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();
-    savescrambfrm->TestUnscrambleButton->click();
-    EXPECT_EQ(savescrambfrm->Image1->bitmap(), picture);
+    saveScrambledDialog->TestUnscrambleButton->click();
+    EXPECT_EQ(saveScrambledDialog->Image1->bitmap(), picture);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("s.bmp")), 1);
-    savescrambfrm->SavesAsButton->click();
+    saveScrambledDialog->SavesAsButton->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
-    EXPECT_EQ(Pbook1->windowTitle(), page);
-    EXPECT_FALSE(Pbook1->pagemodified);
+    EXPECT_EQ(mainWindow->windowTitle(), page);
+    EXPECT_FALSE(mainWindow->pagemodified);
 }
 
 TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
 {
     const QString saved = folder.file(QStringLiteral("round.bmp"));
-    whileShown(savescrambfrm, [this, saved] {
-        EXPECT_EQ(savescrambfrm->Image3->bitmap(), picture);
+    whileShown(saveScrambledDialog, [this, saved] {
+        EXPECT_EQ(saveScrambledDialog->Image3->bitmap(), picture);
         platform::ui::primeFileDialog(keyFile);
-        savescrambfrm->KeyImageButton->click();
-        savescrambfrm->ScrambleNowButton->click();
+        saveScrambledDialog->KeyImageButton->click();
+        saveScrambledDialog->ScrambleNowButton->click();
         platform::ui::primeFileDialog(saved, 1);
-        savescrambfrm->SavesAsButton->click();
+        saveScrambledDialog->SavesAsButton->click();
     });
-    Pbook1->SpeedButton67->click();
+    mainWindow->SpeedButton67->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
-    Pbook1->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
-    whileShown(OpenScramfrm1, [this, saved] {
+    mainWindow->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
+    whileShown(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
-        OpenScramfrm1->KeyImageButton->click();
+        openScrambledDialog->KeyImageButton->click();
         platform::ui::primeFileDialog(saved);
-        OpenScramfrm1->OpenFileButton->click();
-        OpenScramfrm1->LoadInPaintButton->click();
+        openScrambledDialog->OpenFileButton->click();
+        openScrambledDialog->LoadInPaintButton->click();
     });
-    Pbook1->SpeedButton70->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
-    EXPECT_EQ(Pbook1->windowTitle(), "temp.bmp");
-    EXPECT_TRUE(OpenScramfrm1->Image3->bitmap().isNull());
-    EXPECT_EQ(picform1->windowTitle(), "Temp.bmp");
+    mainWindow->SpeedButton70->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
+    EXPECT_TRUE(openScrambledDialog->Image3->bitmap().isNull());
+    EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
 {
-    OpenScramfrm1->show();
-    OpenScramfrm1->Image2->setBitmap(key);
-    OpenScramfrm1->Image3->setBitmap(scrambled);
-    Pbook1->pagemodified = true;
+    openScrambledDialog->show();
+    openScrambledDialog->Image2->setBitmap(key);
+    openScrambledDialog->Image3->setBitmap(scrambled);
+    mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    OpenScramfrm1->LoadInPaintButton->click();
+    openScrambledDialog->LoadInPaintButton->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
-    EXPECT_EQ(Pbook1->windowTitle(), page);
-    EXPECT_TRUE(Pbook1->pagemodified);
-    EXPECT_TRUE(OpenScramfrm1->isVisible());
-    EXPECT_EQ(OpenScramfrm1->Image3->bitmap(), scrambled);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(mainWindow->windowTitle(), page);
+    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(openScrambledDialog->isVisible());
+    EXPECT_EQ(openScrambledDialog->Image3->bitmap(), scrambled);
 
     // A file that is no picture is named, and the scrambled picture stays.
     const QString junk = folder.file(QStringLiteral("junk.bmp"));
@@ -209,8 +209,8 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     asked.clear();
     answerQuestions({"OK"}, &asked);
     platform::ui::primeFileDialog(junk);
-    OpenScramfrm1->OpenFileButton->click();
+    openScrambledDialog->OpenFileButton->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("junk.bmp"))) << asked.first().toStdString();
-    EXPECT_EQ(OpenScramfrm1->Image3->bitmap(), scrambled);
+    EXPECT_EQ(openScrambledDialog->Image3->bitmap(), scrambled);
 }

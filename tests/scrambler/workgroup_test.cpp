@@ -13,16 +13,16 @@
 
 #include "enginepage.h"
 #include "../app/questions.h"
-#include "animation/screentest1.h"
-#include "app/mydialog1.h"
-#include "app/pbook1.h"
+#include "animation/preview_window.h"
+#include "app/information_dialog.h"
+#include "app/main_window.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "pictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
 #include "app/pagecontrol.h"
-#include "scrambler/openscramfrm1.h"
+#include "scrambler/open_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
 
@@ -33,10 +33,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        Pbook1->ptbox1->setBitmap(page);
-        Pbook1->initpages();
-        Pbook1->setWindowTitle(QStringLiteral("page.bmp"));
-        Pbook1->pagemodified = false;
+        mainWindow->ptbox1->setBitmap(page);
+        mainWindow->initpages();
+        mainWindow->setWindowTitle(QStringLiteral("page.bmp"));
+        mainWindow->pagemodified = false;
     }
     void TearDown() override { destroyWindows(); }
 
@@ -63,82 +63,82 @@ protected:
 
 TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
 {
-    clickPaste(Pbook1->Image13, key);
-    clickPaste(Pbook1->Image10, scrambler::Tessaloomdoitbaby(picture, key));
-    Pbook1->BitBtn65->click();
-    EXPECT_EQ(Pbook1->Image10->bitmap(), picture);
-    EXPECT_EQ(Pbook1->Image13->bitmap(), key);
-    EXPECT_TRUE(OpenScramfrm1->Image1->bitmap().isNull());
-    EXPECT_TRUE(Pbook1->BitBtn65->isEnabled());
+    clickPaste(mainWindow->Image13, key);
+    clickPaste(mainWindow->Image10, scrambler::Tessaloomdoitbaby(picture, key));
+    mainWindow->BitBtn65->click();
+    EXPECT_EQ(mainWindow->Image10->bitmap(), picture);
+    EXPECT_EQ(mainWindow->Image13->bitmap(), key);
+    EXPECT_TRUE(openScrambledDialog->Image1->bitmap().isNull());
+    EXPECT_TRUE(mainWindow->BitBtn65->isEnabled());
 
-    Pbook1->BitBtn61->click();
-    EXPECT_TRUE(screentest1->isVisible());
-    EXPECT_EQ(screentest1->size(), picture.size());
-    EXPECT_EQ(screentest1->Image1->bitmap(), picture);
+    mainWindow->BitBtn61->click();
+    EXPECT_TRUE(previewWindow->isVisible());
+    EXPECT_EQ(previewWindow->size(), picture.size());
+    EXPECT_EQ(previewWindow->Image1->bitmap(), picture);
 }
 
 TEST_F(WorkgroupTab, TooSmallPictureAndEmptyClipboardAreRefused)
 {
-    clickPaste(Pbook1->Image13, key);
-    clickPaste(Pbook1->Image10, noisePicture(3, 3));
+    clickPaste(mainWindow->Image13, key);
+    clickPaste(mainWindow->Image10, noisePicture(3, 3));
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->BitBtn65->click();
-    EXPECT_EQ(mydialog1->l1->text(), "This picture is too small to be unscrambled.");
-    EXPECT_EQ(Pbook1->Image10->bitmap(), noisePicture(3, 3));
+    mainWindow->BitBtn65->click();
+    EXPECT_EQ(informationDialog->l1->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(mainWindow->Image10->bitmap(), noisePicture(3, 3));
 
     QApplication::clipboard()->clear();
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    click(Pbook1->Image13);
+    click(mainWindow->Image13);
     EXPECT_EQ(asked, QStringList{"Clipboard not available"});
-    EXPECT_EQ(Pbook1->Image13->bitmap(), key);
+    EXPECT_EQ(mainWindow->Image13->bitmap(), key);
 }
 
 TEST_F(WorkgroupTab, ClearBothOnlyOnYes)
 {
-    Pbook1->Image13->setBitmap(key);
-    Pbook1->Image10->setBitmap(picture);
+    mainWindow->Image13->setBitmap(key);
+    mainWindow->Image10->setBitmap(picture);
     for (const char* answer : {"No", "Cancel"}) {
         QStringList asked;
         answerQuestions({QString::fromLatin1(answer)}, &asked);
-        Pbook1->SpeedButton74->click();
+        mainWindow->SpeedButton74->click();
         EXPECT_EQ(asked, QStringList{"Clear both of the images in Click Paste?"});
-        EXPECT_EQ(Pbook1->Image13->bitmap(), key) << answer;
-        EXPECT_EQ(Pbook1->Image10->bitmap(), picture) << answer;
+        EXPECT_EQ(mainWindow->Image13->bitmap(), key) << answer;
+        EXPECT_EQ(mainWindow->Image10->bitmap(), picture) << answer;
     }
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
-    Pbook1->SpeedButton74->click();
-    EXPECT_TRUE(Pbook1->Image13->bitmap().isNull());
-    EXPECT_TRUE(Pbook1->Image10->bitmap().isNull());
+    mainWindow->SpeedButton74->click();
+    EXPECT_TRUE(mainWindow->Image13->bitmap().isNull());
+    EXPECT_TRUE(mainWindow->Image10->bitmap().isNull());
 }
 
 TEST_F(WorkgroupTab, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
-    Pbook1->Image10->setBitmap(picture);
-    picform1->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
-    Pbook1->pagemodified = true;
+    mainWindow->Image10->setBitmap(picture);
+    imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
+    mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    Pbook1->SpeedButton72->click();
+    mainWindow->SpeedButton72->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
-    EXPECT_EQ(Pbook1->windowTitle(), "page.bmp");
-    EXPECT_TRUE(Pbook1->pagemodified);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
+    EXPECT_TRUE(mainWindow->pagemodified);
 
-    Pbook1->pagemodified = false;
-    Pbook1->SpeedButton72->click();
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
-    EXPECT_EQ(Pbook1->windowTitle().toLower(), "temp.bmp");
-    EXPECT_EQ(picform1->Image1->bitmap().size(), QSize(100, 100));
+    mainWindow->pagemodified = false;
+    mainWindow->SpeedButton72->click();
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 100));
 
     // Over the page's limit: the hand-over's message, and nothing else.
-    Pbook1->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
+    mainWindow->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
     testenv::answerNextModal(QStringLiteral("b1"));
-    Pbook1->SpeedButton72->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Image is larger than 2500 wide or high");
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), picture);
-    EXPECT_FALSE(picform1->isVisible());
+    mainWindow->SpeedButton72->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Image is larger than 2500 wide or high");
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_FALSE(imageBrowser->isVisible());
 }
 
 TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
@@ -152,15 +152,15 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 
     bool loaded = false;
-    QObject::connect(Pbook1->WebBrowser2, &platform::WebView::navigateComplete, Pbook1,
+    QObject::connect(mainWindow->WebBrowser2, &platform::WebView::navigateComplete, mainWindow,
                      [&](const QUrl&, bool ok) { loaded = ok; });
-    Pbook1->BitBtn69->click();
-    EXPECT_EQ(Pbook1->Edit12->text(), example + "example.html");
+    mainWindow->BitBtn69->click();
+    EXPECT_EQ(mainWindow->Edit12->text(), example + "example.html");
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded; }, 30000));
     // Both shipped pictures show in the page.
     EXPECT_TRUE(testenv::waitUntil([] {
         int shown = -1;
-        enginePage(Pbook1->WebBrowser2)->runJavaScript(
+        enginePage(mainWindow->WebBrowser2)->runJavaScript(
             "[...document.images].filter(function (i) { return i.naturalWidth > 0; }).length",
             [&shown](const QVariant& value) { shown = value.toInt(); });
         testenv::waitUntil([&] { return shown >= 0; }, 5000);
@@ -185,39 +185,39 @@ TEST_F(WorkgroupTab, PageCommandsFromTheBrowserDoNothing)
     other.save(target, "BMP");
 
     bool statusSeen = false;
-    QObject::connect(Pbook1->WebBrowser2, &platform::WebView::statusTextChanged, Pbook1,
+    QObject::connect(mainWindow->WebBrowser2, &platform::WebView::statusTextChanged, mainWindow,
                      [&](const QString& text) { statusSeen = statusSeen || text.startsWith("ZorbImageManagerShow:"); });
-    Pbook1->Edit12->setText(html);
-    Pbook1->SpeedButton75->click();
+    mainWindow->Edit12->setText(html);
+    mainWindow->SpeedButton75->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
     testenv::waitUntil([] { return false; }, 300);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), page);
-    EXPECT_EQ(Pbook1->windowTitle(), "page.bmp");
-    EXPECT_FALSE(picform1->isVisible());
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
+    EXPECT_FALSE(imageBrowser->isVisible());
 }
 
 TEST_F(WorkgroupTab, HelpPanelAndTheScrambleTabsPicture)
 {
-    Pbook1->show();
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet8);
-    EXPECT_TRUE(Pbook1->Panel32->isHidden());
-    Pbook1->BitBtn63->click();
+    mainWindow->show();
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet8);
+    EXPECT_TRUE(mainWindow->Panel32->isHidden());
+    mainWindow->BitBtn63->click();
     QApplication::processEvents();
-    EXPECT_TRUE(Pbook1->Panel32->isVisible());
-    EXPECT_GE(Pbook1->Panel32->y(), Pbook1->WebBrowser2->geometry().bottom());
-    Pbook1->HelpDone->click();
-    EXPECT_TRUE(Pbook1->Panel32->isHidden());
+    EXPECT_TRUE(mainWindow->Panel32->isVisible());
+    EXPECT_GE(mainWindow->Panel32->y(), mainWindow->WebBrowser2->geometry().bottom());
+    mainWindow->HelpDone->click();
+    EXPECT_TRUE(mainWindow->Panel32->isHidden());
 
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet6);
-    EXPECT_EQ(Pbook1->Image7->bitmap().size(), QSize(540, 430));
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet6);
+    EXPECT_EQ(mainWindow->Image7->bitmap().size(), QSize(540, 430));
     const struct {
         QToolButton* button;
         int picture, panel;
-    } steps[] = {{Pbook1->MoreButton, 430, 440}, {Pbook1->DoneButton, 57, 73}};
+    } steps[] = {{mainWindow->MoreButton, 430, 440}, {mainWindow->DoneButton, 57, 73}};
     for (const auto& s : steps) {
         s.button->click();
         QApplication::processEvents();
-        EXPECT_EQ(Pbook1->Image7->height(), s.picture);
-        EXPECT_EQ(Pbook1->Panel33->height(), s.panel);
+        EXPECT_EQ(mainWindow->Image7->height(), s.picture);
+        EXPECT_EQ(mainWindow->Panel33->height(), s.panel);
     }
 }

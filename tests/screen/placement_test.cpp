@@ -8,16 +8,16 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
-#include "animation/animcap1.h"
-#include "animation/screentest1.h"
-#include "animation/toolfrm.h"
-#include "animation/transform1.h"
-#include "app/preference.h"
-#include "app/prinfrm.h"
-#include "browser/cappos2.h"
-#include "browser/picform1.h"
+#include "animation/animation_manager.h"
+#include "animation/preview_window.h"
+#include "animation/frame_creator.h"
+#include "animation/in_between_maker.h"
+#include "app/preferences_window.h"
+#include "app/print_previewer.h"
+#include "browser/capture_box_controls.h"
+#include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
-#include "scrambler/scramble1.h"
+#include "scrambler/scrambler_window.h"
 #include "screenwindows.h"
 
 using namespace screenwindows;
@@ -45,41 +45,41 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
     const QString frame = folder.file("walk000.bmp");
     ASSERT_TRUE(platform::writeBmp(picture(120, 90), frame));
     const std::vector<Opened> table = {
-        {"Print Previewer", [] { return static_cast<QWidget*>(Prinfrm); }, [] { return static_cast<QWidget*>(Pbook1); },
-         [] { trigger(Pbook1, "PrintOptions1"); }},
-        {"frame creator", [] { return static_cast<QWidget*>(Toolfrm); }, [] { return static_cast<QWidget*>(Pbook1); },
-         [] { trigger(Pbook1, "AnimationCreation1"); }},
-        {"Preferences", [] { return static_cast<QWidget*>(preference); }, [] { return static_cast<QWidget*>(Pbook1); },
-         [] { trigger(Pbook1, "Preferences1"); }},
-        {"in-between frame maker", [] { return static_cast<QWidget*>(Transform1); },
-         [] { return static_cast<QWidget*>(Pbook1); }, [] { trigger(Pbook1, "Segmorph1"); }},
-        {"Animation Manager", [] { return static_cast<QWidget*>(AnimCap1); },
-         [] { return static_cast<QWidget*>(Pbook1); }, [] { trigger(Pbook1, "AnimationManager1"); }},
-        {"Image Browser", [] { return static_cast<QWidget*>(picform1); }, [] { return static_cast<QWidget*>(Pbook1); },
-         [] { trigger(Pbook1, "ImageBrowser1"); }},
-        {"Image Scrambler", [] { return static_cast<QWidget*>(scramble1); }, [] { return static_cast<QWidget*>(Pbook1); },
-         [] { trigger(Pbook1, "ImageScrambler1"); }},
-        {"Preview", [] { return static_cast<QWidget*>(screentest1); }, [] { return static_cast<QWidget*>(AnimCap1); },
+        {"Print Previewer", [] { return static_cast<QWidget*>(printPreviewer); }, [] { return static_cast<QWidget*>(mainWindow); },
+         [] { trigger(mainWindow, "PrintOptions1"); }},
+        {"frame creator", [] { return static_cast<QWidget*>(frameCreator); }, [] { return static_cast<QWidget*>(mainWindow); },
+         [] { trigger(mainWindow, "AnimationCreation1"); }},
+        {"Preferences", [] { return static_cast<QWidget*>(preferencesWindow); }, [] { return static_cast<QWidget*>(mainWindow); },
+         [] { trigger(mainWindow, "Preferences1"); }},
+        {"in-between frame maker", [] { return static_cast<QWidget*>(inBetweenMaker); },
+         [] { return static_cast<QWidget*>(mainWindow); }, [] { trigger(mainWindow, "Segmorph1"); }},
+        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); },
+         [] { return static_cast<QWidget*>(mainWindow); }, [] { trigger(mainWindow, "AnimationManager1"); }},
+        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return static_cast<QWidget*>(mainWindow); },
+         [] { trigger(mainWindow, "ImageBrowser1"); }},
+        {"Image Scrambler", [] { return static_cast<QWidget*>(scramblerWindow); }, [] { return static_cast<QWidget*>(mainWindow); },
+         [] { trigger(mainWindow, "ImageScrambler1"); }},
+        {"Preview", [] { return static_cast<QWidget*>(previewWindow); }, [] { return static_cast<QWidget*>(animationManager); },
          [frame] {
-             AnimCap1->show();
-             AnimCap1->ListBox1->clear();
-             AnimCap1->ListBox1->addItem(frame);
-             const QRect first = AnimCap1->ListBox1->visualItemRect(AnimCap1->ListBox1->item(0));
-             QTest::mouseClick(AnimCap1->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
-             AnimCap1->BitBtn10->click();
-             AnimCap1->Timer1->stop();
+             animationManager->show();
+             animationManager->ListBox1->clear();
+             animationManager->ListBox1->addItem(frame);
+             const QRect first = animationManager->ListBox1->visualItemRect(animationManager->ListBox1->item(0));
+             QTest::mouseClick(animationManager->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
+             animationManager->BitBtn10->click();
+             animationManager->Timer1->stop();
          }},
-        {"Capture Box Controls", [] { return static_cast<QWidget*>(cappos2); },
-         [] { return static_cast<QWidget*>(picform1); },
+        {"Capture Box Controls", [] { return static_cast<QWidget*>(captureBoxControls); },
+         [] { return static_cast<QWidget*>(imageBrowser); },
          [frame] {
-             picform1->show();
-             ASSERT_TRUE(picform1->openthefile(frame));
-             picform1->selectPictureView();
-             picform1->SpeedButton7->click();
+             imageBrowser->show();
+             ASSERT_TRUE(imageBrowser->openthefile(frame));
+             imageBrowser->selectPictureView();
+             imageBrowser->SpeedButton7->click();
          }},
     };
-    Pbook1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     for (const Opened& row : table) {
         SCOPED_TRACE(row.name);
         QWidget* owner = row.owner();
@@ -93,15 +93,15 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
             << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
         EXPECT_GT(window->geometry().top(), outer.top()) << "the title bar is part of the frame";
         std::vector<const QWidget*> toolBars;
-        if (owner == Pbook1)
-            toolBars.push_back(Pbook1->Panel3);
-        if (owner == picform1)
-            toolBars.push_back(picform1->Panel2);
+        if (owner == mainWindow)
+            toolBars.push_back(mainWindow->Panel3);
+        if (owner == imageBrowser)
+            toolBars.push_back(imageBrowser->Panel2);
         for (const QRect& bar : barsOf(owner, toolBars))
             EXPECT_FALSE(outer.intersects(bar)) << "covers a bar at " << bar.x() << "," << bar.y() << " "
                                                 << bar.width() << "x" << bar.height();
         window->hide();
-        if (owner != Pbook1)
+        if (owner != mainWindow)
             owner->hide();
     }
 }
@@ -111,20 +111,20 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
 // main window's bars.
 TEST_F(PlacementTest, TheImageBrowserIsCentredByTheSizeItIsShownAt)
 {
-    picform1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(picform1));
+    imageBrowser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = picform1->frameGeometry();
+    const QRect frame = imageBrowser->frameGeometry();
     ASSERT_GT(frame.width(), 1000); // the layout's minimum is wider than the window was made
     // The window system may set the frame off by the width of its edge.
-    const int edge = (frame.width() - picform1->width()) / 2 + 1;
+    const int edge = (frame.width() - imageBrowser->width()) / 2 + 1;
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), edge) << frame.x() << " " << frame.width();
 
     // A later show keeps the place the user gave it.
-    picform1->move(frame.topLeft() + QPoint(30, 20));
-    const QPoint moved = picform1->pos();
-    picform1->hide();
-    picform1->show();
-    EXPECT_EQ(picform1->pos(), moved);
-    picform1->hide();
+    imageBrowser->move(frame.topLeft() + QPoint(30, 20));
+    const QPoint moved = imageBrowser->pos();
+    imageBrowser->hide();
+    imageBrowser->show();
+    EXPECT_EQ(imageBrowser->pos(), moved);
+    imageBrowser->hide();
 }

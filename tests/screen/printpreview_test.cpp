@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
-#include "app/pbook1.h"
-#include "app/prinfrm.h"
+#include "app/main_window.h"
+#include "app/print_previewer.h"
 #include "platform/imagecontrol.h"
 #include "pointclick.h"
 #include "screenwindows.h"
@@ -27,34 +27,34 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
 {
     QImage page(640, 480, QImage::Format_RGB32);
     page.fill(qRgb(200, 40, 40));
-    Pbook1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
-    Pbook1->ptbox1->setBitmap(page);
-    screenwindows::trigger(Pbook1, "PrintOptions1");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Prinfrm));
-    auto* view = Prinfrm->findChild<QScrollArea*>(QStringLiteral("SheetView"));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    mainWindow->ptbox1->setBitmap(page);
+    screenwindows::trigger(mainWindow, "PrintOptions1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(printPreviewer));
+    auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
     ASSERT_TRUE(view);
 
-    ASSERT_TRUE(clickOn(Prinfrm->SpeedButton3)); // full scale: a sheet of 850 x 1100
-    ASSERT_TRUE(Prinfrm->zoom->isChecked());
+    ASSERT_TRUE(clickOn(printPreviewer->SpeedButton3)); // full scale: a sheet of 850 x 1100
+    ASSERT_TRUE(printPreviewer->zoom->isChecked());
     QTest::qWait(20);
-    const QRect outer = Prinfrm->frameGeometry();
+    const QRect outer = printPreviewer->frameGeometry();
     EXPECT_TRUE(screenwindows::available().contains(outer))
         << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    EXPECT_EQ(view->geometry().top(), Prinfrm->Panel2->geometry().bottom() + 1);
-    EXPECT_TRUE(Prinfrm->rect().contains(view->geometry()));
+    EXPECT_EQ(view->geometry().top(), printPreviewer->Panel2->geometry().bottom() + 1);
+    EXPECT_TRUE(printPreviewer->rect().contains(view->geometry()));
 
     // Scrolled to its end, the sheet's foot is in sight and the picture is
     // where it was put on the sheet.
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    const QRect sheet = inView(Prinfrm->Shape1, view);
+    const QRect sheet = inView(printPreviewer->Shape1, view);
     EXPECT_EQ(sheet.size(), QSize(850, 1100));
     EXPECT_LT(sheet.bottom(), view->viewport()->height());
-    EXPECT_EQ(inView(Prinfrm->Image1, view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
+    EXPECT_EQ(inView(printPreviewer->Image1, view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
 
-    ASSERT_TRUE(clickOn(Prinfrm->SpeedButton4)); // stretch
-    EXPECT_TRUE(testenv::waitUntil([view] { return inView(Prinfrm->Image1, view) == view->viewport()->rect(); }, 2000))
-        << Prinfrm->Image1->width() << "x" << Prinfrm->Image1->height();
+    ASSERT_TRUE(clickOn(printPreviewer->SpeedButton4)); // stretch
+    EXPECT_TRUE(testenv::waitUntil([view] { return inView(printPreviewer->Image1, view) == view->viewport()->rect(); }, 2000))
+        << printPreviewer->Image1->width() << "x" << printPreviewer->Image1->height();
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-    Prinfrm->hide();
+    printPreviewer->hide();
 }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 
 namespace screenwindows {

@@ -3,19 +3,19 @@
 #include <QTest>
 
 #include "../app/appfixture.h"
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "layoutfaults.h"
-#include "paint/form4.h"
+#include "paint/fade_worker.h"
 #include "screenwindows.h"
 
 TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
 {
-    Pbook1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     QStringList faults;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The fade worker is never shown; menus and tips are not windows of ours.
-        if (window == Form4 || window == Pbook1 || window->windowType() == Qt::Popup
+        if (window == fadeWorker || window == mainWindow || window->windowType() == Qt::Popup
             || window->windowType() == Qt::ToolTip || window->objectName().isEmpty())
             continue;
         window->show();

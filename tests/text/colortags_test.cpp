@@ -5,8 +5,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 
-#include "app/mydialog1.h"
-#include "app/pbook1.h"
+#include "app/information_dialog.h"
+#include "app/main_window.h"
 #include "platform/richtext/richedit.h"
 #include "textfixture.h"
 
@@ -24,9 +24,9 @@ QColor colorAt(QTextDocument* doc, int at)
 
 TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
 {
-    QPushButton* test = Pbook1->Panel39->findChild<QPushButton*>("TestColorChange");
-    const auto back = [] { return Pbook1->GroupBox1->palette().color(QPalette::Window); };
-    const auto fore = [] { return Pbook1->Labelfg->palette().color(QPalette::WindowText); };
+    QPushButton* test = mainWindow->Panel39->findChild<QPushButton*>("TestColorChange");
+    const auto back = [] { return mainWindow->GroupBox1->palette().color(QPalette::Window); };
+    const auto fore = [] { return mainWindow->Labelfg->palette().color(QPalette::WindowText); };
     EXPECT_EQ(back(), QColor(0x30, 0xFF, 0x1A));
     EXPECT_EQ(fore(), QColor(0, 0, 0xFF));
     const struct {
@@ -44,13 +44,13 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
         SCOPED_TRACE(tc.back);
         const QColor oldBack = back();
         const QColor oldFore = fore();
-        mydialog1->l1->clear();
-        Pbook1->EColorbk->setText(tc.back);
-        Pbook1->Ecolorfg->setText(tc.fore);
+        informationDialog->l1->clear();
+        mainWindow->EColorbk->setText(tc.back);
+        mainWindow->Ecolorfg->setText(tc.fore);
         if (!tc.shownBack.isValid())
             testenv::answerNextModal("b1");
         test->click();
-        EXPECT_EQ(mydialog1->l1->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
+        EXPECT_EQ(informationDialog->l1->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
         EXPECT_EQ(back(), tc.shownBack.isValid() ? tc.shownBack : oldBack);
         EXPECT_EQ(fore(), tc.shownFore.isValid() ? tc.shownFore : oldFore);
     }
@@ -58,16 +58,16 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
 
 TEST_F(TextTest, ColorLookupShowsThePanelAndDoneHidesIt)
 {
-    EXPECT_TRUE(Pbook1->Panel39->isHidden());
-    Pbook1->ToolButton45->click();
-    EXPECT_FALSE(Pbook1->Panel39->isHidden());
-    Pbook1->Panel39->findChild<QPushButton*>("ColorDone")->click();
-    EXPECT_TRUE(Pbook1->Panel39->isHidden());
+    EXPECT_TRUE(mainWindow->Panel39->isHidden());
+    mainWindow->ToolButton45->click();
+    EXPECT_FALSE(mainWindow->Panel39->isHidden());
+    mainWindow->Panel39->findChild<QPushButton*>("ColorDone")->click();
+    EXPECT_TRUE(mainWindow->Panel39->isHidden());
 }
 
 TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
 {
-    platform::RichEdit* edit = Pbook1->RichEdit2;
+    platform::RichEdit* edit = mainWindow->RichEdit2;
     QTextDocument* doc = edit->document();
     edit->setPlainText("<p>Hi</p>\n<a <b>");
     QTextCursor bold(doc);
@@ -78,7 +78,7 @@ TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
     bold.mergeCharFormat(heavy);
     const QString before = doc->toRawText();
 
-    Pbook1->BitBtn66->click();
+    mainWindow->BitBtn66->click();
     EXPECT_EQ(doc->toRawText(), before);
     EXPECT_EQ(colorAt(doc, 0), QColor(128, 0, 0));
     EXPECT_EQ(colorAt(doc, 1), QColor(0, 128, 0));
@@ -99,7 +99,7 @@ TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
 
     // A clean run clears the hint and selects the first character.
     edit->setPlainText("<p>Hi</p>");
-    Pbook1->BitBtn66->click();
+    mainWindow->BitBtn66->click();
     EXPECT_EQ(edit->toolTip(), "");
     EXPECT_EQ(edit->textCursor().selectionStart(), 0);
     EXPECT_EQ(edit->textCursor().selectionEnd(), 1);

@@ -15,15 +15,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/pbook1.h"
-#include "app/preference.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
 #include "app/windows.h"
-#include "browser/picform1.h"
+#include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
 #include "platform/webview.h"
-#include "scrambler/scramble1.h"
+#include "scrambler/scrambler_window.h"
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
@@ -32,7 +32,7 @@ namespace {
 
 QAction* action(const char* name)
 {
-    return Pbook1->findChild<QAction*>(QLatin1String(name));
+    return mainWindow->findChild<QAction*>(QLatin1String(name));
 }
 
 // Rows of the picture holding a pixel that is not white.
@@ -129,7 +129,7 @@ TEST(TextHandoverPicture, LinesAreStackedFromTwoAtFiveAcross)
 
 TEST_F(TextTest, SaveAsWritesByFilterAndTypedName)
 {
-    Pbook1->RichEdit2->setPlainText("<HTML>\n</HTML>");
+    mainWindow->RichEdit2->setPlainText("<HTML>\n</HTML>");
     const struct {
         int filter;
         const char* typed;
@@ -140,82 +140,82 @@ TEST_F(TextTest, SaveAsWritesByFilterAndTypedName)
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.typed);
         platform::ui::primeFileDialog(folder.file(tc.typed), tc.filter);
-        Pbook1->SpeedButton27->click();
+        mainWindow->SpeedButton27->click();
         const QByteArray written = readFile(folder.file(tc.written));
         EXPECT_EQ(written == "<HTML>\n</HTML>", tc.plain);
         EXPECT_EQ(written.startsWith("{\\rtf1"), !tc.plain);
-        EXPECT_EQ(Pbook1->Label66->text(), folder.file(tc.written));
+        EXPECT_EQ(mainWindow->Label66->text(), folder.file(tc.written));
     }
 
     // The question names the file that would be replaced; "No" and Cancel
     // write nothing and keep the document's name.
-    Pbook1->RichEdit2->setPlainText("changed");
+    mainWindow->RichEdit2->setPlainText("changed");
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file("x.htm"), 1);
-    EXPECT_FALSE(Pbook1->dosavedit(Pbook1->Label66->text()));
+    EXPECT_FALSE(mainWindow->dosavedit(mainWindow->Label66->text()));
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.value(0).contains(folder.file("x.htm.html")));
     platform::ui::primeFileDialog(QString());
-    EXPECT_FALSE(Pbook1->dosavedit(Pbook1->Label66->text()));
+    EXPECT_FALSE(mainWindow->dosavedit(mainWindow->Label66->text()));
     EXPECT_EQ(readFile(folder.file("x.htm.html")), "<HTML>\n</HTML>");
-    EXPECT_EQ(Pbook1->Label66->text(), folder.file("s.txt.rtf"));
+    EXPECT_EQ(mainWindow->Label66->text(), folder.file("s.txt.rtf"));
 }
 
 TEST_F(TextTest, OpenAsksOverChangedTextAndReadsByContent)
 {
-    Pbook1->RichEdit2->setPlainText("keep me");
-    Pbook1->RichEdit2->document()->setModified(true);
+    mainWindow->RichEdit2->setPlainText("keep me");
+    mainWindow->RichEdit2->document()->setModified(true);
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    Pbook1->SpeedButton19->click();
+    mainWindow->SpeedButton19->click();
     EXPECT_EQ(asked, QStringList{"Ok to clear text?"});
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "keep me");
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "keep me");
 
     const QString rtf = writeFile("letter.txt", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain \\b bold\\b0\\par}");
-    Pbook1->RichEdit2->document()->setModified(false);
-    Pbook1->RichEdit2->setPlainTextMode(true);
+    mainWindow->RichEdit2->document()->setModified(false);
+    mainWindow->RichEdit2->setPlainTextMode(true);
     platform::ui::primeFileDialog(rtf);
     action("OpenTextFile1")->trigger();
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "plain bold");
-    QTextCursor at(Pbook1->RichEdit2->document());
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "plain bold");
+    QTextCursor at(mainWindow->RichEdit2->document());
     at.setPosition(8);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_FALSE(Pbook1->RichEdit2->plainTextMode());
-    EXPECT_EQ(Pbook1->Label66->text(), rtf);
+    EXPECT_FALSE(mainWindow->RichEdit2->plainTextMode());
+    EXPECT_EQ(mainWindow->Label66->text(), rtf);
 }
 
 TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
 {
-    Pbook1->RichEdit2->clear();
-    Pbook1->BitBtn38->click();
-    EXPECT_FALSE(Pbook1->clpmap1->isVisible());
+    mainWindow->RichEdit2->clear();
+    mainWindow->BitBtn38->click();
+    EXPECT_FALSE(mainWindow->clpmap1->isVisible());
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
-    Pbook1->RichEdit2->setEditorFont(font);
-    Pbook1->RichEdit2->setEditorColor(QColor(0, 0, 200));
-    Pbook1->RichEdit2->setPlainText("one\ntwo\nthree");
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
-    Pbook1->BitBtn38->click();
+    mainWindow->RichEdit2->setEditorFont(font);
+    mainWindow->RichEdit2->setEditorColor(QColor(0, 0, 200));
+    mainWindow->RichEdit2->setPlainText("one\ntwo\nthree");
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
+    mainWindow->BitBtn38->click();
     const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet1);
-    EXPECT_EQ(Pbook1->clpmap1->bitmap().size(), expected);
-    EXPECT_EQ(Pbook1->blendshade, platform::makeTColor(0, 0, 200));
-    EXPECT_EQ(Pbook1->blendtransparent, platform::colors::white);
-    EXPECT_TRUE(Pbook1->textblend);
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
+    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), expected);
+    EXPECT_EQ(mainWindow->blendshade, platform::makeTColor(0, 0, 200));
+    EXPECT_EQ(mainWindow->blendtransparent, platform::colors::white);
+    EXPECT_TRUE(mainWindow->textblend);
 }
 
 TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
 {
-    Pbook1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Pbook1));
-    Pbook1->Editor->setPlainText("Hello there");
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    mainWindow->Editor->setPlainText("Hello there");
     QApplication::processEvents();
     action("CopytoPaint1")->trigger();
-    const QImage clip = Pbook1->clpmap1->bitmap();
+    const QImage clip = mainWindow->clpmap1->bitmap();
     ASSERT_EQ(clip.size(), QSize(850, 1100));
-    const int w = Pbook1->Edit8->text().toInt(), h = Pbook1->Edit9->text().toInt();
+    const int w = mainWindow->Edit8->text().toInt(), h = mainWindow->Edit9->text().toInt();
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
     EXPECT_EQ(firstInkedColumn(clip.copy(w, 0, 850 - w, 1100)), 850 - w); // nothing beyond the pane
@@ -229,30 +229,30 @@ TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
 TEST_F(TextTest, BlendingControlsShareOneState)
 {
     QAction* item = action("TextBlending1");
-    QMenu* edit = Pbook1->menuBar()->findChild<QMenu*>("EditMenu");
+    QMenu* edit = mainWindow->menuBar()->findChild<QMenu*>("EditMenu");
     const struct {
         const char* step;
         std::function<void()> run;
         bool blend;
         bool ticked;
     } steps[] = {
-        {"tick the box", [] { Pbook1->chktextclear->setChecked(true); }, false, true},
-        {"untick the box", [] { Pbook1->chktextclear->setChecked(false); }, true, false},
-        {"tick it again", [] { Pbook1->chktextclear->setChecked(true); }, false, true},
+        {"tick the box", [] { mainWindow->chktextclear->setChecked(true); }, false, true},
+        {"untick the box", [] { mainWindow->chktextclear->setChecked(false); }, true, false},
+        {"tick it again", [] { mainWindow->chktextclear->setChecked(true); }, false, true},
         {"menu item", [item] { item->trigger(); }, true, false},
         {"menu item again", [item] { item->trigger(); }, false, true},
-        {"no-blend button", [] { Pbook1->ToolButton34->click(); }, false, true},
+        {"no-blend button", [] { mainWindow->ToolButton34->click(); }, false, true},
         {"a paste from file clears it", [] {
-             Pbook1->chktextclear->setChecked(false);
-             Pbook1->textblend = false;
+             mainWindow->chktextclear->setChecked(false);
+             mainWindow->textblend = false;
          }, false, false},
         {"menu item turns it on", [item] { item->trigger(); }, true, false},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         s.run();
-        EXPECT_EQ(Pbook1->textblend, s.blend);
-        EXPECT_EQ(Pbook1->chktextclear->isChecked(), s.ticked);
+        EXPECT_EQ(mainWindow->textblend, s.blend);
+        EXPECT_EQ(mainWindow->chktextclear->isChecked(), s.ticked);
         emit edit->aboutToShow();
         EXPECT_EQ(item->isChecked(), s.blend);
     }
@@ -260,27 +260,27 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
-    preference->Edit1->setText("https://dict.example");
-    CaughtNavigation caught(picform1->WebBrowser1);
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
-    Pbook1->RichEdit2->setPlainText(QString::fromUtf8("café & b#1"));
-    Pbook1->RichEdit2->selectAll();
+    preferencesWindow->Edit1->setText("https://dict.example");
+    CaughtNavigation caught(imageBrowser->WebBrowser1);
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
+    mainWindow->RichEdit2->setPlainText(QString::fromUtf8("café & b#1"));
+    mainWindow->RichEdit2->selectAll();
     action("LookupwordinDictionary1")->trigger();
     QTRY_COMPARE(caught.urls.size(), 1);
     EXPECT_EQ(caught.urls[0].toEncoded(), "https://dict.example/search?q=caf%C3%A9%20%26%20b%231");
-    EXPECT_TRUE(picform1->isVisible());
+    EXPECT_TRUE(imageBrowser->isVisible());
 }
 
 TEST_F(TextTest, EmailPictureIsOneGifADay)
 {
-    Pbook1->ptbox1->bitmap().fill(Qt::red);
-    Pbook1->ToolButton30->click();
+    mainWindow->ptbox1->bitmap().fill(Qt::red);
+    mainWindow->ToolButton30->click();
     const QDir cache(folder.file("clpcache"));
     QStringList gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     const QByteArray first = readFile(cache.filePath(gifs[0]));
-    Pbook1->ptbox1->bitmap().fill(Qt::blue);
-    Pbook1->ToolButton30->click();
+    mainWindow->ptbox1->bitmap().fill(Qt::blue);
+    mainWindow->ToolButton30->click();
     gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     EXPECT_NE(readFile(cache.filePath(gifs[0])), first);
@@ -288,33 +288,33 @@ TEST_F(TextTest, EmailPictureIsOneGifADay)
 
 TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
 {
-    Pbook1->ptbox1->bitmap().fill(Qt::red);
-    Pbook1->pagemodified = true;
-    const QImage before = Pbook1->ptbox1->bitmap().copy();
+    mainWindow->ptbox1->bitmap().fill(Qt::red);
+    mainWindow->pagemodified = true;
+    const QImage before = mainWindow->ptbox1->bitmap().copy();
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    Pbook1->ToolButton31->click();
+    mainWindow->ToolButton31->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(Pbook1->ptbox1->bitmap(), before);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
 }
 
 TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
 {
     const QString page = folder.file("a b#c.html");
-    Pbook1->RichEdit2->setPlainText("<html><title>shown</title><body>hi</body></html>");
+    mainWindow->RichEdit2->setPlainText("<html><title>shown</title><body>hi</body></html>");
     platform::ui::primeFileDialog(page, 1);
-    Pbook1->SpeedButton93->click();
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet8);
-    QTRY_COMPARE_WITH_TIMEOUT(Pbook1->WebBrowser2->committedLocation(), QUrl::fromLocalFile(page), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(Pbook1->WebBrowser2->locationName(), QString("shown"), 15000);
+    mainWindow->SpeedButton93->click();
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet8);
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindow->WebBrowser2->committedLocation(), QUrl::fromLocalFile(page), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindow->WebBrowser2->locationName(), QString("shown"), 15000);
 }
 
 TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 {
-    Pbook1->RichEdit2->setPlainText("Printed words");
+    mainWindow->RichEdit2->setPlainText("Printed words");
     const QString pdf = folder.file("text.pdf");
     platform::ui::primePrintDialog(pdf);
-    Pbook1->SpeedButton15->click();
+    mainWindow->SpeedButton15->click();
     QPdfDocument printed;
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
     EXPECT_TRUE(printed.getAllText(0).text().contains("Printed words"));
@@ -322,15 +322,15 @@ TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 
 TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
-    Pbook1->ptbox1->bitmap().fill(Qt::green);
-    Pbook1->ToolButton29->click();
-    EXPECT_EQ(scramble1->Image5->bitmap(), Pbook1->ptbox1->bitmap());
-    EXPECT_TRUE(scramble1->isVisible());
+    mainWindow->ptbox1->bitmap().fill(Qt::green);
+    mainWindow->ToolButton29->click();
+    EXPECT_EQ(scramblerWindow->Image5->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_TRUE(scramblerWindow->isVisible());
 
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet4);
-    Pbook1->RichEdit2->setPlainText("words");
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
+    mainWindow->RichEdit2->setPlainText("words");
     platform::ui::primeFileDialog(folder.file("TEMP.RTF"), 4);
     action("SaveImageAs1")->trigger();
     EXPECT_TRUE(readFile(folder.file("TEMP.RTF")).startsWith("{\\rtf1"));
-    EXPECT_EQ(Pbook1->Label66->text(), folder.file("TEMP.RTF"));
+    EXPECT_EQ(mainWindow->Label66->text(), folder.file("TEMP.RTF"));
 }

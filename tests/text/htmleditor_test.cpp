@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/mydialog1.h"
+#include "app/information_dialog.h"
 #include "openedfiles.h"
-#include "app/pbook1.h"
-#include "app/preference.h"
+#include "app/main_window.h"
+#include "app/preferences_window.h"
 #include "platform/richtext/richedit.h"
 #include "platform/textfile.h"
 #include "textfixture.h"
@@ -26,12 +26,12 @@ namespace {
 
 QToolButton* button(const char* name)
 {
-    return Pbook1->findChild<QToolButton*>(QLatin1String(name));
+    return mainWindow->findChild<QToolButton*>(QLatin1String(name));
 }
 
 QAction* action(const char* name)
 {
-    return Pbook1->findChild<QAction*>(QLatin1String(name));
+    return mainWindow->findChild<QAction*>(QLatin1String(name));
 }
 
 QStringList filesUnder(const QString& folder)
@@ -48,40 +48,40 @@ QStringList filesUnder(const QString& folder)
 
 TEST_F(TextTest, TemplateOverAChangedDocumentAsksAndCancelKeepsIt)
 {
-    Pbook1->RichEdit2->setPlainText("my page");
-    Pbook1->RichEdit2->document()->setModified(true);
+    mainWindow->RichEdit2->setPlainText("my page");
+    mainWindow->RichEdit2->document()->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    Pbook1->ToolButton36->click();
+    mainWindow->ToolButton36->click();
     EXPECT_EQ(asked, QStringList{"Save changes to Untitled.html?"});
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "my page");
-    EXPECT_TRUE(Pbook1->RichEdit2->document()->isModified());
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "my page");
+    EXPECT_TRUE(mainWindow->RichEdit2->document()->isModified());
 
     answerQuestions({"No"}, &asked);
-    Pbook1->ToolButton36->click();
-    EXPECT_TRUE(Pbook1->RichEdit2->toPlainText().startsWith("<HTML>"));
-    EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
-    EXPECT_EQ(Pbook1->Label66->text(), "Untitled.html");
-    EXPECT_EQ(Pbook1->RichEdit2->editorFont().family(), "Courier");
+    mainWindow->ToolButton36->click();
+    EXPECT_TRUE(mainWindow->RichEdit2->toPlainText().startsWith("<HTML>"));
+    EXPECT_FALSE(mainWindow->RichEdit2->document()->isModified());
+    EXPECT_EQ(mainWindow->Label66->text(), "Untitled.html");
+    EXPECT_EQ(mainWindow->RichEdit2->editorFont().family(), "Courier");
 }
 
 TEST_F(TextTest, UnreadableTemplateSaysSoAndKeepsTheDocument)
 {
     QFile::remove(folder.file("bin/Data/TEMPLATE2.HTML"));
-    Pbook1->RichEdit2->setPlainText("my page");
-    Pbook1->Label66->setText(folder.file("page.html"));
+    mainWindow->RichEdit2->setPlainText("my page");
+    mainWindow->Label66->setText(folder.file("page.html"));
     testenv::answerNextModal("b1");
-    Pbook1->ToolButton41->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Unable to read the template");
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "my page");
-    EXPECT_EQ(Pbook1->Label66->text(), folder.file("page.html"));
+    mainWindow->ToolButton41->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Unable to read the template");
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "my page");
+    EXPECT_EQ(mainWindow->Label66->text(), folder.file("page.html"));
 }
 
 TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
 {
     const QString file = folder.file("bin/Data/TEMPLATE1.HTML");
     const QByteArray shipped = readFile(file);
-    Pbook1->RichEdit2->setPlainText("<P>mine</P>");
+    mainWindow->RichEdit2->setPlainText("<P>mine</P>");
     const struct {
         const char* press; // "" is the close box
         bool replaced;
@@ -90,63 +90,63 @@ TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
         SCOPED_TRACE(tc.press);
         testenv::answerNextModal(tc.press);
         action("SaveasTemplateTemplate1")->trigger();
-        EXPECT_EQ(mydialog1->l1->text(), "OK to replace Template One on the left side bar?");
+        EXPECT_EQ(informationDialog->l1->text(), "OK to replace Template One on the left side bar?");
         EXPECT_EQ(readFile(file) == shipped, !tc.replaced);
     }
-    Pbook1->RichEdit2->clear();
-    Pbook1->RichEdit2->document()->setModified(false);
-    Pbook1->ToolButton40->click();
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "<P>mine</P>");
+    mainWindow->RichEdit2->clear();
+    mainWindow->RichEdit2->document()->setModified(false);
+    mainWindow->ToolButton40->click();
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "<P>mine</P>");
 }
 
 TEST_F(TextTest, SavedTagIsFilteredAndStoredOnce)
 {
     button("TagDefined")->click();
     button("DefineTag")->click();
-    EXPECT_EQ(Pbook1->Memo1->toPlainText(), "<!--Write or paste your new tag now--->");
-    EXPECT_FALSE(Pbook1->Personalize->isEnabled());
-    Pbook1->Memo1->setPlainText("<B>first</B>");
-    QTest::keyClicks(Pbook1->Edit13, "my-tag!");
-    ASSERT_TRUE(Pbook1->SaveTag->isEnabled());
-    Pbook1->SaveTag->click();
+    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<!--Write or paste your new tag now--->");
+    EXPECT_FALSE(mainWindow->Personalize->isEnabled());
+    mainWindow->Memo1->setPlainText("<B>first</B>");
+    QTest::keyClicks(mainWindow->Edit13, "my-tag!");
+    ASSERT_TRUE(mainWindow->SaveTag->isEnabled());
+    mainWindow->SaveTag->click();
     const QString file = folder.file("bin/Datamytag.fle");
     EXPECT_EQ(readFile(file), "<B>first</B>\r\n");
 
     // The same name again replaces the snippet and keeps one entry.
-    Pbook1->Memo1->setPlainText("<I>second</I>");
-    Pbook1->SaveTag->click();
+    mainWindow->Memo1->setPlainText("<I>second</I>");
+    mainWindow->SaveTag->click();
     EXPECT_EQ(readFile(file), "<I>second</I>\r\n");
-    EXPECT_EQ(Pbook1->ComboBox1->count(), 1);
+    EXPECT_EQ(mainWindow->ComboBox1->count(), 1);
     EXPECT_EQ(platform::readLines(folder.file("bin/Data/cmtagbx.fle")), QStringList{"mytag"});
 
     // A name of nothing but marks is refused.
     const QStringList before = filesUnder(folder.path());
-    Pbook1->Edit13->setText("!?-");
+    mainWindow->Edit13->setText("!?-");
     testenv::answerNextModal("b1");
-    Pbook1->SaveTag->click();
+    mainWindow->SaveTag->click();
     EXPECT_EQ(filesUnder(folder.path()), before);
-    EXPECT_EQ(Pbook1->ComboBox1->count(), 1);
+    EXPECT_EQ(mainWindow->ComboBox1->count(), 1);
 }
 
 TEST_F(TextTest, DefinedWithoutUserTagsShowsAnEmptyPanel)
 {
     button("TagDefined")->click();
-    EXPECT_FALSE(Pbook1->Panel38->isHidden());
-    EXPECT_EQ(Pbook1->Memo1->toPlainText(), "");
-    EXPECT_FALSE(Pbook1->Personalize->isEnabled());
-    EXPECT_EQ(Pbook1->ComboBox1->count(), 0);
+    EXPECT_FALSE(mainWindow->Panel38->isHidden());
+    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "");
+    EXPECT_FALSE(mainWindow->Personalize->isEnabled());
+    EXPECT_EQ(mainWindow->ComboBox1->count(), 0);
 }
 
 TEST_F(TextTest, FontSnippetHasNoPersonalizeButton)
 {
-    Pbook1->dotag("RFONT.FLE");
-    EXPECT_FALSE(Pbook1->Panel38->isHidden());
-    EXPECT_TRUE(Pbook1->Memo1->toPlainText().startsWith("<FONT COLOR=#00FF00>"));
-    EXPECT_TRUE(Pbook1->Personalize->isHidden());
+    mainWindow->dotag("RFONT.FLE");
+    EXPECT_FALSE(mainWindow->Panel38->isHidden());
+    EXPECT_TRUE(mainWindow->Memo1->toPlainText().startsWith("<FONT COLOR=#00FF00>"));
+    EXPECT_TRUE(mainWindow->Personalize->isHidden());
     button("TagTABLE")->click();
-    EXPECT_FALSE(Pbook1->Personalize->isHidden());
-    EXPECT_TRUE(Pbook1->Memo1->toPlainText().startsWith("<TABLE"));
-    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Data/RTABLE.FLE"));
+    EXPECT_FALSE(mainWindow->Personalize->isHidden());
+    EXPECT_TRUE(mainWindow->Memo1->toPlainText().startsWith("<TABLE"));
+    EXPECT_EQ(mainWindow->tagname->text(), folder.file("bin/Data/RTABLE.FLE"));
 }
 
 TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
@@ -154,17 +154,17 @@ TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
     QFile::remove(folder.file("bin/Data/RBR.FLE"));
     testenv::answerNextModal("b1");
     button("TagBR")->click();
-    EXPECT_EQ(mydialog1->l1->text(), "Program files missing");
-    EXPECT_EQ(mydialog1->l2->text(), "Reinstall");
-    EXPECT_TRUE(Pbook1->Panel38->isHidden());
+    EXPECT_EQ(informationDialog->l1->text(), "Program files missing");
+    EXPECT_EQ(informationDialog->l2->text(), "Reinstall");
+    EXPECT_TRUE(mainWindow->Panel38->isHidden());
 }
 
 TEST_F(TextTest, TagPanelKeepsTheDocumentModified)
 {
-    Pbook1->RichEdit2->setPlainText("changed");
-    Pbook1->RichEdit2->document()->setModified(true);
+    mainWindow->RichEdit2->setPlainText("changed");
+    mainWindow->RichEdit2->document()->setModified(true);
     button("TagP")->click();
-    EXPECT_TRUE(Pbook1->RichEdit2->document()->isModified());
+    EXPECT_TRUE(mainWindow->RichEdit2->document()->isModified());
 }
 
 TEST_F(TextTest, UserTagNamesFromTheListNeverLeaveBin)
@@ -172,16 +172,16 @@ TEST_F(TextTest, UserTagNamesFromTheListNeverLeaveBin)
     platform::writeLines(folder.file("bin/Data/cmtagbx.fle"), {"../../x", "menu"});
     const QStringList before = filesUnder(folder.path());
     button("TagDefined")->click();
-    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Datax.fle"));
-    Pbook1->Memo1->setPlainText("<HR>");
+    EXPECT_EQ(mainWindow->tagname->text(), folder.file("bin/Datax.fle"));
+    mainWindow->Memo1->setPlainText("<HR>");
     testenv::answerNextModal("b1");
-    Pbook1->Personalize->click();
+    mainWindow->Personalize->click();
     EXPECT_EQ(readFile(folder.file("bin/Datax.fle")), "<HR>\r\n");
 
     // Choosing a tag makes it the one Personalize writes.
-    Pbook1->ComboBox1->setCurrentIndex(1);
-    emit Pbook1->ComboBox1->activated(1);
-    EXPECT_EQ(Pbook1->tagname->text(), folder.file("bin/Datamenu.fle"));
+    mainWindow->ComboBox1->setCurrentIndex(1);
+    emit mainWindow->ComboBox1->activated(1);
+    EXPECT_EQ(mainWindow->tagname->text(), folder.file("bin/Datamenu.fle"));
 
     QStringList after = filesUnder(folder.path());
     after.removeAll(folder.file("bin/Datax.fle"));
@@ -192,8 +192,8 @@ TEST_F(TextTest, UserTagNamesFromTheListNeverLeaveBin)
 
 TEST_F(TextTest, WebPageNamesAreWrittenAsPlainText)
 {
-    Pbook1->RichEdit2->setPlainText("<HTML>\n</HTML>");
-    Pbook1->RichEdit2->document()->setModified(true);
+    mainWindow->RichEdit2->setPlainText("<HTML>\n</HTML>");
+    mainWindow->RichEdit2->document()->setModified(true);
     const struct {
         const char* name;
         bool plain;
@@ -201,70 +201,70 @@ TEST_F(TextTest, WebPageNamesAreWrittenAsPlainText)
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
         platform::ui::primeFileDialog(folder.file(tc.name));
-        ASSERT_TRUE(Pbook1->HFileSaveAs());
+        ASSERT_TRUE(mainWindow->HFileSaveAs());
         const QByteArray written = readFile(folder.file(tc.name));
         EXPECT_EQ(written == "<HTML>\n</HTML>", tc.plain);
         EXPECT_EQ(written.startsWith("{\\rtf1"), !tc.plain);
-        EXPECT_EQ(Pbook1->Label66->text(), folder.file(tc.name));
-        EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
+        EXPECT_EQ(mainWindow->Label66->text(), folder.file(tc.name));
+        EXPECT_FALSE(mainWindow->RichEdit2->document()->isModified());
     }
 }
 
 TEST_F(TextTest, ClosingAsksAboutTheHtmlDocument)
 {
-    Pbook1->show();
-    Pbook1->RichEdit2->setPlainText("unsaved page");
-    Pbook1->RichEdit2->document()->setModified(true);
+    mainWindow->show();
+    mainWindow->RichEdit2->setPlainText("unsaved page");
+    mainWindow->RichEdit2->document()->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    EXPECT_FALSE(Pbook1->close());
+    EXPECT_FALSE(mainWindow->close());
     EXPECT_EQ(asked, QStringList{"Save changes to Untitled.html?"});
-    EXPECT_TRUE(Pbook1->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
 
     // "New File" after Yes and a cancelled save dialog keeps it too.
     platform::ui::primeFileDialog(QString());
     answerQuestions({"Yes"}, &asked);
-    Pbook1->SpeedButton95->click();
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "unsaved page");
+    mainWindow->SpeedButton95->click();
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "unsaved page");
     answerQuestions({"No"}, &asked);
-    Pbook1->SpeedButton95->click();
-    EXPECT_EQ(Pbook1->RichEdit2->toPlainText(), "");
-    EXPECT_EQ(Pbook1->Label66->text(), "Untitled.html");
+    mainWindow->SpeedButton95->click();
+    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "");
+    EXPECT_EQ(mainWindow->Label66->text(), "Untitled.html");
 }
 
 TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
 {
     for (const bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        preference->Chkhtmlhint->setChecked(hint);
-        Pbook1->startHtmlEditor();
-        EXPECT_EQ(Pbook1->RichEdit2->toPlainText().contains("Rich Text (*.RTF)"), hint);
-        EXPECT_FALSE(Pbook1->RichEdit2->document()->isModified());
+        preferencesWindow->Chkhtmlhint->setChecked(hint);
+        mainWindow->startHtmlEditor();
+        EXPECT_EQ(mainWindow->RichEdit2->toPlainText().contains("Rich Text (*.RTF)"), hint);
+        EXPECT_FALSE(mainWindow->RichEdit2->document()->isModified());
     }
 }
 
 TEST_F(TextTest, WrapBoxAndMenuItemAgree)
 {
-    EXPECT_TRUE(Pbook1->Wrap->isChecked());
-    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
-    Pbook1->Wrap->click();
-    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
-    Pbook1->Wrap->click();
-    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_TRUE(Pbook1->Wordwrap1->isChecked());
-    Pbook1->Wordwrap1->trigger();
-    EXPECT_FALSE(Pbook1->Wrap->isChecked());
-    EXPECT_EQ(Pbook1->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_TRUE(mainWindow->Wrap->isChecked());
+    EXPECT_EQ(mainWindow->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+    mainWindow->Wrap->click();
+    EXPECT_EQ(mainWindow->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
+    mainWindow->Wrap->click();
+    EXPECT_EQ(mainWindow->RichEdit2->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_TRUE(mainWindow->Wordwrap1->isChecked());
+    mainWindow->Wordwrap1->trigger();
+    EXPECT_FALSE(mainWindow->Wrap->isChecked());
+    EXPECT_EQ(mainWindow->RichEdit2->lineWrapMode(), QTextEdit::NoWrap);
 }
 
 TEST_F(TextTest, CopyTextNeedsASelection)
 {
-    Pbook1->RichEdit2->setPlainText("words");
+    mainWindow->RichEdit2->setPlainText("words");
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     action("CopyTexttoClipboard1")->trigger();
     EXPECT_EQ(asked, QStringList{"No lines selected"});
-    Pbook1->RichEdit2->selectAll();
+    mainWindow->RichEdit2->selectAll();
     action("CopyTexttoClipboard1")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "words");
 }
@@ -272,7 +272,7 @@ TEST_F(TextTest, CopyTextNeedsASelection)
 TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
 {
     OpenedFiles opened;
-    Pbook1->ToolButton44->click();
+    mainWindow->ToolButton44->click();
     ASSERT_EQ(opened.paths.size(), 1);
     EXPECT_EQ(QDir(opened.paths[0]).absolutePath(), QDir(folder.file("Web Pages")).absolutePath());
 }
@@ -280,7 +280,7 @@ TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
 TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)
 {
     action("ExampleMovieScript1")->trigger();
-    EXPECT_EQ(Pbook1->PageControl1->currentWidget(), Pbook1->TabSheet4);
-    EXPECT_TRUE(Pbook1->RichEdit2->toPlainText().contains("FADE IN:"));
+    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet4);
+    EXPECT_TRUE(mainWindow->RichEdit2->toPlainText().contains("FADE IN:"));
 }
 

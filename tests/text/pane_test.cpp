@@ -13,7 +13,7 @@
 
 #include <QTabWidget>
 
-#include "app/pbook1.h"
+#include "app/main_window.h"
 #include "platform/richtext/richedit.h"
 #include "text/rulerwidgets.h"
 #include "textfixture.h"
@@ -38,9 +38,9 @@ QString boldMarks(const QTextDocument* doc)
 // The pane is laid out, and its ruler as wide as it shows, once the Paint tab is.
 void showPaintTab()
 {
-    Pbook1->show();
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
-    ASSERT_TRUE(testenv::waitUntil([] { return Pbook1->Ruler->width() > 300; }));
+    mainWindow->show();
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->Ruler->width() > 300; }));
 }
 
 // Answers the coming font dialog with font, as a user picking it would.
@@ -74,43 +74,43 @@ void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons butto
 
 TEST_F(TextTest, BoldWithNothingSelectedMakesOnlyTheNextTypedTextBold)
 {
-    platform::RichEdit* editor = Pbook1->Editor;
+    platform::RichEdit* editor = mainWindow->Editor;
     QTest::keyClicks(editor, "ab");
-    Pbook1->BoldButton->click();
+    mainWindow->BoldButton->click();
     QTest::keyClicks(editor, "cd");
     EXPECT_EQ(boldMarks(editor->document()), "--BB");
-    EXPECT_TRUE(Pbook1->BoldButton->isChecked());
+    EXPECT_TRUE(mainWindow->BoldButton->isChecked());
 
     // With a selection, the selection changes and nothing else.
     QTextCursor cursor = editor->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(1, QTextCursor::KeepAnchor);
     editor->setTextCursor(cursor);
-    EXPECT_FALSE(Pbook1->BoldButton->isChecked());
-    Pbook1->BoldButton->click();
+    EXPECT_FALSE(mainWindow->BoldButton->isChecked());
+    mainWindow->BoldButton->click();
     EXPECT_EQ(boldMarks(editor->document()), "B-BB");
-    Pbook1->FontSize->setValue(30);
+    mainWindow->FontSize->setValue(30);
     EXPECT_EQ(editor->document()->begin().begin().fragment().charFormat().fontPointSize(), 30);
     EXPECT_TRUE(editor->document()->isModified());
-    EXPECT_EQ(Pbook1->StatusPanel1->text(), "Modified");
+    EXPECT_EQ(mainWindow->StatusPanel1->text(), "Modified");
 }
 
 TEST_F(TextTest, StatusBarShowsLineAndColumn)
 {
-    EXPECT_EQ(Pbook1->StatusPanel0->text(), "Line:   1   Col:   1");
-    QTest::keyClicks(Pbook1->Editor, "ab");
-    QTest::keyClick(Pbook1->Editor, Qt::Key_Return);
-    QTest::keyClicks(Pbook1->Editor, "cde");
-    EXPECT_EQ(Pbook1->StatusPanel0->text(), "Line:   2   Col:   4");
+    EXPECT_EQ(mainWindow->StatusPanel0->text(), "Line:   1   Col:   1");
+    QTest::keyClicks(mainWindow->Editor, "ab");
+    QTest::keyClick(mainWindow->Editor, Qt::Key_Return);
+    QTest::keyClicks(mainWindow->Editor, "cde");
+    EXPECT_EQ(mainWindow->StatusPanel0->text(), "Line:   2   Col:   4");
 }
 
 TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
 {
     showPaintTab();
-    platform::RichEdit* editor = Pbook1->Editor;
+    platform::RichEdit* editor = mainWindow->Editor;
     const platform::ParagraphIndents cases[] = {{10, 0, 0}, {0, 10, 0}, {7, 5, 13}, {20, -20, 0}, {12.5, 0, 9.25}};
     for (const auto& indents : cases) {
-        for (RulerMarker* marker : {Pbook1->FirstInd, Pbook1->LeftInd, Pbook1->RightInd}) {
+        for (RulerMarker* marker : {mainWindow->FirstInd, mainWindow->LeftInd, mainWindow->RightInd}) {
             SCOPED_TRACE(QString("%1 %2 %3 %4")
                              .arg(marker->objectName())
                              .arg(indents.first)
@@ -120,7 +120,7 @@ TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
             editor->setPlainText("a paragraph");
             editor->setParagraphIndents(indents);
             editor->document()->setModified(false);
-            Pbook1->SelectionChange();
+            mainWindow->SelectionChange();
             const QPoint before = marker->pos();
             QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(4, 4));
             EXPECT_EQ(editor->paragraphIndents(), indents);
@@ -133,20 +133,20 @@ TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
 TEST_F(TextTest, DraggedFirstLineMarkerMovesTheFirstLineAlone)
 {
     showPaintTab();
-    platform::RichEdit* editor = Pbook1->Editor;
+    platform::RichEdit* editor = mainWindow->Editor;
     editor->setPlainText("a paragraph");
     editor->setParagraphIndents({10, 5, 0});
-    Pbook1->SelectionChange();
-    const QPoint left = Pbook1->LeftInd->pos();
-    sendMouse(Pbook1->FirstInd, QEvent::MouseButtonPress, 4, Qt::LeftButton);
-    sendMouse(Pbook1->FirstInd, QEvent::MouseMove, 12, Qt::LeftButton); // 8 pixels on: 6 points
-    sendMouse(Pbook1->FirstInd, QEvent::MouseButtonRelease, 4, Qt::NoButton);
+    mainWindow->SelectionChange();
+    const QPoint left = mainWindow->LeftInd->pos();
+    sendMouse(mainWindow->FirstInd, QEvent::MouseButtonPress, 4, Qt::LeftButton);
+    sendMouse(mainWindow->FirstInd, QEvent::MouseMove, 12, Qt::LeftButton); // 8 pixels on: 6 points
+    sendMouse(mainWindow->FirstInd, QEvent::MouseButtonRelease, 4, Qt::NoButton);
     EXPECT_EQ(editor->paragraphIndents(), (platform::ParagraphIndents{16, -1, 0}));
-    EXPECT_EQ(Pbook1->LeftInd->pos(), left);
+    EXPECT_EQ(mainWindow->LeftInd->pos(), left);
     // The drag ended with the release: moving on moves nothing.
-    const QPoint first = Pbook1->FirstInd->pos();
-    sendMouse(Pbook1->FirstInd, QEvent::MouseMove, 20, Qt::NoButton);
-    EXPECT_EQ(Pbook1->FirstInd->pos(), first);
+    const QPoint first = mainWindow->FirstInd->pos();
+    sendMouse(mainWindow->FirstInd, QEvent::MouseMove, 20, Qt::NoButton);
+    EXPECT_EQ(mainWindow->FirstInd->pos(), first);
 }
 
 TEST_F(TextTest, CancelledSaveAfterYesKeepsTheText)
@@ -155,64 +155,64 @@ TEST_F(TextTest, CancelledSaveAfterYesKeepsTheText)
         const char* name;
         std::function<void()> act;
     } cases[] = {
-        {"New", [] { Pbook1->ToolButton21->click(); }},
-        {"Open", [] { Pbook1->OpenButton->click(); }},
-        {"close", [] { EXPECT_FALSE(Pbook1->close()); }},
+        {"New", [] { mainWindow->ToolButton21->click(); }},
+        {"Open", [] { mainWindow->OpenButton->click(); }},
+        {"close", [] { EXPECT_FALSE(mainWindow->close()); }},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Pbook1->Editor->setPlainText("draft");
-        Pbook1->Editor->document()->setModified(true);
+        mainWindow->Editor->setPlainText("draft");
+        mainWindow->Editor->document()->setModified(true);
         platform::ui::primeFileDialog(QString()); // the save dialog: Cancel
         QStringList asked;
         answerQuestions({"Yes"}, &asked);
         tc.act();
         EXPECT_EQ(asked, QStringList{"Save changes to Untitled?"});
         EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
-        EXPECT_EQ(Pbook1->Editor->toPlainText(), "draft");
-        EXPECT_TRUE(Pbook1->Editor->document()->isModified());
-        EXPECT_EQ(Pbook1->panefilename, "Untitled");
+        EXPECT_EQ(mainWindow->Editor->toPlainText(), "draft");
+        EXPECT_TRUE(mainWindow->Editor->document()->isModified());
+        EXPECT_EQ(mainWindow->panefilename, "Untitled");
     }
 }
 
 TEST_F(TextTest, NameDecidesTheFormatAndFilesAreReadByContent)
 {
-    platform::RichEdit* editor = Pbook1->Editor;
+    platform::RichEdit* editor = mainWindow->Editor;
     editor->setPlainText("line one\nline two");
     const QString text = folder.file("notes.txt");
     platform::ui::primeFileDialog(text);
-    ASSERT_TRUE(Pbook1->FileSaveAs());
+    ASSERT_TRUE(mainWindow->FileSaveAs());
     EXPECT_EQ(readFile(text), "line one\nline two");
-    EXPECT_EQ(Pbook1->PaneName->text(), "notes.txt - " + QApplication::applicationDisplayName());
-    EXPECT_EQ(Pbook1->StatusPanel1->text(), "");
+    EXPECT_EQ(mainWindow->PaneName->text(), "notes.txt - " + QApplication::applicationDisplayName());
+    EXPECT_EQ(mainWindow->StatusPanel1->text(), "");
 
     const QString rich = folder.file("notes.rtf");
     platform::ui::primeFileDialog(rich);
-    ASSERT_TRUE(Pbook1->FileSaveAs());
+    ASSERT_TRUE(mainWindow->FileSaveAs());
     EXPECT_TRUE(readFile(rich).startsWith("{\\rtf1"));
 
     // Save under a name already given writes that name's format again.
     editor->setPlainText("changed");
-    Pbook1->SetFileName(text);
-    ASSERT_TRUE(Pbook1->FileSave());
+    mainWindow->SetFileName(text);
+    ASSERT_TRUE(mainWindow->FileSave());
     EXPECT_EQ(readFile(text), "changed");
 
-    ASSERT_TRUE(Pbook1->FileOpen(rich));
+    ASSERT_TRUE(mainWindow->FileOpen(rich));
     EXPECT_EQ(editor->toPlainText(), "line one\nline two");
-    EXPECT_EQ(Pbook1->panefilename, rich);
+    EXPECT_EQ(mainWindow->panefilename, rich);
 }
 
 TEST_F(TextTest, OpenReadOnlyAndNewMakesTheEditorWritableAgain)
 {
     const QString file = writeFile("read.txt", "look only");
     platform::ui::primeFileDialog(file, 0, true);
-    Pbook1->OpenButton->click();
-    EXPECT_EQ(Pbook1->Editor->toPlainText(), "look only");
-    EXPECT_TRUE(Pbook1->Editor->isReadOnly());
-    Pbook1->ToolButton21->click();
-    EXPECT_FALSE(Pbook1->Editor->isReadOnly());
-    EXPECT_EQ(Pbook1->Editor->toPlainText(), "");
-    EXPECT_EQ(Pbook1->panefilename, "Untitled");
+    mainWindow->OpenButton->click();
+    EXPECT_EQ(mainWindow->Editor->toPlainText(), "look only");
+    EXPECT_TRUE(mainWindow->Editor->isReadOnly());
+    mainWindow->ToolButton21->click();
+    EXPECT_FALSE(mainWindow->Editor->isReadOnly());
+    EXPECT_EQ(mainWindow->Editor->toPlainText(), "");
+    EXPECT_EQ(mainWindow->panefilename, "Untitled");
 }
 
 TEST_F(TextTest, OpeningAFileWithPicturesAndTablesSaysSavingDropsThem)
@@ -221,11 +221,11 @@ TEST_F(TextTest, OpeningAFileWithPicturesAndTablesSaysSavingDropsThem)
     platform::ui::primeFileDialog(file);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    Pbook1->OpenButton->click();
+    mainWindow->OpenButton->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("pictures and tables")) << asked[0].toStdString();
     EXPECT_TRUE(asked[0].contains("Saving the document writes it without them")) << asked[0].toStdString();
-    EXPECT_EQ(Pbook1->panefilename, file);
+    EXPECT_EQ(mainWindow->panefilename, file);
 }
 
 TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
@@ -235,10 +235,10 @@ TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
         rtf += "Paragraph " + QByteArray::number(i) + " of a long letter.\\par ";
     rtf += "}";
     const QString file = writeFile("Long letter.rtf", rtf);
-    ASSERT_TRUE(Pbook1->FileOpen(file));
+    ASSERT_TRUE(mainWindow->FileOpen(file));
     const QString pdf = folder.file("printed.pdf");
     platform::ui::primePrintDialog(pdf);
-    Pbook1->PrintButton->click();
+    mainWindow->PrintButton->click();
 
     QPdfDocument printed;
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
@@ -248,22 +248,22 @@ TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
 
     platform::ui::primePrintDialog(QString()); // Cancel prints nothing
     QFile::remove(pdf);
-    Pbook1->PrintButton->click();
+    mainWindow->PrintButton->click();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(TextTest, SelectFontKeepsTheTextsColour)
 {
-    platform::RichEdit* editor = Pbook1->Editor;
+    platform::RichEdit* editor = mainWindow->Editor;
     editor->setPlainText("word");
     editor->selectAll();
-    Pbook1->CurrText().setColor(Qt::red);
-    Pbook1->PageControl1->setCurrentWidget(Pbook1->TabSheet1);
+    mainWindow->CurrText().setColor(Qt::red);
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
     QFont chosen(QStringLiteral("Liberation Serif"));
     chosen.setPointSize(20);
     chosen.setItalic(true);
     pickFont(chosen);
-    Pbook1->findChild<QAction*>(QStringLiteral("SelectFont1"))->trigger();
+    mainWindow->findChild<QAction*>(QStringLiteral("SelectFont1"))->trigger();
     const QTextCharFormat f = editor->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
     EXPECT_EQ(f.fontPointSize(), 20);

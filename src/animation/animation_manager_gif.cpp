@@ -1,0 +1,99 @@
+// The animated GIF of the whole play list.
+#include "animation/animation_manager.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "animation/animboxes.h"
+#include "animation/gifmaker.h"
+#include "animation/preview_window.h"
+#include "app/updown.h"
+#include "app/windows.h"
+#include "platform/codecs/filebytes.h"
+#include "platform/codecs/picturereader.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/waitcursor.h"
+
+namespace {
+
+// Puts the bar back to 0 and hides it however the GIF maker ends.
+class BarReset {
+public:
+    explicit BarReset(QProgressBar* bar) : bar_(bar)
+    {
+        bar_->setValue(0);
+        bar_->show();
+    }
+    ~BarReset()
+    {
+        bar_->setValue(0);
+        bar_->hide();
+    }
+    BarReset(const BarReset&) = delete;
+    BarReset& operator=(const BarReset&) = delete;
+
+private:
+    QProgressBar* bar_;
+};
+
+} // namespace
+
+void AnimationManager::BitBtn1Click()
+{
+    if (ListBox1->count() == 0)
+        return;
+    const int repeat = CheckBox2->isChecked() ? 0 : gifRepeatCount(Edit2->text());
+    BitBtn11Click();
+
+    int filter = 2;
+    QString name = platform::ui::getSaveFileName(this, QStringLiteral("Save Filename List"), QString(),
+                                                 QStringLiteral("*.LST|*.lst|GIF (*.gif)|*.gif|*.*|*.*"), &filter,
+                                                 {QStringLiteral(".gif"), true});
+    if (name.isEmpty())
+        return;
+    platform::ui::letRun();
+    if (QFileInfo(name).suffix().toUpper() != QStringLiteral("GIF"))
+        name += QStringLiteral(".gif");
+
+    const QStringList list = entries();
+    AnimatedGif gif;
+    {
+        const platform::ui::WaitCursor wait;
+        const BarReset reset(bg1);
+        TenthsProgress progress(int(list.size()));
+        gif = makeAnimatedGif(list, SpinEdit4->value(), repeat, [&](int i) {
+            if (const int grow = progress.before(i))
+                bg1->setValue(std::min(bg1->value() + grow, bg1->maximum()));
+            platform::ui::letRun();
+        });
+        if (!gif.lastFrame.isNull())
+            Image3->setBitmap(gif.lastFrame);
+        platform::CodecResult written;
+        if (gif.bytes.isEmpty() || !platform::writeFileSafely(name, gif.bytes, &written)) {
+            const QString why = gif.bytes.isEmpty() ? gif.error : written.message;
+            platform::ui::showCannotCreate(this, name, why);
+            return;
+        }
+    }
+    const platform::PictureFile written = platform::readPicture(name);
+    if (written.ok() && written.isGif)
+        previewWindow->Image1->setGif(written.gif);
+    previewWindow->setClientSize(Image3->bitmap().width(), Image3->bitmap().height());
+    previewWindow->setWindowTitle(name);
+    previewWindow->show();
+}
+
+void AnimationManager::CheckBox2Click()
+{
+    const bool endless = CheckBox2->isChecked();
+    Edit2->setEnabled(!endless);
+    UpDown1->setEnabled(!endless);
+}

@@ -1,0 +1,120 @@
+// Resize All: resized copies of every play list entry as a new numbered
+// frame series in a folder the user picks.
+#include "animation/animation_manager.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+
+#include "animation/animboxes.h"
+#include "animation/framefile.h"
+#include "animation/resizeall.h"
+#include "animation/preview_window.h"
+#include "app/folder_chooser.h"
+#include "app/information_dialog.h"
+#include "app/resize_dialog.h"
+#include "app/windows.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/waitcursor.h"
+
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+
+void AnimationManager::BitBtn14Click()
+{
+    if (ListBox1->count() == 0) {
+        informationDialog->mbox(QStringLiteral("Add files to list first"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+        return;
+    }
+    if (!QFileInfo::exists(ListBox1->item(0)->text())) {
+        informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+        return;
+    }
+    if (loadIntoSmallView(ListBox1->item(0)->text())) {
+        resizeDialog->SpinEdit1->setValue(Image3->bitmap().width());
+        resizeDialog->SpinEdit2->setValue(Image3->bitmap().height());
+    }
+    resize_it();
+}
+
+void AnimationManager::resize_it()
+{
+    if (platform::ui::confirm(this, QStringLiteral("Select a target folder for resized copies of all the files in the list box"),
+                              Buttons::OkCancel)
+        != Answer::Ok)
+        return;
+    folderChooser->SpinEdit1->setValue(1);
+    folderChooser->SpinEdit2->setValue(ListBox1->count());
+    folderChooser->exec();
+    const QString folder = folderChooser->Label1->text();
+    if (folder.isEmpty())
+        return;
+    const QString series = folderChooser->Edit1->text();
+    if (series.isEmpty()) {
+        platform::ui::messageBox(this, QStringLiteral("You did not enter a filename for the series."),
+                                 QStringLiteral("Information"), Buttons::OkCancel, Icon::Information);
+        return;
+    }
+    const QString base = folder + QStringLiteral("/") + series;
+    const QStringList sources = entries();
+    if (!QFileInfo::exists(sources.first()))
+        return;
+    const LoadedFrame first = loadFrame(sources.first());
+    if (first.ok()) {
+        previewWindow->Image1->setBitmap(first.bitmap);
+        previewWindow->setClientSize(first.bitmap.width(), first.bitmap.height());
+    }
+    previewWindow->show();
+
+    resizeDialog->checknot->setChecked(false);
+    resizeDialog->chkpic->setChecked(false);
+    if (first.ok()) {
+        resizeDialog->SpinEdit1->setValue(first.bitmap.width());
+        resizeDialog->SpinEdit2->setValue(first.bitmap.height());
+    }
+    if (resizeDialog->exec() != QDialog::Accepted)
+        return;
+    if (platform::ui::messageBox(this, QStringLiteral("Warning if same filenames exist at target they will be overwritten"),
+                                 QStringLiteral("Information"), Buttons::YesNoCancel, Icon::Information)
+        != Answer::Yes)
+        return;
+
+    const QSize size(resizeDialog->SpinEdit1->value(), resizeDialog->SpinEdit2->value());
+    FrameResizer resizer(sources, resizeTargets(base, int(sources.size())), size);
+    QStringList failures;
+    {
+        const platform::ui::WaitCursor wait;
+        Pb1->setValue(0);
+        Pb1->show();
+        ResizeProgress progress(resizer.count());
+        for (int i = 0; i < resizer.count(); ++i) {
+            if (const int grow = progress.before(i))
+                Pb1->setValue(std::min(Pb1->value() + grow, Pb1->maximum()));
+            platform::ui::letRun();
+            QImage loaded;
+            QString error;
+            const bool ok = resizer.resizeEntry(i, &loaded, &error);
+            if (!loaded.isNull())
+                Image3->setBitmap(loaded);
+            if (!ok)
+                failures << error;
+            else if (QListWidgetItem* entry = ListBox1->item(i); entry && entry->text() == sources[i])
+                entry->setSelected(false);
+        }
+        failures << resizer.finish();
+        Pb1->hide();
+    }
+    setDirectory(folder);
+    if (!failures.isEmpty())
+        platform::ui::messageBox(this, QStringLiteral("These frames were not resized:\n") + failures.join(u'\n'),
+                                 QStringLiteral("Error"), Buttons::Ok, Icon::Error);
+}

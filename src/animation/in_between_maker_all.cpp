@@ -1,0 +1,116 @@
+// Runs over whole lists: magic morphs between every two neighbouring pictures
+// of the left folder, and the moving modes that blend each picture of one list
+// with the next picture of the other, one frame a picture.
+#include "animation/in_between_maker.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "animation/foldertrio.h"
+#include "animation/inbetweenrules.h"
+#include "animation/passblend.h"
+#include "controls/label3d.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+void selectRow(QListWidget* list, int row)
+{
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+}
+
+} // namespace
+
+void InBetweenMaker::SpeedButton5Click()
+{
+    if (platform::ui::isBusy())
+        return;
+    using platform::ui::Answer;
+    using platform::ui::Buttons;
+    const QString title = QStringLiteral("Transform All");
+    if (platform::ui::messageBox(this, QStringLiteral("Fill in frames between all the left side image files?"), title,
+                                 Buttons::OkCancel)
+        != Answer::Ok)
+        return;
+    if (platform::ui::messageBox(this, QStringLiteral("OK"), title, Buttons::OkCancel) != Answer::Ok)
+        return;
+    const platform::ui::BusyGuard busy;
+    Dotransformation();
+}
+
+void InBetweenMaker::Dotransformation()
+{
+    right_->setDirectory(left_->directory());
+    left_->rereadFiles();
+    const QStringList files = left_->filePaths();
+    // A stop left ticked by an earlier run or the preview must not end this one
+    // before it starts.
+    stop->setChecked(false);
+    // The frames are numbered on from the counter across all the pairs.
+    for (int i = 0; i + 1 < files.size(); ++i) {
+        selectRow(FileListBox1, i);
+        selectRow(FileListBox2, i + 1);
+        if (!loadSide(Side::From, files[i]) || !loadSide(Side::Into, files[i + 1]))
+            return;
+        if (stop->isChecked() || !TransformPair())
+            return;
+    }
+}
+
+bool InBetweenMaker::TransformPair()
+{
+    return startRun(1);
+}
+
+void InBetweenMaker::Button2Click() { doMoving(Side::From); }
+void InBetweenMaker::Button3Click() { doMoving(Side::Into); }
+
+// moving: the side whose list gives picture i of each pass (the left list for
+// "Left All Moving Right Single"); the other list gives picture i + 1.
+void InBetweenMaker::doMoving(Side moving)
+{
+    if (platform::ui::isBusy())
+        return;
+    const platform::ui::BusyGuard busy;
+    FolderTrio* many = moving == Side::From ? left_ : right_;
+    FolderTrio* single = moving == Side::From ? right_ : left_;
+    QListWidget* manyList = moving == Side::From ? FileListBox1 : FileListBox2;
+    QListWidget* singleList = moving == Side::From ? FileListBox2 : FileListBox1;
+    many->rereadFiles();
+    single->rereadFiles();
+    const QStringList movingFiles = many->filePaths(), singleFiles = single->filePaths();
+    const int count = int(movingFiles.size());
+    if (count < 1)
+        return;
+    const int passes = inbetween::movingPasses(count, int(singleFiles.size()));
+    sbut->show();
+    stop->setChecked(false);
+    transkind = 1;
+    const int counter = SpinEdit3->value();
+    if (checkRun(counter, counter + passes - 1)) {
+        label5->setCaption(framePath(SpinEdit3->value()));
+        framesbetween = count;
+        for (int i = 0; i < passes; ++i) {
+            selectRow(manyList, i);
+            selectRow(singleList, i + 1);
+            if (!loadSide(Side::From, movingFiles[i]) || !loadSide(Side::Into, singleFiles[i + 1]))
+                break;
+            if (stop->isChecked() || !blendPass(i, count))
+                break;
+        }
+    }
+    ProgressBar1->setValue(0);
+    target_->rereadFiles();
+}
+
+bool InBetweenMaker::blendPass(int i, int count)
+{
+    const QImage frame = inbetween::passBlend(Image1->bitmap(), Image3->bitmap(), i, count,
+                                              [this](int row, int rows) { atRow(row, rows); });
+    return saveTargetFrame(frame, platform::StretchMode::BlackOnWhite);
+}

@@ -1,0 +1,27 @@
+// The movie window of the media player: the movie's picture fills its panel.
+// Closing it lets the picture go and stops the player.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+
+class MovieWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MovieWindow(QWidget* parent = nullptr);
+
+    QFrame* Panel1 = nullptr;
+
+    // Puts the player's picture into Panel1, where a layout keeps it fitted.
+    void placeVideo(QWidget* video);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void askForRefit();
+    void Panel1Click();
+};

@@ -1,0 +1,56 @@
+#include "animation/preview_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "animation/animation_manager.h"
+#include "app/windows.h"
+#include "platform/imagecontrol.h"
+#include "platform/screenplace.h"
+
+PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("previewWindow"));
+    setWindowTitle(QStringLiteral("Preview"));
+    Image1 = new platform::ImageControl(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setStretch(true);
+    Image1->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Image1);
+    resize(273, 254);
+    platform::setStayOnTop(this);
+    move(0, 0);
+}
+
+void PreviewWindow::setClientSize(int width, int height)
+{
+    resize(std::max(width, 1), std::max(height, 1));
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event)
+{
+    if (animationManager)
+        animationManager->BitBtn11Click();
+    QWidget::closeEvent(event);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Image1Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewWindow::Image1Click()
+{
+    if (animationManager)
+        animationManager->BitBtn11Click();
+    close();
+}

@@ -1,0 +1,41 @@
+#include "app/clipboard_unavailable_dialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ClipboardUnavailableDialog::ClipboardUnavailableDialog(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("clipboardUnavailableDialog"));
+    setWindowTitle(QStringLiteral("Clipboard unavailable"));
+    resize(360, 160);
+
+    Label1 = new QLabel(QStringLiteral("Clipboard in use or Clipboard Format Not availilable"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    freeButton = new QPushButton(QStringLiteral("Try and Free it"), this);
+    freeButton->setObjectName(QStringLiteral("freeButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(freeButton, &QPushButton::clicked, this, &ClipboardUnavailableDialog::freeClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(freeButton);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+}
+
+void ClipboardUnavailableDialog::freeClick()
+{
+    // Qt holds the system clipboard open only for the length of each call,
+    // so emptying it is all there is to free.
+    QGuiApplication::clipboard()->clear();
+}

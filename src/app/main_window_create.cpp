@@ -1,0 +1,190 @@
+// The main window's creation, page reset, first show and opening animation.
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QShowEvent>
+
+#include "animation/animation_manager.h"
+#include "app/buttonicons.h"
+#include "app/mainwindowplacement.h"
+#include "app/preferences_window.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "browser/startpage.h"
+#include "paint/segmorph_about_box.h"
+#include "platform/imagecontrol.h"
+#include "platform/linelistbox.h"
+#include "platform/programfolder.h"
+#include "platform/radiogroup.h"
+#include "platform/richtext/richedit.h"
+#include "platform/screenplace.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    buildFrame();
+    applyIcons(this);
+    // The tool panes' hints show while the Tools window has the focus too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    connectPageCommands();
+    connectClipCommands();
+    addCloseQuery([this] { return CheckFileSave(); });
+    addCloseQuery([this] { return CheckHTMLSave(); });
+    addCloseQuery([this] { return checktosave(); });
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::FormCreate()
+{
+    resize(600, 590);
+    platform::centreOnScreen(this);
+    pathname1->setText(platform::programFolder());
+    tempdir1->setText(pathname1->text());
+    QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
+    dostart();
+    loadcolors();
+    setupRichTextPane();
+    firstshow = true;
+}
+
+void MainWindow::dostart()
+{
+    pagemodified = false;
+    clpnumber = 1;
+    const QRect start = mainWindowStartRect(platform::screenSize());
+    move(start.topLeft());
+    // Never smaller than the controls need, as far as the screen allows.
+    resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
+    setWindowTitle(QStringLiteral("TEMP.BMP"));
+    pagesready = true;
+    PageControl1->setCurrentWidget(TabSheet5);
+    initpages();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void MainWindow::FormShow()
+{
+    setAcceptDrops(true);
+    if (firstshow)
+        firstShowSequence();
+}
+
+void MainWindow::firstShowSequence()
+{
+    const QString bin = platform::programFolder() + QStringLiteral("bin/");
+    startHtmlEditor();
+    if (preferencesWindow->chktexthint->isChecked()) {
+        const QString hint = bin + QStringLiteral("texthint.rtf");
+        if (QFileInfo::exists(hint))
+            Editor->loadFromFile(hint);
+        Editor->document()->setModified(false);
+        SetModified(false);
+    }
+    if (preferencesWindow->Checkcowboy->isChecked())
+        doopeninganim();
+    applyColourTheme();
+    const QString logo = bin + QStringLiteral("stamplogo.bmp");
+    if (QFileInfo::exists(logo)) {
+        const QImage image(logo);
+        if (!image.isNull())
+            segmorphAboutBox->Image1->setBitmap(image);
+    }
+    do_toolpalettes();
+    fillHelpList();
+    showUtilityGlyphs();
+    startImageBrowser();
+    firstshow = false;
+}
+
+bool MainWindow::doopeninganim()
+{
+    const QString splash = platform::programFolder() + QStringLiteral("bin/splash.gif");
+    if (!QFileInfo::exists(splash))
+        return false;
+    Image5->loadGif(splash);
+    return true;
+}
+
+namespace {
+
+void setPanelColour(QWidget* panel, const QColor& colour)
+{
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, colour);
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void MainWindow::applyColourTheme()
+{
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    setPanelColour(imageBrowser->Panel4, buttonFace);
+    setPanelColour(imageBrowser->Panel5, buttonFace);
+
+    QString banner;
+    QColor colour;
+    switch (preferencesWindow->RadioGroup2->itemIndex()) {
+    case PreferencesWindow::ThemeXp:
+        banner = QStringLiteral("bin/paneltopblue.bmp");
+        colour = QColor(166, 202, 240);
+        break;
+    case PreferencesWindow::ThemeClassic:
+        banner = QStringLiteral("bin/paneltopgreen.bmp");
+        colour = QColor(192, 220, 192);
+        break;
+    default:
+        return;
+    }
+    const QString path = platform::programFolder() + banner;
+    if (!QFileInfo::exists(path))
+        return;
+    const QImage picture(path);
+    if (picture.isNull())
+        return;
+    Image14->setBitmap(picture);
+    imageBrowser->Image2->setBitmap(picture);
+    Image14->repaint();
+    imageBrowser->Image2->repaint();
+    platform::ui::letRun();
+    setPanelColour(imageBrowser->Panel4, colour);
+    setPanelColour(imageBrowser->Panel5, colour);
+    platform::ui::letRun();
+}
+
+// The start page comes from "bin/psttrt.fle"; without that file the default
+// is used and written there, so the user has a file to edit.
+void MainWindow::startImageBrowser()
+{
+    imageBrowser->startpage = defaultStartAddress();
+    const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
+    platform::LineListBox* buffer = animationManager->ListBox2;
+    buffer->clear();
+    if (QFileInfo::exists(file)) {
+        if (buffer->loadFromFile(file) && buffer->count() >= 1)
+            imageBrowser->startpage = buffer->item(0)->text();
+    } else {
+        buffer->addLine(imageBrowser->startpage);
+        if (QString reason; !buffer->saveToFile(file, &reason))
+            platform::ui::showCannotCreate(this, file, reason);
+    }
+    buffer->clear();
+    imageBrowser->startbrow();
+}

@@ -1,0 +1,246 @@
+// The commands that replace or save the whole page: Open, a dropped file,
+// Browse Images, New page, Save and Save As.
+#include "app/main_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/new_image_size_dialog.h"
+#include "app/pagesavename.h"
+#include "app/preferences_window.h"
+#include "app/saveaswrite.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "controls/zoomimage.h"
+#include "paint/tools_window.h"
+#include "paint/pagetools.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/filebytes.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/raster/bitmap.h"
+#include "platform/startfolder.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QString upperExtension(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
+}
+
+// The size a JPEG's header gives; empty for any other file, and for one the
+// picture service would refuse anyway.
+QSize jpegFileSize(const QString& name)
+{
+    const QString ext = upperExtension(name);
+    QByteArray bytes;
+    if ((ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) ||
+        !platform::readWholeFile(name, &bytes, nullptr) || !platform::jpegClaimFitsData(bytes, nullptr))
+        return {};
+    return platform::jpegSize(bytes);
+}
+
+// What the picture buffer holds, as a plain bitmap for the page.
+QImage bufferBitmap()
+{
+    if (imageBrowser->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
+        imageBrowser->cnvtbit();
+    return imageBrowser->Image1->bitmap().copy();
+}
+
+// The picture file into the picture buffer. The buffer names the files it
+// cannot open and the damaged GIFs itself; any other damaged picture would
+// leave the buffer empty without a word, so the user is told here.
+bool openIntoBuffer(QWidget* parent, const QString& name)
+{
+    if (imageBrowser->openthefile(name))
+        return true;
+    if (upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
+        platform::ui::messageBox(parent,
+                                 QObject::tr("Cannot open file \"%1\". The picture in it is damaged; "
+                                             "the page is unchanged.")
+                                     .arg(QDir::toNativeSeparators(name)),
+                                 QObject::tr("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    return false;
+}
+
+} // namespace
+
+bool MainWindow::opdlg()
+{
+    const QString name = platform::ui::getOpenFileName(
+        this, QString(), QString(),
+        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    if (name.isEmpty())
+        return false;
+    const QString ext = upperExtension(name);
+    if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
+        imageBrowser->Scale->setCurrentIndex(0);
+    static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
+    if (!readable.contains(ext))
+        return false;
+    // Asked before the read: a Save As from the question fills the picture
+    // buffer with the page.
+    if (!checktosave())
+        return false;
+    // A JPEG the page will refuse is read only at the browser's reduced
+    // scale, not first at full size as well.
+    if (ImageBrowser::tooLargeForPage(jpegFileSize(name))) {
+        imageBrowser->refuseForPage(name);
+        return false;
+    }
+    if (!openIntoBuffer(this, name))
+        return false;
+    // The browser's hand-over keeps its size limit for every way in.
+    return imageBrowser->loadpic();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString name = urls.first().toLocalFile();
+    const QString ext = upperExtension(name);
+    if (ext != QLatin1String(".JPG") && ext != QLatin1String(".BMP"))
+        return;
+    if (!checktosave())
+        return;
+    // An unreadable file leaves the page as it was rather than blank.
+    if (!openIntoBuffer(this, name))
+        return;
+    const QImage picture = bufferBitmap();
+    if (picture.isNull())
+        return;
+    ptbox1->setBitmap(picture);
+    setWindowTitle(QStringLiteral("temp.bmp"));
+    initpages();
+}
+
+void MainWindow::opeImfile()
+{
+    normalCursor();
+    if (pagemodified && !checktosave())
+        return;
+    imageBrowser->show();
+    platform::ui::letRun();
+}
+
+namespace {
+
+// The page made a fresh white width x height bitmap with the zoom reset.
+void makeNewPage(MainWindow* main, int width, int height)
+{
+    main->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    main->ptbox1->setBitmap(platform::makeBitmap(width, height));
+    main->ptbox1->setGeometry(10, 10, width, height);
+    main->zm1->setZoomValue(100);
+    main->zoomview = false;
+    main->zm1spin->setValue(100);
+    toolsWindow->penwidth = toolsWindow->SpinEdit1->value();
+    main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
+    main->zm1->show();
+    main->initpages();
+    main->ptbox1->show();
+    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->zmbuton->setEnabled(true);
+    main->undoptb1->setEnabled(true);
+    main->redoptb1->setEnabled(true);
+}
+
+bool readyForNewPage(MainWindow* main)
+{
+    normalCursor();
+    if (main->pagemodified && !main->checktosave())
+        return false;
+    main->zoomview = false;
+    main->zm1->hide();
+    return true;
+}
+
+} // namespace
+
+void MainWindow::opeImNew()
+{
+    if (!readyForNewPage(this))
+        return;
+    if (newImageSizeDialog->exec() != QDialog::Accepted)
+        return;
+    const int width = std::clamp(newImageSizeDialog->SpinEdit1->value(), 10, 4000);
+    const int height = std::clamp(newImageSizeDialog->SpinEdit2->value(), 10, 4000);
+    makeNewPage(this, width, height);
+}
+
+void MainWindow::NewStandardPage()
+{
+    if (readyForNewPage(this))
+        makeNewPage(this, 850, 1100);
+}
+
+void MainWindow::SaveImage1Click()
+{
+    // The messages name the whole path: the user has to find the file.
+    const QString name = QDir::toNativeSeparators(
+        QDir(platform::userStartFolder()).absoluteFilePath(plainSaveName(windowTitle())));
+    // A failed write must not be reported as saved: the page stays modified.
+    if (platform::CodecResult result; !platform::writeBmp(ptbox1->bitmap(), name, &result)) {
+        platform::ui::showCannotCreate(this, name, result.message);
+        return;
+    }
+    pagemodified = false;
+    platform::ui::messageBox(this, QStringLiteral("Saved as ") + name, QStringLiteral("Saved"));
+}
+
+bool MainWindow::domysave()
+{
+    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, QStringLiteral("Save Bitmap"), windowTitle(),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        pictureSaveOptions(false));
+    normalCursor();
+    if (chosen.isEmpty())
+        return false;
+    imageBrowser->Image1->setBitmap(ptbox1->bitmap().copy());
+    platform::ui::letRun();
+
+    // The question is about the name actually written, extension included.
+    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
+    if (!overwriteConfirmed(this, target.name))
+        return false;
+
+    if (!writeSaveAsTarget(this, target, ptbox1->bitmap()))
+        return false;
+    pagemodified = false;
+    setWindowTitle(target.name);
+    return true;
+}

@@ -1,0 +1,217 @@
+// The main menu. Entries whose commands are not wired here are connected by
+// the windows and commands that own them, found by their objectNames.
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+#include "animation/animation_manager.h"
+#include "animation/in_between_maker.h"
+#include "app/about_box.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/jpeg_quality_dialog.h"
+#include "app/information_dialog.h"
+#include "app/preferences_window.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "paint/capture_box.h"
+#include "paint/tools_window.h"
+#include "platform/linelistbox.h"
+#include "platform/programfolder.h"
+#include "platform/ui/menuitem.h"
+#include "scrambler/scrambler_window.h"
+
+namespace {
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* addCheckItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* action = addItem(menu, name, caption);
+    action->setCheckable(true);
+    return action;
+}
+
+} // namespace
+
+void MainWindow::buildMainMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+
+    QMenu* file = addMenu(MainMenu1, "FileMenu", "&File");
+    addItem(file, "NewImagePage1", "&New Image Page");
+    addItem(file, "OpenImageFile1", "&Open Image File ...");
+    addItem(file, "BrowseImages1", "&Browse Images");
+    addItem(file, "SaveImage1", "&Save Image");
+    addItem(file, "SaveImageAs1", "Save Image &As...");
+    on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::LoadBitmapPalette1Click);
+    on(addItem(file, "JPEGOptions1", "&JPEG Options"), [] { jpegQualityDialog->show(); });
+    on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::doprint);
+    on(addItem(file, "Preferences1", "P&references"), [] { preferencesWindow->show(); });
+    on(addItem(file, "Exit1", "E&xit"), &MainWindow::close);
+
+    QMenu* edit = addMenu(MainMenu1, "EditMenu", "&Edit");
+    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoptb1Click);
+    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoptb1Click);
+    ExtraClipboardHolders1 = addCheckItem(edit, "ExtraClipboardHolders1", " Extra Clipboard &Holders");
+    addItem(edit, "Cut1", "Cu&t");
+    addItem(edit, "Copy1", "&Copy");
+    addItem(edit, "Paste1", "&Paste");
+    addItem(edit, "GhostPaste1", "&Ghost Paste");
+    addItem(edit, "TextBlending1", "Disable/Enable Text Blending");
+    on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pbpastetobut1Click);
+    addItem(edit, "PasteFromFile1", "Paste &From File");
+    addItem(edit, "PasteAsNewPage1", "Paste as &New Page");
+    on(addItem(edit, "CaptureBox1", "Capture &Box"), [] { captureBox->show(); });
+
+    QMenu* image = addMenu(MainMenu1, "ImageMenu", "&Image");
+    addItem(image, "ResizeImage1", "&Resize Image");
+    addItem(image, "ResizeCanvas1", "Resize &Canvas");
+    addItem(image, "FlipVertical1", "&Flip vertical");
+    addItem(image, "MirrorHorizontal1", "&Mirror horizontal");
+    addItem(image, "Rotate90Degrees1", "Rotate 90 Degrees");
+
+    QMenu* tools = addMenu(MainMenu1, "ToolsMenu", "&Tools");
+    UpperToolbar1 = addCheckItem(tools, "UpperToolbar1", "Upper Toolba&r");
+    InnerToolbars1 = addCheckItem(tools, "InnerToolbars1", "Inner &Toolbars");
+    InnerColorbar1 = addCheckItem(tools, "InnerColorbar1", "Inner &Colorbar");
+    SidePanel1 = addCheckItem(tools, "SidePanel1", "&Side Panel");
+    TextPanel1 = addCheckItem(tools, "TextPanel1", "T&ext Panel");
+    TextEditor1 = addCheckItem(tools, "TextEditor1", "Text &Editor");
+    ToolPalette1 = addCheckItem(tools, "ToolPalette1", "Tool &Palette");
+    ImageEditor1 = addCheckItem(tools, "ImageEditor1", "&Image Editor");
+    on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::SaveConfiguration1Click);
+    const std::pair<QAction*, QWidget*> paneItems[] = {{UpperToolbar1, Panel3}, {InnerToolbars1, paneltools},
+                                                       {InnerColorbar1, panelcolor}, {SidePanel1, CoolBar1},
+                                                       {TextPanel1, paneltext}};
+    for (const auto& [action, pane] : paneItems)
+        connect(action, &QAction::toggled, pane, &QWidget::setVisible);
+    connect(TextEditor1, &QAction::triggered, this, [this] {
+        toggleTextArea();
+        TextEditor1->setChecked(!Panel22->isHidden());
+    });
+    connect(ToolPalette1, &QAction::triggered, this, [](bool checked) {
+        if (checked)
+            toolsWindow->show();
+        else if (toolsWindow->isVisible())
+            toolsWindow->hide();
+    });
+    connect(ImageEditor1, &QAction::triggered, this, [this] {
+        ScrollBox1->setVisible(ScrollBox1->isHidden());
+        paneltools->setVisible(!ScrollBox1->isHidden());
+        ImageEditor1->setChecked(!ScrollBox1->isHidden());
+    });
+    connect(tools, &QMenu::aboutToShow, this, &MainWindow::ToolsMenuShow);
+
+    TextMenu = addMenu(MainMenu1, "TextMenu", "Text");
+
+    QMenu* other = addMenu(MainMenu1, "OtherAreasMenu", "&Other Areas");
+    on(addItem(other, "AnimationManager1", "&Animation Manager - Previews"), [] { animationManager->show(); });
+    on(addItem(other, "ImageBrowser1", "&Image Browser"), [] { imageBrowser->show(); });
+    on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::AnimationCreation1Click);
+    on(addItem(other, "Segmorph1", "&Segmorph"), [] { inBetweenMaker->show(); });
+    on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [] { scramblerWindow->show(); });
+    addItem(other, "UsenetNews1", "Usenet News");
+
+    QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");
+    on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"), &MainWindow::ExampleMovieScript1Click);
+    on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &MainWindow::openMoviesPage);
+    on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), &MainWindow::openAnimationPage);
+
+    QMenu* addons = addMenu(MainMenu1, "AddonsMenu", "&Add ons");
+    utility1 = addItem(addons, "utility1", "Utility &1");
+    utility2 = addItem(addons, "utility2", "Utility &2");
+    utility3 = addItem(addons, "utility3", "Utility &3");
+    utility4 = addItem(addons, "utility4", "Utility &4");
+    QAction* const utilities[] = {utility1, utility2, utility3, utility4};
+    for (int k = 1; k <= 4; ++k)
+        on(utilities[k - 1], [this, k] { utilityClick(k); });
+    connect(addons, &QMenu::aboutToShow, this, &MainWindow::AddonsMenuShow);
+
+    QMenu* help = addMenu(MainMenu1, "HelpMenu", "&Help");
+    on(addItem(help, "HelpText1", "&Help Text"), [this] { dohelp(); });
+    on(addItem(help, "OnlineManual1", "&On-line Manual"), &MainWindow::openContentsPage);
+    on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &MainWindow::openContentsPage);
+    on(addItem(help, "About1", "&About"), [] { aboutBox->exec(); });
+
+    QMenu* window = addMenu(MainMenu1, "WindowMenu", "&Window");
+    on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::RollUp1Click);
+    on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::RollDown1Click);
+    on(addItem(window, "FreeTheClipboard1", "&Free the clipboard..."), [] { clipboardUnavailableDialog->show(); });
+    on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::NoneStayOnTop1Click);
+}
+
+void MainWindow::giveStandardKeys()
+{
+    // The keys a user of this desktop presses for these commands everywhere.
+    platform::ui::giveStandardKeys(MainMenu1, {
+                                                  {"NewImagePage1", QKeySequence::New},
+                                                  {"OpenImageFile1", QKeySequence::Open},
+                                                  {"SaveImage1", QKeySequence::Save},
+                                                  {"SaveImageAs1", QKeySequence::SaveAs},
+                                                  {"PrintOptions1", QKeySequence::Print},
+                                                  {"Undo1", QKeySequence::Undo},
+                                                  {"Redo1", QKeySequence::Redo},
+                                                  {"Cut1", QKeySequence::Cut},
+                                                  {"Copy1", QKeySequence::Copy},
+                                                  {"Paste1", QKeySequence::Paste},
+                                                  {"Exit1", QKeySequence::Quit},
+                                              });
+}
+
+void MainWindow::ToolsMenuShow()
+{
+    const std::pair<QAction*, bool> marks[] = {
+        {UpperToolbar1, !Panel3->isHidden()},   {InnerToolbars1, !paneltools->isHidden()},
+        {InnerColorbar1, !panelcolor->isHidden()}, {SidePanel1, !CoolBar1->isHidden()},
+        {TextPanel1, !paneltext->isHidden()},   {TextEditor1, !Panel22->isHidden()},
+        {ToolPalette1, toolsWindow->isVisible()},     {ImageEditor1, !ScrollBox1->isHidden()},
+    };
+    for (const auto& [action, on] : marks) {
+        // Setting a mark must not toggle its pane a second time.
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
+    }
+}
+
+void MainWindow::AddonsMenuShow()
+{
+    QAction* const utilities[] = {utility1, utility2, utility3, utility4};
+    const QString bin = platform::programFolder() + QStringLiteral("bin/");
+    for (int k = 0; k < 4; ++k)
+        utilities[k]->setEnabled(QFileInfo::exists(bin + QStringLiteral("link%1.txt").arg(k + 1)));
+}
+
+// Written in the order the first show reads the panes back.
+void MainWindow::SaveConfiguration1Click()
+{
+    ToolsMenuShow();
+    platform::LineListBox* buffer = animationManager->ListBox2;
+    buffer->clear();
+    for (const QAction* mark : {ToolPalette1, UpperToolbar1, InnerToolbars1, InnerColorbar1, SidePanel1,
+                                TextPanel1, TextEditor1, ImageEditor1})
+        buffer->addLine(mark->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
+    if (!buffer->saveToFile(file))
+        informationDialog->mbox(tr("Unable to write to file"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+    buffer->clear();
+}

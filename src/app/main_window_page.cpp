@@ -1,0 +1,151 @@
+// The image page: refit, one-level undo and redo, the save question, the
+// number check and the page's size in the status bar.
+#include "app/main_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/numbercheck.h"
+#include "app/pagename.h"
+#include "controls/zoomimage.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+bool MainWindow::initpages()
+{
+    if (!pagesready)
+        return false;
+    endZoomSpotOnNewPage();
+    const bool wasMaximised = isMaximized();
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+
+    // Shrinking the page first lets the scroll box forget the old extent.
+    ptbox1->setGeometry(10, 10, 10, 10);
+    refitScrollContent();
+    platform::ui::letRun();
+    ScrollBox1->update();
+
+    const QSize size = ptbox1->bitmap().size();
+    ptbox1->setGeometry(QRect(QPoint(10, 10), size));
+    clpmap1->resize(size);
+    zm1->setGeometry(ptbox1->geometry());
+    Image2->setGeometry(ptbox1->geometry());
+    zm1->setXCenter(size.width() / 2);
+    zm1->setYCenter(size.height() / 2);
+    refitScrollContent();
+    ScrollBox1->repaint();
+    platform::ui::letRun();
+
+    clpmap1->setBitmap(platform::makeBitmap(1, 1));
+    Image2->setBitmap(ptbox1->bitmap().copy());
+    if (Image2->bitmap().isNull() && !ptbox1->bitmap().isNull()) {
+        platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"),
+                                 platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+        return false;
+    }
+    undoptb1->setEnabled(true);
+    redoptb1->setEnabled(true);
+
+    zm1->setZoomValue(zm1spin->value());
+    // Every command that gives the page a new size refits it here.
+    showPageExtent();
+    if (wasMaximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+void MainWindow::takeUndoCopy(const QImage& copy)
+{
+    const QSize oldSize = ptbox1->bitmap().size();
+    ptbox1->setBitmap(copy);
+    pagemodified = true;
+    if (ptbox1->bitmap().size() == oldSize)
+        return;
+    // A copy of another size (from before a turn) needs the page refitted,
+    // but the refit must not take the snapshot that Undo and Redo swap with.
+    const QImage snapshot = Image2->bitmap();
+    initpages();
+    Image2->setBitmap(snapshot);
+}
+
+void MainWindow::undoptb1Click()
+{
+    redoptb1->setEnabled(true);
+    redo->setBitmap(ptbox1->bitmap());
+    takeUndoCopy(Image2->bitmap());
+}
+
+void MainWindow::redoptb1Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    takeUndoCopy(redo->bitmap());
+    redoptb1->setEnabled(false);
+    redo->setBitmap(ptbox1->bitmap());
+    undoptb1->setEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool MainWindow::checktosave()
+{
+    if (!pagemodified)
+        return true;
+    switch (platform::ui::confirm(this, tr("Save changes to %1?").arg(fileNamePart(windowTitle())))) {
+    case platform::ui::Answer::Yes:
+        // Going on after a save that did not happen would lose the page.
+        return domysave();
+    case platform::ui::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::checkspin(const QString& text, int& value, QString& normalised)
+{
+    const NumberCheck checked = checkNumberText(text);
+    value = checked.value;
+    normalised = checked.text;
+    if (checked.rejected)
+        platform::ui::letRun();
+}
+
+void MainWindow::donil(platform::ImageControl* image)
+{
+    image->setBitmap(platform::makeBitmap(10, 10));
+}
+
+void MainWindow::showPageSize()
+{
+    const QImage& page = ptbox1->bitmap();
+    pagesizepanel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
+}
+
+void MainWindow::showPageExtent()
+{
+    const QImage& page = ptbox1->bitmap();
+    if (!page.isNull())
+        pagesizepanel->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    showPageExtent();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StatusBar1 && event->type() == QEvent::Resize)
+        showPageSize();
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        Image14->resize(Panel3->size());
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,182 @@
+// The commands that reshape the whole page: paste as a new page, resize the
+// image or the canvas, flip, mirror and the turn by 90 degrees.
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryFile>
+
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/jpeg_quality_dialog.h"
+#include "app/pageops/pageops.h"
+#include "app/resize_dialog.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "paint/tools_window.h"
+#include "paint/pagecleanup.h"
+#include "paint/pagetools.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/ui/progressstepper.h"
+
+void MainWindow::PasteAsNewPage1Click()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    CoolBar1->show();
+    if (!checktosave())
+        return;
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    // Without a picture on the clipboard the page stays as it was.
+    if (!butpasteClick())
+        return;
+    ptbox1->setBitmap(clpmap1->bitmap().copy());
+    setWindowTitle(QStringLiteral("Temp.bmp"));
+    initpages();
+    toolsWindow->do_tool(5);
+    pagemodified = true;
+}
+
+namespace {
+
+bool askPageSize()
+{
+    resizeDialog->chkpic->setChecked(false);
+    resizeDialog->checknot->setChecked(true);
+    return resizeDialog->exec() == QDialog::Accepted;
+}
+
+QSize askedSize()
+{
+    return {std::max(10, resizeDialog->SpinEdit1->value()), std::max(10, resizeDialog->SpinEdit2->value())};
+}
+
+// The page shrunk by the JPEG decoder's scale: written at full quality and
+// read back at 1/scale, which averages the pixels as a plain stretch does
+// not. The picture buffer, its name and its decode scale are left as they were.
+// True when the page was replaced.
+bool shrinkThroughJpeg(MainWindow* main, int scale)
+{
+    QTemporaryFile temporary(main->tempdir1->text() + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
+    if (!temporary.open())
+        return false;
+    temporary.close();
+    const QImage storedBuffer = imageBrowser->Image1->bitmap();
+    const QString storedName = imageBrowser->curfile;
+    const QString storedCaption = imageBrowser->windowTitle();
+    const int storedScale = imageBrowser->Scale->currentIndex();
+    if (!main->saveJPG(temporary.fileName()))
+        return false;
+    imageBrowser->Scale->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
+    const bool read = imageBrowser->openthefile(temporary.fileName());
+    imageBrowser->curfile = storedName;
+    imageBrowser->setWindowTitle(storedCaption);
+    const QImage shrunk = imageBrowser->Image1->bitmap().copy();
+    imageBrowser->Image1->setBitmap(storedBuffer);
+    imageBrowser->Scale->setCurrentIndex(storedScale);
+    if (!read || shrunk.isNull())
+        return false;
+    main->ptbox1->setBitmap(shrunk);
+    cleanoffwhite(8);
+    return true;
+}
+
+} // namespace
+
+void MainWindow::ResizeImage1Click()
+{
+    if (askPageSize())
+        resize_it();
+}
+
+void MainWindow::resize_it()
+{
+    const QSize size = askedSize();
+    bool changed = false;
+    if (resizeDialog->RadioGroup2->itemIndex() == 0) {
+        const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
+        if (scale != 0) {
+            jpegQualityDialog->TrackBar1->setValue(100);
+            changed = shrinkThroughJpeg(this, scale);
+        }
+    }
+    jpegQualityDialog->TrackBar1->setValue(100);
+    if (ptbox1->bitmap().size() != size) {
+        ptbox1->setBitmap(pageops::stretched(ptbox1->bitmap(), size));
+        ptbox1->resize(size);
+        resizeDialog->resized = 1;
+        changed = true;
+    }
+    if (changed)
+        pagemodified = true;
+    initpages();
+}
+
+void MainWindow::ResizeCanvas1Click()
+{
+    toolsWindow->do_tool(5);
+    if (!askPageSize())
+        return;
+    const QRgb newArea = platform::toQRgb(pagetools->canvas.brushColor());
+    ptbox1->setBitmap(pageops::canvasResized(ptbox1->bitmap(), askedSize(), newArea));
+    pagemodified = true;
+    initpages();
+    Image2->setBitmap(ptbox1->bitmap().copy());
+}
+
+namespace {
+
+// The undo snapshot keeps the page as it was, so Undo brings it back.
+void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops::RowHook&))
+{
+    const QImage page = main->ptbox1->bitmap();
+    if (page.height() < 1)
+        return;
+    main->Image2->setBitmap(page);
+    QImage result;
+    {
+        platform::ui::ProgressStepper progress(main->bg1, page.height());
+        result = rework(page, [&progress](int y) { progress.row(y); });
+    }
+    main->ptbox1->setBitmap(result);
+    main->pagemodified = true;
+}
+
+} // namespace
+
+void MainWindow::FlipVertical1Click()
+{
+    reworkRows(this, &pageops::flipped);
+}
+
+void MainWindow::MirrorHorizontal1Click()
+{
+    reworkRows(this, &pageops::mirrored);
+}
+
+void MainWindow::Rotate90Degrees1Click()
+{
+    const QImage before = ptbox1->bitmap();
+    QImage turned;
+    {
+        platform::ui::ProgressStepper progress(bg1, before.width());
+        turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
+    }
+    ptbox1->setBitmap(turned);
+    ptbox1->resize(turned.size());
+    initpages();
+    // Undo goes back to the page as it was before the turn.
+    Image2->setBitmap(before);
+    pagemodified = true;
+}

@@ -1,0 +1,66 @@
+// Paste to file: the clipboard's picture written straight to a file, without
+// touching the page.
+#include "app/main_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QToolButton>
+
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/information_dialog.h"
+#include "app/preferences_window.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+
+namespace {
+
+QImage clipboardBitmap()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return QImage();
+    return qvariant_cast<QImage>(data->imageData());
+}
+
+} // namespace
+
+void MainWindow::pbpastetobut1Click()
+{
+    const QImage clip = clipboardBitmap();
+    if (clip.isNull()) {
+        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->show();
+        return;
+    }
+    clpmap1->setBitmap(clip);
+    pbpastetobut1->setEnabled(true);
+    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        pictureSaveOptions(true));
+    if (chosen.isEmpty())
+        return;
+    imageBrowser->Image1->setBitmap(clpmap1->bitmap());
+    platform::ui::letRun();
+    const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
+    if (target.extension == QLatin1String(".JPG")) {
+        imageBrowser->saveasjpg(target.name);
+        return;
+    }
+    if (target.extension == QLatin1String(".GIF")) {
+        imageBrowser->saveasgif(target.name);
+        return;
+    }
+    if (!platform::writeBmp(clpmap1->bitmap(), target.name))
+        informationDialog->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+}

@@ -1,0 +1,14 @@
+// The hand-over of the page to the print previewer.
+#include "app/main_window.h"
+#include "app/print_previewer.h"
+#include "app/windows.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+
+void MainWindow::doprint()
+{
+    // Long work may be running on the previewer's picture.
+    if (platform::ui::isBusy())
+        return;
+    printPreviewer->handOver(ptbox1->bitmap());
+}

@@ -1,0 +1,111 @@
+// The side panel's own buttons, the paste panel's pages and the text-area
+// toggles.
+#include "app/main_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "app/framebuilding.h"
+#include "app/windows.h"
+#include "paint/tools_window.h"
+#include "paint/selected_colors_window.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/ui/letrun.h"
+
+void MainWindow::buildSidePanelControls()
+{
+    auto* column = static_cast<QVBoxLayout*>(Panel1->layout());
+    QFont small = font();
+    small.setPointSize(7);
+    const auto sideButton = [&](const char* name, const char* caption) {
+        QToolButton* button = speedButton(Panel1, name, QString::fromLatin1(caption), QString::fromLatin1(caption));
+        button->setFont(small);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        column->addWidget(button);
+        return button;
+    };
+    SpeedButton9 = sideButton("SpeedButton9", "Capture colors");
+    butpfrm = sideButton("butpfrm", "Color Display");
+    SpeedButton71 = sideButton("SpeedButton71", "Toggle Aa");
+    SpeedButton71->setCheckable(true);
+    SpeedButton78 = sideButton("SpeedButton78", "Aa Up Down");
+
+    panco1 = panel(Panel1, "panco1");
+    panco1->setMinimumHeight(60);
+    column->addWidget(panco1);
+
+    pastepanel1 = panel(Panel1, "pastepanel1");
+    auto* paste = new QVBoxLayout(pastepanel1);
+    paste->setContentsMargins(1, 1, 1, 1);
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0); // three page buttons share the band's width
+    SpeedButton28 = speedButton(pastepanel1, "SpeedButton28", QStringLiteral("1"));
+    SpeedButton30 = speedButton(pastepanel1, "SpeedButton30", QStringLiteral("2"));
+    SpeedButton13 = speedButton(pastepanel1, "SpeedButton13", QStringLiteral("3"));
+    auto* group = new QButtonGroup(pastepanel1);
+    for (QToolButton* page : {SpeedButton28, SpeedButton30, SpeedButton13}) {
+        page->setCheckable(true);
+        group->addButton(page);
+        pages->addWidget(page);
+    }
+    SpeedButton28->setChecked(true);
+    paste->addLayout(pages);
+    ppanel = panel(pastepanel1, "ppanel");
+    auto* moveAndSize = new QVBoxLayout(ppanel);
+    moveAndSize->setContentsMargins(1, 1, 1, 1);
+    SpeedButton1 = speedButton(ppanel, "SpeedButton1", QStringLiteral("Initial Size"),
+                               QStringLiteral("Original size and shape"));
+    SpeedButton1->setFont(small);
+    moveAndSize->addWidget(SpeedButton1);
+    paste->addWidget(ppanel);
+    ppanel2 = panel(pastepanel1, "ppanel2");
+    ppanel2->hide();
+    paste->addWidget(ppanel2);
+    pastepanel1->hide();
+    column->addWidget(pastepanel1);
+
+    panelclip = panel(Panel1, "panelclip");
+    panelclip->hide();
+    column->addWidget(panelclip);
+
+    copcolors = platform::ui::named(new QCheckBox(Panel1), "copcolors");
+    copcolors->hide();
+    connect(SpeedButton9, &QToolButton::clicked, this, [] {
+        mainWindow->copcolors->setChecked(true);
+        toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
+    });
+    connect(butpfrm, &QToolButton::clicked, this, [] { selectedColors->show(); });
+    connect(SpeedButton71, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
+    connect(SpeedButton78, &QToolButton::clicked, this, &MainWindow::SpeedButton78Click);
+    connect(SpeedButton28, &QToolButton::clicked, this, [this] { showPastePage(ppanel); });
+    connect(SpeedButton30, &QToolButton::clicked, this, [this] { showPastePage(ppanel2); });
+    connect(SpeedButton13, &QToolButton::clicked, this, &MainWindow::SpeedButton13Click);
+}
+
+void MainWindow::showPastePage(QFrame* page)
+{
+    for (QFrame* other : {ppanel, ppanel2, panco1, panelclip})
+        other->setVisible(other == page);
+}
+
+// The splitter's handle comes and goes with the pane it separates, and the
+// colour bar keeps its place below, so only the pane itself changes.
+void MainWindow::toggleTextArea()
+{
+    Panel22->setVisible(Panel22->isHidden());
+    SpeedButton71->setChecked(Panel22->isHidden());
+    if (!Panel22->isHidden())
+        platform::ui::letRun();
+}
+
+void MainWindow::SpeedButton78Click()
+{
+    QList<int> sizes = Splitter1->sizes();
+    const int total = sizes[0] + sizes[1];
+    sizes[1] = sizes[1] > 98 ? 98 : 500;
+    sizes[0] = std::max(0, total - sizes[1]);
+    Splitter1->setSizes(sizes);
+}

@@ -1,0 +1,31 @@
+// The desktop theme chosen in the Preferences window, applied while the
+// program runs.
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QFrame>
+
+#include "app/preferences_window.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+
+void MainWindow::applyDesktopTheme()
+{
+    if (preferencesWindow->RadioGroup2->itemIndex() != PreferencesWindow::ThemeStandard) {
+        applyColourTheme();
+        return;
+    }
+    Image14->clear();
+    imageBrowser->Image2->clear();
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    for (QFrame* panel : {imageBrowser->Panel4, imageBrowser->Panel5}) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, buttonFace);
+        panel->setPalette(p);
+        panel->setAutoFillBackground(true);
+    }
+    Image14->repaint();
+    imageBrowser->Image2->repaint();
+}

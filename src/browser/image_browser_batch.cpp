@@ -1,0 +1,126 @@
+// The batch commands: every picture of the batch list resized in turn, or
+// moved into another folder, optionally under the names of a numbered series.
+#include "browser/image_browser.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+
+#include "app/folder_chooser.h"
+#include "app/information_dialog.h"
+#include "app/windows.h"
+#include "browser/jpegpicture.h"
+#include "browser/picturefilenames.h"
+#include "browser/setnames.h"
+#include "platform/imagecontrol.h"
+#include "platform/movefile.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/progressstepper.h"
+
+namespace {
+
+// One step of the bar per entry.
+void startProgress(QProgressBar* bar, int entries)
+{
+    bar->setRange(0, qMax(1, entries));
+}
+
+QStringList batchEntries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+void ImageBrowser::BitBtn4Click()
+{
+    if (platform::ui::isBusy())
+        return;
+    const platform::ui::BusyGuard busy;
+    selectPictureView();
+    Image1->show();
+    const QStringList entries = batchEntries(Listbox4);
+    startProgress(ProgressBar1, int(entries.size()));
+    platform::ui::ProgressStepper progress(ProgressBar1, int(entries.size()), 0);
+    speedWanted_.reset();
+    for (int i = 0; i < entries.size(); ++i) {
+        progress.row(i);
+        const QString& file = entries[i];
+        // The next entry loads at 1:1 (the scale is set back after each one).
+        const QString nextExt = i + 1 < entries.size() ? upperExtension(entries[i + 1]) : QString();
+        if (nextExt == QLatin1String(".JPG") || nextExt == QLatin1String(".JPEG"))
+            decodeAhead_.start(entries[i + 1],
+                               jpegDecodeOptions(PixelFormat->currentIndex(), 0, ColorSpace->currentIndex(),
+                                                 Performance->currentIndex()),
+                               speedWanted_);
+        if (!QFileInfo(file).isFile() || !openthefile(file)) {
+            Image1->show();
+            continue;
+        }
+        if (upperExtension(file) == QLatin1String(".GIF")) {
+            informationDialog->mbox(QStringLiteral("Animated GIF must be stopped prior to resizing"),
+                            QStringLiteral("Only the first frame will be preserved in the new"),
+                            QStringLiteral("copy."), QStringLiteral("You cannot resize animated gifs in this program"),
+                            QStringLiteral("you need to resize the indivual bitmap frames."), InformationDialog::OkOnly);
+            SpeedButton38Click();
+        }
+        platform::ui::letRun();
+        if (!resizem())
+            break;
+        Scale->setCurrentIndex(0);
+        platform::ui::letRun();
+        Image1->show();
+    }
+    decodeAhead_.clear();
+}
+
+void ImageBrowser::BitBtn3Click()
+{
+    if (platform::ui::isBusy())
+        return;
+    const platform::ui::BusyGuard busy;
+    if (informationDialog->mbox(QStringLiteral("Select a target folder and if you"),
+                        QStringLiteral("choose to name the files, they will be"),
+                        QStringLiteral("named and numered according to what"), QStringLiteral("you enter there."),
+                        QString(), InformationDialog::YesNo)
+        != 0)
+        return;
+    const QStringList entries = batchEntries(Listbox4);
+    folderChooser->Edit1->clear();
+    folderChooser->SpinEdit1->setValue(1);
+    folderChooser->SpinEdit2->setValue(int(entries.size()));
+    folderChooser->exec();
+    const QString folder = folderChooser->Label1->text();
+    if (folder.isEmpty())
+        return;
+    const QString series = folderChooser->Edit1->text();
+    if (!safeSetName(series)) {
+        informationDialog->mbox(QStringLiteral("The name of the series may not hold \"/\" or \"\\\","),
+                        QStringLiteral("nor be \".\" or \"..\"."), QStringLiteral("No file was moved."), QString(),
+                        QString(), InformationDialog::OkOnly);
+        return;
+    }
+    const QStringList targets =
+        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->SpinEdit1->value());
+    bool failed = false;
+    {
+        startProgress(ProgressBar1, int(entries.size()));
+        platform::ui::ProgressStepper progress(ProgressBar1, int(entries.size()), 0);
+        for (int i = 0; i < entries.size(); ++i) {
+            progress.row(i);
+            if (!QFileInfo(entries[i]).isFile())
+                continue;
+            if (platform::moveFileNoReplace(entries[i], targets[i]) != platform::MoveResult::Moved)
+                failed = true;
+        }
+    }
+    if (failed)
+        informationDialog->mbox(QStringLiteral("One or more of the files"), QStringLiteral("could not be moved"), QString(),
+                        QString(), QString(), InformationDialog::OkOnly);
+}

@@ -1,0 +1,148 @@
+// Handing the browser's picture to the image page and to the frame creator.
+#include "browser/image_browser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "animation/framename.h"
+#include "animation/frame_creator.h"
+#include "app/information_dialog.h"
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "browser/addressbox.h"
+#include "browser/picturefilenames.h"
+#include "platform/imagecontrol.h"
+
+bool ImageBrowser::tooLargeForPage(QSize size)
+{
+    return size.width() > kPageLimit || size.height() > kPageLimit;
+}
+
+void ImageBrowser::showTooLargeForPage()
+{
+    informationDialog->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
+                    QStringLiteral("You will need to reduce the image size first"),
+                    QStringLiteral("The system will not allocate that much memory"),
+                    QStringLiteral("to this computer program. Use the file browser"),
+                    QStringLiteral("and then reduce the image first"), InformationDialog::OkOnly);
+}
+
+namespace {
+
+bool tooLarge(QSize size)
+{
+    return ImageBrowser::tooLargeForPage(size);
+}
+
+bool existingFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace
+
+void ImageBrowser::refuseForPage(const QString& file)
+{
+    showTooLargeForPage();
+    Panel11->hide();
+    Image1->show();
+    Scale->setCurrentIndex(2);
+    // Only a JPEG reads smaller at the new scale; any other picture is
+    // already in the buffer as the reload would leave it.
+    const QString ext = upperExtension(file);
+    if ((ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) && existingFile(file))
+        openthefile(file);
+    fitPicture();
+    thereisaproblemhere->setChecked(true);
+    show();
+}
+
+bool ImageBrowser::loadpic()
+{
+    if (tooLarge(Image1->bitmap().size())) {
+        refuseForPage(captionFile());
+        return false;
+    }
+    if (urlpicture) {
+        urlpicture = 0;
+        for (const QString& candidate : {addressFile(edit1->text()), captionFile(), Label1->text()}) {
+            if (existingFile(candidate)) {
+                openthefile(candidate);
+                break;
+            }
+        }
+    }
+    mainWindow->ScrollBox1->horizontalScrollBar()->setValue(0);
+    mainWindow->ScrollBox1->verticalScrollBar()->setValue(0);
+    if (Image1->pictureKind() == platform::ImageControl::PictureKind::Empty || Image1->bitmap().isNull()) {
+        informationDialog->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+        return false;
+    }
+    // The caption names the picture handed over; curfile can still name an
+    // earlier one (a clip of the web view leaves it), and the page's Save
+    // would then write over that file's name.
+    const QString name = windowTitle();
+    mainWindow->ptbox1->setBitmap(pictureBitmap().copy());
+    mainWindow->pagesready = true;
+    mainWindow->initpages();
+    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->setWindowTitle(name);
+    if (!mainWindow->isVisible())
+        mainWindow->show();
+    return true;
+}
+
+void ImageBrowser::SpeedButton5Click()
+{
+    if (!loadpic())
+        return;
+    mainWindow->CoolBar1->show();
+    close();
+}
+
+void ImageBrowser::LoadintoPaintArea1Click()
+{
+    if (!SpeedButton5->isEnabled() && existingFile(captionFile()))
+        openthefile(captionFile());
+    SpeedButton5Click();
+}
+
+void ImageBrowser::LoadList1Click()
+{
+    if (mainWindow->opdlg())
+        selectPictureView();
+}
+
+void ImageBrowser::SpeedButton30Click()
+{
+    if (tooLarge(Image1->bitmap().size())) {
+        informationDialog->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(), QString(),
+                        QString(), InformationDialog::OkOnly);
+        return;
+    }
+    frameCreator->Image1->setBitmap(pictureBitmap().copy());
+    const QString file = captionFile();
+    if (existingFile(file)) {
+        const FramePath split = splitFramePath(file);
+        frameCreator->targetdir->setText(split.folder);
+        frameCreator->Edit3->setText(split.series);
+    }
+    frameCreator->show();
+    close();
+}
+
+void ImageBrowser::AnimationCreation1Click()
+{
+    frameCreator->Image1->setBitmap(pictureBitmap().copy());
+    frameCreator->show();
+    close();
+}

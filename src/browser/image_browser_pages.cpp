@@ -1,0 +1,169 @@
+// The pages the browser writes for a picture, and the commands they send
+// back through the status text.
+#include "browser/image_browser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/preferences_window.h"
+#include "app/windows.h"
+#include "browser/filemask.h"
+#include "browser/generatedpages.h"
+#include "browser/pagecommands.h"
+#include "platform/imagecontrol.h"
+#include "platform/localnames.h"
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+namespace {
+
+PageHint pageHint()
+{
+    return PageHint{preferencesWindow->chkshowhint->isChecked()};
+}
+
+} // namespace
+
+void ImageBrowser::trimPageList()
+{
+    if (ListBox3->count() > 100)
+        delete ListBox3->takeItem(0);
+}
+
+bool ImageBrowser::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)
+{
+    if (!platform::writeLines(path, lines, reason))
+        return false;
+    pageButtons_.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), pageButtonCommands(lines));
+    return true;
+}
+
+bool ImageBrowser::writePage(const QString& name, const QStringList& lines)
+{
+    Memo2->clear();
+    const QString page = platform::programFolder() + name;
+    if (!writeGeneratedPage(page, lines)) {
+        platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"));
+        return false;
+    }
+    WebBrowser1->navigate(page);
+    return true;
+}
+
+QStringList ImageBrowser::headerLines()
+{
+    const QString header = platform::programFolder() + QStringLiteral("Header.txt");
+    const std::optional<QStringList> lines = platform::readLines(header);
+    if (!lines)
+        platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(header),
+                                 QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
+    return lines.value_or(QStringList());
+}
+
+bool ImageBrowser::do_openweb(const QString& path)
+{
+    Panel11->show();
+    const bool named = !path.isEmpty();
+    const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
+    trimPageList();
+    if (platform::isLocalFile(file))
+        ListBox3->addItem(file);
+    edit1->setText(file);
+    setWindowTitle(file);
+    recordCaptionFile(file, file);
+    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewwidth, pageHint()));
+    Memo2->clear();
+    return true;
+}
+
+void ImageBrowser::doopenweb2by1(const QString& path, int factor)
+{
+    const bool named = !path.isEmpty();
+    const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
+    trimPageList();
+    if (QFileInfo(file).isFile())
+        ListBox3->addItem(file);
+    edit1->setText(file);
+    const QStringList header = headerLines();
+    if (header.isEmpty())
+        return;
+    writePage(QStringLiteral("imview2.html"), enlargedPageLines(header, file, named, factor, pageHint()));
+}
+
+void ImageBrowser::dogotofile(const QString& path)
+{
+    edit1->setText(path);
+    const QStringList header = headerLines();
+    if (header.isEmpty())
+        return;
+    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewwidth, pageHint()));
+}
+
+void ImageBrowser::WebBrowser1StatusTextChange(const QString& text, const QUrl& page)
+{
+    const PageCommand command = parsePageCommand(text);
+    if (command.key == PageCommandKey::None)
+        return;
+    // Only the program's own page on show gives orders, only those of its
+    // buttons, and only about pictures: any other page that writes the same
+    // text, a page on its way out or one still on its way in, is ignored.
+    if (page != WebBrowser1->committedLocation() || !isOwnPage(page, platform::programFolder()) ||
+        !pageButtons_.value(QDir::cleanPath(page.toLocalFile())).contains(text) || !isBrowserPicture(command.path))
+        return;
+    const QString& path = command.path;
+    const bool exists = platform::isLocalFile(path);
+    switch (command.key) {
+    case PageCommandKey::Half:
+        Label1->setText(path);
+        selectPictureView();
+        Scale->setCurrentIndex(1);
+        ScaleClick();
+        break;
+    case PageCommandKey::HalfBG:
+        selectPictureView();
+        if (exists)
+            openthefile(path);
+        Label1->setText(path);
+        Scalebg();
+        break;
+    case PageCommandKey::List:
+        Listbox4->addItem(path);
+        Listbox4->setCurrentText(path);
+        Listbox4->setCurrentIndex(Listbox4->count() - 1);
+        Label1->setText(path);
+        BitBtn3->setEnabled(true);
+        BitBtn4->setEnabled(true);
+        break;
+    case PageCommandKey::Show: {
+        selectPictureView();
+        if (!exists)
+            break;
+        const bool loaded = openthefile(path);
+        Label1->setText(path);
+        if (!loaded && Image1->pictureKind() != platform::ImageControl::PictureKind::Empty)
+            break;
+        if (loadpic())
+            close();
+        break;
+    }
+    case PageCommandKey::CropZoom:
+        selectPictureView();
+        if (exists)
+            openthefile(path);
+        Label1->setText(path);
+        zmchk2->setChecked(true);
+        break;
+    case PageCommandKey::None:
+        break;
+    }
+}

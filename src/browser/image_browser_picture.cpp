@@ -1,0 +1,287 @@
+// The picture view's commands: crop and zoom by drag, resize, save, copy,
+// paste onto the picture, and the clip of the web view.
+#include "browser/image_browser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "app/information_dialog.h"
+#include "app/resize_dialog.h"
+#include "app/saveaswrite.h"
+#include "app/windows.h"
+#include "browser/paste_positioner.h"
+#include "browser/pictureedits.h"
+#include "browser/pictureresize.h"
+#include "browser/picturefilenames.h"
+#include "browser/selectionframe.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
+#include "platform/radiogroup.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+using Kind = platform::ImageControl::PictureKind;
+
+QImage ImageBrowser::pictureBitmap()
+{
+    if (Image1->pictureKind() == Kind::Gif)
+        cnvtbit();
+    return Image1->bitmap();
+}
+
+void ImageBrowser::setPicture(const QImage& picture)
+{
+    Image1->setBitmap(picture);
+    fitPicture();
+}
+
+bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (addressBoxEvent(watched, event) || databaseEvent(watched, event))
+        return true;
+    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+        Label3Click();
+        return true;
+    }
+    if (watched != Image1)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pictureMousePress(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        pictureMouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        pictureMouseRelease(static_cast<QMouseEvent*>(event));
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void ImageBrowser::pictureMousePress(QMouseEvent* event)
+{
+    if (Timer1->isActive()) {
+        SpeedButton16Click(); // a click on a running show pauses it
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        return;
+    if (!zmchk1->isChecked() && !zmchk2->isChecked())
+        return;
+    boxstarted = 1;
+    dragStart_ = event->position().toPoint();
+    clpshape->setGeometry(QRect(dragStart_, QSize(2, 2)));
+    clpshape->show();
+    clpshape->raise();
+    boxdragging = 1;
+}
+
+void ImageBrowser::pictureMouseMove(QMouseEvent* event)
+{
+    const bool boxes = zmchk1->isChecked() || zmchk2->isChecked();
+    Image1->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+    if (!boxdragging)
+        return;
+    const QRect area = selectionArea(dragStart_, event->position().toPoint());
+    clpshape->setGeometry(area.isEmpty() ? QRect(area.topLeft(), QSize(2, 2)) : area);
+}
+
+void ImageBrowser::pictureMouseRelease(QMouseEvent* event)
+{
+    if (!boxdragging)
+        return;
+    boxstarted = 0;
+    boxdragging = 0;
+    const QRect area = selectionArea(dragStart_, event->position().toPoint());
+    clpshape->setGeometry(area);
+    finishSelection();
+}
+
+void ImageBrowser::finishSelection()
+{
+    const QRect selected = clpshape->geometry();
+    clpshape->setGeometry(QRect(selected.topLeft(), QSize(2, 2)));
+    if (!isSelectionWanted(selected) || (!zmchk1->isChecked() && !zmchk2->isChecked()))
+        return;
+    const QImage picture = pictureBitmap();
+    const QRect area = areaOnPicture(selected, picture.size());
+    if (area.isEmpty())
+        return;
+    setPicture(croppedPicture(picture, area, zmchk2->isChecked()));
+    if (croptoclipboard) {
+        QGuiApplication::clipboard()->setImage(Image1->bitmap());
+        croptoclipboard = 0;
+    }
+    Image1->update();
+}
+
+bool ImageBrowser::resizem()
+{
+    if (Image1->pictureKind() != Kind::Bitmap)
+        return true;
+    const bool checknotWas = resizeDialog->checknot->isChecked();
+    resizeDialog->checknot->setChecked(false);
+    resizeDialog->chkpic->setChecked(true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int answer = resizeDialog->exec();
+    resizeDialog->checknot->setChecked(checknotWas);
+    resizeDialog->chkpic->setChecked(false);
+    if (answer == QDialog::Accepted) {
+        const QSize wanted = resizeTarget(resizeDialog->SpinEdit1->value(), resizeDialog->SpinEdit2->value());
+        const auto reduction = Reduction(resizeDialog->RadioGroup2->itemIndex());
+        const int scale =
+            reduction == Reduction::BestQuality ? reductionScaleIndex(Image1->bitmap().size(), wanted) : 0;
+        const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
+        const platform::JpegDecodeOptions decode = jpegDecodeOptions(
+            PixelFormat->currentIndex(), scale, ColorSpace->currentIndex(), Performance->currentIndex());
+        platform::CodecResult result;
+        QImage resized;
+        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == Image1->bitmap().cacheKey() &&
+            decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options)) {
+            resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options, nullptr,
+                                       &decodeAhead_);
+            speedWanted_ = wanted;
+        }
+        if (resized.isNull())
+            resized = resizedPicture(Image1->bitmap(), wanted, reduction, temporary, decode, &result);
+        setPicture(resized);
+        if (!result.ok())
+            platform::ui::showCannotCreate(this, temporary, result.message);
+        else if (scale != 0)
+            Scale->setCurrentIndex(scale);
+        setWindowTitle(curfile);
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (answer != QDialog::Accepted)
+        return false;
+    if (informationDialog->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),
+                        InformationDialog::YesNo) == 0)
+        butsaveClick();
+    return true;
+}
+
+void ImageBrowser::butsaveClick()
+{
+    if (Image1->pictureKind() == Kind::Empty)
+        return;
+    const QString captionExt = upperExtension(windowTitle());
+    int filter = 1;
+    if (captionExt == QLatin1String(".JPG") || captionExt == QLatin1String(".JPEG"))
+        filter = 2;
+    else if (captionExt == QLatin1String(".GIF"))
+        filter = 3;
+    // The chosen filter's extension is added below, where the name is fixed up.
+    platform::ui::FileDialogOptions options;
+    options.confirmOverwrite = true;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, QString(), curfile, QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|GIF (*.gif)|*.gif"),
+        &filter, options);
+    if (chosen.isEmpty())
+        return;
+    QString name = chosen;
+    QString ext = upperExtension(name);
+    if (filter == 2 && ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
+        name += QStringLiteral(".jpg");
+    else if (filter == 3 && ext != QLatin1String(".GIF"))
+        name += QStringLiteral(".gif");
+    else if (filter == 1 && ext != QLatin1String(".BMP"))
+        name += QStringLiteral(".bmp");
+    // The dialog asked about the name as typed; a name that grew an
+    // extension is asked about here.
+    if (name != chosen && !overwriteConfirmed(this, name))
+        return;
+    ext = upperExtension(name);
+    const QImage picture = pictureBitmap();
+    if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) {
+        saveasjpg(name);
+    } else if (ext == QLatin1String(".GIF")) {
+        saveasgif(name);
+    } else {
+        platform::CodecResult result;
+        if (!platform::writeBmp(picture, name, &result)) {
+            platform::ui::showCannotCreate(this, name, result.message);
+            return;
+        }
+        curfile = name;
+        setWindowTitle(name);
+    }
+    setFileListFolder(fileListFolder());
+    update();
+}
+
+void ImageBrowser::SpeedButton10Click()
+{
+    if (Image1->pictureKind() == Kind::Empty)
+        return;
+    QGuiApplication::clipboard()->setImage(pictureBitmap());
+}
+
+void ImageBrowser::CopyImage1Click()
+{
+    Image1->update();
+    SpeedButton10Click();
+}
+
+void ImageBrowser::SpeedButton2Click()
+{
+    chkclip->setChecked(false);
+    const QImage clip = QGuiApplication::clipboard()->image();
+    if (clip.isNull()) {
+        informationDialog->mbox(QStringLiteral("Clipboard not available"), QString(), QString(), QString(), QString(),
+                        InformationDialog::OkOnly);
+        return;
+    }
+    clpmap1->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
+    clpmap1->setGeometry(QRect(QPoint(1, 1), clip.size()));
+    clpshape->setGeometry(QRect(QPoint(0, 0), clip.size() + QSize(4, 4)));
+    clpshape->show();
+    clpmap1->show();
+    clpmap1->raise();
+    clpshape->raise();
+    chkclip->setChecked(true);
+    pastePositioner->startPaste();
+}
+
+void ImageBrowser::PasteimageontoImage1Click()
+{
+    const QImage clip = QGuiApplication::clipboard()->image();
+    if (clip.isNull()) {
+        platform::ui::messageBox(this, QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
+        return;
+    }
+    clpmap1->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
+    pastePositioner->startPaste();
+}
+
+void ImageBrowser::C1Click()
+{
+    showMaximized();
+    platform::ui::letRun();
+    const QSize size = WebBrowser1->size();
+    const QRect grab(0, 10, size.width() - 30, size.height() - 10);
+    if (grab.width() <= 0 || grab.height() <= 0)
+        return;
+    // Every row of the grab is copied: the picture is exactly the grab's size.
+    setPicture(WebBrowser1->grab(grab).toImage().convertToFormat(QImage::Format_RGB32));
+    selectPictureView();
+    setWindowTitle(QStringLiteral("temp.bmp"));
+    cnvtbit();
+    if (loadpic())
+        close();
+}

@@ -1,0 +1,91 @@
+// The thumbnail pages of the selected files, written into the scratch folder
+// and shown in the web view.
+#include "browser/image_browser.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "app/preferences_window.h"
+#include "app/windows.h"
+#include "browser/thumbnailpages.h"
+#include "platform/programfolder.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/progressstepper.h"
+#include "platform/ui/waitcursor.h"
+#include "platform/webview.h"
+
+bool ImageBrowser::makethumbpages(bool selectall)
+{
+    if (platform::ui::isBusy())
+        return false;
+    if (selectall)
+        FileListBox1->selectAll();
+    platform::ui::letRun();
+    const QDir folder(fileListFolder_);
+    QStringList paths; // every entry, with the unselected ones empty
+    int selected = 0;
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        const QListWidgetItem* item = FileListBox1->item(i);
+        paths << (item->isSelected() ? QFileInfo(folder.filePath(item->text())).absoluteFilePath() : QString());
+        selected += item->isSelected() ? 1 : 0;
+    }
+    if (selected == 0)
+        return false;
+
+    const platform::ui::BusyGuard busy;
+    ProgressBar1->setRange(0, 100);
+    platform::ui::ProgressStepper progress(ProgressBar1, selected, 0);
+    const platform::ui::WaitCursor hourglass;
+    const QString pageFolder = platform::programFolder() + QStringLiteral("clpcache/");
+    QDir().mkpath(pageFolder);
+    const QStringList header = selected >= 28 ? headerLines() : QStringList();
+    if (selected >= 28 && header.isEmpty())
+        return true; // the missing header has been shown
+    ThumbnailPageBuilder pages(pageFolder, header, thumbwidth, PageHint{preferencesWindow->chkshowhint->isChecked()});
+
+    auto write = [&](int n, const QStringList& lines) {
+        const QString file = pageFolder + thumbnailPageName(n);
+        QString reason;
+        if (writeGeneratedPage(file, lines, &reason))
+            return true;
+        platform::ui::showCannotCreate(this, file, reason);
+        return false;
+    };
+    int done = 0;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (paths[i].isEmpty())
+            continue;
+        progress.row(done++);
+        const QString next = i + 1 < paths.size() ? paths[i + 1] : QString();
+        if (pages.add(paths[i], next)) {
+            if (!write(pages.pageNumber() - 1, pages.takePage()))
+                return true;
+            platform::ui::letRun();
+        }
+    }
+    if (!write(pages.pageNumber(), pages.finish()))
+        return true;
+    WebBrowser1->navigate(pageFolder + thumbnailPageName(1));
+    Memo2->clear();
+    return true;
+}
+
+void ImageBrowser::SpeedButton6Click()
+{
+    selectWebViewOnly();
+    makethumbpages(true);
+    Label3Click();
+}
+
+void ImageBrowser::Thumbnailselectedfiles1Click()
+{
+    Panel11->show();
+    selectWebViewOnly();
+    makethumbpages(false);
+}

@@ -1,0 +1,144 @@
+// What the browser does with the titles of the pages it shows, the home page
+// buttons and the update check.
+#include "browser/image_browser.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "animation/animation_manager.h"
+#include "app/information_dialog.h"
+#include "app/windows.h"
+#include "browser/titlecommands.h"
+#include "browser/webaddresses.h"
+#include "platform/linelistbox.h"
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+#include "platform/ui/messagebox.h"
+#include "platform/webview.h"
+
+namespace {
+
+QString startPageFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/psttrt.fle");
+}
+
+QString homePageFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/hmeste.fle");
+}
+
+void message(const QString& line)
+{
+    informationDialog->mbox(line, QString(), QString(), QString(), QString(), InformationDialog::OkOnly);
+}
+
+} // namespace
+
+bool ImageBrowser::saveLines(const QString& path, const QStringList& lines)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString reason;
+    if (platform::writeLines(path, lines, &reason))
+        return true;
+    platform::ui::showCannotCreate(this, path, reason);
+    return false;
+}
+
+void ImageBrowser::WebBrowser1TitleChange(const QString& title)
+{
+    if (title.size() < kLongTitle)
+        Label45->setText(title);
+    runTitleCommands(title);
+}
+
+void ImageBrowser::runTitleCommands(const QString& title)
+{
+    // The page that set the title is the one the view shows, not the one it
+    // may be loading: a page could otherwise name itself after a page of the
+    // maker's site that is on its way.
+    const QUrl page = WebBrowser1->committedLocation();
+    const QUrl ownPage = QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("imview.html"));
+    const QList<TitleAction> actions = titleActions(title, page, Label42->text(), ownPage, webAddresses());
+    for (const TitleAction& action : actions) {
+        switch (action.kind) {
+        case TitleActionKind::ShowWindow:
+            show();
+            raise();
+            break;
+        case TitleActionKind::Navigate:
+            Panel11->show();
+            gobrowser(action.address);
+            break;
+        case TitleActionKind::StoreStartPage: {
+            platform::LineListBox* buffer = animationManager->ListBox2;
+            buffer->clear();
+            buffer->addLine(action.address);
+            saveLines(startPageFile(), buffer->lines());
+            buffer->clear();
+            break;
+        }
+        case TitleActionKind::AddToBatchList:
+            Listbox4->addItem(edit1->text());
+            Listbox4->setCurrentIndex(Listbox4->count() - 1);
+            break;
+        case TitleActionKind::NoUpdate:
+            message(QStringLiteral("No update available"));
+            break;
+        }
+    }
+}
+
+void ImageBrowser::checkforupdate()
+{
+    Panel11->show();
+    updatepending = 1;
+    updateLimit_->start(webAddresses().updateLimitMs);
+    gobrowser(webAddresses().updatePage);
+}
+
+// The update page answers through its title; this only notices that it never
+// came: its load failed, or it did not finish in time.
+void ImageBrowser::WebBrowser1DownloadComplete(bool ok)
+{
+    if (!updatepending)
+        return;
+    updatepending = 0;
+    updateLimit_->stop();
+    if (!ok)
+        message(QStringLiteral("Not Online"));
+}
+
+void ImageBrowser::updateCheckTimedOut()
+{
+    if (!updatepending)
+        return;
+    updatepending = 0;
+    WebBrowser1->stop();
+    message(QStringLiteral("Not Online"));
+}
+
+void ImageBrowser::SpeedButton43Click()
+{
+    if (QFileInfo::exists(homePageFile()) && Memo1->loadFromFile(homePageFile()) && Memo1->count() >= 1)
+        homepage = Memo1->lines().constFirst();
+    Memo1->clear();
+    Panel11->show();
+    gobrowser(homepage);
+}
+
+void ImageBrowser::SpeedButton44Click()
+{
+    const QString address = edit1->text();
+    Memo1->clear();
+    Memo1->addLine(address);
+    const bool saved = saveLines(homePageFile(), Memo1->lines());
+    Memo1->clear();
+    if (saved)
+        homepage = address;
+}

@@ -1,0 +1,20 @@
+// The fade worker window; it is never shown. It lays the floating clip onto
+// the page faded, at the main window's paste intensity.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class FadeWorker : public QWidget {
+    Q_OBJECT
+public:
+    explicit FadeWorker(QWidget* parent = nullptr);
+
+    // The page back to its snapshot, then every page pixel under a non-white
+    // clip pixel moved intensity/241 of the way towards it, where the clip
+    // lies on the page.
+    void pastetransparent();
+    // Every page pixel under a non-white pixel of Clip, laid at (X, Y), moved
+    // Intensity/241 of the way towards it.
+    void dosoften2(int X, int Y, int Intensity, const QImage& Clip);
+};

@@ -1,0 +1,34 @@
+// The gradient colour stretch window: the stretch between the Tools window's
+// colours, the range markers that cut the gradient list from it, and its length.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class SelectionSlider;
+namespace platform {
+class ImageControl;
+}
+
+class GradientStretchWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GradientStretchWindow(QWidget* parent = nullptr);
+
+    platform::ImageControl* Image1 = nullptr; // the stretch picture
+    QLabel* Label1 = nullptr;                 // "L", start of the list's range
+    QLabel* Label2 = nullptr;                 // "R", its end
+    SelectionSlider* TrackBar2 = nullptr;     // the stretch length, showing the markers' span
+    int selStart = 0, selEnd = 0;             // the track bar's selection, following the markers
+    int stretchlength = 20;
+
+    void stretchcolor();
+    void setcolorstretch();
+    void pictureMouseUp(Qt::MouseButton button, int x, int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};

@@ -1,0 +1,192 @@
+// The Bezier curve tool: a drag places the end points, four handles move the
+// points, a right click draws the curve with the Tools window's pen.
+#include "app/main_window.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+
+#include "app/windows.h"
+#include "controls/zoomimage.h"
+#include "paint/tools_window.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/tools/bez.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+constexpr int kSteps = 30;
+constexpr int kHandleSize = 17;
+
+bez::Curve curveOf(const std::array<QPoint, 4>& points)
+{
+    return {points[0], points[2], points[3], points[1]};
+}
+
+// A round handle over one of the curve's points. A left press picks it up; a
+// press while a point is picked (its drop) and a right press (the final
+// curve) belong to the page under it, as do the moves over it.
+class BezHandle : public QWidget {
+public:
+    BezHandle(QWidget* page, int index, std::function<bool(int)> pick)
+        : QWidget(page), index_(index), pick_(std::move(pick))
+    {
+        setObjectName(QStringLiteral("s%1").arg(index + 1));
+        setToolTip(QStringLiteral("Click move then click"));
+        setCursor(Qt::PointingHandCursor);
+        setMouseTracking(true);
+        resize(kHandleSize, kHandleSize);
+        QRegion round(0, 0, kHandleSize, kHandleSize, QRegion::Ellipse);
+        setMask(round);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(255, 255, 255));
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent* e) override { press(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { toPage(e); }
+    // The release of the click that picks the handle is not a click on the page.
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (forwarding_)
+            toPage(e);
+        forwarding_ = false;
+    }
+
+private:
+    void press(QMouseEvent* e)
+    {
+        forwarding_ = !(e->button() == Qt::LeftButton && pick_(index_));
+        if (forwarding_)
+            toPage(e);
+    }
+    void toPage(QMouseEvent* e)
+    {
+        QWidget* page = parentWidget();
+        QMouseEvent moved(e->type(), mapTo(page, e->position()), e->globalPosition(), e->button(), e->buttons(),
+                          e->modifiers());
+        QCoreApplication::sendEvent(page, &moved);
+    }
+
+    int index_;
+    std::function<bool(int)> pick_;
+    bool forwarding_ = false;
+};
+
+} // namespace
+
+void MainWindow::pDownbez(int x, int y)
+{
+    mousedown = true;
+    if (!stroking)
+        startpoint = QPoint(x, y);
+    stroking = !stroking;
+    set_t(toolcodes::Bezier);
+    update();
+}
+
+void MainWindow::pvebez(int x, int y)
+{
+    if (!mousedown)
+        return;
+    PageOverlay* overlay = pagetools->overlay;
+    if (!bezpicked && stroking && !bezplaced) {
+        overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
+        bandfresh = false;
+        return;
+    }
+    if (!bezplaced)
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (bezpick[i])
+            bezpoints[i] = QPoint(x, y);
+    overlay->setOutline(bez::curvePoints(curveOf(bezpoints), kSteps));
+    prevbezpoints = bezpoints;
+    bandfresh = false;
+}
+
+void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
+{
+    stroking = false;
+    PageOverlay* overlay = pagetools->overlay;
+    if (!bezplaced) {
+        const std::optional<bez::Curve> placed = bez::placeCurve(startpoint, QPoint(x, y));
+        overlay->hideBand();
+        if (!placed)
+            return;
+        bezpoints = {placed->p0, placed->p3, placed->p1, placed->p2};
+        if (zm1)
+            zm1->unsetCursor();
+        set_t(toolcodes::Bezier);
+        for (int i = 0; i < 4; ++i) {
+            if (!bezhandles[i])
+                bezhandles[i] = new BezHandle(ptbox1, i, [this](int index) {
+                    // One point at a time: the next click drops the picked one.
+                    if (std::find(bezpick.begin(), bezpick.end(), true) != bezpick.end())
+                        return false;
+                    bezpick[index] = true;
+                    bezpicked = true;
+                    return true;
+                });
+            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+            bezhandles[i]->show();
+            bezhandles[i]->raise();
+        }
+        bezplaced = true;
+        prevbezpoints = bezpoints;
+        bandfresh = true;
+        bezboxes = true;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (bezpick[i]) {
+            set_t(toolcodes::Bezier);
+            bezpick[i] = false;
+            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+        }
+    if (button == Qt::RightButton) {
+        set_t(toolcodes::Bezier);
+        for (QWidget* handle : bezhandles)
+            handle->hide();
+        overlay->clearOutline();
+        platform::Canvas& pen = pagetools->canvas;
+        pen.setPenMode(platform::PenMode::Copy);
+        pen.setPenStyle(platform::PenStyle::Solid);
+        pen.setPenWidth(toolsWindow->penwidth);
+        pen.setPenColor(toolsWindow->forecolor);
+        pen.setBrushColor(toolsWindow->backcolor);
+        bez::DrawBezier(pen, curveOf(bezpoints), kSteps);
+        pagemodified = true;
+        ptbox1->update();
+        bandfresh = true;
+        bezplaced = false;
+        bezpicked = false;
+        bezboxes = false;
+        set_t(toolcodes::Bezier);
+        bezpoints = {};
+        prevbezpoints = {};
+        mousedown = false;
+    }
+    bezpick = {};
+    update();
+}
+
+void MainWindow::remove_boxes()
+{
+    for (QWidget* handle : bezhandles)
+        if (handle)
+            handle->hide();
+    pagetools->overlay->clearOutline();
+    bezboxes = false;
+}

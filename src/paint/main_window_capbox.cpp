@@ -1,0 +1,23 @@
+// The Zoom tab's corner buttons: the corner typed in its X and Y boxes goes
+// into the Capture Box window, which is then shown.
+#include "app/main_window.h"
+
+#include <QSpinBox>
+
+#include "app/windows.h"
+#include "paint/capture_box.h"
+
+void MainWindow::Button6Click()
+{
+    captureBox->spleft->setValue(spinedit1->value());
+    captureBox->sptop->setValue(SpinEdit2->value());
+    captureBox->show();
+}
+
+void MainWindow::Button7Click()
+{
+    // The typed pixel is the last one inside the box.
+    captureBox->spwid->setValue(spinedit1->value() - captureBox->spleft->value() + 1);
+    captureBox->sphit->setValue(SpinEdit2->value() - captureBox->sptop->value() + 1);
+    captureBox->show();
+}

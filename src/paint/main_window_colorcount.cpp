@@ -1,0 +1,41 @@
+// The colour count of a captured rectangle, shown in the Selected Colors
+// window.
+#include "app/main_window.h"
+
+#include <QGuiApplication>
+#include <QSpinBox>
+
+#include "app/windows.h"
+#include "paint/colormap.h"
+#include "paint/selected_colors_window.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/progressstepper.h"
+
+namespace {
+
+constexpr QSize kCountMap(1024, 768);
+
+} // namespace
+
+void MainWindow::docolorcount()
+{
+    SelectedColorsWindow* window = selectedColors;
+    window->Image1->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
+    int count = 0;
+    {
+        platform::ui::ProgressStepper progress(bg1, kCountMap.height());
+        repaint();
+        for (int i = 0; i < 50; ++i)
+            platform::ui::letRun();
+        plotColorMap(window->Image1->bitmap(), clpmap1->bitmap());
+        count = countColorPoints(window->Image1->bitmap(), [&progress](int y) { progress.row(y); });
+    }
+    window->Image1->update();
+    window->showCount(count);
+    clpmap1->resize(ptbox1->bitmap().size());
+    clpmap1->setBitmap(platform::makeBitmap(2, 2));
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}

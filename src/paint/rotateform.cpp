@@ -1,8 +1,0 @@
-#include "paint/rotateform.h"
-
-Trotateform::Trotateform(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("rotateform"));
-    setWindowTitle(QStringLiteral("Rotate image"));
-    resize(320, 240);
-}

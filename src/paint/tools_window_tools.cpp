@@ -1,0 +1,284 @@
+// The tool buttons of the Tools window and their twins on the main window,
+// and do_tool, which brings the main window into a clean state for a tool.
+#include "paint/tools_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "paint/capture_box.h"
+#include "paint/gradient_stretch_window.h"
+#include "paint/pagecleanup.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/toolbuttongrid.h"
+#include "paint/tools/toolcodes.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+
+using namespace toolcodes;
+
+namespace {
+
+// The page filters run under a transient tool code, so do_tool takes their
+// undo snapshot, and leave no tool behind.
+template <typename Filter>
+void filterPage(int code, Filter filter)
+{
+    toolsWindow->toolcode = code;
+    toolsWindow->do_tool(code);
+    filter();
+    toolsWindow->toolcode = None;
+    mainWindow->ptbox1->update();
+}
+
+constexpr int kHeavySoftFocus = 161, kLightFilter = 162;
+
+void shadePage(bool lighten)
+{
+    filterPage(kLightFilter, [lighten] { darklight(lighten); });
+}
+
+void softenLight()
+{
+    filterPage(kLightFilter, [] { mainWindow->doblend2(); });
+}
+
+struct ToolEntry {
+    const char* hint;
+    const char* text;
+    std::function<void()> action;
+};
+
+const std::vector<ToolEntry>& toolEntries()
+{
+    static const std::vector<ToolEntry> entries = {
+        {"Eraser", "Er", [] { toolsWindow->selectEraser(); }},
+        {"Paint Brush", "Br", [] { toolsWindow->selectTool(PaintBrush); }},
+        {"Pencil", "Pc", [] { toolsWindow->selectTool(Pencil); }},
+        {"Pen", "Pn", [] { toolsWindow->selectTool(Pen); }},
+        {"Rectangle", "□", [] { toolsWindow->selectTool(Rectangle); }},
+        {"Filled Rectangle", "■", [] { toolsWindow->selectTool(FilledRectangle); }},
+        {"Rounded Rectangle", "▢", [] { toolsWindow->selectTool(RoundRect); }},
+        {"Filled Round Rectangle", "▣", [] { toolsWindow->selectTool(FilledRoundRect); }},
+        {"Line", "/", [] { toolsWindow->selectTool(Line); }},
+        {"Circle", "○", [] { toolsWindow->selectTool(Circle); }},
+        {"Filled Circle", "●", [] { toolsWindow->selectTool(FilledCircle); }},
+        {"Flood Fill", "Fl", [] { toolsWindow->selectTool(FloodFill); }},
+        {"Polygon", "Pg", [] { toolsWindow->selectOutlineTool(Polygon); }},
+        {"Filled Polygon", "FP", [] { toolsWindow->selectOutlineTool(FilledPolygon); }},
+        {"Bezier Curve", "Bz", [] { toolsWindow->selectTool(Bezier); }},
+        {"Color Sampler", "CS", [] { toolsWindow->selectKeepingNoPress(ColorSampler); }},
+        {"Color Replacer", "CR", [] { toolsWindow->selectKeepingNoPress(ColorReplacer); }},
+        {"Replace a color with clipboard", "RC", [] { toolsWindow->selectKeepingNoPress(ClipReplace); }},
+        {"Lime Green Marker", "Mk", [] { toolsWindow->selectMarker(); }},
+        {"Lasso Outline", "La", [] { toolsWindow->selectOutlineTool(LassoOutline); }},
+        {"Rectangle Outline", "RO", [] { toolsWindow->selectOutlineTool(RectangleOutline); }},
+        {"Capture Circular Area", "CC", [] { toolsWindow->selectOutlineTool(CaptureCircle); }},
+        {"Special Rectangle ", "SR", [] { toolsWindow->selectOutlineTool(SpecialRectangle); }},
+        {"Special Outline Circlular Area", "SC", [] { toolsWindow->selectOutlineTool(SpecialCircle); }},
+        {"Special Outline an Area", "SA", [] { toolsWindow->selectOutlineTool(SpecialArea); }},
+        {"Color Replacer Polygon", "RP", [] { toolsWindow->selectEmptyingClipboard(ReplacerPolygon); }},
+        {"Cut", "Ct", [] { toolsWindow->cutout(); }},
+        {"Clear Image", "Cl", [] { toolsWindow->clearImage(); }},
+        {"Gradient color", "GC", [] { mainWindow->gradientColorManager(); }},
+        {"Captures an area using current clipboard as template", "Tp", [] { toolsWindow->startTemplateCapture(); }},
+        {"Horizontal Gradient Fill", "HF", [] { toolsWindow->selectGradientTool(HorizontalGradientFill); }},
+        {"Vertical Gradient Fill", "VF", [] { toolsWindow->selectGradientTool(VerticalGradientFill); }},
+        {"Horizontal Gradient Rectangle", "HR", [] { toolsWindow->selectGradientTool(HorizontalGradientRect); }},
+        {"Vertical Gradient Rectangle", "VR", [] { toolsWindow->selectGradientTool(VerticalGradientRect); }},
+        {"Gradient Frame", "Fr", [] { toolsWindow->selectGradientTool(GradientFrame); }},
+        {"Xor Frame. Twice to replace background.", "Fr", [] { toolsWindow->selectGradientTool(GradientFrame); }},
+        {"Gradient Globe", "Gl", [] { toolsWindow->selectGradientTool(GradientGlobe); }},
+        {"Darken Image", "Dk", [] { shadePage(false); }},
+        {"Lighten Image", "Lt", [] { shadePage(true); }},
+        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { mainWindow->doblend(); }); }},
+        {"Soften Light", "SL", softenLight},
+        {"Blur Image", "Bl", softenLight},
+    };
+    return entries;
+}
+
+} // namespace
+
+ToolButtonSpec toolButtonSpec(const QString& hint)
+{
+    for (const ToolEntry& entry : toolEntries())
+        if (hint == QLatin1String(entry.hint))
+            return {QString::fromUtf8(entry.text), hint, entry.action};
+    Q_ASSERT_X(false, "toolButtonSpec", "unknown tool hint");
+    return {};
+}
+
+std::vector<ToolButtonSpec> toolButtonSpecs(const QStringList& hints)
+{
+    std::vector<ToolButtonSpec> specs;
+    for (const QString& hint : hints)
+        specs.push_back(toolButtonSpec(hint));
+    return specs;
+}
+
+void ToolsWindow::buildToolGrid()
+{
+    std::vector<ToolButtonSpec> specs = toolButtonSpecs({
+        QStringLiteral("Eraser"), QStringLiteral("Paint Brush"), QStringLiteral("Pencil"), QStringLiteral("Pen"),
+        QStringLiteral("Rectangle"), QStringLiteral("Filled Rectangle"), QStringLiteral("Rounded Rectangle"),
+        QStringLiteral("Filled Round Rectangle"), QStringLiteral("Line"), QStringLiteral("Circle"),
+        QStringLiteral("Filled Circle"), QStringLiteral("Flood Fill"), QStringLiteral("Polygon"),
+        QStringLiteral("Filled Polygon"), QStringLiteral("Bezier Curve")});
+    specs.push_back({QStringLiteral("Sp"), tr("Spray Paint"), [this] {
+                         Panel8->show();
+                         Panel8->raise();
+                     }});
+    const std::vector<ToolButtonSpec> more = toolButtonSpecs({
+        QStringLiteral("Color Sampler"), QStringLiteral("Color Replacer"),
+        QStringLiteral("Replace a color with clipboard"), QStringLiteral("Lime Green Marker"),
+        QStringLiteral("Lasso Outline"), QStringLiteral("Rectangle Outline"), QStringLiteral("Capture Circular Area"),
+        QStringLiteral("Special Rectangle "), QStringLiteral("Special Outline Circlular Area"),
+        QStringLiteral("Special Outline an Area"), QStringLiteral("Color Replacer Polygon"), QStringLiteral("Cut"),
+        QStringLiteral("Clear Image"), QStringLiteral("Gradient color"),
+        QStringLiteral("Captures an area using current clipboard as template")});
+    specs.insert(specs.end(), more.begin(), more.end());
+    layToolButtons(this, specs, 4, QSize(31, 24), kToolArea.topLeft());
+}
+
+void ToolsWindow::do_tool(int code)
+{
+    MainWindow* main = mainWindow;
+    fancyspray = false;
+    main->spraysize = main->spinpen->value() * 5;
+    if (isZoomSpot(code))
+        main->ptbox1->unsetCursor();
+    else
+        main->disarmZoomSpot(); // a zoom armed but never placed gives way to the new tool
+    captureBox->hide();
+    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->pagemodified = true;
+    pasting = false;
+    main->ExtraClipboardHolders1->setChecked(false);
+    main->spraymix = false;
+    main->pagetools->canvas.setPenMode(platform::PenMode::Copy);
+    main->undoptb1->setEnabled(true);
+    // Leaving the zoom view as its "Off" button does keeps the page intact; the
+    // view's rectangle is never stretched back over the picture.
+    if (main->zoomview)
+        main->zmbutoffClick();
+    main->ptbox1->unsetCursor();
+    main->pastepanel1->hide();
+    main->panco1->show();
+    main->clpmap1->move(0, 0);
+    main->mask1->move(0, 0);
+    main->show();
+    update();
+    main->pagetools->overlay->hideBand();
+    main->pagetools->overlay->clearOutline();
+    main->bandfresh = true;
+    main->mousedown = false;
+    if (main->bezboxes)
+        main->remove_boxes();
+    if (code == Bezier) {
+        main->bezplaced = false;
+        main->bezpick = {};
+        main->bezpicked = false;
+    }
+    if (isMover(toolcode)) {
+        main->moverBoxChanged();
+    } else if (main->moverframe) {
+        main->moverframe = false;
+        main->pagetools->overlay->clearFrame();
+    }
+    if (main->Chkanimate1->isChecked())
+        main->doneanim();
+    main->Image2->setBitmap(main->ptbox1->bitmap());
+    main->unsetCursor();
+    main->fadepaste = false;
+    main->textblend = false;
+    main->cliprotated = false;
+}
+
+void ToolsWindow::selectTool(int code)
+{
+    toolcode = code;
+    do_tool(code);
+}
+
+void ToolsWindow::selectOutlineTool(int code)
+{
+    mainWindow->outlineRestart();
+    selectTool(code);
+}
+
+void ToolsWindow::selectEmptyingClipboard(int code)
+{
+    QGuiApplication::clipboard()->clear();
+    selectOutlineTool(code);
+}
+
+void ToolsWindow::cutout()
+{
+    selectEmptyingClipboard(Cut);
+}
+
+void ToolsWindow::selectKeepingNoPress(int code)
+{
+    mainWindow->mousedown = false;
+    selectTool(code);
+}
+
+void ToolsWindow::selectMarker()
+{
+    raisePenWidth(10);
+    selectKeepingNoPress(Marker);
+}
+
+void ToolsWindow::selectEraser()
+{
+    drawlinwid();
+    selectTool(Eraser);
+}
+
+// Through the width box, so that the box, both windows' widths and the spray
+// size never disagree.
+void ToolsWindow::raisePenWidth(int atLeast)
+{
+    penwidth = std::max(penwidth, atLeast);
+    drawlinwid();
+}
+
+void ToolsWindow::selectSpray(bool mixing)
+{
+    raisePenWidth(10);
+    selectTool(Spray);
+    if (mixing) {
+        mainWindow->pagetools->random = spray::clockSeededRandom();
+        mainWindow->spraymix = true;
+    }
+}
+
+void ToolsWindow::selectFancySpray()
+{
+    raisePenWidth(10);
+    selectTool(Spray);
+    fancyspray = true;
+    mainWindow->gradientColorManager();
+    mainWindow->pagetools->random = spray::clockSeededRandom();
+}
+
+void ToolsWindow::selectGradientTool(int code)
+{
+    gradientStretch->show();
+    gradientStretch->setcolorstretch();
+    showgrad();
+    selectTool(code);
+}
+
+void ToolsWindow::clearImage()
+{
+    mainWindow->clearit();
+}

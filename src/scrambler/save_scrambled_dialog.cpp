@@ -1,0 +1,212 @@
+#include "scrambler/save_scrambled_dialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/information_dialog.h"
+#include "app/pagesavename.h"
+#include "app/buttonicons.h"
+#include "app/main_window.h"
+#include "app/saveaswrite.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/named.h"
+#include "scrambler/scramble.h"
+#include "scrambler/scramblerpictures.h"
+
+using platform::ui::named;
+
+namespace {
+
+const QSize kBufferBack(100, 100);
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QPushButton(caption, parent), QLatin1String(name));
+}
+
+bool empty(const platform::ImageControl* image)
+{
+    return image->bitmap().isNull();
+}
+
+} // namespace
+
+SaveScrambledDialog::SaveScrambledDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("saveScrambledDialog"));
+    setWindowTitle(QStringLiteral("Save Image in Scrambled Form"));
+    setModal(true);
+    buildControls();
+    applyIcons(this);
+    resize(minimumSizeHint().expandedTo(QSize(640, 520)));
+}
+
+void SaveScrambledDialog::buildControls()
+{
+    auto* page = new QVBoxLayout(this);
+
+    auto* pictures = new QHBoxLayout;
+    Image2 = named(new platform::ImageControl(this), QStringLiteral("Image2"));
+    Image3 = named(new platform::ImageControl(this), QStringLiteral("Image3"));
+    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
+    KeyImageButton = button(this, "KeyImageButton", QStringLiteral("Key Image"));
+    ScrambleNowButton = button(this, "ScrambleNowButton", QStringLiteral("Scramble Now"));
+    TestUnscrambleButton = button(this, "TestUnscrambleButton", QStringLiteral("Test Unscramble"));
+    SavesAsButton = button(this, "SavesAsButton", QStringLiteral("Saves As"));
+
+    auto* keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(named(new QLabel(QStringLiteral("Key"), this), QStringLiteral("Label9")));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), Image2, {150, 150}), 1);
+    keyColumn->addWidget(KeyImageButton);
+    pictures->addLayout(keyColumn, 1);
+
+    auto* workColumn = new QVBoxLayout;
+    workColumn->addWidget(named(new QLabel(QStringLiteral("Image to scramble"), this), QStringLiteral("Label10")));
+    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), Image3, {150, 150}), 1);
+    workColumn->addWidget(ScrambleNowButton);
+    workColumn->addWidget(TestUnscrambleButton);
+    pictures->addLayout(workColumn, 1);
+
+    auto* resultColumn = new QVBoxLayout;
+    resultColumn->addWidget(named(new QLabel(QStringLiteral("Scrambled"), this), QStringLiteral("Label11")));
+    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), Image1, {150, 150}), 1);
+    resultColumn->addWidget(SavesAsButton);
+    pictures->addLayout(resultColumn, 1);
+    page->addLayout(pictures, 1);
+
+    const char* const texts[] = {
+        "Keep your key safe",
+        "Your key is like a password, if you lose it, you can't unscramble. Ever.",
+        "IMPORTANT: NAME YOUR NEW IMAGE WITH A NAME THAT REMINDS YOU OF THE KEY YOU USED TO SCRAMBLE THE IMAGE SO "
+        "YOU WILL REMEMBER!",
+        "eg: Mynewimagename - car.bmp   where car reminds you of the key image ",
+        "Gif will reduce the colors in your image. JPEG will change them.",
+        "Jpeg compression is a lossy compression. Gif was designed for 256 color use.",
+        "Saving as a bitmap is best. If space is a problem, compress the folder.",
+        "JPEG blends neighbouring colours and maps them to others when it saves. A scrambled picture holds much "
+        "white beside sharp edges, so JPEG changes its colours, and a changed scrambled picture no longer "
+        "unscrambles.",
+    };
+    int number = 1;
+    for (const char* text : texts) {
+        auto* label = named(new QLabel(QString::fromLatin1(text), this), QStringLiteral("Label%1").arg(number));
+        label->setWordWrap(true);
+        if (number == 1) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        page->addWidget(label);
+        ++number;
+    }
+
+    DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
+    CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
+    bg1 = scrambler::addProgressRow(this, page, {DoneButton, CancelButton});
+
+    const struct {
+        QPushButton* button;
+        void (SaveScrambledDialog::*command)();
+    } commands[] = {
+        {KeyImageButton, &SaveScrambledDialog::KeyImageClick},
+        {ScrambleNowButton, &SaveScrambledDialog::ScrambleNowClick},
+        {TestUnscrambleButton, &SaveScrambledDialog::TestUnscrambleClick},
+        {SavesAsButton, &SaveScrambledDialog::SavesAsClick},
+        {DoneButton, &SaveScrambledDialog::clearAndClose},
+        {CancelButton, &SaveScrambledDialog::clearAndClose},
+    };
+    for (const auto& c : commands) {
+        c.button->setAutoDefault(false);
+        connect(c.button, &QPushButton::clicked, this, c.command);
+        commands_.append(c.button);
+    }
+}
+
+void SaveScrambledDialog::KeyImageClick()
+{
+    scrambler::loadPictureFile(this, Image2, true, kBufferBack);
+}
+
+void SaveScrambledDialog::ScrambleNowClick()
+{
+    if (empty(Image2) || empty(Image3))
+        return;
+    const QImage picture = Image3->bitmap();
+    const QImage key = Image2->bitmap();
+    const std::optional<QImage> result = scrambler::runWithProgress(
+        bg1, commands_, {Image1, Image3},
+        [&](const scrambler::ProgressStep& step) { return scrambler::Tessaloomdoitbaby(picture, key, step); });
+    if (!result)
+        return;
+    if (result->isNull()) {
+        scrambler::showTooLargeToScramble();
+        return;
+    }
+    scrambled_ = *result;
+    Image1->setBitmap(scrambled_);
+}
+
+void SaveScrambledDialog::TestUnscrambleClick()
+{
+    if (empty(Image2) || scrambled_.isNull())
+        return;
+    const QImage scrambled = scrambled_;
+    const QImage key = Image2->bitmap();
+    const std::optional<QImage> result = scrambler::runWithProgress(
+        bg1, commands_, {Image1, Image3},
+        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+    if (result && !result->isNull())
+        Image1->setBitmap(*result);
+}
+
+void SaveScrambledDialog::SavesAsClick()
+{
+    if (scrambled_.isNull()) {
+        informationDialog->mbox(QStringLiteral("Nothing has been scrambled yet."),
+                        QStringLiteral("Scramble Now first, then save the scrambled picture."), QString(), QString(),
+                        QString(), InformationDialog::OkOnly);
+        return;
+    }
+    int filterIndex = 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        this, QStringLiteral("Save Bitmap"), mainWindow->windowTitle(),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        pictureSaveOptions(false));
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    // A name given but not written keeps the window and its scramble, so the
+    // user can choose another name or type.
+    if (!chosen.isEmpty() && !writeScrambled(chosen, filterIndex))
+        return;
+    clearAndClose();
+}
+
+bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
+{
+    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
+    if (!overwriteConfirmed(this, target.name))
+        return false;
+
+    imageBrowser->Image1->setBitmap(scrambled_);
+    platform::ui::letRun();
+    const bool written = writeSaveAsTarget(this, target, scrambled_);
+    scrambler::giveBufferBack(kBufferBack);
+    return written;
+}
+
+void SaveScrambledDialog::clearAndClose()
+{
+    for (platform::ImageControl* image : {Image2, Image3, Image1})
+        image->clear();
+    scrambled_ = QImage();
+    close();
+}

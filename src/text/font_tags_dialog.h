@@ -1,0 +1,29 @@
+// The font tags window of the HTML editor: snippets of font and heading
+// markup are put together in a memo and handed to the tag panel as the FONT
+// tag.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class FontTagsDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit FontTagsDialog(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    // Appends a snippet: the opening tag, the placeholder and the closing tag
+    // on lines of their own, with a line of one space between them.
+    void addSnippet(const QString& opening, const QString& placeholder, const QString& closing);
+    // Stores the memo as the FONT tag and opens it in the tag panel; a failed
+    // write says so and keeps the window open.
+    void OKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

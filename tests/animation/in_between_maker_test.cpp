@@ -1,0 +1,387 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "../app/appfixture.h"
+#include "animation/foldertrio.h"
+#include "animation/in_between_maker.h"
+#include "app/main_window.h"
+#include "paint/segmorph_about_box.h"
+#include "frames.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+// Answers every message box that opens while it lives with the next of the
+// given buttons (closing it once they run out), noting each box's text and
+// title.
+class Boxes {
+public:
+    explicit Boxes(QStringList answers = {}) : answers_(std::move(answers))
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            titles << box->windowTitle();
+            const QString name = answers_.isEmpty() ? QString() : answers_.takeFirst();
+            if (auto* button = box->findChild<QAbstractButton*>(name); button && !name.isEmpty())
+                button->click();
+            else
+                box->close();
+        });
+        timer_.start();
+    }
+    QStringList texts, titles;
+
+private:
+    QStringList answers_;
+    QTimer timer_;
+};
+
+QString canonical(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).canonicalPath();
+}
+
+class TransformTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        source = canonical(sourceDir);
+        target = canonical(targetDir);
+        inBetweenMaker->show();
+        inBetweenMaker->leftFolders()->setDirectory(source);
+        inBetweenMaker->rightFolders()->setDirectory(source);
+        inBetweenMaker->targetFolders()->setDirectory(target);
+    }
+
+    void clickFile(QListWidget* list, int row)
+    {
+        QListWidgetItem* item = list->item(row);
+        ASSERT_NE(item, nullptr) << row;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    // Two pictures in the source folder, loaded by a click in each list.
+    void loadSides(const QImage& from, const QImage& into)
+    {
+        platform::writeBmp(from, source + "/a-from.bmp");
+        platform::writeBmp(into, source + "/b-into.bmp");
+        inBetweenMaker->leftFolders()->rereadFiles();
+        inBetweenMaker->rightFolders()->rereadFiles();
+        clickFile(inBetweenMaker->FileListBox1, 0);
+        clickFile(inBetweenMaker->FileListBox2, 1);
+    }
+
+    QStringList targetFrames() const
+    {
+        return QDir(target).entryList({"*.bmp"}, QDir::Files, QDir::Name);
+    }
+
+    QImage targetFrame(const QString& name) const { return platform::readBmp(target + "/" + name); }
+
+    QTemporaryDir sourceDir, targetDir;
+    QString source, target;
+};
+
+} // namespace
+
+TEST_F(TransformTest, NoFramesToFitBetweenDoesNothingAndSaysNothing)
+{
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    ASSERT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+    inBetweenMaker->SpinEdit4->setValue(0);
+    Boxes boxes;
+    inBetweenMaker->BitBtn4->click();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(targetFrames().isEmpty());
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 0);
+}
+
+TEST_F(TransformTest, AnExistingFrameInTheRunsRangeAsksAndNoWritesNothing)
+{
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    inBetweenMaker->SpinEdit3->setValue(5);
+    inBetweenMaker->SpinEdit4->setValue(4);
+    // The test covers one name past the last frame written.
+    platform::writeBmp(frames::frameImage(9), target + "/MyTransition009.bmp");
+    Boxes boxes({"No"});
+    inBetweenMaker->BitBtn4->click();
+    EXPECT_EQ(boxes.texts, QStringList{"OK to overwrite ALL MyTransition005.bmp"});
+    EXPECT_EQ(targetFrames(), QStringList{"MyTransition009.bmp"});
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 5);
+}
+
+TEST_F(TransformTest, WithoutAKindChosenTheMagicMorphNumbersFramesOnFromTheCounter)
+{
+    const QImage from = frames::frameImage(1), into = frames::frameImage(20);
+    loadSides(from, into);
+    EXPECT_EQ(inBetweenMaker->SpinEdit1->value(), 40);
+    EXPECT_EQ(inBetweenMaker->SpinEdit2->value(), 30);
+    EXPECT_EQ(inBetweenMaker->ComboBox1->currentIndex(), -1);
+    inBetweenMaker->SpinEdit3->setValue(98);
+    inBetweenMaker->SpinEdit4->setValue(3);
+    Boxes boxes;
+    inBetweenMaker->BitBtn4->click();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(targetFrames(), QStringList({"MyTransition098.bmp", "MyTransition099.bmp", "MyTransition100.bmp"}));
+    EXPECT_EQ(targetFrame("MyTransition100.bmp"), into);
+    EXPECT_NE(targetFrame("MyTransition098.bmp"), from);
+    EXPECT_NE(targetFrame("MyTransition098.bmp"), into);
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 101);
+    EXPECT_EQ(inBetweenMaker->FileListBox3->count(), 3);
+}
+
+TEST_F(TransformTest, FramesGoToTheTargetSizeInTheChosenKind)
+{
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    inBetweenMaker->SpinEdit1->setValue(20);
+    inBetweenMaker->SpinEdit2->setValue(15);
+    inBetweenMaker->SpinEdit4->setValue(1);
+    inBetweenMaker->ComboBox1->setCurrentIndex(1); // Fade Out: frame n is black
+    inBetweenMaker->BitBtn4->click();
+    const QImage frame = targetFrame("MyTransition000.bmp");
+    ASSERT_EQ(frame.size(), QSize(20, 15));
+    EXPECT_EQ(frame.pixel(10, 10), qRgb(0, 0, 0));
+}
+
+TEST_F(TransformTest, TheStopButtonEndsTheRunAtTheNextFrame)
+{
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    inBetweenMaker->SpinEdit4->setValue(5);
+    QObject::connect(inBetweenMaker->SpinEdit3, &QSpinBox::valueChanged, inBetweenMaker->sbut, [](int counter) {
+        if (counter == 1)
+            inBetweenMaker->sbut->click();
+    });
+    inBetweenMaker->BitBtn4->click();
+    EXPECT_EQ(targetFrames(), QStringList{"MyTransition000.bmp"});
+    EXPECT_TRUE(inBetweenMaker->stop->isChecked());
+    EXPECT_FALSE(inBetweenMaker->sbut->isVisible());
+}
+
+TEST_F(TransformTest, AFrameThatCannotBeWrittenEndsTheRunAndKeepsTheFramesBefore)
+{
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    inBetweenMaker->CheckBox1->setChecked(false);
+    ASSERT_TRUE(QDir(target).mkdir("MyTransition002.bmp")); // nothing can be written under this name
+    Boxes boxes({"OK"});
+    inBetweenMaker->BitBtn4->click();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains(QDir::toNativeSeparators(target + "/MyTransition002.bmp"))) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(QFile::exists(target + "/MyTransition000.bmp"));
+    EXPECT_TRUE(QFile::exists(target + "/MyTransition001.bmp"));
+    EXPECT_FALSE(QFile::exists(target + "/MyTransition003.bmp"));
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 2);
+}
+
+TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
+{
+    inBetweenMaker->Image1->clear();
+    inBetweenMaker->BitBtn4->setEnabled(true);
+    {
+        Boxes boxes;
+        inBetweenMaker->BitBtn4Click();
+        EXPECT_EQ(boxes.texts, QStringList{"You need to load an image into <Transform From>"});
+        EXPECT_EQ(boxes.titles, QStringList{"Not Ready"});
+    }
+
+    loadSides(frames::frameImage(1), frames::frameImage(2));
+    QFile junk(source + "/c-junk.bmp");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    inBetweenMaker->leftFolders()->rereadFiles();
+    Boxes boxes;
+    clickFile(inBetweenMaker->FileListBox1, 2);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("c-junk.bmp"));
+    EXPECT_EQ(inBetweenMaker->Image1->bitmap(), frames::frameImage(1));
+    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+
+    platform::ui::primeFileDialog(source + "/b-into.bmp");
+    inBetweenMaker->LoadintoLeftSide1->trigger();
+    EXPECT_EQ(inBetweenMaker->Image4->bitmap(), frames::frameImage(2));
+}
+
+TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpty)
+{
+    QGuiApplication::clipboard()->clear();
+    {
+        Boxes boxes;
+        inBetweenMaker->BitBtn2->click();
+        EXPECT_EQ(boxes.texts, QStringList{"Clipboard unavailable or empty"});
+        EXPECT_EQ(boxes.titles, QStringList{"Problem"});
+    }
+    EXPECT_FALSE(inBetweenMaker->BitBtn4->isEnabled());
+
+    QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
+    inBetweenMaker->BitBtn2->click();
+    QGuiApplication::clipboard()->setImage(frames::frameImage(4, 60, 25));
+    inBetweenMaker->BitBtn3->click();
+    EXPECT_EQ(inBetweenMaker->Image4->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(inBetweenMaker->Image3->bitmap(), frames::frameImage(4, 60, 25));
+    EXPECT_EQ(inBetweenMaker->SpinEdit1->value(), 60);
+    EXPECT_EQ(inBetweenMaker->SpinEdit2->value(), 25);
+    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+}
+
+TEST_F(TransformTest, APictureDroppedOnAThumbnailBecomesThatSidesPicture)
+{
+    QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
+    inBetweenMaker->BitBtn2->click();
+    ASSERT_FALSE(inBetweenMaker->BitBtn4->isEnabled());
+
+    QMimeData data;
+    data.setData(InBetweenMaker::pictureDragFormat(), "Image4");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(inBetweenMaker->Image6, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(inBetweenMaker->Image6, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(inBetweenMaker->Image6->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(inBetweenMaker->Image3->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+}
+
+TEST_F(TransformTest, SeriesLetterArrowsAndAClickStepIt)
+{
+    inBetweenMaker->EditSeries->setText("c");
+    inBetweenMaker->SpinButton1UpClick();
+    EXPECT_EQ(inBetweenMaker->EditSeries->text(), "d");
+    QTest::mouseClick(inBetweenMaker->EditSeries, Qt::LeftButton);
+    EXPECT_EQ(inBetweenMaker->EditSeries->text(), "c");
+}
+
+TEST_F(TransformTest, FolderMemoryRecallsTheLeftFolderIntoAllThreeLists)
+{
+    QFile::remove(folder.file("dir.fle"));
+    inBetweenMaker->hide();
+    inBetweenMaker->show();
+    EXPECT_FALSE(inBetweenMaker->mrb->isEnabled());
+
+    inBetweenMaker->mb->click();
+    EXPECT_TRUE(inBetweenMaker->mrb->isEnabled());
+    for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
+        trio->setDirectory(target);
+    inBetweenMaker->mrb->click();
+    for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
+        EXPECT_EQ(trio->directory(), source);
+}
+
+TEST_F(TransformTest, PreviewNeedsTwoSelectedFramesAndGivesTheCounterBack)
+{
+    frames::writeFrames(target, "walk", 3);
+    inBetweenMaker->targetFolders()->rereadFiles();
+    QListWidget* list = inBetweenMaker->FileListBox3;
+    list->item(0)->setSelected(true);
+    EXPECT_FALSE(inBetweenMaker->Button1->isEnabled());
+    list->item(2)->setSelected(true);
+    ASSERT_TRUE(inBetweenMaker->Button1->isEnabled());
+
+    inBetweenMaker->SpinEdit3->setValue(7);
+    inBetweenMaker->Button1->click();
+    EXPECT_TRUE(inBetweenMaker->sbut->isVisible());
+    ASSERT_TRUE(testenv::waitUntil([] { return !inBetweenMaker->Timer1->isActive(); }));
+    EXPECT_EQ(inBetweenMaker->Image5->bitmap(), frames::frameImage(2));
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 7);
+    EXPECT_FALSE(inBetweenMaker->sbut->isVisible());
+}
+
+TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
+{
+    platform::writeBmp(frames::frameImage(0), source + "/p0.bmp");
+    inBetweenMaker->leftFolders()->rereadFiles();
+    {
+        Boxes boxes({"OK", "OK"});
+        inBetweenMaker->SpeedButton5->click();
+        EXPECT_EQ(boxes.texts, QStringList({"Fill in frames between all the left side image files?", "OK"}));
+        EXPECT_TRUE(targetFrames().isEmpty());
+    }
+    platform::writeBmp(frames::frameImage(1), source + "/p1.bmp");
+    platform::writeBmp(frames::frameImage(2), source + "/p2.bmp");
+    inBetweenMaker->leftFolders()->rereadFiles();
+    {
+        Boxes boxes({"OK", "Cancel"});
+        inBetweenMaker->SpeedButton5->click();
+        EXPECT_TRUE(targetFrames().isEmpty());
+    }
+    Boxes boxes({"OK", "OK"});
+    inBetweenMaker->SpeedButton5->click();
+    EXPECT_EQ(boxes.texts.size(), 2);
+    const QStringList written = targetFrames();
+    ASSERT_EQ(written.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(written[i], inBetweenMaker->Edit1->text() + inBetweenMaker->getfname(i));
+    EXPECT_EQ(targetFrame(written[3]), frames::frameImage(1));
+    EXPECT_EQ(targetFrame(written[7]), frames::frameImage(2));
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 8);
+}
+
+TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
+{
+    QTemporaryDir rightDir;
+    const QString right = canonical(rightDir);
+    frames::writeFrames(source, "L", 3);
+    for (int i = 0; i < 3; ++i)
+        platform::writeBmp(frames::frameImage(10 + i), right + QString("/R00%1.bmp").arg(i));
+    inBetweenMaker->leftFolders()->rereadFiles();
+    inBetweenMaker->rightFolders()->setDirectory(right);
+    Boxes boxes;
+    inBetweenMaker->Button2->click();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(targetFrames(), QStringList({"MyTransition000.bmp", "MyTransition001.bmp"}));
+    EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(0));
+    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 2);
+
+    // The mirror takes its pictures from the right list.
+    inBetweenMaker->SpinEdit3->setValue(0);
+    inBetweenMaker->CheckBox1->setChecked(false);
+    inBetweenMaker->Button3->click();
+    EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(10));
+}
+
+TEST_F(TransformTest, TheMainWindowsHiddenButtonShowsTheWindow)
+{
+    inBetweenMaker->hide();
+    EXPECT_TRUE(mainWindow->Button9->isHidden());
+    mainWindow->Button9->click();
+    EXPECT_TRUE(inBetweenMaker->isVisible());
+}
+
+TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
+{
+    inBetweenMaker->show();
+    inBetweenMaker->findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    ASSERT_TRUE(segmorphAboutBox->isVisible());
+    QStringList texts;
+    for (const QLabel* label : segmorphAboutBox->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    EXPECT_TRUE(texts.contains("Segmorph")) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.size(), 2);
+    ASSERT_TRUE(segmorphAboutBox->OKButton->isVisible());
+    QTest::mouseClick(segmorphAboutBox->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(segmorphAboutBox->isVisible());
+}

@@ -1,0 +1,130 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "app/folderchoice.h"
+#include "app/folder_chooser.h"
+#include "appfixture.h"
+
+namespace {
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+QStringList listed(QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+} // namespace
+
+TEST(FolderChoice, SeriesNameAndVolumeRoot)
+{
+    EXPECT_EQ(folderchoice::seriesName("/a/walk001.bmp"), "walk001");
+    EXPECT_EQ(folderchoice::seriesName("/a/b.c/run.v2.bmp"), "run");
+    EXPECT_EQ(folderchoice::seriesName("plain"), "plain");
+    EXPECT_EQ(folderchoice::seriesName(".hidden.bmp"), "");
+
+    const QStringList roots = {"/", "/home", "/media/usb"};
+    EXPECT_EQ(folderchoice::volumeRootOf("/home/me", roots), "/home");
+    EXPECT_EQ(folderchoice::volumeRootOf("/homework", roots), "/");
+    EXPECT_EQ(folderchoice::volumeRootOf("/media/usb", roots), "/media/usb");
+    EXPECT_EQ(folderchoice::volumeRootOf("/x", {"/home"}), "");
+}
+
+TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
+{
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkdir("sub"));
+    touch(root + "/walk001.bmp");
+    touch(root + "/run.v2.BMP");
+    touch(root + "/notes.txt");
+
+    EXPECT_EQ(folderChooser->Edit1->text(), "*.bmp");
+    EXPECT_GT(folderChooser->DriveComboBox1->count(), 0);
+    folderChooser->setDirectory(root);
+    EXPECT_EQ(folderChooser->directory(), root);
+
+    for (const char* press : {"cancelButton", ""}) { // "" is the close box
+        testenv::answerNextModal(press);
+        EXPECT_EQ(folderChooser->exec(), QDialog::Rejected) << press;
+        EXPECT_TRUE(folderChooser->Label1->text().isEmpty()) << press;
+    }
+
+    QStringList filesShown;
+    QString labelShown, seriesTaken;
+    QTimer::singleShot(100, [&] {
+        labelShown = folderChooser->Label1->text();
+        filesShown = listed(folderChooser->FileListBox1);
+        QListWidget* files = folderChooser->FileListBox1;
+        const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
+        seriesTaken = folderChooser->Edit1->text();
+        auto* model = qobject_cast<QFileSystemModel*>(folderChooser->DirectoryListBox1->model());
+        folderChooser->DirectoryListBox1->setCurrentIndex(model->index(root + "/sub"));
+        folderChooser->okButton->click();
+    });
+    EXPECT_EQ(folderChooser->exec(), QDialog::Accepted);
+    EXPECT_EQ(labelShown, root);
+    EXPECT_EQ(filesShown, QStringList({"run.v2.BMP", "walk001.bmp"}));
+    EXPECT_EQ(seriesTaken, "run");
+    EXPECT_EQ(folderChooser->Label1->text(), root + "/sub");
+    EXPECT_TRUE(folderChooser->FileListBox1->count() == 0);
+}
+
+TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
+{
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkdir("sub"));
+    folderChooser->setDirectory(root + "/sub");
+
+    platform::ui::primeFileDialog(QString()); // the user made a folder, then cancelled
+    folderChooser->createNewButton->click();
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
+    EXPECT_EQ(folderChooser->directory(), root + "/sub");
+    EXPECT_EQ(folderChooser->Label1->text(), root + "/sub");
+    auto* model = qobject_cast<QFileSystemModel*>(folderChooser->DirectoryListBox1->model());
+    EXPECT_EQ(model->filePath(folderChooser->DirectoryListBox1->currentIndex()), root + "/sub");
+}
+
+TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
+{
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    touch(root + "/run.v2.BMP");
+    touch(root + "/walk001.bmp");
+    folderChooser->setDirectory(root);
+    folderChooser->show();
+    folderChooser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(folderChooser));
+
+    folderChooser->Edit1->setFocus();
+    folderChooser->Edit1->selectAll();
+    QTest::keyClicks(folderChooser->Edit1, "jump");
+    // The freshly filled list takes the focus and makes its first row current
+    // by itself: that is no choice of a file.
+    folderChooser->FileListBox1->setFocus();
+    ASSERT_EQ(folderChooser->FileListBox1->currentRow(), 0);
+    EXPECT_EQ(folderChooser->Edit1->text(), "jump");
+
+    QTest::keyClick(folderChooser->FileListBox1, Qt::Key_Down);
+    EXPECT_EQ(folderChooser->Edit1->text(), "walk001");
+    folderChooser->hide();
+}

@@ -1,0 +1,64 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/jpeg_quality_dialog.h"
+#include "app/main_window.h"
+#include "appfixture.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+
+TEST_F(AppTest, QualityWindowStartsAtFullQuality)
+{
+    EXPECT_EQ(jpegQualityDialog->windowTitle(), "Jpeg Save Image Quality Options");
+    // At least the size it was drawn at; wider where its texts need it.
+    EXPECT_GE(jpegQualityDialog->width(), 345);
+    EXPECT_GE(jpegQualityDialog->height(), 202);
+    EXPECT_EQ(jpegQualityDialog->TrackBar1->minimum(), 10);
+    EXPECT_EQ(jpegQualityDialog->TrackBar1->maximum(), 100);
+    EXPECT_EQ(jpegQualityDialog->TrackBar1->tickInterval(), 2);
+    EXPECT_EQ(jpegQualityDialog->TrackBar1->value(), 100);
+    EXPECT_EQ(jpegQualityDialog->BitBtn1->text(), "OK");
+    EXPECT_EQ(jpegQualityDialog->BitBtn2->text(), "Cancel");
+    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isHidden());
+    QStringList texts;
+    for (const QLabel* l : jpegQualityDialog->findChildren<QLabel*>())
+        texts << l->text();
+    for (const char* t : {"<-----   Smaller Files Less Quality", "Better Quality Larger Files ------>", "10%",
+                          "100%", "Unless space is at a premium set at 100% for best quality",
+                          "Save as GIF for smaller file sizes or BMP for best quality", "JPEG"})
+        EXPECT_TRUE(texts.contains(t)) << t;
+
+    // Opened from the menu it does not wait; a Cancel there is only a mark.
+    jpegQualityDialog->show();
+    EXPECT_FALSE(jpegQualityDialog->isModal());
+    jpegQualityDialog->BitBtn2->click();
+    EXPECT_FALSE(jpegQualityDialog->isVisible());
+    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isChecked());
+}
+
+TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
+{
+    QImage page(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(x, y, qRgb(x * 2, (x * y) % 256, y * 2));
+    mainWindow->ptbox1->setBitmap(page);
+
+    const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
+    ASSERT_TRUE(mainWindow->saveJPG(best));
+    jpegQualityDialog->TrackBar1->setValue(10);
+    ASSERT_TRUE(mainWindow->saveJPG(least));
+    QFile a(best), b(least);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray bestBytes = a.readAll(), leastBytes = b.readAll();
+    EXPECT_TRUE(platform::isProgressiveJpeg(bestBytes));
+    EXPECT_TRUE(platform::isProgressiveJpeg(leastBytes));
+    EXPECT_LT(leastBytes.size(), bestBytes.size());
+    EXPECT_EQ(platform::decodeJpeg(leastBytes).size(), QSize(120, 90));
+
+    testenv::answerNextModal("OK");
+    EXPECT_FALSE(mainWindow->saveJPG(folder.file("no/such/folder/page.jpg")));
+}

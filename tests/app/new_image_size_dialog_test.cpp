@@ -1,0 +1,75 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/newimagesize.h"
+#include "app/new_image_size_dialog.h"
+#include "app/updown.h"
+#include "appfixture.h"
+#include "platform/radiogroup.h"
+
+TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
+{
+    EXPECT_EQ(newImageSizeDialog->RadioButton1->itemIndex(), 4);
+    EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), 640);
+    EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), 480);
+
+    const QList<QRadioButton*> items = newImageSizeDialog->RadioButton1->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 9);
+    const int order[] = {7, 0, 3, 8, 6}; // a mix, the design item 4 not first
+    for (int i : order) {
+        const newimagesize::Preset& p = newimagesize::presets[i];
+        items[i]->click();
+        EXPECT_EQ(items[i]->text(), QString::fromLatin1(p.caption));
+        EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), p.width) << i;
+        EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), p.height) << i;
+        EXPECT_EQ(newImageSizeDialog->Edit4->text(), QString::number(p.width)) << i;
+        EXPECT_EQ(newImageSizeDialog->Edit5->text(), QString::number(p.height)) << i;
+    }
+}
+
+TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
+{
+    const struct {
+        const char* typed;
+        int fieldBefore;
+        int fieldAfter;
+    } cases[] = {
+        {"5000", 640, 4000},   // beyond what the field holds
+        {"3", 640, 10},        // below the smallest side
+        {"12x", 640, 10},      // not a number: 0, then the smallest side
+        {"20000", 700, 700},   // beyond the box: the field keeps its value
+        {"800", 640, 800},
+    };
+    for (const auto& c : cases) {
+        newImageSizeDialog->SpinEdit1->setValue(c.fieldBefore);
+        newImageSizeDialog->Edit4->setText(QString::fromLatin1(c.typed));
+        newImageSizeDialog->Edit5->setText(QStringLiteral("1"));
+        testenv::answerNextModal("Button1");
+        EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), c.fieldAfter) << c.typed;
+        EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), 10) << c.typed;
+    }
+
+    newImageSizeDialog->Edit4->setText(QStringLiteral("900"));
+    testenv::answerNextModal("Button2");
+    EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Rejected);
+    EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), 800); // Cancel takes nothing
+}
+
+TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
+{
+    const struct {
+        const char* before;
+        bool up;
+        const char* after;
+    } cases[] = {{"640", true, "641"}, {"9999x", true, "1"}, {"10000", true, "10000"},
+                 {"0", false, "0"}, {"5000", false, "4999"}};
+    for (const auto& c : cases) {
+        newImageSizeDialog->Edit4->setText(QString::fromLatin1(c.before));
+        (c.up ? newImageSizeDialog->UpDown4->up : newImageSizeDialog->UpDown4->down)->click();
+        EXPECT_EQ(newImageSizeDialog->Edit4->text(), c.after) << c.before;
+    }
+}

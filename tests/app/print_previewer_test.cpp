@@ -1,0 +1,287 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfDocument>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+
+#include "app/main_window.h"
+#include "app/print_previewer.h"
+#include "appfixture.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/printdialog.h"
+
+namespace {
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class PrinfrmTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        platform::ui::clearPrimedPrintDialogs();
+        AppTest::TearDown();
+    }
+
+    static void handOver(const QImage& page)
+    {
+        mainWindow->ptbox1->setBitmap(page);
+        mainWindow->doprint();
+    }
+
+    static void chooseSheet(const QString& choice)
+    {
+        printPreviewer->ComboBox2->setCurrentText(choice);
+        emit printPreviewer->ComboBox2->activated(printPreviewer->ComboBox2->currentIndex());
+    }
+
+    // Once the fax preparation shows its Stop button, runs action once.
+    static void whileFaxRuns(std::function<void()> action)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (!printPreviewer->sbut->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start();
+    }
+
+    // The printed page rendered at 100 pixels to the inch.
+    static QImage printed(const QString& pdf, QSizeF* points)
+    {
+        QPdfDocument document;
+        EXPECT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        EXPECT_EQ(document.pageCount(), 1);
+        *points = document.pagePointSize(0);
+        const QSize pixels = (*points * 100.0 / 72.0).toSize();
+        return document.render(0, pixels).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// Where a control of the sheet lies on the window, the sheet not scrolled.
+QRect onWindow(const QWidget* control)
+{
+    return {control->mapTo(printPreviewer, QPoint(0, 0)), control->size()};
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+           && std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
+} // namespace
+
+TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
+{
+    const struct {
+        QSize page;
+        int sheetWidth;
+        int sizenum;
+    } cases[] = {
+        {{827, 600}, 827, -177}, {{826, 600}, 850, -176}, {{850, 600}, 850, -200}, {{1000, 800}, 850, -350},
+        {{640, 480}, 850, 0},    {{5000, 20}, 850, -10},  {{3000, 3000}, 850, -1000},
+    };
+    for (const auto& c : cases) {
+        handOver(filled(c.page, qRgb(0, 128, 0)));
+        const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
+        EXPECT_EQ(printPreviewer->pgwid->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(printPreviewer->pghit->value(), 1100) << what.toStdString();
+        EXPECT_EQ(printPreviewer->sizenum->value(), c.sizenum) << what.toStdString();
+        EXPECT_EQ(onWindow(printPreviewer->Image1),
+                  QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
+            << what.toStdString();
+        EXPECT_TRUE(printPreviewer->isVisible());
+        EXPECT_FALSE(printPreviewer->zoom->isChecked());
+        EXPECT_EQ(printPreviewer->Image1->bitmap(), mainWindow->ptbox1->bitmap());
+        printPreviewer->BitBtn1->click();
+        EXPECT_FALSE(printPreviewer->isVisible());
+        EXPECT_EQ(printPreviewer->sizenum->value(), 0);
+        EXPECT_EQ(printPreviewer->Image1->bitmap().size(), QSize(10, 10));
+    }
+}
+
+TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
+{
+    handOver(filled({1000, 800}, qRgb(0, 0, 255)));
+    printPreviewer->SpinEdit1->setValue(-50);
+    printPreviewer->SpinEdit2->setValue(-50);
+    EXPECT_EQ(onWindow(printPreviewer->Image1).topLeft(), QPoint(0, 65)); // half scale moves only right and down
+    printPreviewer->SpeedButton3->click();
+    EXPECT_TRUE(printPreviewer->zoom->isChecked());
+    EXPECT_EQ(onWindow(printPreviewer->Image1), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(onWindow(printPreviewer->Shape1), QRect(0, 65, 850, 1100));
+
+    // Half scale rounds the halves to even and keeps the position.
+    for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
+        handOver(filled({width, 300}, qRgb(0, 0, 255)));
+        printPreviewer->sizenum->setValue(1);
+        EXPECT_EQ(onWindow(printPreviewer->Image1), QRect(50, 115, expected, 150)) << width;
+    }
+    // The picture keeps at least a pixel a side.
+    printPreviewer->sizenum->setValue(-1000);
+    EXPECT_EQ(printPreviewer->sizenum->value(), -299);
+}
+
+TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
+{
+    handOver(filled({300, 200}, qRgb(0, 0, 255)));
+    printPreviewer->SpeedButton3->click(); // full scale
+    chooseSheet("Landscape");
+    chooseSheet("FAX");
+    EXPECT_TRUE(printPreviewer->landscape->isChecked());
+    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(1100, 827));
+    printPreviewer->SpeedButton3->click();
+    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(550, 425));
+    chooseSheet("Letter");
+    EXPECT_FALSE(printPreviewer->landscape->isChecked());
+    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(425, 550));
+    printPreviewer->SpeedButton3->click();
+    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(850, 1100));
+
+    // Enter is "Done" and Escape "Cancel": either closes the window.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        handOver(filled({300, 200}, qRgb(0, 0, 255)));
+        QApplication::setActiveWindow(printPreviewer);
+        QTest::keyClick(printPreviewer->sizenum, key);
+        EXPECT_FALSE(printPreviewer->isVisible()) << key;
+    }
+}
+
+TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
+{
+    QImage page = filled({240, 160}, qRgb(200, 30, 100));
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
+    handOver(page);
+    const QImage before = mainWindow->ptbox1->bitmap().copy();
+    printPreviewer->sizenum->setValue(-40);
+    emit printPreviewer->ComboBox1->activated(0);
+
+    EXPECT_TRUE(printPreviewer->zoom->isChecked());
+    EXPECT_FALSE(printPreviewer->sbut->isVisible());
+    EXPECT_FALSE(printPreviewer->Gauge1->isVisible());
+    const QImage fax = printPreviewer->Image1->bitmap();
+    ASSERT_EQ(fax.size(), QSize(200, 120));
+    int black = 0;
+    for (int y = 0; y < fax.height(); ++y)
+        for (int x = 0; x < fax.width(); ++x) {
+            const QRgb p = fax.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << x << "," << y;
+            black += p == 0;
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_LT(black, 200 * 120);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+
+    QGuiApplication::clipboard()->clear();
+    printPreviewer->SpeedButton1->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fax);
+}
+
+TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
+{
+    const QRgb colour = qRgb(90, 160, 120);
+    handOver(filled({200, 100}, colour));
+    const QImage before = mainWindow->ptbox1->bitmap().copy();
+
+    bool doneEnabled = true, printEnabled = true;
+    whileFaxRuns([&] {
+        doneEnabled = printPreviewer->BitBtn1->isEnabled();
+        printEnabled = printPreviewer->BitBtn4->isEnabled();
+        printPreviewer->sbut->click();
+    });
+    emit printPreviewer->ComboBox1->activated(1);
+    EXPECT_FALSE(doneEnabled);
+    EXPECT_FALSE(printEnabled);
+    const QImage stopped = printPreviewer->Image1->bitmap();
+    EXPECT_EQ(stopped.pixel(7, 5), colour);
+    EXPECT_EQ(stopped.pixel(199, 99), colour);
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_TRUE(printPreviewer->BitBtn1->isEnabled());
+
+    whileFaxRuns([] { printPreviewer->close(); });
+    emit printPreviewer->ComboBox1->activated(2);
+    EXPECT_FALSE(printPreviewer->isVisible());
+    EXPECT_EQ(printPreviewer->Image1->bitmap().size(), QSize(10, 10));
+}
+
+TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
+{
+    const QRgb red = qRgb(255, 0, 0);
+    const struct {
+        const char* what;
+        const char* sheet;
+        bool stretch;
+        QSizeF points;
+    } cases[] = {
+        {"upright", "Letter", false, {612, 792}},
+        {"turned", "Landscape", false, {792, 612}},
+        {"stretched", "Letter", true, {612, 792}},
+    };
+    for (const auto& c : cases) {
+        handOver(filled({100, 50}, red));
+        chooseSheet(c.sheet);
+        if (printPreviewer->CheckBox1->isChecked() != c.stretch)
+            printPreviewer->SpeedButton4->click();
+        const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
+        QFile::remove(pdf);
+        platform::ui::primePrintDialog(pdf);
+        printPreviewer->BitBtn4->click();
+        EXPECT_FALSE(printPreviewer->isVisible()) << c.what;
+
+        QSizeF points;
+        const QImage page = printed(pdf, &points);
+        EXPECT_EQ(points, c.points) << c.what;
+        const int w = page.width(), h = page.height();
+        if (c.stretch) {
+            for (const QPoint& p : {QPoint(3, 3), QPoint(w - 4, h - 4), QPoint(w / 2, h / 2)})
+                EXPECT_TRUE(near(page.pixel(p), red)) << c.what << " " << p.x() << "," << p.y();
+            continue;
+        }
+        // One inch from the left and the top, 100 x 50 sheet pixels: an inch by half an inch.
+        EXPECT_TRUE(near(page.pixel(150, 125), red)) << c.what;
+        EXPECT_TRUE(near(page.pixel(103, 103), red)) << c.what;
+        EXPECT_TRUE(near(page.pixel(196, 146), red)) << c.what;
+        for (const QPoint& p : {QPoint(96, 125), QPoint(204, 125), QPoint(150, 96), QPoint(150, 154), QPoint(3, 3),
+                                QPoint(w - 4, h - 4)})
+            EXPECT_TRUE(near(page.pixel(p), qRgb(255, 255, 255))) << c.what << " " << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
+{
+    handOver(filled({100, 50}, qRgb(255, 0, 0)));
+    const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
+    platform::ui::primePrintDialog(QString());
+    printPreviewer->BitBtn4->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(printPreviewer->isVisible());
+
+    handOver(filled({100, 50}, qRgb(255, 0, 0)));
+    platform::ui::primePageSetup(QPageSize(QPageSize::A4));
+    printPreviewer->BitBtn3->click();
+    platform::ui::primePrintDialog(pdf);
+    printPreviewer->BitBtn4->click();
+    QSizeF points;
+    printed(pdf, &points);
+    EXPECT_EQ(points.toSize(), QPageSize(QPageSize::A4).sizePoints());
+}

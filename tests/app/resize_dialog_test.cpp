@@ -1,0 +1,145 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/resizearithmetic.h"
+#include "app/resize_dialog.h"
+#include "app/updown.h"
+#include "appfixture.h"
+#include "browser/image_browser.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/raster/bitmap.h"
+
+namespace {
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void waitForStartUpTicks()
+{
+    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->Timer1->isActive(); }, 3000));
+}
+
+} // namespace
+
+TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
+{
+    using namespace resizearithmetic;
+    EXPECT_EQ(halved(101), 50);
+    EXPECT_EQ(halved(51), 25);
+    EXPECT_EQ(halved(1), 0);
+    EXPECT_EQ(halved(0), 0);
+    EXPECT_EQ(doubled(101), 202);
+    EXPECT_EQ(doubled(0), 0);
+
+    const struct {
+        int side, refWidth, refHeight, height, width;
+    } cases[] = {
+        {320, 640, 480, 240, 427}, // 320 high from the 480 reference: 426.67 -> 427
+        {0, 640, 480, 1, 1},       // an empty side counts as 1
+        {320, 0, 480, 153600, 0},  // an empty reference width never divides by zero
+        {320, 640, 0, 0, 204800},  // 0.5 rounds to the even 0
+        {3, 2, 1, 2, 6},           // 1.5 rounds to the even 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " " << c.refWidth << "x" << c.refHeight);
+        EXPECT_EQ(heightFromWidth(c.side, c.refWidth, c.refHeight), c.height);
+        EXPECT_EQ(widthFromHeight(c.side, c.refWidth, c.refHeight), c.width);
+    }
+}
+
+TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
+{
+    waitForStartUpTicks();
+    EXPECT_EQ(resizeDialog->RadioGroup2->itemIndex(), 1);
+    ASSERT_TRUE(resizeDialog->checknot->isChecked());
+    mainWindow->ptbox1->setBitmap(platform::makeBitmap(640, 480));
+    resizeDialog->show();
+    EXPECT_EQ(resizeDialog->Edit4->text(), "640");
+    EXPECT_EQ(resizeDialog->Edit1->text(), "480");
+    EXPECT_EQ(resizeDialog->Label4->text(), "640");
+    EXPECT_EQ(resizeDialog->Label5->text(), "480");
+    EXPECT_TRUE(resizeDialog->BitBtn1->isEnabled());
+
+    const struct {
+        const char* typed;
+        const char* shown;
+        int field;
+    } typing[] = {{"12x", "0", 0}, {"20000", "10000", 10000}, {"0042", "42", 42}};
+    for (const auto& t : typing) {
+        type(resizeDialog->Edit4, t.typed);
+        EXPECT_EQ(resizeDialog->Edit4->text(), t.shown) << t.typed;
+        EXPECT_EQ(resizeDialog->SpinEdit1->value(), t.field) << t.typed;
+    }
+
+    type(resizeDialog->Edit4, "101");
+    type(resizeDialog->Edit1, "51");
+    resizeDialog->SpeedButton2->click(); // 1 / 2
+    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 50);
+    EXPECT_EQ(resizeDialog->SpinEdit2->value(), 25);
+    EXPECT_EQ(resizeDialog->Edit1->text(), "25");
+    resizeDialog->SpeedButton1->click(); // X 2
+    EXPECT_EQ(resizeDialog->Edit4->text(), "100");
+    EXPECT_EQ(resizeDialog->Edit1->text(), "50");
+
+    type(resizeDialog->Edit4, "320");
+    resizeDialog->BitBtn4->click(); // height from width
+    EXPECT_EQ(resizeDialog->Edit1->text(), "240");
+    type(resizeDialog->Edit1, "120");
+    resizeDialog->BitBtn3->click(); // width from height
+    EXPECT_EQ(resizeDialog->Edit4->text(), "160");
+    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 160);
+
+    resizeDialog->BitBtn2->click();
+    EXPECT_FALSE(resizeDialog->isVisible());
+    EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
+}
+
+TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
+{
+    waitForStartUpTicks();
+    imageBrowser->Image1->setBitmap(platform::makeBitmap(123, 45));
+    resizeDialog->checknot->setChecked(false);
+    resizeDialog->chkpic->setChecked(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    resizeDialog->show();
+    EXPECT_EQ(resizeDialog->Edit4->text(), "123");
+    for (QWidget* w : std::initializer_list<QWidget*>{resizeDialog->Edit4, resizeDialog->Edit1,
+                                                      resizeDialog->SpeedButton1, resizeDialog->SpeedButton2,
+                                                      resizeDialog->BitBtn1, resizeDialog->BitBtn2})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(resizeDialog->UpDown4->isEnabled()); // the arrows follow their box
+    EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
+
+    // The buffer settles on another size while the window waits.
+    imageBrowser->Image1->setBitmap(platform::makeBitmap(200, 100));
+    ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 1100);
+    EXPECT_FALSE(resizeDialog->Timer1->isActive());
+    EXPECT_TRUE(resizeDialog->Edit4->isEnabled());
+    EXPECT_TRUE(resizeDialog->UpDown4->isEnabled());
+    EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 200);
+    EXPECT_EQ(resizeDialog->SpinEdit2->value(), 100);
+    EXPECT_EQ(resizeDialog->Edit1->text(), "100");
+    EXPECT_EQ(resizeDialog->Label4->text(), "200");
+    EXPECT_EQ(resizeDialog->Label5->text(), "100");
+
+    resizeDialog->BitBtn1->click();
+    EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(resizeDialog->isVisible());
+}

@@ -1,0 +1,268 @@
+// The address box, its drop-down history, "Go to url" and the favourites
+// page, driven as a user does.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "browserfixture.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/textfile.h"
+#include "webpage.h"
+
+namespace {
+
+class AddressTest : public BrowserTest {
+protected:
+    QString historyFile() const { return folder.file("Favs/dropdown.txt"); }
+    QStringList history() const { return platform::readLines(historyFile()).value_or(QStringList{"(none)"}); }
+
+    void type(const QString& text)
+    {
+        imageBrowser->edit1->clear();
+        QTest::keyClicks(imageBrowser->edit1, text);
+    }
+
+    void showActive()
+    {
+        imageBrowser->show();
+        imageBrowser->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
+        imageBrowser->edit1->setFocus();
+    }
+
+    // Where the web view is asked to go next.
+    QList<QUrl> targets;
+    void noteTargets()
+    {
+        QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::beforeNavigate,
+                         [this](const QUrl& url, bool*) { targets << url; });
+    }
+};
+
+} // namespace
+
+TEST_F(AddressTest, EveryEnterGoesOnTopOfTheHistory)
+{
+    // Two-letter addresses are kept but not visited.
+    for (int i = 0; i <= 100; ++i) {
+        type(QString::number(i % 100, 10).rightJustified(2, QLatin1Char('0')));
+        QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
+    }
+    const QStringList lines = history();
+    ASSERT_EQ(lines.size(), 100);
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"00", "99"}));
+    EXPECT_EQ(lines.last(), "01"); // the first "00" is gone, the second kept
+}
+
+TEST_F(AddressTest, EnterVisitsAddressesOfThreeCharactersOrMore)
+{
+    noteTargets();
+    writeBytes("page.html", "<html><title>p</title></html>");
+    const QString page = folder.file("page.html");
+    imageBrowser->RadioButton2->setChecked(true);
+    type(page);
+    QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
+    EXPECT_TRUE(pageLoaded(QUrl::fromLocalFile(page)));
+    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
+    // The page shown names itself in the address box and Label42.
+    EXPECT_EQ(imageBrowser->edit1->text(), QUrl::fromLocalFile(page).toString());
+    EXPECT_EQ(imageBrowser->Label42->text(), QUrl::fromLocalFile(page).toString());
+    EXPECT_TRUE(imageBrowser->SpeedButton3->isEnabled());
+    EXPECT_EQ(targets, QList<QUrl>{QUrl::fromLocalFile(page)}); // no picture page was written on the way
+    EXPECT_FALSE(QFile::exists(folder.file("imview.html")));
+    EXPECT_EQ(history(), QStringList{page});
+}
+
+TEST_F(AddressTest, TheDropDownFillsTheAddressBoxAndKeepsItsEdits)
+{
+    QDir(folder.path()).mkdir("Favs");
+    ASSERT_TRUE(platform::writeLines(historyFile(), {"one", "two", "three"}));
+    showActive();
+    QPlainTextEdit* list = imageBrowser->AddressHistory;
+    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->toPlainText(), "one\ntwo\nthree");
+    EXPECT_GE(list->geometry().top(), imageBrowser->edit1->mapTo(imageBrowser, QPoint(0, 0)).y());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(imageBrowser->edit1->text(), "two");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(imageBrowser->edit1->text(), "one");
+    const QRect third = list->cursorRect(QTextCursor(list->document()->findBlockByNumber(2)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(imageBrowser->edit1->text(), "three");
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(imageBrowser->edit1->text(), "three");
+    EXPECT_EQ(list->toPlainText(), "one\ntwo\nthree"); // closed, not cleared
+
+    // Esc writes what the user left of the list back and empties it.
+    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(list->toPlainText().isEmpty());
+    EXPECT_EQ(history(), (QStringList{"two", "three"}));
+
+    // Leaving the list closes it too.
+    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    ASSERT_TRUE(list->isVisible());
+    imageBrowser->FileListBox1->setFocus();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(history(), (QStringList{"two", "three"}));
+    imageBrowser->hide();
+}
+
+TEST_F(AddressTest, AnAddressNamingAPictureEnablesLoadIntoPaint)
+{
+    QDir(folder.path()).mkdir("My Pics");
+    const QString picture = folder.file("My Pics/a b.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), picture));
+    writeBytes("notes.txt", "text");
+    const struct {
+        QString text;
+        bool picture;
+        bool enabledAfter;
+    } cases[] = {
+        {picture, true, true},
+        {QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded), true, true},
+        {folder.file("notes.txt"), false, false},
+        {folder.file("missing.bmp"), false, true}, // nothing known: the button stays as it was
+        {"http://a.example/a.bmp", false, true},
+    };
+    for (const auto& c : cases) {
+        imageBrowser->SpeedButton5->setEnabled(true);
+        imageBrowser->Label1->clear();
+        imageBrowser->edit1->setText(c.text);
+        EXPECT_EQ(imageBrowser->urlpicture, c.picture ? 1 : 0) << c.text.toStdString();
+        EXPECT_EQ(imageBrowser->SpeedButton5->isEnabled(), c.enabledAfter) << c.text.toStdString();
+        EXPECT_EQ(imageBrowser->Label1->text(), c.picture ? picture : QString()) << c.text.toStdString();
+    }
+
+    // "load into Paint" then hands over the picture the address names.
+    const QString other = folder.file("other.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 6), other));
+    ASSERT_TRUE(imageBrowser->openthefile(other));
+    imageBrowser->edit1->setText(picture);
+    ASSERT_TRUE(imageBrowser->loadpic());
+    EXPECT_EQ(mainWindow->ptbox1->bitmap(), quarteredPicture(8, 8));
+}
+
+TEST_F(AddressTest, GoToUrlShowsAFilesPictureOrVisitsAWebAddress)
+{
+    const QString picture = folder.file("go.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(30, 20), picture));
+    imageBrowser->RadioButton2->setChecked(true);
+    imageBrowser->SpeedButton5->setEnabled(false);
+    imageBrowser->edit1->setText(picture);
+    EXPECT_TRUE(imageBrowser->SpeedButton5->isEnabled());
+    imageBrowser->SpeedButton35->click();
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("imview.html"))));
+    EXPECT_EQ(imageBrowser->windowTitle(), picture);
+    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_EQ(evaluateInPage("document.querySelector('img').getAttribute('src')").toString(),
+              "file://" + picture);
+
+    noteTargets();
+    QFile::remove(folder.file("imview.html"));
+    imageBrowser->RadioButton2->setChecked(true);
+    imageBrowser->edit1->setText("WWW.a.invalid/x");
+    imageBrowser->SpeedButton35->click();
+    ASSERT_TRUE(testenv::waitUntil([&] { return !targets.isEmpty(); }));
+    EXPECT_EQ(targets.first(), QUrl("http://www.a.invalid/x"));
+    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
+    EXPECT_FALSE(imageBrowser->SpeedButton5->isEnabled());
+    EXPECT_FALSE(QFile::exists(folder.file("imview.html")));
+
+    targets.clear();
+    imageBrowser->edit1->setText("ab");
+    imageBrowser->SpeedButton35->click();
+    testenv::waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(targets.isEmpty());
+    imageBrowser->WebBrowser1->stop();
+}
+
+TEST_F(AddressTest, FavouritesCollectAddressesAsPicturesAndLinks)
+{
+    const QString favourites = folder.file("Favs/fav001.html");
+    const QString hostile = "http://a.example/?q=\"><script>document.title='owned'</script>";
+    for (const QString& address : {QString("http://a.example/cat.jpg?x=1"), QString("http://a.example/"), hostile,
+                                   QString("ab")})
+    {
+        imageBrowser->edit1->setText(address);
+        imageBrowser->Button3->click();
+    }
+    const QStringList lines = platform::readLines(favourites).value_or(QStringList());
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.first(), "<a href=\"http://a.example/cat.jpg?x=1\"><img width=100 "
+                             "src=\"http://a.example/cat.jpg?x=1\" alt =\"http://a.example/cat.jpg?x=1\"></a>");
+    EXPECT_EQ(lines.mid(1, 3),
+              (QStringList{"<br>", "<a href=\"http://a.example/\">http://a.example/</a>", "<br>"}));
+
+    // The page keeps what the user wrote into it and shows the addresses as text.
+    ASSERT_TRUE(platform::writeLines(favourites, QStringList{"<p id=mine>mine</p>"} + lines));
+    imageBrowser->edit1->setText("http://b.example/");
+    imageBrowser->Button3->click();
+    imageBrowser->RadioButton2->setChecked(true);
+    imageBrowser->Button2->click();
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(favourites)));
+    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_EQ(evaluateInPage("document.scripts.length").toInt(), 0);
+    EXPECT_NE(evaluateInPage("document.title").toString(), "owned");
+    EXPECT_EQ(evaluateInPage("document.getElementById('mine') !== null").toBool(), true);
+    EXPECT_EQ(evaluateInPage("[...document.links].map(function (a) { return a.textContent; }).join('|')").toString(),
+              "|http://a.example/|" + hostile + "|http://b.example/");
+    EXPECT_EQ(evaluateInPage("document.links[2].getAttribute('href')").toString(), hostile);
+}
+
+TEST_F(AddressTest, TheHelpButtonWritesItsPageOnceAndShowsIt)
+{
+    EXPECT_FALSE(imageBrowser->EditFavbut->isEnabled()); // no favourites yet
+    QDir(folder.path()).mkdir("Favs");
+    writeBytes("Favs/fav001.html", "");
+    destroyWindows();
+    createWindows();
+    ASSERT_TRUE(imageBrowser->EditFavbut->isEnabled());
+
+    const QString help = folder.file("Favs/howtofav001.htm");
+    imageBrowser->EditFavbut->click();
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(help)));
+    const QStringList written = platform::readLines(help).value_or(QStringList());
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written.first().startsWith("To edit your favorites file, click the Favorites Button,<br>"));
+    EXPECT_EQ(evaluateInPage("document.body.innerText.indexOf('View Source') > 0").toBool(), true);
+
+    // One of the user's own is left alone.
+    ASSERT_TRUE(platform::writeLines(help, {"my notes"}));
+    imageBrowser->EditFavbut->click();
+    EXPECT_EQ(platform::readLines(help), QStringList{"my notes"});
+}
+
+TEST_F(AddressTest, FilesThatCannotBeWrittenAreNamed)
+{
+    ASSERT_TRUE(QFile(folder.file("Favs")).open(QIODevice::WriteOnly)); // a file where the folder belongs
+    MessageWatch watch;
+    type("ab");
+    QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
+    imageBrowser->edit1->setText("http://a.example/");
+    imageBrowser->Button3->click();
+    ASSERT_EQ(watch.messages.size(), 2);
+    EXPECT_TRUE(watch.messages[0].contains("dropdown.txt"));
+    EXPECT_TRUE(watch.messages[1].contains("fav001.html"));
+}

@@ -1,0 +1,178 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "app/folder_chooser.h"
+#include "app/information_dialog.h"
+#include "app/resize_dialog.h"
+#include "browser/image_browser.h"
+#include "answering.h"
+#include "browserfixture.h"
+#include "filecontents.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+
+namespace {
+
+class BatchTest : public BrowserTest {
+protected:
+    QString in() { return folder.file("in/"); }
+    QString out() { return folder.file("out/"); }
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        QDir(folder.path()).mkpath("in");
+        QDir(folder.path()).mkpath("out");
+    }
+    void setBatch(const QStringList& names)
+    {
+        imageBrowser->Listbox4->clear();
+        for (const QString& name : names)
+            imageBrowser->Listbox4->addItem(in() + name);
+        // As the page command that fills the batch list leaves them.
+        imageBrowser->BitBtn3->setEnabled(true);
+        imageBrowser->BitBtn4->setEnabled(true);
+    }
+    // Runs "Move FIles =>>" into out/ with that series; returns the first
+    // line of the message shown at the end, if any.
+    QString moveBatch(const QString& series)
+    {
+        QString message;
+        answeringModals(
+            [&](QWidget* modal) {
+                if (modal == folderChooser) {
+                    folderChooser->setDirectory(QDir(out()).absolutePath());
+                    folderChooser->Edit1->setText(series);
+                    folderChooser->okButton->click();
+                } else if (modal == informationDialog) {
+                    if (informationDialog->l1->text().startsWith("Select a target folder"))
+                        informationDialog->b1->click();
+                    else {
+                        message = informationDialog->l1->text();
+                        informationDialog->b1->click();
+                    }
+                }
+            },
+            [] { imageBrowser->BitBtn3->click(); });
+        return message;
+    }
+};
+
+} // namespace
+
+TEST_F(BatchTest, MoveFilesNeverReplacesAndRefusesNamesLeavingTheFolder)
+{
+    const struct {
+        const char* name;
+        QString series;
+        QStringList taken;         // already in out/
+        QStringList expectMovedTo; // per entry, "" where it must stay
+        bool failureShown;
+    } rows[] = {
+        {"collision in the middle", "S", {"S002.jpg"}, {"S001.jpg", "", "S003.jpg"}, true},
+        {"own names", "", {}, {"a.jpg", "b.jpg", "c.jpg"}, false},
+        {"series leaving the folder", "../x", {}, {"", "", ""}, true},
+        {"series with a sub-folder", "a/b", {}, {"", "", ""}, true},
+    };
+    const QStringList names = {"a.jpg", "b.jpg", "c.jpg"};
+    for (const auto& row : rows) {
+        for (const QString& name : QDir(out()).entryList(QDir::Files))
+            QFile::remove(out() + name);
+        for (const QString& name : names)
+            writeBytes("in/" + name, name.toUtf8());
+        for (const QString& name : row.taken)
+            writeBytes("out/" + name, "theirs");
+        setBatch(names);
+
+        const QString message = moveBatch(row.series);
+
+        EXPECT_EQ(!message.isEmpty(), row.failureShown) << row.name;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString& to = row.expectMovedTo[i];
+            EXPECT_EQ(QFileInfo::exists(in() + names[i]), to.isEmpty()) << row.name << i;
+            EXPECT_EQ(bytesAt(to.isEmpty() ? in() + names[i] : out() + to), names[i].toUtf8()) << row.name << i;
+        }
+        for (const QString& name : row.taken)
+            EXPECT_EQ(bytesAt(out() + name), "theirs") << row.name;
+        EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
+        EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden()) << row.name;
+        EXPECT_EQ(imageBrowser->Listbox4->count(), 3) << row.name; // old paths stay listed
+    }
+}
+
+TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        ASSERT_TRUE(platform::writeJpeg(quarteredPicture(80, 60), in() + name, 90, false));
+    setBatch({"a.jpg", "missing.jpg", "b.jpg", "c.jpg"});
+    imageBrowser->show();
+
+    int resizeDialogs = 0;
+    answeringModals(
+        [&](QWidget* modal) {
+            if (modal == resizeDialog) {
+                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
+                if (++resizeDialogs == 1) {
+                    resizeDialog->SpinEdit1->setValue(40);
+                    resizeDialog->SpinEdit2->setValue(30);
+                    resizeDialog->RadioGroup2->setItemIndex(1);
+                    resizeDialog->BitBtn1->click();
+                } else {
+                    resizeDialog->BitBtn2->click();
+                }
+            } else if (modal == informationDialog) {
+                EXPECT_EQ(informationDialog->l1->text(), "Save Resized Image?");
+                informationDialog->b2->click();
+            }
+        },
+        [] { imageBrowser->BitBtn4->click(); });
+
+    EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
+    EXPECT_EQ(imageBrowser->curfile, in() + "b.jpg");
+    // b was drawn ahead while a was resized: the very picture its own decode gives.
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), platform::readJpeg(in() + "b.jpg"));
+    EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden());
+    imageBrowser->hide();
+}
+
+TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
+{
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(80, 60), in() + "first.jpg", 90, false));
+    ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), in() + "anim.gif"));
+    setBatch({"first.jpg", "anim.gif"});
+    imageBrowser->show();
+
+    QStringList offered;
+    answeringModals(
+        [&](QWidget* modal) {
+            if (modal == resizeDialog) {
+                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
+                resizeDialog->BitBtn1->click();
+            } else if (modal == informationDialog) {
+                informationDialog->b1->click(); // OK to the GIF warning, Yes to saving
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                offered << dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        },
+        [] { imageBrowser->BitBtn4->click(); });
+
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");
+    EXPECT_EQ(QFileInfo(offered[1]).fileName(), "anim.gif");
+    EXPECT_EQ(imageBrowser->curfile, in() + "anim.gif");
+    imageBrowser->hide();
+}

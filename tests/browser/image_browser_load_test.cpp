@@ -1,0 +1,203 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
+
+#include "../platform/codecs/hugeclaims.h"
+#include "../platform/codecs/metafile/metafilebuilder.h"
+#include "answering.h"
+#include "browser/image_browser.h"
+#include "browserfixture.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "nonregularfiles.h"
+
+using Kind = platform::ImageControl::PictureKind;
+
+TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
+{
+    const QString jpeg = folder.file("a.jpeg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), jpeg, 90, true));
+    imageBrowser->Scale->setCurrentIndex(2);
+    ASSERT_TRUE(imageBrowser->openthefile(jpeg));
+    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(imageBrowser->curfile, folder.file("a.bmp"));
+    EXPECT_EQ(imageBrowser->windowTitle(), folder.file("a.bmp"));
+    EXPECT_TRUE(imageBrowser->ProgressiveDisplay->isEnabled());
+    EXPECT_TRUE(imageBrowser->PixelFormat->isEnabled());
+
+    // Grayscale at full size; a baseline file offers no progressive display.
+    const QString jpg = folder.file("b.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), jpg, 95, false));
+    imageBrowser->Scale->setCurrentIndex(0);
+    imageBrowser->ColorSpace->setCurrentIndex(1);
+    ASSERT_TRUE(imageBrowser->openthefile(jpg));
+    EXPECT_EQ(imageBrowser->curfile, jpg);
+    const QImage& grey = imageBrowser->Image1->bitmap();
+    ASSERT_EQ(grey.size(), QSize(64, 48));
+    const QRgb corner = grey.pixel(60, 4);
+    EXPECT_EQ(qRed(corner), qGreen(corner));
+    EXPECT_EQ(qGreen(corner), qBlue(corner));
+    EXPECT_FALSE(imageBrowser->ProgressiveDisplay->isEnabled());
+
+    // Outside a load the buffer holds no JPEG: only the scale stays choosable.
+    imageBrowser->SetJPEGOptions();
+    EXPECT_TRUE(imageBrowser->Scale->isEnabled());
+    EXPECT_FALSE(imageBrowser->PixelFormat->isEnabled());
+    EXPECT_FALSE(imageBrowser->ColorSpace->isEnabled());
+    EXPECT_FALSE(imageBrowser->Performance->isEnabled());
+}
+
+TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
+{
+    const struct {
+        QComboBox* box;
+        QStringList items;
+    } boxes[] = {{imageBrowser->PixelFormat, {"True Color", "256 Colors"}},
+                 {imageBrowser->Scale, {"1:1", "1:2", "1:4", "1:8"}},
+                 {imageBrowser->ColorSpace, {"RGB", "Grayscale"}},
+                 {imageBrowser->Performance, {"Quality", "Speed"}}};
+    for (const auto& b : boxes) {
+        QStringList items;
+        for (int i = 0; i < b.box->count(); ++i)
+            items << b.box->itemText(i);
+        EXPECT_EQ(items, b.items) << b.box->objectName().toStdString();
+        EXPECT_EQ(b.box->currentIndex(), 0);
+        EXPECT_EQ(imageBrowser->findChild<QComboBox*>(b.box->objectName()), b.box);
+    }
+    EXPECT_EQ(imageBrowser->ProgressiveDisplay->text(), "Progressive JPEG");
+    EXPECT_EQ(imageBrowser->IncrementalDisplay->text(), "Incremental Display");
+}
+
+TEST_F(BrowserTest, GifStaysAGifUntilConverted)
+{
+    const QString gif = folder.file("anim.gif");
+    ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
+    EXPECT_FALSE(imageBrowser->SpeedButton3->isEnabled());
+    ASSERT_TRUE(imageBrowser->openthefile(gif));
+    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Gif);
+    EXPECT_TRUE(imageBrowser->SpeedButton3->isEnabled());
+    EXPECT_EQ(imageBrowser->windowTitle(), gif);
+    EXPECT_EQ(imageBrowser->curfile, gif);
+
+    imageBrowser->cnvtbit();
+    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(40, 30));
+}
+
+TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
+{
+    QDir(folder.path()).mkdir("my.pics");
+    mftest::EmfBuilder emf(QSize(33, 21));
+    mftest::WmfBuilder wmf(QRect(0, 0, 60, 40), 96);
+    const struct {
+        QString file;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {{"my.pics/cat.emf", emf.finish(), {33, 21}}, {"my.pics/dog.WMF", wmf.finish(), {60, 40}}};
+    for (const auto& c : cases) {
+        const QString path = writeBytes(c.file, c.bytes);
+        ASSERT_TRUE(imageBrowser->openthefile(path)) << c.file.toStdString();
+        EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
+        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), c.size);
+        EXPECT_EQ(imageBrowser->curfile, path.left(path.size() - 4) + ".bmp");
+    }
+}
+
+TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
+{
+    imageBrowser->Image1->setBitmap(quarteredPicture(8, 8));
+    EXPECT_FALSE(imageBrowser->openthefile(writeBytes("pic.png", "\x89PNG\r\n")));
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(imageBrowser->curfile, "TEMP.BMP");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {{"bad.bmp", QByteArray("BM\x10\0\0\0junkjunkjunkjunkjunk", 26)},
+                   {"bad.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
+                   {"bad.ico", QByteArray(6, '\0')}};
+    for (const auto& d : damaged) {
+        imageBrowser->Image1->setBitmap(quarteredPicture(8, 8));
+        EXPECT_FALSE(imageBrowser->openthefile(writeBytes(d.name, d.bytes))) << d.name;
+        EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Empty) << d.name;
+        EXPECT_TRUE(imageBrowser->Image1->bitmap().isNull()) << d.name;
+    }
+}
+
+TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
+{
+    const QString bmp = folder.file("keep.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
+    ASSERT_TRUE(imageBrowser->openthefile(bmp));
+    const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
+                           writeBytes("bad.gif", "GIF89a-not-really")};
+    for (const QString& file : bad) {
+        QString shown;
+        QTimer answer; // scoped, so it cannot outlive `shown` when no box appears
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start(0);
+        EXPECT_FALSE(imageBrowser->openthefile(file)) << file.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+        EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(imageBrowser->curfile, bmp);
+    }
+}
+
+TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
+{
+    const QString bmp = folder.file("keep.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
+    ASSERT_TRUE(imageBrowser->openthefile(bmp));
+    struct Case {
+        QString file;
+        const char* why;
+    };
+    std::vector<Case> cases = {{writeBytes("claim.bmp", codectest::rle8Claim(16000, 16000)), "too large"},
+                               {writeBytes("claim.jpg", codectest::jpegClaim(16000, 16000)), "too large"}};
+    for (const testenv::SpecialFile special : testenv::kSpecialFiles) {
+        for (const char* ext : {".bmp", ".ico", ".emf", ".wmf", ".jpg", ".gif"}) {
+            const QString file = folder.file(QString("special%1%2").arg(int(special)).arg(ext));
+            ASSERT_TRUE(testenv::makeSpecialFile(special, file));
+            cases.push_back({file, special == testenv::SpecialFile::TwoGigabytes ? "too large" : "not a picture file"});
+        }
+    }
+    for (const Case& c : cases) {
+        bool opened = true;
+        const QString shown = messageShownBy([&] { opened = imageBrowser->openthefile(c.file); });
+        EXPECT_FALSE(opened) << c.file.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
+        EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(imageBrowser->curfile, bmp);
+    }
+}
+
+TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
+{
+    QDir(folder.path()).mkdir("list");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(10, 6), folder.file("list/one.bmp")));
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 8), folder.file("list/two.bmp")));
+    writeBytes("list/notes.txt", "not a picture");
+    imageBrowser->setFileListFolder(folder.file("list"));
+    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+    imageBrowser->FileListBox1->setCurrentRow(1);
+    ASSERT_TRUE(imageBrowser->openthefile(QString()));
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(12, 8));
+    EXPECT_EQ(imageBrowser->curfile, folder.file("list/two.bmp"));
+}

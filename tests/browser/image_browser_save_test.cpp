@@ -1,0 +1,78 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QSlider>
+
+#include "filecontents.h"
+#include "../platform/codecs/codectestimages.h"
+#include "app/jpeg_quality_dialog.h"
+#include "browser/image_browser.h"
+#include "browserfixture.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+
+TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
+{
+    imageBrowser->Image1->setBitmap(quarteredPicture(20, 10));
+    const QString gif = folder.file("one.gif");
+    ASSERT_TRUE(imageBrowser->saveasgif(gif));
+    const QByteArray bytes = bytesAt(gif);
+
+    const qsizetype netscape = bytes.indexOf("NETSCAPE2.0");
+    ASSERT_GE(netscape, 3);
+    EXPECT_EQ(bytes.mid(netscape - 3, 3), QByteArray("\x21\xFF\x0B", 3));
+    EXPECT_EQ(bytes.mid(netscape + 11, 5), QByteArray("\x03\x01\x00\x00\x00", 5)); // loop 0, end
+    const qsizetype control = bytes.indexOf(QByteArray("\x21\xF9\x04", 3));
+    ASSERT_GE(control, 0);
+    EXPECT_EQ(bytes.at(control + 3) & 0x01, 0); // no transparency
+    EXPECT_EQ(bytes.mid(control + 4, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(bytes.count(QByteArray("\x21\xF9\x04", 3)), 1); // one frame
+
+    testenv::answerNextModal("OK");
+    EXPECT_FALSE(imageBrowser->saveasgif(folder.file("no/such/folder/x.gif")));
+}
+
+TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
+{
+    const QImage picture = codectest::photoLike(64, 48);
+    imageBrowser->Image1->setBitmap(picture);
+    const QString viaWindow = folder.file("window.jpg"), direct = folder.file("direct.jpg");
+    testenv::answerNextModal("BitBtn1");
+    ASSERT_TRUE(imageBrowser->saveasjpg(viaWindow));
+    ASSERT_TRUE(imageBrowser->savejpg(direct));
+    for (const QString& file : {viaWindow, direct}) {
+        EXPECT_TRUE(platform::isProgressiveJpeg(bytesAt(file)));
+        ASSERT_TRUE(imageBrowser->openthefile(file));
+        EXPECT_GT(codectest::psnr(imageBrowser->Image1->bitmap(), picture), 40.0);
+    }
+    EXPECT_EQ(bytesAt(viaWindow), bytesAt(direct)); // both at quality 100
+}
+
+TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
+{
+    imageBrowser->Image1->setBitmap(quarteredPicture(16, 16));
+    const QString jpg = folder.file("q.jpg");
+    testenv::answerNextModal("BitBtn2");
+    EXPECT_FALSE(imageBrowser->saveasjpg(jpg));
+    EXPECT_FALSE(QFile::exists(jpg));
+    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isChecked());
+
+    testenv::answerNextModal("BitBtn1");
+    EXPECT_TRUE(imageBrowser->saveasjpg(jpg));
+    EXPECT_TRUE(QFile::exists(jpg));
+
+    // The close box saves as OK does, at the quality chosen.
+    const QString small = folder.file("small.jpg");
+    jpegQualityDialog->TrackBar1->setValue(10);
+    testenv::answerNextModal(QString());
+    EXPECT_TRUE(imageBrowser->saveasjpg(small));
+    EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());
+}
+
+TEST_F(BrowserTest, JpegSaveToAnUnwritablePlaceShowsTheError)
+{
+    imageBrowser->Image1->setBitmap(quarteredPicture(16, 16));
+    testenv::answerNextModal("OK");
+    EXPECT_FALSE(imageBrowser->savejpg(folder.file("no/such/folder/x.jpg")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

@@ -1,0 +1,91 @@
+// Contact sheets through the browser window: shown, offered and saved.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "browser/folderlistbox.h"
+#include "browser/image_browser.h"
+#include "browserfixture.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+// Answers the message boxes that open, in order, with the buttons named;
+// notes each box's text.
+class Answers {
+public:
+    explicit Answers(QStringList buttons) : buttons_(std::move(buttons))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || buttons_.isEmpty() || box->text() == lastText_)
+                return;
+            if (auto* button = box->findChild<QAbstractButton*>(buttons_.first())) {
+                lastText_ = box->text();
+                texts << lastText_;
+                buttons_.removeFirst();
+                button->click();
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList texts;
+
+private:
+    QStringList buttons_;
+    QString lastText_;
+    QTimer timer_;
+};
+
+} // namespace
+
+TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
+{
+    QDir(folder.path()).mkdir("pics");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), folder.file(QStringLiteral("pics/p%1.bmp").arg(i))));
+    imageBrowser->show();
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
+    imageBrowser->FileListBox1->selectAll();
+
+    const QString out = folder.file("sheet.bmp");
+    {
+        Answers answers({"Yes"});
+        platform::ui::primeFileDialog(out);
+        imageBrowser->makethumbs();
+        EXPECT_EQ(answers.texts, QStringList{"Save Thumbnails?"});
+    }
+    const QImage saved = platform::readBmp(out);
+    EXPECT_EQ(saved.size(), QSize(500, 300));
+    EXPECT_EQ(saved.pixel(370, 10), qRgb(200, 30, 30)); // the 4th picture
+    EXPECT_EQ(saved.pixel(10, 160), qRgb(200, 30, 30)); // the 5th, on the second row
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), saved);
+    EXPECT_FALSE(imageBrowser->SpeedButton3->isEnabled());
+    EXPECT_EQ(imageBrowser->ListBox1->count(), 0);
+
+    // An existing file is overwritten only when the user agrees.
+    const QByteArray before = [&] {
+        QFile f(out);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    imageBrowser->FileListBox1->item(0)->setSelected(false);
+    {
+        Answers answers({"Yes", "No"});
+        platform::ui::primeFileDialog(out);
+        imageBrowser->makethumbs();
+        EXPECT_EQ(answers.texts, QStringList({"Save Thumbnails?", "OK to overwrite " + out}));
+    }
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
+    imageBrowser->hide();
+}

@@ -1,0 +1,174 @@
+// Page titles that steer the browser, and the update check, in the real web
+// engine against pages on the loopback interface.
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "animation/animation_manager.h"
+#include "app/main_window.h"
+#include "browser/webaddresses.h"
+#include "browserfixture.h"
+#include "loopbackserver.h"
+#include "platform/linelistbox.h"
+#include "platform/textfile.h"
+#include "webpage.h"
+
+namespace {
+
+class TitleTest : public BrowserTest {
+protected:
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        saved_ = webAddresses();
+        ASSERT_TRUE(platform::writeLines(startFile(), {"https://start.example/"}));
+    }
+    void TearDown() override
+    {
+        webAddresses() = saved_;
+        BrowserTest::TearDown();
+    }
+
+    QString startFile() const { return folder.file("bin/psttrt.fle"); }
+    QStringList startLines() const { return platform::readLines(startFile()).value_or(QStringList{"(none)"}); }
+
+    // Shows a page and waits until its title has reached the window.
+    void showPage(const QUrl& url, const QString& title)
+    {
+        imageBrowser->gobrowser(url.toString());
+        ASSERT_TRUE(pageLoaded(url));
+        ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->Label45->text() == title; }));
+    }
+
+private:
+    WebAddresses saved_;
+};
+
+const QByteArray kDirector = "<html><head><title>Zorb Director:https://x.example/</title></head></html>";
+
+} // namespace
+
+TEST_F(TitleTest, OnlyTheMakersPagesSetTheStartPage)
+{
+    LoopbackServer maker;
+    maker.setPage("/d.html", kDirector);
+    webAddresses().makerOrigin = maker.origin();
+
+    writeBytes("director.html", kDirector);
+    showPage(QUrl::fromLocalFile(folder.file("director.html")), "Zorb Director:https://x.example/");
+    EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
+
+    showPage(QUrl(maker.url("/d.html")), "Zorb Director:https://x.example/");
+    EXPECT_EQ(startLines(), QStringList{"https://x.example/"});
+    EXPECT_EQ(animationManager->ListBox2->count(), 0);
+    EXPECT_FALSE(imageBrowser->isVisible()); // it sets the page for the next start and does nothing else
+}
+
+TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
+{
+    // The maker's site does not answer, so its page stays on its way while
+    // the page shown goes on setting its title.
+    LoopbackServer silent(true);
+    webAddresses().makerOrigin = silent.origin();
+    writeBytes("pretender.html", "<html><head><title>x</title></head><body><script>var n = 0;"
+                                 "setInterval(function () { document.title = 'Zorb Director:"
+                                 "https://evil.example/' + n++; }, 30);</script></body></html>");
+    imageBrowser->show();
+    imageBrowser->gobrowser(folder.file("pretender.html"));
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("pretender.html"))));
+    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->Label45->text().startsWith("Zorb Director:"); }));
+    imageBrowser->gobrowser(silent.url("/"));
+    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->WebBrowser1->location().port() > 0; }));
+    const QString before = imageBrowser->Label45->text();
+    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->Label45->text() != before; })); // titles keep coming
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
+    imageBrowser->WebBrowser1->stop();
+    imageBrowser->hide();
+}
+
+TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
+{
+    webAddresses().updatePage = LoopbackServer::refusedAddress();
+    imageBrowser->Timer1->start(60000);
+    MessageWatch watch;
+    mainWindow->BitBtn64->click();
+    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
+    EXPECT_FALSE(imageBrowser->Timer1->isActive());
+    ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
+    EXPECT_EQ(watch.messages, QStringList{"Not Online"});
+    EXPECT_EQ(imageBrowser->updatepending, 0);
+}
+
+TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
+{
+    LoopbackServer silent(true);
+    webAddresses().updatePage = silent.url("/update.html");
+    webAddresses().updateLimitMs = 1500;
+    MessageWatch watch;
+    imageBrowser->checkforupdate();
+    EXPECT_EQ(imageBrowser->updatepending, 1);
+    testenv::waitUntil([] { return false; }, 1000);
+    EXPECT_TRUE(watch.messages.isEmpty()); // nothing is said before the limit
+    ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
+    EXPECT_EQ(watch.messages, QStringList{"Not Online"});
+    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_FALSE(imageBrowser->WebBrowser1->busy());
+    testenv::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
+}
+
+TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
+{
+    LoopbackServer maker;
+    maker.setPage("/15.html", "<html><head><title>Zorb Update Version:15</title></head></html>");
+    maker.setPage("/16.html", "<html><head><title>Zorb Update Version:16</title></head></html>");
+    maker.setPage("/new.html", "<html><head><title>Version 16</title></head></html>");
+    webAddresses().makerOrigin = maker.origin();
+    webAddresses().newVersionPage = maker.url("/new.html");
+
+    MessageWatch watch;
+    webAddresses().updatePage = maker.url("/15.html");
+    imageBrowser->checkforupdate();
+    ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
+    testenv::waitUntil([] { return imageBrowser->updatepending == 0; });
+    EXPECT_EQ(watch.messages, QStringList{"No update available"});
+    EXPECT_FALSE(imageBrowser->isVisible());
+
+    webAddresses().updatePage = maker.url("/16.html");
+    imageBrowser->checkforupdate();
+    EXPECT_TRUE(pageLoaded(QUrl(maker.url("/new.html"))));
+    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(watch.messages, QStringList{"No update available"});
+    imageBrowser->hide();
+}
+
+TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
+{
+    writeBytes("home.html", "<html><head><title>Home</title></head></html>");
+    const QString home = QUrl::fromLocalFile(folder.file("home.html")).toString();
+    imageBrowser->edit1->setText(home);
+    imageBrowser->SpeedButton44->click();
+    EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
+    EXPECT_EQ(imageBrowser->homepage, home);
+
+    imageBrowser->homepage = defaultHomeAddress();
+    imageBrowser->SpeedButton43->click();
+    EXPECT_EQ(imageBrowser->homepage, home);
+    EXPECT_TRUE(pageLoaded(QUrl(home)));
+
+    // A file that cannot be written is named, and the home page stays.
+    ASSERT_TRUE(QFile::remove(folder.file("bin/hmeste.fle")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("bin/hmeste.fle"));
+    MessageWatch watch;
+    imageBrowser->edit1->setText("http://elsewhere.example/");
+    imageBrowser->SpeedButton44->click();
+    EXPECT_EQ(imageBrowser->homepage, home);
+    ASSERT_EQ(watch.messages.size(), 1);
+    EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));
+}

@@ -1,0 +1,395 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QUrl>
+
+#include "animation/frame_creator.h"
+#include "answering.h"
+#include "app/main_window.h"
+#include "app/resize_dialog.h"
+#include "browser/folderlistbox.h"
+#include "browser/image_browser.h"
+#include "browser/selectionframe.h"
+#include "browserfixture.h"
+#include "browserwindow.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/jpegcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/textfile.h"
+#include "platform/ui/filedialog.h"
+
+namespace {
+
+QImage pageBitmap()
+{
+    return mainWindow->ptbox1->bitmap();
+}
+
+} // namespace
+
+TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
+{
+    const QString fits = folder.file("fits.jpg"), wide = folder.file("wide.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2500, 16), fits, 90, false));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2501, 40), wide, 90, false));
+
+    ASSERT_TRUE(imageBrowser->openthefile(fits));
+    EXPECT_TRUE(imageBrowser->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
+    EXPECT_EQ(mainWindow->windowTitle(), fits);
+
+    // Refused in the browser: the picture is reopened at 1:4 in its picture
+    // view, and the browser's next show starts there.
+    imageBrowser->show();
+    ASSERT_TRUE(imageBrowser->openthefile(wide));
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16)); // the page is not touched
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(imageBrowser->thereisaproblemhere->isChecked());
+    imageBrowser->hide();
+    imageBrowser->show();
+    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
+    EXPECT_FALSE(imageBrowser->Image1->isHidden());
+    EXPECT_FALSE(imageBrowser->thereisaproblemhere->isChecked());
+    imageBrowser->hide();
+
+    // Refused from the main window's Open: the browser comes up showing it.
+    imageBrowser->Scale->setCurrentIndex(0);
+    ASSERT_TRUE(imageBrowser->openthefile(wide));
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_TRUE(imageBrowser->Panel11->isHidden());
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(626, 10));
+    imageBrowser->hide();
+
+    // Nothing in the buffer: nothing reaches the page.
+    imageBrowser->Image1->clear();
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
+}
+
+TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
+{
+    // A GIF leaves curfile naming the picture before it; the page is named
+    // after the GIF all the same, so its Save cannot write over the other.
+    const QString first = folder.file("first.bmp"), gif = folder.file("second.gif");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), first));
+    ASSERT_TRUE(imageBrowser->openthefile(first));
+    ASSERT_TRUE(imageBrowser->loadpic());
+    ASSERT_TRUE(imageBrowser->saveasgif(gif));
+    ASSERT_TRUE(imageBrowser->openthefile(gif));
+    ASSERT_TRUE(imageBrowser->loadpic());
+    EXPECT_EQ(mainWindow->windowTitle(), gif);
+}
+
+TEST_F(BrowserTest, DragsCropAndZoomThePicture)
+{
+    const QString file = folder.file("crop.bmp");
+    const QImage picture = quarteredPicture(100, 80);
+    ASSERT_TRUE(platform::writeBmp(picture, file));
+    ASSERT_TRUE(imageBrowser->openthefile(file));
+    imageBrowser->show();
+    imageBrowser->zmchk1->setChecked(true); // reloads and selects the picture view
+    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
+    EXPECT_TRUE(imageBrowser->Panel11->isHidden());
+    EXPECT_EQ(imageBrowser->Image1->size(), QSize(100, 80));
+
+    dragOver(imageBrowser->Image1, {5, 5}, {16, 16}); // 9 x 9: a slip
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture);
+    dragOver(imageBrowser->Image1, {5, 5}, {17, 10}); // 10 x 3
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture.copy(5, 5, 10, 3));
+    EXPECT_EQ(imageBrowser->clpshape->size(), QSize(2, 2));
+
+    // Dragged up and left past the corner: what lies on the picture.
+    imageBrowser->SpeedButton36->click();
+    dragOver(imageBrowser->Image1, {30, 30}, {-20, -20});
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture.copy(0, 0, 28, 28));
+
+    // Zoom doubles the crop; the crop button also puts it on the clipboard.
+    imageBrowser->zmchk1->setChecked(false);
+    imageBrowser->SpeedButton36->click();
+    imageBrowser->SpeedButton22->click();
+    ASSERT_TRUE(imageBrowser->zmchk2->isChecked());
+    imageBrowser->croptoclipboard = 1;
+    dragOver(imageBrowser->Image1, {25, 20}, {77, 62});
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 80));
+    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(0, 0), picture.pixel(25, 20));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), imageBrowser->Image1->bitmap());
+    EXPECT_EQ(imageBrowser->croptoclipboard, 0);
+    imageBrowser->hide();
+}
+
+namespace {
+
+// Runs the resize with the size and method given, answering "Save Resized
+// Image?" with No.
+void resizeTo(int width, int height, int method)
+{
+    whenModal([=](QWidget*) {
+        // The window takes the picture's size for a moment before it lets go.
+        testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
+        resizeDialog->SpinEdit1->setValue(width);
+        resizeDialog->SpinEdit2->setValue(height);
+        resizeDialog->RadioGroup2->setItemIndex(method);
+        resizeDialog->BitBtn1->click();
+        testenv::answerNextModal("b2");
+    });
+    imageBrowser->SpeedButton12->click();
+}
+
+} // namespace
+
+TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
+{
+    const QString file = folder.file("big.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
+    const struct {
+        QSize size;
+        int method;
+        int scale; // the decoder scale left behind; -1: untouched
+    } cases[] = {{{400, 300}, 0, 2}, {{500, 300}, 0, 2}, {{700, 500}, 0, 1}, {{400, 300}, 1, -1}};
+    for (const auto& c : cases) {
+        imageBrowser->Scale->setCurrentIndex(0);
+        ASSERT_TRUE(imageBrowser->openthefile(file));
+        resizeTo(c.size.width(), c.size.height(), c.method);
+        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), c.size);
+        EXPECT_EQ(imageBrowser->Scale->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
+        EXPECT_EQ(imageBrowser->curfile, file);
+        EXPECT_EQ(imageBrowser->windowTitle(), file);
+    }
+}
+
+TEST_F(BrowserTest, SpeedResizesThePictureAsShownAfterItWasChanged)
+{
+    const QString file = folder.file("big.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
+    imageBrowser->Scale->setCurrentIndex(0);
+    ASSERT_TRUE(imageBrowser->openthefile(file));
+    resizeTo(400, 300, 1);
+    const QImage fromFile = imageBrowser->Image1->bitmap();
+    ASSERT_EQ(fromFile.size(), QSize(400, 300));
+    const QRgb red = fromFile.pixel(100, 75); // the file's red quarter, as the JPEG keeps it
+    EXPECT_NEAR(qRed(red), 200, 4);
+    EXPECT_NEAR(qGreen(red), 30, 4);
+
+    // Drawn on after loading: the file no longer shows what is to be resized.
+    ASSERT_TRUE(imageBrowser->openthefile(file));
+    imageBrowser->Image1->bitmap().fill(qRgb(255, 255, 255));
+    resizeTo(400, 300, 1);
+    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(100, 75), qRgb(255, 255, 255));
+}
+
+TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
+{
+    const QString file = folder.file("shown.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 10), file));
+    ASSERT_TRUE(imageBrowser->openthefile(file));
+
+    platform::ui::primeFileDialog(folder.file("out.png"), 1);
+    imageBrowser->butsave->click();
+    EXPECT_FALSE(platform::readBmp(folder.file("out.png.bmp")).isNull());
+    EXPECT_EQ(imageBrowser->curfile, folder.file("out.png.bmp"));
+
+    platform::ui::primeFileDialog(folder.file("out2"), 3);
+    imageBrowser->butsave->click();
+    EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
+
+    platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
+    testenv::answerNextModal("BitBtn1");
+    imageBrowser->butsave->click();
+    EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
+
+    // A name that grew an extension is asked about before it is overwritten.
+    const QByteArray before = "keep me";
+    QFile kept(folder.file("kept.png.bmp"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(before);
+    kept.close();
+    platform::ui::primeFileDialog(folder.file("kept.png"), 1);
+    testenv::answerNextModal("No");
+    imageBrowser->butsave->click();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+}
+
+TEST_F(BrowserTest, PasteIntoPaintOpensACopiedFileLink)
+{
+    QDir(folder.path()).mkdir("My Pictures");
+    const QString file = folder.file("My Pictures/a&b 100%.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(14, 9), file));
+    QGuiApplication::clipboard()->setText(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    imageBrowser->show();
+    imageBrowser->PasteIntoPaint1Click();
+    EXPECT_EQ(pageBitmap(), quarteredPicture(14, 9));
+    EXPECT_FALSE(imageBrowser->isVisible());
+}
+
+TEST_F(BrowserTest, FileListFollowsTheMaskWithoutRegardToCaseAndShowsThePage)
+{
+    QDir(folder.path()).mkdir("pics");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), folder.file("pics/A.BMP")));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), folder.file("pics/b.Jpg"), 90, false));
+    writeBytes("pics/c.txt", "text");
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
+    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+
+    imageBrowser->FileListBox1->setCurrentRow(1);
+    imageBrowser->FileListBox1Click();
+    const QString chosen = folder.file("pics/b.Jpg");
+    EXPECT_EQ(imageBrowser->Label1->text(), chosen);
+    EXPECT_EQ(imageBrowser->windowTitle(), chosen);
+    EXPECT_EQ(imageBrowser->edit1->text(), chosen);
+    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_TRUE(imageBrowser->Scale->isEnabled());
+    const auto page = platform::readLines(folder.file("imview.html"));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join("\n").contains("ZorbImageManagerHalf:" + chosen));
+
+    // The page list keeps the latest 101 pictures.
+    for (int i = 0; i < 105; ++i)
+        imageBrowser->do_openweb(chosen);
+    EXPECT_EQ(imageBrowser->ListBox3->count(), 101);
+}
+
+TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
+{
+    QDir(folder.path()).mkdir("remembered");
+    QDir(folder.path()).mkdir("elsewhere");
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("remembered"));
+    imageBrowser->SpeedButton1->click();
+    const auto lines = platform::readLines(folder.file("dir.fle"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_EQ(lines->at(1), QDir::cleanPath(folder.file("remembered")));
+    EXPECT_TRUE(imageBrowser->mrb->isEnabled());
+
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
+    imageBrowser->mrb->click();
+    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("remembered")));
+
+    // An empty memory file says what is wrong and leaves the folder.
+    ASSERT_TRUE(platform::writeLines(folder.file("dir.fle"), {}));
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
+    const QString shown = messageShownBy([&] { imageBrowser->mrb->click(); });
+    EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
+    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("elsewhere")));
+
+    QFile::remove(folder.file("dir.fle"));
+    imageBrowser->mrb->click();
+    EXPECT_FALSE(imageBrowser->mrb->isEnabled());
+}
+
+TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
+{
+    QDir(folder.path()).mkdir("mem");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), folder.file("mem/a.bmp")));
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(7, 5), folder.file("mem/b.bmp")));
+    imageBrowser->DirectoryListBox1->setDirectory(folder.file("mem"));
+    imageBrowser->FileListBox1->setCurrentRow(1);
+    imageBrowser->MemorizeSelectedFile();
+    imageBrowser->DirectoryListBox1->setDirectory(folder.path());
+    imageBrowser->Image1->clear();
+    imageBrowser->RecallSelectedFile();
+    EXPECT_EQ(imageBrowser->fileListFolder(), QDir::cleanPath(folder.file("mem")));
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(7, 5));
+    EXPECT_EQ(imageBrowser->FileListBox1->currentRow(), 1);
+}
+
+TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
+{
+    const QString file = folder.file("walk009.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(30, 20), file));
+    imageBrowser->show();
+    imageBrowser->dropFiles({file});
+    EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
+    EXPECT_FALSE(imageBrowser->isVisible());
+
+    // A file the service does not read leaves the old picture: it must not
+    // reach the page in the dropped file's place.
+    const QString other = folder.file("other.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(9, 9), other));
+    ASSERT_TRUE(imageBrowser->openthefile(other));
+    writeBytes("notes.txt", "text");
+    imageBrowser->dropFiles({folder.file("notes.txt")});
+    EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
+
+    ASSERT_TRUE(imageBrowser->openthefile(file));
+    imageBrowser->SpeedButton30->click();
+    EXPECT_EQ(frameCreator->Image1->bitmap(), quarteredPicture(30, 20));
+    EXPECT_EQ(frameCreator->targetdir->text(), folder.path());
+    EXPECT_EQ(frameCreator->Edit3->text(), "walk");
+    EXPECT_TRUE(frameCreator->isVisible());
+    frameCreator->hide();
+}
+
+TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
+{
+    const QString small = folder.file("small.jpeg"), huge = folder.file("huge.jpg");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(40, 30), small, 90, false));
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(3000, 20), huge, 90, false));
+
+    imageBrowser->Scale->setCurrentIndex(2); // Open reads a JPEG at full size
+    platform::ui::primeFileDialog(small);
+    EXPECT_TRUE(mainWindow->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_EQ(mainWindow->windowTitle(), folder.file("small.bmp"));
+
+    platform::ui::primeFileDialog(huge);
+    testenv::answerNextModal("b1");
+    EXPECT_FALSE(mainWindow->opdlg());
+    EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
+    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(750, 5));
+    imageBrowser->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
+
+TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
+{
+    // Between the refusal and its message box the file changes; a second
+    // read would show the changed file.
+    const QString wide = folder.file("wide.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(2600, 10), wide));
+    platform::ui::primeFileDialog(wide);
+    answeringModals(
+        [&](QWidget* modal) {
+            platform::writeBmp(quarteredPicture(2600, 20), wide);
+            if (auto* ok = modal->findChild<QAbstractButton*>("b1"))
+                ok->click();
+        },
+        [&] { EXPECT_FALSE(mainWindow->opdlg()); });
+    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(2600, 10));
+    imageBrowser->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
+
+TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
+{
+    // The rich-text pane's open button has the same control name as "<<".
+    const QToolButton* textOpen = mainWindow->findChild<QToolButton*>("SpeedButton19");
+    ASSERT_NE(textOpen, nullptr);
+    ASSERT_NE(textOpen->window(), imageBrowser);
+    EXPECT_EQ(textOpen->icon().name(), "document-open");
+    EXPECT_EQ(imageBrowser->SpeedButton19->icon().name(), "media-skip-backward");
+    EXPECT_EQ(imageBrowser->SpeedButton18->icon().name(), "media-skip-forward");
+    EXPECT_EQ(imageBrowser->SpeedButton19->text(), "<<");
+}

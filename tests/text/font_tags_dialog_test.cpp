@@ -1,0 +1,104 @@
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/information_dialog.h"
+#include "app/main_window.h"
+#include "text/font_tags_dialog.h"
+#include "textfixture.h"
+
+namespace {
+
+QStringList memoLines(const QPlainTextEdit* memo)
+{
+    return memo->toPlainText().split(u'\n');
+}
+
+void press(const char* name)
+{
+    fontTagsDialog->findChild<QPushButton*>(QLatin1String(name))->click();
+}
+
+} // namespace
+
+TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
+{
+    const struct {
+        const char* button;
+        const char* opening;
+        const char* placeholder;
+        const char* closing;
+    } cases[] = {
+        {"ColorTag", "<FONT COLOR=#00FF00>", "Insert your text here, it will appear green on your web page.",
+         "</FONT>"},
+        {"SizeTag", "<FONT SIZE=+1>", "Your Enlarged Text Here", "</FONT>"},
+        {"ItalicTag", "<I>", "Your Italic Text Here", "</I>"},
+        {"StrongTag", "<STRONG>", "Your Bold Text Here", "</STRONG>"},
+        {"SmallTag", "<small><small>", "Your Smaller Text Here. You can add more smalls.", "</small></small>"},
+        {"H1Tag", "<H1>", "Your Main Heading Here", "</H1>"},
+        {"H2Tag", "<H2>", "Your Secondary Heading Here", "</H2>"},
+        {"H3Tag", "<H3>", "Your Subheading Here", "</H3>"},
+        {"H4Tag", "<H4>", "Your subheading here", "</H4>"},
+    };
+    fontTagsDialog->show();
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.button);
+        fontTagsDialog->Memo1->clear();
+        press(tc.button);
+        EXPECT_EQ(memoLines(fontTagsDialog->Memo1), (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
+    }
+    EXPECT_EQ(fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
+
+    // Snippets follow each other; a new show starts empty again.
+    fontTagsDialog->Memo1->clear();
+    press("H1Tag");
+    press("H1Tag");
+    const QStringList heading{"<H1>", " ", "Your Main Heading Here", " ", "</H1>"};
+    EXPECT_EQ(memoLines(fontTagsDialog->Memo1), heading + heading);
+    fontTagsDialog->CancelButton->click();
+    EXPECT_FALSE(fontTagsDialog->isVisible());
+    EXPECT_EQ(memoLines(fontTagsDialog->Memo1), heading + heading);
+    mainWindow->Panel40->findChild<QToolButton*>("TagFONT")->click();
+    EXPECT_TRUE(fontTagsDialog->isVisible());
+    EXPECT_FALSE(fontTagsDialog->isModal());
+    EXPECT_EQ(fontTagsDialog->Memo1->toPlainText(), "");
+}
+
+TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
+{
+    const QString file = folder.file("bin/Data/RFONT.FLE");
+    fontTagsDialog->show();
+    fontTagsDialog->OKButton->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(readFile(file), "");
+    EXPECT_FALSE(fontTagsDialog->isVisible());
+    EXPECT_FALSE(mainWindow->Panel38->isHidden());
+    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "");
+    EXPECT_TRUE(mainWindow->Personalize->isHidden());
+
+    fontTagsDialog->show();
+    press("H2Tag");
+    fontTagsDialog->OKButton->click();
+    EXPECT_EQ(readFile(file), "<H2>\r\n \r\nYour Secondary Heading Here\r\n \r\n</H2>\r\n");
+    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
+    EXPECT_EQ(mainWindow->tagname->text(), file);
+}
+
+TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
+{
+    const QString file = folder.file("bin/Data/RFONT.FLE");
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    mainWindow->Memo1->setPlainText("<P>kept</P>");
+    fontTagsDialog->show();
+    press("H3Tag");
+    testenv::answerNextModal("b1");
+    fontTagsDialog->OKButton->click();
+    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to file");
+    EXPECT_EQ(informationDialog->l2->text(), QDir::toNativeSeparators(file));
+    EXPECT_TRUE(fontTagsDialog->isVisible());
+    EXPECT_EQ(memoLines(fontTagsDialog->Memo1).first(), "<H3>");
+    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<P>kept</P>");
+}
