@@ -332,14 +332,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("mainWindow/BitBtn63"), {QStringLiteral("help-contents"), true}},
 
         // The scrambled save and open windows' push buttons.
-        {QStringLiteral("saveScrambledDialog/KeyImageButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("saveScrambledDialog/SavesAsButton"), {QStringLiteral("document-save-as"), true}},
-        {QStringLiteral("saveScrambledDialog/DoneButton"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("saveScrambledDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("openScrambledDialog/KeyImageButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("openScrambledDialog/OpenFileButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("openScrambledDialog/DoneButton"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("openScrambledDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("saveScrambledDialog/keyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("saveScrambledDialog/saveAsButton"), {QStringLiteral("document-save-as"), true}},
+        {QStringLiteral("saveScrambledDialog/doneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("saveScrambledDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("openScrambledDialog/keyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("openScrambledDialog/openFileButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("openScrambledDialog/doneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("openScrambledDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
 
         // Captioned push buttons of the capture windows, by window and name.
         {QStringLiteral("captureBox/BitBtn1"), {QStringLiteral("edit-copy"), true}},

@@ -68,7 +68,7 @@ TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
     mainWindow->BitBtn65->click();
     EXPECT_EQ(mainWindow->Image10->bitmap(), picture);
     EXPECT_EQ(mainWindow->Image13->bitmap(), key);
-    EXPECT_TRUE(openScrambledDialog->Image1->bitmap().isNull());
+    EXPECT_TRUE(openScrambledDialog->unscrambledImage->bitmap().isNull());
     EXPECT_TRUE(mainWindow->BitBtn65->isEnabled());
 
     mainWindow->BitBtn61->click();
