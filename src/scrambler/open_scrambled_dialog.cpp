@@ -85,8 +85,10 @@ void OpenScrambledDialog::buildControls()
         QPushButton* button;
         void (OpenScrambledDialog::*command)();
     } commands[] = {
-        {keyImageButton, &OpenScrambledDialog::loadKeyImage},   {openFileButton, &OpenScrambledDialog::openScrambledFile},
-        {loadInPaintButton, &OpenScrambledDialog::unscrambleIntoPage}, {doneButton, &OpenScrambledDialog::clearAndClose},
+        {keyImageButton, &OpenScrambledDialog::loadKeyImage},
+        {openFileButton, &OpenScrambledDialog::openScrambledFile},
+        {loadInPaintButton, &OpenScrambledDialog::unscrambleIntoPage},
+        {doneButton, &OpenScrambledDialog::clearAndClose},
         {cancelButton, &OpenScrambledDialog::clearAndClose},
     };
     for (const auto& c : commands) {
@@ -115,7 +117,7 @@ void OpenScrambledDialog::unscrambleIntoPage()
     const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
         progressBar, commands_, {unscrambledImage, scrambledImage},
-        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+        [&](const scrambler::ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
     if (!result || result->isNull())
         return;
     unscrambledImage->setBitmap(*result);
@@ -138,7 +140,7 @@ bool OpenScrambledDialog::unscramble()
         progressBar->setValue(std::min(progressBar->value() + 1, progressBar->maximum()));
         platform::ui::letRun();
     };
-    const QImage result = scrambler::tessaloombaby(scrambledImage->bitmap(), keyImage->bitmap(), step);
+    const QImage result = scrambler::unscrambleFully(scrambledImage->bitmap(), keyImage->bitmap(), step);
     if (result.isNull())
         return false;
     unscrambledImage->setBitmap(result);

@@ -144,7 +144,7 @@ void SaveScrambledDialog::scrambleNow()
     const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
         progressBar, commands_, {scrambledImage, sourceImage},
-        [&](const scrambler::ProgressStep& step) { return scrambler::Tessaloomdoitbaby(picture, key, step); });
+        [&](const scrambler::ProgressStep& step) { return scrambler::scrambleFully(picture, key, step); });
     if (!result)
         return;
     if (result->isNull()) {
@@ -163,7 +163,7 @@ void SaveScrambledDialog::testUnscramble()
     const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
         progressBar, commands_, {scrambledImage, sourceImage},
-        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+        [&](const scrambler::ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
     if (result && !result->isNull())
         scrambledImage->setBitmap(*result);
 }

@@ -77,7 +77,7 @@ protected:
     testenv::TempProgramFolder folder;
     const QImage picture = noisePicture(37, 23, 3);
     const QImage key = noisePicture(5, 4, 8);
-    const QImage scrambled = scrambler::Tessaloomdoitbaby(picture, key);
+    const QImage scrambled = scrambler::scrambleFully(picture, key);
     const QString keyFile = folder.file(QStringLiteral("key.bmp"));
     const QString page = folder.file(QStringLiteral("page.bmp"));
 };
