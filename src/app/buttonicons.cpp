@@ -365,14 +365,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("fontTagsDialog/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("fontTagsDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
         // The in-between frame maker, by window and name.
-        {QStringLiteral("inBetweenMaker/BitBtn4"), {QStringLiteral("system-run"), true}},
-        {QStringLiteral("inBetweenMaker/Button1"), {QStringLiteral("media-playback-start"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn1"), {QStringLiteral("folder-open"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn2"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn3"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("inBetweenMaker/LoadintoLeftSide1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("inBetweenMaker/About1"), {QStringLiteral("help-about")}},
-        {QStringLiteral("inBetweenMaker/Exit1"), {QStringLiteral("application-exit")}},
+        {QStringLiteral("inBetweenMaker/createImagesButton"), {QStringLiteral("system-run"), true}},
+        {QStringLiteral("inBetweenMaker/previewButton"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("inBetweenMaker/foldersButton"), {QStringLiteral("folder-open"), true}},
+        {QStringLiteral("inBetweenMaker/pasteFromButton"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("inBetweenMaker/pasteIntoButton"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("inBetweenMaker/loadIntoLeftSideAction"), {QStringLiteral("document-open")}},
+        {QStringLiteral("inBetweenMaker/aboutAction"), {QStringLiteral("help-about")}},
+        {QStringLiteral("inBetweenMaker/exitAction"), {QStringLiteral("application-exit")}},
         // The image database's windows.
         {QStringLiteral("databaseStructureDialog/BitBtn1"), {QStringLiteral("folder-new"), true}},
         {QStringLiteral("databaseStructureDialog/Button1"), {QStringLiteral("go-next"), true}},
@@ -384,7 +384,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("groupRenameDialog/Button1"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("animationManager/DefineLocation1"), {QStringLiteral("folder-new")}},
         {QStringLiteral("animationManager/BrowseDatabse1"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("inBetweenMaker/LoadintoRightSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("inBetweenMaker/loadIntoRightSideAction"), {QStringLiteral("document-open")}},
     };
     return table;
 }
