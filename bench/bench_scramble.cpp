@@ -52,7 +52,7 @@ const QImage& scrambled(int width, int height)
     static std::map<std::pair<int, int>, QImage> made;
     QImage& image = made[{width, height}];
     if (image.isNull())
-        image = scrambler::Tessaloomdoitbaby(picture(width, height), key());
+        image = scrambler::scrambleFully(picture(width, height), key());
     return image;
 }
 
@@ -89,8 +89,8 @@ void beside(benchmark::State& state, const QImage& input, QImage (*operation)(co
     state.counters["x_copy"] = benchmark::Counter(operationSeconds / copySeconds);
 }
 
-QImage scramble(const QImage& input) { return scrambler::Tessaloomdoitbaby(input, key()); }
-QImage unscramble(const QImage& input) { return scrambler::tessaloombaby(input, key()); }
+QImage scramble(const QImage& input) { return scrambler::scrambleFully(input, key()); }
+QImage unscramble(const QImage& input) { return scrambler::unscrambleFully(input, key()); }
 
 void BM_FullScramble(benchmark::State& state)
 {

@@ -22,16 +22,16 @@ void magicMorphThroughTheWindow(benchmark::State& state)
     window.show();
     const QImage from = codectest::photoLike(640, 480);
     platform::writeClipboardBitmap(from);
-    window.BitBtn2Click();
+    window.pasteFromSide();
     platform::writeClipboardBitmap(from.mirrored(true, true));
-    window.BitBtn3Click();
+    window.pasteIntoSide();
     window.targetFolders()->setDirectory(dir.path());
-    window.CheckBox1->setChecked(false);
-    window.SpinEdit4->setValue(100);
+    window.warnBeforeOverwriteBox->setChecked(false);
+    window.framesBetweenBox->setValue(100);
     for (auto _ : state) {
-        window.SpinEdit3->setValue(0);
-        window.BitBtn4Click();
-        if (window.SpinEdit3->value() != 100)
+        window.frameCounterBox->setValue(0);
+        window.createImages();
+        if (window.frameCounterBox->value() != 100)
             state.SkipWithError("frames not written");
     }
 }

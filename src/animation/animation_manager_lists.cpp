@@ -171,8 +171,8 @@ void AnimationManager::buildMenus()
         const QListWidgetItem* current = ListBox1->currentItem();
         if (ListBox1->count() > 0 && current && QFileInfo::exists(current->text())
             && loadIntoSmallView(current->text())) {
-            frameCreator->Image1->setBitmap(Image3->bitmap());
-            frameCreator->Label6->setText(current->text());
+            frameCreator->workingImage->setBitmap(Image3->bitmap());
+            frameCreator->handedPathLabel->setText(current->text());
         }
         frameCreator->show();
         close();

@@ -50,105 +50,107 @@ FrameCreator::FrameCreator(QWidget* parent) : QWidget(parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 0, 4, 0);
-    MainMenu1 = named(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    column->setMenuBar(MainMenu1);
+    mainMenu = named(new QMenuBar(this), QStringLiteral("mainMenu"));
+    column->setMenuBar(mainMenu);
 
     auto* top = new QHBoxLayout;
     column->addLayout(top);
-    targetdir = named(new QLineEdit(this), QStringLiteral("targetdir"));
-    targetdir->setToolTip(QStringLiteral("Directory Path"));
-    targetdir->setMinimumWidth(200);
+    folderEdit = named(new QLineEdit(this), QStringLiteral("folderEdit"));
+    folderEdit->setToolTip(QStringLiteral("Directory Path"));
+    folderEdit->setMinimumWidth(200);
     // The box is often too narrow for a deep folder; its hint shows it whole.
-    connect(targetdir, &QLineEdit::textChanged, targetdir, &QLineEdit::setToolTip);
-    Edit3 = named(new QLineEdit(this), QStringLiteral("Edit3"));
-    Edit3->setToolTip(QStringLiteral("Image Frame Name"));
-    Edit4 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Edit4"));
-    Edit4->setMaximumWidth(60);
-    UpDown1 = named(new UpDown(Edit4, 10000, this), QStringLiteral("UpDown1"));
-    SpinEdit7 = named(new QSpinBox(this), QStringLiteral("SpinEdit7"));
-    SpinEdit7->setRange(0, 10000);
-    SpinEdit7->hide();
-    SpeedButton3 = speedButton(this, "SpeedButton3", QStringLiteral("<<"), QStringLiteral("Previous numbered file"));
-    SpeedButton2 = speedButton(this, "SpeedButton2", QStringLiteral(">>"), QStringLiteral("Next Numbered File"));
-    savbut = speedButton(this, "savbut", QStringLiteral("Save Image Frame ..."), QStringLiteral("Save Image Frame ..."));
-    SpeedButton4 = speedButton(this, "SpeedButton4", QStringLiteral("Open Image Frame"), QStringLiteral("Open Image Frame"));
-    undopaste1 = speedButton(this, "undopaste1", QStringLiteral("Undo"), QStringLiteral("Undo"));
-    SpeedButton1 = speedButton(this, "SpeedButton1", QStringLiteral("Redo"), QStringLiteral("Redo"));
-    undopaste1->setEnabled(false);
-    SpeedButton1->setEnabled(false);
+    connect(folderEdit, &QLineEdit::textChanged, folderEdit, &QLineEdit::setToolTip);
+    seriesNameEdit = named(new QLineEdit(this), QStringLiteral("seriesNameEdit"));
+    seriesNameEdit->setToolTip(QStringLiteral("Image Frame Name"));
+    frameNumberEdit = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("frameNumberEdit"));
+    frameNumberEdit->setMaximumWidth(60);
+    frameNumberUpDown = named(new UpDown(frameNumberEdit, 10000, this), QStringLiteral("frameNumberUpDown"));
+    frameNumberBox = named(new QSpinBox(this), QStringLiteral("frameNumberBox"));
+    frameNumberBox->setRange(0, 10000);
+    frameNumberBox->hide();
+    previousFrameButton =
+        speedButton(this, "previousFrameButton", QStringLiteral("<<"), QStringLiteral("Previous numbered file"));
+    nextFrameButton = speedButton(this, "nextFrameButton", QStringLiteral(">>"), QStringLiteral("Next Numbered File"));
+    saveFrameButton = speedButton(this, "saveFrameButton", QStringLiteral("Save Image Frame ..."), QStringLiteral("Save Image Frame ..."));
+    openFrameButton = speedButton(this, "openFrameButton", QStringLiteral("Open Image Frame"), QStringLiteral("Open Image Frame"));
+    undoButton = speedButton(this, "undoButton", QStringLiteral("Undo"), QStringLiteral("Undo"));
+    redoButton = speedButton(this, "redoButton", QStringLiteral("Redo"), QStringLiteral("Redo"));
+    undoButton->setEnabled(false);
+    redoButton->setEnabled(false);
     // The three boxes say what they hold; a box alone says nothing.
     const auto caption = [this](const char* name, const QString& text, QWidget* buddy) {
         auto* label = named(new QLabel(text, this), QLatin1String(name));
         label->setBuddy(buddy);
         return label;
     };
-    top->addWidget(caption("targetdirLabel", tr("Folder:"), targetdir));
-    top->addWidget(targetdir, 2);
-    top->addWidget(caption("Edit3Label", tr("Series name:"), Edit3));
-    top->addWidget(Edit3, 1);
-    top->addWidget(caption("Edit4Label", tr("Frame number:"), Edit4));
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit4, UpDown1, SpeedButton3, SpeedButton2, savbut, SpeedButton4,
-                                                      undopaste1, SpeedButton1})
+    top->addWidget(caption("folderEditLabel", tr("Folder:"), folderEdit));
+    top->addWidget(folderEdit, 2);
+    top->addWidget(caption("seriesNameEditLabel", tr("Series name:"), seriesNameEdit));
+    top->addWidget(seriesNameEdit, 1);
+    top->addWidget(caption("frameNumberEditLabel", tr("Frame number:"), frameNumberEdit));
+    for (QWidget* w : std::initializer_list<QWidget*>{frameNumberEdit, frameNumberUpDown, previousFrameButton,
+                                                      nextFrameButton, saveFrameButton, openFrameButton, undoButton,
+                                                      redoButton})
         top->addWidget(w);
 
     auto* middle = new QHBoxLayout;
     column->addLayout(middle, 1);
     buildBrushPanel();
-    middle->addWidget(sidepanel);
-    ScrollBox1 = named(new QScrollArea(this), QStringLiteral("ScrollBox1"));
-    ScrollBox1->setMinimumSize(300, 200);
+    middle->addWidget(cursorPanel);
+    pictureScroller = named(new QScrollArea(this), QStringLiteral("pictureScroller"));
+    pictureScroller->setMinimumSize(300, 200);
     auto* content = new QWidget;
-    ScrollBox1->setWidget(content);
-    ScrollBox1->setWidgetResizable(false);
-    Image1 = named(new platform::ImageControl(content), QStringLiteral("Image1"));
-    Image1->move(24, 28);
-    Image1->setMouseTracking(true);
-    Image1->installEventFilter(this);
-    Shape1 = named(new QFrame(content), QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape1->resize(65, 65);
-    Shape1->hide();
-    Image3 = named(new platform::ImageControl(content), QStringLiteral("Image3"));
-    Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image3->hide();
-    middle->addWidget(ScrollBox1, 1);
+    pictureScroller->setWidget(content);
+    pictureScroller->setWidgetResizable(false);
+    workingImage = named(new platform::ImageControl(content), QStringLiteral("workingImage"));
+    workingImage->move(24, 28);
+    workingImage->setMouseTracking(true);
+    workingImage->installEventFilter(this);
+    rectangleOutline = named(new QFrame(content), QStringLiteral("rectangleOutline"));
+    rectangleOutline->setFrameShape(QFrame::Box);
+    rectangleOutline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rectangleOutline->resize(65, 65);
+    rectangleOutline->hide();
+    pieceImage = named(new platform::ImageControl(content), QStringLiteral("pieceImage"));
+    pieceImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pieceImage->hide();
+    middle->addWidget(pictureScroller, 1);
 
     buildFilmStrip();
-    column->addWidget(filmpanel);
-    StatusBar1 = named(new QStatusBar(this), QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    column->addWidget(StatusBar1);
+    column->addWidget(filmStrip);
+    statusBar = named(new QStatusBar(this), QStringLiteral("statusBar"));
+    statusBar->setSizeGripEnabled(false);
+    column->addWidget(statusBar);
 
-    Label6 = named(new QLabel(QStringLiteral("transfer name"), this), QStringLiteral("Label6"));
-    Label6->hide();
+    handedPathLabel = named(new QLabel(QStringLiteral("transfer name"), this), QStringLiteral("handedPathLabel"));
+    handedPathLabel->hide();
     buildMenus();
 
     // Frames go where the user was last looking for pictures until a
     // hand-over or an Open names another folder.
-    targetdir->setText(withSeparator(imageBrowser->DirectoryListBox1->directory()));
+    folderEdit->setText(withSeparator(imageBrowser->DirectoryListBox1->directory()));
     setPicture(platform::makeBitmap(300, 200));
     moved = false;
     // The slide show's stop flag starts set, so the first tick stops the clock.
-    Timer2->start();
+    slideTimer->start();
 
-    connect(Edit4, &QLineEdit::editingFinished, this, &FrameCreator::Edit4Exit);
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { stepFrame(-1); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { stepFrame(1); });
-    connect(savbut, &QToolButton::clicked, this, &FrameCreator::savbutClick);
-    connect(SpeedButton4, &QToolButton::clicked, this, &FrameCreator::openFrame);
-    connect(undopaste1, &QToolButton::clicked, this, &FrameCreator::undopaste1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &FrameCreator::SpeedButton1Click);
+    connect(frameNumberEdit, &QLineEdit::editingFinished, this, &FrameCreator::takeFrameNumber);
+    connect(previousFrameButton, &QToolButton::clicked, this, [this] { stepFrame(-1); });
+    connect(nextFrameButton, &QToolButton::clicked, this, [this] { stepFrame(1); });
+    connect(saveFrameButton, &QToolButton::clicked, this, &FrameCreator::saveFrame);
+    connect(openFrameButton, &QToolButton::clicked, this, &FrameCreator::openFrame);
+    connect(undoButton, &QToolButton::clicked, this, &FrameCreator::undo);
+    connect(redoButton, &QToolButton::clicked, this, &FrameCreator::redo);
 }
 
 void FrameCreator::buildBrushPanel()
 {
     // The panel scrolls, so the window keeps a modest height on small screens.
-    sidepanel = named(new QFrame(this), QStringLiteral("sidepanel"));
-    sidepanel->setFixedWidth(177);
-    auto* outer = new QVBoxLayout(sidepanel);
+    cursorPanel = named(new QFrame(this), QStringLiteral("cursorPanel"));
+    cursorPanel->setFixedWidth(177);
+    auto* outer = new QVBoxLayout(cursorPanel);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroller = new QScrollArea(sidepanel);
+    auto* scroller = new QScrollArea(cursorPanel);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -158,21 +160,21 @@ void FrameCreator::buildBrushPanel()
     auto* side = new QVBoxLayout(inner);
     side->setContentsMargins(2, 2, 2, 2);
 
-    auto* shapes = new QGroupBox(QStringLiteral("Tool Shape"), sidepanel);
+    auto* shapes = new QGroupBox(QStringLiteral("Tool Shape"), cursorPanel);
     auto* shapeRow = new QGridLayout(shapes);
-    BitBtn1 = speedButton(shapes, "BitBtn1", QStringLiteral("Box"),
-                          QStringLiteral("Click drag on image to make rectangle brush shape"));
-    BitBtn2 = speedButton(shapes, "BitBtn2", QStringLiteral("Poly"),
-                          QStringLiteral("Lay out points to outline brush shape - right click done"));
-    BitBtn5 = speedButton(shapes, "BitBtn5", QStringLiteral("Blur"),
-                          QStringLiteral("Lay out points to outline blur brush shape - right click done"));
-    Rb1 = named(new QRadioButton(QStringLiteral("Box"), shapes), QStringLiteral("Rb1"));
-    Rb2 = named(new QRadioButton(QStringLiteral("Poly"), shapes), QStringLiteral("Rb2"));
-    shapeRow->addWidget(BitBtn1, 0, 0);
-    shapeRow->addWidget(BitBtn2, 0, 1);
-    shapeRow->addWidget(BitBtn5, 0, 2);
-    shapeRow->addWidget(Rb1, 1, 0);
-    shapeRow->addWidget(Rb2, 1, 1);
+    boxBrushButton = speedButton(shapes, "boxBrushButton", QStringLiteral("Box"),
+                                 QStringLiteral("Click drag on image to make rectangle brush shape"));
+    polyBrushButton = speedButton(shapes, "polyBrushButton", QStringLiteral("Poly"),
+                                  QStringLiteral("Lay out points to outline brush shape - right click done"));
+    blurBrushButton = speedButton(shapes, "blurBrushButton", QStringLiteral("Blur"),
+                                  QStringLiteral("Lay out points to outline blur brush shape - right click done"));
+    boxRadioButton = named(new QRadioButton(QStringLiteral("Box"), shapes), QStringLiteral("boxRadioButton"));
+    polyRadioButton = named(new QRadioButton(QStringLiteral("Poly"), shapes), QStringLiteral("polyRadioButton"));
+    shapeRow->addWidget(boxBrushButton, 0, 0);
+    shapeRow->addWidget(polyBrushButton, 0, 1);
+    shapeRow->addWidget(blurBrushButton, 0, 2);
+    shapeRow->addWidget(boxRadioButton, 1, 0);
+    shapeRow->addWidget(polyRadioButton, 1, 1);
     side->addWidget(shapes);
 
     // The arrows sit where they point: row by row, up left to down right.
@@ -185,129 +187,131 @@ void FrameCreator::buildBrushPanel()
                    {"ToolButton4", 3, 0, 2, "/"}, {"ToolButton5", 4, 2, 0, "/"},  {"ToolButton7", 5, 0, 0, "\\"},
                    {"ToolButton8", 6, 0, 1, "^"}, {"ToolButton6", 7, 2, 1, "v"}};
     for (const auto& b : buttons) {
-        QToolButton* button = speedButton(sidepanel, b.name, QString::fromLatin1(b.text), kDirections[b.direction]);
+        QToolButton* button = speedButton(cursorPanel, b.name, QString::fromLatin1(b.text), kDirections[b.direction]);
         arrows->addWidget(button, b.row, b.col);
         connect(button, &QToolButton::clicked, this, [this, d = b.direction] {
             undoCopy();
             setDirection(d);
         });
-        ToolButtons.append(button);
+        directionButtons.append(button);
     }
-    std::sort(ToolButtons.begin(), ToolButtons.end(),
+    std::sort(directionButtons.begin(), directionButtons.end(),
               [](QToolButton* a, QToolButton* b) { return a->objectName() < b->objectName(); });
     side->addLayout(arrows);
-    Rg1 = named(new platform::RadioGroup(QStringLiteral("Box direction"), kDirections, sidepanel), QStringLiteral("Rg1"));
-    Rg2 = named(new platform::RadioGroup(QStringLiteral("Poly direction"), kDirections, sidepanel), QStringLiteral("Rg2"));
-    Rg1->setItemIndex(0);
-    Rg2->setItemIndex(0);
-    Rg2->hide();
-    side->addWidget(Rg1);
-    side->addWidget(Rg2);
-    RgCurPos = named(new platform::RadioGroup(QString(),
-                                              {QStringLiteral("Top Left"), QStringLiteral("Bottom Left"),
-                                               QStringLiteral("Top Right"), QStringLiteral("Bottom Right")},
-                                              sidepanel),
-                     QStringLiteral("RgCurPos"));
-    RgCurPos->setToolTip(QStringLiteral("Arrow will be positioned in this corner"));
-    RgCurPos->setItemIndex(0);
-    side->addWidget(RgCurPos);
-    ComboBox1 = named(new QComboBox(sidepanel), QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Normal Cursor"), QStringLiteral("Growing Cursor"),
+    boxDirection = named(new platform::RadioGroup(QStringLiteral("Box direction"), kDirections, cursorPanel),
+                         QStringLiteral("boxDirection"));
+    polyDirection = named(new platform::RadioGroup(QStringLiteral("Poly direction"), kDirections, cursorPanel),
+                          QStringLiteral("polyDirection"));
+    boxDirection->setItemIndex(0);
+    polyDirection->setItemIndex(0);
+    polyDirection->hide();
+    side->addWidget(boxDirection);
+    side->addWidget(polyDirection);
+    pieceCorner = named(new platform::RadioGroup(QString(),
+                                                 {QStringLiteral("Top Left"), QStringLiteral("Bottom Left"),
+                                                  QStringLiteral("Top Right"), QStringLiteral("Bottom Right")},
+                                                 cursorPanel),
+                        QStringLiteral("pieceCorner"));
+    pieceCorner->setToolTip(QStringLiteral("Arrow will be positioned in this corner"));
+    pieceCorner->setItemIndex(0);
+    side->addWidget(pieceCorner);
+    cursorGrowthBox = named(new QComboBox(cursorPanel), QStringLiteral("cursorGrowthBox"));
+    cursorGrowthBox->addItems({QStringLiteral("Normal Cursor"), QStringLiteral("Growing Cursor"),
                          QStringLiteral("Shrinking Cursor")});
-    side->addWidget(ComboBox1);
+    side->addWidget(cursorGrowthBox);
     auto* size = new QGridLayout;
-    SpinEdit1 = named(new QSpinBox(sidepanel), QStringLiteral("SpinEdit1"));
-    SpinEdit2 = named(new QSpinBox(sidepanel), QStringLiteral("SpinEdit2"));
-    for (QSpinBox* box : {SpinEdit1, SpinEdit2}) {
+    brushWidthBox = named(new QSpinBox(cursorPanel), QStringLiteral("brushWidthBox"));
+    brushHeightBox = named(new QSpinBox(cursorPanel), QStringLiteral("brushHeightBox"));
+    for (QSpinBox* box : {brushWidthBox, brushHeightBox}) {
         box->setRange(2, 10000);
         box->setValue(65);
     }
-    size->addWidget(new QLabel(QStringLiteral("Width"), sidepanel), 0, 0);
-    size->addWidget(SpinEdit1, 0, 1);
-    size->addWidget(new QLabel(QStringLiteral("Height"), sidepanel), 1, 0);
-    size->addWidget(SpinEdit2, 1, 1);
+    size->addWidget(new QLabel(QStringLiteral("Width"), cursorPanel), 0, 0);
+    size->addWidget(brushWidthBox, 0, 1);
+    size->addWidget(new QLabel(QStringLiteral("Height"), cursorPanel), 1, 0);
+    size->addWidget(brushHeightBox, 1, 1);
     side->addLayout(size);
-    Panel5 = named(new QFrame(sidepanel), QStringLiteral("Panel5"));
-    auto* show = new QVBoxLayout(Panel5);
+    showPanel = named(new QFrame(cursorPanel), QStringLiteral("showPanel"));
+    auto* show = new QVBoxLayout(showPanel);
     show->setContentsMargins(0, 0, 0, 0);
-    show->addWidget(new QLabel(QStringLiteral("Show"), Panel5));
-    Animate1 = named(new platform::ClipPlayer(Panel5), QStringLiteral("Animate1"));
-    Animate1->setMinimumHeight(60);
-    show->addWidget(Animate1);
-    SpeedButton5 = speedButton(Panel5, "SpeedButton5", QStringLiteral("View Show"));
-    show->addWidget(SpeedButton5);
-    side->addWidget(Panel5);
+    show->addWidget(new QLabel(QStringLiteral("Show"), showPanel));
+    showPlayer = named(new platform::ClipPlayer(showPanel), QStringLiteral("showPlayer"));
+    showPlayer->setMinimumHeight(60);
+    show->addWidget(showPlayer);
+    viewShowButton = speedButton(showPanel, "viewShowButton", QStringLiteral("View Show"));
+    show->addWidget(viewShowButton);
+    side->addWidget(showPanel);
     side->addStretch(1);
 
-    connect(BitBtn1, &QToolButton::clicked, this, &FrameCreator::BitBtn1Click);
-    connect(Rb1, &QRadioButton::clicked, this, &FrameCreator::BitBtn1Click);
-    connect(BitBtn2, &QToolButton::clicked, this, [this] { polygonClick(false); });
-    connect(Rb2, &QRadioButton::clicked, this, [this] { polygonClick(false); });
-    connect(BitBtn5, &QToolButton::clicked, this, [this] { polygonClick(true); });
+    connect(boxBrushButton, &QToolButton::clicked, this, &FrameCreator::chooseBoxBrush);
+    connect(boxRadioButton, &QRadioButton::clicked, this, &FrameCreator::chooseBoxBrush);
+    connect(polyBrushButton, &QToolButton::clicked, this, [this] { choosePolygonBrush(false); });
+    connect(polyRadioButton, &QRadioButton::clicked, this, [this] { choosePolygonBrush(false); });
+    connect(blurBrushButton, &QToolButton::clicked, this, [this] { choosePolygonBrush(true); });
     const auto resizeShape = [this] {
-        brushWidth = SpinEdit1->value();
-        brushHeight = SpinEdit2->value();
-        Shape1->resize(brushWidth, brushHeight);
+        brushWidth = brushWidthBox->value();
+        brushHeight = brushHeightBox->value();
+        rectangleOutline->resize(brushWidth, brushHeight);
     };
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, resizeShape);
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, resizeShape);
-    connect(SpeedButton5, &QToolButton::clicked, this, &FrameCreator::SpeedButton5Click);
+    connect(brushWidthBox, &QSpinBox::valueChanged, this, resizeShape);
+    connect(brushHeightBox, &QSpinBox::valueChanged, this, resizeShape);
+    connect(viewShowButton, &QToolButton::clicked, this, &FrameCreator::viewShow);
 }
 
 void FrameCreator::buildFilmStrip()
 {
-    filmpanel = named(new QFrame(this), QStringLiteral("filmpanel"));
-    filmpanel->setFixedHeight(136);
-    auto* row = new QHBoxLayout(filmpanel);
+    filmStrip = named(new QFrame(this), QStringLiteral("filmStrip"));
+    filmStrip->setFixedHeight(136);
+    auto* row = new QHBoxLayout(filmStrip);
     row->setContentsMargins(2, 2, 2, 2);
     static const char* const plays[] = {"Play Frame one", "Play Frame two", "Play Frame three", "Play Frame four",
                                         "Play Frame five"};
     for (int k = 0; k < 5; ++k) {
         auto* cell = new QVBoxLayout;
-        auto* im = named(new platform::ImageControl(filmpanel), QStringLiteral("im%1").arg(k + 1));
+        auto* im = named(new platform::ImageControl(filmStrip), QStringLiteral("im%1").arg(k + 1));
         im->setFixedSize(100, 100);
         im->setBitmap(platform::makeBitmap(100, 100));
         im->installEventFilter(this);
-        auto* lbl = named(new QLabel(filmpanel), QStringLiteral("lbl%1").arg(k + 1));
+        auto* lbl = named(new QLabel(filmStrip), QStringLiteral("lbl%1").arg(k + 1));
         lbl->hide();
-        auto* chk = named(new QCheckBox(QString::fromLatin1(plays[k]), filmpanel), QStringLiteral("chkpng%1").arg(k + 1));
+        auto* chk = named(new QCheckBox(QString::fromLatin1(plays[k]), filmStrip), QStringLiteral("chkpng%1").arg(k + 1));
         chk->setChecked(true);
         cell->addWidget(im);
         cell->addWidget(chk);
         row->addLayout(cell);
-        ims.append(im);
-        lbls.append(lbl);
-        chkpngs.append(chk);
+        slotImages.append(im);
+        slotFileLabels.append(lbl);
+        slotPlayBoxes.append(chk);
     }
     auto* controls = new QGridLayout;
-    BitBtn6 = speedButton(filmpanel, "BitBtn6", QStringLiteral("Load Numbered Sequential Frames"));
-    Button1 = speedButton(filmpanel, "Button1", QStringLiteral("Ping Pong Frames"));
-    butstop = speedButton(filmpanel, "butstop", QStringLiteral("Stop"), QStringLiteral("Stop the thumbnail or Slideshow process."));
-    SpinEdit3 = named(new QSpinBox(filmpanel), QStringLiteral("SpinEdit3"));
-    SpinEdit3->setRange(0, 10000);
-    SpinEdit3->setSingleStep(10);
-    SpinEdit3->setValue(400);
-    SpinEdit3->setToolTip(QStringLiteral("1000 one second 2000 two seconds"));
-    Edit2 = named(new QLineEdit(QStringLiteral("400"), filmpanel), QStringLiteral("Edit2"));
-    Edit2->setMaximumWidth(60);
-    UpDown2 = named(new UpDown(Edit2, 10000, filmpanel), QStringLiteral("UpDown2"));
-    controls->addWidget(BitBtn6, 0, 0, 1, 3);
-    controls->addWidget(Button1, 1, 0);
-    controls->addWidget(butstop, 1, 1);
-    controls->addWidget(SpinEdit3, 2, 0);
-    controls->addWidget(Edit2, 2, 1);
-    controls->addWidget(UpDown2, 2, 2);
+    loadFramesButton = speedButton(filmStrip, "loadFramesButton", QStringLiteral("Load Numbered Sequential Frames"));
+    pingPongButton = speedButton(filmStrip, "pingPongButton", QStringLiteral("Ping Pong Frames"));
+    stopButton = speedButton(filmStrip, "stopButton", QStringLiteral("Stop"), QStringLiteral("Stop the thumbnail or Slideshow process."));
+    slideDelayBox = named(new QSpinBox(filmStrip), QStringLiteral("slideDelayBox"));
+    slideDelayBox->setRange(0, 10000);
+    slideDelayBox->setSingleStep(10);
+    slideDelayBox->setValue(400);
+    slideDelayBox->setToolTip(QStringLiteral("1000 one second 2000 two seconds"));
+    slideDelayEdit = named(new QLineEdit(QStringLiteral("400"), filmStrip), QStringLiteral("slideDelayEdit"));
+    slideDelayEdit->setMaximumWidth(60);
+    slideDelayUpDown = named(new UpDown(slideDelayEdit, 10000, filmStrip), QStringLiteral("slideDelayUpDown"));
+    controls->addWidget(loadFramesButton, 0, 0, 1, 3);
+    controls->addWidget(pingPongButton, 1, 0);
+    controls->addWidget(stopButton, 1, 1);
+    controls->addWidget(slideDelayBox, 2, 0);
+    controls->addWidget(slideDelayEdit, 2, 1);
+    controls->addWidget(slideDelayUpDown, 2, 2);
     row->addLayout(controls);
     row->addStretch(1);
 
-    Timer2 = named(new QTimer(this), QStringLiteral("Timer2"));
-    Timer2->setInterval(400);
-    connect(Timer2, &QTimer::timeout, this, &FrameCreator::Timer2Timer);
-    connect(BitBtn6, &QToolButton::clicked, this, &FrameCreator::do_film);
-    connect(Button1, &QToolButton::clicked, this, &FrameCreator::Button1Click);
-    connect(butstop, &QToolButton::clicked, this, &FrameCreator::butstopClick);
-    connect(Edit2, &QLineEdit::editingFinished, this, &FrameCreator::Edit2Exit);
-    connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int value) { slidedelay = std::max(value, 10); });
+    slideTimer = named(new QTimer(this), QStringLiteral("slideTimer"));
+    slideTimer->setInterval(400);
+    connect(slideTimer, &QTimer::timeout, this, &FrameCreator::showNextSlide);
+    connect(loadFramesButton, &QToolButton::clicked, this, &FrameCreator::loadFilmStrip);
+    connect(pingPongButton, &QToolButton::clicked, this, &FrameCreator::startPingPong);
+    connect(stopButton, &QToolButton::clicked, this, &FrameCreator::stopSlideShow);
+    connect(slideDelayEdit, &QLineEdit::editingFinished, this, &FrameCreator::takeSlideDelay);
+    connect(slideDelayBox, &QSpinBox::valueChanged, this, [this](int value) { slideDelay = std::max(value, 10); });
 }
 
 void FrameCreator::buildMenus()
@@ -318,26 +322,26 @@ void FrameCreator::buildMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
+    QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     item(file, "LoadFile1", "&Load File", [this] { openFrame(); });
-    item(file, "SaveFIle1", "&Save FIle", [this] { savbutClick(); });
+    item(file, "SaveFIle1", "&Save FIle", [this] { saveFrame(); });
     item(file, "Done1", "&Done", [this] { close(); });
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
-    Undo1 = item(edit, "Undo1", "&Undo", [this] { undopaste1Click(); });
-    Redo1 = item(edit, "Redo1", "&Redo", [this] { SpeedButton1Click(); });
-    Undo1->setEnabled(false);
-    Redo1->setEnabled(false);
+    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
+    undoAction = item(edit, "undoAction", "&Undo", [this] { undo(); });
+    redoAction = item(edit, "redoAction", "&Redo", [this] { redo(); });
+    undoAction->setEnabled(false);
+    redoAction->setEnabled(false);
     item(edit, "Copy1", "&Copy", [this] { copyPicture(); });
     item(edit, "Paste1", "&Paste", [this] { pastePicture(); });
-    QAction* film = MainMenu1->addAction(QStringLiteral("&Film Strip"));
+    QAction* film = mainMenu->addAction(QStringLiteral("&Film Strip"));
     film->setObjectName(QStringLiteral("FilmStrip1"));
     film->setStatusTip(QStringLiteral("Toggle Show or Hide the Film Strip"));
     connect(film, &QAction::triggered, this, &FrameCreator::toggleFilmStrip);
-    QAction* cursor = MainMenu1->addAction(QStringLiteral("Cursor Panel"));
+    QAction* cursor = mainMenu->addAction(QStringLiteral("Cursor Panel"));
     cursor->setObjectName(QStringLiteral("CursorPanel1"));
     cursor->setStatusTip(QStringLiteral("Show or Hide the Cursor Panel"));
     connect(cursor, &QAction::triggered, this, &FrameCreator::toggleCursorPanel);
-    QMenu* other = MainMenu1->addMenu(QStringLiteral("Other Areas"));
+    QMenu* other = mainMenu->addMenu(QStringLiteral("Other Areas"));
     item(other, "ImageBrowser1", "&Image Browser", [this] {
         imageBrowser->show();
         close();
@@ -349,17 +353,17 @@ void FrameCreator::buildMenus()
     item(other, "AnimatedGifMaker1", "&Animated Gif Maker", [this] { animatedGifMaker(); });
 }
 
-QString FrameCreator::getzmname(int N) const
+QString FrameCreator::frameName(int N) const
 {
-    return Edit3->text() + frameFileName(N);
+    return seriesNameEdit->text() + frameFileName(N);
 }
 
 void FrameCreator::toggleFilmStrip()
 {
-    filmpanel->setFixedHeight(filmpanel->height() > 1 ? 1 : 136);
+    filmStrip->setFixedHeight(filmStrip->height() > 1 ? 1 : 136);
 }
 
 void FrameCreator::toggleCursorPanel()
 {
-    sidepanel->setFixedWidth(sidepanel->width() > 1 ? 1 : 177);
+    cursorPanel->setFixedWidth(cursorPanel->width() > 1 ? 1 : 177);
 }

@@ -34,80 +34,80 @@ class FrameCreator : public QWidget {
 public:
     explicit FrameCreator(QWidget* parent = nullptr);
 
-    QMenuBar* MainMenu1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    platform::ImageControl* Image1 = nullptr; // the working picture
-    QFrame* Shape1 = nullptr;                 // the rectangle brush's outline
-    platform::ImageControl* Image3 = nullptr; // the polygon brush's piece
-    QToolButton* BitBtn1 = nullptr;           // rectangle brush
-    QToolButton* BitBtn2 = nullptr;           // polygon brush
-    QToolButton* BitBtn5 = nullptr;           // blur polygon brush
-    QRadioButton* Rb1 = nullptr;
-    QRadioButton* Rb2 = nullptr;
-    QList<QToolButton*> ToolButtons;          // ToolButton1..ToolButton8
-    platform::RadioGroup* Rg1 = nullptr;      // the rectangle's direction
-    platform::RadioGroup* Rg2 = nullptr;      // the polygon's direction
-    platform::RadioGroup* RgCurPos = nullptr; // the piece's corner at the pointer
-    QComboBox* ComboBox1 = nullptr;           // cursor growth
-    QSpinBox* SpinEdit1 = nullptr;            // brush width
-    QSpinBox* SpinEdit2 = nullptr;            // brush height
-    QLineEdit* targetdir = nullptr;           // folder of the frames, with its trailing separator
-    QLineEdit* Edit3 = nullptr;               // series name
-    QSpinBox* SpinEdit7 = nullptr;            // hidden: the frame number
-    QLineEdit* Edit4 = nullptr;               // the frame number as typed
-    UpDown* UpDown1 = nullptr;
-    QFrame* filmpanel = nullptr;
-    QFrame* sidepanel = nullptr;
-    QList<platform::ImageControl*> ims;       // im1..im5
-    QList<QLabel*> lbls;                      // lbl1..lbl5, hidden: the slots' file names
-    QList<QCheckBox*> chkpngs;                // chkpng1..chkpng5
-    QSpinBox* SpinEdit3 = nullptr;            // slide delay
-    QLineEdit* Edit2 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QLabel* Label6 = nullptr;                 // hidden: a full path handed over by another window
-    QFrame* Panel5 = nullptr;                 // "Show"
-    platform::ClipPlayer* Animate1 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;      // "View Show"
-    QToolButton* SpeedButton4 = nullptr;      // "Open Image Frame"
-    QToolButton* savbut = nullptr;            // "Save Image Frame ..."
-    QToolButton* undopaste1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;      // Redo
-    QToolButton* SpeedButton2 = nullptr;      // ">>"
-    QToolButton* SpeedButton3 = nullptr;      // "<<"
-    QToolButton* BitBtn6 = nullptr;           // "Load Numbered Sequential Frames"
-    QToolButton* Button1 = nullptr;           // "Ping Pong Frames"
-    QToolButton* butstop = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    QMenuBar* mainMenu = nullptr;
+    QScrollArea* pictureScroller = nullptr;
+    platform::ImageControl* workingImage = nullptr;
+    QFrame* rectangleOutline = nullptr;         // the rectangle brush's outline
+    platform::ImageControl* pieceImage = nullptr; // the polygon brush's piece
+    QToolButton* boxBrushButton = nullptr;
+    QToolButton* polyBrushButton = nullptr;
+    QToolButton* blurBrushButton = nullptr;     // blur polygon brush
+    QRadioButton* boxRadioButton = nullptr;
+    QRadioButton* polyRadioButton = nullptr;
+    QList<QToolButton*> directionButtons;       // ToolButton1..ToolButton8
+    platform::RadioGroup* boxDirection = nullptr;
+    platform::RadioGroup* polyDirection = nullptr;
+    platform::RadioGroup* pieceCorner = nullptr; // the piece's corner at the pointer
+    QComboBox* cursorGrowthBox = nullptr;
+    QSpinBox* brushWidthBox = nullptr;
+    QSpinBox* brushHeightBox = nullptr;
+    QLineEdit* folderEdit = nullptr;            // folder of the frames, with its trailing separator
+    QLineEdit* seriesNameEdit = nullptr;
+    QSpinBox* frameNumberBox = nullptr;         // hidden: the frame number
+    QLineEdit* frameNumberEdit = nullptr;       // the frame number as typed
+    UpDown* frameNumberUpDown = nullptr;
+    QFrame* filmStrip = nullptr;
+    QFrame* cursorPanel = nullptr;
+    QList<platform::ImageControl*> slotImages;  // im1..im5
+    QList<QLabel*> slotFileLabels;              // lbl1..lbl5, hidden
+    QList<QCheckBox*> slotPlayBoxes;            // chkpng1..chkpng5
+    QSpinBox* slideDelayBox = nullptr;
+    QLineEdit* slideDelayEdit = nullptr;
+    UpDown* slideDelayUpDown = nullptr;
+    QTimer* slideTimer = nullptr;
+    QLabel* handedPathLabel = nullptr;          // hidden: a full path handed over by another window
+    QFrame* showPanel = nullptr;                // "Show"
+    platform::ClipPlayer* showPlayer = nullptr;
+    QToolButton* viewShowButton = nullptr;
+    QToolButton* openFrameButton = nullptr;
+    QToolButton* saveFrameButton = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QToolButton* nextFrameButton = nullptr;     // ">>"
+    QToolButton* previousFrameButton = nullptr; // "<<"
+    QToolButton* loadFramesButton = nullptr;    // "Load Numbered Sequential Frames"
+    QToolButton* pingPongButton = nullptr;
+    QToolButton* stopButton = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QStatusBar* statusBar = nullptr;
 
     // Series name box + frame number text + ".bmp", without folder.
-    QString getzmname(int N) const;
+    QString frameName(int N) const;
 
     void setDirection(int direction);
-    void BitBtn1Click();
-    void polygonClick(bool blur);
-    void Image1MouseDown(Qt::MouseButton button, QPoint at);
-    void Image1MouseMove(QPoint at);
-    void Image1MouseUp(Qt::MouseButton button, QPoint at);
+    void chooseBoxBrush();
+    void choosePolygonBrush(bool blur);
+    void pressOnPicture(Qt::MouseButton button, QPoint at);
+    void moveOverPicture(QPoint at);
+    void releaseOnPicture(Qt::MouseButton button, QPoint at);
     // True when the frame was written.
-    bool savbutClick();
+    bool saveFrame();
     bool openFrame(); // the own Open; true when a picture was loaded
     void undoCopy();
-    void undopaste1Click();
-    void SpeedButton1Click();
+    void undo();
+    void redo();
     void copyPicture();
     void pastePicture();
     void stepFrame(int by);
-    void do_film();
-    void slotClick(int slot);
-    void Button1Click();
-    void butstopClick();
-    void Timer2Timer();
-    void Edit2Exit();
-    void Edit4Exit();
-    void SpeedButton5Click();
+    void loadFilmStrip();
+    void showSlotFrame(int slot);
+    void startPingPong();
+    void stopSlideShow();
+    void showNextSlide();
+    void takeSlideDelay();
+    void takeFrameNumber();
+    void viewShow();
     void toggleFilmStrip();
     void toggleCursorPanel();
     void animatedGifMaker();
@@ -117,18 +117,18 @@ public:
     enum class Shape { None, Rectangle, Polygon, BlurPolygon };
     enum class RectState { Setting, Dragging, Set };
     Shape shape = Shape::None;
-    RectState rectstate = RectState::Setting;
-    bool laying = false;     // polygon points are being laid
-    bool brushready = false; // the polygon piece follows the pointer
+    RectState rectangleState = RectState::Setting;
+    bool layingPoints = false;
+    bool pieceReady = false; // the polygon piece follows the pointer
     QList<QPoint> points;
-    QImage cleancopy;        // the picture before the guide lines
+    QImage cleanCopy; // the picture before the guide lines
     QImage piece;
     QPoint pressPoint;
     QPoint lastPointer;
     int slot = 0;
     bool forward = true;
-    bool slidestop = true;
-    int slidedelay = 400;
+    bool slideStopped = true;
+    int slideDelay = 400;
     bool moved = false;      // the picture changed since it was saved or loaded
 
 protected:

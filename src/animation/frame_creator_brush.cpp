@@ -24,178 +24,182 @@
 
 void FrameCreator::undoCopy()
 {
-    imageBrowser->Image1->setBitmap(Image1->bitmap());
-    undopaste1->setEnabled(true);
-    Undo1->setEnabled(true);
+    imageBrowser->Image1->setBitmap(workingImage->bitmap());
+    undoButton->setEnabled(true);
+    undoAction->setEnabled(true);
 }
 
 void FrameCreator::setDirection(int direction)
 {
-    Rg1->setItemIndex(direction);
-    Rg2->setItemIndex(direction);
+    boxDirection->setItemIndex(direction);
+    polyDirection->setItemIndex(direction);
 }
 
-void FrameCreator::BitBtn1Click()
+void FrameCreator::chooseBoxBrush()
 {
     undoCopy();
     shape = Shape::Rectangle;
-    rectstate = RectState::Setting;
-    laying = brushready = false;
-    Shape1->hide();
-    Image3->hide();
-    Rg1->show();
-    Rg2->hide();
-    Rb1->setChecked(true);
+    rectangleState = RectState::Setting;
+    layingPoints = pieceReady = false;
+    rectangleOutline->hide();
+    pieceImage->hide();
+    boxDirection->show();
+    polyDirection->hide();
+    boxRadioButton->setChecked(true);
 }
 
-void FrameCreator::polygonClick(bool blur)
+void FrameCreator::choosePolygonBrush(bool blur)
 {
     undoCopy();
     shape = blur ? Shape::BlurPolygon : Shape::Polygon;
-    laying = true;
-    brushready = false;
+    layingPoints = true;
+    pieceReady = false;
     points.clear();
-    Shape1->hide();
-    Image3->hide();
-    Rg1->hide();
-    Rg2->show();
-    Rb2->setChecked(true);
+    rectangleOutline->hide();
+    pieceImage->hide();
+    boxDirection->hide();
+    polyDirection->show();
+    polyRadioButton->setChecked(true);
 }
 
 void FrameCreator::placeShape(QPoint topLeft, QSize size)
 {
-    Shape1->setGeometry(QRect(Image1->pos() + topLeft, size));
-    Shape1->raise();
+    rectangleOutline->setGeometry(QRect(workingImage->pos() + topLeft, size));
+    rectangleOutline->raise();
 }
 
 void FrameCreator::placePiece(QPoint at)
 {
     const int w = piece.width(), h = piece.height();
     QPoint topLeft;
-    switch (RgCurPos->itemIndex()) {
+    switch (pieceCorner->itemIndex()) {
     case 1: topLeft = QPoint(at.x() + 3, at.y() - 3 - h); break;
     case 2: topLeft = QPoint(at.x() - 3 - w, at.y() + 3); break;
     case 3: topLeft = QPoint(at.x() - 3 - w, at.y() - 3 - h); break;
     default: topLeft = QPoint(at.x() + 3, at.y() + 3); break;
     }
-    Image3->move(Image1->pos() + topLeft);
-    Image3->raise();
+    pieceImage->move(workingImage->pos() + topLeft);
+    pieceImage->raise();
 }
 
-void FrameCreator::Image1MouseDown(Qt::MouseButton, QPoint at)
+void FrameCreator::pressOnPicture(Qt::MouseButton, QPoint at)
 {
-    if (shape == Shape::Rectangle && rectstate == RectState::Setting) {
+    if (shape == Shape::Rectangle && rectangleState == RectState::Setting) {
         pressPoint = at;
         placeShape(at - QPoint(3, 3), QSize(2, 2));
-        Shape1->show();
-        rectstate = RectState::Dragging;
-    } else if (laying) {
+        rectangleOutline->show();
+        rectangleState = RectState::Dragging;
+    } else if (layingPoints) {
         if (points.isEmpty())
-            cleancopy = Image1->bitmap().copy();
+            cleanCopy = workingImage->bitmap().copy();
         pixelpush::addPolygonPoint(points, at);
         if (points.size() > 1) {
-            platform::Canvas canvas(Image1->bitmap());
+            platform::Canvas canvas(workingImage->bitmap());
             const QPoint from = points[points.size() - 2];
             canvas.moveTo(from.x(), from.y());
             canvas.lineTo(at.x(), at.y());
-            Image1->update();
+            workingImage->update();
         }
-        undopaste1->setEnabled(false);
-        Undo1->setEnabled(false);
+        undoButton->setEnabled(false);
+        undoAction->setEnabled(false);
     }
 }
 
-void FrameCreator::Image1MouseMove(QPoint at)
+void FrameCreator::moveOverPicture(QPoint at)
 {
     lastPointer = at;
-    if (shape == Shape::Rectangle && rectstate == RectState::Dragging) {
-        const QPoint topLeft = Shape1->pos() - Image1->pos();
+    if (shape == Shape::Rectangle && rectangleState == RectState::Dragging) {
+        const QPoint topLeft = rectangleOutline->pos() - workingImage->pos();
         const QSize size(std::max(std::abs(at.x() - pressPoint.x()), 2), std::max(std::abs(at.y() - pressPoint.y()), 2));
         placeShape(topLeft, size);
-        SpinEdit1->setValue(size.width());
-        SpinEdit2->setValue(size.height());
-        const QPoint inWindow = Shape1->mapTo(this, QPoint(0, 0));
-        StatusBar1->showMessage(QStringLiteral("x:%1 | y:%2 | width:%3 | height:%4")
+        brushWidthBox->setValue(size.width());
+        brushHeightBox->setValue(size.height());
+        const QPoint inWindow = rectangleOutline->mapTo(this, QPoint(0, 0));
+        statusBar->showMessage(QStringLiteral("x:%1 | y:%2 | width:%3 | height:%4")
                                     .arg(inWindow.x())
                                     .arg(inWindow.y())
                                     .arg(size.width())
                                     .arg(size.height()));
-    } else if (shape == Shape::Rectangle && rectstate == RectState::Set) {
+    } else if (shape == Shape::Rectangle && rectangleState == RectState::Set) {
         placeShape(at + QPoint(2, 2), QSize(brushWidth, brushHeight));
-        Shape1->show();
-    } else if (brushready) {
+        rectangleOutline->show();
+    } else if (pieceReady) {
         placePiece(at);
     }
 }
 
-void FrameCreator::Image1MouseUp(Qt::MouseButton button, QPoint at)
+void FrameCreator::releaseOnPicture(Qt::MouseButton button, QPoint at)
 {
     if (shape == Shape::Rectangle) {
-        if (rectstate == RectState::Dragging) {
-            rectstate = RectState::Set;
-            brushWidth = Shape1->width();
-            brushHeight = Shape1->height();
-            Shape1->hide();
-        } else if (rectstate == RectState::Set) {
-            pixelpush::rectangleStep(Image1->bitmap(), at, QSize(brushWidth, brushHeight), Rg1->itemIndex());
-            Image1->update();
+        if (rectangleState == RectState::Dragging) {
+            rectangleState = RectState::Set;
+            brushWidth = rectangleOutline->width();
+            brushHeight = rectangleOutline->height();
+            rectangleOutline->hide();
+        } else if (rectangleState == RectState::Set) {
+            pixelpush::rectangleStep(workingImage->bitmap(), at, QSize(brushWidth, brushHeight),
+                                     boxDirection->itemIndex());
+            workingImage->update();
             moved = true;
             // A growing or shrinking cursor changes the brush after each step.
-            const int change = ComboBox1->currentIndex() == 1 ? 1 : ComboBox1->currentIndex() == 2 ? -1 : 0;
+            const int change = cursorGrowthBox->currentIndex() == 1 ? 1 : cursorGrowthBox->currentIndex() == 2 ? -1 : 0;
             if (change != 0) {
-                SpinEdit1->setValue(std::max(brushWidth + change, 2));
-                SpinEdit2->setValue(std::max(brushHeight + change, 2));
+                brushWidthBox->setValue(std::max(brushWidth + change, 2));
+                brushHeightBox->setValue(std::max(brushHeight + change, 2));
             }
         }
         return;
     }
-    if (laying && button == Qt::RightButton && !points.isEmpty()) {
+    if (layingPoints && button == Qt::RightButton && !points.isEmpty()) {
         const pixelpush::PolygonPiece cut =
-            pixelpush::cutPolygonPiece(cleancopy, points, shape == Shape::BlurPolygon);
-        Image1->setBitmap(cleancopy);
+            pixelpush::cutPolygonPiece(cleanCopy, points, shape == Shape::BlurPolygon);
+        workingImage->setBitmap(cleanCopy);
         piece = cut.bitmap;
-        Image3->setBitmap(piece);
-        Image3->resize(piece.size());
-        Image3->setMask(QBitmap::fromImage(piece.createMaskFromColor(platform::toQRgb(cut.mask), Qt::MaskOutColor)));
-        Image3->move(Image1->pos() + at + QPoint(1, 1));
-        Image3->show();
-        Image3->raise();
+        pieceImage->setBitmap(piece);
+        pieceImage->resize(piece.size());
+        pieceImage->setMask(
+            QBitmap::fromImage(piece.createMaskFromColor(platform::toQRgb(cut.mask), Qt::MaskOutColor)));
+        pieceImage->move(workingImage->pos() + at + QPoint(1, 1));
+        pieceImage->show();
+        pieceImage->raise();
         platform::writeClipboardBitmap(piece);
-        undopaste1->setEnabled(true);
-        Undo1->setEnabled(true);
+        undoButton->setEnabled(true);
+        undoAction->setEnabled(true);
         points.clear();
-        laying = false;
-        brushready = true;
+        layingPoints = false;
+        pieceReady = true;
         return;
     }
-    if (brushready) {
-        pixelpush::polygonStep(Image1->bitmap(), piece, Image3->pos() - Image1->pos(), Rg2->itemIndex());
-        Image1->update();
+    if (pieceReady) {
+        pixelpush::polygonStep(workingImage->bitmap(), piece, pieceImage->pos() - workingImage->pos(),
+                               polyDirection->itemIndex());
+        workingImage->update();
         moved = true;
     }
 }
 
 bool FrameCreator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1) {
+    if (watched == workingImage) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            Image1MouseDown(mouse->button(), mouse->position().toPoint());
+            pressOnPicture(mouse->button(), mouse->position().toPoint());
             return true;
         case QEvent::MouseMove:
-            Image1MouseMove(mouse->position().toPoint());
+            moveOverPicture(mouse->position().toPoint());
             return true;
         case QEvent::MouseButtonRelease:
-            Image1MouseUp(mouse->button(), mouse->position().toPoint());
+            releaseOnPicture(mouse->button(), mouse->position().toPoint());
             return true;
         case QEvent::Paint:
             // The picture is replaced from other windows too; the control
             // and the scroll area follow its size.
-            if (Image1->size() != Image1->bitmap().size() && !Image1->bitmap().isNull()) {
-                Image1->resize(Image1->bitmap().size());
-                ScrollBox1->widget()->resize(Image1->x() + Image1->width() + 24, Image1->y() + Image1->height() + 24);
+            if (workingImage->size() != workingImage->bitmap().size() && !workingImage->bitmap().isNull()) {
+                workingImage->resize(workingImage->bitmap().size());
+                pictureScroller->widget()->resize(workingImage->x() + workingImage->width() + 24,
+                                                  workingImage->y() + workingImage->height() + 24);
             }
             break;
         default:
@@ -203,9 +207,9 @@ bool FrameCreator::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    const int slotIndex = ims.indexOf(qobject_cast<platform::ImageControl*>(watched));
+    const int slotIndex = slotImages.indexOf(qobject_cast<platform::ImageControl*>(watched));
     if (slotIndex >= 0 && event->type() == QEvent::MouseButtonRelease) {
-        slotClick(slotIndex + 1);
+        showSlotFrame(slotIndex + 1);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -43,18 +43,19 @@ QString undoFile()
 
 void FrameCreator::setPicture(const QImage& picture)
 {
-    Image1->setBitmap(picture);
-    Image1->resize(Image1->bitmap().size());
-    ScrollBox1->widget()->resize(Image1->x() + Image1->width() + 24, Image1->y() + Image1->height() + 24);
+    workingImage->setBitmap(picture);
+    workingImage->resize(workingImage->bitmap().size());
+    pictureScroller->widget()->resize(workingImage->x() + workingImage->width() + 24,
+                                      workingImage->y() + workingImage->height() + 24);
 }
 
 bool FrameCreator::keepOrSaveMoved()
 {
     if (!moved)
         return true;
-    switch (platform::ui::confirm(this, tr("Save changes to %1?").arg(getzmname(SpinEdit7->value())))) {
+    switch (platform::ui::confirm(this, tr("Save changes to %1?").arg(frameName(frameNumberBox->value())))) {
     case platform::ui::Answer::Yes:
-        return savbutClick();
+        return saveFrame();
     case platform::ui::Answer::No:
         moved = false;
         return true;
@@ -63,17 +64,17 @@ bool FrameCreator::keepOrSaveMoved()
     }
 }
 
-bool FrameCreator::savbutClick()
+bool FrameCreator::saveFrame()
 {
     int filterIndex = 2;
     QString name = platform::ui::getSaveFileName(
-        this, tr("Save Image Frame"), getzmname(SpinEdit7->value()),
+        this, tr("Save Image Frame"), frameName(frameNumberBox->value()),
         QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg"),
         &filterIndex);
     if (name.isEmpty())
         return false;
-    imageBrowser->Image1->setBitmap(Image1->bitmap());
+    imageBrowser->Image1->setBitmap(workingImage->bitmap());
     // A name typed without extension takes the chosen type's; every type but
     // GIF and JPG is written as a bitmap.
     if (QFileInfo(name).suffix().isEmpty())
@@ -96,14 +97,14 @@ bool FrameCreator::savbutClick()
     } else {
         if (ext != QLatin1String("BMP"))
             name += QStringLiteral(".bmp");
-        written = platform::writeBmp(Image1->bitmap(), name);
+        written = platform::writeBmp(workingImage->bitmap(), name);
         if (!written)
             informationDialog->mbox(tr("Unable to write to file"), name, QString(), QString(), QString(), InformationDialog::OkOnly);
     }
     if (!written)
         return false;
-    SpinEdit7->setValue(SpinEdit7->value() + 1);
-    Edit4->setText(QString::number(SpinEdit7->value()));
+    frameNumberBox->setValue(frameNumberBox->value() + 1);
+    frameNumberEdit->setText(QString::number(frameNumberBox->value()));
     moved = false;
     return true;
 }
@@ -121,55 +122,55 @@ bool FrameCreator::openFrame()
     imageBrowser->cnvtbit();
     setPicture(imageBrowser->Image1->bitmap().copy());
     moved = false;
-    Label6->setText(path);
+    handedPathLabel->setText(path);
     const FramePath split = splitFramePath(path);
-    targetdir->setText(split.folder);
+    folderEdit->setText(split.folder);
     int number = 0;
     QString series;
     SplitFrameName(QFileInfo(path).fileName(), number, series);
-    Edit3->setText(series);
+    seriesNameEdit->setText(series);
     if (number >= 0 && number <= 10000)
-        SpinEdit7->setValue(number);
-    Edit4->setText(QString::number(SpinEdit7->value()));
+        frameNumberBox->setValue(number);
+    frameNumberEdit->setText(QString::number(frameNumberBox->value()));
     return true;
 }
 
 void FrameCreator::showEvent(QShowEvent* event)
 {
-    const QString handed = Label6->text();
-    if (Edit3->text().isEmpty() && handed != QLatin1String("transfer name")) {
-        targetdir->setText(splitFramePath(handed).folder);
+    const QString handed = handedPathLabel->text();
+    if (seriesNameEdit->text().isEmpty() && handed != QLatin1String("transfer name")) {
+        folderEdit->setText(splitFramePath(handed).folder);
         int number = 0;
         QString series;
         SplitFrameName(QFileInfo(handed).fileName(), number, series);
-        Edit3->setText(series);
+        seriesNameEdit->setText(series);
         if (number >= 0 && number <= 10000)
-            SpinEdit7->setValue(number);
-        Edit4->setText(QString::number(SpinEdit7->value()));
+            frameNumberBox->setValue(number);
+        frameNumberEdit->setText(QString::number(frameNumberBox->value()));
     }
     QWidget::showEvent(event);
 }
 
-void FrameCreator::undopaste1Click()
+void FrameCreator::undo()
 {
-    platform::writeBmp(Image1->bitmap(), undoFile());
+    platform::writeBmp(workingImage->bitmap(), undoFile());
     setPicture(imageBrowser->Image1->bitmap().copy());
-    SpeedButton1->setEnabled(true);
-    Redo1->setEnabled(true);
+    redoButton->setEnabled(true);
+    redoAction->setEnabled(true);
 }
 
-void FrameCreator::SpeedButton1Click()
+void FrameCreator::redo()
 {
     if (!QFileInfo::exists(undoFile()))
         return;
-    const QImage redo = platform::readBmp(undoFile());
-    if (!redo.isNull())
-        setPicture(redo);
+    const QImage undone = platform::readBmp(undoFile());
+    if (!undone.isNull())
+        setPicture(undone);
 }
 
 void FrameCreator::copyPicture()
 {
-    platform::writeClipboardBitmap(Image1->bitmap());
+    platform::writeClipboardBitmap(workingImage->bitmap());
 }
 
 void FrameCreator::pastePicture()
@@ -185,26 +186,26 @@ void FrameCreator::pastePicture()
     setPicture(clip.bitmap.convertToFormat(QImage::Format_RGB32));
 }
 
-void FrameCreator::Edit4Exit()
+void FrameCreator::takeFrameNumber()
 {
     int value = 0;
     QString checked;
-    mainWindow->checkspin(Edit4->text(), value, checked);
+    mainWindow->checkspin(frameNumberEdit->text(), value, checked);
     if (value >= 0 && value <= 10000)
-        SpinEdit7->setValue(value);
+        frameNumberBox->setValue(value);
 }
 
 void FrameCreator::stepFrame(int by)
 {
-    SpinEdit7->setValue(std::max(SpinEdit7->value() + by, 0));
-    Edit4->setText(QString::number(SpinEdit7->value()));
-    do_film();
+    frameNumberBox->setValue(std::max(frameNumberBox->value() + by, 0));
+    frameNumberEdit->setText(QString::number(frameNumberBox->value()));
+    loadFilmStrip();
 }
 
 namespace {
 
 // A frame scaled to fit the slot, stretched into its top-left corner.
-void loadzfile(platform::ImageControl* slot, const QImage& frame)
+void showInSlot(platform::ImageControl* slot, const QImage& frame)
 {
     const double scale = std::min(100.0 / frame.width(), 100.0 / frame.height());
     const QSize size(platform::roundHalfEven(frame.width() * scale), platform::roundHalfEven(frame.height() * scale));
@@ -215,24 +216,24 @@ void loadzfile(platform::ImageControl* slot, const QImage& frame)
 
 } // namespace
 
-void FrameCreator::do_film()
+void FrameCreator::loadFilmStrip()
 {
-    const int n = SpinEdit7->value();
-    Edit4->setText(QString::number(n));
-    const QString folder = withSeparator(targetdir->text());
+    const int n = frameNumberBox->value();
+    frameNumberEdit->setText(QString::number(n));
+    const QString folder = withSeparator(folderEdit->text());
     for (int k = 0; k < 5; ++k)
-        lbls[k]->setText(folder + getzmname(n + k));
+        slotFileLabels[k]->setText(folder + frameName(n + k));
     // The working picture becomes frame n, so a moved one is offered for saving first.
-    const bool first = QFileInfo::exists(lbls[0]->text());
+    const bool first = QFileInfo::exists(slotFileLabels[0]->text());
     if (first && !keepOrSaveMoved())
         return;
     for (int k = 0; k < 5; ++k) {
-        const LoadedFrame frame = loadFrame(lbls[k]->text());
+        const LoadedFrame frame = loadFrame(slotFileLabels[k]->text());
         if (frame.ok())
-            loadzfile(ims[k], frame.bitmap);
+            showInSlot(slotImages[k], frame.bitmap);
     }
     if (first) {
-        const LoadedFrame frame = loadFrame(lbls[0]->text());
+        const LoadedFrame frame = loadFrame(slotFileLabels[0]->text());
         if (frame.ok()) {
             setPicture(frame.bitmap);
             moved = false;
@@ -240,9 +241,9 @@ void FrameCreator::do_film()
     }
 }
 
-void FrameCreator::slotClick(int slotNumber)
+void FrameCreator::showSlotFrame(int slotNumber)
 {
-    const QString path = lbls[slotNumber - 1]->text();
+    const QString path = slotFileLabels[slotNumber - 1]->text();
     if (!QFileInfo::exists(path) || !keepOrSaveMoved())
         return;
     const LoadedFrame frame = loadFrame(path);
@@ -252,57 +253,57 @@ void FrameCreator::slotClick(int slotNumber)
     }
 }
 
-void FrameCreator::Button1Click()
+void FrameCreator::startPingPong()
 {
     if (!keepOrSaveMoved())
         return;
-    if (slidedelay > 10 && slidedelay < 5000)
-        Timer2->setInterval(slidedelay);
-    SpinEdit3->setEnabled(false);
-    butstop->setEnabled(true);
+    if (slideDelay > 10 && slideDelay < 5000)
+        slideTimer->setInterval(slideDelay);
+    slideDelayBox->setEnabled(false);
+    stopButton->setEnabled(true);
     slot = 0;
     forward = true;
-    slidestop = false;
-    Timer2->start();
+    slideStopped = false;
+    slideTimer->start();
 }
 
-void FrameCreator::butstopClick()
+void FrameCreator::stopSlideShow()
 {
-    SpinEdit3->setEnabled(true);
-    slidestop = true;
-    Timer2->stop();
+    slideDelayBox->setEnabled(true);
+    slideStopped = true;
+    slideTimer->stop();
 }
 
-void FrameCreator::Timer2Timer()
+void FrameCreator::showNextSlide()
 {
-    if (slidestop) {
-        Timer2->stop();
+    if (slideStopped) {
+        slideTimer->stop();
         return;
     }
     std::array<bool, 5> ticked{};
     for (int k = 0; k < 5; ++k)
-        ticked[k] = chkpngs[k]->isChecked();
+        ticked[k] = slotPlayBoxes[k]->isChecked();
     slot = nextSlide(slot, forward, ticked);
-    const LoadedFrame frame = loadFrame(lbls[slot - 1]->text());
+    const LoadedFrame frame = loadFrame(slotFileLabels[slot - 1]->text());
     if (frame.ok())
         setPicture(frame.bitmap);
-    StatusBar1->showMessage(QStringLiteral("Playnum| %1").arg(slot));
+    statusBar->showMessage(QStringLiteral("Playnum| %1").arg(slot));
 }
 
-void FrameCreator::Edit2Exit()
+void FrameCreator::takeSlideDelay()
 {
     int value = 0;
     QString checked;
-    mainWindow->checkspin(Edit2->text(), value, checked);
+    mainWindow->checkspin(slideDelayEdit->text(), value, checked);
     if (value < 20) {
         value = 20;
-        Edit2->setText(QStringLiteral("20"));
+        slideDelayEdit->setText(QStringLiteral("20"));
     }
     if (value <= 10000)
-        SpinEdit3->setValue(value);
+        slideDelayBox->setValue(value);
 }
 
-void FrameCreator::SpeedButton5Click()
+void FrameCreator::viewShow()
 {
     const QString clip = platform::programFolder() + QStringLiteral("User manual/pixelmovers.avi");
     if (!QFileInfo::exists(clip)) {
@@ -310,14 +311,14 @@ void FrameCreator::SpeedButton5Click()
                         tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    if (Animate1->open(clip))
-        Animate1->play();
+    if (showPlayer->open(clip))
+        showPlayer->play();
 }
 
 void FrameCreator::animatedGifMaker()
 {
-    if (!targetdir->text().isEmpty() && QFileInfo(targetdir->text()).isDir())
-        animationManager->setDirectory(targetdir->text());
+    if (!folderEdit->text().isEmpty() && QFileInfo(folderEdit->text()).isDir())
+        animationManager->setDirectory(folderEdit->text());
     animationManager->show();
     close();
 }

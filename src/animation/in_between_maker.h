@@ -42,60 +42,60 @@ public:
     explicit InBetweenMaker(QWidget* parent = nullptr);
 
     // --- Pictures ---
-    platform::ImageControl* Image1 = nullptr; // the From picture the transitions read (hidden)
-    platform::ImageControl* Image4 = nullptr; // its thumbnail
-    platform::ImageControl* Image3 = nullptr; // the Into picture (hidden)
-    platform::ImageControl* Image6 = nullptr; // its thumbnail
-    platform::ImageControl* Image2 = nullptr; // each frame as computed (hidden)
-    platform::ImageControl* Image5 = nullptr; // each frame at the target size; previewed frames
+    platform::ImageControl* fromImage = nullptr;     // the From picture the transitions read (hidden)
+    platform::ImageControl* fromThumbnail = nullptr;
+    platform::ImageControl* intoImage = nullptr;     // the Into picture (hidden)
+    platform::ImageControl* intoThumbnail = nullptr;
+    platform::ImageControl* workImage = nullptr;     // each frame as computed (hidden)
+    platform::ImageControl* targetImage = nullptr;   // each frame at the target size; previewed frames
 
     // --- Source folders: left (From), right (Into) ---
-    QComboBox* DriveComboBox1 = nullptr;
-    QTreeView* DirectoryListBox1 = nullptr;
-    QListWidget* FileListBox1 = nullptr; // "Click to select source image"
-    QComboBox* DriveComboBox2 = nullptr;
-    QTreeView* DirectoryListBox2 = nullptr;
-    QListWidget* FileListBox2 = nullptr; // "Click to select destination image"
-    QPushButton* BitBtn2 = nullptr;      // "or Paste Frame", From side
-    QPushButton* BitBtn3 = nullptr;      // "or Paste Frame", Into side
+    QComboBox* fromDriveBox = nullptr;
+    QTreeView* fromFolderTree = nullptr;
+    QListWidget* fromFileList = nullptr;
+    QComboBox* intoDriveBox = nullptr;
+    QTreeView* intoFolderTree = nullptr;
+    QListWidget* intoFileList = nullptr;
+    QPushButton* pasteFromButton = nullptr; // "or Paste Frame", From side
+    QPushButton* pasteIntoButton = nullptr; // "or Paste Frame", Into side
 
     // --- Target ---
-    QComboBox* DriveComboBox3 = nullptr;
-    QTreeView* DirectoryListBox3 = nullptr;
-    QListWidget* FileListBox3 = nullptr; // the target folder's frames, several selectable
-    QLabel* Label12 = nullptr;           // the target folder
-    QLineEdit* Edit1 = nullptr;          // series name
-    QSpinBox* SpinEdit3 = nullptr;       // frame counter: number of the next frame
-    QToolButton* SpeedButton1 = nullptr; // "0"
-    QSpinBox* SpinEdit1 = nullptr;       // target width
-    QSpinBox* SpinEdit2 = nullptr;       // target height
-    QSpinBox* SpinEdit4 = nullptr;       // "Number of Frames to fit between"
-    QComboBox* ComboBox1 = nullptr;      // transition kind
-    QPushButton* BitBtn4 = nullptr;      // "Create Images"
-    QCheckBox* CheckBox1 = nullptr;      // "Warn Before Overwrite"
-    QLineEdit* EditSeries = nullptr;     // series letter a..z
-    platform::SpinButton* SpinButton1 = nullptr;
-    QCheckBox* stop = nullptr;           // hidden: stop request of the run under way
-    QToolButton* sbut = nullptr;         // the stop button, shown while a run or the preview goes on
-    TLabel3d* label5 = nullptr;          // frame path of the next frame
-    QProgressBar* ProgressBar1 = nullptr; // progress within one frame
-    QPushButton* Button1 = nullptr;      // "Preview"
-    QTimer* Timer1 = nullptr;            // preview, 50 ms
-    QToolButton* mb = nullptr;           // "M"
-    QToolButton* mrb = nullptr;          // "MR"
-    QPushButton* BitBtn1 = nullptr;      // "Folders"
-    QToolButton* SpeedButton5 = nullptr; // "Auto-Fill Repeat Between All Left Side Files"
-    QPushButton* Button2 = nullptr;      // "Left All Moving Right Single"
-    QPushButton* Button3 = nullptr;      // "Right all Moving Left Single"
-    QStatusBar* StatusBar1 = nullptr;
+    QComboBox* targetDriveBox = nullptr;
+    QTreeView* targetFolderTree = nullptr;
+    QListWidget* targetFileList = nullptr;    // the target folder's frames, several selectable
+    QLabel* targetFolderLabel = nullptr;
+    QLineEdit* seriesNameEdit = nullptr;
+    QSpinBox* frameCounterBox = nullptr;      // number of the next frame
+    QToolButton* zeroCounterButton = nullptr; // "0"
+    QSpinBox* targetWidthBox = nullptr;
+    QSpinBox* targetHeightBox = nullptr;
+    QSpinBox* framesBetweenBox = nullptr;     // "Number of Frames to fit between"
+    QComboBox* transitionKindBox = nullptr;
+    QPushButton* createImagesButton = nullptr;
+    QCheckBox* warnBeforeOverwriteBox = nullptr;
+    QLineEdit* seriesLetterEdit = nullptr;    // series letter a..z
+    platform::SpinButton* seriesLetterSpin = nullptr;
+    QCheckBox* stopRequest = nullptr;         // hidden: stop request of the run under way
+    QToolButton* stopButton = nullptr;        // shown while a run or the preview goes on
+    TLabel3d* nextFrameLabel = nullptr;       // frame path of the next frame
+    QProgressBar* frameProgressBar = nullptr; // progress within one frame
+    QPushButton* previewButton = nullptr;
+    QTimer* previewTimer = nullptr;           // 50 ms
+    QToolButton* memorizeFolderButton = nullptr; // "M"
+    QToolButton* recallFolderButton = nullptr;   // "MR"
+    QPushButton* foldersButton = nullptr;
+    QToolButton* transformAllButton = nullptr;   // "Auto-Fill Repeat Between All Left Side Files"
+    QPushButton* leftAllMovingButton = nullptr;  // "Left All Moving Right Single"
+    QPushButton* rightAllMovingButton = nullptr; // "Right all Moving Left Single"
+    QStatusBar* statusBar = nullptr;
 
-    QMenuBar* MainMenu1 = nullptr;
-    QAction* LoadintoLeftSide1 = nullptr;
-    QAction* LoadintoRightSide1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* Help1 = nullptr;
-    QAction* About1 = nullptr;
-    QMenu* PopupMenu1 = nullptr; // target list: "Select &All", "&Deselect All"
+    QMenuBar* mainMenu = nullptr;
+    QAction* loadIntoLeftSideAction = nullptr;
+    QAction* loadIntoRightSideAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QMenu* targetListMenu = nullptr; // "Select &All", "&Deselect All"
 
     // The folders of the left (From) and right (Into) lists and the target.
     FolderTrio* leftFolders() const { return left_; }
@@ -103,7 +103,7 @@ public:
     FolderTrio* targetFolders() const { return target_; }
 
     // The frame number text and ".bmp"; callers put folder and series name in front.
-    QString getfname(int N) const;
+    QString numberedFileName(int N) const;
     // Target folder + "/" + series name + frame number text + ".bmp".
     QString framePath(int counter) const;
     QString targetFolder() const;
@@ -114,24 +114,24 @@ public:
 
     // True lets a run go on: the frame count is set, the pictures are brought
     // to the target size and the user agreed to overwrite.
-    bool checkall();
+    bool checkBeforeRun();
 
     // --- Commands ---
-    void BitBtn4Click();    // Create Images
-    void sbutClick();       // stop
-    void Button1Click();    // Preview
-    void SpeedButton5Click(); // Transform All
-    void Button2Click();    // Left All Moving Right Single
-    void Button3Click();    // Right all Moving Left Single
-    void mbClick();         // M
-    void doDirChange();     // MR, and every show
-    void BitBtn2Click();    // paste into the From side
-    void BitBtn3Click();    // paste into the Into side
-    void LoadintoLeftSide1Click();
-    void LoadintoRightSide1Click();
-    void BitBtn1Click();    // Folders
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
+    void createImages();
+    void stopRun();
+    void startPreview();
+    void transformAll(); // between every two neighbours of the left folder
+    void leftAllMovingRightSingle();
+    void rightAllMovingLeftSingle();
+    void memorizeFolder(); // M
+    void recallFolder();   // MR, and every show
+    void pasteFromSide();
+    void pasteIntoSide();
+    void loadIntoLeftSide();
+    void loadIntoRightSide();
+    void browseFolders();  // Folders
+    void nextSeriesLetter();
+    void previousSeriesLetter();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -140,7 +140,7 @@ protected:
 private:
     enum class Side { From, Into };
 
-    void FormCreate();
+    void setStartState();
     void buildControls();
     void buildLayout();
     void buildMenus();
@@ -158,9 +158,9 @@ private:
     bool dropPicture(platform::ImageControl* onto, const QString& sourceName);
 
     // Runs
-    // checkall, with the overwrite test over the frame numbers first..last.
+    // checkBeforeRun, with the overwrite test over the frame numbers first..last.
     bool checkRun(int firstToTest, int lastToTest);
-    bool resizem();
+    bool sizePictures();
     bool startRun(int kindCode);
     bool frameLoop();
     // Writes the frame at once, or queues it on writer.
@@ -168,27 +168,27 @@ private:
     void cannotWrite(const QString& path);
     void atRow(int row, int rows);
     void endRun();
-    void Dotransformation();
-    bool TransformPair();
+    void transformAllPairs();
+    bool transformPair();
     void doMoving(Side moving);
     bool blendPass(int i, int count);
 
     // Target list and preview
-    void FileListBox3DblClick();
+    void showTargetFrame();
     void updatePreviewButton();
     void selectAllTargets(bool on);
-    void showf();
+    void showNextPreviewFrame();
 
     FolderTrio* left_ = nullptr;
     FolderTrio* right_ = nullptr;
     FolderTrio* target_ = nullptr;
 
-    int framesbetween = 0;
-    int transkind = 0;
-    int savedcounter = 0;
-    int previewpos = 0;
-    bool fromloaded = false;
-    bool intoloaded = false;
+    int framesBetween = 0;
+    int transitionKind = 0;
+    int savedCounter = 0;
+    int previewPosition = 0;
+    bool fromLoaded = false;
+    bool intoLoaded = false;
 
     std::optional<platform::ui::BusyGuard> previewBusy_;
     std::optional<platform::ui::RowProgress> rowProgress_;

@@ -26,7 +26,7 @@ void selectRow(QListWidget* list, int row)
 
 } // namespace
 
-void InBetweenMaker::SpeedButton5Click()
+void InBetweenMaker::transformAll()
 {
     if (platform::ui::isBusy())
         return;
@@ -40,35 +40,35 @@ void InBetweenMaker::SpeedButton5Click()
     if (platform::ui::messageBox(this, QStringLiteral("OK"), title, Buttons::OkCancel) != Answer::Ok)
         return;
     const platform::ui::BusyGuard busy;
-    Dotransformation();
+    transformAllPairs();
 }
 
-void InBetweenMaker::Dotransformation()
+void InBetweenMaker::transformAllPairs()
 {
     right_->setDirectory(left_->directory());
     left_->rereadFiles();
     const QStringList files = left_->filePaths();
     // A stop left ticked by an earlier run or the preview must not end this one
     // before it starts.
-    stop->setChecked(false);
+    stopRequest->setChecked(false);
     // The frames are numbered on from the counter across all the pairs.
     for (int i = 0; i + 1 < files.size(); ++i) {
-        selectRow(FileListBox1, i);
-        selectRow(FileListBox2, i + 1);
+        selectRow(fromFileList, i);
+        selectRow(intoFileList, i + 1);
         if (!loadSide(Side::From, files[i]) || !loadSide(Side::Into, files[i + 1]))
             return;
-        if (stop->isChecked() || !TransformPair())
+        if (stopRequest->isChecked() || !transformPair())
             return;
     }
 }
 
-bool InBetweenMaker::TransformPair()
+bool InBetweenMaker::transformPair()
 {
     return startRun(1);
 }
 
-void InBetweenMaker::Button2Click() { doMoving(Side::From); }
-void InBetweenMaker::Button3Click() { doMoving(Side::Into); }
+void InBetweenMaker::leftAllMovingRightSingle() { doMoving(Side::From); }
+void InBetweenMaker::rightAllMovingLeftSingle() { doMoving(Side::Into); }
 
 // moving: the side whose list gives picture i of each pass (the left list for
 // "Left All Moving Right Single"); the other list gives picture i + 1.
@@ -79,8 +79,8 @@ void InBetweenMaker::doMoving(Side moving)
     const platform::ui::BusyGuard busy;
     FolderTrio* many = moving == Side::From ? left_ : right_;
     FolderTrio* single = moving == Side::From ? right_ : left_;
-    QListWidget* manyList = moving == Side::From ? FileListBox1 : FileListBox2;
-    QListWidget* singleList = moving == Side::From ? FileListBox2 : FileListBox1;
+    QListWidget* manyList = moving == Side::From ? fromFileList : intoFileList;
+    QListWidget* singleList = moving == Side::From ? intoFileList : fromFileList;
     many->rereadFiles();
     single->rereadFiles();
     const QStringList movingFiles = many->filePaths(), singleFiles = single->filePaths();
@@ -88,29 +88,29 @@ void InBetweenMaker::doMoving(Side moving)
     if (count < 1)
         return;
     const int passes = inbetween::movingPasses(count, int(singleFiles.size()));
-    sbut->show();
-    stop->setChecked(false);
-    transkind = 1;
-    const int counter = SpinEdit3->value();
+    stopButton->show();
+    stopRequest->setChecked(false);
+    transitionKind = 1;
+    const int counter = frameCounterBox->value();
     if (checkRun(counter, counter + passes - 1)) {
-        label5->setCaption(framePath(SpinEdit3->value()));
-        framesbetween = count;
+        nextFrameLabel->setCaption(framePath(frameCounterBox->value()));
+        framesBetween = count;
         for (int i = 0; i < passes; ++i) {
             selectRow(manyList, i);
             selectRow(singleList, i + 1);
             if (!loadSide(Side::From, movingFiles[i]) || !loadSide(Side::Into, singleFiles[i + 1]))
                 break;
-            if (stop->isChecked() || !blendPass(i, count))
+            if (stopRequest->isChecked() || !blendPass(i, count))
                 break;
         }
     }
-    ProgressBar1->setValue(0);
+    frameProgressBar->setValue(0);
     target_->rereadFiles();
 }
 
 bool InBetweenMaker::blendPass(int i, int count)
 {
-    const QImage frame = inbetween::passBlend(Image1->bitmap(), Image3->bitmap(), i, count,
+    const QImage frame = inbetween::passBlend(fromImage->bitmap(), intoImage->bitmap(), i, count,
                                               [this](int row, int rows) { atRow(row, rows); });
     return saveTargetFrame(frame, platform::StretchMode::BlackOnWhite);
 }

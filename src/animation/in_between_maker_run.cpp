@@ -34,72 +34,72 @@ bool readsFromOnly(int kind)
 
 } // namespace
 
-bool InBetweenMaker::checkall()
+bool InBetweenMaker::checkBeforeRun()
 {
-    const int counter = SpinEdit3->value();
-    return checkRun(counter, counter + SpinEdit4->value());
+    const int counter = frameCounterBox->value();
+    return checkRun(counter, counter + framesBetweenBox->value());
 }
 
 bool InBetweenMaker::checkRun(int firstToTest, int lastToTest)
 {
-    framesbetween = SpinEdit4->value();
-    if (framesbetween < 1)
+    framesBetween = framesBetweenBox->value();
+    if (framesBetween < 1)
         return false;
     if (sideEmpty(Side::From)) {
         platform::ui::messageBox(this, QStringLiteral("You need to load an image into <Transform From>"),
                                  QStringLiteral("Not Ready"));
         return false;
     }
-    const bool sized = resizem();
-    Image2->setBitmap(Image1->bitmap());
-    Image5->setBitmap(platform::resizedBitmap(Image2->bitmap(), SpinEdit1->value(), SpinEdit2->value(),
-                                              platform::colors::white));
-    const bool existing = CheckBox1->isChecked()
-                          && inbetween::anyFrameExists(targetFolder(), Edit1->text(), firstToTest, lastToTest);
-    label5->setCaption(framePath(SpinEdit3->value()));
+    const bool sized = sizePictures();
+    workImage->setBitmap(fromImage->bitmap());
+    targetImage->setBitmap(platform::resizedBitmap(workImage->bitmap(), targetWidthBox->value(),
+                                                   targetHeightBox->value(), platform::colors::white));
+    const bool existing = warnBeforeOverwriteBox->isChecked()
+                          && inbetween::anyFrameExists(targetFolder(), seriesNameEdit->text(), firstToTest, lastToTest);
+    nextFrameLabel->setCaption(framePath(frameCounterBox->value()));
     if (existing
         && platform::ui::confirm(this, QStringLiteral("OK to overwrite ALL %1")
-                                           .arg(Edit1->text() + getfname(SpinEdit3->value())))
+                                           .arg(seriesNameEdit->text() + numberedFileName(frameCounterBox->value())))
                != platform::ui::Answer::Yes)
         return false;
     platform::ui::letRun();
     return sized;
 }
 
-bool InBetweenMaker::resizem()
+bool InBetweenMaker::sizePictures()
 {
-    QImage sized = platform::makeBitmap(SpinEdit1->value(), SpinEdit2->value());
-    const QImage from = Image1->bitmap();
+    QImage sized = platform::makeBitmap(targetWidthBox->value(), targetHeightBox->value());
+    const QImage from = fromImage->bitmap();
     platform::stretchCopy(sized, sized.rect(), from, from.rect(), platform::RasterOp::Copy,
                           platform::StretchMode::BlackOnWhite);
-    Image1->setBitmap(sized);
-    if (sideEmpty(Side::Into) && !readsFromOnly(transkind)) {
+    fromImage->setBitmap(sized);
+    if (sideEmpty(Side::Into) && !readsFromOnly(transitionKind)) {
         platform::ui::messageBox(this, QStringLiteral("You need to load an image into <Transform To>"),
                                  QStringLiteral("Not Ready"));
         return false;
     }
     // An empty Into side leaves the Into picture a copy of the sized From one.
-    const QImage into = Image3->bitmap();
+    const QImage into = intoImage->bitmap();
     if (!into.isNull())
         platform::stretchCopy(sized, sized.rect(), into, into.rect(), platform::RasterOp::Copy,
                               platform::StretchMode::BlackOnWhite);
-    Image3->setBitmap(sized);
+    intoImage->setBitmap(sized);
     return true;
 }
 
-void InBetweenMaker::BitBtn4Click()
+void InBetweenMaker::createImages()
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    startRun(std::max(0, ComboBox1->currentIndex()) + 1);
+    startRun(std::max(0, transitionKindBox->currentIndex()) + 1);
 }
 
 bool InBetweenMaker::startRun(int kindCode)
 {
-    sbut->show();
-    stop->setChecked(false);
-    transkind = kindCode;
+    stopButton->show();
+    stopRequest->setChecked(false);
+    transitionKind = kindCode;
     const bool done = frameLoop();
     target_->rereadFiles();
     return done;
@@ -107,18 +107,18 @@ bool InBetweenMaker::startRun(int kindCode)
 
 bool InBetweenMaker::frameLoop()
 {
-    if (!checkall())
+    if (!checkBeforeRun())
         return false;
-    label5->setCaption(framePath(SpinEdit3->value()));
-    const int n = framesbetween;
+    nextFrameLabel->setCaption(framePath(frameCounterBox->value()));
+    const int n = framesBetween;
     auto kind = transition::makeKind(
-        transkind, transition::Pictures{Image1->bitmap(), Image3->bitmap(), n,
-                                        [this](int row, int rows) { atRow(row, rows); },
-                                        [this] { return stop->isChecked(); }});
+        transitionKind, transition::Pictures{fromImage->bitmap(), intoImage->bitmap(), n,
+                                             [this](int row, int rows) { atRow(row, rows); },
+                                             [this] { return stopRequest->isChecked(); }});
     // The frames are written on other cores while the next ones are made.
     FrameWriter writer;
-    const int first = SpinEdit3->value();
-    for (int k = 1; k <= n && !stop->isChecked(); ++k) {
+    const int first = frameCounterBox->value();
+    for (int k = 1; k <= n && !stopRequest->isChecked(); ++k) {
         kind->frame(k);
         if (!saveTargetFrame(kind->work(), kind->stretchMode(), &writer))
             break;
@@ -126,13 +126,13 @@ bool InBetweenMaker::frameLoop()
     platform::CodecResult failure;
     int failed = 0;
     const bool written = writer.finish(&failure, &failed);
-    ProgressBar1->setValue(0);
+    frameProgressBar->setValue(0);
     if (!written) {
-        SpinEdit3->setValue(first + failed);
-        label5->setCaption(framePath(SpinEdit3->value()));
+        frameCounterBox->setValue(first + failed);
+        nextFrameLabel->setCaption(framePath(frameCounterBox->value()));
         cannotWrite(framePath(first + failed));
     }
-    return written && !stop->isChecked();
+    return written && !stopRequest->isChecked();
 }
 
 void InBetweenMaker::atRow(int row, int rows)
@@ -140,30 +140,30 @@ void InBetweenMaker::atRow(int row, int rows)
     if (row == 0) {
         rowProgress_.emplace(rows);
         rowSteps_ = 1;
-        ProgressBar1->setValue(1);
+        frameProgressBar->setValue(1);
     }
     if (!rowProgress_ || !rowProgress_->passes(row))
         return;
-    rowSteps_ = std::min(rowSteps_ + 1, ProgressBar1->maximum());
+    rowSteps_ = std::min(rowSteps_ + 1, frameProgressBar->maximum());
     // The bar repaints at once on every new value, and that and a let-run
     // cost more than a whole row band of the fast kinds; so the bar catches
     // up with the rows done at most twenty times a second.
     if (barShown_.isValid() && barShown_.elapsed() < 50)
         return;
-    ProgressBar1->setValue(rowSteps_);
+    frameProgressBar->setValue(rowSteps_);
     platform::ui::letRun();
     barShown_.start();
 }
 
 bool InBetweenMaker::saveTargetFrame(const QImage& work, platform::StretchMode mode, FrameWriter* writer)
 {
-    Image2->setBitmap(work);
-    const QSize size(SpinEdit1->value(), SpinEdit2->value());
+    workImage->setBitmap(work);
+    const QSize size(targetWidthBox->value(), targetHeightBox->value());
     QImage target = writer ? writer->blankFrame(size) : platform::newBitmap(size.width(), size.height());
     platform::stretchCopy(target, target.rect(), work, work.rect(), platform::RasterOp::Copy, mode);
-    Image5->setBitmap(target);
-    Image5->repaint();
-    const QString path = framePath(SpinEdit3->value());
+    targetImage->setBitmap(target);
+    targetImage->repaint();
+    const QString path = framePath(frameCounterBox->value());
     if (writer) {
         // A failure shows once the run's earlier frames are in place.
         if (!writer->write(target, path))
@@ -172,8 +172,8 @@ bool InBetweenMaker::saveTargetFrame(const QImage& work, platform::StretchMode m
         cannotWrite(path);
         return false;
     }
-    SpinEdit3->setValue(SpinEdit3->value() + 1);
-    label5->setCaption(framePath(SpinEdit3->value()));
+    frameCounterBox->setValue(frameCounterBox->value() + 1);
+    nextFrameLabel->setCaption(framePath(frameCounterBox->value()));
     platform::ui::letRun();
     return true;
 }
@@ -185,53 +185,53 @@ void InBetweenMaker::cannotWrite(const QString& path)
                              QStringLiteral("Save Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
-void InBetweenMaker::sbutClick()
+void InBetweenMaker::stopRun()
 {
-    stop->setChecked(true);
+    stopRequest->setChecked(true);
     platform::ui::letRun();
-    sbut->hide();
+    stopButton->hide();
 }
 
 // --- Frame preview ---
 
-void InBetweenMaker::Button1Click()
+void InBetweenMaker::startPreview()
 {
     if (platform::ui::isBusy())
         return;
     previewBusy_.emplace();
-    savedcounter = SpinEdit3->value();
-    previewpos = 0;
-    Timer1->start();
-    stop->setChecked(false);
-    sbut->show();
+    savedCounter = frameCounterBox->value();
+    previewPosition = 0;
+    previewTimer->start();
+    stopRequest->setChecked(false);
+    stopButton->show();
 }
 
-void InBetweenMaker::showf()
+void InBetweenMaker::showNextPreviewFrame()
 {
-    if (stop->isChecked()) {
-        SpinEdit3->setValue(savedcounter);
-        Timer1->stop();
+    if (stopRequest->isChecked()) {
+        frameCounterBox->setValue(savedCounter);
+        previewTimer->stop();
         previewBusy_.reset();
         platform::ui::letRun();
         return;
     }
     int found = -1;
-    for (int i = previewpos; i < FileListBox3->count() && found < 0; ++i)
-        if (FileListBox3->item(i)->isSelected() && QFileInfo::exists(target_->filePath(i)))
+    for (int i = previewPosition; i < targetFileList->count() && found < 0; ++i)
+        if (targetFileList->item(i)->isSelected() && QFileInfo::exists(target_->filePath(i)))
             found = i;
     if (found >= 0) {
         const LoadedFrame frame = loadFrame(target_->filePath(found));
         if (frame.ok())
-            Image5->setBitmap(frame.bitmap);
-        Image5->repaint();
-        previewpos = found + 1;
-        SpinEdit3->setValue(found + 1);
+            targetImage->setBitmap(frame.bitmap);
+        targetImage->repaint();
+        previewPosition = found + 1;
+        frameCounterBox->setValue(found + 1);
     }
-    if (found < 0 || found == FileListBox3->count() - 1) {
-        SpinEdit3->setValue(savedcounter);
-        Timer1->stop();
-        stop->setChecked(true);
-        sbut->hide();
+    if (found < 0 || found == targetFileList->count() - 1) {
+        frameCounterBox->setValue(savedCounter);
+        previewTimer->stop();
+        stopRequest->setChecked(true);
+        stopButton->hide();
         previewBusy_.reset();
     }
 }

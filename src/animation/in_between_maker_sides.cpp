@@ -24,7 +24,7 @@
 
 bool InBetweenMaker::sideEmpty(Side side) const
 {
-    return (side == Side::From ? Image1 : Image3)->bitmap().isNull();
+    return (side == Side::From ? fromImage : intoImage)->bitmap().isNull();
 }
 
 LoadedFrame InBetweenMaker::readPicture(const QString& path)
@@ -50,12 +50,12 @@ bool InBetweenMaker::loadSide(Side side, const QString& path)
 void InBetweenMaker::takeSidePicture(Side side, const QImage& picture)
 {
     const bool from = side == Side::From;
-    (from ? Image1 : Image3)->setBitmap(picture);
-    (from ? Image4 : Image6)->setBitmap(picture);
-    SpinEdit1->setValue(picture.width());
-    SpinEdit2->setValue(picture.height());
-    (from ? fromloaded : intoloaded) = true;
-    BitBtn4->setEnabled(fromloaded && intoloaded);
+    (from ? fromImage : intoImage)->setBitmap(picture);
+    (from ? fromThumbnail : intoThumbnail)->setBitmap(picture);
+    targetWidthBox->setValue(picture.width());
+    targetHeightBox->setValue(picture.height());
+    (from ? fromLoaded : intoLoaded) = true;
+    createImagesButton->setEnabled(fromLoaded && intoLoaded);
 }
 
 void InBetweenMaker::pasteSide(Side side)
@@ -68,8 +68,8 @@ void InBetweenMaker::pasteSide(Side side)
     takeSidePicture(side, clip.bitmap);
 }
 
-void InBetweenMaker::BitBtn2Click() { pasteSide(Side::From); }
-void InBetweenMaker::BitBtn3Click() { pasteSide(Side::Into); }
+void InBetweenMaker::pasteFromSide() { pasteSide(Side::From); }
+void InBetweenMaker::pasteIntoSide() { pasteSide(Side::Into); }
 
 void InBetweenMaker::loadSideFromDialog(Side side)
 {
@@ -80,10 +80,10 @@ void InBetweenMaker::loadSideFromDialog(Side side)
         loadSide(side, path);
 }
 
-void InBetweenMaker::LoadintoLeftSide1Click() { loadSideFromDialog(Side::From); }
-void InBetweenMaker::LoadintoRightSide1Click() { loadSideFromDialog(Side::Into); }
+void InBetweenMaker::loadIntoLeftSide() { loadSideFromDialog(Side::From); }
+void InBetweenMaker::loadIntoRightSide() { loadSideFromDialog(Side::Into); }
 
-void InBetweenMaker::BitBtn1Click()
+void InBetweenMaker::browseFolders()
 {
     // For looking at and managing files only: the choice is not used.
     platform::ui::getOpenFileName(this, QStringLiteral("Right Click for Menu"), left_->directory(),
@@ -112,28 +112,28 @@ void InBetweenMaker::startDrag(platform::ImageControl* source)
 bool InBetweenMaker::dropPicture(platform::ImageControl* onto, const QString& sourceName)
 {
     platform::ImageControl* source = nullptr;
-    for (platform::ImageControl* image : {Image4, Image5, Image6})
+    for (platform::ImageControl* image : {fromThumbnail, targetImage, intoThumbnail})
         if (image->objectName() == sourceName)
             source = image;
     if (!source || source->bitmap().isNull())
         return false;
     // The dropped picture is what the run reads, so the thumbnail never shows
     // something else.
-    takeSidePicture(onto == Image4 ? Side::From : Side::Into, source->bitmap());
+    takeSidePicture(onto == fromThumbnail ? Side::From : Side::Into, source->bitmap());
     return true;
 }
 
 bool InBetweenMaker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EditSeries) {
+    if (watched == seriesLetterEdit) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            SpinButton1DownClick();
+            previousSeriesLetter();
         return QWidget::eventFilter(watched, event);
     }
     auto* image = qobject_cast<platform::ImageControl*>(watched);
     if (!image)
         return QWidget::eventFilter(watched, event);
-    const bool dropTarget = image == Image4 || image == Image6;
+    const bool dropTarget = image == fromThumbnail || image == intoThumbnail;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -174,23 +174,23 @@ bool InBetweenMaker::eventFilter(QObject* watched, QEvent* event)
 
 // --- Target list ---
 
-void InBetweenMaker::FileListBox3DblClick()
+void InBetweenMaker::showTargetFrame()
 {
-    const LoadedFrame frame = readPicture(target_->filePath(FileListBox3->currentRow()));
+    const LoadedFrame frame = readPicture(target_->filePath(targetFileList->currentRow()));
     if (frame.ok())
-        Image5->setBitmap(frame.bitmap);
+        targetImage->setBitmap(frame.bitmap);
 }
 
 void InBetweenMaker::updatePreviewButton()
 {
-    Button1->setEnabled(FileListBox3->selectedItems().size() > 1);
+    previewButton->setEnabled(targetFileList->selectedItems().size() > 1);
 }
 
 void InBetweenMaker::selectAllTargets(bool on)
 {
     if (on)
-        FileListBox3->selectAll();
+        targetFileList->selectAll();
     else
-        FileListBox3->clearSelection();
+        targetFileList->clearSelection();
     updatePreviewButton();
 }

@@ -135,7 +135,7 @@ void MainWindow::BitBtn44Click()
 
 void MainWindow::BitBtn50Click()
 {
-    frameCreator->Image1->setBitmap(dragimage1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(dragimage1->bitmap().copy());
     frameCreator->show();
 }
 

@@ -332,14 +332,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("mainWindow/BitBtn63"), {QStringLiteral("help-contents"), true}},
 
         // The scrambled save and open windows' push buttons.
-        {QStringLiteral("saveScrambledDialog/KeyImageButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("saveScrambledDialog/SavesAsButton"), {QStringLiteral("document-save-as"), true}},
-        {QStringLiteral("saveScrambledDialog/DoneButton"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("saveScrambledDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("openScrambledDialog/KeyImageButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("openScrambledDialog/OpenFileButton"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("openScrambledDialog/DoneButton"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("openScrambledDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("saveScrambledDialog/keyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("saveScrambledDialog/saveAsButton"), {QStringLiteral("document-save-as"), true}},
+        {QStringLiteral("saveScrambledDialog/doneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("saveScrambledDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("openScrambledDialog/keyImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("openScrambledDialog/openFileButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("openScrambledDialog/doneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("openScrambledDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
 
         // Captioned push buttons of the capture windows, by window and name.
         {QStringLiteral("captureBox/BitBtn1"), {QStringLiteral("edit-copy"), true}},
@@ -365,14 +365,14 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("fontTagsDialog/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("fontTagsDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
         // The in-between frame maker, by window and name.
-        {QStringLiteral("inBetweenMaker/BitBtn4"), {QStringLiteral("system-run"), true}},
-        {QStringLiteral("inBetweenMaker/Button1"), {QStringLiteral("media-playback-start"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn1"), {QStringLiteral("folder-open"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn2"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("inBetweenMaker/BitBtn3"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("inBetweenMaker/LoadintoLeftSide1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("inBetweenMaker/About1"), {QStringLiteral("help-about")}},
-        {QStringLiteral("inBetweenMaker/Exit1"), {QStringLiteral("application-exit")}},
+        {QStringLiteral("inBetweenMaker/createImagesButton"), {QStringLiteral("system-run"), true}},
+        {QStringLiteral("inBetweenMaker/previewButton"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("inBetweenMaker/foldersButton"), {QStringLiteral("folder-open"), true}},
+        {QStringLiteral("inBetweenMaker/pasteFromButton"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("inBetweenMaker/pasteIntoButton"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("inBetweenMaker/loadIntoLeftSideAction"), {QStringLiteral("document-open")}},
+        {QStringLiteral("inBetweenMaker/aboutAction"), {QStringLiteral("help-about")}},
+        {QStringLiteral("inBetweenMaker/exitAction"), {QStringLiteral("application-exit")}},
         // The image database's windows.
         {QStringLiteral("databaseStructureDialog/BitBtn1"), {QStringLiteral("folder-new"), true}},
         {QStringLiteral("databaseStructureDialog/Button1"), {QStringLiteral("go-next"), true}},
@@ -384,7 +384,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("groupRenameDialog/Button1"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("animationManager/DefineLocation1"), {QStringLiteral("folder-new")}},
         {QStringLiteral("animationManager/BrowseDatabse1"), {QStringLiteral("view-preview")}},
-        {QStringLiteral("inBetweenMaker/LoadintoRightSide1"), {QStringLiteral("document-open")}},
+        {QStringLiteral("inBetweenMaker/loadIntoRightSideAction"), {QStringLiteral("document-open")}},
     };
     return table;
 }

@@ -12,12 +12,12 @@
 
 void MainWindow::SpeedButton41Click()
 {
-    frameCreator->Image1->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
     const QString name = windowTitle();
     if (QFileInfo(name).isFile()) {
         const FramePath split = splitFramePath(name);
-        frameCreator->targetdir->setText(split.folder);
-        frameCreator->Edit3->setText(split.series);
+        frameCreator->folderEdit->setText(split.folder);
+        frameCreator->seriesNameEdit->setText(split.series);
     }
     frameCreator->show();
 }
@@ -26,7 +26,7 @@ void MainWindow::SpeedButton41Click()
 // label itself when it is shown.
 void MainWindow::AnimationCreation1Click()
 {
-    frameCreator->Image1->setBitmap(ptbox1->bitmap().copy());
-    frameCreator->Label6->setText(windowTitle());
+    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->handedPathLabel->setText(windowTitle());
     frameCreator->show();
 }

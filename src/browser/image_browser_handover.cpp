@@ -129,12 +129,12 @@ void ImageBrowser::SpeedButton30Click()
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    frameCreator->Image1->setBitmap(pictureBitmap().copy());
+    frameCreator->workingImage->setBitmap(pictureBitmap().copy());
     const QString file = captionFile();
     if (existingFile(file)) {
         const FramePath split = splitFramePath(file);
-        frameCreator->targetdir->setText(split.folder);
-        frameCreator->Edit3->setText(split.series);
+        frameCreator->folderEdit->setText(split.folder);
+        frameCreator->seriesNameEdit->setText(split.series);
     }
     frameCreator->show();
     close();
@@ -142,7 +142,7 @@ void ImageBrowser::SpeedButton30Click()
 
 void ImageBrowser::AnimationCreation1Click()
 {
-    frameCreator->Image1->setBitmap(pictureBitmap().copy());
+    frameCreator->workingImage->setBitmap(pictureBitmap().copy());
     frameCreator->show();
     close();
 }

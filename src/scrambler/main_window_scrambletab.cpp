@@ -71,7 +71,7 @@ void MainWindow::showScramblePicture(bool whole)
 
 void MainWindow::SpeedButton67Click()
 {
-    saveScrambledDialog->Image3->setBitmap(scrambler::scramblePicture(ptbox1->bitmap()));
+    saveScrambledDialog->sourceImage->setBitmap(scrambler::scramblePicture(ptbox1->bitmap()));
     saveScrambledDialog->exec();
 }
 

@@ -234,11 +234,11 @@ void MainWindow::BitBtn65Click()
         const QList<QWidget*> commands = {Image13, Image10, BitBtn65, BitBtn61, SpeedButton72, SpeedButton74};
         for (QWidget* command : commands)
             command->setEnabled(false);
-        openScrambledDialog->Image2->setBitmap(Image13->bitmap());
-        openScrambledDialog->Image3->setBitmap(Image10->bitmap());
-        unscrambled = openScrambledDialog->tessaloombaby();
+        openScrambledDialog->keyImage->setBitmap(Image13->bitmap());
+        openScrambledDialog->scrambledImage->setBitmap(Image10->bitmap());
+        unscrambled = openScrambledDialog->unscramble();
         if (unscrambled)
-            Image10->setBitmap(openScrambledDialog->Image1->bitmap());
+            Image10->setBitmap(openScrambledDialog->unscrambledImage->bitmap());
         platform::ui::letRun();
         openScrambledDialog->clearPictures();
         for (QWidget* command : commands)

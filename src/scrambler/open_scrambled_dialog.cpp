@@ -52,22 +52,22 @@ void OpenScrambledDialog::buildControls()
 {
     auto* page = new QVBoxLayout(this);
     auto* pictures = new QHBoxLayout;
-    Image2 = named(new platform::ImageControl(this), QStringLiteral("Image2"));
-    Image3 = named(new platform::ImageControl(this), QStringLiteral("Image3"));
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    KeyImageButton = button(this, "KeyImageButton", QStringLiteral("Key Image"),
+    keyImage = named(new platform::ImageControl(this), QStringLiteral("keyImage"));
+    scrambledImage = named(new platform::ImageControl(this), QStringLiteral("scrambledImage"));
+    unscrambledImage = named(new platform::ImageControl(this), QStringLiteral("unscrambledImage"));
+    keyImageButton = button(this, "keyImageButton", QStringLiteral("Key Image"),
                             QStringLiteral("The image you used as a scramble  key"));
-    OpenFileButton = button(this, "OpenFileButton", QStringLiteral("Open FIle"), QStringLiteral("Select scrambled file"));
-    LoadInPaintButton = button(this, "LoadInPaintButton", QStringLiteral("Load in Paint"),
+    openFileButton = button(this, "openFileButton", QStringLiteral("Open FIle"), QStringLiteral("Select scrambled file"));
+    loadInPaintButton = button(this, "loadInPaintButton", QStringLiteral("Load in Paint"),
                                QStringLiteral("Load unscrambled image into the program"));
     const struct {
         platform::ImageControl* image;
         const char* panel;
         QPushButton* button;
     } columns[] = {
-        {Image2, "Panel1", KeyImageButton},
-        {Image3, "Panel2", OpenFileButton},
-        {Image1, "Panel3", LoadInPaintButton},
+        {keyImage, "Panel1", keyImageButton},
+        {scrambledImage, "Panel2", openFileButton},
+        {unscrambledImage, "Panel3", loadInPaintButton},
     };
     for (const auto& c : columns) {
         auto* column = new QVBoxLayout;
@@ -77,17 +77,19 @@ void OpenScrambledDialog::buildControls()
     }
     page->addLayout(pictures, 1);
 
-    DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
-    CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
-    bg1 = scrambler::addProgressRow(this, page, {DoneButton, CancelButton});
+    doneButton = button(this, "doneButton", QStringLiteral("Done"));
+    cancelButton = button(this, "cancelButton", QStringLiteral("Cancel"));
+    progressBar = scrambler::addProgressRow(this, page, {doneButton, cancelButton});
 
     const struct {
         QPushButton* button;
         void (OpenScrambledDialog::*command)();
     } commands[] = {
-        {KeyImageButton, &OpenScrambledDialog::KeyImageClick},   {OpenFileButton, &OpenScrambledDialog::OpenFileClick},
-        {LoadInPaintButton, &OpenScrambledDialog::LoadInPaintClick}, {DoneButton, &OpenScrambledDialog::clearAndClose},
-        {CancelButton, &OpenScrambledDialog::clearAndClose},
+        {keyImageButton, &OpenScrambledDialog::loadKeyImage},
+        {openFileButton, &OpenScrambledDialog::openScrambledFile},
+        {loadInPaintButton, &OpenScrambledDialog::unscrambleIntoPage},
+        {doneButton, &OpenScrambledDialog::clearAndClose},
+        {cancelButton, &OpenScrambledDialog::clearAndClose},
     };
     for (const auto& c : commands) {
         connect(c.button, &QPushButton::clicked, this, c.command);
@@ -95,30 +97,30 @@ void OpenScrambledDialog::buildControls()
     }
 }
 
-void OpenScrambledDialog::KeyImageClick()
+void OpenScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, Image2, true, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, true, kBufferBack);
 }
 
-void OpenScrambledDialog::OpenFileClick()
+void OpenScrambledDialog::openScrambledFile()
 {
-    scrambler::loadPictureFile(this, Image3, false, kBufferBack);
+    scrambler::loadPictureFile(this, scrambledImage, false, kBufferBack);
 }
 
-void OpenScrambledDialog::LoadInPaintClick()
+void OpenScrambledDialog::unscrambleIntoPage()
 {
-    if (empty(Image2) || empty(Image3) || scrambler::refuseTooSmall(Image3->bitmap().size(), true))
+    if (empty(keyImage) || empty(scrambledImage) || scrambler::refuseTooSmall(scrambledImage->bitmap().size(), true))
         return;
     if (!mainWindow->checktosave())
         return;
-    const QImage scrambled = Image3->bitmap();
-    const QImage key = Image2->bitmap();
+    const QImage scrambled = scrambledImage->bitmap();
+    const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
-        bg1, commands_, {Image1, Image3},
-        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+        progressBar, commands_, {unscrambledImage, scrambledImage},
+        [&](const scrambler::ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
     if (!result || result->isNull())
         return;
-    Image1->setBitmap(*result);
+    unscrambledImage->setBitmap(*result);
     platform::ui::letRun();
     mainWindow->ptbox1->setBitmap(*result);
     // Like every other picture handed to the page: Save must not write it
@@ -129,25 +131,25 @@ void OpenScrambledDialog::LoadInPaintClick()
     clearAndClose();
 }
 
-bool OpenScrambledDialog::tessaloombaby()
+bool OpenScrambledDialog::unscramble()
 {
-    if (empty(Image2) || empty(Image3) || !scrambler::canUnscramble(Image3->bitmap().size()))
+    if (empty(keyImage) || empty(scrambledImage) || !scrambler::canUnscramble(scrambledImage->bitmap().size()))
         return false;
-    bg1->setValue(0);
+    progressBar->setValue(0);
     const scrambler::ProgressStep step = [this] {
-        bg1->setValue(std::min(bg1->value() + 1, bg1->maximum()));
+        progressBar->setValue(std::min(progressBar->value() + 1, progressBar->maximum()));
         platform::ui::letRun();
     };
-    const QImage result = scrambler::tessaloombaby(Image3->bitmap(), Image2->bitmap(), step);
+    const QImage result = scrambler::unscrambleFully(scrambledImage->bitmap(), keyImage->bitmap(), step);
     if (result.isNull())
         return false;
-    Image1->setBitmap(result);
+    unscrambledImage->setBitmap(result);
     return true;
 }
 
 void OpenScrambledDialog::clearPictures()
 {
-    for (platform::ImageControl* image : {Image2, Image3, Image1})
+    for (platform::ImageControl* image : {keyImage, scrambledImage, unscrambledImage})
         image->clear();
 }
 

@@ -18,26 +18,27 @@ class OpenScrambledDialog : public QDialog {
 public:
     explicit OpenScrambledDialog(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image2 = nullptr; // the key picture
-    platform::ImageControl* Image3 = nullptr; // the scrambled picture
-    platform::ImageControl* Image1 = nullptr; // the unscrambled result
-    QProgressBar* bg1 = nullptr;
+    platform::ImageControl* keyImage = nullptr;
+    platform::ImageControl* scrambledImage = nullptr;
+    platform::ImageControl* unscrambledImage = nullptr;
+    QProgressBar* progressBar = nullptr;
 
-    QPushButton* KeyImageButton = nullptr;  // "Key Image"
-    QPushButton* OpenFileButton = nullptr;  // "Open FIle"
-    QPushButton* LoadInPaintButton = nullptr; // "Load in Paint"
-    QPushButton* DoneButton = nullptr;      // "Done"
-    QPushButton* CancelButton = nullptr;    // "Cancel"
+    QPushButton* keyImageButton = nullptr;
+    QPushButton* openFileButton = nullptr; // "Open FIle"
+    QPushButton* loadInPaintButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
-    void KeyImageClick();
-    void OpenFileClick();
-    void LoadInPaintClick();
+    void loadKeyImage();
+    void openScrambledFile();
+    void unscrambleIntoPage();
     void clearAndClose(); // "Done", "Cancel"
     void clearPictures();
 
-    // Unscrambles Image3 with the key Image2 into Image1; false, and nothing
-    // changed, when either is empty or Image3 is too small to be a scramble.
-    bool tessaloombaby();
+    // Unscrambles scrambledImage with keyImage into unscrambledImage; false,
+    // and nothing changed, when either is empty or scrambledImage is too small
+    // to be a scramble.
+    bool unscramble();
 
 private:
     void buildControls();

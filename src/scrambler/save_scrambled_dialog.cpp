@@ -55,31 +55,31 @@ void SaveScrambledDialog::buildControls()
     auto* page = new QVBoxLayout(this);
 
     auto* pictures = new QHBoxLayout;
-    Image2 = named(new platform::ImageControl(this), QStringLiteral("Image2"));
-    Image3 = named(new platform::ImageControl(this), QStringLiteral("Image3"));
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    KeyImageButton = button(this, "KeyImageButton", QStringLiteral("Key Image"));
-    ScrambleNowButton = button(this, "ScrambleNowButton", QStringLiteral("Scramble Now"));
-    TestUnscrambleButton = button(this, "TestUnscrambleButton", QStringLiteral("Test Unscramble"));
-    SavesAsButton = button(this, "SavesAsButton", QStringLiteral("Saves As"));
+    keyImage = named(new platform::ImageControl(this), QStringLiteral("keyImage"));
+    sourceImage = named(new platform::ImageControl(this), QStringLiteral("sourceImage"));
+    scrambledImage = named(new platform::ImageControl(this), QStringLiteral("scrambledImage"));
+    keyImageButton = button(this, "keyImageButton", QStringLiteral("Key Image"));
+    scrambleNowButton = button(this, "scrambleNowButton", QStringLiteral("Scramble Now"));
+    testUnscrambleButton = button(this, "testUnscrambleButton", QStringLiteral("Test Unscramble"));
+    saveAsButton = button(this, "saveAsButton", QStringLiteral("Saves As"));
 
     auto* keyColumn = new QVBoxLayout;
     keyColumn->addWidget(named(new QLabel(QStringLiteral("Key"), this), QStringLiteral("Label9")));
-    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), Image2, {150, 150}), 1);
-    keyColumn->addWidget(KeyImageButton);
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), keyImage, {150, 150}), 1);
+    keyColumn->addWidget(keyImageButton);
     pictures->addLayout(keyColumn, 1);
 
     auto* workColumn = new QVBoxLayout;
     workColumn->addWidget(named(new QLabel(QStringLiteral("Image to scramble"), this), QStringLiteral("Label10")));
-    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), Image3, {150, 150}), 1);
-    workColumn->addWidget(ScrambleNowButton);
-    workColumn->addWidget(TestUnscrambleButton);
+    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), sourceImage, {150, 150}), 1);
+    workColumn->addWidget(scrambleNowButton);
+    workColumn->addWidget(testUnscrambleButton);
     pictures->addLayout(workColumn, 1);
 
     auto* resultColumn = new QVBoxLayout;
     resultColumn->addWidget(named(new QLabel(QStringLiteral("Scrambled"), this), QStringLiteral("Label11")));
-    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), Image1, {150, 150}), 1);
-    resultColumn->addWidget(SavesAsButton);
+    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), scrambledImage, {150, 150}), 1);
+    resultColumn->addWidget(saveAsButton);
     pictures->addLayout(resultColumn, 1);
     page->addLayout(pictures, 1);
 
@@ -109,20 +109,20 @@ void SaveScrambledDialog::buildControls()
         ++number;
     }
 
-    DoneButton = button(this, "DoneButton", QStringLiteral("Done"));
-    CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"));
-    bg1 = scrambler::addProgressRow(this, page, {DoneButton, CancelButton});
+    doneButton = button(this, "doneButton", QStringLiteral("Done"));
+    cancelButton = button(this, "cancelButton", QStringLiteral("Cancel"));
+    progressBar = scrambler::addProgressRow(this, page, {doneButton, cancelButton});
 
     const struct {
         QPushButton* button;
         void (SaveScrambledDialog::*command)();
     } commands[] = {
-        {KeyImageButton, &SaveScrambledDialog::KeyImageClick},
-        {ScrambleNowButton, &SaveScrambledDialog::ScrambleNowClick},
-        {TestUnscrambleButton, &SaveScrambledDialog::TestUnscrambleClick},
-        {SavesAsButton, &SaveScrambledDialog::SavesAsClick},
-        {DoneButton, &SaveScrambledDialog::clearAndClose},
-        {CancelButton, &SaveScrambledDialog::clearAndClose},
+        {keyImageButton, &SaveScrambledDialog::loadKeyImage},
+        {scrambleNowButton, &SaveScrambledDialog::scrambleNow},
+        {testUnscrambleButton, &SaveScrambledDialog::testUnscramble},
+        {saveAsButton, &SaveScrambledDialog::saveScrambledAs},
+        {doneButton, &SaveScrambledDialog::clearAndClose},
+        {cancelButton, &SaveScrambledDialog::clearAndClose},
     };
     for (const auto& c : commands) {
         c.button->setAutoDefault(false);
@@ -131,20 +131,20 @@ void SaveScrambledDialog::buildControls()
     }
 }
 
-void SaveScrambledDialog::KeyImageClick()
+void SaveScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, Image2, true, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, true, kBufferBack);
 }
 
-void SaveScrambledDialog::ScrambleNowClick()
+void SaveScrambledDialog::scrambleNow()
 {
-    if (empty(Image2) || empty(Image3))
+    if (empty(keyImage) || empty(sourceImage))
         return;
-    const QImage picture = Image3->bitmap();
-    const QImage key = Image2->bitmap();
+    const QImage picture = sourceImage->bitmap();
+    const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
-        bg1, commands_, {Image1, Image3},
-        [&](const scrambler::ProgressStep& step) { return scrambler::Tessaloomdoitbaby(picture, key, step); });
+        progressBar, commands_, {scrambledImage, sourceImage},
+        [&](const scrambler::ProgressStep& step) { return scrambler::scrambleFully(picture, key, step); });
     if (!result)
         return;
     if (result->isNull()) {
@@ -152,23 +152,23 @@ void SaveScrambledDialog::ScrambleNowClick()
         return;
     }
     scrambled_ = *result;
-    Image1->setBitmap(scrambled_);
+    scrambledImage->setBitmap(scrambled_);
 }
 
-void SaveScrambledDialog::TestUnscrambleClick()
+void SaveScrambledDialog::testUnscramble()
 {
-    if (empty(Image2) || scrambled_.isNull())
+    if (empty(keyImage) || scrambled_.isNull())
         return;
     const QImage scrambled = scrambled_;
-    const QImage key = Image2->bitmap();
+    const QImage key = keyImage->bitmap();
     const std::optional<QImage> result = scrambler::runWithProgress(
-        bg1, commands_, {Image1, Image3},
-        [&](const scrambler::ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+        progressBar, commands_, {scrambledImage, sourceImage},
+        [&](const scrambler::ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
     if (result && !result->isNull())
-        Image1->setBitmap(*result);
+        scrambledImage->setBitmap(*result);
 }
 
-void SaveScrambledDialog::SavesAsClick()
+void SaveScrambledDialog::saveScrambledAs()
 {
     if (scrambled_.isNull()) {
         informationDialog->mbox(QStringLiteral("Nothing has been scrambled yet."),
@@ -205,7 +205,7 @@ bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
 
 void SaveScrambledDialog::clearAndClose()
 {
-    for (platform::ImageControl* image : {Image2, Image3, Image1})
+    for (platform::ImageControl* image : {keyImage, sourceImage, scrambledImage})
         image->clear();
     scrambled_ = QImage();
     close();

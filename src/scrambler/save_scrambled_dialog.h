@@ -19,22 +19,22 @@ class SaveScrambledDialog : public QDialog {
 public:
     explicit SaveScrambledDialog(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image2 = nullptr; // the key picture
-    platform::ImageControl* Image3 = nullptr; // "Image to scramble"
-    platform::ImageControl* Image1 = nullptr; // the result
-    QProgressBar* bg1 = nullptr;
+    platform::ImageControl* keyImage = nullptr;
+    platform::ImageControl* sourceImage = nullptr; // "Image to scramble"
+    platform::ImageControl* scrambledImage = nullptr;
+    QProgressBar* progressBar = nullptr;
 
-    QPushButton* KeyImageButton = nullptr;       // "Key Image"
-    QPushButton* ScrambleNowButton = nullptr;    // "Scramble Now"
-    QPushButton* TestUnscrambleButton = nullptr; // "Test Unscramble"
-    QPushButton* SavesAsButton = nullptr;        // "Saves As"
-    QPushButton* DoneButton = nullptr;           // "Done"
-    QPushButton* CancelButton = nullptr;         // "Cancel"
+    QPushButton* keyImageButton = nullptr;
+    QPushButton* scrambleNowButton = nullptr;
+    QPushButton* testUnscrambleButton = nullptr;
+    QPushButton* saveAsButton = nullptr; // "Saves As"
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
-    void KeyImageClick();
-    void ScrambleNowClick();
-    void TestUnscrambleClick();
-    void SavesAsClick();
+    void loadKeyImage();
+    void scrambleNow();
+    void testUnscramble();
+    void saveScrambledAs();
     void clearAndClose(); // "Done", "Cancel"
 
 private:
@@ -44,9 +44,9 @@ private:
     // window cancelled, or a failed write).
     bool writeScrambled(const QString& chosen, int filterIndex);
 
-    // The last scramble made. "Saves As" writes only this, whatever Image1
-    // shows after "Test Unscramble": the plain picture never reaches a file
-    // from here.
+    // The last scramble made. "Saves As" writes only this, whatever
+    // scrambledImage shows after "Test Unscramble": the plain picture never
+    // reaches a file from here.
     QImage scrambled_;
     QList<QWidget*> commands_; // disabled while a scramble runs
 };

@@ -102,7 +102,7 @@ bool canUnscramble(QSize size)
     return size.width() >= 2 * kMargin + 2 && size.height() >= kMargin + 3;
 }
 
-QImage doitbaby(QImage picture, QImage key, const ProgressStep& progress)
+QImage scrambleWithKey(QImage picture, QImage key, const ProgressStep& progress)
 {
     if (cannotWork(picture, key))
         return picture;
@@ -129,7 +129,7 @@ QImage doitbaby(QImage picture, QImage key, const ProgressStep& progress)
     return result;
 }
 
-QImage doitagainbaby(QImage picture, QImage key, const ProgressStep& progress)
+QImage unscrambleWithKey(QImage picture, QImage key, const ProgressStep& progress)
 {
     if (cannotWork(picture, key) || !canUnscramblePass(picture.size()))
         return picture;
@@ -151,14 +151,14 @@ QImage doitagainbaby(QImage picture, QImage key, const ProgressStep& progress)
     return result;
 }
 
-QImage rotittRight(QImage picture, const ProgressStep& progress)
+QImage turnRight(QImage picture, const ProgressStep& progress)
 {
     if (picture.isNull())
         return picture;
     return turned(scramblePicture(picture), true, progress);
 }
 
-QImage rotittLeft(QImage picture, const ProgressStep& progress)
+QImage turnLeft(QImage picture, const ProgressStep& progress)
 {
     if (picture.isNull())
         return picture;

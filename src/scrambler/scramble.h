@@ -46,23 +46,23 @@ bool canUnscramble(QSize size);
 
 // One scramble pass: (W + kMargin) x (H + 1); the pixels that no source pixel
 // reaches, the last row among them, are white.
-QImage doitbaby(QImage picture, QImage key, const ProgressStep& progress = {});
-// One unscramble pass, the exact inverse of doitbaby with the same key:
+QImage scrambleWithKey(QImage picture, QImage key, const ProgressStep& progress = {});
+// One unscramble pass, the exact inverse of scrambleWithKey with the same key:
 // (W - kMargin) x (H - 1).
-QImage doitagainbaby(QImage picture, QImage key, const ProgressStep& progress = {});
+QImage unscrambleWithKey(QImage picture, QImage key, const ProgressStep& progress = {});
 
 // The two turns are mirrors about the picture's diagonals, each its own
 // inverse; a turn right followed by a turn left is a half turn.
 // Pixel (x, y) goes to (y, x).
-QImage rotittRight(QImage picture, const ProgressStep& progress = {});
+QImage turnRight(QImage picture, const ProgressStep& progress = {});
 // Pixel (x, y) goes to (H - 1 - y, W - 1 - x).
-QImage rotittLeft(QImage picture, const ProgressStep& progress = {});
+QImage turnLeft(QImage picture, const ProgressStep& progress = {});
 
-// The full scramble: doitbaby, rotittRight, doitbaby, rotittLeft, doitbaby;
-// (W + 2 kMargin + 1) x (H + kMargin + 2).
-QImage Tessaloomdoitbaby(QImage picture, QImage key, const ProgressStep& progress = {});
-// The full unscramble, those steps undone in reverse order: doitagainbaby,
-// rotittLeft, doitagainbaby, rotittRight, doitagainbaby.
-QImage tessaloombaby(QImage picture, QImage key, const ProgressStep& progress = {});
+// The full scramble: scrambleWithKey, turnRight, scrambleWithKey, turnLeft,
+// scrambleWithKey; (W + 2 kMargin + 1) x (H + kMargin + 2).
+QImage scrambleFully(QImage picture, QImage key, const ProgressStep& progress = {});
+// The full unscramble, those steps undone in reverse order: unscrambleWithKey,
+// turnLeft, unscrambleWithKey, turnRight, unscrambleWithKey.
+QImage unscrambleFully(QImage picture, QImage key, const ProgressStep& progress = {});
 
 } // namespace scrambler

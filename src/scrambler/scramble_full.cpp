@@ -301,7 +301,7 @@ QImage unscrambleTurningRight(const QImage& turnedLeft, const std::vector<int>& 
 
 } // namespace
 
-QImage Tessaloomdoitbaby(QImage picture, QImage key, const ProgressStep& progress)
+QImage scrambleFully(QImage picture, QImage key, const ProgressStep& progress)
 {
     if (picture.isNull() || key.isNull())
         return picture;
@@ -320,7 +320,7 @@ QImage Tessaloomdoitbaby(QImage picture, QImage key, const ProgressStep& progres
     return scrambleTurningLeft(turned, s3, bar);
 }
 
-QImage tessaloombaby(QImage picture, QImage key, const ProgressStep& progress)
+QImage unscrambleFully(QImage picture, QImage key, const ProgressStep& progress)
 {
     if (picture.isNull() || key.isNull() || !canUnscramble(picture.size()))
         return picture;

@@ -97,18 +97,19 @@ void ScramblerWindow::buildControls()
 
     auto* keyColumn = new QVBoxLayout;
     auto* keyButtons = new QHBoxLayout;
-    SpeedButton67 = toolButton(this, "SpeedButton67", QStringLiteral("Browse"), QStringLiteral("Browse"));
-    SpeedButton2 = toolButton(this, "SpeedButton2", QStringLiteral("Paste"), QStringLiteral("Paste from clipboard"));
-    keyButtons->addWidget(SpeedButton67);
-    keyButtons->addWidget(SpeedButton2);
+    browseKeyButton = toolButton(this, "browseKeyButton", QStringLiteral("Browse"), QStringLiteral("Browse"));
+    pasteKeyButton =
+        toolButton(this, "pasteKeyButton", QStringLiteral("Paste"), QStringLiteral("Paste from clipboard"));
+    keyButtons->addWidget(browseKeyButton);
+    keyButtons->addWidget(pasteKeyButton);
     keyButtons->addStretch(1);
     keyColumn->addLayout(keyButtons);
-    Label22 = textLabel(this, "Label22", QStringLiteral("Load your scenery photograph to be used"));
-    Label22->setWordWrap(false);
-    Label22->setMinimumWidth(220);
-    keyColumn->addWidget(Label22);
-    Image10 = named(new platform::ImageControl(this), QStringLiteral("Image10"));
-    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), Image10, {220, 150}));
+    keyFileLabel = textLabel(this, "keyFileLabel", QStringLiteral("Load your scenery photograph to be used"));
+    keyFileLabel->setWordWrap(false);
+    keyFileLabel->setMinimumWidth(220);
+    keyColumn->addWidget(keyFileLabel);
+    keyImage = named(new platform::ImageControl(this), QStringLiteral("keyImage"));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), keyImage, {220, 150}));
     keyRow->addLayout(keyColumn);
     page->addLayout(keyRow);
 
@@ -118,16 +119,16 @@ void ScramblerWindow::buildControls()
     source->addWidget(textLabel(this, "Label5",
                                 QStringLiteral("Place Image to be scrambled or unscrambled in area marked (1)")));
     source->addWidget(textLabel(this, "Label6", QStringLiteral("(1)  Source Image")));
-    Image5 = named(new platform::ImageControl(this), QStringLiteral("Image5"));
-    source->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), Image5, {260, 200}), 1);
+    sourceImage = named(new platform::ImageControl(this), QStringLiteral("sourceImage"));
+    source->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), sourceImage, {260, 200}), 1);
     auto* sourceButtons = new QHBoxLayout;
-    BitBtn54 = pushButton(this, "BitBtn54", QStringLiteral("Get Image from Paint"));
-    BitBtn61 = pushButton(this, "BitBtn61", QStringLiteral("Get Image from Disk"));
-    SpeedButton3 = toolButton(this, "SpeedButton3", QStringLiteral("Paste"),
-                              QStringLiteral("Only BMP or JPEG can be pasted"));
-    sourceButtons->addWidget(BitBtn54);
-    sourceButtons->addWidget(BitBtn61);
-    sourceButtons->addWidget(SpeedButton3);
+    sourceFromPaintButton = pushButton(this, "sourceFromPaintButton", QStringLiteral("Get Image from Paint"));
+    sourceFromDiskButton = pushButton(this, "sourceFromDiskButton", QStringLiteral("Get Image from Disk"));
+    pasteSourceButton = toolButton(this, "pasteSourceButton", QStringLiteral("Paste"),
+                                   QStringLiteral("Only BMP or JPEG can be pasted"));
+    sourceButtons->addWidget(sourceFromPaintButton);
+    sourceButtons->addWidget(sourceFromDiskButton);
+    sourceButtons->addWidget(pasteSourceButton);
     source->addLayout(sourceButtons);
     source->addWidget(textLabel(this, "Label7", QStringLiteral("Animated GIF cannot be done from disk")));
     work->addLayout(source, 1);
@@ -141,9 +142,12 @@ void ScramblerWindow::buildControls()
         const char* passName;
         const char* passCaption;
     } pairs[] = {
-        {&Button4, "Button4", "Scramble Image in (1)", &BitBtn55, "BitBtn55", "Scramble Image"},
-        {&Button5, "Button5", "Test Unscramble from (2)", &BitBtn59, "BitBtn59", "Test Un-Scramble from (2)"},
-        {&Button6, "Button6", "Un-Scramble Image in (1)", &BitBtn1, "BitBtn1", "Un-Scramble an Image (1)"},
+        {&scrambleButton, "scrambleButton", "Scramble Image in (1)", &scramblePassButton, "scramblePassButton",
+         "Scramble Image"},
+        {&testUnscrambleButton, "testUnscrambleButton", "Test Unscramble from (2)", &testUnscramblePassButton,
+         "testUnscramblePassButton", "Test Un-Scramble from (2)"},
+        {&unscrambleButton, "unscrambleButton", "Un-Scramble Image in (1)", &unscramblePassButton,
+         "unscramblePassButton", "Un-Scramble an Image (1)"},
     };
     int row = 0;
     for (const auto& pair : pairs) {
@@ -157,18 +161,18 @@ void ScramblerWindow::buildControls()
         ++row;
     }
     commands->setRowMinimumHeight(row++, 16);
-    BitBtn58 = pushButton(this, "BitBtn58", QStringLiteral("Prepare to send it or store it"));
-    commands->addWidget(BitBtn58, row++, 0);
+    prepareToSendButton = pushButton(this, "prepareToSendButton", QStringLiteral("Prepare to send it or store it"));
+    commands->addWidget(prepareToSendButton, row++, 0);
     auto* types = new QHBoxLayout;
-    RadioButton1 = named(new QRadioButton(QStringLiteral("GIF"), this), QStringLiteral("RadioButton1"));
-    RadioButton2 = named(new QRadioButton(QStringLiteral("BMP"), this), QStringLiteral("RadioButton2"));
-    RadioButton3 = named(new QRadioButton(QStringLiteral("JPG"), this), QStringLiteral("RadioButton3"));
+    sendAsGifButton = named(new QRadioButton(QStringLiteral("GIF"), this), QStringLiteral("sendAsGifButton"));
+    sendAsBmpButton = named(new QRadioButton(QStringLiteral("BMP"), this), QStringLiteral("sendAsBmpButton"));
+    sendAsJpgButton = named(new QRadioButton(QStringLiteral("JPG"), this), QStringLiteral("sendAsJpgButton"));
     // A scrambled photograph survives only a lossless file: GIF's 256 colours
     // and JPEG's compression both change pixels, and it no longer unscrambles.
-    RadioButton2->setChecked(true);
-    types->addWidget(RadioButton1);
-    types->addWidget(RadioButton2);
-    types->addWidget(RadioButton3);
+    sendAsBmpButton->setChecked(true);
+    types->addWidget(sendAsGifButton);
+    types->addWidget(sendAsBmpButton);
+    types->addWidget(sendAsJpgButton);
     commands->addLayout(types, row++, 0);
     commands->setRowStretch(row, 1);
     auto* middle = new QVBoxLayout;
@@ -179,11 +183,12 @@ void ScramblerWindow::buildControls()
     auto* target = new QVBoxLayout;
     target->addWidget(textLabel(this, "Label8", QStringLiteral("Scrambled or Un-scrambled image will appear in (2);")));
     target->addWidget(textLabel(this, "Label9", QStringLiteral("(2)  Target Image")));
-    Image8 = named(new platform::ImageControl(this), QStringLiteral("Image8"));
-    target->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), Image8, {260, 200}), 1);
+    targetImage = named(new platform::ImageControl(this), QStringLiteral("targetImage"));
+    target->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), targetImage, {260, 200}), 1);
     auto* targetButtons = new QHBoxLayout;
-    SpeedButton1 = toolButton(this, "SpeedButton1", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"));
-    targetButtons->addWidget(SpeedButton1);
+    copyTargetButton =
+        toolButton(this, "copyTargetButton", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"));
+    targetButtons->addWidget(copyTargetButton);
     targetButtons->addStretch(1);
     target->addLayout(targetButtons);
     work->addLayout(target, 1);
@@ -217,57 +222,57 @@ void ScramblerWindow::buildControls()
     page->addLayout(notes);
 
     auto* bottom = new QHBoxLayout;
-    bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
-    bg1->setRange(0, 100);
-    bg1->setValue(0);
-    bg1->hide();
-    bottom->addWidget(bg1, 3);
+    progressBar = named(new QProgressBar(this), QStringLiteral("progressBar"));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->hide();
+    bottom->addWidget(progressBar, 3);
     bottom->addStretch(1);
-    BitBtn60 = pushButton(this, "BitBtn60", QStringLiteral("Finished"));
-    Button1 = pushButton(this, "Button1", QStringLiteral("Cancel"));
-    bottom->addWidget(BitBtn60);
-    bottom->addWidget(Button1);
+    finishedButton = pushButton(this, "finishedButton", QStringLiteral("Finished"));
+    cancelButton = pushButton(this, "cancelButton", QStringLiteral("Cancel"));
+    bottom->addWidget(finishedButton);
+    bottom->addWidget(cancelButton);
     page->addLayout(bottom);
 
-    for (platform::ImageControl* image : {Image10, Image5, Image8})
+    for (platform::ImageControl* image : {keyImage, sourceImage, targetImage})
         image->installEventFilter(this);
 }
 
 void ScramblerWindow::buildMenu()
 {
-    MainMenu1 = named(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    layout()->setMenuBar(MainMenu1);
+    mainMenu = named(new QMenuBar(this), QStringLiteral("mainMenu"));
+    layout()->setMenuBar(mainMenu);
 
-    QMenu* key = menu(MainMenu1, "KeyImage1", QStringLiteral("&Key Image"));
+    QMenu* key = menu(mainMenu, "KeyImage1", QStringLiteral("&Key Image"));
     connect(platform::ui::addNamedItem(key, "LoadFromDisk1", QStringLiteral("&Load From Disk")), &QAction::triggered, this,
-            &ScramblerWindow::SpeedButton67Click);
+            &ScramblerWindow::loadKeyFromFile);
     connect(platform::ui::addNamedItem(key, "LoadFromClipbaord1", QStringLiteral("Load From &Clipbaord")), &QAction::triggered, this,
-            &ScramblerWindow::SpeedButton2Click);
+            &ScramblerWindow::pasteKey);
 
-    QMenu* original = menu(MainMenu1, "Original1", QStringLiteral("&Original"));
+    QMenu* original = menu(mainMenu, "Original1", QStringLiteral("&Original"));
     connect(platform::ui::addNamedItem(original, "LoadFromPaintWindow1", QStringLiteral("&Load From Paint Window")),
-            &QAction::triggered, this, &ScramblerWindow::BitBtn54Click);
+            &QAction::triggered, this, &ScramblerWindow::takeSourceFromPaint);
     connect(platform::ui::addNamedItem(original, "LoadFromDisk2", QStringLiteral("Load &From Disk")), &QAction::triggered, this,
-            &ScramblerWindow::BitBtn61Click);
+            &ScramblerWindow::loadSourceFromFile);
     connect(platform::ui::addNamedItem(original, "LoadFromClipboard1", QStringLiteral("Load From &Clipboard")), &QAction::triggered,
-            this, &ScramblerWindow::SpeedButton3Click);
+            this, &ScramblerWindow::pasteSource);
 
-    QMenu* target = menu(MainMenu1, "TargetImage1", QStringLiteral("&Target Image"));
+    QMenu* target = menu(mainMenu, "TargetImage1", QStringLiteral("&Target Image"));
     connect(platform::ui::addNamedItem(target, "ScrambleImage1", QStringLiteral("&Scramble Image that is in (1)")),
-            &QAction::triggered, this, &ScramblerWindow::Button4Click);
+            &QAction::triggered, this, &ScramblerWindow::scrambleSource);
     connect(platform::ui::addNamedItem(target, "TestUnscramble1", QStringLiteral("&Test Un-scramble scrambled image in (2)")),
-            &QAction::triggered, this, &ScramblerWindow::Button5Click);
+            &QAction::triggered, this, &ScramblerWindow::testUnscrambleTarget);
     connect(platform::ui::addNamedItem(target, "UnscrambleOriginal1", QStringLiteral("Unscramble Scrambled &Original in (1)")),
-            &QAction::triggered, this, &ScramblerWindow::Button6Click);
+            &QAction::triggered, this, &ScramblerWindow::unscrambleSource);
     target->addSeparator();
     const struct {
         const char* name;
         const char* caption;
         QRadioButton* type;
     } prepares[] = {
-        {"PrepareGIF1", "Prepare to send or store as &GIF", RadioButton1},
-        {"PrepareBMP1", "Prepare to send or store as &BMP", RadioButton2},
-        {"PrepareJPG1", "Prepare to send or store as &JPG", RadioButton3},
+        {"PrepareGIF1", "Prepare to send or store as &GIF", sendAsGifButton},
+        {"PrepareBMP1", "Prepare to send or store as &BMP", sendAsBmpButton},
+        {"PrepareJPG1", "Prepare to send or store as &JPG", sendAsJpgButton},
     };
     for (const auto& prepare : prepares) {
         QRadioButton* type = prepare.type;
@@ -276,13 +281,13 @@ void ScramblerWindow::buildMenu()
     }
     target->addSeparator();
     connect(platform::ui::addNamedItem(target, "CopyContents1", QStringLiteral("&Copy Contents of (2) onto the clipboard")),
-            &QAction::triggered, this, &ScramblerWindow::SpeedButton1Click);
+            &QAction::triggered, this, &ScramblerWindow::copyTarget);
 
-    QMenu* finished = menu(MainMenu1, "Finished1", QStringLiteral("&Finished"));
+    QMenu* finished = menu(mainMenu, "Finished1", QStringLiteral("&Finished"));
     connect(platform::ui::addNamedItem(finished, "ClearImages1", QStringLiteral("Clear images on this page and exit")),
             &QAction::triggered, this, &ScramblerWindow::clearAndClose);
 
-    QAction* help = MainMenu1->addAction(QStringLiteral("&Help"));
+    QAction* help = mainMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     connect(help, &QAction::triggered, this, [] { mainWindow->dohelp(QStringLiteral("Getting Started.RTF")); });
 }
@@ -293,20 +298,27 @@ void ScramblerWindow::connectCommands()
         QAbstractButton* button;
         void (ScramblerWindow::*command)();
     } commands[] = {
-        {SpeedButton67, &ScramblerWindow::SpeedButton67Click}, {SpeedButton2, &ScramblerWindow::SpeedButton2Click},
-        {BitBtn54, &ScramblerWindow::BitBtn54Click},           {BitBtn61, &ScramblerWindow::BitBtn61Click},
-        {SpeedButton3, &ScramblerWindow::SpeedButton3Click},   {Button4, &ScramblerWindow::Button4Click},
-        {Button5, &ScramblerWindow::Button5Click},             {Button6, &ScramblerWindow::Button6Click},
-        {BitBtn55, &ScramblerWindow::BitBtn55Click},           {BitBtn59, &ScramblerWindow::BitBtn59Click},
-        {BitBtn1, &ScramblerWindow::BitBtn1Click},             {BitBtn58, &ScramblerWindow::BitBtn58Click},
-        {SpeedButton1, &ScramblerWindow::SpeedButton1Click},   {BitBtn60, &ScramblerWindow::clearAndClose},
-        {Button1, &ScramblerWindow::clearAndClose},
+        {browseKeyButton, &ScramblerWindow::loadKeyFromFile},
+        {pasteKeyButton, &ScramblerWindow::pasteKey},
+        {sourceFromPaintButton, &ScramblerWindow::takeSourceFromPaint},
+        {sourceFromDiskButton, &ScramblerWindow::loadSourceFromFile},
+        {pasteSourceButton, &ScramblerWindow::pasteSource},
+        {scrambleButton, &ScramblerWindow::scrambleSource},
+        {testUnscrambleButton, &ScramblerWindow::testUnscrambleTarget},
+        {unscrambleButton, &ScramblerWindow::unscrambleSource},
+        {scramblePassButton, &ScramblerWindow::scrambleSourceOnePass},
+        {testUnscramblePassButton, &ScramblerWindow::testUnscrambleTargetOnePass},
+        {unscramblePassButton, &ScramblerWindow::unscrambleSourceOnePass},
+        {prepareToSendButton, &ScramblerWindow::prepareToSend},
+        {copyTargetButton, &ScramblerWindow::copyTarget},
+        {finishedButton, &ScramblerWindow::clearAndClose},
+        {cancelButton, &ScramblerWindow::clearAndClose},
     };
     for (const auto& c : commands) {
         connect(c.button, &QAbstractButton::clicked, this, c.command);
         commandWidgets_.append(c.button);
     }
-    commandWidgets_.append(MainMenu1);
+    commandWidgets_.append(mainMenu);
 }
 
 void ScramblerWindow::setCommandsEnabled(bool on)
@@ -319,7 +331,7 @@ bool ScramblerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (platform::ImageControl* image : {Image10, Image5, Image8}) {
+        for (platform::ImageControl* image : {keyImage, sourceImage, targetImage}) {
             if (watched == image) {
                 showLarger(image);
                 return true;

@@ -27,54 +27,54 @@ class ScramblerWindow : public QWidget {
 public:
     explicit ScramblerWindow(QWidget* parent = nullptr);
 
-    QMenuBar* MainMenu1 = nullptr;
+    QMenuBar* mainMenu = nullptr;
 
-    platform::ImageControl* Image10 = nullptr; // the key picture
-    platform::ImageControl* Image5 = nullptr;  // the source picture, (1)
-    platform::ImageControl* Image8 = nullptr;  // the target picture, (2)
-    QLabel* Label22 = nullptr;                 // the key's file name
-    QProgressBar* bg1 = nullptr;
+    platform::ImageControl* keyImage = nullptr;
+    platform::ImageControl* sourceImage = nullptr; // (1)
+    platform::ImageControl* targetImage = nullptr; // (2)
+    QLabel* keyFileLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
 
-    QToolButton* SpeedButton67 = nullptr; // "Browse": key from a file
-    QToolButton* SpeedButton2 = nullptr;  // key from the clipboard
-    QPushButton* BitBtn54 = nullptr;      // "Get Image from Paint"
-    QPushButton* BitBtn61 = nullptr;      // "Get Image from Disk"
-    QToolButton* SpeedButton3 = nullptr;  // source from the clipboard
-    QPushButton* Button4 = nullptr;       // "Scramble Image in (1)"
-    QPushButton* Button5 = nullptr;       // "Test Unscramble from (2)"
-    QPushButton* Button6 = nullptr;       // "Un-Scramble Image in (1)"
+    QToolButton* browseKeyButton = nullptr;
+    QToolButton* pasteKeyButton = nullptr;
+    QPushButton* sourceFromPaintButton = nullptr;
+    QPushButton* sourceFromDiskButton = nullptr;
+    QToolButton* pasteSourceButton = nullptr;
+    QPushButton* scrambleButton = nullptr;       // "Scramble Image in (1)"
+    QPushButton* testUnscrambleButton = nullptr; // "Test Unscramble from (2)"
+    QPushButton* unscrambleButton = nullptr;     // "Un-Scramble Image in (1)"
     // Single passes, each under the button for the full operation.
-    QPushButton* BitBtn55 = nullptr; // "Scramble Image", under Button4
-    QPushButton* BitBtn59 = nullptr; // "Test Un-Scramble from (2)", under Button5
-    QPushButton* BitBtn1 = nullptr;  // "Un-Scramble an Image (1)", under Button6
-    QPushButton* BitBtn58 = nullptr; // "Prepare to send it or store it"
-    QRadioButton* RadioButton1 = nullptr; // "GIF"
-    QRadioButton* RadioButton2 = nullptr; // "BMP"
-    QRadioButton* RadioButton3 = nullptr; // "JPG"
-    QToolButton* SpeedButton1 = nullptr;  // copy (2) to the clipboard
-    QPushButton* BitBtn60 = nullptr;      // "Finished"
-    QPushButton* Button1 = nullptr;       // "Cancel"
+    QPushButton* scramblePassButton = nullptr;       // "Scramble Image"
+    QPushButton* testUnscramblePassButton = nullptr; // "Test Un-Scramble from (2)"
+    QPushButton* unscramblePassButton = nullptr;     // "Un-Scramble an Image (1)"
+    QPushButton* prepareToSendButton = nullptr;      // "Prepare to send it or store it"
+    QRadioButton* sendAsGifButton = nullptr;
+    QRadioButton* sendAsBmpButton = nullptr;
+    QRadioButton* sendAsJpgButton = nullptr;
+    QToolButton* copyTargetButton = nullptr; // copy (2) to the clipboard
+    QPushButton* finishedButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // --- Pictures in ---
-    void SpeedButton67Click(); // key from a file
-    void SpeedButton2Click();  // key from the clipboard
-    void BitBtn54Click();      // source from the image page
-    void BitBtn61Click();      // source from a file
-    void SpeedButton3Click();  // source from the clipboard
+    void loadKeyFromFile();
+    void pasteKey();
+    void takeSourceFromPaint(); // from the image page
+    void loadSourceFromFile();
+    void pasteSource();
 
     // --- Scrambling ---
-    void Button4Click(); // full scramble of (1) into (2)
-    void Button5Click(); // full unscramble of (2) in place
-    void Button6Click(); // full unscramble of (1) into (2)
-    void BitBtn55Click(); // one scramble pass of (1) into (2)
-    void BitBtn59Click(); // one unscramble pass of (2) in place
-    void BitBtn1Click();  // one unscramble pass of (1) into (2)
+    void scrambleSource();              // full scramble of (1) into (2)
+    void testUnscrambleTarget();        // full unscramble of (2) in place
+    void unscrambleSource();            // full unscramble of (1) into (2)
+    void scrambleSourceOnePass();       // one scramble pass of (1) into (2)
+    void testUnscrambleTargetOnePass(); // one unscramble pass of (2) in place
+    void unscrambleSourceOnePass();     // one unscramble pass of (1) into (2)
 
     // --- Pictures out ---
-    void BitBtn58Click();     // prepare to send: save (2) and show it in a page
-    void SpeedButton1Click(); // (2) to the clipboard
+    void prepareToSend(); // save (2) and show it in a page
+    void copyTarget();    // (2) to the clipboard
     void showLarger(const platform::ImageControl* image); // in the Preview window
-    void clearAndClose();     // "Finished", "Cancel"
+    void clearAndClose(); // "Finished", "Cancel"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,13 +19,14 @@ using scrambler::ProgressStep;
 
 void ScramblerWindow::runScramble(const Work& work)
 {
-    const std::optional<QImage> result = scrambler::runWithProgress(bg1, commandWidgets_, {Image8, Image5}, work);
+    const std::optional<QImage> result =
+        scrambler::runWithProgress(progressBar, commandWidgets_, {targetImage, sourceImage}, work);
     if (!result)
         return;
     if (result->isNull())
         scrambler::showTooLargeToScramble();
     else
-        Image8->setBitmap(*result);
+        targetImage->setBitmap(*result);
 }
 
 bool ScramblerWindow::refuseTooSmall(QSize size, bool fullUnscramble)
@@ -42,80 +43,80 @@ bool empty(const platform::ImageControl* image)
 
 } // namespace
 
-void ScramblerWindow::Button4Click()
+void ScramblerWindow::scrambleSource()
 {
-    if (empty(Image10) || empty(Image5))
+    if (empty(keyImage) || empty(sourceImage))
         return;
-    const QImage source = Image5->bitmap();
-    const QImage key = Image10->bitmap();
-    runScramble([&](const ProgressStep& step) { return scrambler::Tessaloomdoitbaby(source, key, step); });
+    const QImage source = sourceImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    runScramble([&](const ProgressStep& step) { return scrambler::scrambleFully(source, key, step); });
 }
 
-void ScramblerWindow::Button5Click()
+void ScramblerWindow::testUnscrambleTarget()
 {
-    if (empty(Image10) || empty(Image8) || refuseTooSmall(Image8->bitmap().size(), true))
+    if (empty(keyImage) || empty(targetImage) || refuseTooSmall(targetImage->bitmap().size(), true))
         return;
-    const QImage scrambled = Image8->bitmap();
-    const QImage key = Image10->bitmap();
-    runScramble([&](const ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+    const QImage scrambled = targetImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    runScramble([&](const ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
 }
 
-void ScramblerWindow::Button6Click()
+void ScramblerWindow::unscrambleSource()
 {
-    if (empty(Image10) || empty(Image5) || refuseTooSmall(Image5->bitmap().size(), true))
+    if (empty(keyImage) || empty(sourceImage) || refuseTooSmall(sourceImage->bitmap().size(), true))
         return;
-    const QImage scrambled = Image5->bitmap();
-    const QImage key = Image10->bitmap();
-    Image8->setBitmap(scrambled);
-    runScramble([&](const ProgressStep& step) { return scrambler::tessaloombaby(scrambled, key, step); });
+    const QImage scrambled = sourceImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    targetImage->setBitmap(scrambled);
+    runScramble([&](const ProgressStep& step) { return scrambler::unscrambleFully(scrambled, key, step); });
 }
 
-void ScramblerWindow::BitBtn55Click()
+void ScramblerWindow::scrambleSourceOnePass()
 {
-    if (empty(Image10) || empty(Image5))
+    if (empty(keyImage) || empty(sourceImage))
         return;
-    const QImage source = Image5->bitmap();
-    const QImage key = Image10->bitmap();
-    runScramble([&](const ProgressStep& step) { return scrambler::doitbaby(source, key, step); });
+    const QImage source = sourceImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    runScramble([&](const ProgressStep& step) { return scrambler::scrambleWithKey(source, key, step); });
 }
 
-void ScramblerWindow::BitBtn59Click()
+void ScramblerWindow::testUnscrambleTargetOnePass()
 {
-    if (empty(Image10) || empty(Image8) || refuseTooSmall(Image8->bitmap().size(), false))
+    if (empty(keyImage) || empty(targetImage) || refuseTooSmall(targetImage->bitmap().size(), false))
         return;
-    const QImage scrambled = Image8->bitmap();
-    const QImage key = Image10->bitmap();
-    runScramble([&](const ProgressStep& step) { return scrambler::doitagainbaby(scrambled, key, step); });
+    const QImage scrambled = targetImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    runScramble([&](const ProgressStep& step) { return scrambler::unscrambleWithKey(scrambled, key, step); });
 }
 
-void ScramblerWindow::BitBtn1Click()
+void ScramblerWindow::unscrambleSourceOnePass()
 {
-    if (empty(Image10) || empty(Image5) || refuseTooSmall(Image5->bitmap().size(), false))
+    if (empty(keyImage) || empty(sourceImage) || refuseTooSmall(sourceImage->bitmap().size(), false))
         return;
-    const QImage scrambled = Image5->bitmap();
-    const QImage key = Image10->bitmap();
-    runScramble([&](const ProgressStep& step) { return scrambler::doitagainbaby(scrambled, key, step); });
+    const QImage scrambled = sourceImage->bitmap();
+    const QImage key = keyImage->bitmap();
+    runScramble([&](const ProgressStep& step) { return scrambler::unscrambleWithKey(scrambled, key, step); });
 }
 
 void ScramblerWindow::prepareToSendAs(QRadioButton* type)
 {
     type->setChecked(true);
-    BitBtn58Click();
+    prepareToSend();
 }
 
-void ScramblerWindow::BitBtn58Click()
+void ScramblerWindow::prepareToSend()
 {
-    if (empty(Image8))
+    if (empty(targetImage))
         return;
-    imageBrowser->Image1->setBitmap(Image8->bitmap());
+    imageBrowser->Image1->setBitmap(targetImage->bitmap());
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
     QDir().mkpath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
-    if (RadioButton3->isChecked()) {
+    if (sendAsJpgButton->isChecked()) {
         if (imageBrowser->saveasjpg(name + QStringLiteral(".jpg")))
             saved = name + QStringLiteral(".jpg");
-    } else if (RadioButton1->isChecked()) {
+    } else if (sendAsGifButton->isChecked()) {
         if (imageBrowser->saveasgif(name + QStringLiteral(".gif")))
             saved = name + QStringLiteral(".gif");
     } else {

@@ -20,7 +20,7 @@ bool ScramblerWindow::loadFromFile(platform::ImageControl* target, bool asKey)
     if (name.isEmpty())
         return false;
     if (asKey)
-        Label22->setText(name);
+        keyFileLabel->setText(name);
     return true;
 }
 
@@ -34,36 +34,36 @@ void ScramblerWindow::pasteInto(platform::ImageControl* target)
     target->setBitmap(scrambler::scramblePicture(clip));
 }
 
-void ScramblerWindow::SpeedButton67Click()
+void ScramblerWindow::loadKeyFromFile()
 {
-    loadFromFile(Image10, true);
+    loadFromFile(keyImage, true);
 }
 
-void ScramblerWindow::SpeedButton2Click()
+void ScramblerWindow::pasteKey()
 {
-    pasteInto(Image10);
+    pasteInto(keyImage);
 }
 
-void ScramblerWindow::BitBtn54Click()
+void ScramblerWindow::takeSourceFromPaint()
 {
-    Image5->setBitmap(scrambler::scramblePicture(mainWindow->ptbox1->bitmap()));
+    sourceImage->setBitmap(scrambler::scramblePicture(mainWindow->ptbox1->bitmap()));
 }
 
-void ScramblerWindow::BitBtn61Click()
+void ScramblerWindow::loadSourceFromFile()
 {
-    loadFromFile(Image5, false);
+    loadFromFile(sourceImage, false);
 }
 
-void ScramblerWindow::SpeedButton3Click()
+void ScramblerWindow::pasteSource()
 {
-    pasteInto(Image5);
+    pasteInto(sourceImage);
 }
 
-void ScramblerWindow::SpeedButton1Click()
+void ScramblerWindow::copyTarget()
 {
-    if (Image8->bitmap().isNull())
+    if (targetImage->bitmap().isNull())
         return;
-    QGuiApplication::clipboard()->setImage(Image8->bitmap());
+    QGuiApplication::clipboard()->setImage(targetImage->bitmap());
 }
 
 void ScramblerWindow::showLarger(const platform::ImageControl* image)
@@ -78,9 +78,9 @@ void ScramblerWindow::showLarger(const platform::ImageControl* image)
 
 void ScramblerWindow::clearAndClose()
 {
-    for (platform::ImageControl* image : {Image10, Image5, Image8})
+    for (platform::ImageControl* image : {keyImage, sourceImage, targetImage})
         image->clear();
-    Label22->clear();
+    keyFileLabel->clear();
     previewWindow->Image1->clear();
     close();
 }

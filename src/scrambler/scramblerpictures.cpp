@@ -49,7 +49,7 @@ QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer
 {
     auto* row = new QHBoxLayout;
     auto* bar = new QProgressBar(window);
-    bar->setObjectName(QStringLiteral("bg1"));
+    bar->setObjectName(QStringLiteral("progressBar"));
     bar->setRange(0, 100);
     bar->hide();
     row->addWidget(bar, 1);

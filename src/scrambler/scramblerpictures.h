@@ -37,7 +37,7 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
 void giveBufferBack(QSize size);
 
 // The row a scrambler window ends with, added to page: its hidden progress
-// bar "bg1", growing, then buttons at the right.
+// bar "progressBar", growing, then buttons at the right.
 QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer_list<QPushButton*> buttons);
 
 // A picture shown stretched in a small sunken frame.

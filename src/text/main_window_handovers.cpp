@@ -195,7 +195,7 @@ void MainWindow::buildHandoverControls()
     connect(ToolButton32, &QToolButton::clicked, this, [this] { showInImageBrowser(preferencesWindow->Edit1->text()); });
     connect(ToolButton33, &QToolButton::clicked, this, [this] { showInImageBrowser(preferencesWindow->Edit2->text()); });
     connect(ToolButton29, &QToolButton::clicked, this, [this] {
-        scramblerWindow->Image5->setBitmap(ptbox1->bitmap().copy());
+        scramblerWindow->sourceImage->setBitmap(ptbox1->bitmap().copy());
         scramblerWindow->show();
     });
     connect(ToolButton30, &QToolButton::clicked, this, &MainWindow::prepareEmailPicture);

@@ -45,7 +45,7 @@ void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseRelease(widget, button, Qt::NoModifier, at);
 }
 
-class ToolfrmTest : public AppTest {
+class FrameCreatorTest : public AppTest {
 protected:
     void SetUp() override
     {
@@ -61,23 +61,23 @@ protected:
         AppTest::TearDown();
     }
 
-    QImage picture() const { return frameCreator->Image1->bitmap(); }
+    QImage picture() const { return frameCreator->workingImage->bitmap(); }
 
     const QImage before = numbered();
     QString oldCurrent_;
 };
 
-TEST_F(ToolfrmTest, RectangleBrushIsDraggedThenStepsWhereReleased)
+TEST_F(FrameCreatorTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 {
-    frameCreator->BitBtn1->click();
-    QTest::mousePress(frameCreator->Image1, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(frameCreator->Image1, {15, 15});
-    QTest::mouseRelease(frameCreator->Image1, Qt::LeftButton, Qt::NoModifier, {15, 15});
-    EXPECT_EQ(frameCreator->SpinEdit1->value(), 10);
-    EXPECT_EQ(frameCreator->SpinEdit2->value(), 10);
-    EXPECT_TRUE(frameCreator->Shape1->isHidden());
+    frameCreator->boxBrushButton->click();
+    QTest::mousePress(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(frameCreator->workingImage, {15, 15});
+    QTest::mouseRelease(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {15, 15});
+    EXPECT_EQ(frameCreator->brushWidthBox->value(), 10);
+    EXPECT_EQ(frameCreator->brushHeightBox->value(), 10);
+    EXPECT_TRUE(frameCreator->rectangleOutline->isHidden());
 
-    click(frameCreator->Image1, {20, 20});
+    click(frameCreator->workingImage, {20, 20});
     for (int y = 20; y < 30; ++y) {
         EXPECT_EQ(picture().pixel(20, y), before.pixel(20, y));
         for (int x = 21; x <= 30; ++x)
@@ -87,25 +87,25 @@ TEST_F(ToolfrmTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 
     // Undo goes back to the shape button's copy; Redo brings the step back.
     const QImage stepped = picture();
-    frameCreator->undopaste1->click();
+    frameCreator->undoButton->click();
     EXPECT_EQ(picture(), before);
-    frameCreator->SpeedButton1->click();
+    frameCreator->redoButton->click();
     EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), stepped);
 }
 
-TEST_F(ToolfrmTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
+TEST_F(FrameCreatorTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
 {
-    frameCreator->BitBtn2->click();
+    frameCreator->polyBrushButton->click();
     for (QPoint p : {QPoint(10, 10), QPoint(20, 10), QPoint(20, 20)})
-        click(frameCreator->Image1, p);
+        click(frameCreator->workingImage, p);
     EXPECT_NE(picture(), before); // the guide lines
-    click(frameCreator->Image1, {10, 20}, Qt::RightButton);
+    click(frameCreator->workingImage, {10, 20}, Qt::RightButton);
     EXPECT_EQ(picture(), before);
-    EXPECT_TRUE(frameCreator->brushready);
+    EXPECT_TRUE(frameCreator->pieceReady);
     EXPECT_EQ(frameCreator->piece.size(), QSize(15, 15));
 
-    moveTo(frameCreator->Image1, {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
-    click(frameCreator->Image1, {5, 5});
+    moveTo(frameCreator->workingImage, {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
+    click(frameCreator->workingImage, {5, 5});
     for (int y = 11; y < 20; ++y) {
         EXPECT_EQ(picture().pixel(11, y), before.pixel(11, y));
         EXPECT_EQ(picture().pixel(15, y), before.pixel(14, y));
@@ -114,16 +114,16 @@ TEST_F(ToolfrmTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
     EXPECT_EQ(picture().pixel(15, 10), before.pixel(15, 10));
 }
 
-TEST_F(ToolfrmTest, SaveNamesTheNextFrameByTypeAndFilter)
+TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
 {
-    frameCreator->Edit3->setText("walk");
-    frameCreator->Edit4->setText("7");
-    frameCreator->Edit4Exit();
+    frameCreator->seriesNameEdit->setText("walk");
+    frameCreator->frameNumberEdit->setText("7");
+    frameCreator->takeFrameNumber();
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    frameCreator->savbut->click();
+    frameCreator->saveFrameButton->click();
     EXPECT_EQ(QFileInfo(proposed).fileName(), "walk007.bmp");
-    EXPECT_EQ(frameCreator->Edit4->text(), "8");
+    EXPECT_EQ(frameCreator->frameNumberEdit->text(), "8");
 
     const struct {
         const char* chosen;
@@ -136,34 +136,34 @@ TEST_F(ToolfrmTest, SaveNamesTheNextFrameByTypeAndFilter)
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("BitBtn1");
-        ASSERT_TRUE(clickOn(frameCreator->savbut));
+        ASSERT_TRUE(clickOn(frameCreator->saveFrameButton));
         QFile file(folder.file(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.written;
     }
-    EXPECT_EQ(frameCreator->SpinEdit7->value(), 14);
+    EXPECT_EQ(frameCreator->frameNumberBox->value(), 14);
     EXPECT_FALSE(QFile::exists(folder.file("d.bmp.gif")));
 }
 
-TEST_F(ToolfrmTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
+TEST_F(FrameCreatorTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
 {
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 18);
     platform::ui::primeFileDialog(paths[12]);
     ASSERT_TRUE(frameCreator->openFrame());
-    EXPECT_EQ(frameCreator->targetdir->text(), folder.path());
-    EXPECT_EQ(frameCreator->Edit3->text(), "walk");
-    EXPECT_EQ(frameCreator->SpinEdit7->value(), 12);
-    EXPECT_EQ(frameCreator->Edit4->text(), "12");
+    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
+    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "walk");
+    EXPECT_EQ(frameCreator->frameNumberBox->value(), 12);
+    EXPECT_EQ(frameCreator->frameNumberEdit->text(), "12");
 
     frameCreator->setPicture(before);
-    frameCreator->BitBtn6->click();
+    frameCreator->loadFramesButton->click();
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(frameCreator->lbls[k]->text(), paths[12 + k]);
+        EXPECT_EQ(frameCreator->slotFileLabels[k]->text(), paths[12 + k]);
     EXPECT_EQ(picture(), frames::frameImage(12));
-    EXPECT_EQ(frameCreator->ims[0]->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
+    EXPECT_EQ(frameCreator->slotImages[0]->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
 }
 
-TEST_F(ToolfrmTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
+TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
 {
     const QString work = folder.file("work");
     ASSERT_TRUE(QDir().mkpath(work));
@@ -172,42 +172,42 @@ TEST_F(ToolfrmTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     QDir::setCurrent(work);
     destroyWindows();
     createWindows();
-    EXPECT_TRUE(frameCreator->targetdir->text().endsWith('/'));
-    EXPECT_EQ(QDir(frameCreator->targetdir->text()), QDir(work));
+    EXPECT_TRUE(frameCreator->folderEdit->text().endsWith('/'));
+    EXPECT_EQ(QDir(frameCreator->folderEdit->text()), QDir(work));
 
     frameCreator->show();
-    ASSERT_TRUE(clickOn(frameCreator->Edit3));
-    QTest::keyClicks(frameCreator->Edit3, "walk");
-    ASSERT_TRUE(clickOn(frameCreator->BitBtn6)); // Load Numbered Sequential Frames
+    ASSERT_TRUE(clickOn(frameCreator->seriesNameEdit));
+    QTest::keyClicks(frameCreator->seriesNameEdit, "walk");
+    ASSERT_TRUE(clickOn(frameCreator->loadFramesButton)); // Load Numbered Sequential Frames
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(frameCreator->lbls[k]->text(), paths[k]);
+        EXPECT_EQ(frameCreator->slotFileLabels[k]->text(), paths[k]);
     EXPECT_EQ(picture(), frames::frameImage(0));
 
     QAction* gifMaker = frameCreator->findChild<QAction*>("AnimatedGifMaker1");
-    ASSERT_TRUE(clickMenu(frameCreator->MainMenu1, menuTitle(frameCreator->MainMenu1, "Other Areas"), gifMaker));
+    ASSERT_TRUE(clickMenu(frameCreator->mainMenu, menuTitle(frameCreator->mainMenu, "Other Areas"), gifMaker));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(QDir(animationManager->directory()), QDir(work));
     EXPECT_EQ(animationManager->FileListBox1->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 
-TEST_F(ToolfrmTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)
+TEST_F(FrameCreatorTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)
 {
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 3);
-    frameCreator->targetdir->setText(folder.path());
-    frameCreator->Edit3->setText("walk");
-    frameCreator->BitBtn6->click();
-    frameCreator->BitBtn1->click();
-    QTest::mousePress(frameCreator->Image1, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(frameCreator->Image1, {15, 15});
-    QTest::mouseRelease(frameCreator->Image1, Qt::LeftButton, Qt::NoModifier, {15, 15});
-    click(frameCreator->Image1, {20, 20});
+    frameCreator->folderEdit->setText(folder.path());
+    frameCreator->seriesNameEdit->setText("walk");
+    frameCreator->loadFramesButton->click();
+    frameCreator->boxBrushButton->click();
+    QTest::mousePress(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(frameCreator->workingImage, {15, 15});
+    QTest::mouseRelease(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {15, 15});
+    click(frameCreator->workingImage, {20, 20});
     const QImage moved = picture();
 
     testenv::answerNextModal("Cancel");
-    click(frameCreator->ims[1], {50, 50});
+    click(frameCreator->slotImages[1], {50, 50});
     EXPECT_EQ(picture(), moved);
     testenv::answerNextModal("No");
-    click(frameCreator->ims[1], {50, 50});
+    click(frameCreator->slotImages[1], {50, 50});
     EXPECT_EQ(picture(), frames::frameImage(1));
 }
 
@@ -229,7 +229,7 @@ TEST(SlideOrderTest, PingPongsOverTheTickedSlots)
 
 TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{frameCreator->targetdir, frameCreator->Edit3, frameCreator->Edit4}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{frameCreator->folderEdit, frameCreator->seriesNameEdit, frameCreator->frameNumberEdit}) {
         const QLabel* label = nullptr;
         for (const QLabel* candidate : frameCreator->findChildren<QLabel*>())
             if (candidate->buddy() == box)

@@ -90,8 +90,8 @@ protected:
         platform::writeBmp(into, source + "/b-into.bmp");
         inBetweenMaker->leftFolders()->rereadFiles();
         inBetweenMaker->rightFolders()->rereadFiles();
-        clickFile(inBetweenMaker->FileListBox1, 0);
-        clickFile(inBetweenMaker->FileListBox2, 1);
+        clickFile(inBetweenMaker->fromFileList, 0);
+        clickFile(inBetweenMaker->intoFileList, 1);
     }
 
     QStringList targetFrames() const
@@ -110,57 +110,57 @@ protected:
 TEST_F(TransformTest, NoFramesToFitBetweenDoesNothingAndSaysNothing)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    ASSERT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
-    inBetweenMaker->SpinEdit4->setValue(0);
+    ASSERT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
+    inBetweenMaker->framesBetweenBox->setValue(0);
     Boxes boxes;
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->createImagesButton->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_TRUE(targetFrames().isEmpty());
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 0);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 0);
 }
 
 TEST_F(TransformTest, AnExistingFrameInTheRunsRangeAsksAndNoWritesNothing)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->SpinEdit3->setValue(5);
-    inBetweenMaker->SpinEdit4->setValue(4);
+    inBetweenMaker->frameCounterBox->setValue(5);
+    inBetweenMaker->framesBetweenBox->setValue(4);
     // The test covers one name past the last frame written.
     platform::writeBmp(frames::frameImage(9), target + "/MyTransition009.bmp");
     Boxes boxes({"No"});
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->createImagesButton->click();
     EXPECT_EQ(boxes.texts, QStringList{"OK to overwrite ALL MyTransition005.bmp"});
     EXPECT_EQ(targetFrames(), QStringList{"MyTransition009.bmp"});
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 5);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 5);
 }
 
 TEST_F(TransformTest, WithoutAKindChosenTheMagicMorphNumbersFramesOnFromTheCounter)
 {
     const QImage from = frames::frameImage(1), into = frames::frameImage(20);
     loadSides(from, into);
-    EXPECT_EQ(inBetweenMaker->SpinEdit1->value(), 40);
-    EXPECT_EQ(inBetweenMaker->SpinEdit2->value(), 30);
-    EXPECT_EQ(inBetweenMaker->ComboBox1->currentIndex(), -1);
-    inBetweenMaker->SpinEdit3->setValue(98);
-    inBetweenMaker->SpinEdit4->setValue(3);
+    EXPECT_EQ(inBetweenMaker->targetWidthBox->value(), 40);
+    EXPECT_EQ(inBetweenMaker->targetHeightBox->value(), 30);
+    EXPECT_EQ(inBetweenMaker->transitionKindBox->currentIndex(), -1);
+    inBetweenMaker->frameCounterBox->setValue(98);
+    inBetweenMaker->framesBetweenBox->setValue(3);
     Boxes boxes;
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->createImagesButton->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(targetFrames(), QStringList({"MyTransition098.bmp", "MyTransition099.bmp", "MyTransition100.bmp"}));
     EXPECT_EQ(targetFrame("MyTransition100.bmp"), into);
     EXPECT_NE(targetFrame("MyTransition098.bmp"), from);
     EXPECT_NE(targetFrame("MyTransition098.bmp"), into);
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 101);
-    EXPECT_EQ(inBetweenMaker->FileListBox3->count(), 3);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 101);
+    EXPECT_EQ(inBetweenMaker->targetFileList->count(), 3);
 }
 
 TEST_F(TransformTest, FramesGoToTheTargetSizeInTheChosenKind)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->SpinEdit1->setValue(20);
-    inBetweenMaker->SpinEdit2->setValue(15);
-    inBetweenMaker->SpinEdit4->setValue(1);
-    inBetweenMaker->ComboBox1->setCurrentIndex(1); // Fade Out: frame n is black
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->targetWidthBox->setValue(20);
+    inBetweenMaker->targetHeightBox->setValue(15);
+    inBetweenMaker->framesBetweenBox->setValue(1);
+    inBetweenMaker->transitionKindBox->setCurrentIndex(1); // Fade Out: frame n is black
+    inBetweenMaker->createImagesButton->click();
     const QImage frame = targetFrame("MyTransition000.bmp");
     ASSERT_EQ(frame.size(), QSize(20, 15));
     EXPECT_EQ(frame.pixel(10, 10), qRgb(0, 0, 0));
@@ -169,39 +169,39 @@ TEST_F(TransformTest, FramesGoToTheTargetSizeInTheChosenKind)
 TEST_F(TransformTest, TheStopButtonEndsTheRunAtTheNextFrame)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->SpinEdit4->setValue(5);
-    QObject::connect(inBetweenMaker->SpinEdit3, &QSpinBox::valueChanged, inBetweenMaker->sbut, [](int counter) {
+    inBetweenMaker->framesBetweenBox->setValue(5);
+    QObject::connect(inBetweenMaker->frameCounterBox, &QSpinBox::valueChanged, inBetweenMaker->stopButton, [](int counter) {
         if (counter == 1)
-            inBetweenMaker->sbut->click();
+            inBetweenMaker->stopButton->click();
     });
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->createImagesButton->click();
     EXPECT_EQ(targetFrames(), QStringList{"MyTransition000.bmp"});
-    EXPECT_TRUE(inBetweenMaker->stop->isChecked());
-    EXPECT_FALSE(inBetweenMaker->sbut->isVisible());
+    EXPECT_TRUE(inBetweenMaker->stopRequest->isChecked());
+    EXPECT_FALSE(inBetweenMaker->stopButton->isVisible());
 }
 
 TEST_F(TransformTest, AFrameThatCannotBeWrittenEndsTheRunAndKeepsTheFramesBefore)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->CheckBox1->setChecked(false);
+    inBetweenMaker->warnBeforeOverwriteBox->setChecked(false);
     ASSERT_TRUE(QDir(target).mkdir("MyTransition002.bmp")); // nothing can be written under this name
     Boxes boxes({"OK"});
-    inBetweenMaker->BitBtn4->click();
+    inBetweenMaker->createImagesButton->click();
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(QDir::toNativeSeparators(target + "/MyTransition002.bmp"))) << boxes.texts[0].toStdString();
     EXPECT_TRUE(QFile::exists(target + "/MyTransition000.bmp"));
     EXPECT_TRUE(QFile::exists(target + "/MyTransition001.bmp"));
     EXPECT_FALSE(QFile::exists(target + "/MyTransition003.bmp"));
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 2);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 2);
 }
 
 TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
 {
-    inBetweenMaker->Image1->clear();
-    inBetweenMaker->BitBtn4->setEnabled(true);
+    inBetweenMaker->fromImage->clear();
+    inBetweenMaker->createImagesButton->setEnabled(true);
     {
         Boxes boxes;
-        inBetweenMaker->BitBtn4Click();
+        inBetweenMaker->createImages();
         EXPECT_EQ(boxes.texts, QStringList{"You need to load an image into <Transform From>"});
         EXPECT_EQ(boxes.titles, QStringList{"Not Ready"});
     }
@@ -213,15 +213,15 @@ TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
     junk.close();
     inBetweenMaker->leftFolders()->rereadFiles();
     Boxes boxes;
-    clickFile(inBetweenMaker->FileListBox1, 2);
+    clickFile(inBetweenMaker->fromFileList, 2);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains("c-junk.bmp"));
-    EXPECT_EQ(inBetweenMaker->Image1->bitmap(), frames::frameImage(1));
-    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+    EXPECT_EQ(inBetweenMaker->fromImage->bitmap(), frames::frameImage(1));
+    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
 
     platform::ui::primeFileDialog(source + "/b-into.bmp");
-    inBetweenMaker->LoadintoLeftSide1->trigger();
-    EXPECT_EQ(inBetweenMaker->Image4->bitmap(), frames::frameImage(2));
+    inBetweenMaker->loadIntoLeftSideAction->trigger();
+    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), frames::frameImage(2));
 }
 
 TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpty)
@@ -229,49 +229,49 @@ TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpt
     QGuiApplication::clipboard()->clear();
     {
         Boxes boxes;
-        inBetweenMaker->BitBtn2->click();
+        inBetweenMaker->pasteFromButton->click();
         EXPECT_EQ(boxes.texts, QStringList{"Clipboard unavailable or empty"});
         EXPECT_EQ(boxes.titles, QStringList{"Problem"});
     }
-    EXPECT_FALSE(inBetweenMaker->BitBtn4->isEnabled());
+    EXPECT_FALSE(inBetweenMaker->createImagesButton->isEnabled());
 
     QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
-    inBetweenMaker->BitBtn2->click();
+    inBetweenMaker->pasteFromButton->click();
     QGuiApplication::clipboard()->setImage(frames::frameImage(4, 60, 25));
-    inBetweenMaker->BitBtn3->click();
-    EXPECT_EQ(inBetweenMaker->Image4->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_EQ(inBetweenMaker->Image3->bitmap(), frames::frameImage(4, 60, 25));
-    EXPECT_EQ(inBetweenMaker->SpinEdit1->value(), 60);
-    EXPECT_EQ(inBetweenMaker->SpinEdit2->value(), 25);
-    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+    inBetweenMaker->pasteIntoButton->click();
+    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(inBetweenMaker->intoImage->bitmap(), frames::frameImage(4, 60, 25));
+    EXPECT_EQ(inBetweenMaker->targetWidthBox->value(), 60);
+    EXPECT_EQ(inBetweenMaker->targetHeightBox->value(), 25);
+    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
 }
 
 TEST_F(TransformTest, APictureDroppedOnAThumbnailBecomesThatSidesPicture)
 {
     QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
-    inBetweenMaker->BitBtn2->click();
-    ASSERT_FALSE(inBetweenMaker->BitBtn4->isEnabled());
+    inBetweenMaker->pasteFromButton->click();
+    ASSERT_FALSE(inBetweenMaker->createImagesButton->isEnabled());
 
     QMimeData data;
-    data.setData(InBetweenMaker::pictureDragFormat(), "Image4");
+    data.setData(InBetweenMaker::pictureDragFormat(), "fromThumbnail");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(inBetweenMaker->Image6, &enter);
+    QApplication::sendEvent(inBetweenMaker->intoThumbnail, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(inBetweenMaker->Image6, &drop);
+    QApplication::sendEvent(inBetweenMaker->intoThumbnail, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(inBetweenMaker->Image6->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_EQ(inBetweenMaker->Image3->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_TRUE(inBetweenMaker->BitBtn4->isEnabled());
+    EXPECT_EQ(inBetweenMaker->intoThumbnail->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(inBetweenMaker->intoImage->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
 }
 
 TEST_F(TransformTest, SeriesLetterArrowsAndAClickStepIt)
 {
-    inBetweenMaker->EditSeries->setText("c");
-    inBetweenMaker->SpinButton1UpClick();
-    EXPECT_EQ(inBetweenMaker->EditSeries->text(), "d");
-    QTest::mouseClick(inBetweenMaker->EditSeries, Qt::LeftButton);
-    EXPECT_EQ(inBetweenMaker->EditSeries->text(), "c");
+    inBetweenMaker->seriesLetterEdit->setText("c");
+    inBetweenMaker->nextSeriesLetter();
+    EXPECT_EQ(inBetweenMaker->seriesLetterEdit->text(), "d");
+    QTest::mouseClick(inBetweenMaker->seriesLetterEdit, Qt::LeftButton);
+    EXPECT_EQ(inBetweenMaker->seriesLetterEdit->text(), "c");
 }
 
 TEST_F(TransformTest, FolderMemoryRecallsTheLeftFolderIntoAllThreeLists)
@@ -279,13 +279,13 @@ TEST_F(TransformTest, FolderMemoryRecallsTheLeftFolderIntoAllThreeLists)
     QFile::remove(folder.file("dir.fle"));
     inBetweenMaker->hide();
     inBetweenMaker->show();
-    EXPECT_FALSE(inBetweenMaker->mrb->isEnabled());
+    EXPECT_FALSE(inBetweenMaker->recallFolderButton->isEnabled());
 
-    inBetweenMaker->mb->click();
-    EXPECT_TRUE(inBetweenMaker->mrb->isEnabled());
+    inBetweenMaker->memorizeFolderButton->click();
+    EXPECT_TRUE(inBetweenMaker->recallFolderButton->isEnabled());
     for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
         trio->setDirectory(target);
-    inBetweenMaker->mrb->click();
+    inBetweenMaker->recallFolderButton->click();
     for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
         EXPECT_EQ(trio->directory(), source);
 }
@@ -294,19 +294,19 @@ TEST_F(TransformTest, PreviewNeedsTwoSelectedFramesAndGivesTheCounterBack)
 {
     frames::writeFrames(target, "walk", 3);
     inBetweenMaker->targetFolders()->rereadFiles();
-    QListWidget* list = inBetweenMaker->FileListBox3;
+    QListWidget* list = inBetweenMaker->targetFileList;
     list->item(0)->setSelected(true);
-    EXPECT_FALSE(inBetweenMaker->Button1->isEnabled());
+    EXPECT_FALSE(inBetweenMaker->previewButton->isEnabled());
     list->item(2)->setSelected(true);
-    ASSERT_TRUE(inBetweenMaker->Button1->isEnabled());
+    ASSERT_TRUE(inBetweenMaker->previewButton->isEnabled());
 
-    inBetweenMaker->SpinEdit3->setValue(7);
-    inBetweenMaker->Button1->click();
-    EXPECT_TRUE(inBetweenMaker->sbut->isVisible());
-    ASSERT_TRUE(testenv::waitUntil([] { return !inBetweenMaker->Timer1->isActive(); }));
-    EXPECT_EQ(inBetweenMaker->Image5->bitmap(), frames::frameImage(2));
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 7);
-    EXPECT_FALSE(inBetweenMaker->sbut->isVisible());
+    inBetweenMaker->frameCounterBox->setValue(7);
+    inBetweenMaker->previewButton->click();
+    EXPECT_TRUE(inBetweenMaker->stopButton->isVisible());
+    ASSERT_TRUE(testenv::waitUntil([] { return !inBetweenMaker->previewTimer->isActive(); }));
+    EXPECT_EQ(inBetweenMaker->targetImage->bitmap(), frames::frameImage(2));
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 7);
+    EXPECT_FALSE(inBetweenMaker->stopButton->isVisible());
 }
 
 TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
@@ -315,7 +315,7 @@ TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
     inBetweenMaker->leftFolders()->rereadFiles();
     {
         Boxes boxes({"OK", "OK"});
-        inBetweenMaker->SpeedButton5->click();
+        inBetweenMaker->transformAllButton->click();
         EXPECT_EQ(boxes.texts, QStringList({"Fill in frames between all the left side image files?", "OK"}));
         EXPECT_TRUE(targetFrames().isEmpty());
     }
@@ -324,19 +324,19 @@ TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
     inBetweenMaker->leftFolders()->rereadFiles();
     {
         Boxes boxes({"OK", "Cancel"});
-        inBetweenMaker->SpeedButton5->click();
+        inBetweenMaker->transformAllButton->click();
         EXPECT_TRUE(targetFrames().isEmpty());
     }
     Boxes boxes({"OK", "OK"});
-    inBetweenMaker->SpeedButton5->click();
+    inBetweenMaker->transformAllButton->click();
     EXPECT_EQ(boxes.texts.size(), 2);
     const QStringList written = targetFrames();
     ASSERT_EQ(written.size(), 8);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(written[i], inBetweenMaker->Edit1->text() + inBetweenMaker->getfname(i));
+        EXPECT_EQ(written[i], inBetweenMaker->seriesNameEdit->text() + inBetweenMaker->numberedFileName(i));
     EXPECT_EQ(targetFrame(written[3]), frames::frameImage(1));
     EXPECT_EQ(targetFrame(written[7]), frames::frameImage(2));
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 8);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 8);
 }
 
 TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
@@ -349,16 +349,16 @@ TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
     inBetweenMaker->leftFolders()->rereadFiles();
     inBetweenMaker->rightFolders()->setDirectory(right);
     Boxes boxes;
-    inBetweenMaker->Button2->click();
+    inBetweenMaker->leftAllMovingButton->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(targetFrames(), QStringList({"MyTransition000.bmp", "MyTransition001.bmp"}));
     EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(0));
-    EXPECT_EQ(inBetweenMaker->SpinEdit3->value(), 2);
+    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 2);
 
     // The mirror takes its pictures from the right list.
-    inBetweenMaker->SpinEdit3->setValue(0);
-    inBetweenMaker->CheckBox1->setChecked(false);
-    inBetweenMaker->Button3->click();
+    inBetweenMaker->frameCounterBox->setValue(0);
+    inBetweenMaker->warnBeforeOverwriteBox->setChecked(false);
+    inBetweenMaker->rightAllMovingButton->click();
     EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(10));
 }
 
@@ -373,7 +373,7 @@ TEST_F(TransformTest, TheMainWindowsHiddenButtonShowsTheWindow)
 TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
 {
     inBetweenMaker->show();
-    inBetweenMaker->findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    inBetweenMaker->findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     ASSERT_TRUE(segmorphAboutBox->isVisible());
     QStringList texts;
     for (const QLabel* label : segmorphAboutBox->findChildren<QLabel*>())

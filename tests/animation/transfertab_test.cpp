@@ -226,7 +226,7 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 {
     const QImage copy = mainWindow->dragimage1->bitmap();
     mainWindow->BitBtn50->click();
-    EXPECT_EQ(frameCreator->Image1->bitmap(), copy);
+    EXPECT_EQ(frameCreator->workingImage->bitmap(), copy);
     EXPECT_TRUE(frameCreator->isVisible());
 
     mainWindow->ptbox1->setBitmap(frames::frameImage(1, 10, 10));

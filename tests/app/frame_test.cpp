@@ -210,22 +210,22 @@ TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
     mainWindow->ptbox1->bitmap().fill(qRgb(10, 20, 30));
-    const QString startFolder = frameCreator->targetdir->text();
+    const QString startFolder = frameCreator->folderEdit->text();
     mainWindow->SpeedButton41->click(); // caption TEMP.BMP: no such file
-    EXPECT_EQ(frameCreator->Image1->bitmap(), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(frameCreator->targetdir->text(), startFolder);
-    EXPECT_TRUE(frameCreator->Edit3->text().isEmpty());
+    EXPECT_EQ(frameCreator->workingImage->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(frameCreator->folderEdit->text(), startFolder);
+    EXPECT_TRUE(frameCreator->seriesNameEdit->text().isEmpty());
     EXPECT_TRUE(frameCreator->isVisible());
 
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
     mainWindow->setWindowTitle(frame);
     mainWindow->SpeedButton41->click();
-    EXPECT_EQ(frameCreator->targetdir->text(), folder.path());
-    EXPECT_EQ(frameCreator->Edit3->text(), "Bfly");
+    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
+    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "Bfly");
 
     mainWindow->AnimationCreation1Click();
-    EXPECT_EQ(frameCreator->Label6->text(), frame);
+    EXPECT_EQ(frameCreator->handedPathLabel->text(), frame);
 }
 
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)

@@ -52,7 +52,8 @@ TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 TEST_F(AppTest, InBetweenMakerStartsWithTheStartPictures)
 {
     EXPECT_EQ(inBetweenMaker->pos(), QPoint(5, 5));
-    EXPECT_EQ(inBetweenMaker->Image1->bitmap(), QImage(folder.file("ps.bmp")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(inBetweenMaker->Image4->bitmap(), inBetweenMaker->Image1->bitmap());
-    EXPECT_EQ(inBetweenMaker->Image6->bitmap(), QImage(folder.file("ps2.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(inBetweenMaker->fromImage->bitmap(), QImage(folder.file("ps.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), inBetweenMaker->fromImage->bitmap());
+    EXPECT_EQ(inBetweenMaker->intoThumbnail->bitmap(),
+              QImage(folder.file("ps2.bmp")).convertToFormat(QImage::Format_RGB32));
 }

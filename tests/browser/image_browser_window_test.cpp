@@ -333,9 +333,9 @@ TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
 
     ASSERT_TRUE(imageBrowser->openthefile(file));
     imageBrowser->SpeedButton30->click();
-    EXPECT_EQ(frameCreator->Image1->bitmap(), quarteredPicture(30, 20));
-    EXPECT_EQ(frameCreator->targetdir->text(), folder.path());
-    EXPECT_EQ(frameCreator->Edit3->text(), "walk");
+    EXPECT_EQ(frameCreator->workingImage->bitmap(), quarteredPicture(30, 20));
+    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
+    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "walk");
     EXPECT_TRUE(frameCreator->isVisible());
     frameCreator->hide();
 }

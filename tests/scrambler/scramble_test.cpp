@@ -20,16 +20,16 @@ QRgb at(const QImage& image, int x, int y)
 // would do it.
 QImage scrambledStepByStep(const QImage& picture, const QImage& key)
 {
-    QImage step = doitbaby(picture, key);
-    step = doitbaby(rotittRight(step), key);
-    return doitbaby(rotittLeft(step), key);
+    QImage step = scrambleWithKey(picture, key);
+    step = scrambleWithKey(turnRight(step), key);
+    return scrambleWithKey(turnLeft(step), key);
 }
 
 QImage unscrambledStepByStep(const QImage& picture, const QImage& key)
 {
-    QImage step = doitagainbaby(picture, key);
-    step = doitagainbaby(rotittLeft(step), key);
-    return doitagainbaby(rotittRight(step), key);
+    QImage step = unscrambleWithKey(picture, key);
+    step = unscrambleWithKey(turnLeft(step), key);
+    return unscrambleWithKey(turnRight(step), key);
 }
 
 } // namespace
@@ -38,9 +38,9 @@ TEST(Scramble, OnePixelGrowsByTheMarginsAndComesBack)
 {
     const QImage pixel = solidPicture(1, 1, qRgb(10, 20, 30));
     const QImage key = noisePicture(5, 4);
-    const QImage scrambled = Tessaloomdoitbaby(pixel, key);
+    const QImage scrambled = scrambleFully(pixel, key);
     EXPECT_EQ(scrambled.size(), QSize(2 * kMargin + 2, kMargin + 3));
-    const QImage back = tessaloombaby(scrambled, key);
+    const QImage back = unscrambleFully(scrambled, key);
     ASSERT_EQ(back.size(), QSize(1, 1));
     EXPECT_EQ(at(back, 0, 0), qRgb(10, 20, 30));
 }
@@ -65,15 +65,15 @@ TEST(Scramble, RoundTripsForPictureAndKeySizes)
         const QImage picture = noisePicture(c.picture.width(), c.picture.height(), ++seed);
         const QImage key = noisePicture(c.key.width(), c.key.height(), ++seed);
 
-        const QImage scrambled = Tessaloomdoitbaby(picture, key);
+        const QImage scrambled = scrambleFully(picture, key);
         EXPECT_EQ(scrambled.size(), c.picture + QSize(2 * kMargin + 1, kMargin + 2));
         EXPECT_EQ(scrambled, scrambledStepByStep(picture, key));
 
-        const QImage back = tessaloombaby(scrambled, key);
+        const QImage back = unscrambleFully(scrambled, key);
         EXPECT_EQ(back, unscrambledStepByStep(scrambled, key));
         EXPECT_EQ(back, picture);
 
-        EXPECT_EQ(doitagainbaby(doitbaby(picture, key), key), picture);
+        EXPECT_EQ(unscrambleWithKey(scrambleWithKey(picture, key), key), picture);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(Scramble, PassShiftsRowsByTheirKeyChannelAndLeavesTheRestWhite)
 {
     const QImage picture = noisePicture(4, 4);
     const QImage key = solidPicture(1, 1, qRgb(3, 250, 7));
-    const QImage pass = doitbaby(picture, key);
+    const QImage pass = scrambleWithKey(picture, key);
     ASSERT_EQ(pass.size(), QSize(4 + kMargin, 5));
     const int shifts[] = {3, 5, 7, 3};
     for (int y = 0; y < 4; ++y) {
@@ -103,7 +103,7 @@ TEST(Scramble, PassShiftsRowsByTheirKeyChannelAndLeavesTheRestWhite)
 TEST(Scramble, KeyCursorWalk)
 {
     auto shiftOfRow3 = [](const QImage& key, int width) {
-        const QImage pass = doitbaby(solidPicture(width, 4, qRgb(0, 0, 0)), key);
+        const QImage pass = scrambleWithKey(solidPicture(width, 4, qRgb(0, 0, 0)), key);
         int x = 0;
         while (at(pass, x, 3) == white)
             ++x;
@@ -131,7 +131,7 @@ TEST(Scramble, KeyDifferingInBlueMisplacesOnlyTheBlueRows)
         for (int x = 0; x < otherBlue.width(); ++x)
             row[x] ^= 0x40;
     }
-    const QImage back = doitagainbaby(doitbaby(picture, key), otherBlue);
+    const QImage back = unscrambleWithKey(scrambleWithKey(picture, key), otherBlue);
     ASSERT_EQ(back.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         const bool same = memcmp(back.constScanLine(y), picture.constScanLine(y), size_t(picture.width()) * 4) == 0;
@@ -142,8 +142,8 @@ TEST(Scramble, KeyDifferingInBlueMisplacesOnlyTheBlueRows)
 TEST(Scramble, TurnsAreDiagonalMirrors)
 {
     const QImage picture = noisePicture(70, 45);
-    const QImage right = rotittRight(picture);
-    const QImage left = rotittLeft(picture);
+    const QImage right = turnRight(picture);
+    const QImage left = turnLeft(picture);
     ASSERT_EQ(right.size(), QSize(45, 70));
     ASSERT_EQ(left.size(), QSize(45, 70));
     for (int y = 0; y < 45; ++y) {
@@ -152,9 +152,9 @@ TEST(Scramble, TurnsAreDiagonalMirrors)
             ASSERT_EQ(at(left, 44 - y, 69 - x), at(picture, x, y));
         }
     }
-    EXPECT_EQ(rotittLeft(right), picture.mirrored(true, true));
-    EXPECT_EQ(rotittRight(right), picture);
-    EXPECT_EQ(rotittLeft(left), picture);
+    EXPECT_EQ(turnLeft(right), picture.mirrored(true, true));
+    EXPECT_EQ(turnRight(right), picture);
+    EXPECT_EQ(turnLeft(left), picture);
 }
 
 // Pictures from the clipboard arrive in whatever form the other program used;
@@ -163,11 +163,11 @@ TEST(Scramble, KeyFormatDoesNotChangeTheResult)
 {
     const QImage picture = noisePicture(20, 10);
     QImage key = noisePicture(6, 5, 3);
-    const QImage expected = Tessaloomdoitbaby(picture, key);
+    const QImage expected = scrambleFully(picture, key);
     for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
                                   QImage::Format_RGB888, QImage::Format_RGBX8888}) {
-        EXPECT_EQ(Tessaloomdoitbaby(picture, key.convertToFormat(format)), expected) << format;
-        EXPECT_EQ(Tessaloomdoitbaby(picture.convertToFormat(format), key), expected) << format;
+        EXPECT_EQ(scrambleFully(picture, key.convertToFormat(format)), expected) << format;
+        EXPECT_EQ(scrambleFully(picture.convertToFormat(format), key), expected) << format;
     }
 }
 
@@ -175,18 +175,18 @@ TEST(Scramble, NothingHappensWithoutPictureOrKeyOrWithTooSmallAPicture)
 {
     const QImage picture = noisePicture(9, 9);
     const QImage key = noisePicture(3, 3);
-    EXPECT_EQ(Tessaloomdoitbaby(picture, QImage()), picture);
-    EXPECT_TRUE(doitbaby(QImage(), key).isNull());
+    EXPECT_EQ(scrambleFully(picture, QImage()), picture);
+    EXPECT_TRUE(scrambleWithKey(QImage(), key).isNull());
 
     const QImage tooSmall = noisePicture(2 * kMargin + 1, kMargin + 3);
     EXPECT_FALSE(canUnscramble(tooSmall.size()));
     EXPECT_FALSE(canUnscramble({2 * kMargin + 2, kMargin + 2}));
     EXPECT_TRUE(canUnscramble({2 * kMargin + 2, kMargin + 3}));
-    EXPECT_EQ(tessaloombaby(tooSmall, key), tooSmall);
+    EXPECT_EQ(unscrambleFully(tooSmall, key), tooSmall);
     EXPECT_FALSE(canUnscramblePass({kMargin, 5}));
     EXPECT_FALSE(canUnscramblePass({kMargin + 1, 1}));
     EXPECT_TRUE(canUnscramblePass({kMargin + 1, 2}));
-    EXPECT_EQ(doitagainbaby(noisePicture(kMargin, 5), key).size(), QSize(kMargin, 5));
+    EXPECT_EQ(unscrambleWithKey(noisePicture(kMargin, 5), key).size(), QSize(kMargin, 5));
 }
 
 TEST(Scramble, ProgressMovesUpTo24StepsForEachPassAndTurn)
@@ -195,33 +195,33 @@ TEST(Scramble, ProgressMovesUpTo24StepsForEachPassAndTurn)
     int steps = 0;
     const ProgressStep count = [&steps] { ++steps; };
 
-    doitbaby(noisePicture(10, 100), key, count);
+    scrambleWithKey(noisePicture(10, 100), key, count);
     EXPECT_EQ(steps, 24);
     steps = 0;
-    doitbaby(noisePicture(10, 5), key, count);
+    scrambleWithKey(noisePicture(10, 5), key, count);
     EXPECT_EQ(steps, 4); // rows 1 to 4 each pass a fifth-of-a-row threshold
 
     // One sweep reports as often as the five steps one after another.
     const QImage picture = noisePicture(30, 40);
     int separate = 0;
     const ProgressStep countSeparate = [&separate] { ++separate; };
-    QImage step = doitbaby(picture, key, countSeparate);
-    step = rotittRight(step, countSeparate);
-    step = doitbaby(step, key, countSeparate);
-    step = rotittLeft(step, countSeparate);
-    step = doitbaby(step, key, countSeparate);
+    QImage step = scrambleWithKey(picture, key, countSeparate);
+    step = turnRight(step, countSeparate);
+    step = scrambleWithKey(step, key, countSeparate);
+    step = turnLeft(step, countSeparate);
+    step = scrambleWithKey(step, key, countSeparate);
     steps = 0;
-    const QImage scrambled = Tessaloomdoitbaby(picture, key, count);
+    const QImage scrambled = scrambleFully(picture, key, count);
     EXPECT_EQ(steps, separate);
     EXPECT_EQ(steps, 120);
 
     separate = 0;
-    step = doitagainbaby(scrambled, key, countSeparate);
-    step = rotittLeft(step, countSeparate);
-    step = doitagainbaby(step, key, countSeparate);
-    step = rotittRight(step, countSeparate);
-    step = doitagainbaby(step, key, countSeparate);
+    step = unscrambleWithKey(scrambled, key, countSeparate);
+    step = turnLeft(step, countSeparate);
+    step = unscrambleWithKey(step, key, countSeparate);
+    step = turnRight(step, countSeparate);
+    step = unscrambleWithKey(step, key, countSeparate);
     steps = 0;
-    tessaloombaby(scrambled, key, count);
+    unscrambleFully(scrambled, key, count);
     EXPECT_EQ(steps, separate);
 }

@@ -67,17 +67,17 @@ protected:
     void scrambleInSaveWindow()
     {
         saveScrambledDialog->show();
-        saveScrambledDialog->Image3->setBitmap(picture);
+        saveScrambledDialog->sourceImage->setBitmap(picture);
         platform::ui::primeFileDialog(keyFile);
-        saveScrambledDialog->KeyImageButton->click();
-        saveScrambledDialog->ScrambleNowButton->click();
-        ASSERT_EQ(saveScrambledDialog->Image1->bitmap(), scrambled);
+        saveScrambledDialog->keyImageButton->click();
+        saveScrambledDialog->scrambleNowButton->click();
+        ASSERT_EQ(saveScrambledDialog->scrambledImage->bitmap(), scrambled);
     }
 
     testenv::TempProgramFolder folder;
     const QImage picture = noisePicture(37, 23, 3);
     const QImage key = noisePicture(5, 4, 8);
-    const QImage scrambled = scrambler::Tessaloomdoitbaby(picture, key);
+    const QImage scrambled = scrambler::scrambleFully(picture, key);
     const QString keyFile = folder.file(QStringLiteral("key.bmp"));
     const QString page = folder.file(QStringLiteral("page.bmp"));
 };
@@ -104,11 +104,11 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.typed)), c.filter);
-        saveScrambledDialog->SavesAsButton->click();
+        saveScrambledDialog->saveAsButton->click();
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
         EXPECT_FALSE(saveScrambledDialog->isVisible()) << c.written;
-        EXPECT_TRUE(saveScrambledDialog->Image1->bitmap().isNull()) << c.written;
+        EXPECT_TRUE(saveScrambledDialog->scrambledImage->bitmap().isNull()) << c.written;
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
@@ -125,14 +125,14 @@ TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    saveScrambledDialog->SavesAsButton->click();
+    saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(existing).size(), QSize(2, 2));
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     answerQuestions({"Yes"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    saveScrambledDialog->SavesAsButton->click();
+    saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(platform::readBmp(existing), scrambled);
 }
 
@@ -141,15 +141,15 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
     saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
     testenv::answerNextModal(QStringLiteral("b1"));
-    saveScrambledDialog->SavesAsButton->click();
+    saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(informationDialog->l1->text(), "Nothing has been scrambled yet.");
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();
-    saveScrambledDialog->TestUnscrambleButton->click();
-    EXPECT_EQ(saveScrambledDialog->Image1->bitmap(), picture);
+    saveScrambledDialog->testUnscrambleButton->click();
+    EXPECT_EQ(saveScrambledDialog->scrambledImage->bitmap(), picture);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("s.bmp")), 1);
-    saveScrambledDialog->SavesAsButton->click();
+    saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_FALSE(mainWindow->pagemodified);
@@ -159,12 +159,12 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
 {
     const QString saved = folder.file(QStringLiteral("round.bmp"));
     whileShown(saveScrambledDialog, [this, saved] {
-        EXPECT_EQ(saveScrambledDialog->Image3->bitmap(), picture);
+        EXPECT_EQ(saveScrambledDialog->sourceImage->bitmap(), picture);
         platform::ui::primeFileDialog(keyFile);
-        saveScrambledDialog->KeyImageButton->click();
-        saveScrambledDialog->ScrambleNowButton->click();
+        saveScrambledDialog->keyImageButton->click();
+        saveScrambledDialog->scrambleNowButton->click();
         platform::ui::primeFileDialog(saved, 1);
-        saveScrambledDialog->SavesAsButton->click();
+        saveScrambledDialog->saveAsButton->click();
     });
     mainWindow->SpeedButton67->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
@@ -172,33 +172,33 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
     mainWindow->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
     whileShown(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
-        openScrambledDialog->KeyImageButton->click();
+        openScrambledDialog->keyImageButton->click();
         platform::ui::primeFileDialog(saved);
-        openScrambledDialog->OpenFileButton->click();
-        openScrambledDialog->LoadInPaintButton->click();
+        openScrambledDialog->openFileButton->click();
+        openScrambledDialog->loadInPaintButton->click();
     });
     mainWindow->SpeedButton70->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
-    EXPECT_TRUE(openScrambledDialog->Image3->bitmap().isNull());
+    EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
 {
     openScrambledDialog->show();
-    openScrambledDialog->Image2->setBitmap(key);
-    openScrambledDialog->Image3->setBitmap(scrambled);
+    openScrambledDialog->keyImage->setBitmap(key);
+    openScrambledDialog->scrambledImage->setBitmap(scrambled);
     mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    openScrambledDialog->LoadInPaintButton->click();
+    openScrambledDialog->loadInPaintButton->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_TRUE(mainWindow->pagemodified);
     EXPECT_TRUE(openScrambledDialog->isVisible());
-    EXPECT_EQ(openScrambledDialog->Image3->bitmap(), scrambled);
+    EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
 
     // A file that is no picture is named, and the scrambled picture stays.
     const QString junk = folder.file(QStringLiteral("junk.bmp"));
@@ -209,8 +209,8 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     asked.clear();
     answerQuestions({"OK"}, &asked);
     platform::ui::primeFileDialog(junk);
-    openScrambledDialog->OpenFileButton->click();
+    openScrambledDialog->openFileButton->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("junk.bmp"))) << asked.first().toStdString();
-    EXPECT_EQ(openScrambledDialog->Image3->bitmap(), scrambled);
+    EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
 }

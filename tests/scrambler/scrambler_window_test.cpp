@@ -62,50 +62,50 @@ TEST_F(ScramblerWindowTest, ScrambleThenTestUnscrambleGivesTheSourceBack)
 {
     const QImage source = noisePicture(120, 90, 4);
     const QImage key = noisePicture(50, 40, 5);
-    window->Image5->setBitmap(source);
-    window->Image10->setBitmap(key);
+    window->sourceImage->setBitmap(source);
+    window->keyImage->setBitmap(key);
 
     // While the scramble runs, the bar moves and no command can start another.
     int highest = 0;
     bool commandsLive = false;
-    QObject::connect(window->bg1, &QProgressBar::valueChanged, window, [&](int value) {
+    QObject::connect(window->progressBar, &QProgressBar::valueChanged, window, [&](int value) {
         highest = std::max(highest, value);
-        commandsLive = commandsLive || window->Button4->isEnabled() || window->MainMenu1->isEnabled();
+        commandsLive = commandsLive || window->scrambleButton->isEnabled() || window->mainMenu->isEnabled();
     });
-    window->Button4->click();
-    EXPECT_EQ(window->Image8->bitmap(), scrambler::Tessaloomdoitbaby(source, key));
+    window->scrambleButton->click();
+    EXPECT_EQ(window->targetImage->bitmap(), scrambler::scrambleFully(source, key));
     EXPECT_EQ(highest, 100);
     EXPECT_FALSE(commandsLive);
-    EXPECT_TRUE(window->Button4->isEnabled());
-    EXPECT_TRUE(window->bg1->isHidden());
-    EXPECT_FALSE(window->Image8->isHidden());
+    EXPECT_TRUE(window->scrambleButton->isEnabled());
+    EXPECT_TRUE(window->progressBar->isHidden());
+    EXPECT_FALSE(window->targetImage->isHidden());
 
-    window->Button5->click();
-    EXPECT_EQ(window->Image8->bitmap(), source);
-    EXPECT_EQ(window->Image5->bitmap(), source);
+    window->testUnscrambleButton->click();
+    EXPECT_EQ(window->targetImage->bitmap(), source);
+    EXPECT_EQ(window->sourceImage->bitmap(), source);
 
     // The single passes lie under the full operations' buttons.
-    window->BitBtn55->click();
-    EXPECT_EQ(window->Image8->bitmap(), scrambler::doitbaby(source, key));
-    EXPECT_EQ(window->BitBtn55->geometry(), window->Button4->geometry());
-    window->BitBtn59->click();
-    EXPECT_EQ(window->Image8->bitmap(), source);
+    window->scramblePassButton->click();
+    EXPECT_EQ(window->targetImage->bitmap(), scrambler::scrambleWithKey(source, key));
+    EXPECT_EQ(window->scramblePassButton->geometry(), window->scrambleButton->geometry());
+    window->testUnscramblePassButton->click();
+    EXPECT_EQ(window->targetImage->bitmap(), source);
 }
 
 TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
 {
     const QImage small = noisePicture(2 * scrambler::kMargin + 1, 300);
-    window->Image10->setBitmap(noisePicture(5, 5));
-    window->Image5->setBitmap(small);
+    window->keyImage->setBitmap(noisePicture(5, 5));
+    window->sourceImage->setBitmap(small);
     testenv::answerNextModal(QStringLiteral("b1"));
-    window->Button6->click();
+    window->unscrambleButton->click();
     EXPECT_EQ(informationDialog->l1->text(), "This picture is too small to be unscrambled.");
-    EXPECT_TRUE(window->Image8->bitmap().isNull());
+    EXPECT_TRUE(window->targetImage->bitmap().isNull());
 
-    window->Image8->setBitmap(noisePicture(scrambler::kMargin, 3));
+    window->targetImage->setBitmap(noisePicture(scrambler::kMargin, 3));
     testenv::answerNextModal(QStringLiteral("b1"));
-    window->BitBtn59->click();
-    EXPECT_EQ(window->Image8->bitmap().size(), QSize(scrambler::kMargin, 3));
+    window->testUnscramblePassButton->click();
+    EXPECT_EQ(window->targetImage->bitmap().size(), QSize(scrambler::kMargin, 3));
 }
 
 // A key must give the same shifts however the browser is set to decode JPEGs.
@@ -123,10 +123,10 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         imageBrowser->ColorSpace->setCurrentIndex(o.colorSpace);
         imageBrowser->Performance->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
-        window->SpeedButton67->click();
-        EXPECT_EQ(window->Image10->bitmap(), expected) << o.pixelFormat << o.scale << o.colorSpace << o.performance;
+        window->browseKeyButton->click();
+        EXPECT_EQ(window->keyImage->bitmap(), expected) << o.pixelFormat << o.scale << o.colorSpace << o.performance;
     }
-    EXPECT_EQ(window->Label22->text(), keyFile);
+    EXPECT_EQ(window->keyFileLabel->text(), keyFile);
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
     EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(50, 50));
 }
@@ -137,40 +137,40 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     const QString gif = folder.file(QStringLiteral("source.gif"));
     ASSERT_TRUE(platform::writeGif(solidPicture(30, 20, qRgb(255, 0, 0)), gif));
     platform::ui::primeFileDialog(gif);
-    window->BitBtn61->click();
-    EXPECT_EQ(window->Image5->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
-    EXPECT_EQ(window->Image5->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
+    window->sourceFromDiskButton->click();
+    EXPECT_EQ(window->sourceImage->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
+    EXPECT_EQ(window->sourceImage->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
 
     platform::ui::primeFileDialog(folder.file(QStringLiteral("notes.txt")));
-    window->BitBtn61->click();
-    EXPECT_EQ(window->Image5->bitmap().size(), QSize(30, 20));
+    window->sourceFromDiskButton->click();
+    EXPECT_EQ(window->sourceImage->bitmap().size(), QSize(30, 20));
 
     mainWindow->ptbox1->setBitmap(picture);
-    window->BitBtn54->click();
-    EXPECT_EQ(window->Image5->bitmap(), picture);
+    window->sourceFromPaintButton->click();
+    EXPECT_EQ(window->sourceImage->bitmap(), picture);
 
-    window->Label22->setText(QStringLiteral("earlier.bmp"));
+    window->keyFileLabel->setText(QStringLiteral("earlier.bmp"));
     QApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_ARGB32));
-    window->SpeedButton2->click();
-    EXPECT_EQ(window->Image10->bitmap(), picture);
-    EXPECT_EQ(window->Label22->text(), "earlier.bmp");
+    window->pasteKeyButton->click();
+    EXPECT_EQ(window->keyImage->bitmap(), picture);
+    EXPECT_EQ(window->keyFileLabel->text(), "earlier.bmp");
 
-    window->Image8->setBitmap(noisePicture(7, 7, 3));
-    window->SpeedButton1->click();
+    window->targetImage->setBitmap(noisePicture(7, 7, 3));
+    window->copyTargetButton->click();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), noisePicture(7, 7, 3));
 
     QApplication::clipboard()->clear();
     testenv::answerNextModal(QStringLiteral("OK"));
-    window->SpeedButton3->click();
-    EXPECT_EQ(window->Image5->bitmap(), picture);
+    window->pasteSourceButton->click();
+    EXPECT_EQ(window->sourceImage->bitmap(), picture);
 }
 
 TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 {
-    EXPECT_TRUE(window->RadioButton2->isChecked());
-    const QImage scrambled = scrambler::Tessaloomdoitbaby(noisePicture(20, 10), noisePicture(4, 4));
-    window->Image8->setBitmap(scrambled);
-    window->BitBtn58->click();
+    EXPECT_TRUE(window->sendAsBmpButton->isChecked());
+    const QImage scrambled = scrambler::scrambleFully(noisePicture(20, 10), noisePicture(4, 4));
+    window->targetImage->setBitmap(scrambled);
+    window->prepareToSendButton->click();
     const QString bmp = folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.bmp"));
     EXPECT_EQ(platform::readBmp(bmp), scrambled);
     EXPECT_TRUE(imageBrowser->isVisible());
@@ -179,8 +179,8 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();
     testenv::answerNextModal(QStringLiteral("BitBtn2"));
-    window->MainMenu1->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
-    EXPECT_TRUE(window->RadioButton3->isChecked());
+    window->mainMenu->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
+    EXPECT_TRUE(window->sendAsJpgButton->isChecked());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.jpg"))));
     EXPECT_FALSE(imageBrowser->isVisible());
 }
@@ -188,19 +188,19 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
 {
     const QImage picture = noisePicture(140, 110);
-    window->Image8->setBitmap(picture);
-    click(window->Image8);
+    window->targetImage->setBitmap(picture);
+    click(window->targetImage);
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
     EXPECT_EQ(previewWindow->Image1->bitmap(), picture);
 
-    window->Image10->setBitmap(picture);
-    window->Image5->setBitmap(picture);
-    window->Label22->setText(QStringLiteral("key.bmp"));
-    window->BitBtn60->click();
-    for (platform::ImageControl* image : {window->Image10, window->Image5, window->Image8})
+    window->keyImage->setBitmap(picture);
+    window->sourceImage->setBitmap(picture);
+    window->keyFileLabel->setText(QStringLiteral("key.bmp"));
+    window->finishedButton->click();
+    for (platform::ImageControl* image : {window->keyImage, window->sourceImage, window->targetImage})
         EXPECT_TRUE(image->bitmap().isNull());
-    EXPECT_TRUE(window->Label22->text().isEmpty());
+    EXPECT_TRUE(window->keyFileLabel->text().isEmpty());
     EXPECT_TRUE(previewWindow->Image1->bitmap().isNull());
     EXPECT_FALSE(window->isVisible());
 }

@@ -64,11 +64,11 @@ protected:
 TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
 {
     clickPaste(mainWindow->Image13, key);
-    clickPaste(mainWindow->Image10, scrambler::Tessaloomdoitbaby(picture, key));
+    clickPaste(mainWindow->Image10, scrambler::scrambleFully(picture, key));
     mainWindow->BitBtn65->click();
     EXPECT_EQ(mainWindow->Image10->bitmap(), picture);
     EXPECT_EQ(mainWindow->Image13->bitmap(), key);
-    EXPECT_TRUE(openScrambledDialog->Image1->bitmap().isNull());
+    EXPECT_TRUE(openScrambledDialog->unscrambledImage->bitmap().isNull());
     EXPECT_TRUE(mainWindow->BitBtn65->isEnabled());
 
     mainWindow->BitBtn61->click();
@@ -147,7 +147,7 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     const QImage plain(testenv::fixture(QStringLiteral("scrambler/workgroup-plain.png")));
     ASSERT_FALSE(plain.isNull());
     const QImage unscrambled =
-        scrambler::tessaloombaby(QImage(example + "scrambled.png"), QImage(example + "key.png"));
+        scrambler::unscrambleFully(QImage(example + "scrambled.png"), QImage(example + "key.png"));
     ASSERT_EQ(unscrambled.size(), plain.size());
     EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 

@@ -324,7 +324,7 @@ TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
     mainWindow->ptbox1->bitmap().fill(Qt::green);
     mainWindow->ToolButton29->click();
-    EXPECT_EQ(scramblerWindow->Image5->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), mainWindow->ptbox1->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
