@@ -107,11 +107,11 @@ void MainWindow::resize_it()
     if (resizeDialog->RadioGroup2->itemIndex() == 0) {
         const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
         if (scale != 0) {
-            jpegQualityDialog->TrackBar1->setValue(100);
+            jpegQualityDialog->qualitySlider->setValue(100);
             changed = shrinkThroughJpeg(this, scale);
         }
     }
-    jpegQualityDialog->TrackBar1->setValue(100);
+    jpegQualityDialog->qualitySlider->setValue(100);
     if (ptbox1->bitmap().size() != size) {
         ptbox1->setBitmap(pageops::stretched(ptbox1->bitmap(), size));
         ptbox1->resize(size);

@@ -134,7 +134,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         const QString path = folder.file(QString::fromLatin1(c.name));
         platform::ui::primeFileDialog(path);
         if (c.start.startsWith('\xFF'))
-            testenv::answerNextModal("BitBtn1"); // the JPEG quality window's OK
+            testenv::answerNextModal("okButton"); // the JPEG quality window's OK
         mainWindow->danbut1->click();
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)

@@ -162,10 +162,10 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         const char* magic;
         QStringList answers; // the quality window's OK for a JPEG
     } cases[] = {
-        {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"okButton"}},
         {"pic.gif", 1, "pic.gif", "GIF8", {}},
         {"plain", 1, "plain.bmp", "BM", {}}, // a name without extension takes the type's
-        {"pic", 2, "pic.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"pic", 2, "pic.jpg", "\xFF\xD8", {"okButton"}},
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
@@ -196,7 +196,7 @@ TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsav
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
 
-    answerQuestions({"BitBtn2"}, &asked); // Cancel in the quality window
+    answerQuestions({"cancelButton"}, &asked); // Cancel in the quality window
     platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
     EXPECT_FALSE(mainWindow->domysave());
     EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
@@ -564,7 +564,7 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
         if (c.preferencesWindow == 1)
-            answerQuestions({"BitBtn1"}, &asked); // the quality window's OK
+            answerQuestions({"okButton"}, &asked); // the quality window's OK
         mainWindow->pbpastetobut1->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }

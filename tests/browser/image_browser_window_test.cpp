@@ -213,7 +213,7 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
 
     platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
-    testenv::answerNextModal("BitBtn1");
+    testenv::answerNextModal("okButton");
     imageBrowser->butsave->click();
     EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
 

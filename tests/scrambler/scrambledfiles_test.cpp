@@ -94,7 +94,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         QStringList answers; // the JPEG quality window's OK
     } cases[] = {
         {"a.txt", 1, "a.txt.bmp", "BM", {}},
-        {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
     mainWindow->pagemodified = true;

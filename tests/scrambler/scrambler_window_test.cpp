@@ -178,7 +178,7 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();
-    testenv::answerNextModal(QStringLiteral("BitBtn2"));
+    testenv::answerNextModal(QStringLiteral("cancelButton"));
     window->MainMenu1->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
     EXPECT_TRUE(window->RadioButton3->isChecked());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.jpg"))));
