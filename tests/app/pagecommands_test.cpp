@@ -253,9 +253,9 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
     whenShown(newImageSizeDialog, [] {
-        newImageSizeDialog->Edit4->setText(QStringLiteral("5000"));
-        newImageSizeDialog->Edit5->setText(QStringLiteral("5"));
-        newImageSizeDialog->Button1->click();
+        newImageSizeDialog->widthEdit->setText(QStringLiteral("5000"));
+        newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
+        newImageSizeDialog->okButton->click();
     });
     mainWindow->SpeedButton2->click();
     const QImage& page = mainWindow->ptbox1->bitmap();
@@ -601,9 +601,9 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {640, 480}},
         {"New", [] {
              whenShown(newImageSizeDialog, [] {
-                 newImageSizeDialog->Edit4->setText(QStringLiteral("300"));
-                 newImageSizeDialog->Edit5->setText(QStringLiteral("200"));
-                 newImageSizeDialog->Button1->click();
+                 newImageSizeDialog->widthEdit->setText(QStringLiteral("300"));
+                 newImageSizeDialog->heightEdit->setText(QStringLiteral("200"));
+                 newImageSizeDialog->okButton->click();
              });
              trigger("NewImagePage1");
          }, {300, 200}},
