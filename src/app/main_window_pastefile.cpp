@@ -36,7 +36,7 @@ void MainWindow::pbpastetobut1Click()
 {
     const QImage clip = clipboardBitmap();
     if (clip.isNull()) {
-        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }

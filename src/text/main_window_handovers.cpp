@@ -69,7 +69,7 @@ bool clipboardTook(const QImage& bitmap)
     const platform::ClipboardBitmap back = platform::readClipboardBitmap();
     if (back.status == platform::ClipboardBitmap::Status::Ok && back.bitmap.size() == bitmap.size())
         return true;
-    clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
     clipboardUnavailableDialog->show();
     return false;
 }
@@ -382,7 +382,7 @@ void MainWindow::fadeForBackground()
     SpeedButton46->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
     if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
-        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }

@@ -117,7 +117,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     QApplication::clipboard()->setText(QStringLiteral("words"));
     mainWindow->butpaste->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
