@@ -150,9 +150,9 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
 {
     const QString path = folder.file("missing/f.bmp");
     platform::ui::primeFileDialog(path);
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->danbut1->click();
-    EXPECT_EQ(informationDialog->l2->text(), path);
+    EXPECT_EQ(informationDialog->line2Label->text(), path);
     EXPECT_EQ(mainWindow->SpinEdit7->value(), 0);
     EXPECT_EQ(mainWindow->Edit7->text(), "0");
 }

@@ -39,7 +39,7 @@ void answerNoticeThenMessageBox()
 {
     testenv::answerNextModal(QStringLiteral("okButton"));
     QObject::connect(
-        linkFinder, &QDialog::finished, linkFinder, [] { testenv::answerNextModal(QStringLiteral("b1")); },
+        linkFinder, &QDialog::finished, linkFinder, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); },
         Qt::SingleShotConnection);
 }
 
@@ -51,13 +51,13 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
     const struct {
         const char* answer;
         bool preferencesShown;
-    } cases[] = {{"b2", false}, {"b1", true}};
+    } cases[] = {{"noButton", false}, {"okYesButton", true}};
     for (const auto& c : cases) {
         preferencesWindow->hide();
         testenv::answerNextModal(QLatin1String(c.answer));
         mainWindow->butpref3->click();
-        EXPECT_EQ(informationDialog->l1->text(), "Quillmoor needs to know");
-        EXPECT_EQ(informationDialog->l4->text(), "Continue?");
+        EXPECT_EQ(informationDialog->line1Label->text(), "Quillmoor needs to know");
+        EXPECT_EQ(informationDialog->line4Label->text(), "Continue?");
         EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
         EXPECT_FALSE(preferencesWindow->chkbut3->isChecked());
     }
@@ -109,11 +109,11 @@ TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
 {
     OpenedFiles desktop;
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(4), {""}));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->butpref4->click();
     EXPECT_TRUE(desktop.paths.isEmpty());
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to create link");
-    EXPECT_EQ(informationDialog->l3->text(), "and reconfigure buttons");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to create link");
+    EXPECT_EQ(informationDialog->line3Label->text(), "and reconfigure buttons");
 }
 
 TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
@@ -146,8 +146,8 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     menuItem("CreatingAnimation1")->trigger();
     EXPECT_TRUE(desktop.paths.isEmpty());
     EXPECT_FALSE(mainWindow->chkanimation->isChecked());
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to complete request");
-    EXPECT_EQ(informationDialog->l3->text(), "Animation.html in your manual folder");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to complete request");
+    EXPECT_EQ(informationDialog->line3Label->text(), "Animation.html in your manual folder");
 }
 
 TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)

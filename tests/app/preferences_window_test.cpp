@@ -132,7 +132,7 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
     const QString target = folder.file("notes.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     preferencesWindow->SpeedButton40->click();
 
     EXPECT_EQ(desktop.paths, QStringList{target});

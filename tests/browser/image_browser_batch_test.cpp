@@ -58,11 +58,11 @@ protected:
                     folderChooser->Edit1->setText(series);
                     folderChooser->okButton->click();
                 } else if (modal == informationDialog) {
-                    if (informationDialog->l1->text().startsWith("Select a target folder"))
-                        informationDialog->b1->click();
+                    if (informationDialog->line1Label->text().startsWith("Select a target folder"))
+                        informationDialog->okYesButton->click();
                     else {
-                        message = informationDialog->l1->text();
-                        informationDialog->b1->click();
+                        message = informationDialog->line1Label->text();
+                        informationDialog->okYesButton->click();
                     }
                 }
             },
@@ -134,8 +134,8 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
                     resizeDialog->BitBtn2->click();
                 }
             } else if (modal == informationDialog) {
-                EXPECT_EQ(informationDialog->l1->text(), "Save Resized Image?");
-                informationDialog->b2->click();
+                EXPECT_EQ(informationDialog->line1Label->text(), "Save Resized Image?");
+                informationDialog->noButton->click();
             }
         },
         [] { imageBrowser->BitBtn4->click(); });
@@ -162,7 +162,7 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
                 testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
                 resizeDialog->BitBtn1->click();
             } else if (modal == informationDialog) {
-                informationDialog->b1->click(); // OK to the GIF warning, Yes to saving
+                informationDialog->okYesButton->click(); // OK to the GIF warning, Yes to saving
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 offered << dialog->selectedFiles().value(0);
                 dialog->reject();

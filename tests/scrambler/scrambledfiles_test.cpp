@@ -140,9 +140,9 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
 {
     saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     saveScrambledDialog->SavesAsButton->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Nothing has been scrambled yet.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Nothing has been scrambled yet.");
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();

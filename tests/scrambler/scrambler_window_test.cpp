@@ -97,13 +97,13 @@ TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
     const QImage small = noisePicture(2 * scrambler::kMargin + 1, 300);
     window->Image10->setBitmap(noisePicture(5, 5));
     window->Image5->setBitmap(small);
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     window->Button6->click();
-    EXPECT_EQ(informationDialog->l1->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
     EXPECT_TRUE(window->Image8->bitmap().isNull());
 
     window->Image8->setBitmap(noisePicture(scrambler::kMargin, 3));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     window->BitBtn59->click();
     EXPECT_EQ(window->Image8->bitmap().size(), QSize(scrambler::kMargin, 3));
 }

@@ -94,10 +94,10 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     mainWindow->Memo1->setPlainText("<P>kept</P>");
     fontTagsDialog->show();
     press("H3Tag");
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     fontTagsDialog->OKButton->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to file");
-    EXPECT_EQ(informationDialog->l2->text(), QDir::toNativeSeparators(file));
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to file");
+    EXPECT_EQ(informationDialog->line2Label->text(), QDir::toNativeSeparators(file));
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_EQ(memoLines(fontTagsDialog->Memo1).first(), "<H3>");
     EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<P>kept</P>");
