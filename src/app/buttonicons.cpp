@@ -362,8 +362,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("scriptWriter/BitBtn9"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("scriptWriter/BitBtn13"), {QStringLiteral("go-first"), true}},
         {QStringLiteral("scriptWriter/SpeedButton1"), {QStringLiteral("help-contents")}},
-        {QStringLiteral("fontTagsDialog/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
-        {QStringLiteral("fontTagsDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("fontTagsDialog/okButton"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("fontTagsDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
         // The in-between frame maker, by window and name.
         {QStringLiteral("inBetweenMaker/BitBtn4"), {QStringLiteral("system-run"), true}},
         {QStringLiteral("inBetweenMaker/Button1"), {QStringLiteral("media-playback-start"), true}},
