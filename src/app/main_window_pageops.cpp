@@ -52,14 +52,14 @@ namespace {
 
 bool askPageSize()
 {
-    resizeDialog->chkpic->setChecked(false);
-    resizeDialog->checknot->setChecked(true);
+    resizeDialog->fromPictureCheck->setChecked(false);
+    resizeDialog->fromPageCheck->setChecked(true);
     return resizeDialog->exec() == QDialog::Accepted;
 }
 
 QSize askedSize()
 {
-    return {std::max(10, resizeDialog->SpinEdit1->value()), std::max(10, resizeDialog->SpinEdit2->value())};
+    return {std::max(10, resizeDialog->widthField->value()), std::max(10, resizeDialog->heightField->value())};
 }
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
@@ -104,7 +104,7 @@ void MainWindow::resize_it()
 {
     const QSize size = askedSize();
     bool changed = false;
-    if (resizeDialog->RadioGroup2->itemIndex() == 0) {
+    if (resizeDialog->halvingChoice->itemIndex() == 0) {
         const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->qualitySlider->setValue(100);

@@ -338,7 +338,7 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     // The size window settles on the picture buffer's size for its first
     // ticks after start-up; a tick landing inside this run would reset the
     // size typed below.
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->Timer1->isActive(); }));
+    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }));
 
     driveModals({
         press("OK"),
@@ -350,9 +350,9 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
         },
         [](QWidget* modal) {
             ASSERT_EQ(modal, resizeDialog);
-            resizeDialog->SpinEdit1->setValue(4); // raised to 10
-            resizeDialog->SpinEdit2->setValue(24);
-            resizeDialog->BitBtn1->click();
+            resizeDialog->widthField->setValue(4); // raised to 10
+            resizeDialog->heightField->setValue(24);
+            resizeDialog->okButton->click();
         },
         press("Yes"),
     });

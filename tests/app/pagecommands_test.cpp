@@ -97,9 +97,9 @@ void whenShown(QWidget* dialog, std::function<void()> fill)
 void answerResize(int width, int height)
 {
     whenShown(resizeDialog, [width, height] {
-        resizeDialog->Edit4->setText(QString::number(width));
-        resizeDialog->Edit1->setText(QString::number(height));
-        resizeDialog->BitBtn1->click();
+        resizeDialog->widthEdit->setText(QString::number(width));
+        resizeDialog->heightEdit->setText(QString::number(height));
+        resizeDialog->okButton->click();
     });
 }
 
@@ -271,14 +271,14 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 {
     setPage(checkerboard(800, 600));
-    resizeDialog->RadioGroup2->setItemIndex(1); // Speed
+    resizeDialog->halvingChoice->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
     ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(400, 300));
     EXPECT_EQ(qRed(mainWindow->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
-    resizeDialog->RadioGroup2->setItemIndex(0); // Best Quality
+    resizeDialog->halvingChoice->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
     const QImage& page = mainWindow->ptbox1->bitmap();

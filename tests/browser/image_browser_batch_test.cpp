@@ -124,14 +124,14 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
+                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
                 if (++resizeDialogs == 1) {
-                    resizeDialog->SpinEdit1->setValue(40);
-                    resizeDialog->SpinEdit2->setValue(30);
-                    resizeDialog->RadioGroup2->setItemIndex(1);
-                    resizeDialog->BitBtn1->click();
+                    resizeDialog->widthField->setValue(40);
+                    resizeDialog->heightField->setValue(30);
+                    resizeDialog->halvingChoice->setItemIndex(1);
+                    resizeDialog->okButton->click();
                 } else {
-                    resizeDialog->BitBtn2->click();
+                    resizeDialog->cancelButton->click();
                 }
             } else if (modal == informationDialog) {
                 EXPECT_EQ(informationDialog->line1Label->text(), "Save Resized Image?");
@@ -159,8 +159,8 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
-                resizeDialog->BitBtn1->click();
+                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
+                resizeDialog->okButton->click();
             } else if (modal == informationDialog) {
                 informationDialog->okYesButton->click(); // OK to the GIF warning, Yes to saving
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {

@@ -145,11 +145,11 @@ void resizeTo(int width, int height, int method)
 {
     whenModal([=](QWidget*) {
         // The window takes the picture's size for a moment before it lets go.
-        testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
-        resizeDialog->SpinEdit1->setValue(width);
-        resizeDialog->SpinEdit2->setValue(height);
-        resizeDialog->RadioGroup2->setItemIndex(method);
-        resizeDialog->BitBtn1->click();
+        testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
+        resizeDialog->widthField->setValue(width);
+        resizeDialog->heightField->setValue(height);
+        resizeDialog->halvingChoice->setItemIndex(method);
+        resizeDialog->okButton->click();
         testenv::answerNextModal("noButton");
     });
     imageBrowser->SpeedButton12->click();
