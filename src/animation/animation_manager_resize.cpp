@@ -52,13 +52,13 @@ void AnimationManager::resize_it()
                               Buttons::OkCancel)
         != Answer::Ok)
         return;
-    folderChooser->SpinEdit1->setValue(1);
-    folderChooser->SpinEdit2->setValue(ListBox1->count());
+    folderChooser->startFrameField->setValue(1);
+    folderChooser->endFrameField->setValue(ListBox1->count());
     folderChooser->exec();
-    const QString folder = folderChooser->Label1->text();
+    const QString folder = folderChooser->chosenFolderLabel->text();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->Edit1->text();
+    const QString series = folderChooser->seriesNameEdit->text();
     if (series.isEmpty()) {
         platform::ui::messageBox(this, QStringLiteral("You did not enter a filename for the series."),
                                  QStringLiteral("Information"), Buttons::OkCancel, Icon::Information);

@@ -282,7 +282,7 @@ void PreferencesWindow::SpeedButton3Click()
 void PreferencesWindow::SpeedButton2Click()
 {
     folderChooser->exec();
-    const QString folder = folderChooser->Label1->text();
+    const QString folder = folderChooser->chosenFolderLabel->text();
     if (!folder.isEmpty())
         Label14->setText(folder);
 }

@@ -345,7 +345,7 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
         [this](QWidget* modal) {
             ASSERT_EQ(modal, folderChooser);
             folderChooser->setDirectory(frameFolder);
-            folderChooser->Edit1->setText("walk");
+            folderChooser->seriesNameEdit->setText("walk");
             folderChooser->okButton->click();
         },
         [](QWidget* modal) {

@@ -42,7 +42,7 @@ protected:
     {
         QTimer::singleShot(50, [folderPath, series] {
             folderChooser->setDirectory(folderPath);
-            folderChooser->Edit1->setText(series);
+            folderChooser->seriesNameEdit->setText(series);
             folderChooser->okButton->click();
         });
         mainWindow->zbrowsebut1->click();

@@ -55,7 +55,7 @@ protected:
             [&](QWidget* modal) {
                 if (modal == folderChooser) {
                     folderChooser->setDirectory(QDir(out()).absolutePath());
-                    folderChooser->Edit1->setText(series);
+                    folderChooser->seriesNameEdit->setText(series);
                     folderChooser->okButton->click();
                 } else if (modal == informationDialog) {
                     if (informationDialog->line1Label->text().startsWith("Select a target folder"))
