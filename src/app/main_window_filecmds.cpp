@@ -222,7 +222,7 @@ void MainWindow::SaveImage1Click()
 
 bool MainWindow::domysave()
 {
-    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, QStringLiteral("Save Bitmap"), windowTitle(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

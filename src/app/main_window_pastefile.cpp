@@ -42,7 +42,7 @@ void MainWindow::pbpastetobut1Click()
     }
     clpmap1->setBitmap(clip);
     pbpastetobut1->setEnabled(true);
-    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

@@ -59,7 +59,7 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
         EXPECT_EQ(informationDialog->line1Label->text(), "Quillmoor needs to know");
         EXPECT_EQ(informationDialog->line4Label->text(), "Continue?");
         EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
-        EXPECT_FALSE(preferencesWindow->chkbut3->isChecked());
+        EXPECT_FALSE(preferencesWindow->utility3LinkMade->isChecked());
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     menuItem("utility2")->trigger();
 
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
-    EXPECT_TRUE(preferencesWindow->chkbut2->isChecked());
+    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
     EXPECT_FALSE(informationDialog->isVisible());
 }
 
@@ -84,8 +84,8 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
         return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     };
     QToolButton* const tab[] = {mainWindow->butpref1, mainWindow->butpref2, mainWindow->butpref3, mainWindow->butpref4};
-    QToolButton* const prefs[] = {preferencesWindow->butpref1, preferencesWindow->butpref2, preferencesWindow->butpref3,
-                                  preferencesWindow->butpref4};
+    QToolButton* const prefs[] = {preferencesWindow->utility1IconButton, preferencesWindow->utility2IconButton,
+                                  preferencesWindow->utility3IconButton, preferencesWindow->utility4IconButton};
     mainWindow->show();
     for (int k = 1; k <= 4; ++k) {
         ASSERT_FALSE(QFile::exists(PreferencesWindow::iconFile(k)));
@@ -99,7 +99,7 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     chosen.fill(qRgb(0, 128, 0));
     ASSERT_TRUE(platform::writeBmp(chosen, PreferencesWindow::iconFile(1)));
     preferencesWindow->show();
-    preferencesWindow->SpeedButton1->click();
+    preferencesWindow->closeButton->click();
     EXPECT_EQ(glyph(mainWindow->butpref1), chosen.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(glyph(mainWindow->butpref2),
               platform::readBmp(PreferencesWindow::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
@@ -158,7 +158,7 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
         menuItem(item)->trigger();
     }
     ASSERT_EQ(desktop.paths.size(), 3);
-    preferencesWindow->BitBtn1->click();
+    preferencesWindow->clearLinksButton->click();
 
     for (QCheckBox* linkMade : {mainWindow->chkmanual, mainWindow->chkmovies, mainWindow->chkanimation})
         EXPECT_FALSE(linkMade->isChecked()) << linkMade->objectName().toStdString();

@@ -560,7 +560,7 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         const char* magic;
     } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
     for (const auto& c : cases) {
-        preferencesWindow->RadioGroup1->setItemIndex(c.preferencesWindow);
+        preferencesWindow->saveExtensionChoice->setItemIndex(c.preferencesWindow);
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
         if (c.preferencesWindow == 1)

@@ -236,7 +236,7 @@ TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
 {
     for (const bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        preferencesWindow->Chkhtmlhint->setChecked(hint);
+        preferencesWindow->htmlHintCheck->setChecked(hint);
         mainWindow->startHtmlEditor();
         EXPECT_EQ(mainWindow->RichEdit2->toPlainText().contains("Rich Text (*.RTF)"), hint);
         EXPECT_FALSE(mainWindow->RichEdit2->document()->isModified());
