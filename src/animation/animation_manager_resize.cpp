@@ -40,8 +40,8 @@ void AnimationManager::BitBtn14Click()
         return;
     }
     if (loadIntoSmallView(ListBox1->item(0)->text())) {
-        resizeDialog->SpinEdit1->setValue(Image3->bitmap().width());
-        resizeDialog->SpinEdit2->setValue(Image3->bitmap().height());
+        resizeDialog->widthField->setValue(Image3->bitmap().width());
+        resizeDialog->heightField->setValue(Image3->bitmap().height());
     }
     resize_it();
 }
@@ -52,13 +52,13 @@ void AnimationManager::resize_it()
                               Buttons::OkCancel)
         != Answer::Ok)
         return;
-    folderChooser->SpinEdit1->setValue(1);
-    folderChooser->SpinEdit2->setValue(ListBox1->count());
+    folderChooser->startFrameField->setValue(1);
+    folderChooser->endFrameField->setValue(ListBox1->count());
     folderChooser->exec();
-    const QString folder = folderChooser->Label1->text();
+    const QString folder = folderChooser->chosenFolderLabel->text();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->Edit1->text();
+    const QString series = folderChooser->seriesNameEdit->text();
     if (series.isEmpty()) {
         platform::ui::messageBox(this, QStringLiteral("You did not enter a filename for the series."),
                                  QStringLiteral("Information"), Buttons::OkCancel, Icon::Information);
@@ -75,11 +75,11 @@ void AnimationManager::resize_it()
     }
     previewWindow->show();
 
-    resizeDialog->checknot->setChecked(false);
-    resizeDialog->chkpic->setChecked(false);
+    resizeDialog->fromPageCheck->setChecked(false);
+    resizeDialog->fromPictureCheck->setChecked(false);
     if (first.ok()) {
-        resizeDialog->SpinEdit1->setValue(first.bitmap.width());
-        resizeDialog->SpinEdit2->setValue(first.bitmap.height());
+        resizeDialog->widthField->setValue(first.bitmap.width());
+        resizeDialog->heightField->setValue(first.bitmap.height());
     }
     if (resizeDialog->exec() != QDialog::Accepted)
         return;
@@ -88,7 +88,7 @@ void AnimationManager::resize_it()
         != Answer::Yes)
         return;
 
-    const QSize size(resizeDialog->SpinEdit1->value(), resizeDialog->SpinEdit2->value());
+    const QSize size(resizeDialog->widthField->value(), resizeDialog->heightField->value());
     FrameResizer resizer(sources, resizeTargets(base, int(sources.size())), size);
     QStringList failures;
     {

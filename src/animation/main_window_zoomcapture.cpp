@@ -252,10 +252,10 @@ void MainWindow::BitBtn57Click()
 void MainWindow::zbrowsebut1Click()
 {
     folderChooser->exec();
-    QString folder = folderChooser->Label1->text();
+    QString folder = folderChooser->chosenFolderLabel->text();
     if (folder.isEmpty())
         return;
-    QString series = folderChooser->Edit1->text();
+    QString series = folderChooser->seriesNameEdit->text();
     if (series.isEmpty())
         series = QStringLiteral("temp");
     series = series.section(QLatin1Char('.'), 0, 0);

@@ -73,37 +73,37 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Quillmoor"));
 
-    ProgramIcon = named(new platform::ImageControl(this), "ProgramIcon");
+    programIcon = named(new platform::ImageControl(this), "programIcon");
     const QImage art = paletteArt();
-    ProgramIcon->setBitmap(art);
-    ProgramIcon->setFixedSize(art.size());
-    ProductName = productLabel(this, "ProductName", QStringLiteral("Quillmoor"), Raised3d, 20);
-    ProductKind = productLabel(this, "ProductKind", QStringLiteral("Paint and Animation Studio"), Resit3d, 10);
+    programIcon->setBitmap(art);
+    programIcon->setFixedSize(art.size());
+    productName = productLabel(this, "productName", QStringLiteral("Quillmoor"), Raised3d, 20);
+    productKind = productLabel(this, "productKind", QStringLiteral("Paint and Animation Studio"), Resit3d, 10);
 
-    Physmem = named(new QLabel(this), "Physmem");
-    FreeRes = named(new QLabel(this), "FreeRes");
+    physicalMemoryLabel = named(new QLabel(this), "physicalMemoryLabel");
+    memoryInUseLabel = named(new QLabel(this), "memoryInUseLabel");
     auto* memory = new QGridLayout;
     memory->addWidget(new QLabel(QStringLiteral("Memory Available"), this), 0, 0);
-    memory->addWidget(Physmem, 0, 1);
+    memory->addWidget(physicalMemoryLabel, 0, 1);
     memory->addWidget(new QLabel(QStringLiteral("Memory in Use"), this), 1, 0);
-    memory->addWidget(FreeRes, 1, 1);
+    memory->addWidget(memoryInUseLabel, 1, 1);
     memory->setColumnStretch(1, 1);
 
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* names = new QVBoxLayout;
-    names->addWidget(ProductName);
-    names->addWidget(ProductKind);
+    names->addWidget(productName);
+    names->addWidget(productKind);
     names->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    top->addWidget(programIcon, 0, Qt::AlignTop);
     top->addSpacing(12);
     top->addLayout(names, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(OKButton);
+    bottom->addWidget(okButton);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->addLayout(top);
@@ -128,6 +128,6 @@ void AboutBox::showMemory()
     const auto status = platform::memoryStatus();
     if (!status)
         return;
-    Physmem->setText(QLocale(QLocale::English).toString(status->totalKb) + QStringLiteral(" KB"));
-    FreeRes->setText(QStringLiteral("%1 %").arg(status->loadPercent));
+    physicalMemoryLabel->setText(QLocale(QLocale::English).toString(status->totalKb) + QStringLiteral(" KB"));
+    memoryInUseLabel->setText(QStringLiteral("%1 %").arg(status->loadPercent));
 }

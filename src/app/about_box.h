@@ -17,12 +17,12 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    platform::ImageControl* ProgramIcon = nullptr;
-    TLabel3d* ProductName = nullptr;
-    TLabel3d* ProductKind = nullptr;
-    QLabel* Physmem = nullptr; // total physical memory, "#,### KB"
-    QLabel* FreeRes = nullptr; // memory load, "n %"
-    QPushButton* OKButton = nullptr;
+    platform::ImageControl* programIcon = nullptr;
+    TLabel3d* productName = nullptr;
+    TLabel3d* productKind = nullptr;
+    QLabel* physicalMemoryLabel = nullptr; // "#,### KB"
+    QLabel* memoryInUseLabel = nullptr;    // "n %"
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -315,16 +315,16 @@ const QHash<QString, Picture>& pictureTable()
 
         // The print previewer, by window and name: its speed buttons show
         // pictures alone, its push buttons keep their captions.
-        {QStringLiteral("printPreviewer/SpeedButton1"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("printPreviewer/SpeedButton2"), {QStringLiteral("help-contents")}},
-        {QStringLiteral("printPreviewer/SpeedButton3"), {QStringLiteral("zoom-original")}},
-        {QStringLiteral("printPreviewer/SpeedButton4"), {QStringLiteral("zoom-fit-best")}},
-        {QStringLiteral("printPreviewer/BitBtn1"), {QStringLiteral("dialog-ok")}},
-        {QStringLiteral("printPreviewer/BitBtn2"), {QStringLiteral("dialog-cancel")}},
-        {QStringLiteral("printPreviewer/BitBtn3"), {QStringLiteral("document-properties")}},
-        {QStringLiteral("printPreviewer/BitBtn4"), {QStringLiteral("document-print")}},
-        {QStringLiteral("printPreviewer/BitBtn5"), {QStringLiteral("view-restore")}},
-        {QStringLiteral("printPreviewer/sbut"), {QStringLiteral("process-stop")}},
+        {QStringLiteral("printPreviewer/copyButton"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("printPreviewer/helpButton"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("printPreviewer/fullScaleButton"), {QStringLiteral("zoom-original")}},
+        {QStringLiteral("printPreviewer/stretchButton"), {QStringLiteral("zoom-fit-best")}},
+        {QStringLiteral("printPreviewer/doneButton"), {QStringLiteral("dialog-ok")}},
+        {QStringLiteral("printPreviewer/cancelButton"), {QStringLiteral("dialog-cancel")}},
+        {QStringLiteral("printPreviewer/printSetupButton"), {QStringLiteral("document-properties")}},
+        {QStringLiteral("printPreviewer/printButton"), {QStringLiteral("document-print")}},
+        {QStringLiteral("printPreviewer/normalSizeButton"), {QStringLiteral("view-restore")}},
+        {QStringLiteral("printPreviewer/stopButton"), {QStringLiteral("process-stop")}},
         // The Workgroup tab's browser and help buttons keep their captions.
         {QStringLiteral("mainWindow/SpeedButton96"), {QStringLiteral("go-previous"), true}},
         {QStringLiteral("mainWindow/SpeedButton97"), {QStringLiteral("go-next"), true}},
@@ -362,8 +362,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("scriptWriter/BitBtn9"), {QStringLiteral("dialog-cancel"), true}},
         {QStringLiteral("scriptWriter/BitBtn13"), {QStringLiteral("go-first"), true}},
         {QStringLiteral("scriptWriter/SpeedButton1"), {QStringLiteral("help-contents")}},
-        {QStringLiteral("fontTagsDialog/OKButton"), {QStringLiteral("dialog-ok-apply"), true}},
-        {QStringLiteral("fontTagsDialog/CancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("fontTagsDialog/okButton"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("fontTagsDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
         // The in-between frame maker, by window and name.
         {QStringLiteral("inBetweenMaker/createImagesButton"), {QStringLiteral("system-run"), true}},
         {QStringLiteral("inBetweenMaker/previewButton"), {QStringLiteral("media-playback-start"), true}},

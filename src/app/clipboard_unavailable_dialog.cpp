@@ -13,19 +13,19 @@ ClipboardUnavailableDialog::ClipboardUnavailableDialog(QWidget* parent) : QWidge
     setWindowTitle(QStringLiteral("Clipboard unavailable"));
     resize(360, 160);
 
-    Label1 = new QLabel(QStringLiteral("Clipboard in use or Clipboard Format Not availilable"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
+    messageLabel = new QLabel(QStringLiteral("Clipboard in use or Clipboard Format Not availilable"), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setWordWrap(true);
+    messageLabel->setAlignment(Qt::AlignCenter);
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     freeButton = new QPushButton(QStringLiteral("Try and Free it"), this);
     freeButton->setObjectName(QStringLiteral("freeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(freeButton, &QPushButton::clicked, this, &ClipboardUnavailableDialog::freeClick);
+    connect(freeButton, &QPushButton::clicked, this, &ClipboardUnavailableDialog::freeClipboard);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1, 1);
+    layout->addWidget(messageLabel, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(freeButton);
@@ -33,7 +33,7 @@ ClipboardUnavailableDialog::ClipboardUnavailableDialog(QWidget* parent) : QWidge
     layout->addLayout(buttons);
 }
 
-void ClipboardUnavailableDialog::freeClick()
+void ClipboardUnavailableDialog::freeClipboard()
 {
     // Qt holds the system clipboard open only for the length of each call,
     // so emptying it is all there is to free.

@@ -1,6 +1,6 @@
 // The notice shown when the clipboard cannot be used. Callers put their own
-// message in Label1 and show the window without waiting; it offers to empty
-// the clipboard.
+// message in messageLabel and show the window without waiting; it offers to
+// empty the clipboard.
 #pragma once
 
 #include <QWidget>
@@ -13,10 +13,10 @@ class ClipboardUnavailableDialog : public QWidget {
 public:
     explicit ClipboardUnavailableDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
+    QLabel* messageLabel = nullptr;
     QPushButton* closeButton = nullptr;
     QPushButton* freeButton = nullptr; // "Try and Free it"
 
 private:
-    void freeClick();
+    void freeClipboard();
 };

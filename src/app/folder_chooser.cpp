@@ -54,42 +54,42 @@ FolderChooser::FolderChooser(QWidget* parent) : QDialog(parent)
 
 void FolderChooser::buildControls()
 {
-    DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
-    DirectoryListBox1 = named(new QTreeView(this), "DirectoryListBox1");
-    DirectoryListBox1->setHeaderHidden(true);
-    FileListBox1 = named(new QListWidget(this), "FileListBox1");
-    Label1 = named(new QLabel(this), "Label1");
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Edit1 = named(new QLineEdit(QStringLiteral("*.bmp"), this), "Edit1");
-    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
-    SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
-    for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
+    driveChoice = named(new QComboBox(this), "driveChoice");
+    folderTree = named(new QTreeView(this), "folderTree");
+    folderTree->setHeaderHidden(true);
+    bitmapFiles = named(new QListWidget(this), "bitmapFiles");
+    chosenFolderLabel = named(new QLabel(this), "chosenFolderLabel");
+    chosenFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    seriesNameEdit = named(new QLineEdit(QStringLiteral("*.bmp"), this), "seriesNameEdit");
+    startFrameField = named(new QSpinBox(this), "startFrameField");
+    endFrameField = named(new QSpinBox(this), "endFrameField");
+    for (QSpinBox* spin : {startFrameField, endFrameField})
         spin->setRange(0, INT_MAX);
     createNewButton = named(new QPushButton(QStringLiteral("Create New"), this), "createNewButton");
     okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
     cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
     okButton->setDefault(true);
 
-    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &FolderChooser::DriveComboBox1Change);
+    connect(driveChoice, &QComboBox::currentIndexChanged, this, &FolderChooser::showDrive);
     // Only the user's own choice of a file names the series: a row that the
     // list makes current by itself when it takes the focus is not one.
-    connect(FileListBox1, &QListWidget::itemClicked, this, &FolderChooser::FileListBox1Change);
-    platform::ui::onRowChosenByKey(FileListBox1, [this] { FileListBox1Change(); });
-    connect(createNewButton, &QPushButton::clicked, this, &FolderChooser::createNewClick);
-    connect(okButton, &QPushButton::clicked, this, &FolderChooser::okClick);
+    connect(bitmapFiles, &QListWidget::itemClicked, this, &FolderChooser::takeSeriesName);
+    platform::ui::onRowChosenByKey(bitmapFiles, [this] { takeSeriesName(); });
+    connect(createNewButton, &QPushButton::clicked, this, &FolderChooser::createNewFolder);
+    connect(okButton, &QPushButton::clicked, this, &FolderChooser::acceptFolder);
     connect(cancelButton, &QPushButton::clicked, this, &FolderChooser::reject);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(DriveComboBox1);
-    left->addWidget(DirectoryListBox1, 1);
+    left->addWidget(driveChoice);
+    left->addWidget(folderTree, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("New Series Name Here"), this));
-    right->addWidget(Edit1);
+    right->addWidget(seriesNameEdit);
     auto* frames = new QGridLayout;
     frames->addWidget(new QLabel(QStringLiteral("Start Frame"), this), 0, 0);
-    frames->addWidget(SpinEdit1, 0, 1);
+    frames->addWidget(startFrameField, 0, 1);
     frames->addWidget(new QLabel(QStringLiteral("End Frame"), this), 1, 0);
-    frames->addWidget(SpinEdit2, 1, 1);
+    frames->addWidget(endFrameField, 1, 1);
     right->addLayout(frames);
     right->addStretch();
     right->addWidget(createNewButton);
@@ -106,36 +106,36 @@ void FolderChooser::buildControls()
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
-    columns->addWidget(FileListBox1, 2);
+    columns->addWidget(bitmapFiles, 2);
     columns->addLayout(right, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addWidget(Label1);
+    layout->addWidget(chosenFolderLabel);
     layout->addLayout(parts);
 }
 
 void FolderChooser::fillDrives()
 {
-    platform::ui::fillDrives(DriveComboBox1);
+    platform::ui::fillDrives(driveChoice);
 }
 
 QString FolderChooser::driveRoot() const
 {
-    return DriveComboBox1->currentText();
+    return driveChoice->currentText();
 }
 
 void FolderChooser::setDirectory(const QString& folder)
 {
     const QString clean = cleanFolder(folder);
     QStringList roots;
-    for (int i = 0; i < DriveComboBox1->count(); ++i)
-        roots << DriveComboBox1->itemText(i);
+    for (int i = 0; i < driveChoice->count(); ++i)
+        roots << driveChoice->itemText(i);
     const QString root = folderchoice::volumeRootOf(clean, roots);
     if (root.isEmpty())
         return;
     {
-        const QSignalBlocker quiet(DriveComboBox1);
-        DriveComboBox1->setCurrentText(root);
+        const QSignalBlocker quiet(driveChoice);
+        driveChoice->setCurrentText(root);
     }
     rereadFolders();
     selectInTree(clean);
@@ -143,14 +143,14 @@ void FolderChooser::setDirectory(const QString& folder)
 
 void FolderChooser::rereadFolders()
 {
-    dirs_ = platform::ui::rereadFolders(DirectoryListBox1, driveRoot(), dirs_,
-                                        [this](const QString& folder) { DirectoryListBox1Change(folder); });
+    dirs_ = platform::ui::rereadFolders(folderTree, driveRoot(), dirs_,
+                                        [this](const QString& folder) { showFolder(folder); });
 }
 
 void FolderChooser::selectInTree(const QString& folder)
 {
-    if (platform::ui::selectFolder(DirectoryListBox1, dirs_, folder))
-        DirectoryListBox1Change(folder); // also when the index was current already
+    if (platform::ui::selectFolder(folderTree, dirs_, folder))
+        showFolder(folder); // also when the index was current already
 }
 
 void FolderChooser::showEvent(QShowEvent* event)
@@ -158,42 +158,42 @@ void FolderChooser::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (folderchoice::volumeRootOf(directory_, {driveRoot()}).isEmpty())
             setDirectory(driveRoot());
-        Label1->setText(directory_);
+        chosenFolderLabel->setText(directory_);
         rereadFiles();
         update();
     }
     QDialog::showEvent(event);
 }
 
-void FolderChooser::DriveComboBox1Change()
+void FolderChooser::showDrive()
 {
     rereadFolders();
     selectInTree(driveRoot());
 }
 
-void FolderChooser::DirectoryListBox1Change(const QString& folder)
+void FolderChooser::showFolder(const QString& folder)
 {
     directory_ = cleanFolder(folder);
-    Label1->setText(directory_);
+    chosenFolderLabel->setText(directory_);
     rereadFiles();
     update();
 }
 
 void FolderChooser::rereadFiles()
 {
-    FileListBox1->clear();
+    bitmapFiles->clear();
     const QDir dir(directory_);
-    FileListBox1->addItems(
+    bitmapFiles->addItems(
         dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-void FolderChooser::FileListBox1Change()
+void FolderChooser::takeSeriesName()
 {
-    if (QListWidgetItem* item = FileListBox1->currentItem())
-        Edit1->setText(folderchoice::seriesName(item->text()));
+    if (QListWidgetItem* item = bitmapFiles->currentItem())
+        seriesNameEdit->setText(folderchoice::seriesName(item->text()));
 }
 
-void FolderChooser::createNewClick()
+void FolderChooser::createNewFolder()
 {
     // The file dialog's own "new folder" button makes the folder; nothing
     // chosen in it is opened.
@@ -204,14 +204,14 @@ void FolderChooser::createNewClick()
     selectInTree(keep);
 }
 
-void FolderChooser::okClick()
+void FolderChooser::acceptFolder()
 {
-    Label1->setText(directory_);
+    chosenFolderLabel->setText(directory_);
     accept();
 }
 
 void FolderChooser::reject()
 {
-    Label1->clear();
+    chosenFolderLabel->clear();
     QDialog::reject();
 }

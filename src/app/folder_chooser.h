@@ -1,6 +1,6 @@
 // The folder chooser: a folder and a series name for numbered files, with a
-// start and end frame. Callers read Label1 (empty after Cancel), Edit1,
-// SpinEdit1 and SpinEdit2 after it closes.
+// start and end frame. Callers read chosenFolderLabel (empty after Cancel),
+// seriesNameEdit, startFrameField and endFrameField after it closes.
 #pragma once
 
 #include <QDialog>
@@ -19,13 +19,13 @@ class FolderChooser : public QDialog {
 public:
     explicit FolderChooser(QWidget* parent = nullptr);
 
-    QComboBox* DriveComboBox1 = nullptr; // the mounted volumes, by root folder
-    QTreeView* DirectoryListBox1 = nullptr;
-    QListWidget* FileListBox1 = nullptr; // "*.bmp" in the tree's folder
-    QLabel* Label1 = nullptr;            // the chosen folder
-    QLineEdit* Edit1 = nullptr;          // series name or prefix
-    QSpinBox* SpinEdit1 = nullptr;       // start frame
-    QSpinBox* SpinEdit2 = nullptr;       // end frame
+    QComboBox* driveChoice = nullptr; // the mounted volumes, by root folder
+    QTreeView* folderTree = nullptr;
+    QListWidget* bitmapFiles = nullptr; // "*.bmp" in the tree's folder
+    QLabel* chosenFolderLabel = nullptr;
+    QLineEdit* seriesNameEdit = nullptr; // series name or prefix
+    QSpinBox* startFrameField = nullptr;
+    QSpinBox* endFrameField = nullptr;
     QPushButton* createNewButton = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
@@ -34,7 +34,8 @@ public:
     QString directory() const { return directory_; }
     void setDirectory(const QString& folder);
 
-    void reject() override; // Cancel and the close box both leave Label1 empty
+    // Cancel and the close box both leave chosenFolderLabel empty.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,12 +46,12 @@ private:
     QString driveRoot() const;
     void rereadFolders();
     void selectInTree(const QString& folder);
-    void DirectoryListBox1Change(const QString& folder);
-    void DriveComboBox1Change();
-    void FileListBox1Change();
+    void showFolder(const QString& folder);
+    void showDrive();
+    void takeSeriesName();
     void rereadFiles();
-    void createNewClick();
-    void okClick();
+    void createNewFolder();
+    void acceptFolder();
 
     QFileSystemModel* dirs_ = nullptr;
     QString directory_;

@@ -26,14 +26,14 @@ InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Image1 = new platform::ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 462, 167);
+    backgroundImage = new platform::ImageControl(this);
+    backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
+    backgroundImage->setGeometry(0, 0, 462, 167);
 
-    QLabel** labels[] = {&l1, &l2, &l3, &l4, &l5};
+    QLabel** labels[] = {&line1Label, &line2Label, &line3Label, &line4Label, &line5Label};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("l%1").arg(i + 1));
+        label->setObjectName(QStringLiteral("line%1Label").arg(i + 1));
         label->setGeometry(62, 16 + 16 * i, 310, 16);
         label->setAttribute(Qt::WA_TranslucentBackground);
         *labels[i] = label;
@@ -44,7 +44,9 @@ InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent)
         const char* name;
         int top;
         int result;
-    } buttons[] = {{&b1, "b1", 16, ResultYes}, {&b2, "b2", 44, ResultNo}, {&b3, "b3", 72, ResultCancel}};
+    } buttons[] = {{&okYesButton, "okYesButton", 16, ResultYes},
+                   {&noButton, "noButton", 44, ResultNo},
+                   {&cancelButton, "cancelButton", 72, ResultCancel}};
     for (const auto& b : buttons) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(b.name));
@@ -56,33 +58,33 @@ InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent)
     platform::centreOnScreen(this);
 }
 
-void InformationDialog::messb(const QString& line1, const QString& line2, const QString& line3,
+void InformationDialog::setMessage(const QString& line1, const QString& line2, const QString& line3,
                        const QString& line4, const QString& line5, int buttons)
 {
     const QString lines[] = {line1, line2, line3, line4, line5};
-    QLabel* labels[] = {l1, l2, l3, l4, l5};
+    QLabel* labels[] = {line1Label, line2Label, line3Label, line4Label, line5Label};
     for (int i = 0; i < 5; ++i) {
         labels[i]->setText(lines[i]);
         labels[i]->setVisible(!lines[i].isEmpty());
     }
     switch (buttons) {
     case OkOnly:
-        b1->setText(QStringLiteral("OK"));
-        b2->hide();
-        b3->hide();
+        okYesButton->setText(QStringLiteral("OK"));
+        noButton->hide();
+        cancelButton->hide();
         break;
     case YesNo:
-        b1->setText(QStringLiteral("Yes"));
-        b2->setText(QStringLiteral("No"));
-        b2->show();
-        b3->hide();
+        okYesButton->setText(QStringLiteral("Yes"));
+        noButton->setText(QStringLiteral("No"));
+        noButton->show();
+        cancelButton->hide();
         break;
     case YesNoCancel:
-        b1->setText(QStringLiteral("Yes"));
-        b2->setText(QStringLiteral("No"));
-        b3->setText(QStringLiteral("Cancel"));
-        b2->show();
-        b3->show();
+        okYesButton->setText(QStringLiteral("Yes"));
+        noButton->setText(QStringLiteral("No"));
+        cancelButton->setText(QStringLiteral("Cancel"));
+        noButton->show();
+        cancelButton->show();
         break;
     default:
         break;
@@ -92,7 +94,7 @@ void InformationDialog::messb(const QString& line1, const QString& line2, const 
 int InformationDialog::mbox(const QString& line1, const QString& line2, const QString& line3,
                      const QString& line4, const QString& line5, int buttons)
 {
-    messb(line1, line2, line3, line4, line5, buttons);
+    setMessage(line1, line2, line3, line4, line5, buttons);
     if (isVisible())
         return -1;
     switch (exec()) {

@@ -19,22 +19,22 @@ public:
 
     explicit InformationDialog(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr; // background picture
-    QLabel* l1 = nullptr;
-    QLabel* l2 = nullptr;
-    QLabel* l3 = nullptr;
-    QLabel* l4 = nullptr;
-    QLabel* l5 = nullptr;
-    QToolButton* b1 = nullptr;
-    QToolButton* b2 = nullptr;
-    QToolButton* b3 = nullptr;
+    platform::ImageControl* backgroundImage = nullptr;
+    QLabel* line1Label = nullptr;
+    QLabel* line2Label = nullptr;
+    QLabel* line3Label = nullptr;
+    QLabel* line4Label = nullptr;
+    QLabel* line5Label = nullptr;
+    QToolButton* okYesButton = nullptr; // "OK" or "Yes"
+    QToolButton* noButton = nullptr;
+    QToolButton* cancelButton = nullptr;
 
     // 0 for OK or Yes, 2 for No, 3 for Cancel or the close box; -1 when the
     // box was already open: it then shows the new lines and returns at once.
     int mbox(const QString& line1, const QString& line2, const QString& line3,
              const QString& line4, const QString& line5, int buttons);
     // Fills the box without showing it; an unknown button set keeps the buttons.
-    void messb(const QString& line1, const QString& line2, const QString& line3,
+    void setMessage(const QString& line1, const QString& line2, const QString& line3,
                const QString& line4, const QString& line5, int buttons);
 
     void reject() override; // the close box answers Cancel

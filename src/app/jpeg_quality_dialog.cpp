@@ -24,53 +24,55 @@ JpegQualityDialog::JpegQualityDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("jpegQualityDialog"));
     setWindowTitle(QStringLiteral("Jpeg Save Image Quality Options"));
 
-    Label1 = label(this, "Label1", QStringLiteral("JPEG"));
-    Label2 = label(this, "Label2", QStringLiteral("<-----   Smaller Files Less Quality"));
-    Label3 = label(this, "Label3", QStringLiteral("Better Quality Larger Files ------>"));
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(10, 100);
-    TrackBar1->setTickInterval(2);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setValue(100);
-    TrackBar1->setMinimumWidth(240);
-    Label4 = label(this, "Label4", QStringLiteral("10%"));
-    Label5 = label(this, "Label5", QStringLiteral("100%"));
-    Label6 = label(this, "Label6", QStringLiteral("Unless space is at a premium set at 100% for best quality"));
-    Label7 = label(this, "Label7", QStringLiteral("Save as GIF for smaller file sizes or BMP for best quality"));
+    jpegLabel = label(this, "jpegLabel", QStringLiteral("JPEG"));
+    smallerFilesLabel = label(this, "smallerFilesLabel", QStringLiteral("<-----   Smaller Files Less Quality"));
+    betterQualityLabel = label(this, "betterQualityLabel", QStringLiteral("Better Quality Larger Files ------>"));
+    qualitySlider = new QSlider(Qt::Horizontal, this);
+    qualitySlider->setObjectName(QStringLiteral("qualitySlider"));
+    qualitySlider->setRange(10, 100);
+    qualitySlider->setTickInterval(2);
+    qualitySlider->setTickPosition(QSlider::TicksBelow);
+    qualitySlider->setValue(100);
+    qualitySlider->setMinimumWidth(240);
+    lowestQualityLabel = label(this, "lowestQualityLabel", QStringLiteral("10%"));
+    highestQualityLabel = label(this, "highestQualityLabel", QStringLiteral("100%"));
+    qualityAdviceLabel = label(this, "qualityAdviceLabel",
+                               QStringLiteral("Unless space is at a premium set at 100% for best quality"));
+    otherFormatsLabel = label(this, "otherFormatsLabel",
+                              QStringLiteral("Save as GIF for smaller file sizes or BMP for best quality"));
 
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->hide();
+    cancelledCheck = new QCheckBox(this);
+    cancelledCheck->setObjectName(QStringLiteral("cancelledCheck"));
+    cancelledCheck->hide();
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &JpegQualityDialog::BitBtn1Click);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn2, &QPushButton::clicked, this, &JpegQualityDialog::BitBtn2Click);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &JpegQualityDialog::acceptQuality);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancelButton, &QPushButton::clicked, this, &JpegQualityDialog::cancelSave);
 
     // Every text whole, at any font: the rows take what their words need.
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Label1, 0, Qt::AlignHCenter);
+    column->addWidget(jpegLabel, 0, Qt::AlignHCenter);
     auto* ends = new QHBoxLayout;
-    ends->addWidget(Label2);
+    ends->addWidget(smallerFilesLabel);
     ends->addStretch(1);
-    ends->addWidget(Label3);
+    ends->addWidget(betterQualityLabel);
     column->addLayout(ends);
     auto* slider = new QHBoxLayout;
-    slider->addWidget(Label4);
-    slider->addWidget(TrackBar1, 1);
-    slider->addWidget(Label5);
+    slider->addWidget(lowestQualityLabel);
+    slider->addWidget(qualitySlider, 1);
+    slider->addWidget(highestQualityLabel);
     column->addLayout(slider);
-    column->addWidget(Label6);
-    column->addWidget(Label7);
+    column->addWidget(qualityAdviceLabel);
+    column->addWidget(otherFormatsLabel);
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch(1);
     column->addLayout(buttons);
     resize(sizeHint().expandedTo(QSize(345, 202)));
@@ -78,13 +80,13 @@ JpegQualityDialog::JpegQualityDialog(QWidget* parent) : QDialog(parent)
     platform::centreOnScreen(this);
 }
 
-void JpegQualityDialog::BitBtn1Click()
+void JpegQualityDialog::acceptQuality()
 {
     accept();
 }
 
-void JpegQualityDialog::BitBtn2Click()
+void JpegQualityDialog::cancelSave()
 {
-    CheckBox1->setChecked(true);
+    cancelledCheck->setChecked(true);
     reject();
 }

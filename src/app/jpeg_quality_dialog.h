@@ -14,18 +14,18 @@ class JpegQualityDialog : public QDialog {
 public:
     explicit JpegQualityDialog(QWidget* parent = nullptr);
 
-    QSlider* TrackBar1 = nullptr; // the quality, 10 to 100
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // "OK"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
-    QCheckBox* CheckBox1 = nullptr; // hidden: ticked by Cancel, read by the JPEG save
+    QSlider* qualitySlider = nullptr; // 10 to 100
+    QLabel* jpegLabel = nullptr;
+    QLabel* smallerFilesLabel = nullptr;
+    QLabel* betterQualityLabel = nullptr;
+    QLabel* lowestQualityLabel = nullptr;
+    QLabel* highestQualityLabel = nullptr;
+    QLabel* qualityAdviceLabel = nullptr;
+    QLabel* otherFormatsLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QCheckBox* cancelledCheck = nullptr; // hidden: ticked by Cancel, read by the JPEG save
 
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void acceptQuality();
+    void cancelSave();
 };

@@ -29,9 +29,9 @@ LinkFinder::LinkFinder(QWidget* parent) : QDialog(parent)
         label->setWordWrap(true);
         column->addWidget(label);
     }
-    Animate = named(new platform::ClipPlayer(this), "Animate");
-    Animate->hide();
-    column->addWidget(Animate, 1);
+    globeAnimation = named(new platform::ClipPlayer(this), "globeAnimation");
+    globeAnimation->hide();
+    column->addWidget(globeAnimation, 1);
     auto* buttons = new QHBoxLayout;
     okButton = named(new QPushButton(QStringLiteral("Press OK to begin"), this), "okButton");
     cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
@@ -51,15 +51,15 @@ void LinkFinder::showEvent(QShowEvent* event)
     move(platform::screenSize().width() - frameGeometry().width(), 0);
     for (int i = 0; i < 501; ++i)
         platform::ui::letRun();
-    if (Animate->open(platform::programFolder() + QStringLiteral("bin/globe.avi"))) {
-        Animate->show();
-        Animate->play();
+    if (globeAnimation->open(platform::programFolder() + QStringLiteral("bin/globe.avi"))) {
+        globeAnimation->show();
+        globeAnimation->play();
     }
 }
 
 void LinkFinder::done(int result)
 {
-    Animate->close();
-    Animate->hide();
+    globeAnimation->close();
+    globeAnimation->hide();
     QDialog::done(result);
 }

@@ -14,7 +14,7 @@ class LinkFinder : public QDialog {
 public:
     explicit LinkFinder(QWidget* parent = nullptr);
 
-    platform::ClipPlayer* Animate = nullptr; // plays "bin/globe.avi" when it is there
+    platform::ClipPlayer* globeAnimation = nullptr; // plays "bin/globe.avi" when it is there
     QPushButton* okButton = nullptr;         // "Press OK to begin"
     QPushButton* cancelButton = nullptr;
 

@@ -187,9 +187,10 @@ void MainWindow::utilityClick(int k)
             preferencesWindow->show();
         return;
     }
-    QCheckBox* const made[] = {preferencesWindow->chkbut1, preferencesWindow->chkbut2, preferencesWindow->chkbut3, preferencesWindow->chkbut4};
-    LinkHolder* const links[] = {preferencesWindow->OleContainer4, preferencesWindow->OleContainer5, preferencesWindow->OleContainer6,
-                                 preferencesWindow->OleContainer7};
+    QCheckBox* const made[] = {preferencesWindow->utility1LinkMade, preferencesWindow->utility2LinkMade,
+                               preferencesWindow->utility3LinkMade, preferencesWindow->utility4LinkMade};
+    LinkHolder* const links[] = {preferencesWindow->utility1Link, preferencesWindow->utility2Link,
+                                 preferencesWindow->utility3Link, preferencesWindow->utility4Link};
     made[k - 1]->setChecked(true);
     LinkHolder* link = links[k - 1];
     // The link file is the truth: the Preferences may have relinked it.

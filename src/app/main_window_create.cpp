@@ -89,14 +89,14 @@ void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     startHtmlEditor();
-    if (preferencesWindow->chktexthint->isChecked()) {
+    if (preferencesWindow->textHintCheck->isChecked()) {
         const QString hint = bin + QStringLiteral("texthint.rtf");
         if (QFileInfo::exists(hint))
             Editor->loadFromFile(hint);
         Editor->document()->setModified(false);
         SetModified(false);
     }
-    if (preferencesWindow->Checkcowboy->isChecked())
+    if (preferencesWindow->cowboyCheck->isChecked())
         doopeninganim();
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
@@ -141,7 +141,7 @@ void MainWindow::applyColourTheme()
 
     QString banner;
     QColor colour;
-    switch (preferencesWindow->RadioGroup2->itemIndex()) {
+    switch (preferencesWindow->desktopThemeChoice->itemIndex()) {
     case PreferencesWindow::ThemeXp:
         banner = QStringLiteral("bin/paneltopblue.bmp");
         colour = QColor(166, 202, 240);

@@ -195,8 +195,8 @@ void MainWindow::opeImNew()
         return;
     if (newImageSizeDialog->exec() != QDialog::Accepted)
         return;
-    const int width = std::clamp(newImageSizeDialog->SpinEdit1->value(), 10, 4000);
-    const int height = std::clamp(newImageSizeDialog->SpinEdit2->value(), 10, 4000);
+    const int width = std::clamp(newImageSizeDialog->widthField->value(), 10, 4000);
+    const int height = std::clamp(newImageSizeDialog->heightField->value(), 10, 4000);
     makeNewPage(this, width, height);
 }
 
@@ -222,7 +222,7 @@ void MainWindow::SaveImage1Click()
 
 bool MainWindow::domysave()
 {
-    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, QStringLiteral("Save Bitmap"), windowTitle(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

@@ -52,14 +52,14 @@ namespace {
 
 bool askPageSize()
 {
-    resizeDialog->chkpic->setChecked(false);
-    resizeDialog->checknot->setChecked(true);
+    resizeDialog->fromPictureCheck->setChecked(false);
+    resizeDialog->fromPageCheck->setChecked(true);
     return resizeDialog->exec() == QDialog::Accepted;
 }
 
 QSize askedSize()
 {
-    return {std::max(10, resizeDialog->SpinEdit1->value()), std::max(10, resizeDialog->SpinEdit2->value())};
+    return {std::max(10, resizeDialog->widthField->value()), std::max(10, resizeDialog->heightField->value())};
 }
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
@@ -104,14 +104,14 @@ void MainWindow::resize_it()
 {
     const QSize size = askedSize();
     bool changed = false;
-    if (resizeDialog->RadioGroup2->itemIndex() == 0) {
+    if (resizeDialog->halvingChoice->itemIndex() == 0) {
         const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
         if (scale != 0) {
-            jpegQualityDialog->TrackBar1->setValue(100);
+            jpegQualityDialog->qualitySlider->setValue(100);
             changed = shrinkThroughJpeg(this, scale);
         }
     }
-    jpegQualityDialog->TrackBar1->setValue(100);
+    jpegQualityDialog->qualitySlider->setValue(100);
     if (ptbox1->bitmap().size() != size) {
         ptbox1->setBitmap(pageops::stretched(ptbox1->bitmap(), size));
         ptbox1->resize(size);

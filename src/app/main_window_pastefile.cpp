@@ -36,13 +36,13 @@ void MainWindow::pbpastetobut1Click()
 {
     const QImage clip = clipboardBitmap();
     if (clip.isNull()) {
-        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }
     clpmap1->setBitmap(clip);
     pbpastetobut1->setEnabled(true);
-    int filterIndex = preferencesWindow->RadioGroup1->itemIndex() + 1;
+    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

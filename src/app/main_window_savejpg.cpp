@@ -9,5 +9,5 @@
 
 bool MainWindow::saveJPG(const QString& FileName)
 {
-    return writeProgressiveJpeg(this, ptbox1->bitmap(), FileName, jpegQualityDialog->TrackBar1->value());
+    return writeProgressiveJpeg(this, ptbox1->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
 }

@@ -13,7 +13,7 @@
 
 void MainWindow::applyDesktopTheme()
 {
-    if (preferencesWindow->RadioGroup2->itemIndex() != PreferencesWindow::ThemeStandard) {
+    if (preferencesWindow->desktopThemeChoice->itemIndex() != PreferencesWindow::ThemeStandard) {
         applyColourTheme();
         return;
     }

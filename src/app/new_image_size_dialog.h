@@ -1,5 +1,5 @@
 // The new image size dialog: a width and height typed or taken from a list
-// of standard sizes. Callers read SpinEdit1 and SpinEdit2 after OK.
+// of standard sizes. Callers read widthField and heightField after OK.
 #pragma once
 
 #include <QDialog>
@@ -18,17 +18,17 @@ class NewImageSizeDialog : public QDialog {
 public:
     explicit NewImageSizeDialog(QWidget* parent = nullptr);
 
-    QSpinBox* SpinEdit1 = nullptr; // width
-    QSpinBox* SpinEdit2 = nullptr; // height
-    QLineEdit* Edit4 = nullptr;    // the width as text
-    QLineEdit* Edit5 = nullptr;    // the height as text
-    UpDown* UpDown4 = nullptr;
-    UpDown* UpDown5 = nullptr;
-    platform::RadioGroup* RadioButton1 = nullptr; // the standard sizes
-    QPushButton* Button1 = nullptr; // OK
-    QPushButton* Button2 = nullptr; // Cancel
+    QSpinBox* widthField = nullptr;
+    QSpinBox* heightField = nullptr;
+    QLineEdit* widthEdit = nullptr; // the width as text
+    QLineEdit* heightEdit = nullptr;
+    UpDown* widthUpDown = nullptr;
+    UpDown* heightUpDown = nullptr;
+    platform::RadioGroup* standardSizes = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
-    void RadioButton1Click(int item);
-    void Button1Click();
+    void takeStandardSize(int item);
+    void acceptTypedSize();
 };

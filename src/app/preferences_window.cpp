@@ -50,7 +50,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent)
     buildControls();
     platform::scrollWhenTooTall(this);
     platform::centreOnScreen(this);
-    loadconfig();
+    loadSettings();
 }
 
 void PreferencesWindow::buildControls()
@@ -68,50 +68,51 @@ void PreferencesWindow::buildControls()
         grid->addWidget(field, row++, 1, 1, 3);
     };
 
-    chklowres = check("chklowres", "Resolutions less than True Color", false);
-    chkmusic = check("chkmusic", "Play intro music on startup", true);
-    chkshowhint = check("chkshowhint", "Show image copy tip at bottom of image preview", true);
-    chktexthint = check("chktexthint", "Show Text Editor Hint Page on program start", true);
-    Checkcowboy = check("Checkcowboy", "Show cowboy animation at startup", true);
-    Chkhtmlhint = check("Chkhtmlhint", "Show Text Hint Page in HTML Editor Start", true);
+    lowColourCheck = check("lowColourCheck", "Resolutions less than True Color", false);
+    introMusicCheck = check("introMusicCheck", "Play intro music on startup", true);
+    copyTipCheck = check("copyTipCheck", "Show image copy tip at bottom of image preview", true);
+    textHintCheck = check("textHintCheck", "Show Text Editor Hint Page on program start", true);
+    cowboyCheck = check("cowboyCheck", "Show cowboy animation at startup", true);
+    htmlHintCheck = check("htmlHintCheck", "Show Text Hint Page in HTML Editor Start", true);
 
-    spinedit1 = named(new QSpinBox(this), "spinedit1");
-    SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
-    for (QSpinBox* width : {spinedit1, SpinEdit2})
+    previewWidthField = named(new QSpinBox(this), "previewWidthField");
+    thumbnailWidthField = named(new QSpinBox(this), "thumbnailWidthField");
+    for (QSpinBox* width : {previewWidthField, thumbnailWidthField})
         width->setRange(10, 1000);
-    spinedit1->setValue(300);
-    SpinEdit2->setValue(200);
-    labelled(spinedit1, "Image Browser Image Preview Width     (between 10 and 1000)");
-    labelled(SpinEdit2, "Image Browser Web Page Thumbnail Width");
+    previewWidthField->setValue(300);
+    thumbnailWidthField->setValue(200);
+    labelled(previewWidthField, "Image Browser Image Preview Width     (between 10 and 1000)");
+    labelled(thumbnailWidthField, "Image Browser Web Page Thumbnail Width");
 
-    Edit1 = named(new QLineEdit(QStringLiteral("https://en.wiktionary.org/"), this), "Edit1");
-    Edit2 = named(new QLineEdit(QStringLiteral("https://languagetool.org/"), this), "Edit2");
-    labelled(Edit1, "Dictionary Link");
-    labelled(Edit2, "Spell Checker");
+    dictionaryLinkEdit =
+        named(new QLineEdit(QStringLiteral("https://en.wiktionary.org/"), this), "dictionaryLinkEdit");
+    spellCheckerEdit = named(new QLineEdit(QStringLiteral("https://languagetool.org/"), this), "spellCheckerEdit");
+    labelled(dictionaryLinkEdit, "Dictionary Link");
+    labelled(spellCheckerEdit, "Spell Checker");
 
-    RadioGroup1 = named(new platform::RadioGroup(QStringLiteral("Default Save Extension in Paint"),
-                                                 {QStringLiteral(".bmp"), QStringLiteral(".jpg"),
-                                                  QStringLiteral(".gif")},
-                                                 this),
-                        "RadioGroup1");
-    RadioGroup1->setItemIndex(PreferenceSettings::SaveBmp);
-    RadioGroup2 = named(new platform::RadioGroup(QStringLiteral("Desktop"),
-                                                 {QStringLiteral("Classic"), QStringLiteral("XP Style"),
-                                                  QStringLiteral("Standard")},
-                                                 this),
-                        "RadioGroup2");
-    RadioGroup2->setItemIndex(ThemeXp);
-    grid->addWidget(RadioGroup1, row, 0, 1, 2);
-    grid->addWidget(RadioGroup2, row++, 2, 1, 2);
+    saveExtensionChoice = named(new platform::RadioGroup(QStringLiteral("Default Save Extension in Paint"),
+                                                         {QStringLiteral(".bmp"), QStringLiteral(".jpg"),
+                                                          QStringLiteral(".gif")},
+                                                         this),
+                                "saveExtensionChoice");
+    saveExtensionChoice->setItemIndex(PreferenceSettings::SaveBmp);
+    desktopThemeChoice = named(new platform::RadioGroup(QStringLiteral("Desktop"),
+                                                        {QStringLiteral("Classic"), QStringLiteral("XP Style"),
+                                                         QStringLiteral("Standard")},
+                                                        this),
+                               "desktopThemeChoice");
+    desktopThemeChoice->setItemIndex(ThemeXp);
+    grid->addWidget(saveExtensionChoice, row, 0, 1, 2);
+    grid->addWidget(desktopThemeChoice, row++, 2, 1, 2);
 
-    SpeedButton2 = named(new QToolButton(this), "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("..."));
-    SpeedButton2->setToolTip(QStringLiteral("Choose the default web page folder"));
-    Label14 = named(new QLabel(this), "Label14");
+    webPageFolderButton = named(new QToolButton(this), "webPageFolderButton");
+    webPageFolderButton->setText(QStringLiteral("..."));
+    webPageFolderButton->setToolTip(QStringLiteral("Choose the default web page folder"));
+    webPageFolderLabel = named(new QLabel(this), "webPageFolderLabel");
     grid->addWidget(new QLabel(QStringLiteral("Default Web Page Folder"), this), row, 0);
-    grid->addWidget(Label14, row, 1, 1, 2);
-    grid->addWidget(SpeedButton2, row++, 3);
-    connect(SpeedButton2, &QToolButton::clicked, this, &PreferencesWindow::SpeedButton2Click);
+    grid->addWidget(webPageFolderLabel, row, 1, 1, 2);
+    grid->addWidget(webPageFolderButton, row++, 3);
+    connect(webPageFolderButton, &QToolButton::clicked, this, &PreferencesWindow::chooseWebPageFolder);
 
     const struct {
         QLineEdit** name;
@@ -123,10 +124,14 @@ void PreferencesWindow::buildControls()
         QCheckBox** made;
         const char* madeBox;
     } utilities[] = {
-        {&eprog1, "eprog1", &butpref1, "butpref1", &SpeedButton39, "SpeedButton39", &chkbut1, "chkbut1"},
-        {&eprog2, "eprog2", &butpref2, "butpref2", &SpeedButton34, "SpeedButton34", &chkbut2, "chkbut2"},
-        {&eprog3, "eprog3", &butpref3, "butpref3", &SpeedButton40, "SpeedButton40", &chkbut3, "chkbut3"},
-        {&eprog4, "eprog4", &butpref4, "butpref4", &SpeedButton41, "SpeedButton41", &chkbut4, "chkbut4"},
+        {&utility1NameEdit, "utility1NameEdit", &utility1IconButton, "utility1IconButton",
+         &utility1BrowseButton, "utility1BrowseButton", &utility1LinkMade, "utility1LinkMade"},
+        {&utility2NameEdit, "utility2NameEdit", &utility2IconButton, "utility2IconButton",
+         &utility2BrowseButton, "utility2BrowseButton", &utility2LinkMade, "utility2LinkMade"},
+        {&utility3NameEdit, "utility3NameEdit", &utility3IconButton, "utility3IconButton",
+         &utility3BrowseButton, "utility3BrowseButton", &utility3LinkMade, "utility3LinkMade"},
+        {&utility4NameEdit, "utility4NameEdit", &utility4IconButton, "utility4IconButton",
+         &utility4BrowseButton, "utility4BrowseButton", &utility4LinkMade, "utility4LinkMade"},
     };
     for (int k = 0; k < 4; ++k) {
         const auto& u = utilities[k];
@@ -141,90 +146,90 @@ void PreferencesWindow::buildControls()
         grid->addWidget(*u.icon, row, 0);
         grid->addWidget(*u.name, row, 1, 1, 2);
         grid->addWidget(*u.browse, row++, 3);
-        connect(*u.icon, &QToolButton::clicked, this, [this, k] { iconButtonClick(k + 1); });
-        connect(*u.browse, &QToolButton::clicked, this, [this, k] { linkButtonClick(k + 1); });
+        connect(*u.icon, &QToolButton::clicked, this, [this, k] { chooseUtilityIcon(k + 1); });
+        connect(*u.browse, &QToolButton::clicked, this, [this, k] { linkUtility(k + 1); });
     }
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("!   Clear all links"), this), "BitBtn1");
-    SpeedButton3 = named(new QToolButton(this), "SpeedButton3");
-    SpeedButton3->setText(QStringLiteral("Apply"));
-    SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("Close"));
-    grid->addWidget(BitBtn1, row, 0, 1, 2);
-    grid->addWidget(SpeedButton3, row, 2);
-    grid->addWidget(SpeedButton1, row++, 3);
-    connect(BitBtn1, &QPushButton::clicked, this, &PreferencesWindow::BitBtn1Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &PreferencesWindow::SpeedButton3Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &PreferencesWindow::SpeedButton1Click);
+    clearLinksButton = named(new QPushButton(QStringLiteral("!   Clear all links"), this), "clearLinksButton");
+    applyButton = named(new QToolButton(this), "applyButton");
+    applyButton->setText(QStringLiteral("Apply"));
+    closeButton = named(new QToolButton(this), "closeButton");
+    closeButton->setText(QStringLiteral("Close"));
+    grid->addWidget(clearLinksButton, row, 0, 1, 2);
+    grid->addWidget(applyButton, row, 2);
+    grid->addWidget(closeButton, row++, 3);
+    connect(clearLinksButton, &QPushButton::clicked, this, &PreferencesWindow::clearAllLinks);
+    connect(applyButton, &QToolButton::clicked, this, &PreferencesWindow::applySettings);
+    connect(closeButton, &QToolButton::clicked, this, &PreferencesWindow::storeAndClose);
 
-    ListBox1 = named(new platform::LineListBox(this), "ListBox1");
-    ListBox1->hide();
-    Image1 = named(new platform::ImageControl(this), "Image1");
-    Image1->hide();
-    OleContainer3 = new LinkHolder(QStringLiteral("OleContainer3"), this);
-    OleContainer4 = new LinkHolder(QStringLiteral("OleContainer4"), this);
-    OleContainer5 = new LinkHolder(QStringLiteral("OleContainer5"), this);
-    OleContainer6 = new LinkHolder(QStringLiteral("OleContainer6"), this);
-    OleContainer7 = new LinkHolder(QStringLiteral("OleContainer7"), this);
+    lineBuffer = named(new platform::LineListBox(this), "lineBuffer");
+    lineBuffer->hide();
+    iconImage = named(new platform::ImageControl(this), "iconImage");
+    iconImage->hide();
+    manualLink = new LinkHolder(QStringLiteral("manualLink"), this);
+    utility1Link = new LinkHolder(QStringLiteral("utility1Link"), this);
+    utility2Link = new LinkHolder(QStringLiteral("utility2Link"), this);
+    utility3Link = new LinkHolder(QStringLiteral("utility3Link"), this);
+    utility4Link = new LinkHolder(QStringLiteral("utility4Link"), this);
 }
 
 PreferenceSettings PreferencesWindow::settings() const
 {
     PreferenceSettings s;
-    s.lowColour = chklowres->isChecked();
+    s.lowColour = lowColourCheck->isChecked();
     for (int k = 0; k < 4; ++k)
         s.programNames[k] = programNames()[k]->text();
-    s.introMusic = chkmusic->isChecked();
-    s.previewWidth = spinedit1->value();
-    s.thumbnailWidth = SpinEdit2->value();
-    s.copyTip = chkshowhint->isChecked();
-    s.dictionaryLink = Edit1->text();
-    s.spellChecker = Edit2->text();
-    s.textHint = chktexthint->isChecked();
-    s.cowboy = Checkcowboy->isChecked();
-    s.saveExtension = RadioGroup1->itemIndex();
-    s.htmlHint = Chkhtmlhint->isChecked();
-    s.webPageFolder = Label14->text();
-    s.desktop = RadioGroup2->itemIndex();
+    s.introMusic = introMusicCheck->isChecked();
+    s.previewWidth = previewWidthField->value();
+    s.thumbnailWidth = thumbnailWidthField->value();
+    s.copyTip = copyTipCheck->isChecked();
+    s.dictionaryLink = dictionaryLinkEdit->text();
+    s.spellChecker = spellCheckerEdit->text();
+    s.textHint = textHintCheck->isChecked();
+    s.cowboy = cowboyCheck->isChecked();
+    s.saveExtension = saveExtensionChoice->itemIndex();
+    s.htmlHint = htmlHintCheck->isChecked();
+    s.webPageFolder = webPageFolderLabel->text();
+    s.desktop = desktopThemeChoice->itemIndex();
     return s;
 }
 
 void PreferencesWindow::setSettings(const PreferenceSettings& s)
 {
-    chklowres->setChecked(s.lowColour);
+    lowColourCheck->setChecked(s.lowColour);
     for (int k = 0; k < 4; ++k)
         programNames()[k]->setText(s.programNames[k]);
-    chkmusic->setChecked(s.introMusic);
-    spinedit1->setValue(s.previewWidth);
-    SpinEdit2->setValue(s.thumbnailWidth);
-    chkshowhint->setChecked(s.copyTip);
-    Edit1->setText(s.dictionaryLink);
-    Edit2->setText(s.spellChecker);
-    chktexthint->setChecked(s.textHint);
-    Checkcowboy->setChecked(s.cowboy);
-    RadioGroup1->setItemIndex(s.saveExtension);
-    Chkhtmlhint->setChecked(s.htmlHint);
-    Label14->setText(s.webPageFolder);
-    RadioGroup2->setItemIndex(s.desktop);
+    introMusicCheck->setChecked(s.introMusic);
+    previewWidthField->setValue(s.previewWidth);
+    thumbnailWidthField->setValue(s.thumbnailWidth);
+    copyTipCheck->setChecked(s.copyTip);
+    dictionaryLinkEdit->setText(s.dictionaryLink);
+    spellCheckerEdit->setText(s.spellChecker);
+    textHintCheck->setChecked(s.textHint);
+    cowboyCheck->setChecked(s.cowboy);
+    saveExtensionChoice->setItemIndex(s.saveExtension);
+    htmlHintCheck->setChecked(s.htmlHint);
+    webPageFolderLabel->setText(s.webPageFolder);
+    desktopThemeChoice->setItemIndex(s.desktop);
 }
 
-void PreferencesWindow::loadconfig()
+void PreferencesWindow::loadSettings()
 {
     const QString path = configFile();
     if (!QFileInfo::exists(path))
-        saveconfig();
-    if (!QFileInfo::exists(path) || !ListBox1->loadFromFile(path))
+        saveSettings();
+    if (!QFileInfo::exists(path) || !lineBuffer->loadFromFile(path))
         return;
     PreferenceSettings s = settings();
-    if (!coconfig::applyLines(ListBox1->lines(), s)) {
-        ListBox1->clear();
-        saveconfig();
+    if (!coconfig::applyLines(lineBuffer->lines(), s)) {
+        lineBuffer->clear();
+        saveSettings();
         return;
     }
     setSettings(s);
     followLowColour();
-    ListBox1->clear();
-    loadutilities();
+    lineBuffer->clear();
+    loadUtilities();
     letRunTimes(50);
     const QString palette = platform::programFolder() + QStringLiteral("Palette1.bmp");
     if (QFileInfo::exists(palette)) {
@@ -234,13 +239,13 @@ void PreferencesWindow::loadconfig()
     }
 }
 
-void PreferencesWindow::saveconfig()
+void PreferencesWindow::saveSettings()
 {
-    ListBox1->clear();
+    lineBuffer->clear();
     for (const QString& line : coconfig::linesOf(settings()))
-        ListBox1->addLine(line);
-    const bool written = ListBox1->saveToFile(configFile());
-    ListBox1->clear();
+        lineBuffer->addLine(line);
+    const bool written = lineBuffer->saveToFile(configFile());
+    lineBuffer->clear();
     if (!written)
         informationDialog->mbox(QStringLiteral("Unable to write to file"), QString(), QString(), QString(),
                         QString(), InformationDialog::OkOnly);
@@ -250,7 +255,7 @@ void PreferencesWindow::followLowColour()
 {
     if (!mainWindow)
         return;
-    if (chklowres->isChecked())
+    if (lowColourCheck->isChecked())
         mainWindow->Timer2->start();
     else
         mainWindow->Timer2->stop();
@@ -260,29 +265,29 @@ void PreferencesWindow::followLowColour()
 // choice (and its palette timer) rather than taking it back.
 void PreferencesWindow::storeSettingsClosing()
 {
-    saveconfig();
+    saveSettings();
     platform::ui::letRun();
     followLowColour();
 }
 
-void PreferencesWindow::SpeedButton1Click()
+void PreferencesWindow::storeAndClose()
 {
     storeSettingsClosing();
     mainWindow->showUtilityGlyphs();
     close();
 }
 
-void PreferencesWindow::SpeedButton3Click()
+void PreferencesWindow::applySettings()
 {
     storeSettingsClosing();
-    loadconfig();
+    loadSettings();
     mainWindow->applyDesktopTheme();
 }
 
-void PreferencesWindow::SpeedButton2Click()
+void PreferencesWindow::chooseWebPageFolder()
 {
     folderChooser->exec();
-    const QString folder = folderChooser->Label1->text();
+    const QString folder = folderChooser->chosenFolderLabel->text();
     if (!folder.isEmpty())
-        Label14->setText(folder);
+        webPageFolderLabel->setText(folder);
 }

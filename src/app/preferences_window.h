@@ -25,7 +25,7 @@ class RadioGroup;
 class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
-    // Desktop themes, by their index in RadioGroup2.
+    // Desktop themes, by their index in desktopThemeChoice.
     enum {
         ThemeClassic = PreferenceSettings::ThemeClassic,
         ThemeXp = PreferenceSettings::ThemeXp,
@@ -34,62 +34,62 @@ public:
 
     explicit PreferencesWindow(QWidget* parent = nullptr);
 
-    QCheckBox* chklowres = nullptr;
-    QLineEdit* eprog1 = nullptr;
-    QLineEdit* eprog2 = nullptr;
-    QLineEdit* eprog3 = nullptr;
-    QLineEdit* eprog4 = nullptr;
-    QCheckBox* chkmusic = nullptr;
-    QSpinBox* spinedit1 = nullptr; // image browser preview width
-    QSpinBox* SpinEdit2 = nullptr; // web page thumbnail width
-    QCheckBox* chkshowhint = nullptr;
-    QLineEdit* Edit1 = nullptr; // dictionary link
-    QLineEdit* Edit2 = nullptr; // spell checker
-    QCheckBox* chktexthint = nullptr;
-    QCheckBox* Checkcowboy = nullptr;
-    platform::RadioGroup* RadioGroup1 = nullptr; // default save extension in Paint
-    QCheckBox* Chkhtmlhint = nullptr;
-    QLabel* Label14 = nullptr; // default web page folder
-    platform::RadioGroup* RadioGroup2 = nullptr; // desktop theme
+    QCheckBox* lowColourCheck = nullptr;
+    QLineEdit* utility1NameEdit = nullptr;
+    QLineEdit* utility2NameEdit = nullptr;
+    QLineEdit* utility3NameEdit = nullptr;
+    QLineEdit* utility4NameEdit = nullptr;
+    QCheckBox* introMusicCheck = nullptr;
+    QSpinBox* previewWidthField = nullptr;   // image browser preview width
+    QSpinBox* thumbnailWidthField = nullptr; // web page thumbnail width
+    QCheckBox* copyTipCheck = nullptr;
+    QLineEdit* dictionaryLinkEdit = nullptr;
+    QLineEdit* spellCheckerEdit = nullptr;
+    QCheckBox* textHintCheck = nullptr;
+    QCheckBox* cowboyCheck = nullptr;
+    platform::RadioGroup* saveExtensionChoice = nullptr; // default save extension in Paint
+    QCheckBox* htmlHintCheck = nullptr;
+    QLabel* webPageFolderLabel = nullptr; // default web page folder
+    platform::RadioGroup* desktopThemeChoice = nullptr;
 
-    platform::LineListBox* ListBox1 = nullptr; // hidden line buffer
-    platform::ImageControl* Image1 = nullptr;  // hidden: the icon being made
-    LinkHolder* OleContainer3 = nullptr;       // a manual page
-    LinkHolder* OleContainer4 = nullptr;       // utilities 1 to 4
-    LinkHolder* OleContainer5 = nullptr;
-    LinkHolder* OleContainer6 = nullptr;
-    LinkHolder* OleContainer7 = nullptr;
-    QCheckBox* chkbut1 = nullptr; // hidden: a link was made for utility k
-    QCheckBox* chkbut2 = nullptr;
-    QCheckBox* chkbut3 = nullptr;
-    QCheckBox* chkbut4 = nullptr;
+    platform::LineListBox* lineBuffer = nullptr; // hidden
+    platform::ImageControl* iconImage = nullptr; // hidden: the icon being made
+    LinkHolder* manualLink = nullptr;
+    LinkHolder* utility1Link = nullptr;
+    LinkHolder* utility2Link = nullptr;
+    LinkHolder* utility3Link = nullptr;
+    LinkHolder* utility4Link = nullptr;
+    QCheckBox* utility1LinkMade = nullptr; // hidden
+    QCheckBox* utility2LinkMade = nullptr;
+    QCheckBox* utility3LinkMade = nullptr;
+    QCheckBox* utility4LinkMade = nullptr;
 
-    QToolButton* butpref1 = nullptr; // icon buttons
-    QToolButton* butpref2 = nullptr;
-    QToolButton* butpref3 = nullptr;
-    QToolButton* butpref4 = nullptr;
-    QToolButton* SpeedButton39 = nullptr; // "Browse" links, utilities 1 to 4
-    QToolButton* SpeedButton34 = nullptr;
-    QToolButton* SpeedButton40 = nullptr;
-    QToolButton* SpeedButton41 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;  // web page folder
-    QPushButton* BitBtn1 = nullptr;       // "!   Clear all links"
-    QToolButton* SpeedButton1 = nullptr;  // "Close"
-    QToolButton* SpeedButton3 = nullptr;  // "Apply"
+    QToolButton* utility1IconButton = nullptr;
+    QToolButton* utility2IconButton = nullptr;
+    QToolButton* utility3IconButton = nullptr;
+    QToolButton* utility4IconButton = nullptr;
+    QToolButton* utility1BrowseButton = nullptr; // links utility 1 to a file
+    QToolButton* utility2BrowseButton = nullptr;
+    QToolButton* utility3BrowseButton = nullptr;
+    QToolButton* utility4BrowseButton = nullptr;
+    QToolButton* webPageFolderButton = nullptr;
+    QPushButton* clearLinksButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QToolButton* applyButton = nullptr;
 
-    void loadconfig();
-    void saveconfig();
-    void loadutilities();
+    void loadSettings();
+    void saveSettings();
+    void loadUtilities();
 
-    // The main window's palette timer runs exactly while chklowres is ticked.
+    // The main window's palette timer runs exactly while lowColourCheck is ticked.
     void followLowColour();
 
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-    void SpeedButton2Click();
-    void iconButtonClick(int utility);
-    void linkButtonClick(int utility);
-    void BitBtn1Click();
+    void storeAndClose();
+    void applySettings();
+    void chooseWebPageFolder();
+    void chooseUtilityIcon(int utility);
+    void linkUtility(int utility);
+    void clearAllLinks();
 
     // Utility k's files in the program folder, k from 1 to 4.
     static QString linkFile(int utility);
@@ -104,11 +104,20 @@ private:
     void setSettings(const PreferenceSettings& s);
     void storeSettingsClosing();
 
-    std::array<QLineEdit*, 4> programNames() const { return {eprog1, eprog2, eprog3, eprog4}; }
+    std::array<QLineEdit*, 4> programNames() const
+    {
+        return {utility1NameEdit, utility2NameEdit, utility3NameEdit, utility4NameEdit};
+    }
     std::array<LinkHolder*, 4> utilityLinks() const
     {
-        return {OleContainer4, OleContainer5, OleContainer6, OleContainer7};
+        return {utility1Link, utility2Link, utility3Link, utility4Link};
     }
-    std::array<QCheckBox*, 4> linkMade() const { return {chkbut1, chkbut2, chkbut3, chkbut4}; }
-    std::array<QToolButton*, 4> iconButtons() const { return {butpref1, butpref2, butpref3, butpref4}; }
+    std::array<QCheckBox*, 4> linkMade() const
+    {
+        return {utility1LinkMade, utility2LinkMade, utility3LinkMade, utility4LinkMade};
+    }
+    std::array<QToolButton*, 4> iconButtons() const
+    {
+        return {utility1IconButton, utility2IconButton, utility3IconButton, utility4IconButton};
+    }
 };

@@ -60,7 +60,7 @@ QString PreferencesWindow::tileFile(int utility)
     return QFileInfo::exists(iconFile(utility)) ? iconFile(utility) : defaultIconFile(utility);
 }
 
-void PreferencesWindow::loadutilities()
+void PreferencesWindow::loadUtilities()
 {
     QAction* const menuItems[] = {mainWindow->utility1, mainWindow->utility2, mainWindow->utility3, mainWindow->utility4};
     for (int k = 1; k <= 4; ++k)
@@ -74,12 +74,12 @@ void PreferencesWindow::loadutilities()
         const QImage icon = platform::readBmp(tileFile(k));
         if (icon.isNull())
             continue;
-        Image1->setBitmap(icon);
+        iconImage->setBitmap(icon);
         iconButtons()[k - 1]->setIcon(QIcon(QPixmap::fromImage(icon)));
     }
 }
 
-void PreferencesWindow::iconButtonClick(int utility)
+void PreferencesWindow::chooseUtilityIcon(int utility)
 {
     linkMade()[utility - 1]->setChecked(true);
     const QString file = platform::ui::getOpenFileName(
@@ -94,7 +94,7 @@ void PreferencesWindow::iconButtonClick(int utility)
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
     }
-    Image1->setBitmap(picture.bitmap);
+    iconImage->setBitmap(picture.bitmap);
     if (!platform::writeBmp(utilityIcon(picture.bitmap), iconFile(utility))) {
         platform::ui::messageBox(this, QStringLiteral("Unable to save bitmap to bin folder"),
                                  QStringLiteral("Error"), platform::ui::Buttons::Ok,
@@ -105,7 +105,7 @@ void PreferencesWindow::iconButtonClick(int utility)
     showGlyph(iconButtons()[utility - 1], iconFile(utility));
 }
 
-void PreferencesWindow::linkButtonClick(int utility)
+void PreferencesWindow::linkUtility(int utility)
 {
     const QString file = platform::ui::getOpenFileName(this, QString(), QString(),
                                                        QStringLiteral("All files (*)|*"));
@@ -133,11 +133,11 @@ void PreferencesWindow::linkButtonClick(int utility)
     linkMade()[utility - 1]->setChecked(true);
 }
 
-void PreferencesWindow::BitBtn1Click()
+void PreferencesWindow::clearAllLinks()
 {
     // The manual pages are linked again, and their boxes ticked, at their next opening.
     for (LinkHolder* held : {mainWindow->OleContainer1, mainWindow->OleContainer8, mainWindow->OleContainer9,
-                             OleContainer3, OleContainer4})
+                             manualLink, utility1Link})
         held->close();
     for (QCheckBox* linkMade : {mainWindow->chkmanual, mainWindow->chkmovies, mainWindow->chkanimation})
         linkMade->setChecked(false);

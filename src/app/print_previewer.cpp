@@ -74,163 +74,165 @@ PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
     sheetView_->setWidget(sheet_);
     sheet_->installEventFilter(this);
 
-    Shape1 = named(new QWidget(sheet_), "Shape1");
-    Shape1->setAutoFillBackground(true);
-    QPalette white = Shape1->palette();
+    sheetOutline = named(new QWidget(sheet_), "sheetOutline");
+    sheetOutline->setAutoFillBackground(true);
+    QPalette white = sheetOutline->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Shape1->setPalette(white);
-    Shape1->setGeometry(0, 0, preview::kLetterWidth / 2, preview::kSheetHeight / 2);
+    sheetOutline->setPalette(white);
+    sheetOutline->setGeometry(0, 0, preview::kLetterWidth / 2, preview::kSheetHeight / 2);
 
-    Image1 = named(new platform::ImageControl(sheet_), "Image1");
-    Image1->setStretch(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Zoom"));
-    Image1->installEventFilter(this);
+    previewImage = named(new platform::ImageControl(sheet_), "previewImage");
+    previewImage->setStretch(true);
+    previewImage->setCursor(Qt::PointingHandCursor);
+    previewImage->setToolTip(QStringLiteral("Zoom"));
+    previewImage->installEventFilter(this);
 
-    pwid = holder(this, "pwid", 0);
-    phit = holder(this, "phit", 0);
-    pgwid = holder(this, "pgwid", preview::kLetterWidth);
-    pghit = holder(this, "pghit", preview::kSheetHeight);
-    zoom = hiddenBox(this, "zoom", "Zoom");
-    landscape = hiddenBox(this, "landscape", "Landscape");
-    CheckBox1 = hiddenBox(this, "CheckBox1", "Stretch");
-    stop = hiddenBox(this, "stop", "stop");
+    pageWidth = holder(this, "pageWidth", 0);
+    pageHeight = holder(this, "pageHeight", 0);
+    sheetWidth = holder(this, "sheetWidth", preview::kLetterWidth);
+    sheetHeight = holder(this, "sheetHeight", preview::kSheetHeight);
+    fullScaleCheck = hiddenBox(this, "fullScaleCheck", "Zoom");
+    landscapeCheck = hiddenBox(this, "landscapeCheck", "Landscape");
+    stretchCheck = hiddenBox(this, "stretchCheck", "Stretch");
+    stopFaxCheck = hiddenBox(this, "stopFaxCheck", "stop");
 
     buildBar();
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(Panel2);
+    page->addWidget(buttonBar);
     page->addWidget(sheetView_, 1);
     applyIcons(this);
     // Nothing in the bar is squeezed below the size that shows all of it.
-    for (QWidget* control : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, sizenum,
-                                                            SpinEdit1, SpinEdit2, ComboBox2, ComboBox1})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{doneButton, cancelButton, printSetupButton, printButton, normalSizeButton,
+                                         resizeSpin, topOffset, leftOffset, sheetChoice, faxPrepChoice})
         control->setMinimumWidth(control->sizeHint().width());
 
     // The offsets are hidden at first but shown by each hand-over: the bar is
     // measured with them.
-    Panel1->setHidden(false);
-    setMinimumSize(Panel2->minimumSizeHint().width(), kBarHeight + 100);
-    Panel1->setHidden(true);
+    offsetsPanel->setHidden(false);
+    setMinimumSize(buttonBar->minimumSizeHint().width(), kBarHeight + 100);
+    offsetsPanel->setHidden(true);
     sheetLayout();
 
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &PrintPreviewer::zoomit);
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, &PrintPreviewer::zoomit);
-    connect(sizenum, &QSpinBox::valueChanged, this, &PrintPreviewer::resizePicture);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] {
-        sizenum->setValue(0);
-        zoomit();
+    connect(topOffset, &QSpinBox::valueChanged, this, &PrintPreviewer::positionPicture);
+    connect(leftOffset, &QSpinBox::valueChanged, this, &PrintPreviewer::positionPicture);
+    connect(resizeSpin, &QSpinBox::valueChanged, this, &PrintPreviewer::resizePicture);
+    connect(normalSizeButton, &QPushButton::clicked, this, [this] {
+        resizeSpin->setValue(0);
+        positionPicture();
     });
-    connect(SpeedButton3, &QToolButton::clicked, this, &PrintPreviewer::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &PrintPreviewer::SpeedButton4Click);
-    for (QCheckBox* box : {zoom, landscape})
+    connect(fullScaleButton, &QToolButton::clicked, this, &PrintPreviewer::toggleFullScale);
+    connect(stretchButton, &QToolButton::clicked, this, &PrintPreviewer::toggleStretch);
+    for (QCheckBox* box : {fullScaleCheck, landscapeCheck})
         connect(box, &QCheckBox::toggled, this, [this] {
             sheetLayout();
-            zoomit();
+            positionPicture();
         });
-    connect(CheckBox1, &QCheckBox::toggled, this, &PrintPreviewer::stretchChanged);
-    connect(ComboBox2, &QComboBox::activated, this, &PrintPreviewer::ComboBox2Change);
-    connect(ComboBox1, &QComboBox::activated, this, &PrintPreviewer::ComboBox1Select);
-    connect(sbut, &QPushButton::clicked, this, [this] { stop->setChecked(true); });
-    connect(SpeedButton1, &QToolButton::clicked, this, &PrintPreviewer::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, [] {
+    connect(stretchCheck, &QCheckBox::toggled, this, &PrintPreviewer::stretchChanged);
+    connect(sheetChoice, &QComboBox::activated, this, &PrintPreviewer::chooseSheet);
+    connect(faxPrepChoice, &QComboBox::activated, this, &PrintPreviewer::prepareForFax);
+    connect(stopButton, &QPushButton::clicked, this, [this] { stopFaxCheck->setChecked(true); });
+    connect(copyButton, &QToolButton::clicked, this, &PrintPreviewer::copyToClipboard);
+    connect(helpButton, &QToolButton::clicked, this, [] {
         mainWindow->dohelp(QStringLiteral("Print and FAX.RTF"));
         mainWindow->raise();
         mainWindow->activateWindow();
     });
-    connect(BitBtn3, &QPushButton::clicked, this, &PrintPreviewer::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &PrintPreviewer::BitBtn4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    connect(printSetupButton, &QPushButton::clicked, this, &PrintPreviewer::setUpPrinter);
+    connect(printButton, &QPushButton::clicked, this, &PrintPreviewer::printSheet);
+    connect(doneButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
     for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, BitBtn1, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, BitBtn2, &QPushButton::click);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, doneButton, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancelButton,
+            &QPushButton::click);
 }
 
 PrintPreviewer::~PrintPreviewer() = default;
 
 void PrintPreviewer::buildBar()
 {
-    Panel2 = named(new QFrame(this), "Panel2");
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setFixedHeight(kBarHeight);
+    buttonBar = named(new QFrame(this), "buttonBar");
+    buttonBar->setFrameShape(QFrame::StyledPanel);
+    buttonBar->setFixedHeight(kBarHeight);
 
-    Label3d1 = named(new TLabel3d(Panel2), "Label3d1");
-    Label3d1->setCaption(QStringLiteral("Paperlark"));
-    Label3d1->setAStyle3D(Raised3d);
-    QFont title = Label3d1->font();
+    titleLabel = named(new TLabel3d(buttonBar), "titleLabel");
+    titleLabel->setCaption(QStringLiteral("Paperlark"));
+    titleLabel->setAStyle3D(Raised3d);
+    QFont title = titleLabel->font();
     title.setBold(true);
     title.setPointSize(title.pointSize() + 2);
-    Label3d1->setFont(title);
-    Label3d1->setMinimumSize(Label3d1->sizeHint() + QSize(2, 2));
+    titleLabel->setFont(title);
+    titleLabel->setMinimumSize(titleLabel->sizeHint() + QSize(2, 2));
 
-    ComboBox2 = named(new QComboBox(Panel2), "ComboBox2");
-    ComboBox2->addItems({QStringLiteral("Letter"), QStringLiteral("FAX"), QStringLiteral("Landscape")});
-    ComboBox1 = named(new QComboBox(Panel2), "ComboBox1");
-    ComboBox1->setPlaceholderText(QStringLiteral("Fax Prep"));
-    ComboBox1->setToolTip(QStringLiteral("Prepare image for better FAX "));
-    ComboBox1->addItems({QStringLiteral("Dither Style 1"), QStringLiteral("Dither Style 2"),
+    sheetChoice = named(new QComboBox(buttonBar), "sheetChoice");
+    sheetChoice->addItems({QStringLiteral("Letter"), QStringLiteral("FAX"), QStringLiteral("Landscape")});
+    faxPrepChoice = named(new QComboBox(buttonBar), "faxPrepChoice");
+    faxPrepChoice->setPlaceholderText(QStringLiteral("Fax Prep"));
+    faxPrepChoice->setToolTip(QStringLiteral("Prepare image for better FAX "));
+    faxPrepChoice->addItems({QStringLiteral("Dither Style 1"), QStringLiteral("Dither Style 2"),
                          QStringLiteral("Dither Style 3")});
-    ComboBox1->setCurrentIndex(-1);
-    Gauge1 = named(new QProgressBar(Panel2), "Gauge1");
-    Gauge1->setRange(0, 100);
-    Gauge1->setMaximumWidth(90);
-    Gauge1->hide();
-    sbut = named(new QPushButton(QStringLiteral("Stop"), Panel2), "sbut");
-    sbut->hide();
+    faxPrepChoice->setCurrentIndex(-1);
+    faxProgress = named(new QProgressBar(buttonBar), "faxProgress");
+    faxProgress->setRange(0, 100);
+    faxProgress->setMaximumWidth(90);
+    faxProgress->hide();
+    stopButton = named(new QPushButton(QStringLiteral("Stop"), buttonBar), "stopButton");
+    stopButton->hide();
 
     auto speed = [this](const char* name, const char* hint) {
-        auto* button = named(new QToolButton(Panel2), QString::fromLatin1(name));
+        auto* button = named(new QToolButton(buttonBar), QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(hint));
         button->setText(QString::fromLatin1(hint));
         return button;
     };
-    SpeedButton1 = speed("SpeedButton1", "Copy image to clipboard");
-    SpeedButton2 = speed("SpeedButton2", "Help");
-    SpeedButton3 = speed("SpeedButton3", "WYSIWYG and half");
-    SpeedButton4 = speed("SpeedButton4", "Stretch and Normal");
+    copyButton = speed("copyButton", "Copy image to clipboard");
+    helpButton = speed("helpButton", "Help");
+    fullScaleButton = speed("fullScaleButton", "WYSIWYG and half");
+    stretchButton = speed("stretchButton", "Stretch and Normal");
 
     auto push = [this](const char* name, const char* caption) {
-        return named(new QPushButton(QString::fromLatin1(caption), Panel2), QString::fromLatin1(name));
+        return named(new QPushButton(QString::fromLatin1(caption), buttonBar), QString::fromLatin1(name));
     };
-    BitBtn1 = push("BitBtn1", "Done");
-    BitBtn2 = push("BitBtn2", "Cancel");
-    BitBtn3 = push("BitBtn3", "Print Setup");
-    BitBtn4 = push("BitBtn4", "Print");
-    BitBtn5 = push("BitBtn5", "Normal");
+    doneButton = push("doneButton", "Done");
+    cancelButton = push("cancelButton", "Cancel");
+    printSetupButton = push("printSetupButton", "Print Setup");
+    printButton = push("printButton", "Print");
+    normalSizeButton = push("normalSizeButton", "Normal");
 
-    sizenum = named(new QSpinBox(Panel2), "sizenum");
-    sizenum->setRange(-preview::kSizenumLimit, preview::kSizenumLimit);
-    sizenum->setToolTip(QStringLiteral("Resize"));
+    resizeSpin = named(new QSpinBox(buttonBar), "resizeSpin");
+    resizeSpin->setRange(-preview::kSizenumLimit, preview::kSizenumLimit);
+    resizeSpin->setToolTip(QStringLiteral("Resize"));
 
-    Panel1 = named(new QFrame(Panel2), "Panel1");
-    SpinEdit1 = offsetSpin(Panel1, "SpinEdit1");
-    SpinEdit2 = offsetSpin(Panel1, "SpinEdit2");
-    auto* offsets = new QHBoxLayout(Panel1);
+    offsetsPanel = named(new QFrame(buttonBar), "offsetsPanel");
+    topOffset = offsetSpin(offsetsPanel, "topOffset");
+    leftOffset = offsetSpin(offsetsPanel, "leftOffset");
+    auto* offsets = new QHBoxLayout(offsetsPanel);
     offsets->setContentsMargins(0, 0, 0, 0);
-    offsets->addWidget(new QLabel(QStringLiteral("Top"), Panel1));
-    offsets->addWidget(SpinEdit1);
-    offsets->addWidget(new QLabel(QStringLiteral("Left"), Panel1));
-    offsets->addWidget(SpinEdit2);
-    Panel1->hide();
+    offsets->addWidget(new QLabel(QStringLiteral("Top"), offsetsPanel));
+    offsets->addWidget(topOffset);
+    offsets->addWidget(new QLabel(QStringLiteral("Left"), offsetsPanel));
+    offsets->addWidget(leftOffset);
+    offsetsPanel->hide();
 
     auto* upper = new QHBoxLayout;
-    upper->addWidget(Label3d1);
-    upper->addWidget(ComboBox2);
-    upper->addWidget(ComboBox1);
-    upper->addWidget(Panel1);
-    upper->addWidget(Gauge1);
-    upper->addWidget(sbut);
+    upper->addWidget(titleLabel);
+    upper->addWidget(sheetChoice);
+    upper->addWidget(faxPrepChoice);
+    upper->addWidget(offsetsPanel);
+    upper->addWidget(faxProgress);
+    upper->addWidget(stopButton);
     upper->addStretch(1);
-    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    for (QToolButton* button : {copyButton, helpButton, fullScaleButton, stretchButton})
         upper->addWidget(button);
     auto* lower = new QHBoxLayout;
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+    for (QPushButton* button : {doneButton, cancelButton, printSetupButton, printButton, normalSizeButton})
         lower->addWidget(button);
-    lower->addWidget(sizenum);
+    lower->addWidget(resizeSpin);
     lower->addStretch(1);
-    auto* rows = new QVBoxLayout(Panel2);
+    auto* rows = new QVBoxLayout(buttonBar);
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(2);
     rows->addLayout(upper);
@@ -239,40 +241,40 @@ void PrintPreviewer::buildBar()
 
 preview::Placement PrintPreviewer::placement() const
 {
-    return {pwid->value(), phit->value(), sizenum->value(), SpinEdit1->value(), SpinEdit2->value(),
-            zoom->isChecked()};
+    return {pageWidth->value(), pageHeight->value(), resizeSpin->value(), topOffset->value(), leftOffset->value(),
+            fullScaleCheck->isChecked()};
 }
 
 void PrintPreviewer::handOver(const QImage& page)
 {
     if (faxRunning_)
         return;
-    Image1->setBitmap(page);
-    zoom->setChecked(false);
+    previewImage->setBitmap(page);
+    fullScaleCheck->setChecked(false);
 
     const int w = page.width(), h = page.height();
-    pwid->setValue(w);
-    phit->setValue(h);
-    sizenum->setValue(0);
-    sizenum->setMinimum(preview::lowestSizenum(w, h));
-    if (!CheckBox1->isChecked())
-        Image1->setGeometry(100, 100, w, h);
+    pageWidth->setValue(w);
+    pageHeight->setValue(h);
+    resizeSpin->setValue(0);
+    resizeSpin->setMinimum(preview::lowestSizenum(w, h));
+    if (!stretchCheck->isChecked())
+        previewImage->setGeometry(100, 100, w, h);
     platform::ui::letRun();
 
-    sizenum->setValue(preview::fitSizenum(w, h, landscape->isChecked()));
+    resizeSpin->setValue(preview::fitSizenum(w, h, landscapeCheck->isChecked()));
 
-    if (!CheckBox1->isChecked())
-        Image1->resize(Image1->width() > 0 ? Image1->width() / 2 : Image1->width(),
-                       Image1->height() > 0 ? Image1->height() / 2 : Image1->height());
-    SpinEdit1->setValue(100);
-    SpinEdit2->setValue(100);
-    Panel2->show();
-    Panel1->show();
+    if (!stretchCheck->isChecked())
+        previewImage->resize(previewImage->width() > 0 ? previewImage->width() / 2 : previewImage->width(),
+                       previewImage->height() > 0 ? previewImage->height() / 2 : previewImage->height());
+    topOffset->setValue(100);
+    leftOffset->setValue(100);
+    buttonBar->show();
+    offsetsPanel->show();
     platform::ui::letRun();
 
     const QSize sheet = preview::sheetFor(w);
-    pgwid->setValue(sheet.width());
-    pghit->setValue(sheet.height());
+    sheetWidth->setValue(sheet.width());
+    sheetHeight->setValue(sheet.height());
 
     if (!isVisible()) {
         sheetLayout();
@@ -281,20 +283,21 @@ void PrintPreviewer::handOver(const QImage& page)
     show();
     raise();
     activateWindow();
-    formShow();
+    refreshSheet();
 }
 
-void PrintPreviewer::formShow()
+void PrintPreviewer::refreshSheet()
 {
     sheetLayout();
-    zoomit();
+    positionPicture();
 }
 
 void PrintPreviewer::sheetLayout()
 {
-    const preview::SheetLayout layout = preview::sheetLayout(QSize(pgwid->value(), pghit->value()),
-                                                             landscape->isChecked(), zoom->isChecked(), Panel2->height());
-    Shape1->resize(layout.outline);
+    const preview::SheetLayout layout =
+        preview::sheetLayout(QSize(sheetWidth->value(), sheetHeight->value()), landscapeCheck->isChecked(),
+                             fullScaleCheck->isChecked(), buttonBar->height());
+    sheetOutline->resize(layout.outline);
     fitSheet();
     // The layout gives the outer size; the frame is the window manager's.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
@@ -305,88 +308,88 @@ void PrintPreviewer::sheetLayout()
         platform::bringOnScreen(this);
 }
 
-void PrintPreviewer::zoomit()
+void PrintPreviewer::positionPicture()
 {
-    if (CheckBox1->isChecked()) {
+    if (stretchCheck->isChecked()) {
         fillWindow();
         return;
     }
-    Image1->setGeometry(preview::placePicture(placement(), Image1->size()));
+    previewImage->setGeometry(preview::placePicture(placement(), previewImage->size()));
 }
 
 void PrintPreviewer::resizePicture()
 {
-    if (!CheckBox1->isChecked())
-        Image1->resize(preview::resizedPicture(placement()));
+    if (!stretchCheck->isChecked())
+        previewImage->resize(preview::resizedPicture(placement()));
 }
 
 void PrintPreviewer::fillWindow()
 {
-    Image1->setGeometry(sheet_->rect());
+    previewImage->setGeometry(sheet_->rect());
 }
 
 void PrintPreviewer::fitSheet()
 {
     // Stretched, the picture fills what the window shows under the bar;
     // otherwise the view scrolls to every part of the sheet and the picture.
-    if (CheckBox1->isChecked()) {
+    if (stretchCheck->isChecked()) {
         sheet_->setMinimumSize(0, 0);
         return;
     }
-    const QRect extent = Shape1->geometry().united(Image1->geometry());
+    const QRect extent = sheetOutline->geometry().united(previewImage->geometry());
     sheet_->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
-void PrintPreviewer::ComboBox2Change()
+void PrintPreviewer::chooseSheet()
 {
-    const QString choice = ComboBox2->currentText();
+    const QString choice = sheetChoice->currentText();
     if (choice == QLatin1String("Landscape")) {
-        landscape->setChecked(true);
+        landscapeCheck->setChecked(true);
     } else if (choice == QLatin1String("Letter")) {
-        landscape->setChecked(false);
-        pgwid->setValue(preview::kLetterWidth);
-        pghit->setValue(preview::kSheetHeight);
+        landscapeCheck->setChecked(false);
+        sheetWidth->setValue(preview::kLetterWidth);
+        sheetHeight->setValue(preview::kSheetHeight);
     } else {
-        pgwid->setValue(preview::kFaxWidth);
-        pghit->setValue(preview::kSheetHeight);
+        sheetWidth->setValue(preview::kFaxWidth);
+        sheetHeight->setValue(preview::kSheetHeight);
     }
     sheetLayout();
-    zoomit();
+    positionPicture();
 }
 
-void PrintPreviewer::SpeedButton3Click()
+void PrintPreviewer::toggleFullScale()
 {
-    zoom->setChecked(!zoom->isChecked());
-    SpeedButton3->setAutoRaise(zoom->isChecked());
+    fullScaleCheck->setChecked(!fullScaleCheck->isChecked());
+    fullScaleButton->setAutoRaise(fullScaleCheck->isChecked());
     sheetLayout();
-    zoomit();
+    positionPicture();
 }
 
-void PrintPreviewer::SpeedButton4Click()
+void PrintPreviewer::toggleStretch()
 {
-    CheckBox1->setChecked(!CheckBox1->isChecked());
-    SpeedButton4->setAutoRaise(CheckBox1->isChecked());
+    stretchCheck->setChecked(!stretchCheck->isChecked());
+    stretchButton->setAutoRaise(stretchCheck->isChecked());
 }
 
 void PrintPreviewer::stretchChanged()
 {
-    const bool stretched = CheckBox1->isChecked();
-    sizenum->setEnabled(!stretched);
-    Panel1->setVisible(!stretched);
+    const bool stretched = stretchCheck->isChecked();
+    resizeSpin->setEnabled(!stretched);
+    offsetsPanel->setVisible(!stretched);
     fitSheet();
-    zoomit();
+    positionPicture();
 }
 
 bool PrintPreviewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == sheet_ && event->type() == QEvent::Resize && CheckBox1->isChecked())
+    if (watched == sheet_ && event->type() == QEvent::Resize && stretchCheck->isChecked())
         fillWindow();
-    if (watched == Image1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == previewImage && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         fitSheet();
-    if (watched == Image1 && Image1->isEnabled()
+    if (watched == previewImage && previewImage->isEnabled()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        zoom->setChecked(!zoom->isChecked());
+        fullScaleCheck->setChecked(!fullScaleCheck->isChecked());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -395,8 +398,8 @@ bool PrintPreviewer::eventFilter(QObject* watched, QEvent* event)
 void PrintPreviewer::lockForFax(bool locked)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             ComboBox1, ComboBox2, sizenum, Panel1, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, SpeedButton1,
-             SpeedButton2, SpeedButton3, SpeedButton4, Image1})
+             faxPrepChoice, sheetChoice, resizeSpin, offsetsPanel, doneButton, cancelButton, printSetupButton,
+             printButton, normalSizeButton, copyButton, helpButton, fullScaleButton, stretchButton, previewImage})
         control->setEnabled(!locked);
 }
 
@@ -404,12 +407,12 @@ void PrintPreviewer::closeEvent(QCloseEvent* event)
 {
     // The preparation works on the picture; it ends before the picture is freed.
     if (faxRunning_) {
-        stop->setChecked(true);
+        stopFaxCheck->setChecked(true);
         closeAfterFax_ = true;
         event->ignore();
         return;
     }
-    sizenum->setValue(0);
-    mainWindow->donil(Image1);
+    resizeSpin->setValue(0);
+    mainWindow->donil(previewImage);
     QWidget::closeEvent(event);
 }

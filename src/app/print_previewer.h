@@ -31,49 +31,49 @@ public:
     explicit PrintPreviewer(QWidget* parent = nullptr);
     ~PrintPreviewer() override;
 
-    QFrame* Panel2 = nullptr;   // the button bar; every layout counts its height
-    TLabel3d* Label3d1 = nullptr;
-    QWidget* Shape1 = nullptr;  // the sheet outline
-    platform::ImageControl* Image1 = nullptr; // the preview picture, stretched to its bounds
-    QSpinBox* pwid = nullptr;   // hidden: the page picture at hand-over
-    QSpinBox* phit = nullptr;
-    QSpinBox* pgwid = nullptr;  // hidden: the sheet, upright
-    QSpinBox* pghit = nullptr;
-    QSpinBox* sizenum = nullptr; // pixels added to both sides of the picture
-    QFrame* Panel1 = nullptr;    // the offsets
-    QSpinBox* SpinEdit1 = nullptr; // "Top"
-    QSpinBox* SpinEdit2 = nullptr; // "Left"
-    QCheckBox* zoom = nullptr;      // hidden: ticked is full scale
-    QCheckBox* landscape = nullptr; // hidden: the sheet turned
-    QCheckBox* CheckBox1 = nullptr; // hidden: "Stretch"
-    QCheckBox* stop = nullptr;      // hidden: ends the fax preparation
-    QComboBox* ComboBox2 = nullptr; // the sheet choice
-    QComboBox* ComboBox1 = nullptr; // "Fax Prep"
-    QProgressBar* Gauge1 = nullptr;
-    QPushButton* sbut = nullptr;    // "Stop"
-    QPushButton* BitBtn1 = nullptr; // "Done"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
-    QPushButton* BitBtn3 = nullptr; // "Print Setup"
-    QPushButton* BitBtn4 = nullptr; // "Print"
-    QPushButton* BitBtn5 = nullptr; // "Normal"
-    QToolButton* SpeedButton1 = nullptr; // "Copy image to clipboard"
-    QToolButton* SpeedButton2 = nullptr; // help
-    QToolButton* SpeedButton3 = nullptr; // "WYSIWYG and half"
-    QToolButton* SpeedButton4 = nullptr; // "Stretch and Normal"
+    QFrame* buttonBar = nullptr; // every layout counts its height
+    TLabel3d* titleLabel = nullptr;
+    QWidget* sheetOutline = nullptr;
+    platform::ImageControl* previewImage = nullptr; // stretched to its bounds
+    QSpinBox* pageWidth = nullptr;   // hidden: the page picture at hand-over
+    QSpinBox* pageHeight = nullptr;
+    QSpinBox* sheetWidth = nullptr;  // hidden: the sheet, upright
+    QSpinBox* sheetHeight = nullptr;
+    QSpinBox* resizeSpin = nullptr;  // pixels added to both sides of the picture
+    QFrame* offsetsPanel = nullptr;
+    QSpinBox* topOffset = nullptr;
+    QSpinBox* leftOffset = nullptr;
+    QCheckBox* fullScaleCheck = nullptr; // hidden
+    QCheckBox* landscapeCheck = nullptr; // hidden: the sheet turned
+    QCheckBox* stretchCheck = nullptr;   // hidden
+    QCheckBox* stopFaxCheck = nullptr;   // hidden: ends the fax preparation
+    QComboBox* sheetChoice = nullptr;
+    QComboBox* faxPrepChoice = nullptr;
+    QProgressBar* faxProgress = nullptr;
+    QPushButton* stopButton = nullptr; // stops the fax preparation
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* printSetupButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* normalSizeButton = nullptr; // takes back what resizeSpin added
+    QToolButton* copyButton = nullptr;
+    QToolButton* helpButton = nullptr;
+    QToolButton* fullScaleButton = nullptr; // "WYSIWYG and half"
+    QToolButton* stretchButton = nullptr;   // "Stretch and Normal"
 
     // The main window's hand-over: the page is copied, fitted, and the window shown.
     void handOver(const QImage& page);
 
-    void zoomit();      // picture placement
+    void positionPicture();
     void sheetLayout(); // the sheet outline and the window's size
     void dither(int style);
-    void ComboBox1Select(int index); // the fax preparation
-    void ComboBox2Change();
-    void SpeedButton1Click(); // copy
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void BitBtn3Click(); // printer set-up
-    void BitBtn4Click(); // print
+    void prepareForFax(int index);
+    void chooseSheet();
+    void copyToClipboard();
+    void toggleFullScale();
+    void toggleStretch();
+    void setUpPrinter();
+    void printSheet();
     bool faxRunning() const { return faxRunning_; }
 
 protected:
@@ -82,7 +82,7 @@ protected:
 
 private:
     void buildBar();
-    void formShow();
+    void refreshSheet();
     void resizePicture();
     void stretchChanged();
     void fillWindow();

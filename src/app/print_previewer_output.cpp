@@ -31,11 +31,11 @@ constexpr double kSheetPixelsPerInch = 100.0;
 
 } // namespace
 
-void PrintPreviewer::SpeedButton1Click()
+void PrintPreviewer::copyToClipboard()
 {
-    Image1->update();
+    previewImage->update();
     platform::ui::letRun();
-    platform::writeClipboardBitmap(Image1->bitmap());
+    platform::writeClipboardBitmap(previewImage->bitmap());
     if (QGuiApplication::clipboard()->image().isNull())
         platform::ui::messageBox(this, QStringLiteral("Clipboard Unavailable."), QStringLiteral("Clipboard Error"));
 }
@@ -48,26 +48,26 @@ QPrinter* PrintPreviewer::printer()
     return printer_.get();
 }
 
-void PrintPreviewer::BitBtn3Click()
+void PrintPreviewer::setUpPrinter()
 {
     if (platform::ui::askPageSetup(printer(), this))
         paperChosen_ = true;
 }
 
-void PrintPreviewer::BitBtn4Click()
+void PrintPreviewer::printSheet()
 {
     QPrinter* const out = printer();
     if (!paperChosen_) {
         out->setPageSize(QPageSize(QPageSize::Letter));
-        out->setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        out->setPageOrientation(landscapeCheck->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     out->setFullPage(true); // the sheet's corner is the paper's corner
     if (platform::ui::askPrinter(out, this, platform::ui::PageChoices{1, 1, 1, 1, true})) {
-        QSize sheet(pgwid->value(), pghit->value());
-        if (landscape->isChecked())
+        QSize sheet(sheetWidth->value(), sheetHeight->value());
+        if (landscapeCheck->isChecked())
             sheet.transpose();
-        const QImage page = preview::composeSheet(Image1->bitmap(), sheet, preview::printedPicture(placement()),
-                                                  CheckBox1->isChecked());
+        const QImage page = preview::composeSheet(previewImage->bitmap(), sheet, preview::printedPicture(placement()),
+                                                  stretchCheck->isChecked());
         QPainter painter;
         if (painter.begin(out)) {
             const double scale = out->resolution() / kSheetPixelsPerInch;
@@ -82,25 +82,25 @@ void PrintPreviewer::BitBtn4Click()
     close();
 }
 
-void PrintPreviewer::ComboBox1Select(int index)
+void PrintPreviewer::prepareForFax(int index)
 {
     if (faxRunning_ || index < 0)
         return;
     faxRunning_ = true;
     lockForFax(true);
-    zoom->setChecked(true);
-    zoomit();
-    stop->setChecked(false);
+    fullScaleCheck->setChecked(true);
+    positionPicture();
+    stopFaxCheck->setChecked(false);
     platform::ui::letRun();
-    Gauge1->setValue(0);
-    Gauge1->show();
-    sbut->show();
+    faxProgress->setValue(0);
+    faxProgress->show();
+    stopButton->show();
     {
         platform::ui::BusyGuard busy;
         dither(index);
     }
-    Gauge1->hide();
-    sbut->hide();
+    faxProgress->hide();
+    stopButton->hide();
     lockForFax(false);
     faxRunning_ = false;
     if (std::exchange(closeAfterFax_, false))
@@ -111,20 +111,20 @@ void PrintPreviewer::dither(int style)
 {
     // The picture leaves the control while it is worked on, so nothing that
     // runs in between can replace it under the loop.
-    QImage picture = std::exchange(Image1->bitmap(), QImage());
-    const QSize shown = Image1->size();
-    Image1->hide();
+    QImage picture = std::exchange(previewImage->bitmap(), QImage());
+    const QSize shown = previewImage->size();
+    previewImage->hide();
     {
         platform::ui::WaitCursor wait;
         faxprep::DitherRows rows;
         rows.rowStarts = [this](bool gaugeSteps) {
             platform::ui::letRun();
             if (gaugeSteps)
-                Gauge1->setValue(std::min(Gauge1->maximum(), Gauge1->value() + 1));
+                faxProgress->setValue(std::min(faxProgress->maximum(), faxProgress->value() + 1));
         };
-        rows.stopped = [this] { return stop->isChecked(); };
+        rows.stopped = [this] { return stopFaxCheck->isChecked(); };
         faxprep::dither(picture, shown, style, rows);
     }
-    Image1->setBitmap(picture);
-    Image1->show();
+    previewImage->setBitmap(picture);
+    previewImage->show();
 }

@@ -55,143 +55,145 @@ ResizeDialog::ResizeDialog(QWidget* parent) : QDialog(parent)
 
     // Runs its four ticks once at start-up, so the fields settle on the
     // picture buffer's size before anyone opens the window.
-    Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(300);
-    connect(Timer1, &QTimer::timeout, this, &ResizeDialog::Timer1Timer);
-    Timer1->start();
+    settleTimer = named(new QTimer(this), "settleTimer");
+    settleTimer->setInterval(300);
+    connect(settleTimer, &QTimer::timeout, this, &ResizeDialog::settleOnPictureBuffer);
+    settleTimer->start();
 }
 
 void ResizeDialog::buildControls()
 {
-    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
-    SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
-    for (QSpinBox* field : {SpinEdit1, SpinEdit2}) {
+    widthField = named(new QSpinBox(this), "widthField");
+    heightField = named(new QSpinBox(this), "heightField");
+    for (QSpinBox* field : {widthField, heightField}) {
         field->setRange(0, resizearithmetic::maxSide);
         field->hide(); // the edit boxes show and take the numbers
     }
-    Edit4 = named(new QLineEdit(this), "Edit4");
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    UpDown4 = named(new UpDown(Edit4, resizearithmetic::maxSide, this), "UpDown4");
-    UpDown1 = named(new UpDown(Edit1, resizearithmetic::maxSide, this), "UpDown1");
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { sizeTyped(Edit4, SpinEdit1); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { sizeTyped(Edit1, SpinEdit2); });
+    widthEdit = named(new QLineEdit(this), "widthEdit");
+    heightEdit = named(new QLineEdit(this), "heightEdit");
+    widthUpDown = named(new UpDown(widthEdit, resizearithmetic::maxSide, this), "widthUpDown");
+    heightUpDown = named(new UpDown(heightEdit, resizearithmetic::maxSide, this), "heightUpDown");
+    connect(widthEdit, &QLineEdit::textChanged, this, [this] { sizeTyped(widthEdit, widthField); });
+    connect(heightEdit, &QLineEdit::textChanged, this, [this] { sizeTyped(heightEdit, heightField); });
 
     widthLabel = named(new TLabel3d(this), "widthLabel");
     widthLabel->setCaption(QStringLiteral("Width"));
     heightLabel = named(new TLabel3d(this), "heightLabel");
     heightLabel->setCaption(QStringLiteral("Height"));
-    Label4 = named(new QLabel(QStringLiteral("640"), this), "Label4");
-    Label5 = named(new QLabel(QStringLiteral("480"), this), "Label5");
+    referenceWidthLabel = named(new QLabel(QStringLiteral("640"), this), "referenceWidthLabel");
+    referenceHeightLabel = named(new QLabel(QStringLiteral("480"), this), "referenceHeightLabel");
 
-    checknot = named(new QCheckBox(this), "checknot");
-    checknot->setChecked(true);
-    chkpic = named(new QCheckBox(this), "chkpic");
-    checknot->hide();
-    chkpic->hide();
+    fromPageCheck = named(new QCheckBox(this), "fromPageCheck");
+    fromPageCheck->setChecked(true);
+    fromPictureCheck = named(new QCheckBox(this), "fromPictureCheck");
+    fromPageCheck->hide();
+    fromPictureCheck->hide();
 
-    SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("X 2"));
-    SpeedButton2 = named(new QToolButton(this), "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("1 / 2"));
-    BitBtn3 = named(new QPushButton(QStringLiteral("Adjust Width Based on Height"), this), "BitBtn3");
-    BitBtn4 = named(new QPushButton(QStringLiteral("Adjust Height Based on Width"), this), "BitBtn4");
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(SpeedButton1, &QToolButton::clicked, this, &ResizeDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &ResizeDialog::SpeedButton2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ResizeDialog::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ResizeDialog::BitBtn4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    doubleButton = named(new QToolButton(this), "doubleButton");
+    doubleButton->setText(QStringLiteral("X 2"));
+    halveButton = named(new QToolButton(this), "halveButton");
+    halveButton->setText(QStringLiteral("1 / 2"));
+    widthFromHeightButton =
+        named(new QPushButton(QStringLiteral("Adjust Width Based on Height"), this), "widthFromHeightButton");
+    heightFromWidthButton =
+        named(new QPushButton(QStringLiteral("Adjust Height Based on Width"), this), "heightFromWidthButton");
+    okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    okButton->setDefault(true);
+    connect(doubleButton, &QToolButton::clicked, this, &ResizeDialog::doubleSize);
+    connect(halveButton, &QToolButton::clicked, this, &ResizeDialog::halveSize);
+    connect(widthFromHeightButton, &QPushButton::clicked, this, &ResizeDialog::adjustWidthToHeight);
+    connect(heightFromWidthButton, &QPushButton::clicked, this, &ResizeDialog::adjustHeightToWidth);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    RadioGroup2 = named(new platform::RadioGroup(QStringLiteral("When reducing by half"),
+    halvingChoice = named(new platform::RadioGroup(QStringLiteral("When reducing by half"),
                                                  {QStringLiteral("Best Quality"), QStringLiteral("Speed")},
                                                  this),
-                        "RadioGroup2");
-    RadioGroup2->setItemIndex(1);
+                        "halvingChoice");
+    halvingChoice->setItemIndex(1);
     auto* qualityNote = new QLabel(
         tr("Best Quality keeps the most detail, but not transparency."), this);
     qualityNote->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(widthLabel, 0, 0);
-    grid->addWidget(Edit4, 0, 1);
-    grid->addWidget(UpDown4, 0, 2);
+    grid->addWidget(widthEdit, 0, 1);
+    grid->addWidget(widthUpDown, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("WIDTH"), this), 0, 3);
-    grid->addWidget(Label4, 0, 4);
+    grid->addWidget(referenceWidthLabel, 0, 4);
     grid->addWidget(heightLabel, 1, 0);
-    grid->addWidget(Edit1, 1, 1);
-    grid->addWidget(UpDown1, 1, 2);
+    grid->addWidget(heightEdit, 1, 1);
+    grid->addWidget(heightUpDown, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("HEIGHT"), this), 1, 3);
-    grid->addWidget(Label5, 1, 4);
+    grid->addWidget(referenceHeightLabel, 1, 4);
     auto* scale = new QHBoxLayout;
-    scale->addWidget(SpeedButton1);
-    scale->addWidget(SpeedButton2);
+    scale->addWidget(doubleButton);
+    scale->addWidget(halveButton);
     scale->addStretch();
     grid->addLayout(scale, 2, 0, 1, 5);
-    grid->addWidget(BitBtn3, 3, 0, 1, 2);
-    grid->addWidget(BitBtn4, 3, 2, 1, 3);
-    grid->addWidget(RadioGroup2, 4, 0, 1, 2);
+    grid->addWidget(widthFromHeightButton, 3, 0, 1, 2);
+    grid->addWidget(heightFromWidthButton, 3, 2, 1, 3);
+    grid->addWidget(halvingChoice, 4, 0, 1, 2);
     grid->addWidget(qualityNote, 4, 2, 1, 3);
     auto* answer = new QHBoxLayout;
     answer->addStretch();
-    answer->addWidget(BitBtn1);
-    answer->addWidget(BitBtn2);
+    answer->addWidget(okButton);
+    answer->addWidget(cancelButton);
     grid->addLayout(answer, 5, 0, 1, 5);
 }
 
 void ResizeDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        FormShow();
+        takeStartingSize();
     QDialog::showEvent(event);
 }
 
-void ResizeDialog::FormShow()
+void ResizeDialog::takeStartingSize()
 {
-    if (chkpic->isChecked()) {
+    if (fromPictureCheck->isChecked()) {
         const QSize buffer = pictureBufferSize();
         setFields(buffer.width(), buffer.height());
     }
     platform::ui::letRun();
     resized = 0;
-    if (checknot->isChecked()) {
+    if (fromPageCheck->isChecked()) {
         const QSize page = pageSize();
         setFields(page.width(), page.height());
     }
     showFields();
-    if (SpinEdit1->value() != 0)
-        Label4->setText(Edit4->text());
-    if (SpinEdit2->value() != 0)
-        Label5->setText(Edit1->text());
+    if (widthField->value() != 0)
+        referenceWidthLabel->setText(widthEdit->text());
+    if (heightField->value() != 0)
+        referenceHeightLabel->setText(heightEdit->text());
     ticks_ = 0;
-    if (chkpic->isChecked()) {
+    if (fromPictureCheck->isChecked()) {
         // The picture buffer may still be filling; its size is read again
         // on each tick until it has had time to settle.
         setLocked(true);
-        Timer1->start();
+        settleTimer->start();
     }
 }
 
-void ResizeDialog::Timer1Timer()
+void ResizeDialog::settleOnPictureBuffer()
 {
     const QSize buffer = pictureBufferSize();
     setFields(buffer.width(), buffer.height());
     showFields();
-    Label4->setText(QString::number(buffer.width()));
-    Label5->setText(QString::number(buffer.height()));
+    referenceWidthLabel->setText(QString::number(buffer.width()));
+    referenceHeightLabel->setText(QString::number(buffer.height()));
     ++ticks_;
     if (ticks_ > 3) {
         setLocked(false);
-        Timer1->stop();
+        settleTimer->stop();
     }
 }
 
 void ResizeDialog::setLocked(bool locked)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit4, Edit1, SpeedButton1, SpeedButton2,
-                                                            BitBtn1, BitBtn2})
+    for (QWidget* control : std::initializer_list<QWidget*>{widthEdit, heightEdit, doubleButton, halveButton,
+                                                            okButton, cancelButton})
         control->setEnabled(!locked);
     if (locked)
         setCursor(Qt::WaitCursor);
@@ -199,31 +201,31 @@ void ResizeDialog::setLocked(bool locked)
         unsetCursor();
 }
 
-void ResizeDialog::SpeedButton1Click()
+void ResizeDialog::doubleSize()
 {
-    setFields(resizearithmetic::doubled(SpinEdit1->value()),
-              resizearithmetic::doubled(SpinEdit2->value()));
+    setFields(resizearithmetic::doubled(widthField->value()),
+              resizearithmetic::doubled(heightField->value()));
     showFields();
 }
 
-void ResizeDialog::SpeedButton2Click()
+void ResizeDialog::halveSize()
 {
-    setFields(resizearithmetic::halved(SpinEdit1->value()),
-              resizearithmetic::halved(SpinEdit2->value()));
+    setFields(resizearithmetic::halved(widthField->value()),
+              resizearithmetic::halved(heightField->value()));
     showFields();
 }
 
-void ResizeDialog::BitBtn4Click()
+void ResizeDialog::adjustHeightToWidth()
 {
-    SpinEdit2->setValue(resizearithmetic::heightFromWidth(SpinEdit1->value(), Label4->text().toInt(),
-                                                          Label5->text().toInt()));
+    heightField->setValue(resizearithmetic::heightFromWidth(widthField->value(), referenceWidthLabel->text().toInt(),
+                                                          referenceHeightLabel->text().toInt()));
     showFields();
 }
 
-void ResizeDialog::BitBtn3Click()
+void ResizeDialog::adjustWidthToHeight()
 {
-    SpinEdit1->setValue(resizearithmetic::widthFromHeight(SpinEdit2->value(), Label4->text().toInt(),
-                                                          Label5->text().toInt()));
+    widthField->setValue(resizearithmetic::widthFromHeight(heightField->value(), referenceWidthLabel->text().toInt(),
+                                                          referenceHeightLabel->text().toInt()));
     showFields();
 }
 
@@ -243,12 +245,12 @@ void ResizeDialog::sizeTyped(QLineEdit* box, QSpinBox* field)
 
 void ResizeDialog::setFields(int width, int height)
 {
-    SpinEdit1->setValue(width);
-    SpinEdit2->setValue(height);
+    widthField->setValue(width);
+    heightField->setValue(height);
 }
 
 void ResizeDialog::showFields()
 {
-    Edit4->setText(QString::number(SpinEdit1->value()));
-    Edit1->setText(QString::number(SpinEdit2->value()));
+    widthEdit->setText(QString::number(widthField->value()));
+    heightEdit->setText(QString::number(heightField->value()));
 }

@@ -1,7 +1,7 @@
 // The Resize dialog: a new width and height, with the starting size kept as
-// the reference for the aspect ratio. Callers tick checknot or chkpic to say
-// whose size it starts from, and read SpinEdit1, SpinEdit2 and RadioGroup2
-// after OK.
+// the reference for the aspect ratio. Callers tick fromPageCheck or
+// fromPictureCheck to say whose size it starts from, and read widthField,
+// heightField and halvingChoice after OK.
 #pragma once
 
 #include <QDialog>
@@ -25,26 +25,26 @@ class ResizeDialog : public QDialog {
 public:
     explicit ResizeDialog(QWidget* parent = nullptr);
 
-    QSpinBox* SpinEdit1 = nullptr; // new width
-    QSpinBox* SpinEdit2 = nullptr; // new height
-    QLineEdit* Edit4 = nullptr;    // the width as text
-    QLineEdit* Edit1 = nullptr;    // the height as text
-    UpDown* UpDown4 = nullptr;
-    UpDown* UpDown1 = nullptr;
-    QLabel* Label4 = nullptr; // reference width
-    QLabel* Label5 = nullptr; // reference height
+    QSpinBox* widthField = nullptr;  // the new width
+    QSpinBox* heightField = nullptr; // the new height
+    QLineEdit* widthEdit = nullptr;  // the width as text
+    QLineEdit* heightEdit = nullptr; // the height as text
+    UpDown* widthUpDown = nullptr;
+    UpDown* heightUpDown = nullptr;
+    QLabel* referenceWidthLabel = nullptr; // the starting size, kept for the aspect ratio
+    QLabel* referenceHeightLabel = nullptr;
     TLabel3d* widthLabel = nullptr;
     TLabel3d* heightLabel = nullptr;
-    platform::RadioGroup* RadioGroup2 = nullptr; // 0 Best Quality, 1 Speed
-    QCheckBox* checknot = nullptr; // take the page's size when shown
-    QCheckBox* chkpic = nullptr;   // take the picture buffer's size when shown
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QToolButton* SpeedButton1 = nullptr; // X 2
-    QToolButton* SpeedButton2 = nullptr; // 1 / 2
-    QPushButton* BitBtn3 = nullptr; // Adjust Width Based on Height
-    QPushButton* BitBtn4 = nullptr; // Adjust Height Based on Width
-    QTimer* Timer1 = nullptr;
+    platform::RadioGroup* halvingChoice = nullptr; // 0 Best Quality, 1 Speed
+    QCheckBox* fromPageCheck = nullptr;    // take the page's size when shown
+    QCheckBox* fromPictureCheck = nullptr; // take the picture buffer's size when shown
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QToolButton* doubleButton = nullptr; // "X 2"
+    QToolButton* halveButton = nullptr;  // "1 / 2"
+    QPushButton* widthFromHeightButton = nullptr;
+    QPushButton* heightFromWidthButton = nullptr;
+    QTimer* settleTimer = nullptr;
 
     // Set by the resize command when it stretched the page; cleared at
     // creation and on every show.
@@ -55,12 +55,12 @@ protected:
 
 private:
     void buildControls();
-    void FormShow();
-    void Timer1Timer();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void takeStartingSize();
+    void settleOnPictureBuffer();
+    void doubleSize();
+    void halveSize();
+    void adjustWidthToHeight();
+    void adjustHeightToWidth();
     void sizeTyped(QLineEdit* box, QSpinBox* field);
     void setFields(int width, int height);
     void showFields();

@@ -92,14 +92,14 @@ void ImageBrowser::BitBtn3Click()
         != 0)
         return;
     const QStringList entries = batchEntries(Listbox4);
-    folderChooser->Edit1->clear();
-    folderChooser->SpinEdit1->setValue(1);
-    folderChooser->SpinEdit2->setValue(int(entries.size()));
+    folderChooser->seriesNameEdit->clear();
+    folderChooser->startFrameField->setValue(1);
+    folderChooser->endFrameField->setValue(int(entries.size()));
     folderChooser->exec();
-    const QString folder = folderChooser->Label1->text();
+    const QString folder = folderChooser->chosenFolderLabel->text();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->Edit1->text();
+    const QString series = folderChooser->seriesNameEdit->text();
     if (!safeSetName(series)) {
         informationDialog->mbox(QStringLiteral("The name of the series may not hold \"/\" or \"\\\","),
                         QStringLiteral("nor be \".\" or \"..\"."), QStringLiteral("No file was moved."), QString(),
@@ -107,7 +107,7 @@ void ImageBrowser::BitBtn3Click()
         return;
     }
     const QStringList targets =
-        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->SpinEdit1->value());
+        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->startFrameField->value());
     bool failed = false;
     {
         startProgress(ProgressBar1, int(entries.size()));

@@ -29,7 +29,7 @@ namespace {
 
 PageHint pageHint()
 {
-    return PageHint{preferencesWindow->chkshowhint->isChecked()};
+    return PageHint{preferencesWindow->copyTipCheck->isChecked()};
 }
 
 } // namespace

@@ -134,16 +134,16 @@ bool ImageBrowser::resizem()
 {
     if (Image1->pictureKind() != Kind::Bitmap)
         return true;
-    const bool checknotWas = resizeDialog->checknot->isChecked();
-    resizeDialog->checknot->setChecked(false);
-    resizeDialog->chkpic->setChecked(true);
+    const bool fromPageWas = resizeDialog->fromPageCheck->isChecked();
+    resizeDialog->fromPageCheck->setChecked(false);
+    resizeDialog->fromPictureCheck->setChecked(true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int answer = resizeDialog->exec();
-    resizeDialog->checknot->setChecked(checknotWas);
-    resizeDialog->chkpic->setChecked(false);
+    resizeDialog->fromPageCheck->setChecked(fromPageWas);
+    resizeDialog->fromPictureCheck->setChecked(false);
     if (answer == QDialog::Accepted) {
-        const QSize wanted = resizeTarget(resizeDialog->SpinEdit1->value(), resizeDialog->SpinEdit2->value());
-        const auto reduction = Reduction(resizeDialog->RadioGroup2->itemIndex());
+        const QSize wanted = resizeTarget(resizeDialog->widthField->value(), resizeDialog->heightField->value());
+        const auto reduction = Reduction(resizeDialog->halvingChoice->itemIndex());
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(Image1->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");

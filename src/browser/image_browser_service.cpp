@@ -146,12 +146,12 @@ void ImageBrowser::SetJPEGOptions()
 
 bool ImageBrowser::saveasjpg(const QString& FileName)
 {
-    jpegQualityDialog->CheckBox1->setChecked(false);
+    jpegQualityDialog->cancelledCheck->setChecked(false);
     jpegQualityDialog->exec();
     // Only Cancel marks the save as unwanted: the close box saves as OK does.
-    if (jpegQualityDialog->CheckBox1->isChecked())
+    if (jpegQualityDialog->cancelledCheck->isChecked())
         return false;
-    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, jpegQualityDialog->TrackBar1->value());
+    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
 }
 
 bool ImageBrowser::savejpg(const QString& FileName)

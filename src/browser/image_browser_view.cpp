@@ -229,8 +229,8 @@ void ImageBrowser::showEvent(QShowEvent* event)
 void ImageBrowser::FormShow()
 {
     boxstarted = 0;
-    previewwidth = preferencesWindow->spinedit1->value();
-    thumbwidth = preferencesWindow->SpinEdit2->value();
+    previewwidth = preferencesWindow->previewWidthField->value();
+    thumbwidth = preferencesWindow->thumbnailWidthField->value();
     stopping = 0;
     const QString drive = DriveComboBox1->currentText();
     if (!DirectoryListBox1->directory().startsWith(drive))

@@ -349,7 +349,7 @@ void ImageFader::SpeedButton8Click()
         return;
     const QImage picture = Image1->bitmap().copy();
     if (isJpegName(name)) {
-        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->TrackBar1->value()))
+        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->qualitySlider->value()))
             return;
     } else {
         platform::CodecResult result;

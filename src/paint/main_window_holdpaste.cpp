@@ -99,7 +99,7 @@ void MainWindow::Copy1Click()
         return;
     platform::writeClipboardBitmap(Image9->bitmap());
     if (QGuiApplication::clipboard()->image().isNull()) {
-        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
     }
 }

@@ -119,22 +119,22 @@ FontTagsDialog::FontTagsDialog(QWidget* parent) : QWidget(parent)
     }
     column->addLayout(buttons);
 
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setMinimumHeight(120);
-    column->addWidget(Memo1, 1);
+    tagMemo = named(new QPlainTextEdit(this), "tagMemo");
+    tagMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tagMemo->setMinimumHeight(120);
+    column->addWidget(tagMemo, 1);
 
     auto* ends = new QHBoxLayout;
     ends->addStretch();
-    OKButton = named(new QPushButton(tr("OK"), this), "OKButton");
-    CancelButton = named(new QPushButton(tr("Cancel"), this), "CancelButton");
-    ends->addWidget(OKButton);
-    ends->addWidget(CancelButton);
+    okButton = named(new QPushButton(tr("OK"), this), "okButton");
+    cancelButton = named(new QPushButton(tr("Cancel"), this), "cancelButton");
+    ends->addWidget(okButton);
+    ends->addWidget(cancelButton);
     column->addLayout(ends);
     applyIcons(this);
 
-    connect(OKButton, &QPushButton::clicked, this, &FontTagsDialog::OKClick);
-    connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(okButton, &QPushButton::clicked, this, &FontTagsDialog::storeFontTag);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 
     resize(sizeHint().expandedTo(QSize(460, 460)));
     platform::centreOnScreen(this);
@@ -143,12 +143,12 @@ FontTagsDialog::FontTagsDialog(QWidget* parent) : QWidget(parent)
 void FontTagsDialog::addSnippet(const QString& opening, const QString& placeholder, const QString& closing)
 {
     for (const QString& line : {opening, QStringLiteral(" "), placeholder, QStringLiteral(" "), closing})
-        Memo1->appendPlainText(line);
+        tagMemo->appendPlainText(line);
 }
 
-void FontTagsDialog::OKClick()
+void FontTagsDialog::storeFontTag()
 {
-    const QString text = Memo1->toPlainText();
+    const QString text = tagMemo->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
     const QString file = usertags::dataFolder(platform::programFolder()) + QStringLiteral("RFONT.FLE");
     // The file is written before the tag panel is touched, so a failed write
@@ -168,6 +168,6 @@ void FontTagsDialog::showEvent(QShowEvent* event)
 {
     // Only a real show starts afresh; coming back from the task bar is not one.
     if (!event->spontaneous())
-        Memo1->clear();
+        tagMemo->clear();
     QWidget::showEvent(event);
 }

@@ -13,16 +13,16 @@ class FontTagsDialog : public QWidget {
 public:
     explicit FontTagsDialog(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    QPlainTextEdit* tagMemo = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // Appends a snippet: the opening tag, the placeholder and the closing tag
     // on lines of their own, with a line of one space between them.
     void addSnippet(const QString& opening, const QString& placeholder, const QString& closing);
     // Stores the memo as the FONT tag and opens it in the tag panel; a failed
     // write says so and keeps the window open.
-    void OKClick();
+    void storeFontTag();
 
 protected:
     void showEvent(QShowEvent* event) override;

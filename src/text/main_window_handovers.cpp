@@ -57,7 +57,7 @@ const QString kTextSaveFilter = QStringLiteral(
 
 QString webPageFolder()
 {
-    const QString folder = preferencesWindow->Label14->text();
+    const QString folder = preferencesWindow->webPageFolderLabel->text();
     return folder.isEmpty() ? platform::programFolder() + QStringLiteral("Web Pages") : folder;
 }
 
@@ -69,7 +69,7 @@ bool clipboardTook(const QImage& bitmap)
     const platform::ClipboardBitmap back = platform::readClipboardBitmap();
     if (back.status == platform::ClipboardBitmap::Status::Ok && back.bitmap.size() == bitmap.size())
         return true;
-    clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
     clipboardUnavailableDialog->show();
     return false;
 }
@@ -192,8 +192,10 @@ void MainWindow::buildHandoverControls()
     connect(SpeedButton19, &QToolButton::clicked, this, &MainWindow::openTextFile);
     connect(SpeedButton93, &QToolButton::clicked, this, &MainWindow::viewPageInBrowser);
     connect(SpeedButton15, &QToolButton::clicked, this, &MainWindow::printHtmlText);
-    connect(ToolButton32, &QToolButton::clicked, this, [this] { showInImageBrowser(preferencesWindow->Edit1->text()); });
-    connect(ToolButton33, &QToolButton::clicked, this, [this] { showInImageBrowser(preferencesWindow->Edit2->text()); });
+    connect(ToolButton32, &QToolButton::clicked, this,
+            [this] { showInImageBrowser(preferencesWindow->dictionaryLinkEdit->text()); });
+    connect(ToolButton33, &QToolButton::clicked, this,
+            [this] { showInImageBrowser(preferencesWindow->spellCheckerEdit->text()); });
     connect(ToolButton29, &QToolButton::clicked, this, [this] {
         scramblerWindow->sourceImage->setBitmap(ptbox1->bitmap().copy());
         scramblerWindow->show();
@@ -354,13 +356,13 @@ void MainWindow::spellCheckSelection()
     platform::RichEdit* editor = activeTextEditor();
     editor->selectAll();
     editor->copy();
-    showInImageBrowser(preferencesWindow->Edit2->text());
+    showInImageBrowser(preferencesWindow->spellCheckerEdit->text());
 }
 
 void MainWindow::lookUpSelection()
 {
     const QString selection = activeTextEditor()->textCursor().selection().toPlainText();
-    showInImageBrowser(lookupAddress(preferencesWindow->Edit1->text(), selection));
+    showInImageBrowser(lookupAddress(preferencesWindow->dictionaryLinkEdit->text(), selection));
 }
 
 void MainWindow::prepareEmailPicture()
@@ -382,7 +384,7 @@ void MainWindow::fadeForBackground()
     SpeedButton46->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
     if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
-        clipboardUnavailableDialog->Label1->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }

@@ -131,7 +131,7 @@ void MainWindow::ExampleMovieScript1Click()
 
 void MainWindow::startHtmlEditor()
 {
-    if (preferencesWindow->Chkhtmlhint->isChecked())
+    if (preferencesWindow->htmlHintCheck->isChecked())
         RichEdit2->setPlainText(tr("Save your page as Rich Text (*.RTF) to keep its fonts and colours; "
                                    "a web page (*.html, *.htm) or a text file (*.txt) keeps only the words."));
     else

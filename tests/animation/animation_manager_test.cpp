@@ -161,18 +161,18 @@ TEST_F(AnimCapTest, ListCommandsRemoveReverseAndDropKeepTheirOrder)
 TEST_F(AnimCapTest, HalfAsksFirstAndKeepsEvenPositions)
 {
     setList({"0", "1"});
-    answerQuestions({"b1"}, &unnoted);
+    answerQuestions({"okYesButton"}, &unnoted);
     animationManager->SpeedButton5->click();
-    EXPECT_EQ(informationDialog->l1->text(), "This button will reduce the names");
+    EXPECT_EQ(informationDialog->line1Label->text(), "This button will reduce the names");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "1"}));
 
     setList({"0", "1", "2", "3", "4"});
-    answerQuestions({"b2"}, &unnoted);
+    answerQuestions({"noButton"}, &unnoted);
     animationManager->SpeedButton5->click();
     EXPECT_EQ(animationManager->entries().size(), 5);
-    answerQuestions({"b1"}, &unnoted);
+    answerQuestions({"okYesButton"}, &unnoted);
     animationManager->SpeedButton5->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Remove every other name from the list?");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Remove every other name from the list?");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "2", "4"}));
 }
 
@@ -183,21 +183,21 @@ TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
     animationManager->BitBtn5->click();
     const QStringList list = animationManager->entries();
 
-    answerQuestions({"b3"}, &unnoted); // Cancel
+    answerQuestions({"cancelButton"}, &unnoted); // Cancel
     animationManager->close();
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(animationManager->entries(), list);
-    EXPECT_EQ(informationDialog->l1->text(), "Save the list of bitmap filenames?");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Save the list of bitmap filenames?");
 
     platform::ui::primeFileDialog(QString()); // Yes, then the save is cancelled
-    answerQuestions({"b1"}, &unnoted);
+    answerQuestions({"okYesButton"}, &unnoted);
     animationManager->close();
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(animationManager->entries(), list);
 
     const QString saved = frameFolder + "/kept";
     platform::ui::primeFileDialog(saved); // Yes and saved
-    answerQuestions({"b1"}, &unnoted);
+    answerQuestions({"okYesButton"}, &unnoted);
     animationManager->close();
     EXPECT_FALSE(animationManager->isVisible());
     EXPECT_EQ(animationManager->ListBox1->count(), 0);
@@ -206,7 +206,7 @@ TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
     animationManager->show();
     setList({"A"});
     animationManager->chksaved->setChecked(false);
-    answerQuestions({"b2"}, &unnoted); // No
+    answerQuestions({"noButton"}, &unnoted); // No
     animationManager->close();
     EXPECT_FALSE(animationManager->isVisible());
     EXPECT_EQ(animationManager->ListBox1->count(), 0);
@@ -338,21 +338,21 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     // The size window settles on the picture buffer's size for its first
     // ticks after start-up; a tick landing inside this run would reset the
     // size typed below.
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->Timer1->isActive(); }));
+    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }));
 
     driveModals({
         press("OK"),
         [this](QWidget* modal) {
             ASSERT_EQ(modal, folderChooser);
             folderChooser->setDirectory(frameFolder);
-            folderChooser->Edit1->setText("walk");
+            folderChooser->seriesNameEdit->setText("walk");
             folderChooser->okButton->click();
         },
         [](QWidget* modal) {
             ASSERT_EQ(modal, resizeDialog);
-            resizeDialog->SpinEdit1->setValue(4); // raised to 10
-            resizeDialog->SpinEdit2->setValue(24);
-            resizeDialog->BitBtn1->click();
+            resizeDialog->widthField->setValue(4); // raised to 10
+            resizeDialog->heightField->setValue(24);
+            resizeDialog->okButton->click();
         },
         press("Yes"),
     });
@@ -453,7 +453,7 @@ TEST_F(AnimCapTest, CloseAndDoneTakeThePlayingPreviewAlong)
     // Kept open by the close question, the Manager keeps its frame on show.
     startPreview();
     animationManager->chksaved->setChecked(false);
-    answerQuestions({"b3"}, &unnoted); // Cancel
+    answerQuestions({"cancelButton"}, &unnoted); // Cancel
     ASSERT_TRUE(clickOn(animationManager->BitBtn9));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_TRUE(previewWindow->isVisible());

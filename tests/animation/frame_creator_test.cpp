@@ -135,7 +135,7 @@ TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         if (c.start.startsWith('\xFF'))
-            testenv::answerNextModal("BitBtn1");
+            testenv::answerNextModal("okButton");
         ASSERT_TRUE(clickOn(frameCreator->saveFrameButton));
         QFile file(folder.file(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;

@@ -134,7 +134,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         const QString path = folder.file(QString::fromLatin1(c.name));
         platform::ui::primeFileDialog(path);
         if (c.start.startsWith('\xFF'))
-            testenv::answerNextModal("BitBtn1"); // the JPEG quality window's OK
+            testenv::answerNextModal("okButton"); // the JPEG quality window's OK
         mainWindow->danbut1->click();
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)
@@ -150,9 +150,9 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
 {
     const QString path = folder.file("missing/f.bmp");
     platform::ui::primeFileDialog(path);
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->danbut1->click();
-    EXPECT_EQ(informationDialog->l2->text(), path);
+    EXPECT_EQ(informationDialog->line2Label->text(), path);
     EXPECT_EQ(mainWindow->SpinEdit7->value(), 0);
     EXPECT_EQ(mainWindow->Edit7->text(), "0");
 }

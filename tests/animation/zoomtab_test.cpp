@@ -42,7 +42,7 @@ protected:
     {
         QTimer::singleShot(50, [folderPath, series] {
             folderChooser->setDirectory(folderPath);
-            folderChooser->Edit1->setText(series);
+            folderChooser->seriesNameEdit->setText(series);
             folderChooser->okButton->click();
         });
         mainWindow->zbrowsebut1->click();
@@ -141,10 +141,10 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
 {
     browse(folder.path(), "clip");
     mainWindow->zlabel1->setText(folder.file("missing/"));
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->gocam->click();
     EXPECT_EQ(mainWindow->zspin1->value(), 1);
-    EXPECT_EQ(informationDialog->l2->text(), folder.file("missing/clip001.bmp"));
+    EXPECT_EQ(informationDialog->line2Label->text(), folder.file("missing/clip001.bmp"));
     EXPECT_EQ(mainWindow->spbox1->value(), 0); // ended before moving
 }
 

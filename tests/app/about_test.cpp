@@ -21,20 +21,20 @@ QStringList labelTexts(const QWidget* window)
 
 TEST_F(AppTest, AboutBoxShowsTheMemoryFiguresAndClosesWithOk)
 {
-    testenv::answerNextModal(QStringLiteral("OKButton"));
+    testenv::answerNextModal(QStringLiteral("okButton"));
     EXPECT_EQ(aboutBox->exec(), QDialog::Accepted);
     EXPECT_FALSE(aboutBox->isVisible());
 
     const QStringList texts = labelTexts(aboutBox);
     EXPECT_TRUE(texts.contains("Memory Available"));
     EXPECT_TRUE(texts.contains("Memory in Use"));
-    EXPECT_TRUE(aboutBox->Physmem->text().endsWith(" KB")) << aboutBox->Physmem->text().toStdString();
-    EXPECT_TRUE(aboutBox->FreeRes->text().endsWith(" %")) << aboutBox->FreeRes->text().toStdString();
-    EXPECT_EQ(aboutBox->ProductName->Caption(), "Quillmoor");
-    EXPECT_NE(aboutBox->ProductName->AStyle3D(), Normal3d);
-    EXPECT_NE(aboutBox->ProductKind->AStyle3D(), Normal3d);
-    const QImage& picture = aboutBox->ProgramIcon->bitmap();
+    EXPECT_TRUE(aboutBox->physicalMemoryLabel->text().endsWith(" KB")) << aboutBox->physicalMemoryLabel->text().toStdString();
+    EXPECT_TRUE(aboutBox->memoryInUseLabel->text().endsWith(" %")) << aboutBox->memoryInUseLabel->text().toStdString();
+    EXPECT_EQ(aboutBox->productName->Caption(), "Quillmoor");
+    EXPECT_NE(aboutBox->productName->AStyle3D(), Normal3d);
+    EXPECT_NE(aboutBox->productKind->AStyle3D(), Normal3d);
+    const QImage& picture = aboutBox->programIcon->bitmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.convertToFormat(QImage::Format_Indexed8).colorCount(), 4); // a picture, not a blank
-    EXPECT_EQ(aboutBox->OKButton->text(), "OK");
+    EXPECT_EQ(aboutBox->okButton->text(), "OK");
 }

@@ -39,7 +39,7 @@ void answerNoticeThenMessageBox()
 {
     testenv::answerNextModal(QStringLiteral("okButton"));
     QObject::connect(
-        linkFinder, &QDialog::finished, linkFinder, [] { testenv::answerNextModal(QStringLiteral("b1")); },
+        linkFinder, &QDialog::finished, linkFinder, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); },
         Qt::SingleShotConnection);
 }
 
@@ -51,15 +51,15 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
     const struct {
         const char* answer;
         bool preferencesShown;
-    } cases[] = {{"b2", false}, {"b1", true}};
+    } cases[] = {{"noButton", false}, {"okYesButton", true}};
     for (const auto& c : cases) {
         preferencesWindow->hide();
         testenv::answerNextModal(QLatin1String(c.answer));
         mainWindow->butpref3->click();
-        EXPECT_EQ(informationDialog->l1->text(), "Quillmoor needs to know");
-        EXPECT_EQ(informationDialog->l4->text(), "Continue?");
+        EXPECT_EQ(informationDialog->line1Label->text(), "Quillmoor needs to know");
+        EXPECT_EQ(informationDialog->line4Label->text(), "Continue?");
         EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
-        EXPECT_FALSE(preferencesWindow->chkbut3->isChecked());
+        EXPECT_FALSE(preferencesWindow->utility3LinkMade->isChecked());
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     menuItem("utility2")->trigger();
 
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
-    EXPECT_TRUE(preferencesWindow->chkbut2->isChecked());
+    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
     EXPECT_FALSE(informationDialog->isVisible());
 }
 
@@ -84,8 +84,8 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
         return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     };
     QToolButton* const tab[] = {mainWindow->butpref1, mainWindow->butpref2, mainWindow->butpref3, mainWindow->butpref4};
-    QToolButton* const prefs[] = {preferencesWindow->butpref1, preferencesWindow->butpref2, preferencesWindow->butpref3,
-                                  preferencesWindow->butpref4};
+    QToolButton* const prefs[] = {preferencesWindow->utility1IconButton, preferencesWindow->utility2IconButton,
+                                  preferencesWindow->utility3IconButton, preferencesWindow->utility4IconButton};
     mainWindow->show();
     for (int k = 1; k <= 4; ++k) {
         ASSERT_FALSE(QFile::exists(PreferencesWindow::iconFile(k)));
@@ -99,7 +99,7 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     chosen.fill(qRgb(0, 128, 0));
     ASSERT_TRUE(platform::writeBmp(chosen, PreferencesWindow::iconFile(1)));
     preferencesWindow->show();
-    preferencesWindow->SpeedButton1->click();
+    preferencesWindow->closeButton->click();
     EXPECT_EQ(glyph(mainWindow->butpref1), chosen.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(glyph(mainWindow->butpref2),
               platform::readBmp(PreferencesWindow::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
@@ -109,11 +109,11 @@ TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
 {
     OpenedFiles desktop;
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(4), {""}));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->butpref4->click();
     EXPECT_TRUE(desktop.paths.isEmpty());
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to create link");
-    EXPECT_EQ(informationDialog->l3->text(), "and reconfigure buttons");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to create link");
+    EXPECT_EQ(informationDialog->line3Label->text(), "and reconfigure buttons");
 }
 
 TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
@@ -146,8 +146,8 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     menuItem("CreatingAnimation1")->trigger();
     EXPECT_TRUE(desktop.paths.isEmpty());
     EXPECT_FALSE(mainWindow->chkanimation->isChecked());
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to complete request");
-    EXPECT_EQ(informationDialog->l3->text(), "Animation.html in your manual folder");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to complete request");
+    EXPECT_EQ(informationDialog->line3Label->text(), "Animation.html in your manual folder");
 }
 
 TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
@@ -158,7 +158,7 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
         menuItem(item)->trigger();
     }
     ASSERT_EQ(desktop.paths.size(), 3);
-    preferencesWindow->BitBtn1->click();
+    preferencesWindow->clearLinksButton->click();
 
     for (QCheckBox* linkMade : {mainWindow->chkmanual, mainWindow->chkmovies, mainWindow->chkanimation})
         EXPECT_FALSE(linkMade->isChecked()) << linkMade->objectName().toStdString();

@@ -9,7 +9,7 @@
 
 TEST_F(AppTest, ClipboardNoticeEmptiesTheClipboardAndCloses)
 {
-    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard in use or Clipboard Format Not availilable");
+    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard in use or Clipboard Format Not availilable");
     QApplication::clipboard()->setText(QStringLiteral("held"));
     ASSERT_EQ(QApplication::clipboard()->text(), "held");
 

@@ -47,9 +47,9 @@ TEST_F(AppTest, ColoursThatCannotBeWrittenAreReportedAndTheCloseGoesOn)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
     ASSERT_TRUE(QDir().mkdir(folder.file("bin/pal.clrs"))); // a folder in the way
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     EXPECT_TRUE(mainWindow->close());
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to disk");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to disk");
 }
 
 TEST_F(AppTest, ColoursComeFromTheFileOnlyWhenItHasSixteenLines)

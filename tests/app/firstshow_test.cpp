@@ -78,8 +78,8 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     const QString other = folder.file("start.html");
     QFile::copy(page, other);
     ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
-    preferencesWindow->Checkcowboy->setChecked(false);
-    preferencesWindow->RadioGroup2->setItemIndex(PreferencesWindow::ThemeStandard);
+    preferencesWindow->cowboyCheck->setChecked(false);
+    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);

@@ -56,36 +56,36 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
     touch(root + "/run.v2.BMP");
     touch(root + "/notes.txt");
 
-    EXPECT_EQ(folderChooser->Edit1->text(), "*.bmp");
-    EXPECT_GT(folderChooser->DriveComboBox1->count(), 0);
+    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "*.bmp");
+    EXPECT_GT(folderChooser->driveChoice->count(), 0);
     folderChooser->setDirectory(root);
     EXPECT_EQ(folderChooser->directory(), root);
 
     for (const char* press : {"cancelButton", ""}) { // "" is the close box
         testenv::answerNextModal(press);
         EXPECT_EQ(folderChooser->exec(), QDialog::Rejected) << press;
-        EXPECT_TRUE(folderChooser->Label1->text().isEmpty()) << press;
+        EXPECT_TRUE(folderChooser->chosenFolderLabel->text().isEmpty()) << press;
     }
 
     QStringList filesShown;
     QString labelShown, seriesTaken;
     QTimer::singleShot(100, [&] {
-        labelShown = folderChooser->Label1->text();
-        filesShown = listed(folderChooser->FileListBox1);
-        QListWidget* files = folderChooser->FileListBox1;
+        labelShown = folderChooser->chosenFolderLabel->text();
+        filesShown = listed(folderChooser->bitmapFiles);
+        QListWidget* files = folderChooser->bitmapFiles;
         const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
-        seriesTaken = folderChooser->Edit1->text();
-        auto* model = qobject_cast<QFileSystemModel*>(folderChooser->DirectoryListBox1->model());
-        folderChooser->DirectoryListBox1->setCurrentIndex(model->index(root + "/sub"));
+        seriesTaken = folderChooser->seriesNameEdit->text();
+        auto* model = qobject_cast<QFileSystemModel*>(folderChooser->folderTree->model());
+        folderChooser->folderTree->setCurrentIndex(model->index(root + "/sub"));
         folderChooser->okButton->click();
     });
     EXPECT_EQ(folderChooser->exec(), QDialog::Accepted);
     EXPECT_EQ(labelShown, root);
     EXPECT_EQ(filesShown, QStringList({"run.v2.BMP", "walk001.bmp"}));
     EXPECT_EQ(seriesTaken, "run");
-    EXPECT_EQ(folderChooser->Label1->text(), root + "/sub");
-    EXPECT_TRUE(folderChooser->FileListBox1->count() == 0);
+    EXPECT_EQ(folderChooser->chosenFolderLabel->text(), root + "/sub");
+    EXPECT_TRUE(folderChooser->bitmapFiles->count() == 0);
 }
 
 TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
@@ -99,9 +99,9 @@ TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
     folderChooser->createNewButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
     EXPECT_EQ(folderChooser->directory(), root + "/sub");
-    EXPECT_EQ(folderChooser->Label1->text(), root + "/sub");
-    auto* model = qobject_cast<QFileSystemModel*>(folderChooser->DirectoryListBox1->model());
-    EXPECT_EQ(model->filePath(folderChooser->DirectoryListBox1->currentIndex()), root + "/sub");
+    EXPECT_EQ(folderChooser->chosenFolderLabel->text(), root + "/sub");
+    auto* model = qobject_cast<QFileSystemModel*>(folderChooser->folderTree->model());
+    EXPECT_EQ(model->filePath(folderChooser->folderTree->currentIndex()), root + "/sub");
 }
 
 TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
@@ -115,16 +115,16 @@ TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
     folderChooser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(folderChooser));
 
-    folderChooser->Edit1->setFocus();
-    folderChooser->Edit1->selectAll();
-    QTest::keyClicks(folderChooser->Edit1, "jump");
+    folderChooser->seriesNameEdit->setFocus();
+    folderChooser->seriesNameEdit->selectAll();
+    QTest::keyClicks(folderChooser->seriesNameEdit, "jump");
     // The freshly filled list takes the focus and makes its first row current
     // by itself: that is no choice of a file.
-    folderChooser->FileListBox1->setFocus();
-    ASSERT_EQ(folderChooser->FileListBox1->currentRow(), 0);
-    EXPECT_EQ(folderChooser->Edit1->text(), "jump");
+    folderChooser->bitmapFiles->setFocus();
+    ASSERT_EQ(folderChooser->bitmapFiles->currentRow(), 0);
+    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "jump");
 
-    QTest::keyClick(folderChooser->FileListBox1, Qt::Key_Down);
-    EXPECT_EQ(folderChooser->Edit1->text(), "walk001");
+    QTest::keyClick(folderChooser->bitmapFiles, Qt::Key_Down);
+    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "walk001");
     folderChooser->hide();
 }

@@ -233,7 +233,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     QApplication::clipboard()->clear();
     mainWindow->pbpastetobut1->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
 
     QImage clip(7, 5, QImage::Format_RGB32);

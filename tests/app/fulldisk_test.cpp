@@ -52,7 +52,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     } saves[] = {
         {"Save", "cat.bmp", 0, {"OK"}},
         {"Save As bitmap", "dog.bmp", 1, {"Yes", "OK"}},
-        {"Save As JPEG", "dog.jpg", 2, {"Yes", "BitBtn1", "OK"}},
+        {"Save As JPEG", "dog.jpg", 2, {"Yes", "okButton", "OK"}},
         {"Save As GIF", "dog.gif", 3, {"Yes", "OK"}},
     };
     for (const auto& s : saves)

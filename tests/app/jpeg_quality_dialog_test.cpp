@@ -16,13 +16,13 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     // At least the size it was drawn at; wider where its texts need it.
     EXPECT_GE(jpegQualityDialog->width(), 345);
     EXPECT_GE(jpegQualityDialog->height(), 202);
-    EXPECT_EQ(jpegQualityDialog->TrackBar1->minimum(), 10);
-    EXPECT_EQ(jpegQualityDialog->TrackBar1->maximum(), 100);
-    EXPECT_EQ(jpegQualityDialog->TrackBar1->tickInterval(), 2);
-    EXPECT_EQ(jpegQualityDialog->TrackBar1->value(), 100);
-    EXPECT_EQ(jpegQualityDialog->BitBtn1->text(), "OK");
-    EXPECT_EQ(jpegQualityDialog->BitBtn2->text(), "Cancel");
-    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isHidden());
+    EXPECT_EQ(jpegQualityDialog->qualitySlider->minimum(), 10);
+    EXPECT_EQ(jpegQualityDialog->qualitySlider->maximum(), 100);
+    EXPECT_EQ(jpegQualityDialog->qualitySlider->tickInterval(), 2);
+    EXPECT_EQ(jpegQualityDialog->qualitySlider->value(), 100);
+    EXPECT_EQ(jpegQualityDialog->okButton->text(), "OK");
+    EXPECT_EQ(jpegQualityDialog->cancelButton->text(), "Cancel");
+    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isHidden());
     QStringList texts;
     for (const QLabel* l : jpegQualityDialog->findChildren<QLabel*>())
         texts << l->text();
@@ -34,9 +34,9 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     // Opened from the menu it does not wait; a Cancel there is only a mark.
     jpegQualityDialog->show();
     EXPECT_FALSE(jpegQualityDialog->isModal());
-    jpegQualityDialog->BitBtn2->click();
+    jpegQualityDialog->cancelButton->click();
     EXPECT_FALSE(jpegQualityDialog->isVisible());
-    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isChecked());
+    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
 }
 
 TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
@@ -49,7 +49,7 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
     ASSERT_TRUE(mainWindow->saveJPG(best));
-    jpegQualityDialog->TrackBar1->setValue(10);
+    jpegQualityDialog->qualitySlider->setValue(10);
     ASSERT_TRUE(mainWindow->saveJPG(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

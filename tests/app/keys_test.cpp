@@ -114,7 +114,7 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     QTimer::singleShot(0, [&asked] {
         asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newImageSizeDialog; }, 5000);
         if (asked)
-            newImageSizeDialog->Button2->click(); // Cancel
+            newImageSizeDialog->cancelButton->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);

@@ -11,8 +11,8 @@ TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
         int buttons;
         const char* press; // "" closes the box with its close box
         int result;
-    } cases[] = {{1, "b1", 0}, {2, "b1", 0}, {2, "b2", 2}, {3, "b1", 0},
-                 {3, "b2", 2}, {3, "b3", 3}, {1, "", 3},   {2, "", 3}};
+    } cases[] = {{1, "okYesButton", 0}, {2, "okYesButton", 0}, {2, "noButton", 2}, {3, "okYesButton", 0},
+                 {3, "noButton", 2}, {3, "cancelButton", 3}, {1, "", 3},   {2, "", 3}};
     for (const auto& c : cases) {
         testenv::answerNextModal(c.press);
         EXPECT_EQ(informationDialog->mbox("line", "", "", "", "", c.buttons), c.result)
@@ -23,25 +23,25 @@ TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
 
 TEST_F(AppTest, MboxShowsOnlyTheLinesAndButtonsGiven)
 {
-    informationDialog->messb("Only line", "", "", "", "", InformationDialog::OkOnly);
-    EXPECT_FALSE(informationDialog->l1->isHidden());
-    for (QLabel* l : {informationDialog->l2, informationDialog->l3, informationDialog->l4, informationDialog->l5})
+    informationDialog->setMessage("Only line", "", "", "", "", InformationDialog::OkOnly);
+    EXPECT_FALSE(informationDialog->line1Label->isHidden());
+    for (QLabel* l : {informationDialog->line2Label, informationDialog->line3Label, informationDialog->line4Label, informationDialog->line5Label})
         EXPECT_TRUE(l->isHidden());
-    EXPECT_EQ(informationDialog->l1->geometry(), QRect(62, 16, 310, 16));
-    EXPECT_EQ(informationDialog->l5->geometry(), QRect(62, 80, 310, 16)); // no re-flow
-    EXPECT_EQ(informationDialog->b1->text(), "OK");
-    EXPECT_TRUE(informationDialog->b2->isHidden());
-    EXPECT_TRUE(informationDialog->b3->isHidden());
+    EXPECT_EQ(informationDialog->line1Label->geometry(), QRect(62, 16, 310, 16));
+    EXPECT_EQ(informationDialog->line5Label->geometry(), QRect(62, 80, 310, 16)); // no re-flow
+    EXPECT_EQ(informationDialog->okYesButton->text(), "OK");
+    EXPECT_TRUE(informationDialog->noButton->isHidden());
+    EXPECT_TRUE(informationDialog->cancelButton->isHidden());
 
-    informationDialog->messb("a", "", "c", "", "", InformationDialog::YesNoCancel);
-    EXPECT_TRUE(informationDialog->l2->isHidden());
-    EXPECT_FALSE(informationDialog->l3->isHidden());
-    EXPECT_EQ(informationDialog->b3->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->b3->isHidden());
+    informationDialog->setMessage("a", "", "c", "", "", InformationDialog::YesNoCancel);
+    EXPECT_TRUE(informationDialog->line2Label->isHidden());
+    EXPECT_FALSE(informationDialog->line3Label->isHidden());
+    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
+    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
 
-    informationDialog->messb("b", "", "", "", "", 7); // unknown set: buttons stay
-    EXPECT_EQ(informationDialog->b3->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->b3->isHidden());
+    informationDialog->setMessage("b", "", "", "", "", 7); // unknown set: buttons stay
+    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
+    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
     EXPECT_EQ(informationDialog->size(), QSize(462, 167));
 }
 
@@ -51,8 +51,8 @@ TEST_F(AppTest, MboxWhileOpenReturnsMinusOneAndRetextsTheOpenBox)
     QString textWhileOpen;
     QTimer::singleShot(100, [&] {
         nested = informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
-        textWhileOpen = informationDialog->l1->text();
-        informationDialog->b2->click();
+        textWhileOpen = informationDialog->line1Label->text();
+        informationDialog->noButton->click();
     });
     EXPECT_EQ(informationDialog->mbox("first", "", "", "", "", InformationDialog::OkOnly), 2);
     EXPECT_EQ(nested, -1);

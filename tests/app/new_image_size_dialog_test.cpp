@@ -12,21 +12,21 @@
 
 TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
 {
-    EXPECT_EQ(newImageSizeDialog->RadioButton1->itemIndex(), 4);
-    EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), 640);
-    EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), 480);
+    EXPECT_EQ(newImageSizeDialog->standardSizes->itemIndex(), 4);
+    EXPECT_EQ(newImageSizeDialog->widthField->value(), 640);
+    EXPECT_EQ(newImageSizeDialog->heightField->value(), 480);
 
-    const QList<QRadioButton*> items = newImageSizeDialog->RadioButton1->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> items = newImageSizeDialog->standardSizes->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 9);
     const int order[] = {7, 0, 3, 8, 6}; // a mix, the design item 4 not first
     for (int i : order) {
         const newimagesize::Preset& p = newimagesize::presets[i];
         items[i]->click();
         EXPECT_EQ(items[i]->text(), QString::fromLatin1(p.caption));
-        EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), p.width) << i;
-        EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), p.height) << i;
-        EXPECT_EQ(newImageSizeDialog->Edit4->text(), QString::number(p.width)) << i;
-        EXPECT_EQ(newImageSizeDialog->Edit5->text(), QString::number(p.height)) << i;
+        EXPECT_EQ(newImageSizeDialog->widthField->value(), p.width) << i;
+        EXPECT_EQ(newImageSizeDialog->heightField->value(), p.height) << i;
+        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), QString::number(p.width)) << i;
+        EXPECT_EQ(newImageSizeDialog->heightEdit->text(), QString::number(p.height)) << i;
     }
 }
 
@@ -44,19 +44,19 @@ TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
         {"800", 640, 800},
     };
     for (const auto& c : cases) {
-        newImageSizeDialog->SpinEdit1->setValue(c.fieldBefore);
-        newImageSizeDialog->Edit4->setText(QString::fromLatin1(c.typed));
-        newImageSizeDialog->Edit5->setText(QStringLiteral("1"));
-        testenv::answerNextModal("Button1");
+        newImageSizeDialog->widthField->setValue(c.fieldBefore);
+        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.typed));
+        newImageSizeDialog->heightEdit->setText(QStringLiteral("1"));
+        testenv::answerNextModal("okButton");
         EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), c.fieldAfter) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->SpinEdit2->value(), 10) << c.typed;
+        EXPECT_EQ(newImageSizeDialog->widthField->value(), c.fieldAfter) << c.typed;
+        EXPECT_EQ(newImageSizeDialog->heightField->value(), 10) << c.typed;
     }
 
-    newImageSizeDialog->Edit4->setText(QStringLiteral("900"));
-    testenv::answerNextModal("Button2");
+    newImageSizeDialog->widthEdit->setText(QStringLiteral("900"));
+    testenv::answerNextModal("cancelButton");
     EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Rejected);
-    EXPECT_EQ(newImageSizeDialog->SpinEdit1->value(), 800); // Cancel takes nothing
+    EXPECT_EQ(newImageSizeDialog->widthField->value(), 800); // Cancel takes nothing
 }
 
 TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
@@ -68,8 +68,8 @@ TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
     } cases[] = {{"640", true, "641"}, {"9999x", true, "1"}, {"10000", true, "10000"},
                  {"0", false, "0"}, {"5000", false, "4999"}};
     for (const auto& c : cases) {
-        newImageSizeDialog->Edit4->setText(QString::fromLatin1(c.before));
-        (c.up ? newImageSizeDialog->UpDown4->up : newImageSizeDialog->UpDown4->down)->click();
-        EXPECT_EQ(newImageSizeDialog->Edit4->text(), c.after) << c.before;
+        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.before));
+        (c.up ? newImageSizeDialog->widthUpDown->up : newImageSizeDialog->widthUpDown->down)->click();
+        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), c.after) << c.before;
     }
 }

@@ -97,9 +97,9 @@ void whenShown(QWidget* dialog, std::function<void()> fill)
 void answerResize(int width, int height)
 {
     whenShown(resizeDialog, [width, height] {
-        resizeDialog->Edit4->setText(QString::number(width));
-        resizeDialog->Edit1->setText(QString::number(height));
-        resizeDialog->BitBtn1->click();
+        resizeDialog->widthEdit->setText(QString::number(width));
+        resizeDialog->heightEdit->setText(QString::number(height));
+        resizeDialog->okButton->click();
     });
 }
 
@@ -162,10 +162,10 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         const char* magic;
         QStringList answers; // the quality window's OK for a JPEG
     } cases[] = {
-        {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"pic.jpeg", 2, "pic.jpeg.jpg", "\xFF\xD8", {"okButton"}},
         {"pic.gif", 1, "pic.gif", "GIF8", {}},
         {"plain", 1, "plain.bmp", "BM", {}}, // a name without extension takes the type's
-        {"pic", 2, "pic.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"pic", 2, "pic.jpg", "\xFF\xD8", {"okButton"}},
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
@@ -196,7 +196,7 @@ TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsav
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
 
-    answerQuestions({"BitBtn2"}, &asked); // Cancel in the quality window
+    answerQuestions({"cancelButton"}, &asked); // Cancel in the quality window
     platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
     EXPECT_FALSE(mainWindow->domysave());
     EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
@@ -253,9 +253,9 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
     whenShown(newImageSizeDialog, [] {
-        newImageSizeDialog->Edit4->setText(QStringLiteral("5000"));
-        newImageSizeDialog->Edit5->setText(QStringLiteral("5"));
-        newImageSizeDialog->Button1->click();
+        newImageSizeDialog->widthEdit->setText(QStringLiteral("5000"));
+        newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
+        newImageSizeDialog->okButton->click();
     });
     mainWindow->SpeedButton2->click();
     const QImage& page = mainWindow->ptbox1->bitmap();
@@ -271,14 +271,14 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 {
     setPage(checkerboard(800, 600));
-    resizeDialog->RadioGroup2->setItemIndex(1); // Speed
+    resizeDialog->halvingChoice->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
     ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(400, 300));
     EXPECT_EQ(qRed(mainWindow->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
-    resizeDialog->RadioGroup2->setItemIndex(0); // Best Quality
+    resizeDialog->halvingChoice->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
     const QImage& page = mainWindow->ptbox1->bitmap();
@@ -560,11 +560,11 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         const char* magic;
     } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
     for (const auto& c : cases) {
-        preferencesWindow->RadioGroup1->setItemIndex(c.preferencesWindow);
+        preferencesWindow->saveExtensionChoice->setItemIndex(c.preferencesWindow);
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
         if (c.preferencesWindow == 1)
-            answerQuestions({"BitBtn1"}, &asked); // the quality window's OK
+            answerQuestions({"okButton"}, &asked); // the quality window's OK
         mainWindow->pbpastetobut1->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }
@@ -601,9 +601,9 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {640, 480}},
         {"New", [] {
              whenShown(newImageSizeDialog, [] {
-                 newImageSizeDialog->Edit4->setText(QStringLiteral("300"));
-                 newImageSizeDialog->Edit5->setText(QStringLiteral("200"));
-                 newImageSizeDialog->Button1->click();
+                 newImageSizeDialog->widthEdit->setText(QStringLiteral("300"));
+                 newImageSizeDialog->heightEdit->setText(QStringLiteral("200"));
+                 newImageSizeDialog->okButton->click();
              });
              trigger("NewImagePage1");
          }, {300, 200}},

@@ -41,10 +41,10 @@ TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 {
     EXPECT_FALSE(mainWindow->Timer2->isActive());
     EXPECT_EQ(mainWindow->Timer2->interval(), 1000);
-    preferencesWindow->chklowres->setChecked(true);
+    preferencesWindow->lowColourCheck->setChecked(true);
     preferencesWindow->followLowColour();
     EXPECT_TRUE(mainWindow->Timer2->isActive());
-    preferencesWindow->chklowres->setChecked(false);
+    preferencesWindow->lowColourCheck->setChecked(false);
     preferencesWindow->followLowColour();
     EXPECT_FALSE(mainWindow->Timer2->isActive());
 }

@@ -51,33 +51,33 @@ TEST_F(AppTest, PreferencesWriteTheirDefaultsWhenTheFileIsMissing)
 TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
 {
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"true", "Paint", "", "c", "d", "false"}));
-    preferencesWindow->loadconfig();
-    EXPECT_TRUE(preferencesWindow->chklowres->isChecked());
+    preferencesWindow->loadSettings();
+    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
     EXPECT_TRUE(mainWindow->Timer2->isActive());
-    EXPECT_EQ(preferencesWindow->eprog1->text(), "Paint");
-    EXPECT_FALSE(preferencesWindow->chkmusic->isChecked());
-    EXPECT_EQ(preferencesWindow->spinedit1->value(), 300);
-    EXPECT_EQ(preferencesWindow->SpinEdit2->value(), 200);
-    EXPECT_TRUE(preferencesWindow->chktexthint->isChecked());
-    EXPECT_TRUE(preferencesWindow->Chkhtmlhint->isChecked());
-    EXPECT_EQ(preferencesWindow->RadioGroup1->itemIndex(), 0);
-    EXPECT_EQ(preferencesWindow->RadioGroup2->itemIndex(), PreferencesWindow::ThemeXp);
+    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Paint");
+    EXPECT_FALSE(preferencesWindow->introMusicCheck->isChecked());
+    EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
+    EXPECT_EQ(preferencesWindow->thumbnailWidthField->value(), 200);
+    EXPECT_TRUE(preferencesWindow->textHintCheck->isChecked());
+    EXPECT_TRUE(preferencesWindow->htmlHintCheck->isChecked());
+    EXPECT_EQ(preferencesWindow->saveExtensionChoice->itemIndex(), 0);
+    EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), PreferencesWindow::ThemeXp);
     EXPECT_EQ(platform::readLines(configPath(folder))->size(), 6); // read, not rewritten
 
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"false", "x"}));
-    preferencesWindow->loadconfig();
-    EXPECT_TRUE(preferencesWindow->chklowres->isChecked()); // too short to be read
+    preferencesWindow->loadSettings();
+    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked()); // too short to be read
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true"); // rewritten from the box
 }
 
 TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
 {
     preferencesWindow->show();
-    preferencesWindow->chklowres->click();
-    preferencesWindow->SpeedButton1->click();
+    preferencesWindow->lowColourCheck->click();
+    preferencesWindow->closeButton->click();
     EXPECT_FALSE(preferencesWindow->isVisible());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true");
-    EXPECT_TRUE(preferencesWindow->chklowres->isChecked());
+    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
     EXPECT_TRUE(mainWindow->Timer2->isActive());
 }
 
@@ -86,8 +86,8 @@ TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
     preferencesWindow->show();
     mainWindow->applyDesktopTheme(); // XP: the banner is shown
     ASSERT_FALSE(mainWindow->Image14->bitmap().isNull());
-    preferencesWindow->RadioGroup2->setItemIndex(PreferencesWindow::ThemeStandard);
-    preferencesWindow->SpeedButton3->click();
+    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
+    preferencesWindow->applyButton->click();
     EXPECT_TRUE(preferencesWindow->isVisible());
     EXPECT_TRUE(mainWindow->Image14->bitmap().isNull());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(16), "STANDARD");
@@ -101,15 +101,15 @@ TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
         folderChooser->setDirectory(chosen);
         folderChooser->okButton->click();
     });
-    preferencesWindow->SpeedButton2->click();
-    EXPECT_EQ(preferencesWindow->Label14->text(), chosen);
+    preferencesWindow->webPageFolderButton->click();
+    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen);
 
     QTimer::singleShot(0, [] {
         testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
         folderChooser->cancelButton->click();
     });
-    preferencesWindow->SpeedButton2->click();
-    EXPECT_EQ(preferencesWindow->Label14->text(), chosen); // Cancel keeps the folder
+    preferencesWindow->webPageFolderButton->click();
+    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen); // Cancel keeps the folder
 }
 
 TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
@@ -117,13 +117,13 @@ TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
     const QString picked = folder.file("wide.bmp");
     writeBitmap(picked, {200, 100}, qRgb(0, 0, 255));
     platform::ui::primeFileDialog(picked);
-    preferencesWindow->butpref2->click();
+    preferencesWindow->utility2IconButton->click();
 
-    EXPECT_TRUE(preferencesWindow->chkbut2->isChecked());
+    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
     const QImage icon = platform::readBmp(PreferencesWindow::iconFile(2));
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixel(31, 31), qRgb(0, 0, 255));
-    EXPECT_FALSE(preferencesWindow->butpref2->icon().isNull());
+    EXPECT_FALSE(preferencesWindow->utility2IconButton->icon().isNull());
 }
 
 TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
@@ -132,12 +132,12 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
     const QString target = folder.file("notes.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
-    testenv::answerNextModal("b1");
-    preferencesWindow->SpeedButton40->click();
+    testenv::answerNextModal("okYesButton");
+    preferencesWindow->utility3BrowseButton->click();
 
     EXPECT_EQ(desktop.paths, QStringList{target});
-    EXPECT_EQ(preferencesWindow->eprog3->text(), target);
-    EXPECT_TRUE(preferencesWindow->chkbut3->isChecked());
+    EXPECT_EQ(preferencesWindow->utility3NameEdit->text(), target);
+    EXPECT_TRUE(preferencesWindow->utility3LinkMade->isChecked());
     LinkHolder fromFile(QStringLiteral("check"));
     ASSERT_TRUE(fromFile.loadFromFile(PreferencesWindow::linkFile(3)));
     EXPECT_EQ(fromFile.target(), target);
@@ -149,15 +149,15 @@ TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
     ASSERT_TRUE(QFile::remove(PreferencesWindow::defaultIconFile(2)));
     writeBitmap(PreferencesWindow::defaultIconFile(3), {32, 32}, qRgb(0, 255, 0));
     writeBitmap(PreferencesWindow::iconFile(3), {32, 32}, qRgb(1, 2, 3));
-    preferencesWindow->eprog1->setText(QStringLiteral("Mine"));
-    preferencesWindow->chkbut1->setChecked(true);
+    preferencesWindow->utility1NameEdit->setText(QStringLiteral("Mine"));
+    preferencesWindow->utility1LinkMade->setChecked(true);
 
-    preferencesWindow->BitBtn1->click();
+    preferencesWindow->clearLinksButton->click();
 
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(1)).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(3)).pixel(0, 0), qRgb(1, 2, 3));
-    EXPECT_EQ(preferencesWindow->eprog1->text(), "Mine");
-    EXPECT_FALSE(preferencesWindow->chkbut1->isChecked());
+    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Mine");
+    EXPECT_FALSE(preferencesWindow->utility1LinkMade->isChecked());
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(platform::readLines(PreferencesWindow::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
 }

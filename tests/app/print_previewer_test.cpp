@@ -44,8 +44,8 @@ protected:
 
     static void chooseSheet(const QString& choice)
     {
-        printPreviewer->ComboBox2->setCurrentText(choice);
-        emit printPreviewer->ComboBox2->activated(printPreviewer->ComboBox2->currentIndex());
+        printPreviewer->sheetChoice->setCurrentText(choice);
+        emit printPreviewer->sheetChoice->activated(printPreviewer->sheetChoice->currentIndex());
     }
 
     // Once the fax preparation shows its Stop button, runs action once.
@@ -54,7 +54,7 @@ protected:
         auto* timer = new QTimer;
         timer->setInterval(0);
         QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!printPreviewer->sbut->isVisible())
+            if (!printPreviewer->stopButton->isVisible())
                 return;
             timer->stop();
             timer->deleteLater();
@@ -102,65 +102,65 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
     for (const auto& c : cases) {
         handOver(filled(c.page, qRgb(0, 128, 0)));
         const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
-        EXPECT_EQ(printPreviewer->pgwid->value(), c.sheetWidth) << what.toStdString();
-        EXPECT_EQ(printPreviewer->pghit->value(), 1100) << what.toStdString();
-        EXPECT_EQ(printPreviewer->sizenum->value(), c.sizenum) << what.toStdString();
-        EXPECT_EQ(onWindow(printPreviewer->Image1),
+        EXPECT_EQ(printPreviewer->sheetWidth->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(printPreviewer->sheetHeight->value(), 1100) << what.toStdString();
+        EXPECT_EQ(printPreviewer->resizeSpin->value(), c.sizenum) << what.toStdString();
+        EXPECT_EQ(onWindow(printPreviewer->previewImage),
                   QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
             << what.toStdString();
         EXPECT_TRUE(printPreviewer->isVisible());
-        EXPECT_FALSE(printPreviewer->zoom->isChecked());
-        EXPECT_EQ(printPreviewer->Image1->bitmap(), mainWindow->ptbox1->bitmap());
-        printPreviewer->BitBtn1->click();
+        EXPECT_FALSE(printPreviewer->fullScaleCheck->isChecked());
+        EXPECT_EQ(printPreviewer->previewImage->bitmap(), mainWindow->ptbox1->bitmap());
+        printPreviewer->doneButton->click();
         EXPECT_FALSE(printPreviewer->isVisible());
-        EXPECT_EQ(printPreviewer->sizenum->value(), 0);
-        EXPECT_EQ(printPreviewer->Image1->bitmap().size(), QSize(10, 10));
+        EXPECT_EQ(printPreviewer->resizeSpin->value(), 0);
+        EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
     }
 }
 
 TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
 {
     handOver(filled({1000, 800}, qRgb(0, 0, 255)));
-    printPreviewer->SpinEdit1->setValue(-50);
-    printPreviewer->SpinEdit2->setValue(-50);
-    EXPECT_EQ(onWindow(printPreviewer->Image1).topLeft(), QPoint(0, 65)); // half scale moves only right and down
-    printPreviewer->SpeedButton3->click();
-    EXPECT_TRUE(printPreviewer->zoom->isChecked());
-    EXPECT_EQ(onWindow(printPreviewer->Image1), QRect(-50, 15, 650, 450));
-    EXPECT_EQ(onWindow(printPreviewer->Shape1), QRect(0, 65, 850, 1100));
+    printPreviewer->topOffset->setValue(-50);
+    printPreviewer->leftOffset->setValue(-50);
+    EXPECT_EQ(onWindow(printPreviewer->previewImage).topLeft(), QPoint(0, 65)); // half scale moves only right and down
+    printPreviewer->fullScaleButton->click();
+    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
+    EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(onWindow(printPreviewer->sheetOutline), QRect(0, 65, 850, 1100));
 
     // Half scale rounds the halves to even and keeps the position.
     for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
         handOver(filled({width, 300}, qRgb(0, 0, 255)));
-        printPreviewer->sizenum->setValue(1);
-        EXPECT_EQ(onWindow(printPreviewer->Image1), QRect(50, 115, expected, 150)) << width;
+        printPreviewer->resizeSpin->setValue(1);
+        EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(50, 115, expected, 150)) << width;
     }
     // The picture keeps at least a pixel a side.
-    printPreviewer->sizenum->setValue(-1000);
-    EXPECT_EQ(printPreviewer->sizenum->value(), -299);
+    printPreviewer->resizeSpin->setValue(-1000);
+    EXPECT_EQ(printPreviewer->resizeSpin->value(), -299);
 }
 
 TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
 {
     handOver(filled({300, 200}, qRgb(0, 0, 255)));
-    printPreviewer->SpeedButton3->click(); // full scale
+    printPreviewer->fullScaleButton->click(); // full scale
     chooseSheet("Landscape");
     chooseSheet("FAX");
-    EXPECT_TRUE(printPreviewer->landscape->isChecked());
-    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(1100, 827));
-    printPreviewer->SpeedButton3->click();
-    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(550, 425));
+    EXPECT_TRUE(printPreviewer->landscapeCheck->isChecked());
+    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(1100, 827));
+    printPreviewer->fullScaleButton->click();
+    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(550, 425));
     chooseSheet("Letter");
-    EXPECT_FALSE(printPreviewer->landscape->isChecked());
-    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(425, 550));
-    printPreviewer->SpeedButton3->click();
-    EXPECT_EQ(printPreviewer->Shape1->size(), QSize(850, 1100));
+    EXPECT_FALSE(printPreviewer->landscapeCheck->isChecked());
+    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(425, 550));
+    printPreviewer->fullScaleButton->click();
+    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(850, 1100));
 
     // Enter is "Done" and Escape "Cancel": either closes the window.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         handOver(filled({300, 200}, qRgb(0, 0, 255)));
         QApplication::setActiveWindow(printPreviewer);
-        QTest::keyClick(printPreviewer->sizenum, key);
+        QTest::keyClick(printPreviewer->resizeSpin, key);
         EXPECT_FALSE(printPreviewer->isVisible()) << key;
     }
 }
@@ -173,13 +173,13 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
             page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
     handOver(page);
     const QImage before = mainWindow->ptbox1->bitmap().copy();
-    printPreviewer->sizenum->setValue(-40);
-    emit printPreviewer->ComboBox1->activated(0);
+    printPreviewer->resizeSpin->setValue(-40);
+    emit printPreviewer->faxPrepChoice->activated(0);
 
-    EXPECT_TRUE(printPreviewer->zoom->isChecked());
-    EXPECT_FALSE(printPreviewer->sbut->isVisible());
-    EXPECT_FALSE(printPreviewer->Gauge1->isVisible());
-    const QImage fax = printPreviewer->Image1->bitmap();
+    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
+    EXPECT_FALSE(printPreviewer->stopButton->isVisible());
+    EXPECT_FALSE(printPreviewer->faxProgress->isVisible());
+    const QImage fax = printPreviewer->previewImage->bitmap();
     ASSERT_EQ(fax.size(), QSize(200, 120));
     int black = 0;
     for (int y = 0; y < fax.height(); ++y)
@@ -193,7 +193,7 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
 
     QGuiApplication::clipboard()->clear();
-    printPreviewer->SpeedButton1->click();
+    printPreviewer->copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fax);
 }
 
@@ -205,23 +205,23 @@ TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
 
     bool doneEnabled = true, printEnabled = true;
     whileFaxRuns([&] {
-        doneEnabled = printPreviewer->BitBtn1->isEnabled();
-        printEnabled = printPreviewer->BitBtn4->isEnabled();
-        printPreviewer->sbut->click();
+        doneEnabled = printPreviewer->doneButton->isEnabled();
+        printEnabled = printPreviewer->printButton->isEnabled();
+        printPreviewer->stopButton->click();
     });
-    emit printPreviewer->ComboBox1->activated(1);
+    emit printPreviewer->faxPrepChoice->activated(1);
     EXPECT_FALSE(doneEnabled);
     EXPECT_FALSE(printEnabled);
-    const QImage stopped = printPreviewer->Image1->bitmap();
+    const QImage stopped = printPreviewer->previewImage->bitmap();
     EXPECT_EQ(stopped.pixel(7, 5), colour);
     EXPECT_EQ(stopped.pixel(199, 99), colour);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
-    EXPECT_TRUE(printPreviewer->BitBtn1->isEnabled());
+    EXPECT_TRUE(printPreviewer->doneButton->isEnabled());
 
     whileFaxRuns([] { printPreviewer->close(); });
-    emit printPreviewer->ComboBox1->activated(2);
+    emit printPreviewer->faxPrepChoice->activated(2);
     EXPECT_FALSE(printPreviewer->isVisible());
-    EXPECT_EQ(printPreviewer->Image1->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
 }
 
 TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
@@ -240,12 +240,12 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
     for (const auto& c : cases) {
         handOver(filled({100, 50}, red));
         chooseSheet(c.sheet);
-        if (printPreviewer->CheckBox1->isChecked() != c.stretch)
-            printPreviewer->SpeedButton4->click();
+        if (printPreviewer->stretchCheck->isChecked() != c.stretch)
+            printPreviewer->stretchButton->click();
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         QFile::remove(pdf);
         platform::ui::primePrintDialog(pdf);
-        printPreviewer->BitBtn4->click();
+        printPreviewer->printButton->click();
         EXPECT_FALSE(printPreviewer->isVisible()) << c.what;
 
         QSizeF points;
@@ -272,15 +272,15 @@ TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
     platform::ui::primePrintDialog(QString());
-    printPreviewer->BitBtn4->click();
+    printPreviewer->printButton->click();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(printPreviewer->isVisible());
 
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     platform::ui::primePageSetup(QPageSize(QPageSize::A4));
-    printPreviewer->BitBtn3->click();
+    printPreviewer->printSetupButton->click();
     platform::ui::primePrintDialog(pdf);
-    printPreviewer->BitBtn4->click();
+    printPreviewer->printButton->click();
     QSizeF points;
     printed(pdf, &points);
     EXPECT_EQ(points.toSize(), QPageSize(QPageSize::A4).sizePoints());

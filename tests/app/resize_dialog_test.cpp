@@ -29,7 +29,7 @@ void type(QLineEdit* box, const QString& text)
 
 void waitForStartUpTicks()
 {
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->Timer1->isActive(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }, 3000));
 }
 
 } // namespace
@@ -63,15 +63,15 @@ TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
 TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 {
     waitForStartUpTicks();
-    EXPECT_EQ(resizeDialog->RadioGroup2->itemIndex(), 1);
-    ASSERT_TRUE(resizeDialog->checknot->isChecked());
+    EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
+    ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
     mainWindow->ptbox1->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->Edit4->text(), "640");
-    EXPECT_EQ(resizeDialog->Edit1->text(), "480");
-    EXPECT_EQ(resizeDialog->Label4->text(), "640");
-    EXPECT_EQ(resizeDialog->Label5->text(), "480");
-    EXPECT_TRUE(resizeDialog->BitBtn1->isEnabled());
+    EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
+    EXPECT_EQ(resizeDialog->heightEdit->text(), "480");
+    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "640");
+    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "480");
+    EXPECT_TRUE(resizeDialog->okButton->isEnabled());
 
     const struct {
         const char* typed;
@@ -79,30 +79,30 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
         int field;
     } typing[] = {{"12x", "0", 0}, {"20000", "10000", 10000}, {"0042", "42", 42}};
     for (const auto& t : typing) {
-        type(resizeDialog->Edit4, t.typed);
-        EXPECT_EQ(resizeDialog->Edit4->text(), t.shown) << t.typed;
-        EXPECT_EQ(resizeDialog->SpinEdit1->value(), t.field) << t.typed;
+        type(resizeDialog->widthEdit, t.typed);
+        EXPECT_EQ(resizeDialog->widthEdit->text(), t.shown) << t.typed;
+        EXPECT_EQ(resizeDialog->widthField->value(), t.field) << t.typed;
     }
 
-    type(resizeDialog->Edit4, "101");
-    type(resizeDialog->Edit1, "51");
-    resizeDialog->SpeedButton2->click(); // 1 / 2
-    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 50);
-    EXPECT_EQ(resizeDialog->SpinEdit2->value(), 25);
-    EXPECT_EQ(resizeDialog->Edit1->text(), "25");
-    resizeDialog->SpeedButton1->click(); // X 2
-    EXPECT_EQ(resizeDialog->Edit4->text(), "100");
-    EXPECT_EQ(resizeDialog->Edit1->text(), "50");
+    type(resizeDialog->widthEdit, "101");
+    type(resizeDialog->heightEdit, "51");
+    resizeDialog->halveButton->click(); // 1 / 2
+    EXPECT_EQ(resizeDialog->widthField->value(), 50);
+    EXPECT_EQ(resizeDialog->heightField->value(), 25);
+    EXPECT_EQ(resizeDialog->heightEdit->text(), "25");
+    resizeDialog->doubleButton->click(); // X 2
+    EXPECT_EQ(resizeDialog->widthEdit->text(), "100");
+    EXPECT_EQ(resizeDialog->heightEdit->text(), "50");
 
-    type(resizeDialog->Edit4, "320");
-    resizeDialog->BitBtn4->click(); // height from width
-    EXPECT_EQ(resizeDialog->Edit1->text(), "240");
-    type(resizeDialog->Edit1, "120");
-    resizeDialog->BitBtn3->click(); // width from height
-    EXPECT_EQ(resizeDialog->Edit4->text(), "160");
-    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 160);
+    type(resizeDialog->widthEdit, "320");
+    resizeDialog->heightFromWidthButton->click(); // height from width
+    EXPECT_EQ(resizeDialog->heightEdit->text(), "240");
+    type(resizeDialog->heightEdit, "120");
+    resizeDialog->widthFromHeightButton->click(); // width from height
+    EXPECT_EQ(resizeDialog->widthEdit->text(), "160");
+    EXPECT_EQ(resizeDialog->widthField->value(), 160);
 
-    resizeDialog->BitBtn2->click();
+    resizeDialog->cancelButton->click();
     EXPECT_FALSE(resizeDialog->isVisible());
     EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
 }
@@ -111,35 +111,35 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
     waitForStartUpTicks();
     imageBrowser->Image1->setBitmap(platform::makeBitmap(123, 45));
-    resizeDialog->checknot->setChecked(false);
-    resizeDialog->chkpic->setChecked(true);
+    resizeDialog->fromPageCheck->setChecked(false);
+    resizeDialog->fromPictureCheck->setChecked(true);
 
     QElapsedTimer clock;
     clock.start();
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->Edit4->text(), "123");
-    for (QWidget* w : std::initializer_list<QWidget*>{resizeDialog->Edit4, resizeDialog->Edit1,
-                                                      resizeDialog->SpeedButton1, resizeDialog->SpeedButton2,
-                                                      resizeDialog->BitBtn1, resizeDialog->BitBtn2})
+    EXPECT_EQ(resizeDialog->widthEdit->text(), "123");
+    for (QWidget* w : std::initializer_list<QWidget*>{resizeDialog->widthEdit, resizeDialog->heightEdit,
+                                                      resizeDialog->doubleButton, resizeDialog->halveButton,
+                                                      resizeDialog->okButton, resizeDialog->cancelButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(resizeDialog->UpDown4->isEnabled()); // the arrows follow their box
+    EXPECT_FALSE(resizeDialog->widthUpDown->isEnabled()); // the arrows follow their box
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
     imageBrowser->Image1->setBitmap(platform::makeBitmap(200, 100));
-    ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
-    EXPECT_FALSE(resizeDialog->Timer1->isActive());
-    EXPECT_TRUE(resizeDialog->Edit4->isEnabled());
-    EXPECT_TRUE(resizeDialog->UpDown4->isEnabled());
+    EXPECT_FALSE(resizeDialog->settleTimer->isActive());
+    EXPECT_TRUE(resizeDialog->widthEdit->isEnabled());
+    EXPECT_TRUE(resizeDialog->widthUpDown->isEnabled());
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(resizeDialog->SpinEdit1->value(), 200);
-    EXPECT_EQ(resizeDialog->SpinEdit2->value(), 100);
-    EXPECT_EQ(resizeDialog->Edit1->text(), "100");
-    EXPECT_EQ(resizeDialog->Label4->text(), "200");
-    EXPECT_EQ(resizeDialog->Label5->text(), "100");
+    EXPECT_EQ(resizeDialog->widthField->value(), 200);
+    EXPECT_EQ(resizeDialog->heightField->value(), 100);
+    EXPECT_EQ(resizeDialog->heightEdit->text(), "100");
+    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "200");
+    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "100");
 
-    resizeDialog->BitBtn1->click();
+    resizeDialog->okButton->click();
     EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
     EXPECT_FALSE(resizeDialog->isVisible());
 }

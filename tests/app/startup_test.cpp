@@ -187,8 +187,8 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     createWindows();
     mainWindow->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(preferencesWindow->spinedit1->value(), 300);
-    EXPECT_EQ(preferencesWindow->RadioGroup2->itemIndex(), 1); // "XP Style"
+    EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
+    EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), 1); // "XP Style"
     EXPECT_EQ(mainWindow->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
     EXPECT_TRUE(mainWindow->Editor->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over

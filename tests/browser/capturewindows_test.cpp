@@ -54,13 +54,13 @@ QImage clipboardBitmap()
 // button named (b1 Yes, b2 No).
 class Questions {
 public:
-    explicit Questions(const char* answer = "b2") : answer_(answer)
+    explicit Questions(const char* answer = "noButton") : answer_(answer)
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
-                asked << box->l1->text();
+                asked << box->line1Label->text();
                 box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
             }
         });
@@ -70,7 +70,7 @@ public:
 
 private:
     QTimer timer_;
-    const char* answer_ = "b2";
+    const char* answer_ = "noButton";
 };
 
 class CaptureWindowsTest : public BrowserTest {
@@ -117,17 +117,17 @@ TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
     showPicture(markedPicture(60, 40));
     imageBrowser->RadioButton1->click(); // "Preview Mode"
     ASSERT_TRUE(imageBrowser->RadioButton1->isChecked());
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     imageBrowser->SpeedButton7->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(informationDialog->l1->text(), "Capture works on the picture itself.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Capture works on the picture itself.");
 
     imageBrowser->selectPictureView();
     imageBrowser->Image1->clear();
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     imageBrowser->SpeedButton7->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(informationDialog->l1->text(), "There is no picture to capture from.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
     imageBrowser->SpeedButton7->click();
@@ -380,7 +380,7 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
-    Questions questions("b1");
+    Questions questions("okYesButton");
     pastePositioner->BitBtn2->click();
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
     QImage expected = marked;

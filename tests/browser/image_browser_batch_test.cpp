@@ -55,14 +55,14 @@ protected:
             [&](QWidget* modal) {
                 if (modal == folderChooser) {
                     folderChooser->setDirectory(QDir(out()).absolutePath());
-                    folderChooser->Edit1->setText(series);
+                    folderChooser->seriesNameEdit->setText(series);
                     folderChooser->okButton->click();
                 } else if (modal == informationDialog) {
-                    if (informationDialog->l1->text().startsWith("Select a target folder"))
-                        informationDialog->b1->click();
+                    if (informationDialog->line1Label->text().startsWith("Select a target folder"))
+                        informationDialog->okYesButton->click();
                     else {
-                        message = informationDialog->l1->text();
-                        informationDialog->b1->click();
+                        message = informationDialog->line1Label->text();
+                        informationDialog->okYesButton->click();
                     }
                 }
             },
@@ -124,18 +124,18 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
+                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
                 if (++resizeDialogs == 1) {
-                    resizeDialog->SpinEdit1->setValue(40);
-                    resizeDialog->SpinEdit2->setValue(30);
-                    resizeDialog->RadioGroup2->setItemIndex(1);
-                    resizeDialog->BitBtn1->click();
+                    resizeDialog->widthField->setValue(40);
+                    resizeDialog->heightField->setValue(30);
+                    resizeDialog->halvingChoice->setItemIndex(1);
+                    resizeDialog->okButton->click();
                 } else {
-                    resizeDialog->BitBtn2->click();
+                    resizeDialog->cancelButton->click();
                 }
             } else if (modal == informationDialog) {
-                EXPECT_EQ(informationDialog->l1->text(), "Save Resized Image?");
-                informationDialog->b2->click();
+                EXPECT_EQ(informationDialog->line1Label->text(), "Save Resized Image?");
+                informationDialog->noButton->click();
             }
         },
         [] { imageBrowser->BitBtn4->click(); });
@@ -159,10 +159,10 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
-                resizeDialog->BitBtn1->click();
+                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
+                resizeDialog->okButton->click();
             } else if (modal == informationDialog) {
-                informationDialog->b1->click(); // OK to the GIF warning, Yes to saving
+                informationDialog->okYesButton->click(); // OK to the GIF warning, Yes to saving
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 offered << dialog->selectedFiles().value(0);
                 dialog->reject();

@@ -37,7 +37,7 @@ TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
     const QImage picture = codectest::photoLike(64, 48);
     imageBrowser->Image1->setBitmap(picture);
     const QString viaWindow = folder.file("window.jpg"), direct = folder.file("direct.jpg");
-    testenv::answerNextModal("BitBtn1");
+    testenv::answerNextModal("okButton");
     ASSERT_TRUE(imageBrowser->saveasjpg(viaWindow));
     ASSERT_TRUE(imageBrowser->savejpg(direct));
     for (const QString& file : {viaWindow, direct}) {
@@ -52,18 +52,18 @@ TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 {
     imageBrowser->Image1->setBitmap(quarteredPicture(16, 16));
     const QString jpg = folder.file("q.jpg");
-    testenv::answerNextModal("BitBtn2");
+    testenv::answerNextModal("cancelButton");
     EXPECT_FALSE(imageBrowser->saveasjpg(jpg));
     EXPECT_FALSE(QFile::exists(jpg));
-    EXPECT_TRUE(jpegQualityDialog->CheckBox1->isChecked());
+    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
 
-    testenv::answerNextModal("BitBtn1");
+    testenv::answerNextModal("okButton");
     EXPECT_TRUE(imageBrowser->saveasjpg(jpg));
     EXPECT_TRUE(QFile::exists(jpg));
 
     // The close box saves as OK does, at the quality chosen.
     const QString small = folder.file("small.jpg");
-    jpegQualityDialog->TrackBar1->setValue(10);
+    jpegQualityDialog->qualitySlider->setValue(10);
     testenv::answerNextModal(QString());
     EXPECT_TRUE(imageBrowser->saveasjpg(small));
     EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());

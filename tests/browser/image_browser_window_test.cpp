@@ -57,7 +57,7 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
     // view, and the browser's next show starts there.
     imageBrowser->show();
     ASSERT_TRUE(imageBrowser->openthefile(wide));
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->loadpic());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16)); // the page is not touched
     EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(626, 10));
@@ -72,7 +72,7 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
     // Refused from the main window's Open: the browser comes up showing it.
     imageBrowser->Scale->setCurrentIndex(0);
     ASSERT_TRUE(imageBrowser->openthefile(wide));
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->loadpic());
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_TRUE(imageBrowser->Panel11->isHidden());
@@ -81,7 +81,7 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
 
     // Nothing in the buffer: nothing reaches the page.
     imageBrowser->Image1->clear();
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->loadpic());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
 }
@@ -145,12 +145,12 @@ void resizeTo(int width, int height, int method)
 {
     whenModal([=](QWidget*) {
         // The window takes the picture's size for a moment before it lets go.
-        testenv::waitUntil([] { return resizeDialog->BitBtn1->isEnabled(); }, 5000);
-        resizeDialog->SpinEdit1->setValue(width);
-        resizeDialog->SpinEdit2->setValue(height);
-        resizeDialog->RadioGroup2->setItemIndex(method);
-        resizeDialog->BitBtn1->click();
-        testenv::answerNextModal("b2");
+        testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
+        resizeDialog->widthField->setValue(width);
+        resizeDialog->heightField->setValue(height);
+        resizeDialog->halvingChoice->setItemIndex(method);
+        resizeDialog->okButton->click();
+        testenv::answerNextModal("noButton");
     });
     imageBrowser->SpeedButton12->click();
 }
@@ -213,7 +213,7 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
 
     platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
-    testenv::answerNextModal("BitBtn1");
+    testenv::answerNextModal("okButton");
     imageBrowser->butsave->click();
     EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
 
@@ -353,7 +353,7 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("small.bmp"));
 
     platform::ui::primeFileDialog(huge);
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(mainWindow->opdlg());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(imageBrowser->isVisible());
@@ -372,7 +372,7 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
     answeringModals(
         [&](QWidget* modal) {
             platform::writeBmp(quarteredPicture(2600, 20), wide);
-            if (auto* ok = modal->findChild<QAbstractButton*>("b1"))
+            if (auto* ok = modal->findChild<QAbstractButton*>("okYesButton"))
                 ok->click();
         },
         [&] { EXPECT_FALSE(mainWindow->opdlg()); });

@@ -67,8 +67,8 @@ public:
             if (!modal || !modal->isVisible())
                 return;
             if (modal == informationDialog) {
-                messages << informationDialog->l1->text();
-                informationDialog->b1->click();
+                messages << informationDialog->line1Label->text();
+                informationDialog->okYesButton->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 messages << box->text();
                 box->buttons().constFirst()->click();

@@ -117,15 +117,15 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     QApplication::clipboard()->setText(QStringLiteral("words"));
     mainWindow->butpaste->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
 
     putOnClipboard(filled(16385, 1, kBlack));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->butpaste->click();
-    EXPECT_TRUE(informationDialog->l2->text().contains("16384"));
+    EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
@@ -317,9 +317,9 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     ASSERT_TRUE(platform::writeBmp(filled(2501, 2, kBlack), folder.file("wide.bmp")));
     putOnClipboard(filled(3, 3, qRgb(1, 2, 3)));
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->SpeedButton48->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Image is wider or higher than 2500");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Image is wider or higher than 2500");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));

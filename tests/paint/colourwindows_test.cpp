@@ -85,7 +85,7 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     const QString logoFile = folder.file("bin/stamplogo.bmp");
     const QImage shipped = segmorphAboutBox->Image1->bitmap();
     setPage(gradient(200, 200));
-    for (const char* refusal : {"b2", "b3"}) {
+    for (const char* refusal : {"noButton", "cancelButton"}) {
         installLogo(refusal);
         EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), shipped) << refusal;
     }
@@ -95,9 +95,9 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     }();
 
     setPage(gradient(201, 200));
-    QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("b1")); }); // the refusal
-    installLogo("b1");
-    EXPECT_EQ(informationDialog->l1->text(), "Image size should be no larger than 200x200");
+    QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); }); // the refusal
+    installLogo("okYesButton");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Image size should be no larger than 200x200");
     EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), shipped);
     QFile unchanged(logoFile);
     ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
@@ -109,7 +109,7 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     QImage logo = filled(200, 200, kWhite);
     logo.setPixel(199, 199, kBlack);
     setPage(logo);
-    installLogo("b1");
+    installLogo("okYesButton");
     EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), logo);
     const QImage saved = platform::readBmp(folder.file("bin/stamplogo.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);

@@ -254,7 +254,7 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     userclicks::clickControl(mainWindow->SpeedButton48); // "Paste from file"
     QObject::disconnect(taken);
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->Label1->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), QStringLiteral("Clipboard Not Available or Empty"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_FALSE(mainWindow->pastepanel1->isVisible());
     EXPECT_EQ(mainWindow->pbpastetobut1->isEnabled(), pasteToFile);

@@ -143,7 +143,7 @@ TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
 TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 {
     newPage(200, 300);
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->butzoomspot->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
     mainWindow->zoomPopup->hide();
@@ -253,10 +253,10 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
 {
     newPage(100, 100);
     const QImage before = page().copy();
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->SpeedButton16->click();
-    EXPECT_EQ(informationDialog->l1->text(), QStringLiteral("Needed files are missing"));
-    EXPECT_EQ(informationDialog->l2->text(), QStringLiteral("User manual\\pixelmovers.avi"));
+    EXPECT_EQ(informationDialog->line1Label->text(), QStringLiteral("Needed files are missing"));
+    EXPECT_EQ(informationDialog->line2Label->text(), QStringLiteral("User manual\\pixelmovers.avi"));
     EXPECT_FALSE(mainWindow->Chkanimate1->isChecked());
     EXPECT_FALSE(mainWindow->Animate1->isVisible());
     EXPECT_EQ(page(), before);

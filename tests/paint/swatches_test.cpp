@@ -124,9 +124,9 @@ TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(folder.file("bin/smpal.fle"))); // a folder in the way
     mainWindow->SpeedButton61->click();
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->SpeedButton63->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to disk");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to disk");
     EXPECT_FALSE(mainWindow->Panel6->isVisible());
 }
 

@@ -94,7 +94,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         QStringList answers; // the JPEG quality window's OK
     } cases[] = {
         {"a.txt", 1, "a.txt.bmp", "BM", {}},
-        {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"BitBtn1"}},
+        {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
     mainWindow->pagemodified = true;
@@ -140,9 +140,9 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
 {
     saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     saveScrambledDialog->saveAsButton->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Nothing has been scrambled yet.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Nothing has been scrambled yet.");
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();

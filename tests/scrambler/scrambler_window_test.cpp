@@ -97,13 +97,13 @@ TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
     const QImage small = noisePicture(2 * scrambler::kMargin + 1, 300);
     window->keyImage->setBitmap(noisePicture(5, 5));
     window->sourceImage->setBitmap(small);
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     window->unscrambleButton->click();
-    EXPECT_EQ(informationDialog->l1->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
     EXPECT_TRUE(window->targetImage->bitmap().isNull());
 
     window->targetImage->setBitmap(noisePicture(scrambler::kMargin, 3));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     window->testUnscramblePassButton->click();
     EXPECT_EQ(window->targetImage->bitmap().size(), QSize(scrambler::kMargin, 3));
 }
@@ -178,7 +178,7 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();
-    testenv::answerNextModal(QStringLiteral("BitBtn2"));
+    testenv::answerNextModal(QStringLiteral("cancelButton"));
     window->mainMenu->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
     EXPECT_TRUE(window->sendAsJpgButton->isChecked());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.jpg"))));

@@ -81,9 +81,9 @@ TEST_F(WorkgroupTab, TooSmallPictureAndEmptyClipboardAreRefused)
 {
     clickPaste(mainWindow->Image13, key);
     clickPaste(mainWindow->Image10, noisePicture(3, 3));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->BitBtn65->click();
-    EXPECT_EQ(informationDialog->l1->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
     EXPECT_EQ(mainWindow->Image10->bitmap(), noisePicture(3, 3));
 
     QApplication::clipboard()->clear();
@@ -134,9 +134,9 @@ TEST_F(WorkgroupTab, SendLowerImageAsksFirstAndNamesThePageTemp)
 
     // Over the page's limit: the hand-over's message, and nothing else.
     mainWindow->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
-    testenv::answerNextModal(QStringLiteral("b1"));
+    testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->SpeedButton72->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Image is larger than 2500 wide or high");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Image is larger than 2500 wide or high");
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_FALSE(imageBrowser->isVisible());
 }

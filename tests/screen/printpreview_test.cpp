@@ -35,26 +35,26 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
     auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
     ASSERT_TRUE(view);
 
-    ASSERT_TRUE(clickOn(printPreviewer->SpeedButton3)); // full scale: a sheet of 850 x 1100
-    ASSERT_TRUE(printPreviewer->zoom->isChecked());
+    ASSERT_TRUE(clickOn(printPreviewer->fullScaleButton)); // full scale: a sheet of 850 x 1100
+    ASSERT_TRUE(printPreviewer->fullScaleCheck->isChecked());
     QTest::qWait(20);
     const QRect outer = printPreviewer->frameGeometry();
     EXPECT_TRUE(screenwindows::available().contains(outer))
         << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    EXPECT_EQ(view->geometry().top(), printPreviewer->Panel2->geometry().bottom() + 1);
+    EXPECT_EQ(view->geometry().top(), printPreviewer->buttonBar->geometry().bottom() + 1);
     EXPECT_TRUE(printPreviewer->rect().contains(view->geometry()));
 
     // Scrolled to its end, the sheet's foot is in sight and the picture is
     // where it was put on the sheet.
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    const QRect sheet = inView(printPreviewer->Shape1, view);
+    const QRect sheet = inView(printPreviewer->sheetOutline, view);
     EXPECT_EQ(sheet.size(), QSize(850, 1100));
     EXPECT_LT(sheet.bottom(), view->viewport()->height());
-    EXPECT_EQ(inView(printPreviewer->Image1, view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
+    EXPECT_EQ(inView(printPreviewer->previewImage, view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
 
-    ASSERT_TRUE(clickOn(printPreviewer->SpeedButton4)); // stretch
-    EXPECT_TRUE(testenv::waitUntil([view] { return inView(printPreviewer->Image1, view) == view->viewport()->rect(); }, 2000))
-        << printPreviewer->Image1->width() << "x" << printPreviewer->Image1->height();
+    ASSERT_TRUE(clickOn(printPreviewer->stretchButton)); // stretch
+    EXPECT_TRUE(testenv::waitUntil([view] { return inView(printPreviewer->previewImage, view) == view->viewport()->rect(); }, 2000))
+        << printPreviewer->previewImage->width() << "x" << printPreviewer->previewImage->height();
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     printPreviewer->hide();
 }

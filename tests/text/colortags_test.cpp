@@ -44,13 +44,13 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
         SCOPED_TRACE(tc.back);
         const QColor oldBack = back();
         const QColor oldFore = fore();
-        informationDialog->l1->clear();
+        informationDialog->line1Label->clear();
         mainWindow->EColorbk->setText(tc.back);
         mainWindow->Ecolorfg->setText(tc.fore);
         if (!tc.shownBack.isValid())
-            testenv::answerNextModal("b1");
+            testenv::answerNextModal("okYesButton");
         test->click();
-        EXPECT_EQ(informationDialog->l1->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
+        EXPECT_EQ(informationDialog->line1Label->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
         EXPECT_EQ(back(), tc.shownBack.isValid() ? tc.shownBack : oldBack);
         EXPECT_EQ(fore(), tc.shownFore.isValid() ? tc.shownFore : oldFore);
     }

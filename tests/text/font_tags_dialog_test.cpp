@@ -45,32 +45,32 @@ TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
     fontTagsDialog->show();
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.button);
-        fontTagsDialog->Memo1->clear();
+        fontTagsDialog->tagMemo->clear();
         press(tc.button);
-        EXPECT_EQ(memoLines(fontTagsDialog->Memo1), (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
+        EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
     }
     EXPECT_EQ(fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
 
     // Snippets follow each other; a new show starts empty again.
-    fontTagsDialog->Memo1->clear();
+    fontTagsDialog->tagMemo->clear();
     press("H1Tag");
     press("H1Tag");
     const QStringList heading{"<H1>", " ", "Your Main Heading Here", " ", "</H1>"};
-    EXPECT_EQ(memoLines(fontTagsDialog->Memo1), heading + heading);
-    fontTagsDialog->CancelButton->click();
+    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), heading + heading);
+    fontTagsDialog->cancelButton->click();
     EXPECT_FALSE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(fontTagsDialog->Memo1), heading + heading);
+    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), heading + heading);
     mainWindow->Panel40->findChild<QToolButton*>("TagFONT")->click();
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_FALSE(fontTagsDialog->isModal());
-    EXPECT_EQ(fontTagsDialog->Memo1->toPlainText(), "");
+    EXPECT_EQ(fontTagsDialog->tagMemo->toPlainText(), "");
 }
 
 TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
 {
     const QString file = folder.file("bin/Data/RFONT.FLE");
     fontTagsDialog->show();
-    fontTagsDialog->OKButton->click();
+    fontTagsDialog->okButton->click();
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(readFile(file), "");
     EXPECT_FALSE(fontTagsDialog->isVisible());
@@ -80,7 +80,7 @@ TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
 
     fontTagsDialog->show();
     press("H2Tag");
-    fontTagsDialog->OKButton->click();
+    fontTagsDialog->okButton->click();
     EXPECT_EQ(readFile(file), "<H2>\r\n \r\nYour Secondary Heading Here\r\n \r\n</H2>\r\n");
     EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
     EXPECT_EQ(mainWindow->tagname->text(), file);
@@ -94,11 +94,11 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     mainWindow->Memo1->setPlainText("<P>kept</P>");
     fontTagsDialog->show();
     press("H3Tag");
-    testenv::answerNextModal("b1");
-    fontTagsDialog->OKButton->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to write to file");
-    EXPECT_EQ(informationDialog->l2->text(), QDir::toNativeSeparators(file));
+    testenv::answerNextModal("okYesButton");
+    fontTagsDialog->okButton->click();
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to file");
+    EXPECT_EQ(informationDialog->line2Label->text(), QDir::toNativeSeparators(file));
     EXPECT_TRUE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(fontTagsDialog->Memo1).first(), "<H3>");
+    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo).first(), "<H3>");
     EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<P>kept</P>");
 }

@@ -70,9 +70,9 @@ TEST_F(TextTest, UnreadableTemplateSaysSoAndKeepsTheDocument)
     QFile::remove(folder.file("bin/Data/TEMPLATE2.HTML"));
     mainWindow->RichEdit2->setPlainText("my page");
     mainWindow->Label66->setText(folder.file("page.html"));
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->ToolButton41->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Unable to read the template");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to read the template");
     EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "my page");
     EXPECT_EQ(mainWindow->Label66->text(), folder.file("page.html"));
 }
@@ -85,12 +85,12 @@ TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
     const struct {
         const char* press; // "" is the close box
         bool replaced;
-    } cases[] = {{"", false}, {"b2", false}, {"b1", true}};
+    } cases[] = {{"", false}, {"noButton", false}, {"okYesButton", true}};
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.press);
         testenv::answerNextModal(tc.press);
         action("SaveasTemplateTemplate1")->trigger();
-        EXPECT_EQ(informationDialog->l1->text(), "OK to replace Template One on the left side bar?");
+        EXPECT_EQ(informationDialog->line1Label->text(), "OK to replace Template One on the left side bar?");
         EXPECT_EQ(readFile(file) == shipped, !tc.replaced);
     }
     mainWindow->RichEdit2->clear();
@@ -122,7 +122,7 @@ TEST_F(TextTest, SavedTagIsFilteredAndStoredOnce)
     // A name of nothing but marks is refused.
     const QStringList before = filesUnder(folder.path());
     mainWindow->Edit13->setText("!?-");
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->SaveTag->click();
     EXPECT_EQ(filesUnder(folder.path()), before);
     EXPECT_EQ(mainWindow->ComboBox1->count(), 1);
@@ -152,10 +152,10 @@ TEST_F(TextTest, FontSnippetHasNoPersonalizeButton)
 TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
 {
     QFile::remove(folder.file("bin/Data/RBR.FLE"));
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     button("TagBR")->click();
-    EXPECT_EQ(informationDialog->l1->text(), "Program files missing");
-    EXPECT_EQ(informationDialog->l2->text(), "Reinstall");
+    EXPECT_EQ(informationDialog->line1Label->text(), "Program files missing");
+    EXPECT_EQ(informationDialog->line2Label->text(), "Reinstall");
     EXPECT_TRUE(mainWindow->Panel38->isHidden());
 }
 
@@ -174,7 +174,7 @@ TEST_F(TextTest, UserTagNamesFromTheListNeverLeaveBin)
     button("TagDefined")->click();
     EXPECT_EQ(mainWindow->tagname->text(), folder.file("bin/Datax.fle"));
     mainWindow->Memo1->setPlainText("<HR>");
-    testenv::answerNextModal("b1");
+    testenv::answerNextModal("okYesButton");
     mainWindow->Personalize->click();
     EXPECT_EQ(readFile(folder.file("bin/Datax.fle")), "<HR>\r\n");
 
@@ -236,7 +236,7 @@ TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
 {
     for (const bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        preferencesWindow->Chkhtmlhint->setChecked(hint);
+        preferencesWindow->htmlHintCheck->setChecked(hint);
         mainWindow->startHtmlEditor();
         EXPECT_EQ(mainWindow->RichEdit2->toPlainText().contains("Rich Text (*.RTF)"), hint);
         EXPECT_FALSE(mainWindow->RichEdit2->document()->isModified());
