@@ -15,15 +15,17 @@ class GradientStretchWindow : public QWidget {
 public:
     explicit GradientStretchWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr; // the stretch picture
-    QLabel* Label1 = nullptr;                 // "L", start of the list's range
-    QLabel* Label2 = nullptr;                 // "R", its end
-    SelectionSlider* TrackBar2 = nullptr;     // the stretch length, showing the markers' span
+    platform::ImageControl* stretchPicture = nullptr;
+    QLabel* startMarker = nullptr;                  // "L", start of the list's range
+    QLabel* endMarker = nullptr;                    // "R", its end
+    SelectionSlider* stretchLengthSlider = nullptr; // showing the markers' span
     int selStart = 0, selEnd = 0;             // the track bar's selection, following the markers
     int stretchlength = 20;
 
-    void stretchcolor();
-    void setcolorstretch();
+    void drawStretch();
+    // The Tools window's gradient colour list, cut from the stretch between
+    // the markers.
+    void updateGradientList();
     void pictureMouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
