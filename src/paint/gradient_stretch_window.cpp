@@ -33,7 +33,7 @@ GradientStretchWindow::GradientStretchWindow(QWidget* parent) : QWidget(parent)
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = mouse->position().toPoint();
-            pictureMouseUp(mouse->button(), p.x(), p.y());
+            pickFromStretch(mouse->button(), p.x(), p.y());
         }
     });
 
@@ -96,7 +96,7 @@ void GradientStretchWindow::updateGradientList()
         toolsWindow->gradientColourList->addLine(QString::number(c));
 }
 
-void GradientStretchWindow::pictureMouseUp(Qt::MouseButton button, int x, int y)
+void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y)
 {
     const QImage& picture = stretchPicture->bitmap();
     if (!picture.rect().contains(x, y))
