@@ -288,18 +288,18 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("imageBrowser/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
 
         // The image fader, by window and name; its buttons keep their captions.
-        {QStringLiteral("imageFader/SpeedButton1"), {QStringLiteral("color-picker"), true}},
-        {QStringLiteral("imageFader/SpeedButton5"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("imageFader/SpeedButton6"), {QStringLiteral("document-new"), true}},
-        {QStringLiteral("imageFader/SpeedButton7"), {QStringLiteral("edit-copy"), true}},
-        {QStringLiteral("imageFader/SpeedButton8"), {QStringLiteral("document-save"), true}},
-        {QStringLiteral("imageFader/SpeedButton2"), {QStringLiteral("help-contents"), true}},
-        {QStringLiteral("imageFader/BitBtn2"), {QStringLiteral("go-next"), true}},
-        {QStringLiteral("imageFader/SpeedButton4"), {QStringLiteral("color-gradient"), true}},
-        {QStringLiteral("imageFader/SpeedButton3"), {QStringLiteral("colorfx"), true}},
-        {QStringLiteral("imageFader/BitBtn3"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("imageFader/BitBtn4"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("imageFader/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("imageFader/chooseFadeColourButton"), {QStringLiteral("color-picker"), true}},
+        {QStringLiteral("imageFader/loadImageButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("imageFader/newPageButton"), {QStringLiteral("document-new"), true}},
+        {QStringLiteral("imageFader/copyToClipboardButton"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("imageFader/saveToDiskButton"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("imageFader/helpButton"), {QStringLiteral("help-contents"), true}},
+        {QStringLiteral("imageFader/grabPageButton"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("imageFader/fadeButton"), {QStringLiteral("color-gradient"), true}},
+        {QStringLiteral("imageFader/alternateFadeButton"), {QStringLiteral("colorfx"), true}},
+        {QStringLiteral("imageFader/okButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("imageFader/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("imageFader/helpOkButton"), {QStringLiteral("dialog-ok"), true}},
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.
@@ -342,9 +342,9 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("openScrambledDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
 
         // Captioned push buttons of the capture windows, by window and name.
-        {QStringLiteral("captureBox/BitBtn1"), {QStringLiteral("edit-copy"), true}},
-        {QStringLiteral("captureBox/BitBtn3"), {QStringLiteral("document-save"), true}},
-        {QStringLiteral("captureBox/BitBtn2"), {QStringLiteral("window-close"), true}},
+        {QStringLiteral("captureBox/captureToClipboardButton"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("captureBox/captureToDiskButton"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("captureBox/closeButton"), {QStringLiteral("window-close"), true}},
         {QStringLiteral("captureBoxControls/BitBtn1"), {QStringLiteral("edit-copy"), true}},
         {QStringLiteral("captureBoxControls/BitBtn2"), {QStringLiteral("document-save"), true}},
         {QStringLiteral("captureBoxControls/BitBtn3"), {QStringLiteral("window-close"), true}},

@@ -103,7 +103,7 @@ void MainWindow::firstShowSequence()
     if (QFileInfo::exists(logo)) {
         const QImage image(logo);
         if (!image.isNull())
-            segmorphAboutBox->Image1->setBitmap(image);
+            segmorphAboutBox->logoPicture->setBitmap(image);
     }
     do_toolpalettes();
     fillHelpList();

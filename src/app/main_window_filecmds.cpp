@@ -166,7 +166,7 @@ void makeNewPage(MainWindow* main, int width, int height)
     main->zm1->setZoomValue(100);
     main->zoomview = false;
     main->zm1spin->setValue(100);
-    toolsWindow->penwidth = toolsWindow->SpinEdit1->value();
+    toolsWindow->penwidth = toolsWindow->penWidthSpin->value();
     main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
     main->zm1->show();
     main->initpages();

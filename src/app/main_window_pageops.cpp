@@ -44,7 +44,7 @@ void MainWindow::PasteAsNewPage1Click()
     ptbox1->setBitmap(clpmap1->bitmap().copy());
     setWindowTitle(QStringLiteral("Temp.bmp"));
     initpages();
-    toolsWindow->do_tool(5);
+    toolsWindow->prepareForTool(5);
     pagemodified = true;
 }
 
@@ -125,7 +125,7 @@ void MainWindow::resize_it()
 
 void MainWindow::ResizeCanvas1Click()
 {
-    toolsWindow->do_tool(5);
+    toolsWindow->prepareForTool(5);
     if (!askPageSize())
         return;
     const QRgb newArea = platform::toQRgb(pagetools->canvas.brushColor());

@@ -52,29 +52,31 @@ CaptureBox::CaptureBox(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("captureBox"));
     setWindowTitle(QStringLiteral("Capture Box"));
 
-    spleft = arrowsOnlySpin(this, "spleft", -2000, 10000, 0);
-    sptop = arrowsOnlySpin(this, "sptop", -2000, 10000, 0);
-    spwid = arrowsOnlySpin(this, "spwid", -2000, 2000, 200);
-    sphit = arrowsOnlySpin(this, "sphit", -2000, 2000, 200);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("X 2"), this), QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Increment/Decrement by 2"));
-    CheckBox2 = named(new QCheckBox(QStringLiteral("X 10"), this), QStringLiteral("CheckBox2"));
-    Edit1 = named(new QLineEdit(QStringLiteral("clip"), this), QStringLiteral("Edit1"));
-    Edit4 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Edit4"));
-    UpDown1 = named(new UpDown(Edit4, 10000, this), QStringLiteral("UpDown1"));
-    SpinEdit5 = named(new QSpinBox(this), QStringLiteral("SpinEdit5"));
-    SpinEdit5->setRange(0, std::numeric_limits<int>::max());
-    SpinEdit5->hide();
-    Label1 = named(new QLabel(QStringLiteral(".bmp"), this), QStringLiteral("Label1"));
-    BitBtn1 = named(new QPushButton(QStringLiteral("Capture to the clipboard"), this), QStringLiteral("BitBtn1"));
-    BitBtn3 = named(new QPushButton(QStringLiteral("Capture the area to disk"), this), QStringLiteral("BitBtn3"));
-    BitBtn2 = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtn2"));
+    leftSpin = arrowsOnlySpin(this, "leftSpin", -2000, 10000, 0);
+    topSpin = arrowsOnlySpin(this, "topSpin", -2000, 10000, 0);
+    widthSpin = arrowsOnlySpin(this, "widthSpin", -2000, 2000, 200);
+    heightSpin = arrowsOnlySpin(this, "heightSpin", -2000, 2000, 200);
+    stepBy2Check = named(new QCheckBox(QStringLiteral("X 2"), this), QStringLiteral("stepBy2Check"));
+    stepBy2Check->setToolTip(QStringLiteral("Increment/Decrement by 2"));
+    stepBy10Check = named(new QCheckBox(QStringLiteral("X 10"), this), QStringLiteral("stepBy10Check"));
+    fileNamePrefixEdit = named(new QLineEdit(QStringLiteral("clip"), this), QStringLiteral("fileNamePrefixEdit"));
+    frameNumberEdit = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("frameNumberEdit"));
+    frameNumberUpDown = named(new UpDown(frameNumberEdit, 10000, this), QStringLiteral("frameNumberUpDown"));
+    nextFileNumberSpin = named(new QSpinBox(this), QStringLiteral("nextFileNumberSpin"));
+    nextFileNumberSpin->setRange(0, std::numeric_limits<int>::max());
+    nextFileNumberSpin->hide();
+    extensionLabel = named(new QLabel(QStringLiteral(".bmp"), this), QStringLiteral("extensionLabel"));
+    captureToClipboardButton = named(new QPushButton(QStringLiteral("Capture to the clipboard"), this),
+                                     QStringLiteral("captureToClipboardButton"));
+    captureToDiskButton =
+        named(new QPushButton(QStringLiteral("Capture the area to disk"), this), QStringLiteral("captureToDiskButton"));
+    closeButton = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("closeButton"));
 
     auto* grid = new QGridLayout;
     const struct {
         const char* caption;
         QSpinBox* box;
-    } spins[] = {{"Left", spleft}, {"Top", sptop}, {"Width", spwid}, {"Height", sphit}};
+    } spins[] = {{"Left", leftSpin}, {"Top", topSpin}, {"Width", widthSpin}, {"Height", heightSpin}};
     int row = 0;
     for (const auto& s : spins) {
         grid->addWidget(new QLabel(QString::fromLatin1(s.caption), this), row, 0);
@@ -82,52 +84,52 @@ CaptureBox::CaptureBox(QWidget* parent) : QWidget(parent)
         ++row;
     }
     auto* steps = new QHBoxLayout;
-    steps->addWidget(CheckBox1);
-    steps->addWidget(CheckBox2);
+    steps->addWidget(stepBy2Check);
+    steps->addWidget(stepBy10Check);
     steps->addStretch(1);
     grid->addLayout(steps, row++, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Filename Prefix"), this), row, 0);
-    grid->addWidget(Edit1, row++, 1);
+    grid->addWidget(fileNamePrefixEdit, row++, 1);
     auto* frame = new QHBoxLayout;
     frame->setSpacing(2);
-    frame->addWidget(Edit4, 1);
-    frame->addWidget(UpDown1);
-    frame->addWidget(Label1);
+    frame->addWidget(frameNumberEdit, 1);
+    frame->addWidget(frameNumberUpDown);
+    frame->addWidget(extensionLabel);
     grid->addWidget(new QLabel(QStringLiteral("frame "), this), row, 0);
     grid->addLayout(frame, row++, 1);
     grid->setColumnStretch(1, 1);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
-    column->addWidget(BitBtn1);
-    column->addWidget(BitBtn3);
-    column->addWidget(BitBtn2);
+    column->addWidget(captureToClipboardButton);
+    column->addWidget(captureToDiskButton);
+    column->addWidget(closeButton);
     column->addStretch(1);
     setMinimumSize(minimumSizeHint());
     resize(sizeHint().expandedTo(QSize(240, 0)));
 
-    connect(spleft, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(leftSpin, &QSpinBox::valueChanged, this, [this](int v) {
         capturebox::setLeft(box_, v);
         placeBox();
     });
-    connect(sptop, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(topSpin, &QSpinBox::valueChanged, this, [this](int v) {
         capturebox::setTop(box_, v);
         placeBox();
     });
-    connect(spwid, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(widthSpin, &QSpinBox::valueChanged, this, [this](int v) {
         capturebox::setWidth(box_, v);
         placeBox();
     });
-    connect(sphit, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(heightSpin, &QSpinBox::valueChanged, this, [this](int v) {
         capturebox::setHeight(box_, v);
         placeBox();
     });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { setStep(on ? 2 : 1); });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) { setStep(on ? 10 : 1); });
-    connect(Edit4, &QLineEdit::textChanged, this, &CaptureBox::Edit4Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &CaptureBox::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &CaptureBox::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    connect(stepBy2Check, &QCheckBox::clicked, this, [this](bool on) { setStep(on ? 2 : 1); });
+    connect(stepBy10Check, &QCheckBox::clicked, this, [this](bool on) { setStep(on ? 10 : 1); });
+    connect(frameNumberEdit, &QLineEdit::textChanged, this, &CaptureBox::takeFrameNumber);
+    connect(captureToClipboardButton, &QPushButton::clicked, this, &CaptureBox::captureToClipboard);
+    connect(captureToDiskButton, &QPushButton::clicked, this, &CaptureBox::captureToDisk);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     applyIcons(this);
     platform::setStayOnTop(this);
@@ -136,7 +138,7 @@ CaptureBox::CaptureBox(QWidget* parent) : QWidget(parent)
 
 void CaptureBox::setStep(int step)
 {
-    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+    for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})
         box->setSingleStep(step);
 }
 
@@ -148,18 +150,18 @@ void CaptureBox::placeBox()
     mainWindow->capbox->raise();
 }
 
-void CaptureBox::Edit4Change()
+void CaptureBox::takeFrameNumber()
 {
-    if (Edit4->text().isEmpty())
+    if (frameNumberEdit->text().isEmpty())
         return;
     int value = 0;
     QString checked;
-    mainWindow->checkspin(Edit4->text(), value, checked);
+    mainWindow->checkspin(frameNumberEdit->text(), value, checked);
     value = std::clamp(value, 0, 10000);
-    SpinEdit5->setValue(value);
+    nextFileNumberSpin->setValue(value);
     const QString shown = QString::number(value);
-    if (Edit4->text() != shown)
-        Edit4->setText(shown);
+    if (frameNumberEdit->text() != shown)
+        frameNumberEdit->setText(shown);
 }
 
 QImage CaptureBox::capture()
@@ -167,12 +169,12 @@ QImage CaptureBox::capture()
     const QRect inner = capturebox::innerArea(box_);
     // The box kept its size through values it could not take; the spin
     // edits show the size that is captured.
-    spwid->setValue(inner.width());
-    sphit->setValue(inner.height());
+    widthSpin->setValue(inner.width());
+    heightSpin->setValue(inner.height());
     return capturebox::capturedArea(mainWindow->ptbox1->bitmap(), inner);
 }
 
-void CaptureBox::BitBtn1Click()
+void CaptureBox::captureToClipboard()
 {
     const QImage captured = capture();
     mainWindow->ptbox1->update();
@@ -182,10 +184,10 @@ void CaptureBox::BitBtn1Click()
         platform::ui::messageBox(this, QStringLiteral("Clipboard Unavailable."), QStringLiteral("Clipboard Error"));
 }
 
-void CaptureBox::BitBtn3Click()
+void CaptureBox::captureToDisk()
 {
     const QImage captured = capture();
-    const QString proposed = Edit1->text() + frameFileName(SpinEdit5->value());
+    const QString proposed = fileNamePrefixEdit->text() + frameFileName(nextFileNumberSpin->value());
     platform::ui::FileDialogOptions options;
     options.defaultSuffix = QStringLiteral("bmp");
     const QString chosen = platform::ui::getSaveFileName(this, QString(), proposed,
@@ -198,7 +200,7 @@ void CaptureBox::BitBtn3Click()
                                  platform::ui::Icon::Error);
         return;
     }
-    SpinEdit5->setValue(SpinEdit5->value() + 1);
+    nextFileNumberSpin->setValue(nextFileNumberSpin->value() + 1);
 }
 
 void CaptureBox::showEvent(QShowEvent* event)

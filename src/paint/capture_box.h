@@ -18,27 +18,29 @@ class CaptureBox : public QWidget {
 public:
     explicit CaptureBox(QWidget* parent = nullptr);
 
-    QSpinBox* spleft = nullptr;
-    QSpinBox* sptop = nullptr;
-    QSpinBox* spwid = nullptr;
-    QSpinBox* sphit = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // "X 2"
-    QCheckBox* CheckBox2 = nullptr; // "X 10"
-    QLineEdit* Edit1 = nullptr;     // series name
-    QLineEdit* Edit4 = nullptr;     // the frame number the user types
-    UpDown* UpDown1 = nullptr;
-    QSpinBox* SpinEdit5 = nullptr;  // hidden: the number of the next file
-    QLabel* Label1 = nullptr;       // ".bmp"
-    QPushButton* BitBtn1 = nullptr; // "Capture to the clipboard"
-    QPushButton* BitBtn3 = nullptr; // "Capture the area to disk"
-    QPushButton* BitBtn2 = nullptr; // "Close"
+    QSpinBox* leftSpin = nullptr;
+    QSpinBox* topSpin = nullptr;
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    QCheckBox* stepBy2Check = nullptr;
+    QCheckBox* stepBy10Check = nullptr;
+    QLineEdit* fileNamePrefixEdit = nullptr;
+    QLineEdit* frameNumberEdit = nullptr; // the frame number the user types
+    UpDown* frameNumberUpDown = nullptr;
+    QSpinBox* nextFileNumberSpin = nullptr; // hidden
+    QLabel* extensionLabel = nullptr;
+    QPushButton* captureToClipboardButton = nullptr;
+    QPushButton* captureToDiskButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
     // The box with its one-pixel outline, in page pixels.
     QRect box() const { return box_; }
 
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void Edit4Change();
+    void captureToClipboard();
+    void captureToDisk();
+    // A typed frame number becomes the number of the next file, kept within
+    // what the up-down can reach.
+    void takeFrameNumber();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -70,18 +70,18 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("colorTint"));
     setWindowTitle(tr("Color Tint"));
 
-    SpinEdit1 = percentBox(this, "SpinEdit1");
-    SpinEdit2 = percentBox(this, "SpinEdit2");
-    SpinEdit3 = percentBox(this, "SpinEdit3");
-    SpinEdit4 = named(new QSpinBox(this), QStringLiteral("SpinEdit4"));
-    SpinEdit4->setRange(INT_MIN, INT_MAX);
-    SpinEdit4->setValue(0);
+    redPercentSpin = percentBox(this, "redPercentSpin");
+    greenPercentSpin = percentBox(this, "greenPercentSpin");
+    bluePercentSpin = percentBox(this, "bluePercentSpin");
+    offsetSpin = named(new QSpinBox(this), QStringLiteral("offsetSpin"));
+    offsetSpin->setRange(INT_MIN, INT_MAX);
+    offsetSpin->setValue(0);
 
     auto* channels = new QGridLayout;
     const struct {
         const char* caption;
         QSpinBox* box;
-    } rows[] = {{"Red", SpinEdit1}, {"Green", SpinEdit2}, {"Blue", SpinEdit3}};
+    } rows[] = {{"Red", redPercentSpin}, {"Green", greenPercentSpin}, {"Blue", bluePercentSpin}};
     int line = 0;
     for (const auto& row : rows) {
         channels->addWidget(new QLabel(tr(row.caption), this), line, 0);
@@ -90,55 +90,56 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
         ++line;
     }
     channels->addWidget(new QLabel(tr("Luminousity"), this), line, 0);
-    channels->addWidget(SpinEdit4, line, 1);
+    channels->addWidget(offsetSpin, line, 1);
 
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    Image1->setStretch(true);
-    Image1->setFixedSize(110, 90);
-    Check1 = named(new QCheckBox(this), QStringLiteral("Check1"));
-    Check1->hide();
-    bg = named(new QProgressBar(this), QStringLiteral("bg"));
-    bg->setRange(0, 100);
-    bg->setTextVisible(false);
+    previewPicture = named(new platform::ImageControl(this), QStringLiteral("previewPicture"));
+    previewPicture->setStretch(true);
+    previewPicture->setFixedSize(110, 90);
+    clipModeCheck = named(new QCheckBox(this), QStringLiteral("clipModeCheck"));
+    clipModeCheck->hide();
+    tintProgress = named(new QProgressBar(this), QStringLiteral("tintProgress"));
+    tintProgress->setRange(0, 100);
+    tintProgress->setTextVisible(false);
     // The bar's row is kept while it is hidden: a "Test" that shows it must
     // not grow the window.
-    QSizePolicy keepRow = bg->sizePolicy();
+    QSizePolicy keepRow = tintProgress->sizePolicy();
     keepRow.setRetainSizeWhenHidden(true);
-    bg->setSizePolicy(keepRow);
-    bg->hide();
+    tintProgress->setSizePolicy(keepRow);
+    tintProgress->hide();
 
-    BitBtn3 = named(new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("Test"), this),
-                    QStringLiteral("BitBtn3"));
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                    QStringLiteral("BitBtn1"));
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
-                    QStringLiteral("BitBtn2"));
-    BitBtn4 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Browse"), this),
-                    QStringLiteral("BitBtn4"));
-    BitBtn4->setToolTip(tr("Load a bitmap clip from disk"));
-    BitBtn5 = named(new QPushButton(tr("Clean up off-white pixels from entire page"), this), QStringLiteral("BitBtn5"));
-    BitBtn5->setToolTip(tr("Set the luminosity threshhold  for cleanup first"));
+    testButton = named(new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("Test"), this),
+                       QStringLiteral("testButton"));
+    okButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
+                     QStringLiteral("okButton"));
+    cancelButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
+                         QStringLiteral("cancelButton"));
+    browseButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Browse"), this),
+                         QStringLiteral("browseButton"));
+    browseButton->setToolTip(tr("Load a bitmap clip from disk"));
+    cleanUpButton =
+        named(new QPushButton(tr("Clean up off-white pixels from entire page"), this), QStringLiteral("cleanUpButton"));
+    cleanUpButton->setToolTip(tr("Set the luminosity threshhold  for cleanup first"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(channels);
-    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(previewPicture, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn4);
+    buttons->addWidget(testButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(browseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    layout->addWidget(BitBtn5);
-    layout->addWidget(bg);
+    layout->addWidget(cleanUpButton);
+    layout->addWidget(tintProgress);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ColorTintWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ColorTintWindow::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ColorTintWindow::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ColorTintWindow::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ColorTintWindow::BitBtn5Click);
+    connect(okButton, &QPushButton::clicked, this, &ColorTintWindow::acceptTint);
+    connect(cancelButton, &QPushButton::clicked, this, &ColorTintWindow::cancelTint);
+    connect(testButton, &QPushButton::clicked, this, &ColorTintWindow::testTint);
+    connect(browseButton, &QPushButton::clicked, this, &ColorTintWindow::browseForClip);
+    connect(cleanUpButton, &QPushButton::clicked, this, &ColorTintWindow::cleanUpOffWhite);
 
     platform::setStayOnTop(this);
     platform::centreOnScreen(this);
@@ -146,33 +147,34 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (Check1->isChecked() ? mainWindow->clpmap1 : mainWindow->ptbox1)->bitmap().copy();
+    return (clipModeCheck->isChecked() ? mainWindow->clpmap1 : mainWindow->ptbox1)->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
 {
-    return TintSettings{R, G, B, SpinEdit4->value()};
+    return TintSettings{R, G, B, offsetSpin->value()};
 }
 
-void ColorTintWindow::docolortinttry(int R, int G, int B)
+void ColorTintWindow::previewTint(int R, int G, int B)
 {
-    Image1->setBitmap(source());
-    BarSteps steps(bg, 90);
-    Image1->setBitmap(tintPreview(Image1->bitmap(), settings(R, G, B), [&steps](int y) { steps.row(y); }));
+    previewPicture->setBitmap(source());
+    BarSteps steps(tintProgress, 90);
+    previewPicture->setBitmap(
+        tintPreview(previewPicture->bitmap(), settings(R, G, B), [&steps](int y) { steps.row(y); }));
 }
 
-void ColorTintWindow::docolortint(int R, int G, int B)
+void ColorTintWindow::applyTint(int R, int G, int B)
 {
     MainWindow* main = mainWindow;
-    const QImage& from = (Check1->isChecked() ? main->clpmap1 : main->ptbox1)->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? main->clpmap1 : main->ptbox1)->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
     {
-        BarSteps steps(bg, from.height());
+        BarSteps steps(tintProgress, from.height());
         tinted = tintedCopy(from, settings(R, G, B), [&steps](int y) { steps.row(y); });
     }
-    if (Check1->isChecked()) {
+    if (clipModeCheck->isChecked()) {
         main->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
@@ -190,51 +192,51 @@ void ColorTintWindow::docolortint(int R, int G, int B)
         main->pagemodified = true;
         main->ptbox1->update();
     }
-    main->donil(Image1);
-    Check1->setChecked(false);
+    main->donil(previewPicture);
+    clipModeCheck->setChecked(false);
     hide();
 }
 
-void ColorTintWindow::BitBtn3Click()
+void ColorTintWindow::testTint()
 {
-    docolortinttry(SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value());
+    previewTint(redPercentSpin->value(), greenPercentSpin->value(), bluePercentSpin->value());
 }
 
-void ColorTintWindow::BitBtn1Click()
+void ColorTintWindow::acceptTint()
 {
-    docolortint(SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value());
+    applyTint(redPercentSpin->value(), greenPercentSpin->value(), bluePercentSpin->value());
 }
 
-void ColorTintWindow::BitBtn2Click()
+void ColorTintWindow::cancelTint()
 {
-    mainWindow->donil(Image1);
-    Check1->setChecked(false);
+    mainWindow->donil(previewPicture);
+    clipModeCheck->setChecked(false);
     hide();
 }
 
-void ColorTintWindow::BitBtn4Click()
+void ColorTintWindow::browseForClip()
 {
-    polygonOptions->BitBtn3Click();
-    Check1->setChecked(true);
+    polygonOptions->loadBrowserFileAsClip();
+    clipModeCheck->setChecked(true);
     platform::ui::letRun();
-    Image1->setBitmap(mainWindow->clpmap1->bitmap().copy());
+    previewPicture->setBitmap(mainWindow->clpmap1->bitmap().copy());
 }
 
-void ColorTintWindow::BitBtn5Click()
+void ColorTintWindow::cleanUpOffWhite()
 {
     MainWindow* main = mainWindow;
     main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->undoptb1->setEnabled(true);
-    if (SpinEdit4->value() == 0)
-        SpinEdit4->setValue(8);
-    cleanoffwhite(SpinEdit4->value());
+    if (offsetSpin->value() == 0)
+        offsetSpin->setValue(8);
+    cleanoffwhite(offsetSpin->value());
     main->ptbox1->update();
     hide();
 }
 
 void ColorTintWindow::closeEvent(QCloseEvent* event)
 {
-    mainWindow->donil(Image1);
+    mainWindow->donil(previewPicture);
     QWidget::closeEvent(event);
 }

@@ -21,26 +21,27 @@ class ColorTintWindow : public QWidget {
 public:
     explicit ColorTintWindow(QWidget* parent = nullptr);
 
-    QSpinBox* SpinEdit1 = nullptr; // red %
-    QSpinBox* SpinEdit2 = nullptr; // green %
-    QSpinBox* SpinEdit3 = nullptr; // blue %
-    QSpinBox* SpinEdit4 = nullptr; // offset, and the clean-up level
-    platform::ImageControl* Image1 = nullptr;
-    QCheckBox* Check1 = nullptr; // hidden: ticked works on the floating clip
-    QProgressBar* bg = nullptr;
-    QPushButton* BitBtn3 = nullptr; // "Test"
-    QPushButton* BitBtn1 = nullptr; // "OK"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
-    QPushButton* BitBtn4 = nullptr; // "Browse"
-    QPushButton* BitBtn5 = nullptr; // "Clean up off-white pixels from entire page"
+    QSpinBox* redPercentSpin = nullptr;
+    QSpinBox* greenPercentSpin = nullptr;
+    QSpinBox* bluePercentSpin = nullptr;
+    QSpinBox* offsetSpin = nullptr; // also the clean-up level
+    platform::ImageControl* previewPicture = nullptr;
+    QCheckBox* clipModeCheck = nullptr; // hidden: ticked works on the floating clip
+    QProgressBar* tintProgress = nullptr;
+    QPushButton* testButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* cleanUpButton = nullptr; // "Clean up off-white pixels from entire page"
 
-    void docolortint(int R, int G, int B);
-    void docolortinttry(int R, int G, int B);
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
+    void applyTint(int R, int G, int B);
+    // The tint shown on a small copy of the page or clip, nothing changed.
+    void previewTint(int R, int G, int B);
+    void acceptTint();
+    void cancelTint();
+    void testTint();
+    void browseForClip();
+    void cleanUpOffWhite();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,16 +13,16 @@ FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
     resize(200, 150);
 }
 
-void FadeWorker::pastetransparent()
+void FadeWorker::pasteFaded()
 {
     MainWindow* main = mainWindow;
     QImage& page = main->ptbox1->bitmap();
     clip::restore(page, main->Image2->bitmap());
     const QPoint at = main->clipPagePos();
-    dosoften2(at.x(), at.y(), main->pasteintensity, main->clpmap1->bitmap());
+    fadeClipAt(at.x(), at.y(), main->pasteintensity, main->clpmap1->bitmap());
 }
 
-void FadeWorker::dosoften2(int X, int Y, int Intensity, const QImage& Clip)
+void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)
 {
     MainWindow* main = mainWindow;
     fadeClipIntoPage(main->ptbox1->bitmap(), QPoint(X, Y), Clip, Intensity);

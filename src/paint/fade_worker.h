@@ -13,8 +13,8 @@ public:
     // The page back to its snapshot, then every page pixel under a non-white
     // clip pixel moved intensity/241 of the way towards it, where the clip
     // lies on the page.
-    void pastetransparent();
+    void pasteFaded();
     // Every page pixel under a non-white pixel of Clip, laid at (X, Y), moved
     // Intensity/241 of the way towards it.
-    void dosoften2(int X, int Y, int Intensity, const QImage& Clip);
+    void fadeClipAt(int X, int Y, int Intensity, const QImage& Clip);
 };

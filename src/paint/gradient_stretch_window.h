@@ -15,16 +15,20 @@ class GradientStretchWindow : public QWidget {
 public:
     explicit GradientStretchWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr; // the stretch picture
-    QLabel* Label1 = nullptr;                 // "L", start of the list's range
-    QLabel* Label2 = nullptr;                 // "R", its end
-    SelectionSlider* TrackBar2 = nullptr;     // the stretch length, showing the markers' span
-    int selStart = 0, selEnd = 0;             // the track bar's selection, following the markers
+    platform::ImageControl* stretchPicture = nullptr;
+    QLabel* startMarker = nullptr;                  // "L", start of the list's range
+    QLabel* endMarker = nullptr;                    // "R", its end
+    SelectionSlider* stretchLengthSlider = nullptr; // showing the markers' span
+    int selStart = 0, selEnd = 0;                   // the slider's selection, following the markers
     int stretchlength = 20;
 
-    void stretchcolor();
-    void setcolorstretch();
-    void pictureMouseUp(Qt::MouseButton button, int x, int y);
+    void drawStretch();
+    // The Tools window's gradient colour list, cut from the stretch between
+    // the markers.
+    void updateGradientList();
+    // A left click takes the pen colour and moves the start marker to it, a
+    // right click the brush colour and the end marker.
+    void pickFromStretch(Qt::MouseButton button, int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -95,99 +95,101 @@ ImageFader::ImageFader(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("imageFader"));
     setWindowTitle(tr("Image Fader and Transitioner"));
 
-    Label1 = named(new QLabel(tr("Load an image and fade the image from Paint into it, or fade to a color."), this),
-                   QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Shape1 = swatch(this, "Shape1");
-    Shape1->setToolTip(tr("Click Here to clear picture"));
-    Shape1->setFixedWidth(24);
-    Shape1->installEventFilter(this);
-    Shape4 = swatch(this, "Shape4");
-    Image1 = named(new platform::ImageControl(Shape4), QStringLiteral("Image1"));
-    Image1->setStretch(true);
-    Image1->setToolTip(tr("Click Here to load image"));
-    Image1->setMinimumSize(280, 210);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->installEventFilter(this);
-    auto* frameLayout = new QVBoxLayout(Shape4);
+    introLabel = named(new QLabel(tr("Load an image and fade the image from Paint into it, or fade to a color."), this),
+                       QStringLiteral("introLabel"));
+    introLabel->setWordWrap(true);
+    fadeColourSwatch = swatch(this, "fadeColourSwatch");
+    fadeColourSwatch->setToolTip(tr("Click Here to clear picture"));
+    fadeColourSwatch->setFixedWidth(24);
+    fadeColourSwatch->installEventFilter(this);
+    fadeColourFrame = swatch(this, "fadeColourFrame");
+    targetPicture = named(new platform::ImageControl(fadeColourFrame), QStringLiteral("targetPicture"));
+    targetPicture->setStretch(true);
+    targetPicture->setToolTip(tr("Click Here to load image"));
+    targetPicture->setMinimumSize(280, 210);
+    targetPicture->setCursor(Qt::PointingHandCursor);
+    targetPicture->installEventFilter(this);
+    auto* frameLayout = new QVBoxLayout(fadeColourFrame);
     frameLayout->setContentsMargins(4, 4, 4, 4);
-    frameLayout->addWidget(Image1);
+    frameLayout->addWidget(targetPicture);
 
-    SpeedButton1 = captionedButton(this, "SpeedButton1", tr("Choose fade color"));
-    SpeedButton5 = captionedButton(this, "SpeedButton5", tr("Load image"));
-    SpeedButton6 = captionedButton(this, "SpeedButton6", tr("New page"));
-    BitBtn2 = captionedButton(this, "BitBtn2", tr("=>>"), tr("Grab Image from Paint"));
-    SpeedButton4 = captionedButton(this, "SpeedButton4", tr("Fade image "));
-    SpeedButton3 = captionedButton(this, "SpeedButton3", tr("Alternate fade"));
-    SpeedButton7 = captionedButton(this, "SpeedButton7", tr("capture to clipboard"));
-    SpeedButton8 = captionedButton(this, "SpeedButton8", tr("Save to disk"));
-    SpeedButton2 = captionedButton(this, "SpeedButton2", tr("Help"));
+    chooseFadeColourButton = captionedButton(this, "chooseFadeColourButton", tr("Choose fade color"));
+    loadImageButton = captionedButton(this, "loadImageButton", tr("Load image"));
+    newPageButton = captionedButton(this, "newPageButton", tr("New page"));
+    grabPageButton = captionedButton(this, "grabPageButton", tr("=>>"), tr("Grab Image from Paint"));
+    fadeButton = captionedButton(this, "fadeButton", tr("Fade image "));
+    alternateFadeButton = captionedButton(this, "alternateFadeButton", tr("Alternate fade"));
+    copyToClipboardButton = captionedButton(this, "copyToClipboardButton", tr("capture to clipboard"));
+    saveToDiskButton = captionedButton(this, "saveToDiskButton", tr("Save to disk"));
+    helpButton = captionedButton(this, "helpButton", tr("Help"));
     auto* commands = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton5, SpeedButton6, BitBtn2, SpeedButton4,
-                                                      SpeedButton3, SpeedButton7, SpeedButton8, SpeedButton2})
+    for (QWidget* w : std::initializer_list<QWidget*>{chooseFadeColourButton, loadImageButton, newPageButton,
+                                                      grabPageButton, fadeButton, alternateFadeButton,
+                                                      copyToClipboardButton, saveToDiskButton, helpButton})
         commands->addWidget(w);
     commands->addStretch();
 
-    TrackBar1 = trackBar(this, "TrackBar1", tr("Adust area affected"));
-    TrackBar2 = trackBar(this, "TrackBar2", tr("Adust Darkness"));
-    chktransparent = named(new QCheckBox(tr("White is transparent"), this), QStringLiteral("chktransparent"));
-    chktransparent->setChecked(true);
-    chkstretch = named(new QCheckBox(tr("Stretch Fit to Page"), this), QStringLiteral("chkstretch"));
-    chkstretch->setChecked(true);
-    bg1 = named(new QProgressBar(this), QStringLiteral("bg1"));
-    bg1->setRange(0, 100);
-    bg1->hide();
-    BitBtn3 = captionedButton(this, "BitBtn3", tr("OK"), tr("Load into Paint Book"));
-    BitBtn4 = captionedButton(this, "BitBtn4", tr("Cancel"));
-    for (QToolButton* button : {BitBtn3, BitBtn4})
+    areaSlider = trackBar(this, "areaSlider", tr("Adust area affected"));
+    strengthSlider = trackBar(this, "strengthSlider", tr("Adust Darkness"));
+    whiteTransparentCheck =
+        named(new QCheckBox(tr("White is transparent"), this), QStringLiteral("whiteTransparentCheck"));
+    whiteTransparentCheck->setChecked(true);
+    stretchToPageCheck = named(new QCheckBox(tr("Stretch Fit to Page"), this), QStringLiteral("stretchToPageCheck"));
+    stretchToPageCheck->setChecked(true);
+    fadeProgress = named(new QProgressBar(this), QStringLiteral("fadeProgress"));
+    fadeProgress->setRange(0, 100);
+    fadeProgress->hide();
+    okButton = captionedButton(this, "okButton", tr("OK"), tr("Load into Paint Book"));
+    cancelButton = captionedButton(this, "cancelButton", tr("Cancel"));
+    for (QToolButton* button : {okButton, cancelButton})
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* controls = new QGridLayout;
     controls->addWidget(new QLabel(tr("Smaller Area =>"), this), 0, 0);
-    controls->addWidget(TrackBar1, 0, 1);
-    controls->addWidget(chktransparent, 0, 2);
+    controls->addWidget(areaSlider, 0, 1);
+    controls->addWidget(whiteTransparentCheck, 0, 2);
     controls->addWidget(new QLabel(tr("Darker Area ===>"), this), 1, 0);
-    controls->addWidget(TrackBar2, 1, 1);
-    controls->addWidget(chkstretch, 1, 2);
+    controls->addWidget(strengthSlider, 1, 1);
+    controls->addWidget(stretchToPageCheck, 1, 2);
     auto* okRow = new QHBoxLayout;
-    okRow->addWidget(bg1, 1);
+    okRow->addWidget(fadeProgress, 1);
     okRow->addStretch();
-    okRow->addWidget(BitBtn3);
-    okRow->addWidget(BitBtn4);
+    okRow->addWidget(okButton);
+    okRow->addWidget(cancelButton);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(Shape1);
-    middle->addWidget(Shape4, 1);
+    middle->addWidget(fadeColourSwatch);
+    middle->addWidget(fadeColourFrame, 1);
     middle->addLayout(commands);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(introLabel);
     layout->addLayout(middle, 1);
     layout->addLayout(controls);
     layout->addLayout(okRow);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-    ColorDialog1 = named(new QColorDialog(this), QStringLiteral("ColorDialog1"));
+    colourDialog = named(new QColorDialog(this), QStringLiteral("colourDialog"));
     buildHelpPanel();
     setFadeColour(platform::colors::white);
-    Image1->setBitmap(platform::makeBitmap(280, 210));
+    targetPicture->setBitmap(platform::makeBitmap(280, 210));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &ImageFader::SpeedButton1Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &ImageFader::opit);
-    connect(SpeedButton6, &QToolButton::clicked, this, &ImageFader::newPage);
-    connect(BitBtn2, &QToolButton::clicked, this, &ImageFader::BitBtn2Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { dosoften(TrackBar2->value(), false); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { dosoften(TrackBar2->value(), true); });
-    connect(SpeedButton7, &QToolButton::clicked, this, &ImageFader::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &ImageFader::SpeedButton8Click);
-    connect(BitBtn3, &QToolButton::clicked, this, &ImageFader::BitBtn3Click);
-    connect(BitBtn4, &QToolButton::clicked, this, &QWidget::close);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        Panel3->move(0, 0);
-        Panel3->show();
-        Panel3->raise();
+    connect(chooseFadeColourButton, &QToolButton::clicked, this, &ImageFader::chooseFadeColour);
+    connect(loadImageButton, &QToolButton::clicked, this, &ImageFader::loadTargetPicture);
+    connect(newPageButton, &QToolButton::clicked, this, &ImageFader::newPage);
+    connect(grabPageButton, &QToolButton::clicked, this, &ImageFader::grabPage);
+    connect(fadeButton, &QToolButton::clicked, this, [this] { fadePage(strengthSlider->value(), false); });
+    connect(alternateFadeButton, &QToolButton::clicked, this, [this] { fadePage(strengthSlider->value(), true); });
+    connect(copyToClipboardButton, &QToolButton::clicked, this, &ImageFader::copyToClipboard);
+    connect(saveToDiskButton, &QToolButton::clicked, this, &ImageFader::saveToDisk);
+    connect(okButton, &QToolButton::clicked, this, &ImageFader::putIntoPage);
+    connect(cancelButton, &QToolButton::clicked, this, &QWidget::close);
+    connect(helpButton, &QToolButton::clicked, this, [this] {
+        helpPanel->move(0, 0);
+        helpPanel->show();
+        helpPanel->raise();
     });
-    connect(BitBtn1, &QToolButton::clicked, Panel3, &QWidget::hide);
-    for (QSlider* bar : {TrackBar1, TrackBar2})
+    connect(helpOkButton, &QToolButton::clicked, helpPanel, &QWidget::hide);
+    for (QSlider* bar : {areaSlider, strengthSlider})
         connect(bar, &QSlider::valueChanged, bar, [bar](int v) { bar->setToolTip(QString::number(v)); });
 
     applyIcons(this);
@@ -200,12 +202,12 @@ ImageFader::ImageFader(QWidget* parent) : QWidget(parent)
 
 void ImageFader::buildHelpPanel()
 {
-    Panel3 = named(new QFrame(this), QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setAutoFillBackground(true);
-    Memo1 = named(new QTextEdit(Panel3), QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(
+    helpPanel = named(new QFrame(this), QStringLiteral("helpPanel"));
+    helpPanel->setFrameShape(QFrame::Panel);
+    helpPanel->setAutoFillBackground(true);
+    helpText = named(new QTextEdit(helpPanel), QStringLiteral("helpText"));
+    helpText->setReadOnly(true);
+    helpText->setPlainText(
         tr("The fader lays the picture in Paint over a target: a colour or a second picture.\n\n"
            "Choose a fade colour, or click the large picture to load a picture to fade into "
            "(\"=>>\" takes the picture in Paint itself). \"Fade image \" keeps Paint's picture "
@@ -214,22 +216,22 @@ void ImageFader::buildHelpPanel()
            "it is at its corner.\n\n"
            "For a gradient, save a picture that holds only a gradient and load it as the target.\n\n"
            "OK puts the result into Paint; Undo takes it back."));
-    Image4 = named(new platform::ImageControl(Panel3), QStringLiteral("Image4"));
-    Image4->setBitmap(helpSample());
-    Image4->setFixedSize(160, 100);
-    BitBtn1 = captionedButton(Panel3, "BitBtn1", tr("OK"));
-    auto* layout = new QVBoxLayout(Panel3);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(new QLabel(tr("Samples"), Panel3));
-    layout->addWidget(Image4);
-    layout->addWidget(BitBtn1, 0, Qt::AlignRight);
-    Panel3->resize(330, 380);
-    Panel3->hide();
+    samplePicture = named(new platform::ImageControl(helpPanel), QStringLiteral("samplePicture"));
+    samplePicture->setBitmap(helpSample());
+    samplePicture->setFixedSize(160, 100);
+    helpOkButton = captionedButton(helpPanel, "helpOkButton", tr("OK"));
+    auto* layout = new QVBoxLayout(helpPanel);
+    layout->addWidget(helpText, 1);
+    layout->addWidget(new QLabel(tr("Samples"), helpPanel));
+    layout->addWidget(samplePicture);
+    layout->addWidget(helpOkButton, 0, Qt::AlignRight);
+    helpPanel->resize(330, 380);
+    helpPanel->hide();
 }
 
 void ImageFader::showEvent(QShowEvent* event)
 {
-    TrackBar1->setToolTip(QString::number(TrackBar1->value()));
+    areaSlider->setToolTip(QString::number(areaSlider->value()));
     QWidget::showEvent(event);
 }
 
@@ -237,7 +239,7 @@ void ImageFader::setFadeColour(platform::TColor colour)
 {
     fadecolour_ = colour & 0xFFFFFF;
     const QColor shown = QColor::fromRgb(platform::toQRgb(fadecolour_));
-    for (QFrame* frame : {Shape1, Shape4}) {
+    for (QFrame* frame : {fadeColourSwatch, fadeColourFrame}) {
         QPalette palette = frame->palette();
         palette.setColor(QPalette::Window, shown);
         frame->setPalette(palette);
@@ -247,11 +249,11 @@ void ImageFader::setFadeColour(platform::TColor colour)
 bool ImageFader::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == Image1) {
-            opit();
+        if (watched == targetPicture) {
+            loadTargetPicture();
             return true;
         }
-        if (watched == Shape1) {
+        if (watched == fadeColourSwatch) {
             newPage();
             return true;
         }
@@ -259,13 +261,13 @@ bool ImageFader::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ImageFader::dosoften(int Strength, bool Alternate)
+void ImageFader::fadePage(int Strength, bool Alternate)
 {
     const QImage& page = mainWindow->ptbox1->bitmap();
     QImage target = platform::makeBitmap(page.width(), page.height(), fadecolour_);
     if (!fadetocolor) {
-        const QImage& picture = Image1->bitmap();
-        if (chkstretch->isChecked())
+        const QImage& picture = targetPicture->bitmap();
+        if (stretchToPageCheck->isChecked())
             platform::stretchCopy(target, target.rect(), picture, picture.rect(), platform::RasterOp::Copy,
                                   platform::StretchMode::ColorOnColor);
         else
@@ -273,17 +275,17 @@ void ImageFader::dosoften(int Strength, bool Alternate)
     }
     FadeSettings settings;
     settings.strength = Strength;
-    settings.area = TrackBar1->value();
+    settings.area = areaSlider->value();
     settings.alternate = Alternate;
-    settings.whiteTransparent = chktransparent->isChecked();
+    settings.whiteTransparent = whiteTransparentCheck->isChecked();
     {
-        platform::ui::ProgressStepper progress(bg1, page.height());
+        platform::ui::ProgressStepper progress(fadeProgress, page.height());
         fadeInto(target, page, settings, [&progress](int y) { progress.row(y); });
     }
-    Image1->setBitmap(target);
+    targetPicture->setBitmap(target);
 }
 
-void ImageFader::opit()
+void ImageFader::loadTargetPicture()
 {
     const QString name = platform::ui::getOpenFileName(
         this, tr("Open"), QString(),
@@ -303,42 +305,42 @@ void ImageFader::opit()
         return;
     imageBrowser->cnvtbit();
     fadetocolor = false;
-    Image1->setBitmap(platform::toPageBitmap(imageBrowser->Image1->bitmap()));
+    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->Image1->bitmap()));
 }
 
-void ImageFader::SpeedButton1Click()
+void ImageFader::chooseFadeColour()
 {
     fadetocolor = true;
-    ColorDialog1->setCurrentColor(QColor::fromRgb(platform::toQRgb(fadecolour_)));
-    if (ColorDialog1->exec() == QDialog::Accepted)
-        setFadeColour(platform::fromQRgb(ColorDialog1->currentColor().rgb()));
+    colourDialog->setCurrentColor(QColor::fromRgb(platform::toQRgb(fadecolour_)));
+    if (colourDialog->exec() == QDialog::Accepted)
+        setFadeColour(platform::fromQRgb(colourDialog->currentColor().rgb()));
 }
 
 void ImageFader::newPage()
 {
     fadetocolor = true;
-    QImage& picture = Image1->bitmap();
+    QImage& picture = targetPicture->bitmap();
     platform::Canvas pen(picture);
     pen.setPenColor(platform::colors::black);
     pen.setPenWidth(1);
     pen.setBrushStyle(platform::BrushStyle::Solid);
     pen.setBrushColor(fadecolour_);
     pen.rectangle(0, 0, picture.width(), picture.height());
-    Image1->update();
+    targetPicture->update();
 }
 
-void ImageFader::BitBtn2Click()
+void ImageFader::grabPage()
 {
-    Image1->setBitmap(mainWindow->ptbox1->bitmap().copy());
+    targetPicture->setBitmap(mainWindow->ptbox1->bitmap().copy());
     fadetocolor = false;
 }
 
-void ImageFader::SpeedButton7Click()
+void ImageFader::copyToClipboard()
 {
-    platform::writeClipboardBitmap(Image1->bitmap());
+    platform::writeClipboardBitmap(targetPicture->bitmap());
 }
 
-void ImageFader::SpeedButton8Click()
+void ImageFader::saveToDisk()
 {
     const QString name = platform::ui::getSaveFileName(this, tr("Save As"), mainWindow->windowTitle(),
                                                        QStringLiteral("Windows Bitmap (*.BMP)|*.BMP|JPEG (*.JPG)|*.JPG"));
@@ -347,7 +349,7 @@ void ImageFader::SpeedButton8Click()
     if (QFileInfo::exists(name)
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return;
-    const QImage picture = Image1->bitmap().copy();
+    const QImage picture = targetPicture->bitmap().copy();
     if (isJpegName(name)) {
         if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->qualitySlider->value()))
             return;
@@ -362,12 +364,12 @@ void ImageFader::SpeedButton8Click()
     mainWindow->setWindowTitle(name);
 }
 
-void ImageFader::BitBtn3Click()
+void ImageFader::putIntoPage()
 {
     MainWindow* main = mainWindow;
     main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
-    main->ptbox1->setBitmap(Image1->bitmap().copy());
+    main->ptbox1->setBitmap(targetPicture->bitmap().copy());
     main->ptbox1->resize(main->ptbox1->bitmap().size());
     main->pagemodified = true;
     close();

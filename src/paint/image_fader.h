@@ -25,44 +25,44 @@ class ImageFader : public QWidget {
 public:
     explicit ImageFader(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // the caption line
-    platform::ImageControl* Image1 = nullptr; // the fade target and, after a fade, the result
-    QFrame* Shape1 = nullptr; // fade colour swatch beside the picture
-    QFrame* Shape4 = nullptr; // fade colour frame around the picture
-    QSlider* TrackBar1 = nullptr; // area
-    QSlider* TrackBar2 = nullptr; // strength
-    QCheckBox* chktransparent = nullptr;
-    QCheckBox* chkstretch = nullptr;
-    QProgressBar* bg1 = nullptr;
-    QFrame* Panel3 = nullptr; // help
-    QTextEdit* Memo1 = nullptr;
-    platform::ImageControl* Image4 = nullptr;
-    QToolButton* BitBtn1 = nullptr; // the help panel's "OK"
-    QToolButton* SpeedButton1 = nullptr; // "Choose fade color"
-    QToolButton* SpeedButton2 = nullptr; // help
-    QToolButton* SpeedButton3 = nullptr; // "Alternate fade"
-    QToolButton* SpeedButton4 = nullptr; // "Fade image "
-    QToolButton* SpeedButton5 = nullptr; // "Load image"
-    QToolButton* SpeedButton6 = nullptr; // "New page"
-    QToolButton* SpeedButton7 = nullptr; // "capture to clipboard"
-    QToolButton* SpeedButton8 = nullptr; // "Save to disk"
-    QToolButton* BitBtn2 = nullptr; // "=>>"
-    QToolButton* BitBtn3 = nullptr; // "OK"
-    QToolButton* BitBtn4 = nullptr; // "Cancel"
-    QColorDialog* ColorDialog1 = nullptr;
+    QLabel* introLabel = nullptr;
+    platform::ImageControl* targetPicture = nullptr; // the fade target and, after a fade, the result
+    QFrame* fadeColourSwatch = nullptr;              // beside the picture
+    QFrame* fadeColourFrame = nullptr;               // around the picture
+    QSlider* areaSlider = nullptr;
+    QSlider* strengthSlider = nullptr;
+    QCheckBox* whiteTransparentCheck = nullptr;
+    QCheckBox* stretchToPageCheck = nullptr;
+    QProgressBar* fadeProgress = nullptr;
+    QFrame* helpPanel = nullptr;
+    QTextEdit* helpText = nullptr;
+    platform::ImageControl* samplePicture = nullptr;
+    QToolButton* helpOkButton = nullptr;
+    QToolButton* chooseFadeColourButton = nullptr;
+    QToolButton* helpButton = nullptr;
+    QToolButton* alternateFadeButton = nullptr;
+    QToolButton* fadeButton = nullptr;
+    QToolButton* loadImageButton = nullptr;
+    QToolButton* newPageButton = nullptr;
+    QToolButton* copyToClipboardButton = nullptr; // "capture to clipboard"
+    QToolButton* saveToDiskButton = nullptr;
+    QToolButton* grabPageButton = nullptr; // "=>>"
+    QToolButton* okButton = nullptr;
+    QToolButton* cancelButton = nullptr;
+    QColorDialog* colourDialog = nullptr;
 
     platform::TColor fadeColour() const { return fadecolour_; }
     void setFadeColour(platform::TColor colour);
     bool fadesToColour() const { return fadetocolor; }
 
-    void dosoften(int Strength, bool Alternate);
-    void opit();
-    void SpeedButton1Click();
+    void fadePage(int Strength, bool Alternate);
+    void loadTargetPicture();
+    void chooseFadeColour();
     void newPage();
-    void BitBtn2Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void BitBtn3Click();
+    void grabPage();
+    void copyToClipboard();
+    void saveToDisk();
+    void putIntoPage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

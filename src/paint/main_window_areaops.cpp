@@ -54,8 +54,8 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
     }
     main->morfimage1 = main->clpmap1->bitmap();
     main->polyblend = false;
-    polygonOptions->Panel4->show();
-    polygonOptions->RadioGroup1Click();
+    polygonOptions->optionsPanel->show();
+    polygonOptions->showStepsForOption();
     main->polymorf = true;
     polygonOptions->exec();
     if (main->polyblend)

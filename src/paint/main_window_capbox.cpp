@@ -9,15 +9,15 @@
 
 void MainWindow::Button6Click()
 {
-    captureBox->spleft->setValue(spinedit1->value());
-    captureBox->sptop->setValue(SpinEdit2->value());
+    captureBox->leftSpin->setValue(spinedit1->value());
+    captureBox->topSpin->setValue(SpinEdit2->value());
     captureBox->show();
 }
 
 void MainWindow::Button7Click()
 {
     // The typed pixel is the last one inside the box.
-    captureBox->spwid->setValue(spinedit1->value() - captureBox->spleft->value() + 1);
-    captureBox->sphit->setValue(SpinEdit2->value() - captureBox->sptop->value() + 1);
+    captureBox->widthSpin->setValue(spinedit1->value() - captureBox->leftSpin->value() + 1);
+    captureBox->heightSpin->setValue(SpinEdit2->value() - captureBox->topSpin->value() + 1);
     captureBox->show();
 }

@@ -213,7 +213,7 @@ void MainWindow::put_paste()
     clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
                   clipsizing ? QSize(clipwidth, clipheight) : QSize());
     if (fadepaste)
-        fadeWorker->pastetransparent();
+        fadeWorker->pasteFaded();
     if (textblend)
         blendTextOnPage();
     pagemodified = true;

@@ -61,7 +61,7 @@ void MainWindow::buildColorBar()
     connect(cogrid, &ColorGrid::changed, this, [this] {
         toolsWindow->forecolor = cogrid->foregroundColor();
         toolsWindow->backcolor = cogrid->backgroundColor();
-        toolsWindow->showcfcb();
+        toolsWindow->showColourBox();
     });
 
     imgrad = new platform::ImageControl(panelcolor);
@@ -80,14 +80,14 @@ void MainWindow::buildColorBar()
     // "L" sets the background colour, as it always has, whatever its hint says.
     connect(SpeedButton11, &QToolButton::clicked, this, [this] {
         if (askColour(this, toolsWindow->backcolor, toolsWindow->backcolor))
-            toolsWindow->showcfcb();
+            toolsWindow->showColourBox();
     });
     SpeedButton12 = makeToolButton(panelcolor, QStringLiteral("R"), tr("Right or fill color"));
     SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
     SpeedButton12->setGeometry(284, 5, 20, 22);
     connect(SpeedButton12, &QToolButton::clicked, this, [this] {
         if (askColour(this, toolsWindow->forecolor, toolsWindow->forecolor))
-            toolsWindow->showcfcb();
+            toolsWindow->showColourBox();
     });
 
     spinpen = new QSpinBox(panelcolor);
@@ -113,7 +113,7 @@ void MainWindow::spinpenChange(int value)
     toolsWindow->strokewidth = toolsWindow->penwidth;
     pagetools->canvas.setPenWidth(value);
     if (value > 0)
-        toolsWindow->drawlinwid();
+        toolsWindow->showPenWidth();
 }
 
 void MainWindow::buildColorPanel()

@@ -22,17 +22,17 @@ constexpr QSize kCountMap(1024, 768);
 void MainWindow::docolorcount()
 {
     SelectedColorsWindow* window = selectedColors;
-    window->Image1->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
+    window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     int count = 0;
     {
         platform::ui::ProgressStepper progress(bg1, kCountMap.height());
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();
-        plotColorMap(window->Image1->bitmap(), clpmap1->bitmap());
-        count = countColorPoints(window->Image1->bitmap(), [&progress](int y) { progress.row(y); });
+        plotColorMap(window->colorMap->bitmap(), clpmap1->bitmap());
+        count = countColorPoints(window->colorMap->bitmap(), [&progress](int y) { progress.row(y); });
     }
-    window->Image1->update();
+    window->colorMap->update();
     window->showCount(count);
     clpmap1->resize(ptbox1->bitmap().size());
     clpmap1->setBitmap(platform::makeBitmap(2, 2));

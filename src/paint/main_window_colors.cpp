@@ -144,7 +144,7 @@ void MainWindow::customSwatchUp(Qt::MouseButton button, int index)
         return;
     swatchClick(swatches, index, chkshe2->isChecked(), button == Qt::RightButton, toolsWindow->forecolor, toolsWindow->backcolor);
     customSwatches[index]->update();
-    toolsWindow->showcfcb();
+    toolsWindow->showColourBox();
 }
 
 void MainWindow::favouriteSwatchUp(Qt::MouseButton button, int index)
@@ -154,7 +154,7 @@ void MainWindow::favouriteSwatchUp(Qt::MouseButton button, int index)
     swatchClick(favourites, index, chkshe->isChecked(), button == Qt::RightButton, toolsWindow->forecolor,
                 toolsWindow->backcolor);
     favouriteSwatches[index]->update();
-    toolsWindow->showcfcb();
+    toolsWindow->showColourBox();
 }
 
 void MainWindow::loadcolors(const QString& fileName)

@@ -25,7 +25,7 @@ constexpr platform::TColor rgbPart(platform::TColor c) { return c & 0xFFFFFFu; }
 void applyFill(platform::Canvas& pen)
 {
     if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->patbox1->bitmap());
+        pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
     else
         pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
 }
@@ -234,7 +234,7 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
 void MainWindow::do_spray(int x, int y)
 {
     QImage& page = ptbox1->bitmap();
-    spray::blend(page, x, y, spraysize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->Image1->bitmap() : nullptr);
+    spray::blend(page, x, y, spraysize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretchPicture->bitmap() : nullptr);
     if (spraymix)
         spray::mix(page, x, y, spraysize, toolsWindow->forecolor, pagetools->random);
     pageChanged();

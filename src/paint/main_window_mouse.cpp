@@ -65,7 +65,7 @@ void MainWindow::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
             toolsWindow->backcolor = colour;
         else
             toolsWindow->forecolor = colour;
-        toolsWindow->showcfcb();
+        toolsWindow->showColourBox();
         break;
     }
     case Family::ClipReplace:
@@ -141,7 +141,7 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
     if (toolsWindow->pasting) {
         mask1MUp(button, shift, x, y);
         if (fadepaste)
-            fadeWorker->pastetransparent();
+            fadeWorker->pasteFaded();
         if (textblend)
             blendTextOnPage();
         return;

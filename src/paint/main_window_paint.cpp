@@ -37,8 +37,8 @@ void MainWindow::gradientColorManager()
 {
     gradientStretch->show();
     gradientStretch->repaint();
-    gradientStretch->setcolorstretch();
-    toolsWindow->showgrad();
-    toolsWindow->Panel7->show();
-    toolsWindow->Panel7->raise();
+    gradientStretch->updateGradientList();
+    toolsWindow->showGradient();
+    toolsWindow->gradientPanel->show();
+    toolsWindow->gradientPanel->raise();
 }

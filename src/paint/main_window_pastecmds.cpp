@@ -75,8 +75,8 @@ void MainWindow::SpeedButton39Click()
     const platform::ClipboardBitmap held = platform::readClipboardBitmap();
     if (held.status == platform::ClipboardBitmap::Status::Ok) {
         setClipBitmap(platform::toPageBitmap(held.bitmap));
-        colorTint->Image1->setBitmap(clpmap1->bitmap().copy());
-        colorTint->Check1->setChecked(true);
+        colorTint->previewPicture->setBitmap(clpmap1->bitmap().copy());
+        colorTint->clipModeCheck->setChecked(true);
     }
     colorTint->show();
 }
@@ -143,7 +143,7 @@ void MainWindow::pasteIntensityClick(int intensity, int strength, bool clearsTex
 void MainWindow::do_processpic(int strength)
 {
     QImage stamped = ptbox1->bitmap().copy();
-    if (!logopaste(stamped, strength, segmorphAboutBox->Image1->bitmap())) {
+    if (!logopaste(stamped, strength, segmorphAboutBox->logoPicture->bitmap())) {
         informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
                         tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
         return;
@@ -170,7 +170,7 @@ void MainWindow::InstallYourLogo1Click()
                         QString(), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    segmorphAboutBox->Image1->setBitmap(page.copy());
+    segmorphAboutBox->logoPicture->setBitmap(page.copy());
     platform::CodecResult result;
     if (!platform::writeBmp(page, logoFile(), &result))
         platform::ui::showCannotCreate(this, logoFile(), result.message);

@@ -24,22 +24,22 @@ void MainWindow::set_t(int code)
     if (code == Eraser) {
         toolsWindow->forecolor = platform::colors::white;
         toolsWindow->penwidth = std::max(toolsWindow->penwidth, 10);
-        toolsWindow->do_colbox();
+        toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
         pen.setBrushStyle(BrushStyle::Solid);
     }
     if (code == Pencil) {
         toolsWindow->forecolor = 0x808080;
-        if (toolsWindow->SpinEdit1->value() > 2)
-            toolsWindow->SpinEdit1->setValue(2);
-        toolsWindow->do_colbox();
+        if (toolsWindow->penWidthSpin->value() > 2)
+            toolsWindow->penWidthSpin->setValue(2);
+        toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == Pen) {
         toolsWindow->forecolor = 0xFF0000;
-        if (toolsWindow->SpinEdit1->value() > 2)
-            toolsWindow->SpinEdit1->setValue(1);
-        toolsWindow->do_colbox();
+        if (toolsWindow->penWidthSpin->value() > 2)
+            toolsWindow->penWidthSpin->setValue(1);
+        toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == ClearImage) {
@@ -61,7 +61,7 @@ void MainWindow::set_t(int code)
     }
     if (code == Marker) {
         toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
-        toolsWindow->do_colbox();
+        toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == Bezier) {
@@ -96,7 +96,7 @@ void MainWindow::set_itback()
     if (toolsWindow->hatchmode)
         pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
     if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->patbox1->bitmap());
+        pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
 }
 
 void MainWindow::Timer1Timer()

@@ -40,7 +40,7 @@ void softenPane(QFrame* pane)
                            softenedges(true, 32);
                        }});
     filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [] {
-                           colorTint->Image1->setBitmap(mainWindow->ptbox1->bitmap().copy());
+                           colorTint->previewPicture->setBitmap(mainWindow->ptbox1->bitmap().copy());
                            colorTint->show();
                        }});
     layToolButtons(pane, filters, 2, kCell, QPoint(kOrigin.x(), kOrigin.y() + 7 * kCell.height() + 4));

@@ -98,7 +98,7 @@ void MainWindow::armZoomSpot(int code)
     (code == toolcodes::ZoomSpot8 ? Zoomx81 : code == toolcodes::ZoomSpot4 ? Zoomx41 : Zoomx21)->setChecked(true);
     set_t(code);
     toolsWindow->toolcode = code;
-    toolsWindow->do_tool(code);
+    toolsWindow->prepareForTool(code);
     butzoomspot->setEnabled(false);
 }
 

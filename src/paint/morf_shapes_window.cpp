@@ -77,40 +77,41 @@ MorfShapesWindow::MorfShapesWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("morfShapesWindow"));
     setWindowTitle(tr("Morf Shapes"));
 
-    SpinEdit1 = named(new QSpinBox(this), QStringLiteral("SpinEdit1"));
-    SpinEdit2 = named(new QSpinBox(this), QStringLiteral("SpinEdit2"));
-    for (QSpinBox* spin : {SpinEdit1, SpinEdit2}) {
+    widthSpin = named(new QSpinBox(this), QStringLiteral("widthSpin"));
+    heightSpin = named(new QSpinBox(this), QStringLiteral("heightSpin"));
+    for (QSpinBox* spin : {widthSpin, heightSpin}) {
         spin->setRange(10, 1000);
         spin->setValue(100);
     }
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    Image1->hide();
-    ShapeButton** shapes[] = {&Shape1, &Shape2, &Shape3, &Shape4};
+    shapePicture = named(new platform::ImageControl(this), QStringLiteral("shapePicture"));
+    shapePicture->hide();
+    ShapeButton** shapes[] = {&rectangleShape, &roundedRectangleShape, &circleShape, &ellipseShape};
+    const char* names[] = {"rectangleShape", "roundedRectangleShape", "circleShape", "ellipseShape"};
     const char* hints[] = {"Rectangle", "Rounded Rectangle", "Circle", "Ellipse"};
     auto* shapeRow = new QHBoxLayout;
     for (int k = 1; k <= 4; ++k) {
-        *shapes[k - 1] = named(new ShapeButton(k, this), QStringLiteral("Shape%1").arg(k));
+        *shapes[k - 1] = named(new ShapeButton(k, this), QLatin1String(names[k - 1]));
         (*shapes[k - 1])->setToolTip(tr(hints[k - 1]));
         shapeRow->addWidget(*shapes[k - 1]);
-        connect(*shapes[k - 1], &ShapeButton::released, this, [this, k] { shapeClick(k); });
+        connect(*shapes[k - 1], &ShapeButton::released, this, [this, k] { chooseShape(k); });
     }
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                    QStringLiteral("BitBtn1"));
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
-                    QStringLiteral("BitBtn2"));
-    connect(BitBtn1, &QPushButton::clicked, this, &MorfShapesWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    okButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
+                     QStringLiteral("okButton"));
+    cancelButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
+                         QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &MorfShapesWindow::morfIntoShape);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Width"), this), 0, 0);
-    layout->addWidget(SpinEdit1, 0, 1);
+    layout->addWidget(widthSpin, 0, 1);
     layout->addWidget(new QLabel(tr("Height"), this), 1, 0);
-    layout->addWidget(SpinEdit2, 1, 1);
+    layout->addWidget(heightSpin, 1, 1);
     layout->addLayout(shapeRow, 2, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
@@ -120,23 +121,23 @@ MorfShapesWindow::MorfShapesWindow(QWidget* parent) : QWidget(parent)
 
 void MorfShapesWindow::showEvent(QShowEvent* event)
 {
-    Image1->resize(100, 100);
+    shapePicture->resize(100, 100);
     QWidget::showEvent(event);
 }
 
-void MorfShapesWindow::shapeClick(int kind)
+void MorfShapesWindow::chooseShape(int kind)
 {
     if (kind == 4)
-        SpinEdit1->setValue(SpinEdit2->value() * 2);
+        widthSpin->setValue(heightSpin->value() * 2);
     shapekind = kind;
-    doshape(kind);
+    drawShape(kind);
 }
 
-void MorfShapesWindow::doshape(int kind)
+void MorfShapesWindow::drawShape(int kind)
 {
-    const int w = SpinEdit1->value(), h = SpinEdit2->value();
+    const int w = widthSpin->value(), h = heightSpin->value();
     QImage picture = platform::makeBitmap(w + 4, h + 4);
-    ShapeButton* buttons[] = {Shape1, Shape2, Shape3, Shape4};
+    ShapeButton* buttons[] = {rectangleShape, roundedRectangleShape, circleShape, ellipseShape};
     for (int k = 1; k <= 4; ++k)
         buttons[k - 1]->setFill(k == kind ? QColor(128, 0, 0) : QColor(Qt::white));
     platform::Canvas pen(picture);
@@ -157,15 +158,15 @@ void MorfShapesWindow::doshape(int kind)
     default:
         break;
     }
-    Image1->setBitmap(picture);
+    shapePicture->setBitmap(picture);
 }
 
-void MorfShapesWindow::BitBtn1Click()
+void MorfShapesWindow::morfIntoShape()
 {
     MainWindow* main = mainWindow;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    doshape(shapekind);
-    main->setClipBitmap(Image1->bitmap());
+    drawShape(shapekind);
+    main->setClipBitmap(shapePicture->bitmap());
     main->clipsizeadd = main->clipwidadd = main->cliphitadd = 0;
     main->clipsizing = false;
     toolsWindow->toolcode = 109;

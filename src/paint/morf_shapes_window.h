@@ -36,22 +36,22 @@ class MorfShapesWindow : public QWidget {
 public:
     explicit MorfShapesWindow(QWidget* parent = nullptr);
 
-    QSpinBox* SpinEdit1 = nullptr; // width
-    QSpinBox* SpinEdit2 = nullptr; // height
-    platform::ImageControl* Image1 = nullptr; // hidden: the shape drawn
-    ShapeButton* Shape1 = nullptr; // rectangle
-    ShapeButton* Shape2 = nullptr; // rounded rectangle
-    ShapeButton* Shape3 = nullptr; // circle
-    ShapeButton* Shape4 = nullptr; // ellipse
-    QPushButton* BitBtn1 = nullptr; // "OK"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    platform::ImageControl* shapePicture = nullptr; // hidden: the shape drawn
+    ShapeButton* rectangleShape = nullptr;
+    ShapeButton* roundedRectangleShape = nullptr;
+    ShapeButton* circleShape = nullptr;
+    ShapeButton* ellipseShape = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     int shapekind = 0;
 
     // Draws shape kind (1 rectangle, 2 rounded rectangle, 3 circle, 4
-    // ellipse) in dark red on white into Image1 and marks its button.
-    void doshape(int kind);
-    void shapeClick(int kind);
-    void BitBtn1Click();
+    // ellipse) in dark red on white into shapePicture and marks its button.
+    void drawShape(int kind);
+    void chooseShape(int kind);
+    void morfIntoShape();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -31,15 +31,15 @@ PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Options"));
     setModal(true);
 
-    Label1 = named(new QLabel(tr("For morfing options, the clipping shouldn't have white around it."), this),
-                   QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    morfNoteLabel = named(new QLabel(tr("For morfing options, the clipping shouldn't have white around it."), this),
+                          QStringLiteral("morfNoteLabel"));
+    morfNoteLabel->setWordWrap(true);
 
-    Panel4 = named(new QFrame(this), QStringLiteral("Panel4"));
-    Panel4->setFrameShape(QFrame::StyledPanel);
-    auto* panelLayout = new QVBoxLayout(Panel4);
-    RadioGroup1 = named(new QGroupBox(tr("Polygon Area  Options"), Panel4), QStringLiteral("RadioGroup1"));
-    auto* radios = new QVBoxLayout(RadioGroup1);
+    optionsPanel = named(new QFrame(this), QStringLiteral("optionsPanel"));
+    optionsPanel->setFrameShape(QFrame::StyledPanel);
+    auto* panelLayout = new QVBoxLayout(optionsPanel);
+    optionsGroup = named(new QGroupBox(tr("Polygon Area  Options"), optionsPanel), QStringLiteral("optionsGroup"));
+    auto* radios = new QVBoxLayout(optionsGroup);
     radioItems = new QButtonGroup(this);
     const char* items[] = {"Outline The New Shape Then Morf it - no pure white.",
                            "Morf Into a Standard Shape - for non-white clippings only",
@@ -48,51 +48,52 @@ PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
                            "Blend the selected area",
                            "Color Tint selected area - white areas are unaffected."};
     for (int i = 0; i < 6; ++i) {
-        auto* radio = named(new QRadioButton(tr(items[i]), RadioGroup1), QStringLiteral("RadioItem%1").arg(i));
+        auto* radio = named(new QRadioButton(tr(items[i]), optionsGroup), QStringLiteral("RadioItem%1").arg(i));
         radioItems->addButton(radio, i);
         radios->addWidget(radio);
     }
-    panelLayout->addWidget(RadioGroup1);
+    panelLayout->addWidget(optionsGroup);
 
-    Panel5 = named(new QFrame(Panel4), QStringLiteral("Panel5"));
-    auto* steps = new QHBoxLayout(Panel5);
-    steps->addWidget(new QLabel(tr("Steps"), Panel5));
-    SpinEdit2 = named(new QSpinBox(Panel5), QStringLiteral("SpinEdit2"));
-    SpinEdit2->setRange(1, 64);
-    SpinEdit2->setValue(8);
-    steps->addWidget(SpinEdit2);
-    steps->addWidget(new QLabel(tr("1 to 64"), Panel5));
+    stepsPanel = named(new QFrame(optionsPanel), QStringLiteral("stepsPanel"));
+    auto* steps = new QHBoxLayout(stepsPanel);
+    steps->addWidget(new QLabel(tr("Steps"), stepsPanel));
+    stepsSpin = named(new QSpinBox(stepsPanel), QStringLiteral("stepsSpin"));
+    stepsSpin->setRange(1, 64);
+    stepsSpin->setValue(8);
+    steps->addWidget(stepsSpin);
+    steps->addWidget(new QLabel(tr("1 to 64"), stepsPanel));
     steps->addStretch();
-    panelLayout->addWidget(Panel5);
-    Panel4->hide();
+    panelLayout->addWidget(stepsPanel);
+    optionsPanel->hide();
 
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), this),
-                    QStringLiteral("BitBtn1"));
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
-                    QStringLiteral("BitBtn2"));
-    BitBtn4 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Paste Clip to File"), this),
-                    QStringLiteral("BitBtn4"));
-    BitBtn3 = named(new QPushButton(this), QStringLiteral("BitBtn3"));
-    BitBtn3->hide();
-    BitBtn1->setDefault(true);
+    okButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), this),
+                     QStringLiteral("okButton"));
+    cancelButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this),
+                         QStringLiteral("cancelButton"));
+    pasteClipToFileButton =
+        named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Paste Clip to File"), this),
+              QStringLiteral("pasteClipToFileButton"));
+    clipFromBrowserButton = named(new QPushButton(this), QStringLiteral("clipFromBrowserButton"));
+    clipFromBrowserButton->hide();
+    okButton->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn4);
+    buttons->addWidget(pasteClipToFileButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Panel4);
+    layout->addWidget(morfNoteLabel);
+    layout->addWidget(optionsPanel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     setItemIndex(2);
-    connect(radioItems, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &PolygonOptionsWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PolygonOptionsWindow::BitBtn2Click);
-    connect(BitBtn4, &QPushButton::clicked, this, [] { mainWindow->pbpastetobut1Click(); });
-    connect(BitBtn3, &QPushButton::clicked, this, &PolygonOptionsWindow::BitBtn3Click);
+    connect(radioItems, &QButtonGroup::idClicked, this, [this] { showStepsForOption(); });
+    connect(okButton, &QPushButton::clicked, this, &PolygonOptionsWindow::applyOption);
+    connect(cancelButton, &QPushButton::clicked, this, &PolygonOptionsWindow::cancelOptions);
+    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainWindow->pbpastetobut1Click(); });
+    connect(clipFromBrowserButton, &QPushButton::clicked, this, &PolygonOptionsWindow::loadBrowserFileAsClip);
 
     platform::setStayOnTop(this);
     platform::centreOnScreen(this);
@@ -107,20 +108,20 @@ void PolygonOptionsWindow::setItemIndex(int item)
 {
     if (QAbstractButton* radio = radioItems->button(item))
         radio->setChecked(true);
-    RadioGroup1Click();
+    showStepsForOption();
 }
 
-void PolygonOptionsWindow::RadioGroup1Click()
+void PolygonOptionsWindow::showStepsForOption()
 {
     const int item = itemIndex();
     const bool shaded = item >= 2 && item <= 4;
-    Panel5->setVisible(shaded);
-    BitBtn3->setEnabled(shaded);
+    stepsPanel->setVisible(shaded);
+    clipFromBrowserButton->setEnabled(shaded);
     // The window follows the steps row both ways, so no item moves when the
     // row goes: a window left taller would spread its rows over the space.
     if (isVisible()) {
-        Panel4->layout()->invalidate();
-        Panel4->updateGeometry();
+        optionsPanel->layout()->invalidate();
+        optionsPanel->updateGeometry();
         layout()->activate();
         adjustSize();
     }
@@ -128,14 +129,14 @@ void PolygonOptionsWindow::RadioGroup1Click()
 
 void PolygonOptionsWindow::showEvent(QShowEvent* event)
 {
-    RadioGroup1Click();
+    showStepsForOption();
     QDialog::showEvent(event);
 }
 
-void PolygonOptionsWindow::BitBtn1Click()
+void PolygonOptionsWindow::applyOption()
 {
     MainWindow* main = mainWindow;
-    Panel4->hide();
+    optionsPanel->hide();
     const int item = itemIndex();
     main->outlineRestart();
     main->polymorf = false;
@@ -152,14 +153,14 @@ void PolygonOptionsWindow::BitBtn1Click()
     case 2:
     case 3:
         platform::ui::letRun();
-        main->lightenit(item == 2, SpinEdit2->value());
+        main->lightenit(item == 2, stepsSpin->value());
         break;
     case 4:
         main->polyblend = true;
         break;
     case 5:
-        colorTint->Check1->setChecked(true);
-        colorTint->Image1->setBitmap(main->clpmap1->bitmap().copy());
+        colorTint->clipModeCheck->setChecked(true);
+        colorTint->previewPicture->setBitmap(main->clpmap1->bitmap().copy());
         colorTint->show();
         break;
     default:
@@ -167,14 +168,14 @@ void PolygonOptionsWindow::BitBtn1Click()
     }
 }
 
-void PolygonOptionsWindow::BitBtn2Click()
+void PolygonOptionsWindow::cancelOptions()
 {
     mainWindow->polymorf = false;
-    Panel4->hide();
+    optionsPanel->hide();
     reject();
 }
 
-void PolygonOptionsWindow::BitBtn3Click()
+void PolygonOptionsWindow::loadBrowserFileAsClip()
 {
     if (imageBrowser->selectedFileListFile().isEmpty())
         return;

@@ -16,24 +16,25 @@ class PolygonOptionsWindow : public QDialog {
 public:
     explicit PolygonOptionsWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
+    QLabel* morfNoteLabel = nullptr;
+    QFrame* optionsPanel = nullptr;
+    QGroupBox* optionsGroup = nullptr;
     QButtonGroup* radioItems = nullptr;
-    QFrame* Panel5 = nullptr; // "Steps"
-    QSpinBox* SpinEdit2 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // "Ok"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
-    QPushButton* BitBtn4 = nullptr; // "Paste Clip to File"
-    QPushButton* BitBtn3 = nullptr; // hidden: the browser's selected file into the clip
+    QFrame* stepsPanel = nullptr;
+    QSpinBox* stepsSpin = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* pasteClipToFileButton = nullptr;
+    QPushButton* clipFromBrowserButton = nullptr; // hidden: the browser's selected file into the clip
 
     int itemIndex() const;
     void setItemIndex(int item);
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void RadioGroup1Click();
-    void BitBtn3Click();
+    void applyOption();
+    void cancelOptions();
+    // The steps row shows only for the options that take steps.
+    void showStepsForOption();
+    void loadBrowserFileAsClip();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -13,11 +13,11 @@ SegmorphAboutBox::SegmorphAboutBox(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("segmorphAboutBox"));
     setWindowTitle(QStringLiteral("Segmorph"));
     platform::setStayOnTop(this);
-    Image1 = new platform::ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(200, 200);
+    logoPicture = new platform::ImageControl(this);
+    logoPicture->setObjectName(QStringLiteral("logoPicture"));
+    logoPicture->setFixedSize(200, 200);
 
-    auto* title = platform::ui::named(new QLabel(tr("Segmorph"), this), QStringLiteral("Label1"));
+    auto* title = platform::ui::named(new QLabel(tr("Segmorph"), this), QStringLiteral("titleLabel"));
     QFont big = title->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
@@ -25,18 +25,18 @@ SegmorphAboutBox::SegmorphAboutBox(QWidget* parent) : QWidget(parent)
     auto* purpose = platform::ui::named(new QLabel(tr("Add frames between two segments: the in-between frame "
                                                       "maker of Quillmoor."),
                                                    this),
-                                        QStringLiteral("Label2"));
+                                        QStringLiteral("purposeLabel"));
     purpose->setWordWrap(true);
     purpose->setMinimumWidth(180);
-    OKButton = platform::ui::named(new QPushButton(tr("OK"), this), QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+    okButton = platform::ui::named(new QPushButton(tr("OK"), this), QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Image1, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(logoPicture, 0, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(title, 0, 1);
     grid->addWidget(purpose, 1, 1, Qt::AlignTop);
-    grid->addWidget(OKButton, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(okButton, 2, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
     resize(sizeHint().expandedTo(QSize(420, 220)));

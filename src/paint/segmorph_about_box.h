@@ -14,6 +14,6 @@ class SegmorphAboutBox : public QWidget {
 public:
     explicit SegmorphAboutBox(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr;
-    QPushButton* OKButton = nullptr; // closes the box
+    platform::ImageControl* logoPicture = nullptr;
+    QPushButton* okButton = nullptr;
 };

@@ -60,69 +60,69 @@ SelectedColorsWindow::SelectedColorsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("selectedColors"));
     setWindowTitle(tr("Selected Colors"));
 
-    Label1 = named(new QLabel(tr("Created palette may not be large enough to hold all colors"), this),
-                   QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    Image1->setToolTip(tr("Right or Left click to select color"));
-    Image1->setCursor(Qt::CrossCursor);
-    Image1->setFixedSize(kColorMapSide, kColorMapSide);
-    Image1->setMouseTracking(true);
-    Image1->installEventFilter(this);
+    paletteNoteLabel = named(new QLabel(tr("Created palette may not be large enough to hold all colors"), this),
+                             QStringLiteral("paletteNoteLabel"));
+    paletteNoteLabel->setWordWrap(true);
+    colorMap = named(new platform::ImageControl(this), QStringLiteral("colorMap"));
+    colorMap->setToolTip(tr("Right or Left click to select color"));
+    colorMap->setCursor(Qt::CrossCursor);
+    colorMap->setFixedSize(kColorMapSide, kColorMapSide);
+    colorMap->setMouseTracking(true);
+    colorMap->installEventFilter(this);
 
-    Shape1 = named(new QFrame(this), QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFixedSize(25, 25);
-    Shape1->setAutoFillBackground(true);
-    Shape1->setMouseTracking(true);
-    Shape1->installEventFilter(this);
+    hoverSwatch = named(new QFrame(this), QStringLiteral("hoverSwatch"));
+    hoverSwatch->setFrameShape(QFrame::Box);
+    hoverSwatch->setFixedSize(25, 25);
+    hoverSwatch->setAutoFillBackground(true);
+    hoverSwatch->setMouseTracking(true);
+    hoverSwatch->installEventFilter(this);
     showSwatch(0xFFFFFFu);
 
-    SpinEdit1 = named(new QSpinBox(this), QStringLiteral("SpinEdit1"));
-    SpinEdit1->setToolTip(tr("Number of colors"));
-    SpinEdit1->setRange(INT_MIN, INT_MAX);
-    SpinEdit1->setValue(0);
+    colorCountSpin = named(new QSpinBox(this), QStringLiteral("colorCountSpin"));
+    colorCountSpin->setToolTip(tr("Number of colors"));
+    colorCountSpin->setRange(INT_MIN, INT_MAX);
+    colorCountSpin->setValue(0);
 
-    SpeedButton1 = fileButton(this, "SpeedButton1", QStyle::SP_FileDialogContentsView, tr("Copy"));
-    SpeedButton2 = fileButton(this, "SpeedButton2", QStyle::SP_DialogSaveButton, tr("Save"));
-    SpeedButton3 = fileButton(this, "SpeedButton3", QStyle::SP_DialogOpenButton, tr("Open"));
-    butpalmake = named(new QPushButton(tr("Create Palette"), this), QStringLiteral("butpalmake"));
-    butpalmake->setToolTip(tr("Save then load new palette"));
-    butpalmake->setEnabled(false);
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this),
-                    QStringLiteral("BitBtn2"));
+    copyButton = fileButton(this, "copyButton", QStyle::SP_FileDialogContentsView, tr("Copy"));
+    saveButton = fileButton(this, "saveButton", QStyle::SP_DialogSaveButton, tr("Save"));
+    openButton = fileButton(this, "openButton", QStyle::SP_DialogOpenButton, tr("Open"));
+    createPaletteButton = named(new QPushButton(tr("Create Palette"), this), QStringLiteral("createPaletteButton"));
+    createPaletteButton->setToolTip(tr("Save then load new palette"));
+    createPaletteButton->setEnabled(false);
+    closeButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this),
+                        QStringLiteral("closeButton"));
 
     auto* side = new QVBoxLayout;
-    side->addWidget(Shape1);
-    side->addWidget(SpinEdit1);
+    side->addWidget(hoverSwatch);
+    side->addWidget(colorCountSpin);
     auto* files = new QHBoxLayout;
-    files->addWidget(SpeedButton1);
-    files->addWidget(SpeedButton2);
-    files->addWidget(SpeedButton3);
+    files->addWidget(copyButton);
+    files->addWidget(saveButton);
+    files->addWidget(openButton);
     side->addLayout(files);
     side->addStretch();
-    side->addWidget(butpalmake);
-    side->addWidget(BitBtn2);
+    side->addWidget(createPaletteButton);
+    side->addWidget(closeButton);
     auto* body = new QHBoxLayout;
-    body->addWidget(Image1, 0, Qt::AlignTop);
+    body->addWidget(colorMap, 0, Qt::AlignTop);
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(paletteNoteLabel);
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &SelectedColorsWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &SelectedColorsWindow::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &SelectedColorsWindow::SpeedButton3Click);
-    connect(butpalmake, &QPushButton::clicked, this, &SelectedColorsWindow::butpalmakeClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &SelectedColorsWindow::BitBtn2Click);
+    connect(copyButton, &QToolButton::clicked, this, &SelectedColorsWindow::copyMap);
+    connect(saveButton, &QToolButton::clicked, this, &SelectedColorsWindow::saveMap);
+    connect(openButton, &QToolButton::clicked, this, &SelectedColorsWindow::openMap);
+    connect(createPaletteButton, &QPushButton::clicked, this, &SelectedColorsWindow::createPalette);
+    connect(closeButton, &QPushButton::clicked, this, &SelectedColorsWindow::clearAndClose);
 
     platform::centreOnScreen(this);
 }
 
 QRgb SelectedColorsWindow::mapColorAt(QPoint p) const
 {
-    const QImage& map = Image1->bitmap();
+    const QImage& map = colorMap->bitmap();
     if (!map.valid(p))
         return 0xFFFFFFu;
     return map.pixel(p) & 0xFFFFFFu;
@@ -130,21 +130,21 @@ QRgb SelectedColorsWindow::mapColorAt(QPoint p) const
 
 void SelectedColorsWindow::showSwatch(QRgb colour)
 {
-    QPalette colours = Shape1->palette();
+    QPalette colours = hoverSwatch->palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(colour));
-    Shape1->setPalette(colours);
+    hoverSwatch->setPalette(colours);
 }
 
 bool SelectedColorsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Image1 && watched != Shape1)
+    if (watched != colorMap && watched != hoverSwatch)
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove) {
         showSwatch(mapColorAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
         return false;
     }
-    if (watched == Image1 && type == QEvent::MouseButtonRelease) {
+    if (watched == colorMap && type == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QRgb colour = mapColorAt(mouse->position().toPoint());
         const platform::TColor picked = platform::fromQRgb(colour);
@@ -153,7 +153,7 @@ bool SelectedColorsWindow::eventFilter(QObject* watched, QEvent* event)
         else if (mouse->button() == Qt::LeftButton)
             toolsWindow->forecolor = picked;
         showSwatch(colour);
-        toolsWindow->showcfcb();
+        toolsWindow->showColourBox();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -161,31 +161,31 @@ bool SelectedColorsWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SelectedColorsWindow::showCount(int count)
 {
-    SpinEdit1->setValue(count);
-    butpalmake->setEnabled(true);
+    colorCountSpin->setValue(count);
+    createPaletteButton->setEnabled(true);
     show();
 }
 
-void SelectedColorsWindow::cocount()
+void SelectedColorsWindow::countColors()
 {
-    const QImage colours = Image1->bitmap().copy();
+    const QImage colours = colorMap->bitmap().copy();
     for (int i = 0; i < 500; ++i)
         platform::ui::letRun();
-    Image1->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
+    colorMap->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
     int count = 0;
     {
         platform::ui::ProgressStepper progress(mainWindow->bg1, colours.height());
-        plotColorMap(Image1->bitmap(), colours, [&progress](int y) { progress.row(y); });
-        count = countColorPoints(Image1->bitmap());
+        plotColorMap(colorMap->bitmap(), colours, [&progress](int y) { progress.row(y); });
+        count = countColorPoints(colorMap->bitmap());
     }
-    Image1->update();
+    colorMap->update();
     showCount(count);
 }
 
-void SelectedColorsWindow::butpalmakeClick()
+void SelectedColorsWindow::createPalette()
 {
-    Image1->setFixedSize(kColorMapSide, kColorMapSide);
-    const int count = SpinEdit1->value();
+    colorMap->setFixedSize(kColorMapSide, kColorMapSide);
+    const int count = colorCountSpin->value();
     if (count < 1)
         return;
     const QString name = platform::ui::getSaveFileName(this, QString(), QStringLiteral("palette2.bmp"),
@@ -195,7 +195,7 @@ void SelectedColorsWindow::butpalmakeClick()
     QImage strip;
     {
         platform::ui::ProgressStepper progress(mainWindow->bg1, kColorMapSide);
-        strip = paletteStrip(Image1->bitmap(), count, [&progress](int y) { progress.row(y); });
+        strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
     mainWindow->Image6->setBitmap(strip);
     platform::CodecResult result;
@@ -203,12 +203,12 @@ void SelectedColorsWindow::butpalmakeClick()
         platform::ui::showCannotCreate(this, name, result.message);
 }
 
-void SelectedColorsWindow::SpeedButton1Click()
+void SelectedColorsWindow::copyMap()
 {
-    platform::writeClipboardBitmap(Image1->bitmap());
+    platform::writeClipboardBitmap(colorMap->bitmap());
 }
 
-void SelectedColorsWindow::SpeedButton2Click()
+void SelectedColorsWindow::saveMap()
 {
     QString name = platform::ui::getSaveFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
     if (name.isEmpty())
@@ -216,26 +216,26 @@ void SelectedColorsWindow::SpeedButton2Click()
     if (QFileInfo(name).suffix().toUpper() != QLatin1String("BMP"))
         name += QStringLiteral(".bmp");
     platform::CodecResult result;
-    if (!platform::writeBmp(Image1->bitmap(), name, &result))
+    if (!platform::writeBmp(colorMap->bitmap(), name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
 }
 
-void SelectedColorsWindow::SpeedButton3Click()
+void SelectedColorsWindow::openMap()
 {
     const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
     if (!name.isEmpty() && imageBrowser->openthefile(name)) {
         imageBrowser->cnvtbit();
-        Image1->setBitmap(imageBrowser->Image1->bitmap());
+        colorMap->setBitmap(imageBrowser->Image1->bitmap());
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    cocount();
+    countColors();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void SelectedColorsWindow::BitBtn2Click()
+void SelectedColorsWindow::clearAndClose()
 {
-    Image1->clear();
-    butpalmake->setEnabled(false);
+    colorMap->clear();
+    createPaletteButton->setEnabled(false);
     close();
 }
 
@@ -243,13 +243,13 @@ void SelectedColorsWindow::showEvent(QShowEvent* event)
 {
     if (mainWindow && mainWindow->butpfrm->isHidden())
         mainWindow->butpfrm->show();
-    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     QWidget::showEvent(event);
 }
 
 void SelectedColorsWindow::closeEvent(QCloseEvent* event)
 {
-    Image1->setFixedSize(kColorMapSide, kColorMapSide);
+    colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     normalCursor();
     QWidget::closeEvent(event);
 }

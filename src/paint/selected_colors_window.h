@@ -19,25 +19,25 @@ class SelectedColorsWindow : public QWidget {
 public:
     explicit SelectedColorsWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr; // the colour map
-    QSpinBox* SpinEdit1 = nullptr;            // the number of colours
-    QFrame* Shape1 = nullptr;                 // the colour under the mouse
-    QLabel* Label1 = nullptr;
-    QPushButton* butpalmake = nullptr; // "Create Palette"
-    QPushButton* BitBtn2 = nullptr;    // "Close"
-    QToolButton* SpeedButton1 = nullptr; // copy
-    QToolButton* SpeedButton2 = nullptr; // save
-    QToolButton* SpeedButton3 = nullptr; // open
+    platform::ImageControl* colorMap = nullptr;
+    QSpinBox* colorCountSpin = nullptr;
+    QFrame* hoverSwatch = nullptr; // the colour under the mouse
+    QLabel* paletteNoteLabel = nullptr;
+    QPushButton* createPaletteButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QToolButton* copyButton = nullptr;
+    QToolButton* saveButton = nullptr;
+    QToolButton* openButton = nullptr;
 
     // The map redrawn from its own colours and counted.
-    void cocount();
+    void countColors();
     // Shows the count of the map as it stands and the window.
     void showCount(int count);
-    void butpalmakeClick();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void BitBtn2Click();
+    void createPalette();
+    void copyMap();
+    void saveMap();
+    void openMap();
+    void clearAndClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,10 +61,10 @@ ToolsWindow::ToolsWindow(QWidget* parent) : QWidget(parent)
     applyIcons(this);
     // A palette stays on top without the focus; its hints must show then too.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    FormCreate();
+    setInitialState();
 }
 
-void ToolsWindow::FormCreate()
+void ToolsWindow::setInitialState()
 {
     fancyspray = false;
     move(platform::screenSize().width() - frameGeometry().width(), 10);
@@ -77,15 +77,15 @@ void ToolsWindow::FormCreate()
     brushstyle = 0;
     toolcode = 0;
     penwidth = strokewidth = 1;
-    Image1->resize(40, 40);
-    Image1->setBitmap(platform::makeBitmap(40, 40));
-    drawlinwid();
-    showcfcb();
+    colourBox->resize(40, 40);
+    colourBox->setBitmap(platform::makeBitmap(40, 40));
+    showPenWidth();
+    showColourBox();
     const QString first = programfolder + QStringLiteral("bin/b1.bmp");
     if (QFileInfo::exists(first)) {
         const QImage pattern(first);
-        Image2->setBitmap(pattern);
-        patbox1->setBitmap(pattern);
+        patternPreview->setBitmap(pattern);
+        currentPattern->setBitmap(pattern);
     }
     pasting = false;
     // Beside the main window is where the palette stays, clear of the page;
@@ -101,29 +101,31 @@ void ToolsWindow::FormCreate()
 
 void ToolsWindow::buildControls()
 {
-    ToolButton1 = named(makeToolButton(this, tr("Grad"), tr("Gradient Tools")), QStringLiteral("ToolButton1"));
-    ToolButton3 = named(makeToolButton(this, tr("Pat"), tr("Patterns")), QStringLiteral("ToolButton3"));
-    ToolButton2 = named(makeToolButton(this, tr("Anim"), tr("Animation Tools")), QStringLiteral("ToolButton2"));
-    ToolButton1->setGeometry(0, 0, 42, 22);
-    ToolButton3->setGeometry(42, 0, 42, 22);
-    ToolButton2->setGeometry(84, 0, 43, 22);
-    connect(ToolButton1, &QToolButton::clicked, this, [this] {
-        Panel7->setVisible(Panel7->isHidden());
-        if (Panel7->isVisible()) {
-            Panel3->hide();
-            pmoverpanel1->hide();
+    gradientToolsButton =
+        named(makeToolButton(this, tr("Grad"), tr("Gradient Tools")), QStringLiteral("gradientToolsButton"));
+    patternsButton = named(makeToolButton(this, tr("Pat"), tr("Patterns")), QStringLiteral("patternsButton"));
+    animationToolsButton =
+        named(makeToolButton(this, tr("Anim"), tr("Animation Tools")), QStringLiteral("animationToolsButton"));
+    gradientToolsButton->setGeometry(0, 0, 42, 22);
+    patternsButton->setGeometry(42, 0, 42, 22);
+    animationToolsButton->setGeometry(84, 0, 43, 22);
+    connect(gradientToolsButton, &QToolButton::clicked, this, [this] {
+        gradientPanel->setVisible(gradientPanel->isHidden());
+        if (gradientPanel->isVisible()) {
+            patternPanel->hide();
+            pixelMoverPanel->hide();
         }
     });
-    connect(ToolButton3, &QToolButton::clicked, this, [this] {
-        Panel3->setVisible(Panel3->isHidden());
-        if (Panel3->isVisible()) {
-            Panel7->hide();
-            pmoverpanel1->hide();
-            Panel3->raise();
-            show_pats();
+    connect(patternsButton, &QToolButton::clicked, this, [this] {
+        patternPanel->setVisible(patternPanel->isHidden());
+        if (patternPanel->isVisible()) {
+            gradientPanel->hide();
+            pixelMoverPanel->hide();
+            patternPanel->raise();
+            loadPatternThumbs();
         }
     });
-    connect(ToolButton2, &QToolButton::clicked, this, [this] {
+    connect(animationToolsButton, &QToolButton::clicked, this, [this] {
         frameCreator->show();
         close();
     });
@@ -134,10 +136,10 @@ void ToolsWindow::buildControls()
         QToolButton** button;
         const char* name;
         int width;
-    } presets[] = {{&SpeedButton1, "SpeedButton1", 1},
-                   {&SpeedButton32, "SpeedButton32", 5},
-                   {&SpeedButton33, "SpeedButton33", 20},
-                   {&SpeedButton34, "SpeedButton34", 30}};
+    } presets[] = {{&penWidth1Button, "penWidth1Button", 1},
+                   {&penWidth5Button, "penWidth5Button", 5},
+                   {&penWidth20Button, "penWidth20Button", 20},
+                   {&penWidth30Button, "penWidth30Button", 30}};
     int px = 0;
     for (const auto& preset : presets) {
         *preset.button = named(makeToolButton(this, QString::number(preset.width), tr("Line thickness")),
@@ -148,81 +150,83 @@ void ToolsWindow::buildControls()
         connect(*preset.button, &QToolButton::clicked, this, [this, width] { setPenWidthPreset(width); });
     }
 
-    SpinEdit1 = named(new QSpinBox(this), QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(0, 999); // typed values above 90 are set back to 90
-    SpinEdit1->setValue(1);
-    SpinEdit1->setGeometry(0, 246, 51, 23);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &ToolsWindow::SpinEdit1Change);
-    paintbox1 = named(new platform::ImageControl(this), QStringLiteral("paintbox1"));
-    paintbox1->setGeometry(52, 246, 34, 41);
-    paintbox1->setBitmap(platform::makeBitmap(34, 41));
-    paintbox1->installEventFilter(this);
-    Image1 = named(new platform::ImageControl(this), QStringLiteral("Image1"));
-    Image1->setGeometry(87, 246, 40, 40);
-    Image1->setToolTip(tr("Click here for more colors"));
-    Image1->installEventFilter(this);
+    penWidthSpin = named(new QSpinBox(this), QStringLiteral("penWidthSpin"));
+    penWidthSpin->setRange(0, 999); // typed values above 90 are set back to 90
+    penWidthSpin->setValue(1);
+    penWidthSpin->setGeometry(0, 246, 51, 23);
+    connect(penWidthSpin, &QSpinBox::valueChanged, this, &ToolsWindow::applyPenWidth);
+    penWidthSample = named(new platform::ImageControl(this), QStringLiteral("penWidthSample"));
+    penWidthSample->setGeometry(52, 246, 34, 41);
+    penWidthSample->setBitmap(platform::makeBitmap(34, 41));
+    penWidthSample->installEventFilter(this);
+    colourBox = named(new platform::ImageControl(this), QStringLiteral("colourBox"));
+    colourBox->setGeometry(87, 246, 40, 40);
+    colourBox->setToolTip(tr("Click here for more colors"));
+    colourBox->installEventFilter(this);
 
-    Panel4 = framePanel(this, QStringLiteral("Panel4"), QRect(0, 290, 127, 41));
-    Panel4->setMouseTracking(true);
-    Panel4->installEventFilter(this);
-    Image3 = named(new platform::ImageControl(Panel4), QStringLiteral("Image3"));
-    Image3->setGeometry(5, 2, 117, 37);
-    Image3->setBitmap(colorbox::makeColorRibbon(117, 37));
-    Image3->setCursor(Qt::CrossCursor);
-    Image3->setMouseTracking(true);
-    Image3->installEventFilter(this);
+    colourRibbonPanel = framePanel(this, QStringLiteral("colourRibbonPanel"), QRect(0, 290, 127, 41));
+    colourRibbonPanel->setMouseTracking(true);
+    colourRibbonPanel->installEventFilter(this);
+    colourRibbon = named(new platform::ImageControl(colourRibbonPanel), QStringLiteral("colourRibbon"));
+    colourRibbon->setGeometry(5, 2, 117, 37);
+    colourRibbon->setBitmap(colorbox::makeColorRibbon(117, 37));
+    colourRibbon->setCursor(Qt::CrossCursor);
+    colourRibbon->setMouseTracking(true);
+    colourRibbon->installEventFilter(this);
 
-    Panel6 = framePanel(this, QStringLiteral("Panel6"), QRect(5, 336, 117, 22));
-    Panel6->setToolTip(tr("Gradient Color Manager"));
-    Panel6->installEventFilter(this);
-    Image4 = named(new platform::ImageControl(Panel6), QStringLiteral("Image4"));
-    Image4->setGeometry(0, 0, 117, 22);
-    Image4->setToolTip(tr("Gradient Color Manager"));
-    Image4->installEventFilter(this);
-    ListBox1 = named(new platform::LineListBox(this), QStringLiteral("ListBox1"));
-    ListBox1->hide();
+    gradientStripPanel = framePanel(this, QStringLiteral("gradientStripPanel"), QRect(5, 336, 117, 22));
+    gradientStripPanel->setToolTip(tr("Gradient Color Manager"));
+    gradientStripPanel->installEventFilter(this);
+    gradientStrip = named(new platform::ImageControl(gradientStripPanel), QStringLiteral("gradientStrip"));
+    gradientStrip->setGeometry(0, 0, 117, 22);
+    gradientStrip->setToolTip(tr("Gradient Color Manager"));
+    gradientStrip->installEventFilter(this);
+    gradientColourList = named(new platform::LineListBox(this), QStringLiteral("gradientColourList"));
+    gradientColourList->hide();
 
     buildPatternPanel();
     buildSubPanels();
 
-    ColorDialog1 = named(new QColorDialog(this), QStringLiteral("ColorDialog1"));
+    colourDialog = named(new QColorDialog(this), QStringLiteral("colourDialog"));
 }
 
 void ToolsWindow::buildPatternPanel()
 {
-    Panel3 = framePanel(this, QStringLiteral("Panel3"), kToolArea);
+    patternPanel = framePanel(this, QStringLiteral("patternPanel"), kToolArea);
     const char* styles[] = {"Normal Solid Fill", "Empty FIll",          "Horizontal Fill",  "Vertical Fill",
                             "Left Diagonal Fill", "Diagonal Hatch Fill", "Cross Hatch Fill", "Right Diagonal Fill"};
     for (int i = 0; i < 8; ++i) {
-        auto* button = makeToolButton(Panel3, QString::number(i), tr(styles[i]));
+        auto* button = makeToolButton(patternPanel, QString::number(i), tr(styles[i]));
         button->setGeometry(2 + (i % 4) * 30, 2 + (i / 4) * 22, 30, 22);
         connect(button, &QToolButton::clicked, this, [this, i] { setBrushStyleButton(i); });
     }
-    Shape1 = named(new QFrame(Panel3), QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setGeometry(0, 48, 28, 28);
+    chosenPatternFrame = named(new QFrame(patternPanel), QStringLiteral("chosenPatternFrame"));
+    chosenPatternFrame->setFrameShape(QFrame::Box);
+    chosenPatternFrame->setGeometry(0, 48, 28, 28);
     for (int n = 0; n < 16; ++n) {
-        Bp[n] = named(new platform::ImageControl(Panel3), QStringLiteral("Bp%1").arg(n + 1));
-        Bp[n]->setGeometry(2 + (n % 4) * 30, 50 + (n / 4) * 28, 24, 24);
-        Bp[n]->installEventFilter(this);
+        patternThumb[n] = named(new platform::ImageControl(patternPanel), QStringLiteral("patternThumb%1").arg(n + 1));
+        patternThumb[n]->setGeometry(2 + (n % 4) * 30, 50 + (n / 4) * 28, 24, 24);
+        patternThumb[n]->installEventFilter(this);
     }
-    Shape1->lower();
-    BitBtn33 = named(makeToolButton(Panel3, tr("Normal"), tr("Replace Pattern")), QStringLiteral("BitBtn33"));
-    BitBtn33->setGeometry(2, 164, 44, 22);
-    connect(BitBtn33, &QToolButton::clicked, this, [this] { setBrushStyleButton(0); });
-    backpatbut1 = named(makeToolButton(Panel3, tr("Back"), QString()), QStringLiteral("backpatbut1"));
-    backpatbut1->setGeometry(46, 164, 36, 22);
-    connect(backpatbut1, &QToolButton::clicked, Panel3, &QWidget::hide);
-    SpeedButton3 = named(makeToolButton(Panel3, tr("?"), tr("How to use patterns")), QStringLiteral("SpeedButton3"));
-    SpeedButton3->setGeometry(82, 164, 18, 22);
-    connect(SpeedButton3, &QToolButton::clicked, this, &ToolsWindow::showInstructions);
-    patbox1 = named(new platform::ImageControl(Panel3), QStringLiteral("patbox1"));
-    patbox1->setToolTip(tr("Current Pattern"));
-    patbox1->setGeometry(102, 164, 9, 9);
-    patbox1->hide();
-    Image2 = named(new platform::ImageControl(Panel3), QStringLiteral("Image2"));
-    Image2->setGeometry(104, 168, 9, 9);
-    Panel3->hide();
+    chosenPatternFrame->lower();
+    normalFillButton =
+        named(makeToolButton(patternPanel, tr("Normal"), tr("Replace Pattern")), QStringLiteral("normalFillButton"));
+    normalFillButton->setGeometry(2, 164, 44, 22);
+    connect(normalFillButton, &QToolButton::clicked, this, [this] { setBrushStyleButton(0); });
+    patternBackButton = named(makeToolButton(patternPanel, tr("Back"), QString()), QStringLiteral("patternBackButton"));
+    patternBackButton->setGeometry(46, 164, 36, 22);
+    connect(patternBackButton, &QToolButton::clicked, patternPanel, &QWidget::hide);
+    patternHelpButton =
+        named(makeToolButton(patternPanel, tr("?"), tr("How to use patterns")), QStringLiteral("patternHelpButton"));
+    patternHelpButton->setGeometry(82, 164, 18, 22);
+    connect(patternHelpButton, &QToolButton::clicked, this, &ToolsWindow::showInstructions);
+    currentPattern = named(new platform::ImageControl(patternPanel), QStringLiteral("currentPattern"));
+    currentPattern->setToolTip(tr("Current Pattern"));
+    currentPattern->setGeometry(102, 164, 9, 9);
+    currentPattern->hide();
+    patternPreview = named(new platform::ImageControl(patternPanel), QStringLiteral("patternPreview"));
+    patternPreview->setGeometry(104, 168, 9, 9);
+    patternPanel->hide();
 }
 
 void ToolsWindow::buildSubPanels()
@@ -234,8 +238,8 @@ void ToolsWindow::buildSubPanels()
         return button;
     };
 
-    Panel7 = framePanel(this, QStringLiteral("Panel7"), kToolArea);
-    layToolButtons(Panel7,
+    gradientPanel = framePanel(this, QStringLiteral("gradientPanel"), kToolArea);
+    layToolButtons(gradientPanel,
                    toolButtonSpecs({QStringLiteral("Horizontal Gradient Fill"), QStringLiteral("Vertical Gradient Fill"),
                                     QStringLiteral("Horizontal Gradient Rectangle"),
                                     QStringLiteral("Vertical Gradient Rectangle"), QStringLiteral("Gradient Frame"),
@@ -243,59 +247,62 @@ void ToolsWindow::buildSubPanels()
                                     QStringLiteral("Lighten Image"), QStringLiteral("Heavy Soft Focus Filter"),
                                     QStringLiteral("Soften Light")}),
                    4, QSize(30, 24), QPoint(2, 2));
-    BitBtn22 = back(Panel7, "BitBtn22");
-    Panel7->hide();
+    gradientBackButton = back(gradientPanel, "gradientBackButton");
+    gradientPanel->hide();
 
-    pmoverpanel1 = framePanel(this, QStringLiteral("pmoverpanel1"), kToolArea);
+    pixelMoverPanel = framePanel(this, QStringLiteral("pixelMoverPanel"), kToolArea);
     const char* movers[] = {"Move Pixels Right",     "Move Pixels Left",       "Move Pixels Up",
                             "Move Pixels Down",      "Move Pixels Down Left",  "Move Pixels Down RIght",
                             "Move Pixels Up Left",   "Move Pixels Up Right"};
     const char* arrows[] = {"→", "←", "↑", "↓", "↙", "↘", "↖", "↗"};
     for (int m = 0; m < 8; ++m) {
-        pm[m] = named(makeToolButton(pmoverpanel1, QString::fromUtf8(arrows[m]), tr(movers[m])),
-                      QStringLiteral("pm%1").arg(m + 1));
-        pm[m]->setGeometry(2 + (m % 4) * 30, 2 + (m / 4) * 24, 30, 24);
-        connect(pm[m], &QToolButton::clicked, this, [this, m] { selectTool(101 + m); });
+        pixelMoverButton[m] = named(makeToolButton(pixelMoverPanel, QString::fromUtf8(arrows[m]), tr(movers[m])),
+                                    QStringLiteral("pixelMoverButton%1").arg(m + 1));
+        pixelMoverButton[m]->setGeometry(2 + (m % 4) * 30, 2 + (m / 4) * 24, 30, 24);
+        connect(pixelMoverButton[m], &QToolButton::clicked, this, [this, m] { selectTool(101 + m); });
     }
-    BitBtn44 = back(pmoverpanel1, "BitBtn44");
-    pmoverpanel1->hide();
+    pixelMoverBackButton = back(pixelMoverPanel, "pixelMoverBackButton");
+    pixelMoverPanel->hide();
 
-    Panel8 = framePanel(this, QStringLiteral("Panel8"), kToolArea);
-    mixbut1 = named(makeToolButton(Panel8, tr("Mixing "), tr("Special Spray Paint")), QStringLiteral("mixbut1"));
-    mixbut1->setGeometry(2, 2, 60, 24);
-    connect(mixbut1, &QToolButton::clicked, this, [this] { selectSpray(true); });
-    plainbut1 = named(makeToolButton(Panel8, tr("Plain"), tr("Solid Color Spray")), QStringLiteral("plainbut1"));
-    plainbut1->setGeometry(2, 28, 60, 24);
-    connect(plainbut1, &QToolButton::clicked, this, [this] { selectSpray(false); });
-    Bitbtn27 = back(Panel8, "Bitbtn27");
-    Panel8->hide();
+    sprayPanel = framePanel(this, QStringLiteral("sprayPanel"), kToolArea);
+    mixingSprayButton = named(makeToolButton(sprayPanel, tr("Mixing "), tr("Special Spray Paint")),
+                              QStringLiteral("mixingSprayButton"));
+    mixingSprayButton->setGeometry(2, 2, 60, 24);
+    connect(mixingSprayButton, &QToolButton::clicked, this, [this] { selectSpray(true); });
+    plainSprayButton =
+        named(makeToolButton(sprayPanel, tr("Plain"), tr("Solid Color Spray")), QStringLiteral("plainSprayButton"));
+    plainSprayButton->setGeometry(2, 28, 60, 24);
+    connect(plainSprayButton, &QToolButton::clicked, this, [this] { selectSpray(false); });
+    sprayBackButton = back(sprayPanel, "sprayBackButton");
+    sprayPanel->hide();
 
     // Hidden until it is wanted.
-    Panel9 = framePanel(this, QStringLiteral("Panel9"), QRect(0, 24, 127, 194));
-    Panel9->hide();
-    Memo1 = named(new QPlainTextEdit(Panel9), QStringLiteral("Memo1"));
-    Memo1->setGeometry(2, 2, 123, 164);
-    Memo1->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
-    BitBtn24 = named(makeToolButton(Panel9, tr("OK"), QString()), QStringLiteral("BitBtn24"));
-    BitBtn24->setGeometry(2, 168, 50, 22);
-    connect(BitBtn24, &QToolButton::clicked, this, &ToolsWindow::BitBtn24Click);
+    instructionsPanel = framePanel(this, QStringLiteral("instructionsPanel"), QRect(0, 24, 127, 194));
+    instructionsPanel->hide();
+    instructionsText = named(new QPlainTextEdit(instructionsPanel), QStringLiteral("instructionsText"));
+    instructionsText->setGeometry(2, 2, 123, 164);
+    instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
+    instructionsOkButton =
+        named(makeToolButton(instructionsPanel, tr("OK"), QString()), QStringLiteral("instructionsOkButton"));
+    instructionsOkButton->setGeometry(2, 168, 50, 22);
+    connect(instructionsOkButton, &QToolButton::clicked, this, &ToolsWindow::closeInstructions);
 }
 
 void ToolsWindow::showInstructions()
 {
-    Panel9->show();
-    Panel9->raise();
+    instructionsPanel->show();
+    instructionsPanel->raise();
 }
 
 void ToolsWindow::hideInstructions()
 {
-    Panel9->hide();
+    instructionsPanel->hide();
 }
 
 void ToolsWindow::startTemplateCapture()
 {
     mainWindow->pastecap();
-    Memo1->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
+    instructionsText->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
                                     QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
                                     QStringLiteral(" "), QStringLiteral("Then select OK"),
                                     QStringLiteral("to capture the"), QStringLiteral("area within the"),
@@ -304,42 +311,42 @@ void ToolsWindow::startTemplateCapture()
     showInstructions();
 }
 
-void ToolsWindow::BitBtn24Click()
+void ToolsWindow::closeInstructions()
 {
     if (mainWindow->cappingpaste) {
         mainWindow->endcappingpaste();
-        Memo1->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
+        instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     }
     hideInstructions();
 }
 
-void ToolsWindow::showcfcb()
+void ToolsWindow::showColourBox()
 {
-    colorbox::drawColorBox(Image1->bitmap(), forecolor, backcolor, brushstyle);
-    Image1->update();
+    colorbox::drawColorBox(colourBox->bitmap(), forecolor, backcolor, brushstyle);
+    colourBox->update();
     if (mainWindow && mainWindow->Image12) {
         colorbox::drawColorBox(mainWindow->Image12->bitmap(), forecolor, backcolor, brushstyle);
         mainWindow->Image12->update();
     }
 }
 
-void ToolsWindow::drawlinwid()
+void ToolsWindow::showPenWidth()
 {
-    colorbox::drawPenWidthSample(paintbox1->bitmap(), penwidth);
-    paintbox1->update();
-    SpinEdit1->setValue(penwidth);
+    colorbox::drawPenWidthSample(penWidthSample->bitmap(), penwidth);
+    penWidthSample->update();
+    penWidthSpin->setValue(penwidth);
 }
 
-void ToolsWindow::do_colbox()
+void ToolsWindow::showColourBoxAndPenWidth()
 {
-    showcfcb();
-    drawlinwid();
+    showColourBox();
+    showPenWidth();
 }
 
-void ToolsWindow::SpinEdit1Change(int value)
+void ToolsWindow::applyPenWidth(int value)
 {
     if (value > 90) {
-        SpinEdit1->setValue(90);
+        penWidthSpin->setValue(90);
         return;
     }
     if (mainWindow && mainWindow->spinpen)
@@ -348,65 +355,65 @@ void ToolsWindow::SpinEdit1Change(int value)
     if (mainWindow && mainWindow->pagetools)
         mainWindow->pagetools->canvas.setPenWidth(value);
     if (value > 0)
-        drawlinwid();
+        showPenWidth();
 }
 
 void ToolsWindow::setPenWidthPreset(int width)
 {
     penwidth = width;
-    drawlinwid();
+    showPenWidth();
 }
 
-void ToolsWindow::show_pats()
+void ToolsWindow::loadPatternThumbs()
 {
     for (int n = 0; n < 16; ++n) {
         const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(n + 1);
         if (QFileInfo::exists(file))
-            Bp[n]->setBitmap(platform::readBmp(file));
+            patternThumb[n]->setBitmap(platform::readBmp(file));
     }
     update();
 }
 
-void ToolsWindow::draw_patternbox()
+void ToolsWindow::switchToPatternFill()
 {
     QImage preview = platform::makeBitmap(9, 9);
-    const QImage& pattern = patbox1->bitmap();
+    const QImage& pattern = currentPattern->bitmap();
     if (!pattern.isNull())
         preview = platform::toPageBitmap(pattern.copy(8, 8, 9, 9));
-    Image2->setBitmap(preview);
+    patternPreview->setBitmap(preview);
     patternmode = true;
     hatchmode = false;
 }
 
 void ToolsWindow::choosePattern(int number)
 {
-    const QWidget* thumb = Bp[number - 1];
-    Shape1->move(thumb->x() - 2, thumb->y() - 2);
+    const QWidget* thumb = patternThumb[number - 1];
+    chosenPatternFrame->move(thumb->x() - 2, thumb->y() - 2);
     const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(number);
     if (QFileInfo::exists(file)) {
         const QImage pattern(file);
         if (!pattern.isNull())
-            patbox1->setBitmap(pattern);
+            currentPattern->setBitmap(pattern);
     }
-    draw_patternbox();
+    switchToPatternFill();
 }
 
 void ToolsWindow::setBrushStyleButton(int style)
 {
     brushstyle = style;
-    showcfcb();
+    showColourBox();
     hatchmode = true;
     patternmode = false;
-    Panel3->hide();
+    patternPanel->hide();
 }
 
-void ToolsWindow::showgrad()
+void ToolsWindow::showGradient()
 {
-    const QSize size = Panel6->size();
-    Image4->setBitmap(platform::makeBitmap(size.width(), size.height()));
+    const QSize size = gradientStripPanel->size();
+    gradientStrip->setBitmap(platform::makeBitmap(size.width(), size.height()));
     const QList<platform::TColor> colours = gradientColours();
-    colorbox::drawGradientStrip(Image4->bitmap(), colours);
-    Image4->update();
+    colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
+    gradientStrip->update();
     if (mainWindow && mainWindow->imgrad) {
         if (mainWindow->imgrad->bitmap().size() != size)
             mainWindow->imgrad->setBitmap(platform::makeBitmap(size.width(), size.height()));
@@ -418,7 +425,7 @@ void ToolsWindow::showgrad()
 QList<platform::TColor> ToolsWindow::gradientColours() const
 {
     QList<platform::TColor> colours;
-    for (const QString& line : ListBox1->lines())
+    for (const QString& line : gradientColourList->lines())
         colours.append(static_cast<platform::TColor>(line.trimmed().toLongLong()));
     return colours;
 }
@@ -431,11 +438,11 @@ void ToolsWindow::colourBoxClicked(Qt::MouseButton button, int x, int y)
     if (!inner && !(x > 0 && x < 40 && y > 0 && y < 40))
         return;
     platform::TColor& target = inner ? forecolor : backcolor;
-    ColorDialog1->setCurrentColor(platform::toQColor(target));
-    if (ColorDialog1->exec() != QDialog::Accepted)
+    colourDialog->setCurrentColor(platform::toQColor(target));
+    if (colourDialog->exec() != QDialog::Accepted)
         return;
-    target = platform::fromQColor(ColorDialog1->selectedColor());
-    showcfcb();
+    target = platform::fromQColor(colourDialog->selectedColor());
+    showColourBox();
 }
 
 void ToolsWindow::pickFromRibbon(Qt::MouseButton button)
@@ -444,9 +451,9 @@ void ToolsWindow::pickFromRibbon(Qt::MouseButton button)
         backcolor = hovercolor;
     else if (button == Qt::LeftButton)
         forecolor = hovercolor;
-    showcfcb();
-    gradientStretch->setcolorstretch();
-    showgrad();
+    showColourBox();
+    gradientStretch->updateGradientList();
+    showGradient();
     update();
 }
 
@@ -458,36 +465,36 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint p = mouse->position().toPoint();
     if (type == QEvent::MouseMove) {
-        if (watched == Image3)
-            hovercolor = platform::fromQRgb(Image3->bitmap().pixel(
-                std::clamp(p.x(), 0, Image3->bitmap().width() - 1),
-                std::clamp(p.y(), 0, Image3->bitmap().height() - 1)));
+        if (watched == colourRibbon)
+            hovercolor = platform::fromQRgb(colourRibbon->bitmap().pixel(
+                std::clamp(p.x(), 0, colourRibbon->bitmap().width() - 1),
+                std::clamp(p.y(), 0, colourRibbon->bitmap().height() - 1)));
         // A move over the ribbon that the ribbon leaves unused reaches its
         // frame panel as well: only the frame's own border is button face.
-        else if (watched == Panel4 && !Image3->geometry().contains(p))
+        else if (watched == colourRibbonPanel && !colourRibbon->geometry().contains(p))
             hovercolor = platform::systemColor(platform::SystemColor::ButtonFace);
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == paintbox1) {
-        const QImage& sample = paintbox1->bitmap();
+    if (watched == penWidthSample) {
+        const QImage& sample = penWidthSample->bitmap();
         if (sample.rect().contains(p)) {
             const platform::TColor colour = platform::fromQRgb(sample.pixel(p));
             if (mouse->button() == Qt::LeftButton)
                 forecolor = colour;
             else if (mouse->button() == Qt::RightButton)
                 backcolor = colour;
-            showcfcb();
+            showColourBox();
         }
-    } else if (watched == Image1) {
+    } else if (watched == colourBox) {
         colourBoxClicked(mouse->button(), p.x(), p.y());
-    } else if (watched == Image3) {
+    } else if (watched == colourRibbon) {
         pickFromRibbon(mouse->button());
-    } else if (watched == Panel6 || watched == Image4) {
+    } else if (watched == gradientStripPanel || watched == gradientStrip) {
         if (mainWindow)
             mainWindow->gradientColorManager();
     } else {
         for (int n = 0; n < 16; ++n)
-            if (watched == Bp[n])
+            if (watched == patternThumb[n])
                 choosePattern(n + 1);
     }
     return QWidget::eventFilter(watched, event);
@@ -496,7 +503,7 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
 void ToolsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    do_colbox();
+    showColourBoxAndPenWidth();
 }
 
 void ToolsWindow::paintEvent(QPaintEvent* event)
@@ -505,6 +512,6 @@ void ToolsWindow::paintEvent(QPaintEvent* event)
     if (drawingBox_)
         return;
     drawingBox_ = true;
-    do_colbox();
+    showColourBoxAndPenWidth();
     drawingBox_ = false;
 }

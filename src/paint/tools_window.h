@@ -29,61 +29,62 @@ public:
     int strokewidth = 1;   // the page pen's width while the mouse moves
     bool fancyspray = false;
     bool hatchmode = true;    // fills use brushstyle ...
-    bool patternmode = false; // ... or the pattern bitmap patbox1
+    bool patternmode = false; // ... or the pattern bitmap currentPattern
     platform::TColor hovercolor = platform::colors::white;
     QString programfolder;
 
-    QSpinBox* SpinEdit1 = nullptr;             // pen width
-    platform::ImageControl* paintbox1 = nullptr; // pen width sample
-    platform::ImageControl* Image1 = nullptr;    // colour box
-    QFrame* Panel4 = nullptr;
-    platform::ImageControl* Image3 = nullptr;    // colour ribbon
-    QFrame* Panel6 = nullptr;
-    platform::ImageControl* Image4 = nullptr;    // gradient strip
-    platform::LineListBox* ListBox1 = nullptr;   // gradient colours, hidden
-    QFrame* Panel3 = nullptr;                    // fills and patterns
-    QToolButton* BitBtn33 = nullptr;
-    QToolButton* backpatbut1 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    platform::ImageControl* Bp[16] = {};         // Bp1..Bp16
-    QFrame* Shape1 = nullptr;
-    platform::ImageControl* patbox1 = nullptr;   // the chosen pattern
-    platform::ImageControl* Image2 = nullptr;    // its 9 x 9 preview
-    QFrame* Panel7 = nullptr;                    // gradient tools
-    QToolButton* BitBtn22 = nullptr;
-    QFrame* pmoverpanel1 = nullptr;              // pixel movers
-    QToolButton* pm[8] = {};                     // pm1..pm8
-    QToolButton* BitBtn44 = nullptr;
-    QFrame* Panel8 = nullptr;                    // spray variants
-    QToolButton* mixbut1 = nullptr;
-    QToolButton* plainbut1 = nullptr;
-    QToolButton* Bitbtn27 = nullptr;
-    QFrame* Panel9 = nullptr;                    // instructions
-    QPlainTextEdit* Memo1 = nullptr;
-    QToolButton* BitBtn24 = nullptr;
-    QToolButton* ToolButton1 = nullptr;          // "Gradient Tools"
-    QToolButton* ToolButton2 = nullptr;          // "Animation Tools"
-    QToolButton* ToolButton3 = nullptr;          // "Patterns"
-    QToolButton* SpeedButton1 = nullptr;         // pen width presets 1, 5, 20, 30
-    QToolButton* SpeedButton32 = nullptr;
-    QToolButton* SpeedButton33 = nullptr;
-    QToolButton* SpeedButton34 = nullptr;
+    QSpinBox* penWidthSpin = nullptr;
+    platform::ImageControl* penWidthSample = nullptr;
+    platform::ImageControl* colourBox = nullptr;
+    QFrame* colourRibbonPanel = nullptr;
+    platform::ImageControl* colourRibbon = nullptr;
+    QFrame* gradientStripPanel = nullptr;
+    platform::ImageControl* gradientStrip = nullptr;
+    platform::LineListBox* gradientColourList = nullptr; // hidden
+    QFrame* patternPanel = nullptr;                      // fills and patterns
+    QToolButton* normalFillButton = nullptr;
+    QToolButton* patternBackButton = nullptr;
+    QToolButton* patternHelpButton = nullptr;
+    platform::ImageControl* patternThumb[16] = {};       // patternThumb1..patternThumb16
+    QFrame* chosenPatternFrame = nullptr;
+    platform::ImageControl* currentPattern = nullptr;
+    platform::ImageControl* patternPreview = nullptr;    // its 9 x 9 preview
+    QFrame* gradientPanel = nullptr;                     // gradient tools
+    QToolButton* gradientBackButton = nullptr;
+    QFrame* pixelMoverPanel = nullptr;
+    QToolButton* pixelMoverButton[8] = {};               // pixelMoverButton1..pixelMoverButton8
+    QToolButton* pixelMoverBackButton = nullptr;
+    QFrame* sprayPanel = nullptr;                        // spray variants
+    QToolButton* mixingSprayButton = nullptr;
+    QToolButton* plainSprayButton = nullptr;
+    QToolButton* sprayBackButton = nullptr;
+    QFrame* instructionsPanel = nullptr;
+    QPlainTextEdit* instructionsText = nullptr;
+    QToolButton* instructionsOkButton = nullptr;
+    QToolButton* gradientToolsButton = nullptr;
+    QToolButton* animationToolsButton = nullptr;
+    QToolButton* patternsButton = nullptr;
+    QToolButton* penWidth1Button = nullptr;
+    QToolButton* penWidth5Button = nullptr;
+    QToolButton* penWidth20Button = nullptr;
+    QToolButton* penWidth30Button = nullptr;
 
     // Brings the main window into a clean state for the tool just stored in
     // toolcode; code tells the zoom spots apart from the rest.
-    void do_tool(int code);
-    void showcfcb();
-    void drawlinwid();
-    void do_colbox();
-    void show_pats();
-    void draw_patternbox();
-    void showgrad();
-    void cutout();
+    void prepareForTool(int code);
+    void showColourBox();
+    void showPenWidth();
+    void showColourBoxAndPenWidth();
+    void loadPatternThumbs();
+    // Previews the chosen pattern and makes fills use it.
+    void switchToPatternFill();
+    void showGradient();
+    void selectCut();
     // The gradient colour list as colours.
     QList<platform::TColor> gradientColours() const;
 
     // The tool buttons, shared with the main window's twin panes: each stores
-    // its code (after what the button does first) and calls do_tool.
+    // its code (after what the button does first) and calls prepareForTool.
     void selectTool(int code);
     void selectOutlineTool(int code);
     void selectEmptyingClipboard(int code);
@@ -102,9 +103,9 @@ public:
     void showInstructions();
     void hideInstructions();
     // The capture template: the clipboard pasted as a template, with its
-    // instructions; "OK" (BitBtn24Click) captures the area under it.
+    // instructions; "OK" (closeInstructions) captures the area under it.
     void startTemplateCapture();
-    void BitBtn24Click();
+    void closeInstructions();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,15 +113,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void setInitialState();
     void buildControls();
     void buildToolGrid();
     void buildPatternPanel();
     void buildSubPanels();
-    void SpinEdit1Change(int value);
+    void applyPenWidth(int value);
     void choosePattern(int number);
     void setBrushStyleButton(int style);
 
-    QColorDialog* ColorDialog1 = nullptr;
+    QColorDialog* colourDialog = nullptr;
     bool drawingBox_ = false; // guards the redraw from the paint handler
 };

@@ -1,5 +1,5 @@
 // The tool buttons of the Tools window and their twins on the main window,
-// and do_tool, which brings the main window into a clean state for a tool.
+// and prepareForTool, which brings the main window into a clean state for a tool.
 #include "paint/tools_window.h"
 
 #include <QCheckBox>
@@ -26,13 +26,13 @@ using namespace toolcodes;
 
 namespace {
 
-// The page filters run under a transient tool code, so do_tool takes their
+// The page filters run under a transient tool code, so prepareForTool takes their
 // undo snapshot, and leave no tool behind.
 template <typename Filter>
 void filterPage(int code, Filter filter)
 {
     toolsWindow->toolcode = code;
-    toolsWindow->do_tool(code);
+    toolsWindow->prepareForTool(code);
     filter();
     toolsWindow->toolcode = None;
     mainWindow->ptbox1->update();
@@ -85,7 +85,7 @@ const std::vector<ToolEntry>& toolEntries()
         {"Special Outline Circlular Area", "SC", [] { toolsWindow->selectOutlineTool(SpecialCircle); }},
         {"Special Outline an Area", "SA", [] { toolsWindow->selectOutlineTool(SpecialArea); }},
         {"Color Replacer Polygon", "RP", [] { toolsWindow->selectEmptyingClipboard(ReplacerPolygon); }},
-        {"Cut", "Ct", [] { toolsWindow->cutout(); }},
+        {"Cut", "Ct", [] { toolsWindow->selectCut(); }},
         {"Clear Image", "Cl", [] { toolsWindow->clearImage(); }},
         {"Gradient color", "GC", [] { mainWindow->gradientColorManager(); }},
         {"Captures an area using current clipboard as template", "Tp", [] { toolsWindow->startTemplateCapture(); }},
@@ -133,8 +133,8 @@ void ToolsWindow::buildToolGrid()
         QStringLiteral("Filled Circle"), QStringLiteral("Flood Fill"), QStringLiteral("Polygon"),
         QStringLiteral("Filled Polygon"), QStringLiteral("Bezier Curve")});
     specs.push_back({QStringLiteral("Sp"), tr("Spray Paint"), [this] {
-                         Panel8->show();
-                         Panel8->raise();
+                         sprayPanel->show();
+                         sprayPanel->raise();
                      }});
     const std::vector<ToolButtonSpec> more = toolButtonSpecs({
         QStringLiteral("Color Sampler"), QStringLiteral("Color Replacer"),
@@ -148,7 +148,7 @@ void ToolsWindow::buildToolGrid()
     layToolButtons(this, specs, 4, QSize(31, 24), kToolArea.topLeft());
 }
 
-void ToolsWindow::do_tool(int code)
+void ToolsWindow::prepareForTool(int code)
 {
     MainWindow* main = mainWindow;
     fancyspray = false;
@@ -205,7 +205,7 @@ void ToolsWindow::do_tool(int code)
 void ToolsWindow::selectTool(int code)
 {
     toolcode = code;
-    do_tool(code);
+    prepareForTool(code);
 }
 
 void ToolsWindow::selectOutlineTool(int code)
@@ -220,7 +220,7 @@ void ToolsWindow::selectEmptyingClipboard(int code)
     selectOutlineTool(code);
 }
 
-void ToolsWindow::cutout()
+void ToolsWindow::selectCut()
 {
     selectEmptyingClipboard(Cut);
 }
@@ -239,7 +239,7 @@ void ToolsWindow::selectMarker()
 
 void ToolsWindow::selectEraser()
 {
-    drawlinwid();
+    showPenWidth();
     selectTool(Eraser);
 }
 
@@ -248,7 +248,7 @@ void ToolsWindow::selectEraser()
 void ToolsWindow::raisePenWidth(int atLeast)
 {
     penwidth = std::max(penwidth, atLeast);
-    drawlinwid();
+    showPenWidth();
 }
 
 void ToolsWindow::selectSpray(bool mixing)
@@ -273,8 +273,8 @@ void ToolsWindow::selectFancySpray()
 void ToolsWindow::selectGradientTool(int code)
 {
     gradientStretch->show();
-    gradientStretch->setcolorstretch();
-    showgrad();
+    gradientStretch->updateGradientList();
+    showGradient();
     selectTool(code);
 }
 

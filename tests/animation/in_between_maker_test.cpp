@@ -381,7 +381,7 @@ TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
             texts << label->text();
     EXPECT_TRUE(texts.contains("Segmorph")) << texts.join('|').toStdString();
     EXPECT_EQ(texts.size(), 2);
-    ASSERT_TRUE(segmorphAboutBox->OKButton->isVisible());
-    QTest::mouseClick(segmorphAboutBox->OKButton, Qt::LeftButton);
+    ASSERT_TRUE(segmorphAboutBox->okButton->isVisible());
+    QTest::mouseClick(segmorphAboutBox->okButton, Qt::LeftButton);
     EXPECT_FALSE(segmorphAboutBox->isVisible());
 }

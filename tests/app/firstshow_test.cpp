@@ -59,7 +59,7 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(mainWindow->Image14->bitmap().isNull());
     EXPECT_FALSE(imageBrowser->Image2->bitmap().isNull());
-    EXPECT_FALSE(segmorphAboutBox->Image1->bitmap().isNull());
+    EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
     EXPECT_FALSE(mainWindow->Editor->toPlainText().isEmpty()); // the hint text
     EXPECT_FALSE(mainWindow->Editor->document()->isModified());
 

@@ -70,10 +70,10 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         picture.setPixel(60, 40, qRgb(250, 100, 3));
         setPage(picture);
         polygonOptions->setItemIndex(c.item);
-        polygonOptions->SpinEdit2->setValue(8);
+        polygonOptions->stepsSpin->setValue(8);
 
         buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
-        testenv::answerNextModal(QStringLiteral("BitBtn1"));
+        testenv::answerNextModal(QStringLiteral("okButton"));
         drag(QPoint(25, 25), QPoint(40, 40));
         EXPECT_EQ(page().pixel(30, 30), c.special);
         EXPECT_EQ(page().pixel(31, 30), shaded(picture.pixel(31, 30), c.by));
@@ -86,7 +86,7 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         buttonWithHintIn(toolsWindow, "Special Outline an Area")->click();
         click(QPoint(50, 30));
         click(QPoint(80, 30));
-        testenv::answerNextModal(QStringLiteral("BitBtn1"));
+        testenv::answerNextModal(QStringLiteral("okButton"));
         click(QPoint(65, 60), Qt::RightButton);
         EXPECT_EQ(page().pixel(60, 40), c.special);
         EXPECT_EQ(page().pixel(65, 35), shaded(picture.pixel(65, 35), c.by));
@@ -100,18 +100,18 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
     setPage(filled(120, 100, qRgb(200, 0, 0)));
     polygonOptions->setItemIndex(1);
     buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
-    testenv::answerNextModal(QStringLiteral("BitBtn1"));
+    testenv::answerNextModal(QStringLiteral("okButton"));
     drag(QPoint(10, 10), QPoint(50, 40));
     ASSERT_TRUE(morfShapesWindow->isVisible());
     EXPECT_EQ(toolsWindow->toolcode, toolcodes::SpecialArea);
 
-    morfShapesWindow->SpinEdit2->setValue(30);
-    QTest::mouseClick(morfShapesWindow->Shape4, Qt::LeftButton);
-    EXPECT_EQ(morfShapesWindow->SpinEdit1->value(), 60); // the ellipse is twice as wide as high
-    EXPECT_EQ(morfShapesWindow->Shape4->fill(), QColor(128, 0, 0));
-    QTest::mouseClick(morfShapesWindow->Shape1, Qt::LeftButton);
-    EXPECT_EQ(morfShapesWindow->Shape4->fill(), QColor(Qt::white));
-    morfShapesWindow->BitBtn1->click();
+    morfShapesWindow->heightSpin->setValue(30);
+    QTest::mouseClick(morfShapesWindow->ellipseShape, Qt::LeftButton);
+    EXPECT_EQ(morfShapesWindow->widthSpin->value(), 60); // the ellipse is twice as wide as high
+    EXPECT_EQ(morfShapesWindow->ellipseShape->fill(), QColor(128, 0, 0));
+    QTest::mouseClick(morfShapesWindow->rectangleShape, Qt::LeftButton);
+    EXPECT_EQ(morfShapesWindow->ellipseShape->fill(), QColor(Qt::white));
+    morfShapesWindow->okButton->click();
 
     EXPECT_FALSE(morfShapesWindow->isVisible());
     EXPECT_TRUE(toolsWindow->pasting);
@@ -212,30 +212,30 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     setPage(filled(10, 10, qRgb(100, 100, 100)));
     imageFader->show();
     imageFader->setFadeColour(platform::colors::white);
-    imageFader->SpeedButton6->click(); // "New page": fade to the colour
+    imageFader->newPageButton->click(); // "New page": fade to the colour
     EXPECT_TRUE(imageFader->fadesToColour());
-    imageFader->SpeedButton4->click();
-    EXPECT_EQ(imageFader->Image1->bitmap().pixel(9, 9), qRgb(178, 178, 178));
-    imageFader->SpeedButton3->click();
-    EXPECT_EQ(imageFader->Image1->bitmap().pixel(0, 0), qRgb(178, 178, 178));
+    imageFader->fadeButton->click();
+    EXPECT_EQ(imageFader->targetPicture->bitmap().pixel(9, 9), qRgb(178, 178, 178));
+    imageFader->alternateFadeButton->click();
+    EXPECT_EQ(imageFader->targetPicture->bitmap().pixel(0, 0), qRgb(178, 178, 178));
 
-    const QImage faded = imageFader->Image1->bitmap();
+    const QImage faded = imageFader->targetPicture->bitmap();
     const QImage before = page();
-    imageFader->BitBtn3->click();
+    imageFader->okButton->click();
     EXPECT_EQ(page(), faded);
     EXPECT_EQ(mainWindow->Image2->bitmap(), before);
     EXPECT_FALSE(imageFader->isVisible());
 
-    imageFader->BitBtn2->click(); // grab the page as the target
+    imageFader->grabPageButton->click(); // grab the page as the target
     EXPECT_FALSE(imageFader->fadesToColour());
-    EXPECT_EQ(imageFader->Image1->bitmap(), page());
+    EXPECT_EQ(imageFader->targetPicture->bitmap(), page());
 
     QTemporaryDir dir;
     const QString jpeg = dir.filePath(QStringLiteral("faded.JPEG"));
     const QString bmp = dir.filePath(QStringLiteral("faded.bmp"));
     for (const QString& name : {jpeg, bmp}) {
         platform::ui::primeFileDialog(name);
-        imageFader->SpeedButton8->click();
+        imageFader->saveToDiskButton->click();
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(2);
@@ -244,17 +244,17 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     }
     // A refused overwrite leaves the file alone.
     const QByteArray kept = [&] { QFile f(bmp); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    imageFader->SpeedButton6->click();
+    imageFader->newPageButton->click();
     platform::ui::primeFileDialog(bmp);
     testenv::answerNextModal(QStringLiteral("No"));
-    imageFader->SpeedButton8->click();
+    imageFader->saveToDiskButton->click();
     QFile again(bmp);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), kept);
 
     // A click on the picture loads one.
     platform::ui::primeFileDialog(bmp);
-    QTest::mouseClick(imageFader->Image1, Qt::LeftButton);
+    QTest::mouseClick(imageFader->targetPicture, Qt::LeftButton);
     EXPECT_FALSE(imageFader->fadesToColour());
-    EXPECT_EQ(imageFader->Image1->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(10, 10));
 }

@@ -33,10 +33,10 @@ QImage markedPage(int width, int height)
 
 void placeBox(int left, int top, int width, int height)
 {
-    captureBox->spleft->setValue(left);
-    captureBox->sptop->setValue(top);
-    captureBox->spwid->setValue(width);
-    captureBox->sphit->setValue(height);
+    captureBox->leftSpin->setValue(left);
+    captureBox->topSpin->setValue(top);
+    captureBox->widthSpin->setValue(width);
+    captureBox->heightSpin->setValue(height);
 }
 
 // The box on the page, in page pixels.
@@ -71,11 +71,11 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
         int value;
         QRect expected;
     } cases[] = {
-        {captureBox->sphit, 5, QRect(29, 19, 52, 42)},    {captureBox->sphit, 2000, QRect(29, 19, 52, 42)},
-        {captureBox->sphit, 6, QRect(29, 19, 52, 8)},     {captureBox->sphit, 1999, QRect(29, 19, 52, 2001)},
-        {captureBox->spwid, 0, QRect(29, 19, 52, 2001)},  {captureBox->spwid, 2000, QRect(29, 19, 2002, 2001)},
-        {captureBox->spwid, 1, QRect(29, 19, 3, 2001)},   {captureBox->spleft, -1, QRect(-2, 19, 3, 2001)},
-        {captureBox->spleft, -2, QRect(-2, 19, 3, 2001)}, {captureBox->sptop, -5, QRect(-2, 19, 3, 2001)},
+        {captureBox->heightSpin, 5, QRect(29, 19, 52, 42)},    {captureBox->heightSpin, 2000, QRect(29, 19, 52, 42)},
+        {captureBox->heightSpin, 6, QRect(29, 19, 52, 8)},     {captureBox->heightSpin, 1999, QRect(29, 19, 52, 2001)},
+        {captureBox->widthSpin, 0, QRect(29, 19, 52, 2001)},  {captureBox->widthSpin, 2000, QRect(29, 19, 2002, 2001)},
+        {captureBox->widthSpin, 1, QRect(29, 19, 3, 2001)},   {captureBox->leftSpin, -1, QRect(-2, 19, 3, 2001)},
+        {captureBox->leftSpin, -2, QRect(-2, 19, 3, 2001)}, {captureBox->topSpin, -5, QRect(-2, 19, 3, 2001)},
     };
     for (const auto& c : cases) {
         c.box->setValue(c.value);
@@ -83,12 +83,12 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
     }
 
     // The spin edits take no typing, and closing the window hides the box.
-    EXPECT_TRUE(captureBox->spleft->findChild<QLineEdit*>()->isReadOnly());
-    captureBox->BitBtn2->click();
+    EXPECT_TRUE(captureBox->leftSpin->findChild<QLineEdit*>()->isReadOnly());
+    captureBox->closeButton->click();
     EXPECT_FALSE(mainWindow->capbox->isVisible());
     captureBox->show();
     EXPECT_TRUE(mainWindow->capbox->isVisible());
-    toolsWindow->do_tool(1);
+    toolsWindow->prepareForTool(1);
     EXPECT_FALSE(captureBox->isVisible());
     EXPECT_FALSE(mainWindow->capbox->isVisible());
 }
@@ -98,17 +98,18 @@ TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
     const struct {
         QCheckBox* box;
         int step;
-    } clicks[] = {{captureBox->CheckBox1, 2}, {captureBox->CheckBox2, 10}, {captureBox->CheckBox2, 1},
-                  {captureBox->CheckBox2, 10}, {captureBox->CheckBox1, 1}};
+    } clicks[] = {{captureBox->stepBy2Check, 2}, {captureBox->stepBy10Check, 10}, {captureBox->stepBy10Check, 1},
+                  {captureBox->stepBy10Check, 10}, {captureBox->stepBy2Check, 1}};
     for (const auto& c : clicks) {
         c.box->click();
-        for (QSpinBox* spin : {captureBox->spleft, captureBox->sptop, captureBox->spwid, captureBox->sphit})
+        for (QSpinBox* spin :
+             {captureBox->leftSpin, captureBox->topSpin, captureBox->widthSpin, captureBox->heightSpin})
             EXPECT_EQ(spin->singleStep(), c.step) << c.box->text().toStdString();
     }
     placeBox(0, 0, 200, 200);
-    captureBox->CheckBox1->click(); // ticked again: by 2
-    captureBox->spleft->stepUp();
-    EXPECT_EQ(captureBox->spleft->value(), 2);
+    captureBox->stepBy2Check->click(); // ticked again: by 2
+    captureBox->leftSpin->stepUp();
+    EXPECT_EQ(captureBox->leftSpin->value(), 2);
 }
 
 TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
@@ -118,12 +119,12 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
     mainWindow->initpages();
     placeBox(5, 6, 10, 8);
 
-    captureBox->BitBtn1->click();
+    captureBox->captureToClipboardButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    captureBox->BitBtn3->click();
+    captureBox->captureToDiskButton->click();
     const QImage saved = platform::readBmp(folder.file("work/clip000.bmp"));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "clip000.bmp");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
@@ -135,7 +136,7 @@ TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
     mainWindow->ptbox1->setBitmap(marked);
     mainWindow->initpages();
     placeBox(15, 5, 10, 12);
-    captureBox->BitBtn1->click();
+    captureBox->captureToClipboardButton->click();
     const QImage captured = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(captured.size(), QSize(10, 12));
     EXPECT_EQ(captured.copy(0, 0, 5, 5), marked.copy(15, 5, 5, 5));
@@ -149,7 +150,7 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
 {
     newPage(50, 50);
     const struct {
-        const char* typed; // into Edit4 first, when given
+        const char* typed; // into frameNumberEdit first, when given
         bool save;
         const char* proposed;
     } steps[] = {
@@ -158,15 +159,15 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
     };
     for (const auto& s : steps) {
         if (s.typed)
-            captureBox->Edit4->setText(QString::fromLatin1(s.typed));
+            captureBox->frameNumberEdit->setText(QString::fromLatin1(s.typed));
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        captureBox->BitBtn3->click();
+        captureBox->captureToDiskButton->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
         EXPECT_EQ(QFileInfo::exists(folder.file("work/" + QLatin1String(s.proposed))), s.save) << s.proposed;
     }
     // The frame edit is not moved on by a capture.
-    EXPECT_EQ(captureBox->Edit4->text(), "7");
+    EXPECT_EQ(captureBox->frameNumberEdit->text(), "7");
 }
 
 TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
@@ -177,13 +178,13 @@ TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
         int counter;
     } cases[] = {{"abc", "0", 0}, {"12", "12", 12}, {"0042", "42", 42}, {"99999", "10000", 10000}, {"4x", "0", 0}};
     for (const auto& c : cases) {
-        captureBox->Edit4->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(captureBox->Edit4->text(), c.shown) << c.typed;
-        EXPECT_EQ(captureBox->SpinEdit5->value(), c.counter) << c.typed;
+        captureBox->frameNumberEdit->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(captureBox->frameNumberEdit->text(), c.shown) << c.typed;
+        EXPECT_EQ(captureBox->nextFileNumberSpin->value(), c.counter) << c.typed;
     }
-    captureBox->UpDown1->up->click();
-    EXPECT_EQ(captureBox->Edit4->text(), "1");
-    EXPECT_EQ(captureBox->SpinEdit5->value(), 1);
+    captureBox->frameNumberUpDown->up->click();
+    EXPECT_EQ(captureBox->frameNumberEdit->text(), "1");
+    EXPECT_EQ(captureBox->nextFileNumberSpin->value(), 1);
 }
 
 TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
@@ -193,8 +194,8 @@ TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
     mainWindow->SpinEdit2->setValue(7);
     mainWindow->Button6->click();
     EXPECT_TRUE(captureBox->isVisible());
-    EXPECT_EQ(captureBox->spleft->value(), 12);
-    EXPECT_EQ(captureBox->sptop->value(), 7);
+    EXPECT_EQ(captureBox->leftSpin->value(), 12);
+    EXPECT_EQ(captureBox->topSpin->value(), 7);
     mainWindow->spinedit1->setValue(41);
     mainWindow->SpinEdit2->setValue(26);
     mainWindow->Button7->click();

@@ -197,7 +197,7 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
     EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::None);
 
     toolsWindow->backcolor = 0x0000FF; // red
-    toolsWindow->cutout();
+    toolsWindow->selectCut();
     drag(QPoint(10, 5), QPoint(30, 20));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page().pixel(10, 5), qRgb(255, 0, 0));

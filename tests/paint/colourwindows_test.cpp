@@ -83,11 +83,11 @@ void installLogo(const char* answer)
 TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
 {
     const QString logoFile = folder.file("bin/stamplogo.bmp");
-    const QImage shipped = segmorphAboutBox->Image1->bitmap();
+    const QImage shipped = segmorphAboutBox->logoPicture->bitmap();
     setPage(gradient(200, 200));
     for (const char* refusal : {"noButton", "cancelButton"}) {
         installLogo(refusal);
-        EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), shipped) << refusal;
+        EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), shipped) << refusal;
     }
     const QByteArray shippedFile = [&] {
         QFile f(logoFile);
@@ -98,7 +98,7 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); }); // the refusal
     installLogo("okYesButton");
     EXPECT_EQ(informationDialog->line1Label->text(), "Image size should be no larger than 200x200");
-    EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), shipped);
+    EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), shipped);
     QFile unchanged(logoFile);
     ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
     EXPECT_EQ(unchanged.readAll(), shippedFile);
@@ -110,7 +110,7 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     logo.setPixel(199, 199, kBlack);
     setPage(logo);
     installLogo("okYesButton");
-    EXPECT_EQ(segmorphAboutBox->Image1->bitmap(), logo);
+    EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), logo);
     const QImage saved = platform::readBmp(folder.file("bin/stamplogo.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);
 
@@ -132,8 +132,8 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         const char* hint;
         bool heavy;
     } cases[] = {
-        {toolsWindow->Panel7, "Heavy Soft Focus Filter", true},
-        {toolsWindow->Panel7, "Soften Light", false},
+        {toolsWindow->gradientPanel, "Heavy Soft Focus Filter", true},
+        {toolsWindow->gradientPanel, "Soften Light", false},
         {mainWindow->paneltmore, "Blur Image", false},
     };
     for (const auto& c : cases) {
@@ -162,21 +162,21 @@ TEST_F(PaintTest, TintTestPreviewsOnlyAndOkTintsThePageWithUndo)
     setPage(picture);
     buttonWithHintIn(mainWindow->paneltmore, "Clean up offwhite pixels")->click();
     ASSERT_TRUE(colorTint->isVisible());
-    EXPECT_FALSE(colorTint->Check1->isChecked());
-    colorTint->SpinEdit1->setValue(100);
-    colorTint->SpinEdit2->setValue(-100);
-    colorTint->SpinEdit3->setValue(50);
-    colorTint->SpinEdit4->setValue(5);
-    colorTint->BitBtn3->click(); // Test
-    EXPECT_EQ(colorTint->Image1->bitmap().size(), QSize(110, 90));
-    EXPECT_EQ(colorTint->Image1->bitmap().pixel(50, 50), qRgb(205, 5, 35));
+    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
+    colorTint->redPercentSpin->setValue(100);
+    colorTint->greenPercentSpin->setValue(-100);
+    colorTint->bluePercentSpin->setValue(50);
+    colorTint->offsetSpin->setValue(5);
+    colorTint->testButton->click(); // Test
+    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(110, 90));
+    EXPECT_EQ(colorTint->previewPicture->bitmap().pixel(50, 50), qRgb(205, 5, 35));
     EXPECT_EQ(page(), picture);
 
-    colorTint->BitBtn1->click(); // OK
+    colorTint->okButton->click(); // OK
     EXPECT_FALSE(colorTint->isVisible());
     EXPECT_EQ(page().pixel(599, 499), qRgb(205, 5, 35));
     EXPECT_EQ(page().pixel(0, 0), kWhite);
-    EXPECT_EQ(colorTint->Image1->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
     mainWindow->undoptb1->click();
     EXPECT_EQ(page(), picture);
 }
@@ -187,14 +187,14 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     putOnClipboard(filled(30, 20, qRgb(100, 100, 100)));
     mainWindow->SpeedButton39->click();
     ASSERT_TRUE(colorTint->isVisible());
-    EXPECT_TRUE(colorTint->Check1->isChecked());
-    EXPECT_EQ(colorTint->Image1->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
-    colorTint->SpinEdit1->setValue(0);
-    colorTint->SpinEdit2->setValue(0);
-    colorTint->SpinEdit3->setValue(0);
-    colorTint->SpinEdit4->setValue(-40);
-    colorTint->BitBtn1->click();
-    EXPECT_FALSE(colorTint->Check1->isChecked());
+    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
+    EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
+    colorTint->redPercentSpin->setValue(0);
+    colorTint->greenPercentSpin->setValue(0);
+    colorTint->bluePercentSpin->setValue(0);
+    colorTint->offsetSpin->setValue(-40);
+    colorTint->okButton->click();
+    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
@@ -203,12 +203,12 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     // The options of a special capture open the window on the clip, too.
     mainWindow->setClipBitmap(filled(5, 5, kBlack));
     polygonOptions->setItemIndex(5);
-    polygonOptions->BitBtn1->click();
-    EXPECT_TRUE(colorTint->Check1->isChecked());
-    EXPECT_EQ(colorTint->Image1->bitmap(), filled(5, 5, kBlack));
+    polygonOptions->okButton->click();
+    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
+    EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(5, 5, kBlack));
     EXPECT_TRUE(colorTint->isVisible());
-    colorTint->BitBtn2->click(); // Cancel
-    EXPECT_FALSE(colorTint->Check1->isChecked());
+    colorTint->cancelButton->click(); // Cancel
+    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
     EXPECT_FALSE(colorTint->isVisible());
 }
 
@@ -218,9 +218,9 @@ TEST_F(PaintTest, CleanUpWithoutALevelUsesEight)
     picture.setPixel(1, 0, qRgb(253, 253, 253));         // 759: kept
     setPage(picture);
     colorTint->show();
-    colorTint->SpinEdit4->setValue(0);
-    colorTint->BitBtn5->click();
-    EXPECT_EQ(colorTint->SpinEdit4->value(), 8);
+    colorTint->offsetSpin->setValue(0);
+    colorTint->cleanUpButton->click();
+    EXPECT_EQ(colorTint->offsetSpin->value(), 8);
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(page().pixel(1, 0), qRgb(253, 253, 253));
     EXPECT_FALSE(colorTint->isVisible());
@@ -240,41 +240,41 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     EXPECT_EQ(toolsWindow->toolcode, 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());
-    EXPECT_EQ(selectedColors->SpinEdit1->value(), 2);
-    EXPECT_TRUE(selectedColors->butpalmake->isEnabled());
+    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
+    EXPECT_TRUE(selectedColors->createPaletteButton->isEnabled());
     EXPECT_FALSE(mainWindow->copcolors->isChecked());
     EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(2, 2));
 
-    QTest::mouseClick(selectedColors->Image1, Qt::RightButton, {}, QPoint(100, 200));
+    QTest::mouseClick(selectedColors->colorMap, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(toolsWindow->backcolor, platform::makeTColor(200, 100, 0));
-    QTest::mouseClick(selectedColors->Image1, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(selectedColors->colorMap, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(toolsWindow->forecolor, platform::makeTColor(10, 20, 40));
 
     // A second capture without the button counts nothing.
-    selectedColors->BitBtn2->click();
+    selectedColors->closeButton->click();
     EXPECT_FALSE(selectedColors->isVisible());
-    EXPECT_FALSE(selectedColors->butpalmake->isEnabled());
+    EXPECT_FALSE(selectedColors->createPaletteButton->isEnabled());
     drag(QPoint(5, 5), QPoint(30, 20));
     EXPECT_FALSE(selectedColors->isVisible());
 }
 
 TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
 {
-    selectedColors->Image1->setBitmap(filled(256, 256, kWhite));
-    selectedColors->SpinEdit1->setValue(0);
+    selectedColors->colorMap->setBitmap(filled(256, 256, kWhite));
+    selectedColors->colorCountSpin->setValue(0);
     platform::ui::clearPrimedFileDialogs();
     platform::ui::primeFileDialog(folder.file("never.bmp"));
-    selectedColors->butpalmake->setEnabled(true);
-    selectedColors->butpalmake->click();
+    selectedColors->createPaletteButton->setEnabled(true);
+    selectedColors->createPaletteButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1); // no dialog with nothing counted
     platform::ui::clearPrimedFileDialogs();
 
     QImage map = filled(256, 256, kWhite);
     map.setPixel(4, 9, qRgb(9, 4, 77));
-    selectedColors->Image1->setBitmap(map);
+    selectedColors->colorMap->setBitmap(map);
     selectedColors->showCount(1);
     platform::ui::primeFileDialog(folder.file("strip.bmp"));
-    selectedColors->butpalmake->click();
+    selectedColors->createPaletteButton->click();
     const QImage strip = mainWindow->Image6->bitmap();
     EXPECT_EQ(strip, paletteStrip(map, 1));
     EXPECT_EQ(strip.pixel(2, 12), qRgb(9, 4, 77));
@@ -288,9 +288,9 @@ TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
     QImage map = filled(256, 256, kWhite);
     map.setPixel(1, 2, qRgb(2, 1, 0));
     map.setPixel(3, 4, qRgb(4, 3, 0));
-    selectedColors->Image1->setBitmap(map);
+    selectedColors->colorMap->setBitmap(map);
     platform::ui::primeFileDialog(folder.file("mine.png"));
-    selectedColors->SpeedButton2->click();
+    selectedColors->saveButton->click();
     const QImage saved = platform::readBmp(folder.file("mine.png.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), map);
 
@@ -300,20 +300,20 @@ TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
     colours.setPixel(1, 1, qRgb(50, 61, 70));
     ASSERT_TRUE(platform::writeBmp(colours, folder.file("colours.bmp")));
     platform::ui::primeFileDialog(folder.file("colours.bmp"));
-    selectedColors->SpeedButton3->click();
-    EXPECT_EQ(selectedColors->SpinEdit1->value(), 2);
-    EXPECT_EQ(selectedColors->Image1->bitmap().pixel(61, 50), qRgb(50, 61, 70));
+    selectedColors->openButton->click();
+    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
+    EXPECT_EQ(selectedColors->colorMap->bitmap().pixel(61, 50), qRgb(50, 61, 70));
     EXPECT_TRUE(selectedColors->isVisible());
 
     // Cancelled, the map is recounted as it stands.
-    selectedColors->SpinEdit1->setValue(99);
+    selectedColors->colorCountSpin->setValue(99);
     platform::ui::primeFileDialog(QString());
-    selectedColors->SpeedButton3->click();
-    EXPECT_EQ(selectedColors->SpinEdit1->value(), 2);
+    selectedColors->openButton->click();
+    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
 
-    selectedColors->SpeedButton1->click();
+    selectedColors->copyButton->click();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              selectedColors->Image1->bitmap());
+              selectedColors->colorMap->bitmap());
 }
 
 TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
@@ -326,12 +326,12 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     imageBrowser->FileListBox1->setCurrentRow(0);
 
     colorTint->show();
-    colorTint->BitBtn4->click();
-    EXPECT_TRUE(colorTint->Check1->isChecked());
+    colorTint->browseButton->click();
+    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), picture);
-    EXPECT_EQ(colorTint->Image1->bitmap(), picture);
+    EXPECT_EQ(colorTint->previewPicture->bitmap(), picture);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
     colorTint->close(); // by the frame: clip mode stays
-    EXPECT_TRUE(colorTint->Check1->isChecked());
-    EXPECT_EQ(colorTint->Image1->bitmap().size(), QSize(10, 10));
+    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
+    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
 }

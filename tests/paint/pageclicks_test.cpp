@@ -153,7 +153,7 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
 {
     newPage(300, 300);
-    segmorphAboutBox->Image1->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
+    segmorphAboutBox->logoPicture->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
     const QPoint at = mainWindow->clipPagePos();
 
@@ -176,11 +176,11 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
     const QPoint at = mainWindow->clipPagePos();
 
-    colorTint->Image1->setBitmap(page().copy());
+    colorTint->previewPicture->setBitmap(page().copy());
     colorTint->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
-    colorTint->SpinEdit4->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
-    userclicks::clickControl(colorTint->BitBtn1);
+    colorTint->offsetSpin->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
+    userclicks::clickControl(colorTint->okButton);
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
     EXPECT_FALSE(toolsWindow->pasting);
 
@@ -197,8 +197,8 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
     imageFader->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
-    userclicks::clickControl(imageFader->SpeedButton5); // "Load image"
-    EXPECT_EQ(imageFader->Image1->bitmap().size(), QSize(64, 48));
+    userclicks::clickControl(imageFader->loadImageButton); // "Load image"
+    EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(64, 48));
     EXPECT_EQ(imageBrowser->Scale->currentIndex(), 2);
     imageFader->hide();
 }

@@ -105,22 +105,22 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        toolsWindow->SpinEdit1->setValue(c.spinBefore);
+        toolsWindow->penWidthSpin->setValue(c.spinBefore);
         toolsWindow->selectTool(c.code);
         mainWindow->set_t(c.code);
-        EXPECT_EQ(toolsWindow->SpinEdit1->value(), c.spinAfter);
+        EXPECT_EQ(toolsWindow->penWidthSpin->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
         EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
         EXPECT_EQ(mainWindow->spinpen->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->forecolor, c.colour);
-        EXPECT_EQ(toolsWindow->Image1->bitmap().pixel(18, 20), platform::toQRgb(c.colour)); // the colour box shows it
+        EXPECT_EQ(toolsWindow->colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
     }
 }
 
 TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
 {
-    toolsWindow->SpinEdit1->setValue(95);
-    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 90);
+    toolsWindow->penWidthSpin->setValue(95);
+    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 90);
     EXPECT_EQ(toolsWindow->penwidth, 90);
     EXPECT_EQ(toolsWindow->strokewidth, 90);
     EXPECT_EQ(mainWindow->spinpen->value(), 90);
@@ -128,7 +128,7 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
     mainWindow->spinpen->setValue(12);
     EXPECT_EQ(mainWindow->SpinEdit3->value(), 12);
     EXPECT_EQ(mainWindow->spraysize, 60);
-    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 12);
+    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 12);
 }
 
 TEST_F(PaintTest, NoToolDragDrawsAFreehandLineAndAClickDrawsNothing)
@@ -313,7 +313,7 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     toolsWindow->forecolor = 0x0000FF;
     toolsWindow->backcolor = 0x00FF00;
     toolsWindow->selectKeepingNoPress(18);
-    toolsWindow->SpinEdit1->setValue(3);
+    toolsWindow->penWidthSpin->setValue(3);
     click({4, 4});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
@@ -390,27 +390,27 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         const char* name;
         std::function<QToolButton*()> button;
     } cases[] = {
-        {"Plain", [] { return toolsWindow->plainbut1; }},
-        {"Mixing", [] { return toolsWindow->mixbut1; }},
+        {"Plain", [] { return toolsWindow->plainSprayButton; }},
+        {"Mixing", [] { return toolsWindow->mixingSprayButton; }},
         {"main window's Mix", [] { return buttonWithHint(mainWindow, "Special Spray Paint pen line size * 5 pen color"); }},
         {"Fancy", [] { return buttonWithHint(mainWindow, "Gradient Spray pen line size * 5 "); }},
         {"Lime Green Marker", [] { return buttonWithHint(toolsWindow, "Lime Green Marker"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        toolsWindow->SpinEdit1->setValue(1);
+        toolsWindow->penWidthSpin->setValue(1);
         QToolButton* button = c.button();
         ASSERT_NE(button, nullptr);
         button->click();
-        EXPECT_EQ(toolsWindow->SpinEdit1->value(), 10);
+        EXPECT_EQ(toolsWindow->penWidthSpin->value(), 10);
         EXPECT_EQ(toolsWindow->penwidth, 10);
         EXPECT_EQ(toolsWindow->strokewidth, 10);
         EXPECT_EQ(mainWindow->spinpen->value(), 10);
         EXPECT_EQ(mainWindow->spraysize, 50);
     }
-    toolsWindow->SpinEdit1->setValue(20); // a wider pen is kept
-    toolsWindow->plainbut1->click();
-    EXPECT_EQ(toolsWindow->SpinEdit1->value(), 20);
+    toolsWindow->penWidthSpin->setValue(20); // a wider pen is kept
+    toolsWindow->plainSprayButton->click();
+    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 20);
     EXPECT_EQ(mainWindow->spraysize, 100);
 }
 
@@ -420,7 +420,7 @@ TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
         SCOPED_TRACE(code);
         newPage(80, 60);
         toolsWindow->selectTool(code);
-        toolsWindow->SpinEdit1->setValue(3);
+        toolsWindow->penWidthSpin->setValue(3);
         const QImage before = page().copy();
         const QImage screenBefore = pageWidget()->grab().toImage();
         QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {12, 9});

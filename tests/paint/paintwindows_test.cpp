@@ -37,7 +37,7 @@ bool isOrIsInside(const QWidget* widget, const QWidget* container)
 
 TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 {
-    polygonOptions->Panel4->show();
+    polygonOptions->optionsPanel->show();
     polygonOptions->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(polygonOptions));
     auto* lighten = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
@@ -46,18 +46,18 @@ TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
     // A radio item takes clicks on its mark and its words, so it is clicked on its mark.
     const auto choose = [](QRadioButton* item) { userclicks::click(item, QPoint(8, item->height() / 2)); };
     choose(lighten);
-    ASSERT_TRUE(polygonOptions->Panel5->isVisible());
+    ASSERT_TRUE(polygonOptions->stepsPanel->isVisible());
     const int withSteps = polygonOptions->height();
     const QPoint itemAt = outline->mapToGlobal(QPoint(0, 0));
 
     choose(outline);
-    EXPECT_FALSE(polygonOptions->Panel5->isVisible());
+    EXPECT_FALSE(polygonOptions->stepsPanel->isVisible());
     EXPECT_LT(polygonOptions->height(), withSteps);
     EXPECT_EQ(polygonOptions->height(), polygonOptions->sizeHint().height());
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
 
     choose(darken);
-    EXPECT_TRUE(polygonOptions->Panel5->isVisible());
+    EXPECT_TRUE(polygonOptions->stepsPanel->isVisible());
     EXPECT_EQ(polygonOptions->height(), withSteps);
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
     polygonOptions->hide();
@@ -66,11 +66,11 @@ TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 {
     newPage(400, 300, 0x00808080);
-    colorTint->Image1->setBitmap(page().copy());
+    colorTint->previewPicture->setBitmap(page().copy());
     colorTint->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
     const QSize before = colorTint->size();
-    userclicks::clickControl(colorTint->BitBtn3); // "Test"
+    userclicks::clickControl(colorTint->testButton); // "Test"
     EXPECT_EQ(colorTint->size(), before);
     colorTint->hide();
 }
@@ -102,7 +102,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 {
     userclicks::clickControl(mainWindow->imgrad); // the gradient colour manager
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gradientStretch));
-    SelectionSlider* slider = gradientStretch->TrackBar2;
+    SelectionSlider* slider = gradientStretch->stretchLengthSlider;
     EXPECT_EQ(slider->selectionStart(), 72);
     EXPECT_EQ(slider->selectionEnd(), 456);
 
@@ -119,7 +119,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
     EXPECT_FALSE(barAt(500));
 
     // A right click on the picture moves "R" and the bar's end with it.
-    userclicks::click(gradientStretch->Image1, QPoint(250, 12), Qt::RightButton);
+    userclicks::click(gradientStretch->stretchPicture, QPoint(250, 12), Qt::RightButton);
     EXPECT_EQ(slider->selectionEnd(), 250);
     EXPECT_FALSE(barAt(300));
     gradientStretch->hide();

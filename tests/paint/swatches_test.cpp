@@ -148,7 +148,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
     mainWindow->CoolBar1->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {toolsWindow->Image3, mainWindow->Image6}) {
+    for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->Image6}) {
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
             QPoint at;
