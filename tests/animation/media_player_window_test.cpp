@@ -200,7 +200,7 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     ASSERT_TRUE(movieWindow->isVisible());
     EXPECT_EQ(movieWindow->pos(), QPoint(0, 0));
     EXPECT_TRUE(mediaPlayerWindow->cbut->isEnabled());
-    EXPECT_TRUE(movieWindow->Panel1->isAncestorOf(player()->videoWidget()));
+    EXPECT_TRUE(movieWindow->videoPanel->isAncestorOf(player()->videoWidget()));
     EXPECT_EQ(player()->length(), 1000);
     EXPECT_EQ(player()->frameDuration(), 40); // until a frame has been shown
 
@@ -226,7 +226,7 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
 
     // A click on the maximised movie window restores it; closing it stops the movie.
     movieWindow->showMaximized();
-    QTest::mouseClick(movieWindow->Panel1, Qt::LeftButton);
+    QTest::mouseClick(movieWindow->videoPanel, Qt::LeftButton);
     EXPECT_FALSE(movieWindow->isMaximized());
     movieWindow->close();
     EXPECT_EQ(player()->mode(), Mode::Stopped);
