@@ -85,7 +85,7 @@ void AnimationManager::BitBtn1Click()
     }
     const platform::PictureFile written = platform::readPicture(name);
     if (written.ok() && written.isGif)
-        previewWindow->Image1->setGif(written.gif);
+        previewWindow->pictureView->setGif(written.gif);
     previewWindow->setClientSize(Image3->bitmap().width(), Image3->bitmap().height());
     previewWindow->setWindowTitle(name);
     previewWindow->show();

@@ -94,7 +94,7 @@ void AnimationManager::buildMenus()
         copyToClipboard(Image3->bitmap(), QStringLiteral("Clipboard Unavailable."), QStringLiteral("Clipboard Error"));
     });
     add(edit, "CopyImageinPreviewWindow1", QStringLiteral("Copy &Image in Preview Window"), [this] {
-        copyToClipboard(previewWindow->Image1->bitmap(), QStringLiteral("Clipboard Unavailable."),
+        copyToClipboard(previewWindow->pictureView->bitmap(), QStringLiteral("Clipboard Unavailable."),
                         QStringLiteral("Clipboard Error"));
     });
     connect(edit, &QMenu::aboutToShow, this, [this] { CopyCurrentImage1->setEnabled(!Image3->bitmap().isNull()); });
@@ -564,7 +564,7 @@ void AnimationManager::FileListBox1Click()
 
 void AnimationManager::showInPreview(const QImage& image)
 {
-    previewWindow->Image1->setBitmap(image);
+    previewWindow->pictureView->setBitmap(image);
     previewWindow->setClientSize(image.width(), image.height());
     previewWindow->show();
 }

@@ -49,7 +49,7 @@ void AnimationManager::BitBtn10Click()
     previewWindow->move(1, 1);
     const LoadedFrame first = loadFrame(ListBox1->item(0)->text());
     if (first.ok()) {
-        previewWindow->Image1->setBitmap(first.bitmap);
+        previewWindow->pictureView->setBitmap(first.bitmap);
         int width = first.bitmap.width(), height = first.bitmap.height();
         if (CheckBox1->isChecked() && width / 2 > 0 && height / 2 > 0) {
             width /= 2;
@@ -116,7 +116,7 @@ void AnimationManager::doshow2()
         const LoadedFrame frame =
             QFileInfo::exists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
         if (frame.ok())
-            previewWindow->Image1->setBitmap(frame.bitmap);
+            previewWindow->pictureView->setBitmap(frame.bitmap);
         else
             StatusBar1->showMessage(QStringLiteral("File Not Found -") + entry->text());
     }
@@ -129,7 +129,7 @@ void AnimationManager::BitBtn11Click()
     BitBtn10->setEnabled(true);
     stopanimation->setChecked(true);
     Timer1->stop();
-    previewWindow->Image1->setBitmap(Image3->bitmap());
+    previewWindow->pictureView->setBitmap(Image3->bitmap());
 }
 
 void AnimationManager::Edit7Change()

@@ -70,7 +70,7 @@ void AnimationManager::resize_it()
         return;
     const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {
-        previewWindow->Image1->setBitmap(first.bitmap);
+        previewWindow->pictureView->setBitmap(first.bitmap);
         previewWindow->setClientSize(first.bitmap.width(), first.bitmap.height());
     }
     previewWindow->show();

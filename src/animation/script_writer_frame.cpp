@@ -277,7 +277,7 @@ void ScriptWriter::do_back(const QString& path)
         pictureError(path, result.message);
         return;
     }
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     previewWindow->setClientSize(picture.width(), picture.height());
     platform::ui::letRun();
     previewWindow->show();
@@ -305,7 +305,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         pictureError(path, result.message);
         return;
     }
-    QImage picture = platform::copiedBitmap(previewWindow->Image1->bitmap());
+    QImage picture = platform::copiedBitmap(previewWindow->pictureView->bitmap());
     const ForegroundPlan plan = planForeground(frame, foreground.size(), picture.size());
     const ZoomedForeground zoomed = zoomForeground(foreground, plan, picture.size());
     platform::ui::letRun();
@@ -316,7 +316,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         // The picture buffer held the foreground for the fade and is left small.
         imageBrowser->Image1->setBitmap(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
     }
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     platform::ui::letRun();
     previewWindow->setClientSize(picture.width(), picture.height());
     if (previewWindow->isHidden())

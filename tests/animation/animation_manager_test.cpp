@@ -298,7 +298,7 @@ TEST_F(AnimCapTest, PreviewShowsTheMarkedEntryUntilTheTickLimit)
     const QRgb second = frames::frameImage(1).pixel(20, 20);
     for (int tick = 1; tick <= 601; ++tick)
         animationManager->Timer1Timer();
-    EXPECT_EQ(previewWindow->Image1->bitmap().pixel(20, 20), second);
+    EXPECT_EQ(previewWindow->pictureView->bitmap().pixel(20, 20), second);
     EXPECT_FALSE(animationManager->stopanimation->isChecked());
     EXPECT_FALSE(animationManager->BitBtn10->isEnabled());
     animationManager->Timer1Timer(); // the 602nd
@@ -319,10 +319,10 @@ TEST_F(AnimCapTest, ClickingThePreviewStopsItAndAMissingFrameIsPassedOver)
     animationManager->Timer1Timer(); // the missing entry
     EXPECT_EQ(animationManager->StatusBar1->currentMessage(), "File Not Found -" + f[1]);
     animationManager->Timer1Timer();
-    EXPECT_EQ(previewWindow->Image1->bitmap().pixel(20, 20), frames::frameImage(1).pixel(20, 20));
+    EXPECT_EQ(previewWindow->pictureView->bitmap().pixel(20, 20), frames::frameImage(1).pixel(20, 20));
 
     animationManager->Timer1->start();
-    QTest::mouseClick(previewWindow->Image1, Qt::LeftButton);
+    QTest::mouseClick(previewWindow->pictureView, Qt::LeftButton);
     EXPECT_FALSE(animationManager->Timer1->isActive());
     EXPECT_TRUE(animationManager->stopanimation->isChecked());
     EXPECT_TRUE(animationManager->BitBtn10->isEnabled());

@@ -59,7 +59,7 @@ protected:
 
     QString script() const { return w->rmemo1->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
-    const QImage& preview() const { return previewWindow->Image1->bitmap(); }
+    const QImage& preview() const { return previewWindow->pictureView->bitmap(); }
 
     QTemporaryDir dir;
     QString pics;
@@ -266,7 +266,7 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
-    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
     w->Label1->setText(QString());
     w->Label3->setText(QString());
     QStringList asked;
@@ -283,7 +283,7 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really");
     broken.close();
-    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);

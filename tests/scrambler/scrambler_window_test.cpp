@@ -192,7 +192,7 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     click(window->Image8);
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->Image1->bitmap(), picture);
+    EXPECT_EQ(previewWindow->pictureView->bitmap(), picture);
 
     window->Image10->setBitmap(picture);
     window->Image5->setBitmap(picture);
@@ -201,7 +201,7 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     for (platform::ImageControl* image : {window->Image10, window->Image5, window->Image8})
         EXPECT_TRUE(image->bitmap().isNull());
     EXPECT_TRUE(window->Label22->text().isEmpty());
-    EXPECT_TRUE(previewWindow->Image1->bitmap().isNull());
+    EXPECT_TRUE(previewWindow->pictureView->bitmap().isNull());
     EXPECT_FALSE(window->isVisible());
 }
 
