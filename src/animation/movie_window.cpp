@@ -43,7 +43,7 @@ void MovieWindow::placeVideo(QWidget* video)
 void MovieWindow::askForRefit()
 {
     if (mediaPlayerWindow)
-        mediaPlayerWindow->CheckBox1->setChecked(true);
+        mediaPlayerWindow->refitRequested->setChecked(true);
 }
 
 void MovieWindow::resizeEvent(QResizeEvent* event)
@@ -71,8 +71,8 @@ void MovieWindow::restoreNormalSize()
 void MovieWindow::closeEvent(QCloseEvent* event)
 {
     if (mediaPlayerWindow) {
-        mediaPlayerWindow->MediaPlayer1->detachVideo();
-        mediaPlayerWindow->b4Click();
+        mediaPlayerWindow->player->detachVideo();
+        mediaPlayerWindow->stop();
     }
     QWidget::closeEvent(event);
 }

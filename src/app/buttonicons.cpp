@@ -303,15 +303,15 @@ const QHash<QString, Picture>& pictureTable()
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.
-        {QStringLiteral("mediaPlayerWindow/SpeedButton1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("mediaPlayerWindow/b1"), {QStringLiteral("media-playback-start")}},
-        {QStringLiteral("mediaPlayerWindow/b2"), {QStringLiteral("media-playback-pause")}},
-        {QStringLiteral("mediaPlayerWindow/b3"), {QStringLiteral("media-seek-forward")}},
-        {QStringLiteral("mediaPlayerWindow/b4"), {QStringLiteral("media-playback-stop")}},
-        {QStringLiteral("mediaPlayerWindow/b5"), {QStringLiteral("media-skip-backward")}},
-        {QStringLiteral("mediaPlayerWindow/b6"), {QStringLiteral("media-skip-forward")}},
-        {QStringLiteral("mediaPlayerWindow/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
-        {QStringLiteral("mediaPlayerWindow/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
+        {QStringLiteral("mediaPlayerWindow/openButton"), {QStringLiteral("document-open")}},
+        {QStringLiteral("mediaPlayerWindow/playButton"), {QStringLiteral("media-playback-start")}},
+        {QStringLiteral("mediaPlayerWindow/pauseButton"), {QStringLiteral("media-playback-pause")}},
+        {QStringLiteral("mediaPlayerWindow/fastForwardButton"), {QStringLiteral("media-seek-forward")}},
+        {QStringLiteral("mediaPlayerWindow/stopButton"), {QStringLiteral("media-playback-stop")}},
+        {QStringLiteral("mediaPlayerWindow/rewindButton"), {QStringLiteral("media-skip-backward")}},
+        {QStringLiteral("mediaPlayerWindow/endButton"), {QStringLiteral("media-skip-forward")}},
+        {QStringLiteral("mediaPlayerWindow/expandButton"), {QStringLiteral("arrow-down-double")}},
+        {QStringLiteral("mediaPlayerWindow/hidePositionButton"), {QStringLiteral("arrow-up-double")}},
 
         // The print previewer, by window and name: its speed buttons show
         // pictures alone, its push buttons keep their captions.
