@@ -33,7 +33,7 @@ void PreviewWindow::setClientSize(int width, int height)
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
     if (animationManager)
-        animationManager->BitBtn11Click();
+        animationManager->stopPreview();
     QWidget::closeEvent(event);
 }
 
@@ -51,6 +51,6 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 void PreviewWindow::stopPreviewAndClose()
 {
     if (animationManager)
-        animationManager->BitBtn11Click();
+        animationManager->stopPreview();
     close();
 }

@@ -183,7 +183,7 @@ void ScriptWriter::writeExample()
 
 bool ScriptWriter::loadList(QListWidget* list)
 {
-    const QString name = animationManager->OpenDialog1(this);
+    const QString name = animationManager->choosePlayListToOpen(this);
     if (name.isEmpty())
         return false;
     const PlayListRead read = readPlayList(name);

@@ -382,8 +382,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("groupRenameDialog/Button2"), {QStringLiteral("go-next"), true}},
         {QStringLiteral("groupRenameDialog/Button3"), {QStringLiteral("go-previous"), true}},
         {QStringLiteral("groupRenameDialog/Button1"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("animationManager/DefineLocation1"), {QStringLiteral("folder-new")}},
-        {QStringLiteral("animationManager/BrowseDatabse1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("animationManager/configureDatabaseAction"), {QStringLiteral("folder-new")}},
+        {QStringLiteral("animationManager/browseDatabaseAction"), {QStringLiteral("view-preview")}},
         {QStringLiteral("inBetweenMaker/LoadintoRightSide1"), {QStringLiteral("document-open")}},
     };
     return table;
