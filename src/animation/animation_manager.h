@@ -1,7 +1,7 @@
 // The Animation Manager: a folder's bitmaps on the left, the play list on the
 // right. Its marked entries play in the Preview window on a timer; the whole
-// list becomes resized copies or an animated GIF. Its hidden ListBox2 is the
-// line buffer through which several windows read and write small text files.
+// list becomes resized copies or an animated GIF. Its hidden lineBuffer is
+// where several windows read and write small text files line by line.
 #pragma once
 
 #include <QStringList>
@@ -38,108 +38,108 @@ public:
     explicit AnimationManager(QWidget* parent = nullptr);
 
     // --- Folder and files ---
-    QComboBox* DriveComboBox1 = nullptr; // mounted volumes, by root folder
-    QTreeView* DirectoryListBox1 = nullptr;
-    QListWidget* FileListBox1 = nullptr; // the folder's files matching the mask, several selectable
-    QToolButton* Panel6 = nullptr;       // "Refresh"
-    QToolButton* SpeedButton3 = nullptr; // "M"
-    QToolButton* mrbut = nullptr;        // "MR"
-    platform::ImageControl* Image3 = nullptr; // small view; also where frames are loaded
-    QLabel* Label4 = nullptr;                 // "View Larger"
+    QComboBox* driveCombo = nullptr; // mounted volumes, by root folder
+    QTreeView* folderTree = nullptr;
+    QListWidget* fileList = nullptr; // the folder's files matching the mask, several selectable
+    QToolButton* refreshButton = nullptr;
+    QToolButton* memorizeFolderButton = nullptr; // "M"
+    QToolButton* recallFolderButton = nullptr;   // "MR"
+    platform::ImageControl* smallView = nullptr; // also where frames are loaded
+    QLabel* viewLargerLink = nullptr;
 
     // --- Play list ---
-    QListWidget* ListBox1 = nullptr; // one path per entry; selection = mark
-    platform::LineListBox* ListBox2 = nullptr;
-    QPushButton* BitBtn5 = nullptr;  // "Marked"
-    QPushButton* BitBtn2 = nullptr;  // "Loop"
-    QPushButton* BitBtn15 = nullptr; // "Insert"
-    QPushButton* BitBtn4 = nullptr;  // "Remove"
-    QPushButton* BitBtn13 = nullptr; // "Select All"
-    QPushButton* Button2 = nullptr;  // "Deselect All"
-    QPushButton* Button1 = nullptr;  // "Reverse order"
-    QToolButton* SpeedButton5 = nullptr; // "1/2"
-    QPushButton* copybut = nullptr;  // "Top Down"
-    QPushButton* BitBtn8 = nullptr;  // "Bottom Up"
-    QPushButton* BitBtn7 = nullptr;  // "Load Play List"
-    QPushButton* BitBtn6 = nullptr;  // "Save Play List"
-    QPushButton* BitBtn9 = nullptr;  // "&Close"
-    QToolButton* SpeedButton6 = nullptr; // image browser
-    QToolButton* SpeedButton7 = nullptr; // the current entry to the frame creator
+    QListWidget* playList = nullptr; // one path per entry; selection = mark
+    platform::LineListBox* lineBuffer = nullptr;
+    QPushButton* addMarkedButton = nullptr; // "Marked"
+    QPushButton* addLoopButton = nullptr;   // "Loop"
+    QPushButton* insertButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* deselectAllButton = nullptr;
+    QPushButton* reverseOrderButton = nullptr;
+    QToolButton* halveListButton = nullptr;    // "1/2"
+    QPushButton* copyTopDownButton = nullptr;  // "Top Down"
+    QPushButton* copyBottomUpButton = nullptr; // "Bottom Up"
+    QPushButton* loadPlayListButton = nullptr;
+    QPushButton* savePlayListButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QToolButton* browserButton = nullptr; // image browser
+    QToolButton* creatorButton = nullptr; // the current entry to the frame creator
     QToolButton* helpButton = nullptr;
-    QCheckBox* chksaved = nullptr;       // hidden: the play list counts as saved
+    QCheckBox* listSaved = nullptr;       // hidden
 
     // --- Preview, Resize All, GIF ---
-    QPushButton* BitBtn10 = nullptr; // "Preview"
-    QPushButton* BitBtn11 = nullptr; // "Stop"
-    QPushButton* BitBtn14 = nullptr; // "Resize All"
-    QPushButton* BitBtn1 = nullptr;  // animated GIF of the list
-    QSpinBox* spanim = nullptr;      // play position, disabled
-    QCheckBox* stopanimation = nullptr; // hidden stop flag
-    QTimer* Timer1 = nullptr;
-    QLineEdit* Edit7 = nullptr;      // preview delay box
-    UpDown* UpDown4 = nullptr;
-    QSpinBox* SpinEdit4 = nullptr;   // frame delay in ms, 20..1000
-    QCheckBox* CheckBox1 = nullptr;  // "Show at 1/2 scale"
-    QCheckBox* chkmin = nullptr;     // "Minimize Window on preview"
-    QLineEdit* Edit2 = nullptr;      // GIF repeat count
-    UpDown* UpDown1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;  // "Repeat GIF"
-    QProgressBar* bg1 = nullptr;     // GIF maker
-    QProgressBar* Pb1 = nullptr;     // Resize All
-    QStatusBar* StatusBar1 = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QPushButton* resizeAllButton = nullptr;
+    QPushButton* makeGifButton = nullptr;     // animated GIF of the list
+    QSpinBox* playPositionSpin = nullptr;     // disabled
+    QCheckBox* previewStopped = nullptr;      // hidden
+    QTimer* previewTimer = nullptr;
+    QLineEdit* previewDelayEdit = nullptr;
+    UpDown* previewDelayArrows = nullptr;
+    QSpinBox* frameDelaySpin = nullptr;       // in ms, 20..1000
+    QCheckBox* halfScaleCheck = nullptr;      // "Show at 1/2 scale"
+    QCheckBox* minimizeOnPreviewCheck = nullptr;
+    QLineEdit* gifRepeatEdit = nullptr;       // GIF repeat count
+    UpDown* gifRepeatArrows = nullptr;
+    QCheckBox* repeatGifCheck = nullptr;
+    QProgressBar* gifProgress = nullptr;
+    QProgressBar* resizeProgress = nullptr;
+    QStatusBar* statusBar = nullptr;
 
-    QMenuBar* MainMenu1 = nullptr;
-    QAction* CopyCurrentImage1 = nullptr;        // Edit > "&Copy Current Image"
-    QAction* UseListtocreateanimatedgif1 = nullptr; // Gif > "&Use List to create animated gif"
-    QAction* Explorer1 = nullptr; // "File Manager": the image browser's folder in the file manager
-    QMenu* PopupMenu1 = nullptr;  // small view
-    QMenu* PopupMenu2 = nullptr;  // play list
+    QMenuBar* menuBar = nullptr;
+    QAction* copyCurrentImageAction = nullptr; // Edit > "&Copy Current Image"
+    QAction* makeGifAction = nullptr;          // Gif > "&Use List to create animated gif"
+    QAction* fileManagerAction = nullptr; // "File Manager": the image browser's folder in the file manager
+    QMenu* smallViewMenu = nullptr;
+    QMenu* playListMenu = nullptr;
 
     // The folder the file list shows; setting it moves the drive box along.
     QString directory() const { return directory_; }
     void setDirectory(const QString& folder);
 
     // Play list file dialogs; true when the list was written (or read).
-    bool listsave();
-    bool listload();
+    bool saveList();
+    bool loadList();
     // The play-list open dialog, shared with the Script Writer's lists; the
     // chosen file, or an empty string on Cancel.
-    QString OpenDialog1(QWidget* parent);
+    QString choosePlayListToOpen(QWidget* parent);
     // The play-list save dialog, shared with the image browser's page list.
-    QString SaveDialog1(QWidget* parent);
+    QString choosePlayListToSave(QWidget* parent);
 
     // --- Commands, also called by other windows and tests ---
-    void BitBtn5Click();  // Marked
-    void BitBtn2Click();  // Loop
-    void BitBtn15Click(); // Insert
-    void BitBtn4Click();  // Remove
-    void BitBtn13Click(); // Select All
-    void Button2Click();  // Deselect All
-    void Button1Click();  // Reverse order
-    void SpeedButton5Click(); // 1/2
-    void copybutClick();  // Top Down
-    void BitBtn8Click();  // Bottom Up
-    void BitBtn7Click();  // Load Play List
-    void BitBtn6Click();  // Save Play List
-    void BitBtn9Click();  // Close, File > Done: the Manager and the Preview window
-    void SpeedButton3Click(); // M
-    void mrbutClick();        // MR
-    void FileListBox1Click();
-    void FileListBox1DblClick();
-    void ListBox1DblClick();
+    void addMarked();
+    void addLoop();
+    void insertMarked();
+    void removeMarked();
+    void selectAllEntries();
+    void deselectAllEntries();
+    void reverseOrder();
+    void halveList();
+    void copyFirstMarked(); // Top Down
+    void copyLastMarked();  // Bottom Up
+    void loadPlayList();
+    void savePlayList();
+    void closeWithPreview(); // Close, File > Done: the Manager and the Preview window
+    void memorizeFolder();
+    void recallFolder();
+    void showFileInSmallView();
+    void addFileToList();
+    void removeCurrentEntry();
     // A drop of another list's selected entries.
-    void ListBox1DragDrop(QAbstractItemView* source);
-    void Label4Click();   // View Larger
+    void dropEntries(QAbstractItemView* source);
+    void viewLarger();
 
-    void BitBtn10Click(); // Preview
-    void Timer1Timer();
-    void doshow2();
-    void BitBtn11Click(); // Stop
-    void Edit7Change();
-    void spanimChange();
-    void BitBtn14Click(); // Resize All
-    void BitBtn1Click();  // animated GIF
-    void CheckBox2Click();
+    void startPreview();
+    void previewTick();
+    void showNextFrame();
+    void stopPreview();
+    void previewDelayChanged();
+    void playPositionChanged();
+    void resizeAll();
+    void makeGif();
+    void updateRepeatControls(); // after "Repeat GIF" is ticked or cleared
 
     // Entries and marks of the play list.
     QStringList entries() const;
@@ -159,8 +159,8 @@ private:
     void fillDrives();
     void rereadFolders();
     void selectInTree(const QString& folder);
-    void DirectoryListBox1Change(const QString& folder);
-    void DriveComboBox1Change();
+    void folderChanged(const QString& folder);
+    void driveChanged();
     void rereadFiles();
     void updateGifButton();
 
@@ -181,11 +181,11 @@ private:
     void showInPreview(const QImage& image);
     void copyToClipboard(const QImage& image, const QString& failText, const QString& failCaption);
     void loadIntoPaint();
-    void resize_it();
+    void resizeIntoFolder();
     bool askToKeepList(); // the close question; false to keep list and window
 
     QFileSystemModel* dirs_ = nullptr;
     QString directory_;
-    int framecount = 0;
+    int previewTicks = 0;
     bool changingDelay_ = false;
 };

@@ -46,12 +46,12 @@ private:
 
 } // namespace
 
-void AnimationManager::BitBtn1Click()
+void AnimationManager::makeGif()
 {
-    if (ListBox1->count() == 0)
+    if (playList->count() == 0)
         return;
-    const int repeat = CheckBox2->isChecked() ? 0 : gifRepeatCount(Edit2->text());
-    BitBtn11Click();
+    const int repeat = repeatGifCheck->isChecked() ? 0 : gifRepeatCount(gifRepeatEdit->text());
+    stopPreview();
 
     int filter = 2;
     QString name = platform::ui::getSaveFileName(this, QStringLiteral("Save Filename List"), QString(),
@@ -67,15 +67,15 @@ void AnimationManager::BitBtn1Click()
     AnimatedGif gif;
     {
         const platform::ui::WaitCursor wait;
-        const BarReset reset(bg1);
+        const BarReset reset(gifProgress);
         TenthsProgress progress(int(list.size()));
-        gif = makeAnimatedGif(list, SpinEdit4->value(), repeat, [&](int i) {
+        gif = makeAnimatedGif(list, frameDelaySpin->value(), repeat, [&](int i) {
             if (const int grow = progress.before(i))
-                bg1->setValue(std::min(bg1->value() + grow, bg1->maximum()));
+                gifProgress->setValue(std::min(gifProgress->value() + grow, gifProgress->maximum()));
             platform::ui::letRun();
         });
         if (!gif.lastFrame.isNull())
-            Image3->setBitmap(gif.lastFrame);
+            smallView->setBitmap(gif.lastFrame);
         platform::CodecResult written;
         if (gif.bytes.isEmpty() || !platform::writeFileSafely(name, gif.bytes, &written)) {
             const QString why = gif.bytes.isEmpty() ? gif.error : written.message;
@@ -85,15 +85,15 @@ void AnimationManager::BitBtn1Click()
     }
     const platform::PictureFile written = platform::readPicture(name);
     if (written.ok() && written.isGif)
-        previewWindow->Image1->setGif(written.gif);
-    previewWindow->setClientSize(Image3->bitmap().width(), Image3->bitmap().height());
+        previewWindow->pictureView->setGif(written.gif);
+    previewWindow->setClientSize(smallView->bitmap().width(), smallView->bitmap().height());
     previewWindow->setWindowTitle(name);
     previewWindow->show();
 }
 
-void AnimationManager::CheckBox2Click()
+void AnimationManager::updateRepeatControls()
 {
-    const bool endless = CheckBox2->isChecked();
-    Edit2->setEnabled(!endless);
-    UpDown1->setEnabled(!endless);
+    const bool endless = repeatGifCheck->isChecked();
+    gifRepeatEdit->setEnabled(!endless);
+    gifRepeatArrows->setEnabled(!endless);
 }

@@ -76,102 +76,107 @@ QString memoryFile()
 
 void AnimationManager::buildMenus()
 {
-    MainMenu1 = platform::ui::named(new QMenuBar(this), "MainMenu1");
-    layout()->setMenuBar(MainMenu1);
+    menuBar = platform::ui::named(new QMenuBar(this), "menuBar");
+    layout()->setMenuBar(menuBar);
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
         QAction* action = platform::ui::addNamedItem(menu, name, text);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
-    add(file, "LoadList1", QStringLiteral("Load List"), [this] { BitBtn7Click(); });
-    add(file, "SaveList1", QStringLiteral("Save List"), [this] { BitBtn6Click(); });
-    add(file, "Done1", QStringLiteral("Done"), [this] { BitBtn9Click(); });
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    add(file, "loadListAction", QStringLiteral("Load List"), [this] { loadPlayList(); });
+    add(file, "saveListAction", QStringLiteral("Save List"), [this] { savePlayList(); });
+    add(file, "doneAction", QStringLiteral("Done"), [this] { closeWithPreview(); });
 
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
-    CopyCurrentImage1 = add(edit, "CopyCurrentImage1", QStringLiteral("&Copy Current Image"), [this] {
-        copyToClipboard(Image3->bitmap(), QStringLiteral("Clipboard Unavailable."), QStringLiteral("Clipboard Error"));
-    });
-    add(edit, "CopyImageinPreviewWindow1", QStringLiteral("Copy &Image in Preview Window"), [this] {
-        copyToClipboard(previewWindow->Image1->bitmap(), QStringLiteral("Clipboard Unavailable."),
+    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
+    copyCurrentImageAction = add(edit, "copyCurrentImageAction", QStringLiteral("&Copy Current Image"), [this] {
+        copyToClipboard(smallView->bitmap(), QStringLiteral("Clipboard Unavailable."),
                         QStringLiteral("Clipboard Error"));
     });
-    connect(edit, &QMenu::aboutToShow, this, [this] { CopyCurrentImage1->setEnabled(!Image3->bitmap().isNull()); });
-    platform::ui::giveStandardKeys(MainMenu1, {
-                                                  {"LoadList1", QKeySequence::Open},
-                                                  {"SaveList1", QKeySequence::Save},
-                                                  {"Done1", QKeySequence::Close},
-                                                  {"CopyCurrentImage1", QKeySequence::Copy},
+    add(edit, "copyPreviewImageAction", QStringLiteral("Copy &Image in Preview Window"), [this] {
+        copyToClipboard(previewWindow->pictureView->bitmap(), QStringLiteral("Clipboard Unavailable."),
+                        QStringLiteral("Clipboard Error"));
+    });
+    connect(edit, &QMenu::aboutToShow, this,
+            [this] { copyCurrentImageAction->setEnabled(!smallView->bitmap().isNull()); });
+    platform::ui::giveStandardKeys(menuBar, {
+                                                  {"loadListAction", QKeySequence::Open},
+                                                  {"saveListAction", QKeySequence::Save},
+                                                  {"doneAction", QKeySequence::Close},
+                                                  {"copyCurrentImageAction", QKeySequence::Copy},
                                               });
 
-    QMenu* gif = MainMenu1->addMenu(QStringLiteral("&Gif"));
-    UseListtocreateanimatedgif1 = add(gif, "UseListtocreateanimatedgif1",
-                                      QStringLiteral("&Use List to create animated gif"), [this] { BitBtn1Click(); });
-    UseListtocreateanimatedgif1->setEnabled(false);
+    QMenu* gif = menuBar->addMenu(QStringLiteral("&Gif"));
+    makeGifAction = add(gif, "makeGifAction",
+                                      QStringLiteral("&Use List to create animated gif"), [this] { makeGif(); });
+    makeGifAction->setEnabled(false);
     connect(gif, &QMenu::aboutToShow, this, &AnimationManager::updateGifButton);
 
-    QMenu* database = MainMenu1->addMenu(QStringLiteral("&Database"));
-    add(database, "DefineLocation1", QStringLiteral("&Configure Image Database"), [] {
+    QMenu* database = menuBar->addMenu(QStringLiteral("&Database"));
+    add(database, "configureDatabaseAction", QStringLiteral("&Configure Image Database"), [] {
         imageBrowser->SelectDBFolder1Click();
         imageBrowser->databaseStateChanged();
     });
-    add(database, "BrowseDatabse1", QStringLiteral("&Browse Databse"), [] { imageBrowser->show(); });
+    add(database, "browseDatabaseAction", QStringLiteral("&Browse Databse"), [] { imageBrowser->show(); });
 
-    QMenu* areas = MainMenu1->addMenu(QStringLiteral("&Other Areas"));
-    add(areas, "Paint1", QStringLiteral("&Paint"), [this] {
+    QMenu* areas = menuBar->addMenu(QStringLiteral("&Other Areas"));
+    add(areas, "paintAction", QStringLiteral("&Paint"), [this] {
         mainWindow->show();
         close();
     });
-    add(areas, "ImageBrowser1", QStringLiteral("&Image Browser"), [this] {
+    add(areas, "imageBrowserAction", QStringLiteral("&Image Browser"), [this] {
         imageBrowser->show();
         close();
     });
-    add(areas, "AnimationCreation1", QStringLiteral("&Animation Creation"), [this] {
+    add(areas, "animationCreationAction", QStringLiteral("&Animation Creation"), [this] {
         frameCreator->show();
         close();
     });
-    add(areas, "Segmorph1", QStringLiteral("&Segmorph"), [] { inBetweenMaker->show(); });
-    add(areas, "ImageScrambler1", QStringLiteral("&Image Scrambler"), [] { scramblerWindow->show(); });
+    add(areas, "segmorphAction", QStringLiteral("&Segmorph"), [] { inBetweenMaker->show(); });
+    add(areas, "imageScramblerAction", QStringLiteral("&Image Scrambler"), [] { scramblerWindow->show(); });
 
     // A menu title that acts at once: it opens no list of items.
-    Explorer1 = MainMenu1->addAction(QStringLiteral("File Manager"));
-    Explorer1->setObjectName(QStringLiteral("Explorer1"));
-    connect(Explorer1, &QAction::triggered, this, [] { imageBrowser->SpeedButton24Click(); });
+    fileManagerAction = menuBar->addAction(QStringLiteral("File Manager"));
+    fileManagerAction->setObjectName(QStringLiteral("fileManagerAction"));
+    connect(fileManagerAction, &QAction::triggered, this, [] { imageBrowser->SpeedButton24Click(); });
 
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
-    add(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"), [this] {
+    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
+    add(help, "makingMoviesAction", QStringLiteral("&Making Movies for the Web"), [this] {
         mainWindow->openMoviesPage();
         close();
     });
-    add(help, "HelpIndex1", QStringLiteral("&Help Index"), [] { mainWindow->dohelp(); });
+    add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { mainWindow->dohelp(); });
     connect(helpButton, &QToolButton::clicked, this, [] { mainWindow->dohelp(); });
 
-    PopupMenu1 = platform::ui::named(new QMenu(this), "PopupMenu1");
-    add(PopupMenu1, "LoadimageintoPaintarea1", QStringLiteral("&Load image into Paint area"),
+    smallViewMenu = platform::ui::named(new QMenu(this), "smallViewMenu");
+    add(smallViewMenu, "loadIntoPaintAction", QStringLiteral("&Load image into Paint area"),
         [this] { loadIntoPaint(); });
-    add(PopupMenu1, "CopyImage1", QStringLiteral("&Copy Image"), [this] {
-        copyToClipboard(Image3->bitmap(), QStringLiteral("Clipboard Unavailable."), QStringLiteral("Clipboard Error"));
+    add(smallViewMenu, "copyImageAction", QStringLiteral("&Copy Image"), [this] {
+        copyToClipboard(smallView->bitmap(), QStringLiteral("Clipboard Unavailable."),
+                        QStringLiteral("Clipboard Error"));
     });
-    connect(Image3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Image3->mapToGlobal(at)); });
+    connect(smallView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { smallViewMenu->popup(smallView->mapToGlobal(at)); });
 
-    PopupMenu2 = platform::ui::named(new QMenu(this), "PopupMenu2");
-    QAction* rightToLeft = add(PopupMenu2, "ReadListRighttoLeft1", QStringLiteral("&Read List Right to Left"),
-                               [this](bool on) { ListBox1->setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight); });
+    playListMenu = platform::ui::named(new QMenu(this), "playListMenu");
+    QAction* rightToLeft = add(playListMenu, "readRightToLeftAction", QStringLiteral("&Read List Right to Left"),
+                               [this](bool on) {
+                                   playList->setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+                               });
     rightToLeft->setCheckable(true);
-    connect(ListBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    connect(playList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { playListMenu->popup(playList->viewport()->mapToGlobal(at)); });
 
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] {
+    connect(browserButton, &QToolButton::clicked, this, [this] {
         imageBrowser->show();
         close();
     });
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] {
-        const QListWidgetItem* current = ListBox1->currentItem();
-        if (ListBox1->count() > 0 && current && QFileInfo::exists(current->text())
+    connect(creatorButton, &QToolButton::clicked, this, [this] {
+        const QListWidgetItem* current = playList->currentItem();
+        if (playList->count() > 0 && current && QFileInfo::exists(current->text())
             && loadIntoSmallView(current->text())) {
-            frameCreator->workingImage->setBitmap(Image3->bitmap());
+            frameCreator->workingImage->setBitmap(smallView->bitmap());
             frameCreator->handedPathLabel->setText(current->text());
         }
         frameCreator->show();
@@ -184,30 +189,30 @@ void AnimationManager::buildMenus()
 QStringList AnimationManager::entries() const
 {
     QStringList out;
-    out.reserve(ListBox1->count());
-    for (int i = 0; i < ListBox1->count(); ++i)
-        out << ListBox1->item(i)->text();
+    out.reserve(playList->count());
+    for (int i = 0; i < playList->count(); ++i)
+        out << playList->item(i)->text();
     return out;
 }
 
 std::vector<bool> AnimationManager::marks() const
 {
-    std::vector<bool> out(size_t(ListBox1->count()));
-    for (int i = 0; i < ListBox1->count(); ++i)
-        out[size_t(i)] = ListBox1->item(i)->isSelected();
+    std::vector<bool> out(size_t(playList->count()));
+    for (int i = 0; i < playList->count(); ++i)
+        out[size_t(i)] = playList->item(i)->isSelected();
     return out;
 }
 
 void AnimationManager::setMarks(const std::vector<bool>& marks)
 {
-    for (int i = 0; i < ListBox1->count() && size_t(i) < marks.size(); ++i)
-        ListBox1->item(i)->setSelected(marks[size_t(i)]);
+    for (int i = 0; i < playList->count() && size_t(i) < marks.size(); ++i)
+        playList->item(i)->setSelected(marks[size_t(i)]);
 }
 
 void AnimationManager::setEntries(const QStringList& paths)
 {
-    ListBox1->clear();
-    ListBox1->addItems(paths);
+    playList->clear();
+    playList->addItems(paths);
 }
 
 void AnimationManager::appendEntries(const QStringList& paths, bool markThem)
@@ -215,28 +220,28 @@ void AnimationManager::appendEntries(const QStringList& paths, bool markThem)
     if (paths.isEmpty())
         return;
     const std::vector<bool> marked = marksAfterAppend(marks(), int(paths.size()));
-    ListBox1->addItems(paths);
+    playList->addItems(paths);
     if (markThem)
         setMarks(marked);
-    chksaved->setChecked(false);
+    listSaved->setChecked(false);
 }
 
 AnimationManager::FileChoice AnimationManager::fileChoice() const
 {
     FileChoice choice;
     const QDir folder(directory_);
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        choice.files << folder.filePath(FileListBox1->item(i)->text());
-        choice.selected.push_back(FileListBox1->item(i)->isSelected());
+    for (int i = 0; i < fileList->count(); ++i) {
+        choice.files << folder.filePath(fileList->item(i)->text());
+        choice.selected.push_back(fileList->item(i)->isSelected());
     }
     return choice;
 }
 
 bool AnimationManager::haltPreview()
 {
-    const bool wasRunning = Timer1->isActive();
-    stopanimation->setChecked(true);
-    Timer1->stop();
+    const bool wasRunning = previewTimer->isActive();
+    previewStopped->setChecked(true);
+    previewTimer->stop();
     return wasRunning;
 }
 
@@ -244,49 +249,49 @@ bool AnimationManager::haltPreview()
 // ends it cleanly; one that did not run stays off.
 void AnimationManager::resumePreview(bool wasRunning)
 {
-    stopanimation->setChecked(wasRunning);
+    previewStopped->setChecked(wasRunning);
     if (wasRunning)
-        Timer1->start();
+        previewTimer->start();
 }
 
 // --- List commands ---
 
-void AnimationManager::BitBtn5Click()
+void AnimationManager::addMarked()
 {
     const FileChoice choice = fileChoice();
     appendEntries(markedAppendix(choice.files, choice.selected), true);
-    BitBtn10->setEnabled(true);
+    previewButton->setEnabled(true);
 }
 
-void AnimationManager::BitBtn2Click()
+void AnimationManager::addLoop()
 {
     const FileChoice choice = fileChoice();
     appendEntries(loopAppendix(choice.files, choice.selected), true);
-    BitBtn10->setEnabled(true);
+    previewButton->setEnabled(true);
 }
 
-void AnimationManager::BitBtn15Click()
+void AnimationManager::insertMarked()
 {
     const FileChoice choice = fileChoice();
     const QStringList paths = markedAppendix(choice.files, choice.selected);
     if (paths.isEmpty())
         return;
-    const int at = ListBox1->currentRow() >= 0 ? ListBox1->currentRow() : ListBox1->count();
-    ListBox1->insertItems(at, paths);
-    chksaved->setChecked(false);
+    const int at = playList->currentRow() >= 0 ? playList->currentRow() : playList->count();
+    playList->insertItems(at, paths);
+    listSaved->setChecked(false);
 }
 
-void AnimationManager::FileListBox1DblClick()
+void AnimationManager::addFileToList()
 {
-    const QListWidgetItem* item = FileListBox1->currentItem();
+    const QListWidgetItem* item = fileList->currentItem();
     if (!item)
         return;
     appendEntries({QDir(directory_).filePath(item->text())}, false);
 }
 
-void AnimationManager::ListBox1DragDrop(QAbstractItemView* source)
+void AnimationManager::dropEntries(QAbstractItemView* source)
 {
-    if (!source || !source->selectionModel() || source == ListBox1)
+    if (!source || !source->selectionModel() || source == playList)
         return;
     QModelIndexList picked = source->selectionModel()->selectedIndexes();
     std::sort(picked.begin(), picked.end(), [](const QModelIndex& a, const QModelIndex& b) {
@@ -302,13 +307,13 @@ void AnimationManager::ListBox1DragDrop(QAbstractItemView* source)
 
 bool AnimationManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListBox1->viewport()) {
+    if (watched == playList->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDropEvent*>(event);
             auto* source = qobject_cast<QAbstractItemView*>(drag->source());
-            if (source && source != ListBox1) {
+            if (source && source != playList) {
                 drag->setDropAction(Qt::CopyAction);
                 drag->accept();
             } else {
@@ -318,7 +323,7 @@ bool AnimationManager::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            ListBox1DragDrop(qobject_cast<QAbstractItemView*>(drop->source()));
+            dropEntries(qobject_cast<QAbstractItemView*>(drop->source()));
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
             return true;
@@ -330,7 +335,7 @@ bool AnimationManager::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AnimationManager::BitBtn4Click()
+void AnimationManager::removeMarked()
 {
     const bool wasRunning = haltPreview();
     drainTicks();
@@ -341,32 +346,32 @@ void AnimationManager::BitBtn4Click()
     resumePreview(wasRunning);
 }
 
-void AnimationManager::ListBox1DblClick()
+void AnimationManager::removeCurrentEntry()
 {
-    if (ListBox1->count() == 0)
+    if (playList->count() == 0)
         return;
     const bool wasRunning = haltPreview();
-    delete ListBox1->takeItem(ListBox1->currentRow());
-    if (ListBox1->count() > 0)
+    delete playList->takeItem(playList->currentRow());
+    if (playList->count() > 0)
         resumePreview(wasRunning);
 }
 
-void AnimationManager::BitBtn13Click()
+void AnimationManager::selectAllEntries()
 {
     const platform::ui::WaitCursor wait;
-    ListBox1->selectAll();
+    playList->selectAll();
 }
 
-void AnimationManager::Button2Click()
+void AnimationManager::deselectAllEntries()
 {
     haltPreview();
-    ListBox1->clearSelection();
+    playList->clearSelection();
 }
 
-void AnimationManager::Button1Click()
+void AnimationManager::reverseOrder()
 {
     const bool wasRunning = haltPreview();
-    if (ListBox1->count() == 0)
+    if (playList->count() == 0)
         return;
     drainTicks();
     QStringList reversed = entries();
@@ -375,9 +380,9 @@ void AnimationManager::Button1Click()
     resumePreview(wasRunning);
 }
 
-void AnimationManager::SpeedButton5Click()
+void AnimationManager::halveList()
 {
-    if (ListBox1->count() < 3) {
+    if (playList->count() < 3) {
         informationDialog->mbox(QStringLiteral("This button will reduce the names"), QStringLiteral("in the box by half"),
                         QString(), QString(), QString(), InformationDialog::OkOnly);
         return;
@@ -389,12 +394,12 @@ void AnimationManager::SpeedButton5Click()
     setEntries(everyOtherEntry(entries()));
 }
 
-void AnimationManager::copybutClick()
+void AnimationManager::copyFirstMarked()
 {
     copyMarkedToClipboard(true);
 }
 
-void AnimationManager::BitBtn8Click()
+void AnimationManager::copyLastMarked()
 {
     copyMarkedToClipboard(false);
 }
@@ -413,10 +418,10 @@ void AnimationManager::copyMarkedToClipboard(bool fromTop)
     if (row < 0)
         return;
     const platform::ui::WaitCursor wait;
-    const QString path = ListBox1->item(row)->text();
+    const QString path = playList->item(row)->text();
     if (QFileInfo::exists(path) && loadIntoSmallView(path))
-        copyToClipboard(Image3->bitmap(), QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
-    ListBox1->item(row)->setSelected(false);
+        copyToClipboard(smallView->bitmap(), QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
+    playList->item(row)->setSelected(false);
 }
 
 void AnimationManager::copyToClipboard(const QImage& image, const QString& failText, const QString& failCaption)
@@ -431,35 +436,35 @@ void AnimationManager::copyToClipboard(const QImage& image, const QString& failT
 
 // --- Play list files ---
 
-QString AnimationManager::SaveDialog1(QWidget* parent)
+QString AnimationManager::choosePlayListToSave(QWidget* parent)
 {
     int filter = 1;
     return platform::ui::getSaveFileName(parent, kListTitleSave, QStringLiteral("*.lst"), kListFilterSave, &filter,
                                          {QStringLiteral("LST"), true});
 }
 
-bool AnimationManager::listsave()
+bool AnimationManager::saveList()
 {
-    const QString name = SaveDialog1(this);
+    const QString name = choosePlayListToSave(this);
     if (name.isEmpty())
         return false;
     if (QString reason; !writePlayList(name, entries(), &reason)) {
         platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
-    chksaved->setChecked(true);
+    listSaved->setChecked(true);
     return true;
 }
 
-QString AnimationManager::OpenDialog1(QWidget* parent)
+QString AnimationManager::choosePlayListToOpen(QWidget* parent)
 {
     return platform::ui::getOpenFileName(parent, kListTitleLoad, QStringLiteral("*.lst"), kListFilterLoad, nullptr,
                                          {QStringLiteral(".lst")});
 }
 
-bool AnimationManager::listload()
+bool AnimationManager::loadList()
 {
-    const QString name = OpenDialog1(this);
+    const QString name = choosePlayListToOpen(this);
     if (name.isEmpty())
         return false;
     const PlayListRead read = readPlayList(name);
@@ -471,12 +476,12 @@ bool AnimationManager::listload()
     return true;
 }
 
-void AnimationManager::BitBtn7Click()
+void AnimationManager::loadPlayList()
 {
-    if (ListBox1->count() > 0) {
+    if (playList->count() > 0) {
         switch (platform::ui::confirm(this, QStringLiteral("Save Filename List?"))) {
         case Answer::Yes:
-            if (!listsave())
+            if (!saveList())
                 return; // the list stays until it is saved or given up on purpose
             break;
         case Answer::No:
@@ -485,23 +490,23 @@ void AnimationManager::BitBtn7Click()
             return;
         }
     }
-    listload();
+    loadList();
     updateGifButton();
 }
 
-void AnimationManager::BitBtn6Click()
+void AnimationManager::savePlayList()
 {
-    listsave();
+    saveList();
 }
 
 bool AnimationManager::askToKeepList()
 {
-    if (ListBox1->count() == 0 || chksaved->isChecked())
+    if (playList->count() == 0 || listSaved->isChecked())
         return true;
     switch (informationDialog->mbox(QStringLiteral("Save the list of bitmap filenames?"), QString(), QString(), QString(),
                             QString(), InformationDialog::YesNoCancel)) {
     case 0:
-        return listsave();
+        return saveList();
     case 2:
         return true;
     default:
@@ -511,36 +516,36 @@ bool AnimationManager::askToKeepList()
 
 // --- Folder memory ---
 
-void AnimationManager::SpeedButton3Click()
+void AnimationManager::memorizeFolder()
 {
-    ListBox2->clear();
-    ListBox2->addLine(DriveComboBox1->currentText());
-    ListBox2->addLine(directory_);
-    if (!ListBox2->saveToFile(memoryFile()))
+    lineBuffer->clear();
+    lineBuffer->addLine(driveCombo->currentText());
+    lineBuffer->addLine(directory_);
+    if (!lineBuffer->saveToFile(memoryFile()))
         platform::ui::messageBox(this, QStringLiteral("Unable to write to program launch directory"),
                                  QStringLiteral("Information"));
-    mrbut->setEnabled(true);
-    ListBox2->clear();
+    recallFolderButton->setEnabled(true);
+    lineBuffer->clear();
 }
 
-void AnimationManager::mrbutClick()
+void AnimationManager::recallFolder()
 {
-    ListBox2->clear();
+    lineBuffer->clear();
     if (!QFileInfo::exists(memoryFile())) {
-        mrbut->setEnabled(false);
+        recallFolderButton->setEnabled(false);
         return;
     }
-    if (!ListBox2->loadFromFile(memoryFile()))
+    if (!lineBuffer->loadFromFile(memoryFile()))
         platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\".").arg(memoryFile()),
                                  QStringLiteral("Error"));
-    else if (ListBox2->count() < 2)
+    else if (lineBuffer->count() < 2)
         platform::ui::messageBox(this, noRememberedFolderMessage(memoryFile()), QStringLiteral("Error"));
-    else if (!QFileInfo(ListBox2->lines().at(1)).isDir())
-        platform::ui::messageBox(this, QStringLiteral("Folder \"%1\" not found.").arg(ListBox2->lines().at(1)),
+    else if (!QFileInfo(lineBuffer->lines().at(1)).isDir())
+        platform::ui::messageBox(this, QStringLiteral("Folder \"%1\" not found.").arg(lineBuffer->lines().at(1)),
                                  QStringLiteral("Error"));
     else
-        setDirectory(ListBox2->lines().at(1));
-    ListBox2->clear();
+        setDirectory(lineBuffer->lines().at(1));
+    lineBuffer->clear();
 }
 
 // --- Small view ---
@@ -549,36 +554,36 @@ bool AnimationManager::loadIntoSmallView(const QString& path)
 {
     const LoadedFrame frame = loadFrame(path);
     if (!frame.ok()) {
-        Image3->clear();
+        smallView->clear();
         return false;
     }
-    Image3->setBitmap(frame.bitmap);
+    smallView->setBitmap(frame.bitmap);
     return true;
 }
 
-void AnimationManager::FileListBox1Click()
+void AnimationManager::showFileInSmallView()
 {
-    if (const QListWidgetItem* item = FileListBox1->currentItem())
+    if (const QListWidgetItem* item = fileList->currentItem())
         loadIntoSmallView(QDir(directory_).filePath(item->text()));
 }
 
 void AnimationManager::showInPreview(const QImage& image)
 {
-    previewWindow->Image1->setBitmap(image);
+    previewWindow->pictureView->setBitmap(image);
     previewWindow->setClientSize(image.width(), image.height());
     previewWindow->show();
 }
 
-void AnimationManager::Label4Click()
+void AnimationManager::viewLarger()
 {
-    showInPreview(Image3->bitmap());
+    showInPreview(smallView->bitmap());
 }
 
 void AnimationManager::loadIntoPaint()
 {
     if (!mainWindow->checktosave())
         return;
-    mainWindow->ptbox1->setBitmap(Image3->bitmap().copy());
+    mainWindow->ptbox1->setBitmap(smallView->bitmap().copy());
     mainWindow->setWindowTitle(QStringLiteral("temp.bmp"));
     mainWindow->initpages();
 }

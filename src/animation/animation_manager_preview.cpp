@@ -31,27 +31,27 @@ constexpr int kMaxTicks = 600;
 
 } // namespace
 
-void AnimationManager::BitBtn10Click()
+void AnimationManager::startPreview()
 {
-    BitBtn10->setEnabled(false);
-    framecount = 0;
-    StatusBar1->clearMessage();
+    previewButton->setEnabled(false);
+    previewTicks = 0;
+    statusBar->clearMessage();
     {
-        const QSignalBlocker quiet(spanim);
-        spanim->setValue(0);
+        const QSignalBlocker quiet(playPositionSpin);
+        playPositionSpin->setValue(0);
     }
-    spanimChange();
-    if (chkmin->isChecked())
+    playPositionChanged();
+    if (minimizeOnPreviewCheck->isChecked())
         showMinimized();
-    if (ListBox1->count() == 0)
+    if (playList->count() == 0)
         return;
 
     previewWindow->move(1, 1);
-    const LoadedFrame first = loadFrame(ListBox1->item(0)->text());
+    const LoadedFrame first = loadFrame(playList->item(0)->text());
     if (first.ok()) {
-        previewWindow->Image1->setBitmap(first.bitmap);
+        previewWindow->pictureView->setBitmap(first.bitmap);
         int width = first.bitmap.width(), height = first.bitmap.height();
-        if (CheckBox1->isChecked() && width / 2 > 0 && height / 2 > 0) {
+        if (halfScaleCheck->isChecked() && width / 2 > 0 && height / 2 > 0) {
             width /= 2;
             height /= 2;
         }
@@ -65,97 +65,97 @@ void AnimationManager::BitBtn10Click()
             previewWindow->move(*beside);
     }
     previewWindow->show();
-    stopanimation->setChecked(false);
-    Timer1->start();
+    previewStopped->setChecked(false);
+    previewTimer->start();
 }
 
-void AnimationManager::Timer1Timer()
+void AnimationManager::previewTick()
 {
     platform::ui::letRun();
-    if (framecount > kMaxTicks) {
-        BitBtn10->setEnabled(true);
-        Timer1->stop();
-        stopanimation->setChecked(true);
+    if (previewTicks > kMaxTicks) {
+        previewButton->setEnabled(true);
+        previewTimer->stop();
+        previewStopped->setChecked(true);
         platform::ui::letRun();
         return;
     }
-    if (ListBox1->count() == 0) {
-        BitBtn10->setEnabled(false);
-        Timer1->stop();
-        stopanimation->setChecked(true);
+    if (playList->count() == 0) {
+        previewButton->setEnabled(false);
+        previewTimer->stop();
+        previewStopped->setChecked(true);
         return;
     }
-    doshow2();
+    showNextFrame();
     platform::ui::letRun();
 }
 
-void AnimationManager::doshow2()
+void AnimationManager::showNextFrame()
 {
-    ++framecount;
-    if (ListBox1->count() == 0) {
-        Timer1->stop();
-        stopanimation->setChecked(true);
+    ++previewTicks;
+    if (playList->count() == 0) {
+        previewTimer->stop();
+        previewStopped->setChecked(true);
         return;
     }
-    const int position = settledPlayPosition(marks(), spanim->value());
-    spanim->setValue(position);
+    const int position = settledPlayPosition(marks(), playPositionSpin->value());
+    playPositionSpin->setValue(position);
 
     // A note about a skipped frame stays up for the rest of the play (or
     // until the next note): a tick later it would be gone before it is read.
-    if (stopanimation->isChecked()) {
-        Timer1->stop();
+    if (previewStopped->isChecked()) {
+        previewTimer->stop();
         for (int i = 0; i < 500; ++i)
             platform::ui::letRun();
         return;
     }
 
-    const QListWidgetItem* entry = ListBox1->item(position);
+    const QListWidgetItem* entry = playList->item(position);
     if (entry->isSelected()) {
         // A list file is outside input: an entry that names no readable
         // picture is passed over with a note, and the preview goes on.
         const LoadedFrame frame =
             QFileInfo::exists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
         if (frame.ok())
-            previewWindow->Image1->setBitmap(frame.bitmap);
+            previewWindow->pictureView->setBitmap(frame.bitmap);
         else
-            StatusBar1->showMessage(QStringLiteral("File Not Found -") + entry->text());
+            statusBar->showMessage(QStringLiteral("File Not Found -") + entry->text());
     }
-    spanim->setValue(position + 1 < ListBox1->count() ? position + 1 : 0);
+    playPositionSpin->setValue(position + 1 < playList->count() ? position + 1 : 0);
     platform::ui::letRun();
 }
 
-void AnimationManager::BitBtn11Click()
+void AnimationManager::stopPreview()
 {
-    BitBtn10->setEnabled(true);
-    stopanimation->setChecked(true);
-    Timer1->stop();
-    previewWindow->Image1->setBitmap(Image3->bitmap());
+    previewButton->setEnabled(true);
+    previewStopped->setChecked(true);
+    previewTimer->stop();
+    previewWindow->pictureView->setBitmap(smallView->bitmap());
 }
 
-void AnimationManager::Edit7Change()
+void AnimationManager::previewDelayChanged()
 {
-    if (changingDelay_ || Edit7->text().isEmpty())
+    if (changingDelay_ || previewDelayEdit->text().isEmpty())
         return;
     changingDelay_ = true;
-    const int value = clampedDelayBox(Edit7->text());
-    SpinEdit4->setValue(value);
+    const int value = clampedDelayBox(previewDelayEdit->text());
+    frameDelaySpin->setValue(value);
     const QString text = QString::number(value);
-    if (Edit7->text() != text)
-        Edit7->setText(text);
-    Timer1->setInterval(SpinEdit4->value());
+    if (previewDelayEdit->text() != text)
+        previewDelayEdit->setText(text);
+    previewTimer->setInterval(frameDelaySpin->value());
     changingDelay_ = false;
 }
 
-void AnimationManager::spanimChange()
+void AnimationManager::playPositionChanged()
 {
-    if (Timer1->isActive() || ListBox1->count() == 0)
+    if (previewTimer->isActive() || playList->count() == 0)
         return;
-    const int position = std::clamp(spanim->value(), 0, ListBox1->count() - 1);
-    if (position != spanim->value()) {
-        const QSignalBlocker quiet(spanim);
-        spanim->setValue(position);
+    const int position = std::clamp(playPositionSpin->value(), 0, playList->count() - 1);
+    if (position != playPositionSpin->value()) {
+        const QSignalBlocker quiet(playPositionSpin);
+        playPositionSpin->setValue(position);
     }
-    const QString path = ListBox1->item(position)->text();
+    const QString path = playList->item(position)->text();
     if (QFileInfo::exists(path))
         loadIntoSmallView(path);
 }

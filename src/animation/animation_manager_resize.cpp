@@ -27,33 +27,33 @@ using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
 
-void AnimationManager::BitBtn14Click()
+void AnimationManager::resizeAll()
 {
-    if (ListBox1->count() == 0) {
+    if (playList->count() == 0) {
         informationDialog->mbox(QStringLiteral("Add files to list first"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
-    if (!QFileInfo::exists(ListBox1->item(0)->text())) {
+    if (!QFileInfo::exists(playList->item(0)->text())) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
-    if (loadIntoSmallView(ListBox1->item(0)->text())) {
-        resizeDialog->widthField->setValue(Image3->bitmap().width());
-        resizeDialog->heightField->setValue(Image3->bitmap().height());
+    if (loadIntoSmallView(playList->item(0)->text())) {
+        resizeDialog->widthField->setValue(smallView->bitmap().width());
+        resizeDialog->heightField->setValue(smallView->bitmap().height());
     }
-    resize_it();
+    resizeIntoFolder();
 }
 
-void AnimationManager::resize_it()
+void AnimationManager::resizeIntoFolder()
 {
     if (platform::ui::confirm(this, QStringLiteral("Select a target folder for resized copies of all the files in the list box"),
                               Buttons::OkCancel)
         != Answer::Ok)
         return;
     folderChooser->startFrameField->setValue(1);
-    folderChooser->endFrameField->setValue(ListBox1->count());
+    folderChooser->endFrameField->setValue(playList->count());
     folderChooser->exec();
     const QString folder = folderChooser->chosenFolderLabel->text();
     if (folder.isEmpty())
@@ -70,7 +70,7 @@ void AnimationManager::resize_it()
         return;
     const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {
-        previewWindow->Image1->setBitmap(first.bitmap);
+        previewWindow->pictureView->setBitmap(first.bitmap);
         previewWindow->setClientSize(first.bitmap.width(), first.bitmap.height());
     }
     previewWindow->show();
@@ -93,25 +93,25 @@ void AnimationManager::resize_it()
     QStringList failures;
     {
         const platform::ui::WaitCursor wait;
-        Pb1->setValue(0);
-        Pb1->show();
+        resizeProgress->setValue(0);
+        resizeProgress->show();
         ResizeProgress progress(resizer.count());
         for (int i = 0; i < resizer.count(); ++i) {
             if (const int grow = progress.before(i))
-                Pb1->setValue(std::min(Pb1->value() + grow, Pb1->maximum()));
+                resizeProgress->setValue(std::min(resizeProgress->value() + grow, resizeProgress->maximum()));
             platform::ui::letRun();
             QImage loaded;
             QString error;
             const bool ok = resizer.resizeEntry(i, &loaded, &error);
             if (!loaded.isNull())
-                Image3->setBitmap(loaded);
+                smallView->setBitmap(loaded);
             if (!ok)
                 failures << error;
-            else if (QListWidgetItem* entry = ListBox1->item(i); entry && entry->text() == sources[i])
+            else if (QListWidgetItem* entry = playList->item(i); entry && entry->text() == sources[i])
                 entry->setSelected(false);
         }
         failures << resizer.finish();
-        Pb1->hide();
+        resizeProgress->hide();
     }
     setDirectory(folder);
     if (!failures.isEmpty())

@@ -68,7 +68,7 @@ MediaPlayerWindow::MediaPlayerWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mediaPlayerWindow"));
     setWindowTitle(QStringLiteral("Mediaplayer 1"));
-    MediaPlayer1 = named(new platform::MediaPlayer(this), "MediaPlayer1");
+    player = named(new platform::MediaPlayer(this), "player");
     buildControls();
     applyIcons(this);
     enableTransport(false);
@@ -80,33 +80,33 @@ MediaPlayerWindow::MediaPlayerWindow(QWidget* parent) : QWidget(parent)
 
 void MediaPlayerWindow::buildControls()
 {
-    Timer1 = named(new QTimer(this), "Timer1");
+    positionClock = named(new QTimer(this), "positionClock");
     // The clock does its work once a tick; 50 ms moves the bar smoothly
     // without keeping the interface busy.
-    Timer1->setInterval(50);
-    connect(Timer1, &QTimer::timeout, this, &MediaPlayerWindow::Timer1Timer);
-    stopnow2 = hiddenCheck(this, "stopnow2");
-    CheckBox1 = hiddenCheck(this, "CheckBox1");
+    positionClock->setInterval(50);
+    connect(positionClock, &QTimer::timeout, this, &MediaPlayerWindow::clockTick);
+    clockPaused = hiddenCheck(this, "clockPaused");
+    refitRequested = hiddenCheck(this, "refitRequested");
 
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
-    ProgressBar1->setRange(0, MediaProgress::kSteps);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setMinimumWidth(MediaProgress::kSteps);
-    ProgressBar1->installEventFilter(this);
+    positionBar = named(new QProgressBar(this), "positionBar");
+    positionBar->setRange(0, MediaProgress::kSteps);
+    positionBar->setValue(0);
+    positionBar->setTextVisible(false);
+    positionBar->setMinimumWidth(MediaProgress::kSteps);
+    positionBar->installEventFilter(this);
 
-    Label1 = named(new QLabel(kNoFile, this), "Label1");
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit1->setReadOnly(true);
+    fileStateLabel = named(new QLabel(kNoFile, this), "fileStateLabel");
+    fileNameEdit = named(new QLineEdit(this), "fileNameEdit");
+    fileNameEdit->setReadOnly(true);
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Label1);
-    fileRow->addWidget(Edit1, 1);
+    fileRow->addWidget(fileStateLabel);
+    fileRow->addWidget(fileNameEdit, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 3);
     layout->setSpacing(3);
     layout->addWidget(buildButtonPanel());
-    layout->addWidget(ProgressBar1);
+    layout->addWidget(positionBar);
     layout->addLayout(fileRow);
     layout->addWidget(buildPositionPanel());
     layout->addStretch();
@@ -114,127 +114,132 @@ void MediaPlayerWindow::buildControls()
 
 QFrame* MediaPlayerWindow::buildButtonPanel()
 {
-    Panel2 = named(new QFrame(this), "Panel2");
-    Panel2->installEventFilter(this);
-    SpeedButton1 = toolButton(Panel2, "SpeedButton1", QStringLiteral("Open"), QStringLiteral("Open a multimedia file"));
-    b1 = toolButton(Panel2, "b1", QStringLiteral("Play"), QStringLiteral("Play"));
-    b2 = toolButton(Panel2, "b2", QStringLiteral("Pause"), QStringLiteral("Pause"));
-    b2->setCheckable(true);
-    b3 = toolButton(Panel2, "b3", QStringLiteral("Fast Forward"), QStringLiteral("Fast Forward"));
-    b4 = toolButton(Panel2, "b4", QStringLiteral("Stop"), QStringLiteral("Stop"));
-    b5 = toolButton(Panel2, "b5", QStringLiteral("Rewind"), QStringLiteral("Rewind"));
-    b6 = toolButton(Panel2, "b6", QStringLiteral("End"), QStringLiteral("End"));
-    butr = toolButton(Panel2, "butr", QStringLiteral("Repeat"));
-    cbut = toolButton(Panel2, "cbut", QStringLiteral("Capture"), QStringLiteral("Capture Frames and Dump frames to disk"));
-    cbut->setEnabled(false);
-    cbut->hide();
-    SpeedButton4 = toolButton(Panel2, "SpeedButton4", QStringLiteral("Expand"), QStringLiteral("Expand Display"));
+    buttonPanel = named(new QFrame(this), "buttonPanel");
+    buttonPanel->installEventFilter(this);
+    openButton = toolButton(buttonPanel, "openButton", QStringLiteral("Open"),
+                            QStringLiteral("Open a multimedia file"));
+    playButton = toolButton(buttonPanel, "playButton", QStringLiteral("Play"), QStringLiteral("Play"));
+    pauseButton = toolButton(buttonPanel, "pauseButton", QStringLiteral("Pause"), QStringLiteral("Pause"));
+    pauseButton->setCheckable(true);
+    fastForwardButton = toolButton(buttonPanel, "fastForwardButton", QStringLiteral("Fast Forward"),
+                                   QStringLiteral("Fast Forward"));
+    stopButton = toolButton(buttonPanel, "stopButton", QStringLiteral("Stop"), QStringLiteral("Stop"));
+    rewindButton = toolButton(buttonPanel, "rewindButton", QStringLiteral("Rewind"), QStringLiteral("Rewind"));
+    endButton = toolButton(buttonPanel, "endButton", QStringLiteral("End"), QStringLiteral("End"));
+    repeatButton = toolButton(buttonPanel, "repeatButton", QStringLiteral("Repeat"));
+    captureButton = toolButton(buttonPanel, "captureButton", QStringLiteral("Capture"),
+                               QStringLiteral("Capture Frames and Dump frames to disk"));
+    captureButton->setEnabled(false);
+    captureButton->hide();
+    expandButton = toolButton(buttonPanel, "expandButton", QStringLiteral("Expand"), QStringLiteral("Expand Display"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &MediaPlayerWindow::SpeedButton1Click);
-    connect(b1, &QToolButton::clicked, this, &MediaPlayerWindow::b1Click);
-    connect(b2, &QToolButton::clicked, this, &MediaPlayerWindow::b2Click);
-    connect(b3, &QToolButton::clicked, this, &MediaPlayerWindow::b3Click);
-    connect(b4, &QToolButton::clicked, this, &MediaPlayerWindow::b4Click);
-    connect(b5, &QToolButton::pressed, this, &MediaPlayerWindow::b5Press);
-    connect(b5, &QToolButton::clicked, this, &MediaPlayerWindow::b5Click);
-    connect(b6, &QToolButton::pressed, this, &MediaPlayerWindow::b6Press);
-    connect(b6, &QToolButton::clicked, this, &MediaPlayerWindow::b6Click);
-    connect(butr, &QToolButton::clicked, this, &MediaPlayerWindow::butrClick);
-    connect(SpeedButton4, &QToolButton::clicked, this, &MediaPlayerWindow::SpeedButton4Click);
+    connect(openButton, &QToolButton::clicked, this, &MediaPlayerWindow::chooseFileToOpen);
+    connect(playButton, &QToolButton::clicked, this, &MediaPlayerWindow::play);
+    connect(pauseButton, &QToolButton::clicked, this, &MediaPlayerWindow::togglePause);
+    connect(fastForwardButton, &QToolButton::clicked, this, &MediaPlayerWindow::fastForward);
+    connect(stopButton, &QToolButton::clicked, this, &MediaPlayerWindow::stop);
+    connect(rewindButton, &QToolButton::pressed, this, &MediaPlayerWindow::stepBack);
+    connect(rewindButton, &QToolButton::clicked, this, &MediaPlayerWindow::rewind);
+    connect(endButton, &QToolButton::pressed, this, &MediaPlayerWindow::stepForward);
+    connect(endButton, &QToolButton::clicked, this, &MediaPlayerWindow::goToEnd);
+    connect(repeatButton, &QToolButton::clicked, this, &MediaPlayerWindow::toggleRepeat);
+    connect(expandButton, &QToolButton::clicked, this, &MediaPlayerWindow::toggleExpanded);
 
-    auto* row = new QHBoxLayout(Panel2);
+    auto* row = new QHBoxLayout(buttonPanel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    for (QToolButton* b : {SpeedButton1, b1, b2, b3, b4, b5, b6})
+    for (QToolButton* b : {openButton, playButton, pauseButton, fastForwardButton, stopButton, rewindButton, endButton})
         row->addWidget(b);
     row->addSpacing(6);
-    row->addWidget(butr);
+    row->addWidget(repeatButton);
     row->addStretch();
-    row->addWidget(cbut);
-    row->addWidget(SpeedButton4);
-    return Panel2;
+    row->addWidget(captureButton);
+    row->addWidget(expandButton);
+    return buttonPanel;
 }
 
 QFrame* MediaPlayerWindow::buildPositionPanel()
 {
-    Panel3 = named(new QFrame(this), "Panel3");
-    Panel3->setFrameShape(QFrame::StyledPanel);
-    SpinEdit1 = named(new QSpinBox(Panel3), "SpinEdit1");
-    SpinEdit1->setRange(INT_MIN, INT_MAX);
-    SpinEdit1->setMinimumWidth(90);
-    SpinEdit1->installEventFilter(this);
-    for (QObject* part : SpinEdit1->children())
+    positionPanel = named(new QFrame(this), "positionPanel");
+    positionPanel->setFrameShape(QFrame::StyledPanel);
+    positionSpin = named(new QSpinBox(positionPanel), "positionSpin");
+    positionSpin->setRange(INT_MIN, INT_MAX);
+    positionSpin->setMinimumWidth(90);
+    positionSpin->installEventFilter(this);
+    for (QObject* part : positionSpin->children())
         part->installEventFilter(this);
-    SpeedButton2 = toolButton(Panel3, "SpeedButton2", QStringLiteral("Seek"),
+    seekButton = toolButton(positionPanel, "seekButton", QStringLiteral("Seek"),
                               QStringLiteral("You may have to hit this button several times."));
-    BitBtn2 = bitButton(Panel3, "BitBtn2", QStringLiteral("Mark"), QStringLiteral("Mark current position"));
-    BitBtn4 = bitButton(Panel3, "BitBtn4", QStringLiteral("<"), QStringLiteral("One frame back"));
-    BitBtn1 = bitButton(Panel3, "BitBtn1", QStringLiteral(">"), QStringLiteral("One frame on"));
-    BitBtn3 = bitButton(Panel3, "BitBtn3", QStringLiteral(">>"), QStringLiteral("Step into"));
-    for (QPushButton* b : {BitBtn4, BitBtn1, BitBtn3})
+    markButton = bitButton(positionPanel, "markButton", QStringLiteral("Mark"),
+                           QStringLiteral("Mark current position"));
+    frameBackButton = bitButton(positionPanel, "frameBackButton", QStringLiteral("<"),
+                                QStringLiteral("One frame back"));
+    frameOnButton = bitButton(positionPanel, "frameOnButton", QStringLiteral(">"), QStringLiteral("One frame on"));
+    stepIntoButton = bitButton(positionPanel, "stepIntoButton", QStringLiteral(">>"), QStringLiteral("Step into"));
+    for (QPushButton* b : {frameBackButton, frameOnButton, stepIntoButton})
         b->setMaximumWidth(40);
-    SpeedButton3 = toolButton(Panel3, "SpeedButton3", QStringLiteral("Hide"));
+    hidePositionButton = toolButton(positionPanel, "hidePositionButton", QStringLiteral("Hide"));
 
-    connect(SpeedButton2, &QToolButton::clicked, this, &MediaPlayerWindow::SpeedButton2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &MediaPlayerWindow::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &MediaPlayerWindow::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &MediaPlayerWindow::BitBtn4Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &MediaPlayerWindow::BitBtn3Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &MediaPlayerWindow::SpeedButton3Click);
+    connect(seekButton, &QToolButton::clicked, this, &MediaPlayerWindow::seekToTypedPosition);
+    connect(markButton, &QPushButton::clicked, this, &MediaPlayerWindow::markPosition);
+    connect(frameOnButton, &QPushButton::clicked, this, &MediaPlayerWindow::frameOn);
+    connect(frameBackButton, &QPushButton::clicked, this, &MediaPlayerWindow::frameBack);
+    connect(stepIntoButton, &QPushButton::clicked, this, &MediaPlayerWindow::stepInto);
+    connect(hidePositionButton, &QToolButton::clicked, this, &MediaPlayerWindow::collapse);
 
-    auto* row = new QHBoxLayout(Panel3);
+    auto* row = new QHBoxLayout(positionPanel);
     row->setContentsMargins(3, 2, 3, 2);
     row->setSpacing(3);
-    row->addWidget(SpinEdit1);
-    row->addWidget(SpeedButton2);
-    row->addWidget(BitBtn2);
-    row->addWidget(BitBtn4);
-    row->addWidget(BitBtn1);
-    row->addWidget(BitBtn3);
+    row->addWidget(positionSpin);
+    row->addWidget(seekButton);
+    row->addWidget(markButton);
+    row->addWidget(frameBackButton);
+    row->addWidget(frameOnButton);
+    row->addWidget(stepIntoButton);
     row->addStretch();
-    row->addWidget(SpeedButton3);
-    Panel3->hide();
-    return Panel3;
+    row->addWidget(hidePositionButton);
+    positionPanel->hide();
+    return positionPanel;
 }
 
 bool MediaPlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (isPress(event)) {
-        if (watched == ProgressBar1)
-            ProgressBar1Click(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-        else if (watched == Panel2)
-            Panel2Click();
-        else if (watched == SpinEdit1 || watched->parent() == SpinEdit1)
-            SpinEdit1Press();
+        if (watched == positionBar)
+            seekToBarPoint(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+        else if (watched == buttonPanel)
+            expand();
+        else if (watched == positionSpin || watched->parent() == positionSpin)
+            followTypedPosition();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void MediaPlayerWindow::enableTransport(bool enabled)
 {
-    for (QToolButton* b : {b1, b2, b3, b4, b5, b6})
+    for (QToolButton* b : {playButton, pauseButton, fastForwardButton, stopButton, rewindButton, endButton})
         b->setEnabled(enabled);
 }
 
 void MediaPlayerWindow::showPause()
 {
-    b2->setChecked(MediaPlayer1->mode() == platform::MediaPlayer::Mode::Paused);
+    pauseButton->setChecked(player->mode() == platform::MediaPlayer::Mode::Paused);
 }
 
 void MediaPlayerWindow::showRepeat()
 {
-    butr->setAutoRaise(repeat_);
-    QPalette palette = butr->palette();
+    repeatButton->setAutoRaise(repeat_);
+    QPalette palette = repeatButton->palette();
     palette.setColor(QPalette::ButtonText, repeat_ ? QColor(Qt::blue) : QColor(Qt::black));
-    butr->setPalette(palette);
+    repeatButton->setPalette(palette);
 }
 
 void MediaPlayerWindow::showBar()
 {
-    ProgressBar1->setValue(progress_.bar());
+    positionBar->setValue(progress_.bar());
 }
 
-void MediaPlayerWindow::butrClick()
+void MediaPlayerWindow::toggleRepeat()
 {
     repeat_ = !repeat_;
     showRepeat();
@@ -242,7 +247,7 @@ void MediaPlayerWindow::butrClick()
 
 void MediaPlayerWindow::setExpanded(bool expanded)
 {
-    Panel3->setVisible(expanded);
+    positionPanel->setVisible(expanded);
     // The layout's minimum follows the panel only once it is worked out.
     layout()->activate();
     resize(width(), expanded ? kExpandedHeight : kCollapsedHeight);
@@ -250,60 +255,60 @@ void MediaPlayerWindow::setExpanded(bool expanded)
 
 void MediaPlayerWindow::showPositionState()
 {
-    QPalette palette = SpinEdit1->palette();
-    if (MediaPlayer1->isOpen()) {
-        SpinEdit1->setValue(int(MediaPlayer1->position()));
+    QPalette palette = positionSpin->palette();
+    if (player->isOpen()) {
+        positionSpin->setValue(int(player->position()));
         palette.setColor(QPalette::Base, Qt::white);
-        Label1->setText(kPosition);
+        fileStateLabel->setText(kPosition);
     } else {
-        SpinEdit1->setValue(0);
+        positionSpin->setValue(0);
         palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-        Label1->setText(kNoFile);
+        fileStateLabel->setText(kNoFile);
     }
-    SpinEdit1->setPalette(palette);
+    positionSpin->setPalette(palette);
 }
 
-void MediaPlayerWindow::SpeedButton4Click()
+void MediaPlayerWindow::toggleExpanded()
 {
     setExpanded(height() != kExpandedHeight);
     showPositionState();
 }
 
-void MediaPlayerWindow::Panel2Click()
+void MediaPlayerWindow::expand()
 {
     setExpanded(true);
     showPositionState();
 }
 
-void MediaPlayerWindow::SpeedButton3Click()
+void MediaPlayerWindow::collapse()
 {
     setExpanded(false);
 }
 
 void MediaPlayerWindow::showEvent(QShowEvent* event)
 {
-    cbut->setEnabled(false);
-    if (MediaPlayer1->isOpen()) {
+    captureButton->setEnabled(false);
+    if (player->isOpen()) {
         enableTransport(true);
-        Label1->setText(kPosition);
-        Edit1->setText(MediaPlayer1->fileName());
+        fileStateLabel->setText(kPosition);
+        fileNameEdit->setText(player->fileName());
     }
     QWidget::showEvent(event);
 }
 
 void MediaPlayerWindow::closeEvent(QCloseEvent* event)
 {
-    Timer1->stop();
-    Edit1->clear();
+    positionClock->stop();
+    fileNameEdit->clear();
     enableTransport(false);
     setExpanded(false);
-    Label1->setText(kNoFile);
-    SpinEdit1->setValue(0);
+    fileStateLabel->setText(kNoFile);
+    positionSpin->setValue(0);
     progress_.setBar(1);
     showBar();
     if (movieWindow && movieWindow->isVisible())
         movieWindow->close();
-    MediaPlayer1->close();
+    player->close();
     showPause();
     if (mainWindow && mainWindow->isMinimized())
         mainWindow->showNormal();

@@ -29,35 +29,35 @@ public:
     static constexpr int kCollapsedHeight = 88;
     static constexpr int kExpandedHeight = 140;
 
-    platform::MediaPlayer* MediaPlayer1 = nullptr;
+    platform::MediaPlayer* player = nullptr;
 
-    QFrame* Panel2 = nullptr;            // the button panel
-    QToolButton* SpeedButton1 = nullptr; // open
-    QToolButton* b1 = nullptr;           // "Play"
-    QToolButton* b2 = nullptr;           // "Pause", down while paused
-    QToolButton* b3 = nullptr;           // "Fast Forward"
-    QToolButton* b4 = nullptr;           // "Stop"
-    QToolButton* b5 = nullptr;           // "Rewind"
-    QToolButton* b6 = nullptr;           // "End"
-    QToolButton* butr = nullptr;         // "Repeat"
-    QToolButton* SpeedButton4 = nullptr; // "Expand Display"
-    QToolButton* cbut = nullptr;         // hidden
-    QProgressBar* ProgressBar1 = nullptr; // 0..200
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;          // the open file's name
+    QFrame* buttonPanel = nullptr;
+    QToolButton* openButton = nullptr;
+    QToolButton* playButton = nullptr;
+    QToolButton* pauseButton = nullptr; // down while paused
+    QToolButton* fastForwardButton = nullptr;
+    QToolButton* stopButton = nullptr;
+    QToolButton* rewindButton = nullptr;
+    QToolButton* endButton = nullptr;
+    QToolButton* repeatButton = nullptr;
+    QToolButton* expandButton = nullptr;
+    QToolButton* captureButton = nullptr; // hidden
+    QProgressBar* positionBar = nullptr;  // 0..200
+    QLabel* fileStateLabel = nullptr;     // "Position", or that no file is open
+    QLineEdit* fileNameEdit = nullptr;
 
-    QFrame* Panel3 = nullptr;            // the position panel
-    QSpinBox* SpinEdit1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr; // "Seek"
-    QPushButton* BitBtn2 = nullptr;      // "Mark"
-    QPushButton* BitBtn1 = nullptr;      // ">"
-    QPushButton* BitBtn4 = nullptr;      // "<"
-    QPushButton* BitBtn3 = nullptr;      // ">>"
-    QToolButton* SpeedButton3 = nullptr; // hides the position panel
+    QFrame* positionPanel = nullptr;
+    QSpinBox* positionSpin = nullptr;
+    QToolButton* seekButton = nullptr;
+    QPushButton* markButton = nullptr;
+    QPushButton* frameOnButton = nullptr;   // ">"
+    QPushButton* frameBackButton = nullptr; // "<"
+    QPushButton* stepIntoButton = nullptr;  // ">>"
+    QToolButton* hidePositionButton = nullptr;
 
-    QTimer* Timer1 = nullptr;       // the position clock
-    QCheckBox* stopnow2 = nullptr;  // hidden: the clock is paused
-    QCheckBox* CheckBox1 = nullptr; // hidden: the movie window asks for a refit
+    QTimer* positionClock = nullptr;
+    QCheckBox* clockPaused = nullptr;    // hidden
+    QCheckBox* refitRequested = nullptr; // hidden: set by the movie window
 
     // The open dialog's filters.
     static const QString kOpenFilter;
@@ -66,29 +66,29 @@ public:
     const MediaProgress& progress() const { return progress_; }
 
     // --- Commands, also called by other windows and tests ---
-    void SpeedButton1Click(); // open
-    void b1Click();           // Play
-    void b2Click();           // Pause
-    void b3Click();           // Fast Forward
-    void b4Click();           // Stop
-    void b5Press();           // Rewind, pressed
-    void b5Click();           // Rewind, released
-    void b6Press();           // End, pressed
-    void b6Click();           // End, released
-    void butrClick();         // Repeat
-    void ProgressBar1Click(int x);
-    void SpeedButton4Click(); // Expand Display
-    void Panel2Click();
-    void SpeedButton3Click();
-    void BitBtn2Click();      // Mark
-    void SpeedButton2Click(); // Seek
-    void SpinEdit1Press();
-    void BitBtn1Click();      // >
-    void BitBtn4Click();      // <
-    void BitBtn3Click();      // >>
-    void Timer1Timer();
-    void outahere();          // the clock work
-    void mrefresh();          // the display refresh
+    void chooseFileToOpen();
+    void play();
+    void togglePause();
+    void fastForward();
+    void stop();
+    void stepBack();    // Rewind, pressed
+    void rewind();      // Rewind, released
+    void stepForward(); // End, pressed
+    void goToEnd();     // End, released
+    void toggleRepeat();
+    void seekToBarPoint(int x);
+    void toggleExpanded();
+    void expand();
+    void collapse();
+    void markPosition();
+    void seekToTypedPosition();
+    void followTypedPosition(); // a press on the position box
+    void frameOn();
+    void frameBack();
+    void stepInto();
+    void clockTick();
+    void advanceClock();
+    void refreshDisplay();
 
 protected:
     void showEvent(QShowEvent* event) override;

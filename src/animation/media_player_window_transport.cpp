@@ -32,9 +32,9 @@ bool isMovieFile(const QString& path)
 
 } // namespace
 
-void MediaPlayerWindow::SpeedButton1Click()
+void MediaPlayerWindow::chooseFileToOpen()
 {
-    SpinEdit1->setValue(0);
+    positionSpin->setValue(0);
     const QString path = platform::ui::getOpenFileName(this, QStringLiteral("Open"), QString(), kOpenFilter);
     if (!path.isEmpty())
         openFile(path);
@@ -43,38 +43,38 @@ void MediaPlayerWindow::SpeedButton1Click()
 bool MediaPlayerWindow::openFile(const QString& path)
 {
     const bool movie = isMovieFile(path);
-    if (QWidget* video = movie ? MediaPlayer1->videoWidget() : nullptr)
+    if (QWidget* video = movie ? player->videoWidget() : nullptr)
         movieWindow->placeVideo(video);
     // The clock must not act on a file that is half open.
-    const bool clockWasOn = Timer1->isActive();
-    Timer1->stop();
-    if (!MediaPlayer1->open(path)) {
-        if (clockWasOn && MediaPlayer1->isOpen())
-            Timer1->start();
+    const bool clockWasOn = positionClock->isActive();
+    positionClock->stop();
+    if (!player->open(path)) {
+        if (clockWasOn && player->isOpen())
+            positionClock->start();
         showPause();
         reportRefused(path);
         return false;
     }
     progress_.setBar(0);
     showBar();
-    Timer1->start();
+    positionClock->start();
     if (movie) {
         movieWindow->show();
-        MediaPlayer1->setPosition(1);
-        cbut->setEnabled(true);
+        player->setPosition(1);
+        captureButton->setEnabled(true);
     }
     enableTransport(true);
     showPause();
-    Label1->setText(QStringLiteral("Position"));
-    Edit1->setText(path);
-    progress_.reset(MediaPlayer1->length());
+    fileStateLabel->setText(QStringLiteral("Position"));
+    fileNameEdit->setText(path);
+    progress_.reset(player->length());
     return true;
 }
 
 void MediaPlayerWindow::reportRefused(const QString& path)
 {
-    QString text = QStringLiteral("Cannot play %1: %2").arg(path, MediaPlayer1->errorText());
-    if (MediaPlayer1->errorIsMissingPlugIn())
+    QString text = QStringLiteral("Cannot play %1: %2").arg(path, player->errorText());
+    if (player->errorIsMissingPlugIn())
         text += QStringLiteral("\nA GStreamer plug-in for this format is not installed "
                                "(gstreamer1.0-plugins-good, gstreamer1.0-libav).");
     platform::ui::messageBox(this, text, QStringLiteral("Mediaplayer 1"), platform::ui::Buttons::Ok,
@@ -83,158 +83,158 @@ void MediaPlayerWindow::reportRefused(const QString& path)
 
 void MediaPlayerWindow::seekFollow()
 {
-    progress_.seekTo(MediaPlayer1->position());
+    progress_.seekTo(player->position());
     showBar();
 }
 
-void MediaPlayerWindow::b1Click()
+void MediaPlayerWindow::play()
 {
     progress_.raiseToOne();
-    if (MediaPlayer1->position() >= MediaPlayer1->length()) {
-        MediaPlayer1->setPosition(1);
+    if (player->position() >= player->length()) {
+        player->setPosition(1);
         seekFollow();
     }
-    MediaPlayer1->play();
+    player->play();
     showPause();
 }
 
-void MediaPlayerWindow::b2Click()
+void MediaPlayerWindow::togglePause()
 {
-    if (MediaPlayer1->mode() != platform::MediaPlayer::Mode::Paused)
-        MediaPlayer1->pause();
+    if (player->mode() != platform::MediaPlayer::Mode::Paused)
+        player->pause();
     else
-        MediaPlayer1->play();
+        player->play();
     showPause();
 }
 
-void MediaPlayerWindow::b3Click()
+void MediaPlayerWindow::fastForward()
 {
-    MediaPlayer1->setPosition(fastForwardTarget(MediaPlayer1->position(), MediaPlayer1->length()));
+    player->setPosition(fastForwardTarget(player->position(), player->length()));
     seekFollow();
 }
 
-void MediaPlayerWindow::b4Click()
+void MediaPlayerWindow::stop()
 {
-    MediaPlayer1->stop();
+    player->stop();
     showPause();
 }
 
-void MediaPlayerWindow::b5Press()
+void MediaPlayerWindow::stepBack()
 {
-    if (MediaPlayer1->position() > 0)
-        MediaPlayer1->step(-1);
+    if (player->position() > 0)
+        player->step(-1);
     seekFollow();
 }
 
-void MediaPlayerWindow::b5Click()
+void MediaPlayerWindow::rewind()
 {
-    MediaPlayer1->setPosition(1);
+    player->setPosition(1);
     seekFollow();
-    mrefresh();
+    refreshDisplay();
 }
 
-void MediaPlayerWindow::b6Press()
+void MediaPlayerWindow::stepForward()
 {
-    if (MediaPlayer1->position() < MediaPlayer1->length())
-        MediaPlayer1->step(1);
+    if (player->position() < player->length())
+        player->step(1);
     seekFollow();
 }
 
-void MediaPlayerWindow::b6Click()
+void MediaPlayerWindow::goToEnd()
 {
-    MediaPlayer1->setPosition(MediaPlayer1->length());
+    player->setPosition(player->length());
     seekFollow();
-    mrefresh();
+    refreshDisplay();
 }
 
-void MediaPlayerWindow::ProgressBar1Click(int x)
+void MediaPlayerWindow::seekToBarPoint(int x)
 {
-    const int width = std::max(ProgressBar1->width(), 1);
+    const int width = std::max(positionBar->width(), 1);
     const double step = std::clamp(x, 0, width) * double(MediaProgress::kSteps) / width;
-    MediaPlayer1->setPosition(progress_.positionAt(step));
+    player->setPosition(progress_.positionAt(step));
     seekFollow();
 }
 
-void MediaPlayerWindow::BitBtn2Click()
+void MediaPlayerWindow::markPosition()
 {
-    if (MediaPlayer1->isOpen())
-        SpinEdit1->setValue(int(MediaPlayer1->position()));
+    if (player->isOpen())
+        positionSpin->setValue(int(player->position()));
 }
 
-void MediaPlayerWindow::SpeedButton2Click()
+void MediaPlayerWindow::seekToTypedPosition()
 {
-    if (!MediaPlayer1->isOpen())
+    if (!player->isOpen())
         return;
-    if (seekAllowed(SpinEdit1->value(), MediaPlayer1->length())) {
-        MediaPlayer1->setPosition(SpinEdit1->value());
-        outahere();
+    if (seekAllowed(positionSpin->value(), player->length())) {
+        player->setPosition(positionSpin->value());
+        advanceClock();
     }
     seekFollow();
-    mrefresh();
+    refreshDisplay();
 }
 
-void MediaPlayerWindow::SpinEdit1Press()
+void MediaPlayerWindow::followTypedPosition()
 {
-    const qint64 position = MediaPlayer1->position();
-    if (position > 0 && position < MediaPlayer1->length()) {
-        MediaPlayer1->setPosition(SpinEdit1->value());
+    const qint64 position = player->position();
+    if (position > 0 && position < player->length()) {
+        player->setPosition(positionSpin->value());
         seekFollow();
     }
 }
 
-void MediaPlayerWindow::BitBtn1Click()
+void MediaPlayerWindow::frameOn()
 {
-    if (MediaPlayer1->position() < MediaPlayer1->length())
-        MediaPlayer1->step(1);
+    if (player->position() < player->length())
+        player->step(1);
     for (int i = 0; i < 5; ++i)
-        mrefresh();
+        refreshDisplay();
 }
 
-void MediaPlayerWindow::BitBtn4Click()
+void MediaPlayerWindow::frameBack()
 {
-    if (MediaPlayer1->position() > 1)
-        MediaPlayer1->step(-1);
+    if (player->position() > 1)
+        player->step(-1);
     for (int i = 0; i < 5; ++i)
-        mrefresh();
+        refreshDisplay();
 }
 
-void MediaPlayerWindow::BitBtn3Click()
+void MediaPlayerWindow::stepInto()
 {
-    MediaPlayer1->step(1);
+    player->step(1);
     for (int i = 0; i < 5; ++i)
-        mrefresh();
+        refreshDisplay();
 }
 
-void MediaPlayerWindow::mrefresh()
+void MediaPlayerWindow::refreshDisplay()
 {
     if (previewWindow && previewWindow->isVisible()) {
-        previewWindow->setWindowTitle(MediaPlayer1->fileName());
+        previewWindow->setWindowTitle(player->fileName());
         previewWindow->repaint();
     }
     platform::ui::letRun();
 }
 
-void MediaPlayerWindow::Timer1Timer()
+void MediaPlayerWindow::clockTick()
 {
-    if (!stopnow2->isChecked())
-        outahere();
+    if (!clockPaused->isChecked())
+        advanceClock();
 }
 
-void MediaPlayerWindow::outahere()
+void MediaPlayerWindow::advanceClock()
 {
-    if (stopnow2->isChecked()) {
-        Timer1->stop();
+    if (clockPaused->isChecked()) {
+        positionClock->stop();
         return;
     }
-    if (!Timer1->isActive())
+    if (!positionClock->isActive())
         return;
     // The movie window's layout has refitted the picture already.
-    CheckBox1->setChecked(false);
-    const qint64 position = MediaPlayer1->position();
+    refitRequested->setChecked(false);
+    const qint64 position = player->position();
     progress_.advance(position);
-    if (repeat_ && position >= MediaPlayer1->length()) {
-        MediaPlayer1->rewind();
-        MediaPlayer1->play();
+    if (repeat_ && position >= player->length()) {
+        player->rewind();
+        player->play();
         progress_.restart();
         showPause();
     }

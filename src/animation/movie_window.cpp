@@ -16,16 +16,16 @@ MovieWindow::MovieWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("movieWindow"));
     setWindowTitle(QStringLiteral("Movie display"));
-    Panel1 = platform::ui::named(new QFrame(this), "Panel1");
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setMinimumSize(160, 120);
-    Panel1->installEventFilter(this);
-    auto* inside = new QVBoxLayout(Panel1);
+    videoPanel = platform::ui::named(new QFrame(this), "videoPanel");
+    videoPanel->setFrameShape(QFrame::StyledPanel);
+    videoPanel->setFrameShadow(QFrame::Sunken);
+    videoPanel->setMinimumSize(160, 120);
+    videoPanel->installEventFilter(this);
+    auto* inside = new QVBoxLayout(videoPanel);
     inside->setContentsMargins(1, 1, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Panel1);
+    layout->addWidget(videoPanel);
     resize(420, 320);
     platform::setStayOnTop(this);
     move(0, 0);
@@ -33,9 +33,9 @@ MovieWindow::MovieWindow(QWidget* parent) : QWidget(parent)
 
 void MovieWindow::placeVideo(QWidget* video)
 {
-    if (video->parentWidget() == Panel1)
+    if (video->parentWidget() == videoPanel)
         return;
-    Panel1->layout()->addWidget(video);
+    videoPanel->layout()->addWidget(video);
     // The picture covers the panel, so a click on it counts as one on the panel.
     video->installEventFilter(this);
 }
@@ -43,7 +43,7 @@ void MovieWindow::placeVideo(QWidget* video)
 void MovieWindow::askForRefit()
 {
     if (mediaPlayerWindow)
-        mediaPlayerWindow->CheckBox1->setChecked(true);
+        mediaPlayerWindow->refitRequested->setChecked(true);
 }
 
 void MovieWindow::resizeEvent(QResizeEvent* event)
@@ -54,15 +54,15 @@ void MovieWindow::resizeEvent(QResizeEvent* event)
 
 bool MovieWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel1 && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
+    if (watched == videoPanel && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
         askForRefit();
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        Panel1Click();
+        restoreNormalSize();
     return QWidget::eventFilter(watched, event);
 }
 
-void MovieWindow::Panel1Click()
+void MovieWindow::restoreNormalSize()
 {
     if (isMaximized())
         showNormal();
@@ -71,8 +71,8 @@ void MovieWindow::Panel1Click()
 void MovieWindow::closeEvent(QCloseEvent* event)
 {
     if (mediaPlayerWindow) {
-        mediaPlayerWindow->MediaPlayer1->detachVideo();
-        mediaPlayerWindow->b4Click();
+        mediaPlayerWindow->player->detachVideo();
+        mediaPlayerWindow->stop();
     }
     QWidget::closeEvent(event);
 }

@@ -11,9 +11,9 @@ class MovieWindow : public QWidget {
 public:
     explicit MovieWindow(QWidget* parent = nullptr);
 
-    QFrame* Panel1 = nullptr;
+    QFrame* videoPanel = nullptr;
 
-    // Puts the player's picture into Panel1, where a layout keeps it fitted.
+    // Puts the player's picture into videoPanel, where a layout keeps it fitted.
     void placeVideo(QWidget* video);
 
 protected:
@@ -23,5 +23,5 @@ protected:
 
 private:
     void askForRefit();
-    void Panel1Click();
+    void restoreNormalSize();
 };

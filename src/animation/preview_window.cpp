@@ -13,13 +13,13 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
-    Image1 = new platform::ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setStretch(true);
-    Image1->installEventFilter(this);
+    pictureView = new platform::ImageControl(this);
+    pictureView->setObjectName(QStringLiteral("pictureView"));
+    pictureView->setStretch(true);
+    pictureView->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Image1);
+    layout->addWidget(pictureView);
     resize(273, 254);
     platform::setStayOnTop(this);
     move(0, 0);
@@ -33,24 +33,24 @@ void PreviewWindow::setClientSize(int width, int height)
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
     if (animationManager)
-        animationManager->BitBtn11Click();
+        animationManager->stopPreview();
     QWidget::closeEvent(event);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1
+    if (watched == pictureView
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Image1Click();
+        stopPreviewAndClose();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void PreviewWindow::Image1Click()
+void PreviewWindow::stopPreviewAndClose()
 {
     if (animationManager)
-        animationManager->BitBtn11Click();
+        animationManager->stopPreview();
     close();
 }

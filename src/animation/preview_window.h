@@ -14,7 +14,7 @@ class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* Image1 = nullptr; // read and written by the windows that show pictures here
+    platform::ImageControl* pictureView = nullptr; // read and written by the windows that show pictures here
 
     // Shows the picture at this size (the window's client area).
     void setClientSize(int width, int height);
@@ -24,5 +24,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Image1Click();
+    void stopPreviewAndClose();
 };

@@ -67,8 +67,8 @@ ScriptWriter::ScriptWriter(QWidget* parent) : QWidget(parent)
     buildHelpPanel();
     applyIcons(this);
     writeExample();
-    rmemo1->document()->clearUndoRedoStacks();
-    rmemo1->document()->setModified(false);
+    scriptEdit->document()->clearUndoRedoStacks();
+    scriptEdit->document()->setModified(false);
     resize(1060, 680);
     platform::centreOnScreen(this);
 }
@@ -102,19 +102,21 @@ QWidget* ScriptWriter::buildFilesSide()
         inside->addWidget(box);
         column->addWidget(g, 1);
     };
-    group(tr("Backgrounds"), ListBox1, "ListBox1", BitBtn1, "BitBtn1", Label1, "Label1",
-          tr("Select a Background file name by clicking in the box above"), CheckBox1, "CheckBox1");
-    CheckBox7 = tickBox(side, "CheckBox7", tr("Increment Background"), false);
-    column->addWidget(CheckBox7);
-    group(tr("Foregrounds"), ListBox2, "ListBox2", BitBtn2, "BitBtn2", Label3, "Label3",
-          tr("Select a Foreground file name by clicking in the box above"), CheckBox2, "CheckBox2");
-    CheckBox6 = tickBox(side, "CheckBox6", tr("Increment Foreground"), false);
-    column->addWidget(CheckBox6);
+    group(tr("Backgrounds"), backgroundList, "backgroundList", loadBackgroundsButton, "loadBackgroundsButton",
+          backgroundPathLabel, "backgroundPathLabel", tr("Select a Background file name by clicking in the box above"),
+          writeBackgroundCheck, "writeBackgroundCheck");
+    incrementBackgroundCheck = tickBox(side, "incrementBackgroundCheck", tr("Increment Background"), false);
+    column->addWidget(incrementBackgroundCheck);
+    group(tr("Foregrounds"), foregroundList, "foregroundList", loadForegroundsButton, "loadForegroundsButton",
+          foregroundPathLabel, "foregroundPathLabel", tr("Select a Foreground file name by clicking in the box above"),
+          writeForegroundCheck, "writeForegroundCheck");
+    incrementForegroundCheck = tickBox(side, "incrementForegroundCheck", tr("Increment Foreground"), false);
+    column->addWidget(incrementForegroundCheck);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ScriptWriter::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ScriptWriter::BitBtn2Click);
-    connect(ListBox1, &QListWidget::itemClicked, this, &ScriptWriter::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemClicked, this, &ScriptWriter::ListBox2Click);
+    connect(loadBackgroundsButton, &QPushButton::clicked, this, &ScriptWriter::loadBackgrounds);
+    connect(loadForegroundsButton, &QPushButton::clicked, this, &ScriptWriter::loadForegrounds);
+    connect(backgroundList, &QListWidget::itemClicked, this, &ScriptWriter::chooseBackground);
+    connect(foregroundList, &QListWidget::itemClicked, this, &ScriptWriter::chooseForeground);
     return side;
 }
 
@@ -126,21 +128,21 @@ QWidget* ScriptWriter::buildFrameSide()
 
     auto* place = new QGroupBox(tr("Foreground"), side);
     auto* grid = new QGridLayout(place);
-    Edit5 = edit(place, "Edit5", QStringLiteral("0"), tr("Left Position"));
-    Edit6 = edit(place, "Edit6", QStringLiteral("0"), tr("Top Position"));
-    Edit3 = edit(place, "Edit3", QStringLiteral("100"), tr("Camera zoom in percent"));
-    Edit4 = edit(place, "Edit4", QStringLiteral("100"),
+    leftEdit = edit(place, "leftEdit", QStringLiteral("0"), tr("Left Position"));
+    topEdit = edit(place, "topEdit", QStringLiteral("0"), tr("Top Position"));
+    zoomEdit = edit(place, "zoomEdit", QStringLiteral("100"), tr("Camera zoom in percent"));
+    densityEdit = edit(place, "densityEdit", QStringLiteral("100"),
                  tr("Reduce in 5% increments - change this value by 5's less than 100 not more than 100"));
     grid->addWidget(new QLabel(tr("Left Position"), place), 0, 0);
-    grid->addWidget(Edit5, 0, 1);
+    grid->addWidget(leftEdit, 0, 1);
     grid->addWidget(new QLabel(tr("Top Position"), place), 1, 0);
-    grid->addWidget(Edit6, 1, 1);
+    grid->addWidget(topEdit, 1, 1);
     grid->addWidget(new QLabel(tr("Zoom %"), place), 2, 0);
-    grid->addWidget(Edit3, 2, 1);
+    grid->addWidget(zoomEdit, 2, 1);
     grid->addWidget(new QLabel(tr("Density %"), place), 3, 0);
-    grid->addWidget(Edit4, 3, 1);
-    CheckBox8 = tickBox(place, "CheckBox8", tr("Write position, zoom and density"), true);
-    grid->addWidget(CheckBox8, 4, 0, 1, 2);
+    grid->addWidget(densityEdit, 3, 1);
+    writePositionCheck = tickBox(place, "writePositionCheck", tr("Write position, zoom and density"), true);
+    grid->addWidget(writePositionCheck, 4, 0, 1, 2);
     column->addWidget(place);
 
     auto* moves = new QGroupBox(tr("Movements and steps"), side);
@@ -159,29 +161,32 @@ QWidget* ScriptWriter::buildFrameSide()
         moveGrid->addWidget(arrows, r, 2);
         moveGrid->addWidget(box, r, 3);
     };
-    movementRow(0, ComboBox1, "ComboBox1",
+    movementRow(0, movementCombo, "movementCombo",
                 {tr("Center Stage"), tr("Move to Right"), tr("Move to Left"), tr("Move Up"), tr("Move Down"),
                  tr("Move UpLeft"), tr("Move DownLeft"), tr("Move UpRight"), tr("Move DownRight")},
-                Edit1, "Edit1", UpDown1, "UpDown1", CheckBox3, "CheckBox3");
-    movementRow(1, ComboBox2, "ComboBox2", {tr("Normal zoom"), tr("Zoom In"), tr("Zoom Out")}, Edit2, "Edit2",
-                UpDown2, "UpDown2", CheckBox4, "CheckBox4");
-    movementRow(2, ComboBox3, "ComboBox3", {tr("Normal Density"), tr("Fade IN"), tr("Fade Out")}, Edit7, "Edit7",
-                UpDown3, "UpDown3", CheckBox5, "CheckBox5");
+                movementStepEdit, "movementStepEdit", movementStepArrows, "movementStepArrows", writeMovementCheck,
+                "writeMovementCheck");
+    movementRow(1, zoomMovementCombo, "zoomMovementCombo", {tr("Normal zoom"), tr("Zoom In"), tr("Zoom Out")},
+                zoomStepEdit, "zoomStepEdit", zoomStepArrows, "zoomStepArrows", writeZoomMovementCheck,
+                "writeZoomMovementCheck");
+    movementRow(2, densityMovementCombo, "densityMovementCombo",
+                {tr("Normal Density"), tr("Fade IN"), tr("Fade Out")}, densityStepEdit, "densityStepEdit",
+                densityStepArrows, "densityStepArrows", writeDensityMovementCheck, "writeDensityMovementCheck");
     column->addWidget(moves);
 
-    BitBtn3 = button(side, "BitBtn3", tr("Add Above Frame to Script"));
-    BitBtn11 = button(side, "BitBtn11", tr("Test Frame Positioning"));
-    Button2 = button(side, "Button2", tr("C"), tr("Center Foreground on Background"));
+    addFrameButton = button(side, "addFrameButton", tr("Add Above Frame to Script"));
+    testFrameButton = button(side, "testFrameButton", tr("Test Frame Positioning"));
+    centreButton = button(side, "centreButton", tr("C"), tr("Center Foreground on Background"));
     auto* test = new QHBoxLayout;
-    test->addWidget(BitBtn11, 1);
-    test->addWidget(Button2);
-    column->addWidget(BitBtn3);
+    test->addWidget(testFrameButton, 1);
+    test->addWidget(centreButton);
+    column->addWidget(addFrameButton);
     column->addLayout(test);
     column->addStretch(1);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &ScriptWriter::BitBtn3Click);
-    connect(BitBtn11, &QPushButton::clicked, this, &ScriptWriter::BitBtn11Click);
-    connect(Button2, &QPushButton::clicked, this, &ScriptWriter::Button2Click);
+    connect(addFrameButton, &QPushButton::clicked, this, &ScriptWriter::addFrameToScript);
+    connect(testFrameButton, &QPushButton::clicked, this, &ScriptWriter::testFramePositioning);
+    connect(centreButton, &QPushButton::clicked, this, &ScriptWriter::centreForeground);
     return side;
 }
 
@@ -192,76 +197,77 @@ QWidget* ScriptWriter::buildScriptSide()
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* files = new QHBoxLayout;
-    BitBtn6 = button(side, "BitBtn6", tr("New"));
-    BitBtn5 = button(side, "BitBtn5", tr("Open Script"));
-    BitBtn4 = button(side, "BitBtn4", tr("Save Script"));
-    BitBtn7 = button(side, "BitBtn7", tr("Colorize"), tr("Colour the commands and comments"));
-    Label9 = named(new QLabel(tr("eg:"), side), QStringLiteral("Label9"));
-    Label9->setToolTip(tr("Show an example script"));
-    Label9->setCursor(Qt::PointingHandCursor);
-    Label9->installEventFilter(this);
-    SpeedButton1 = named(new QToolButton(side), QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(tr("?"));
-    SpeedButton1->setToolTip(tr("Help"));
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, BitBtn4, BitBtn7, Label9})
+    newButton = button(side, "newButton", tr("New"));
+    openScriptButton = button(side, "openScriptButton", tr("Open Script"));
+    saveScriptButton = button(side, "saveScriptButton", tr("Save Script"));
+    colorizeButton = button(side, "colorizeButton", tr("Colorize"), tr("Colour the commands and comments"));
+    exampleLabel = named(new QLabel(tr("eg:"), side), QStringLiteral("exampleLabel"));
+    exampleLabel->setToolTip(tr("Show an example script"));
+    exampleLabel->setCursor(Qt::PointingHandCursor);
+    exampleLabel->installEventFilter(this);
+    helpButton = named(new QToolButton(side), QStringLiteral("helpButton"));
+    helpButton->setText(tr("?"));
+    helpButton->setToolTip(tr("Help"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{newButton, openScriptButton, saveScriptButton, colorizeButton, exampleLabel})
         files->addWidget(w);
     files->addStretch(1);
     column->addLayout(files);
 
-    rmemo1 = named(new platform::RichEdit(side), QStringLiteral("rmemo1"));
+    scriptEdit = named(new platform::RichEdit(side), QStringLiteral("scriptEdit"));
     QFont courier(QStringLiteral("Courier New"), 10);
     courier.setStyleHint(QFont::TypeWriter);
-    rmemo1->setEditorFont(courier);
-    rmemo1->setLineWrapMode(QTextEdit::NoWrap);
-    rmemo1->setMinimumSize(320, 240);
-    column->addWidget(rmemo1, 1);
+    scriptEdit->setEditorFont(courier);
+    scriptEdit->setLineWrapMode(QTextEdit::NoWrap);
+    scriptEdit->setMinimumSize(320, 240);
+    column->addWidget(scriptEdit, 1);
 
     auto* steps = new QHBoxLayout;
-    BitBtn13 = button(side, "BitBtn13", tr("Home"), tr("Interpret the first line"));
-    BitBtn10 = button(side, "BitBtn10", tr("<<"), tr("Back to the frame's start"));
-    BitBtn12 = button(side, "BitBtn12", tr(">>"), tr("Interpret the next line"));
-    BitBtn10->setEnabled(false);
-    BitBtn12->setEnabled(false);
-    Label12 = named(new QLabel(tr("LINE:1"), side), QStringLiteral("Label12"));
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn13, BitBtn10, BitBtn12, Label12})
+    homeButton = button(side, "homeButton", tr("Home"), tr("Interpret the first line"));
+    frameStartButton = button(side, "frameStartButton", tr("<<"), tr("Back to the frame's start"));
+    nextLineButton = button(side, "nextLineButton", tr(">>"), tr("Interpret the next line"));
+    frameStartButton->setEnabled(false);
+    nextLineButton->setEnabled(false);
+    caretLineLabel = named(new QLabel(tr("LINE:1"), side), QStringLiteral("caretLineLabel"));
+    for (QWidget* w : std::initializer_list<QWidget*>{homeButton, frameStartButton, nextLineButton, caretLineLabel})
         steps->addWidget(w);
     steps->addStretch(1);
     column->addLayout(steps);
-    Label14 = named(new QLabel(side), QStringLiteral("Label14"));
-    Label14->setTextFormat(Qt::PlainText);
-    Label14->setMinimumWidth(200);
-    column->addWidget(Label14);
+    currentLineLabel = named(new QLabel(side), QStringLiteral("currentLineLabel"));
+    currentLineLabel->setTextFormat(Qt::PlainText);
+    currentLineLabel->setMinimumWidth(200);
+    column->addWidget(currentLineLabel);
 
     // Help sits apart from "eg:", which would otherwise read as its caption.
     auto* close = new QHBoxLayout;
-    BitBtn8 = button(side, "BitBtn8", tr("Done"));
-    BitBtn9 = button(side, "BitBtn9", tr("Cancel"), tr("Clear the script and close"));
-    close->addWidget(SpeedButton1);
+    doneButton = button(side, "doneButton", tr("Done"));
+    cancelButton = button(side, "cancelButton", tr("Cancel"), tr("Clear the script and close"));
+    close->addWidget(helpButton);
     close->addStretch(1);
-    close->addWidget(BitBtn8);
-    close->addWidget(BitBtn9);
+    close->addWidget(doneButton);
+    close->addWidget(cancelButton);
     column->addLayout(close);
 
-    connect(BitBtn6, &QPushButton::clicked, this, &ScriptWriter::BitBtn6Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ScriptWriter::BitBtn5Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ScriptWriter::BitBtn4Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &ScriptWriter::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &ScriptWriter::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &ScriptWriter::BitBtn9Click);
-    connect(BitBtn13, &QPushButton::clicked, this, &ScriptWriter::BitBtn13Click);
-    connect(BitBtn10, &QPushButton::clicked, this, &ScriptWriter::BitBtn10Click);
-    connect(BitBtn12, &QPushButton::clicked, this, &ScriptWriter::BitBtn12Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &ScriptWriter::SpeedButton1Click);
-    connect(rmemo1, &QTextEdit::cursorPositionChanged, this, &ScriptWriter::UpdateCursorPos);
+    connect(newButton, &QPushButton::clicked, this, &ScriptWriter::newScript);
+    connect(openScriptButton, &QPushButton::clicked, this, &ScriptWriter::openScript);
+    connect(saveScriptButton, &QPushButton::clicked, this, &ScriptWriter::save);
+    connect(colorizeButton, &QPushButton::clicked, this, &ScriptWriter::colorize);
+    connect(doneButton, &QPushButton::clicked, this, &ScriptWriter::done);
+    connect(cancelButton, &QPushButton::clicked, this, &ScriptWriter::cancel);
+    connect(homeButton, &QPushButton::clicked, this, &ScriptWriter::goHome);
+    connect(frameStartButton, &QPushButton::clicked, this, &ScriptWriter::backToFrameStart);
+    connect(nextLineButton, &QPushButton::clicked, this, &ScriptWriter::interpretNextLine);
+    connect(helpButton, &QToolButton::clicked, this, &ScriptWriter::showHelp);
+    connect(scriptEdit, &QTextEdit::cursorPositionChanged, this, &ScriptWriter::showCaretLine);
     return side;
 }
 
 void ScriptWriter::buildHelpPanel()
 {
-    Panel1 = named(new QFrame(this), QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setAutoFillBackground(true);
-    auto* text = new QTextEdit(Panel1);
+    helpPanel = named(new QFrame(this), QStringLiteral("helpPanel"));
+    helpPanel->setFrameShape(QFrame::Panel);
+    helpPanel->setAutoFillBackground(true);
+    auto* text = new QTextEdit(helpPanel);
     text->setReadOnly(true);
     text->setPlainText(tr(
         "Foreground images are transparent. Pure White is the transparent color.\n\n"
@@ -280,29 +286,29 @@ void ScriptWriter::buildHelpPanel()
         "\"Home\" interprets the first line, \">>\" the next one, and \"<<\" goes back to the start of "
         "the frame. \"Test Frame Positioning\" draws the frame as the controls stand; \"C\" centres the "
         "foreground at full size and density. Frames are drawn in the Preview window."));
-    Panel1Done = named(new QPushButton(tr("Done"), Panel1), QStringLiteral("Panel1Done"));
-    auto* layout = new QVBoxLayout(Panel1);
+    helpDoneButton = named(new QPushButton(tr("Done"), helpPanel), QStringLiteral("helpDoneButton"));
+    auto* layout = new QVBoxLayout(helpPanel);
     layout->addWidget(text, 1);
-    layout->addWidget(Panel1Done, 0, Qt::AlignRight);
-    Panel1->resize(420, 420);
-    Panel1->move(8, 8);
-    Panel1->hide();
-    connect(Panel1Done, &QPushButton::clicked, Panel1, &QWidget::hide);
+    layout->addWidget(helpDoneButton, 0, Qt::AlignRight);
+    helpPanel->resize(420, 420);
+    helpPanel->move(8, 8);
+    helpPanel->hide();
+    connect(helpDoneButton, &QPushButton::clicked, helpPanel, &QWidget::hide);
 }
 
-void ScriptWriter::SpeedButton1Click()
+void ScriptWriter::showHelp()
 {
-    Panel1->move(8, Panel1->y());
-    Panel1->show();
-    Panel1->raise();
+    helpPanel->move(8, helpPanel->y());
+    helpPanel->show();
+    helpPanel->raise();
 }
 
 bool ScriptWriter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Label9
+    if (watched == exampleLabel
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Label9Click();
+        showExample();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -30,94 +30,94 @@ public:
     // there is one, is loaded first (not over a script still open on screen).
     void showScript();
 
-    platform::RichEdit* rmemo1 = nullptr; // the script
+    platform::RichEdit* scriptEdit = nullptr;
 
     // --- Backgrounds and foregrounds ---
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // "Load List of files" (backgrounds)
-    QLabel* Label1 = nullptr;       // background path
-    QCheckBox* CheckBox1 = nullptr; // write the background line
-    QListWidget* ListBox2 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // "Load List of files" (foregrounds)
-    QLabel* Label3 = nullptr;       // foreground path
-    QCheckBox* CheckBox2 = nullptr; // write the foreground line
-    QCheckBox* CheckBox7 = nullptr; // "Increment Background"
-    QCheckBox* CheckBox6 = nullptr; // "Increment Foreground"
+    QListWidget* backgroundList = nullptr;
+    QPushButton* loadBackgroundsButton = nullptr;
+    QLabel* backgroundPathLabel = nullptr;
+    QCheckBox* writeBackgroundCheck = nullptr; // write the background line
+    QListWidget* foregroundList = nullptr;
+    QPushButton* loadForegroundsButton = nullptr;
+    QLabel* foregroundPathLabel = nullptr;
+    QCheckBox* writeForegroundCheck = nullptr; // write the foreground line
+    QCheckBox* incrementBackgroundCheck = nullptr;
+    QCheckBox* incrementForegroundCheck = nullptr;
 
     // --- Position, zoom, density, movements ---
-    QLineEdit* Edit5 = nullptr; // left
-    QLineEdit* Edit6 = nullptr; // top
-    QLineEdit* Edit3 = nullptr; // camera zoom percent
-    QLineEdit* Edit4 = nullptr; // density percent
-    QCheckBox* CheckBox8 = nullptr; // write the position, zoom and density lines
-    QComboBox* ComboBox1 = nullptr; // foreground movement
-    QLineEdit* Edit1 = nullptr;
-    UpDown* UpDown1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QComboBox* ComboBox2 = nullptr; // camera zoom movement
-    QLineEdit* Edit2 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QComboBox* ComboBox3 = nullptr; // density movement
-    QLineEdit* Edit7 = nullptr;
-    UpDown* UpDown3 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QLineEdit* leftEdit = nullptr;
+    QLineEdit* topEdit = nullptr;
+    QLineEdit* zoomEdit = nullptr;    // camera zoom percent
+    QLineEdit* densityEdit = nullptr; // density percent
+    QCheckBox* writePositionCheck = nullptr; // write the position, zoom and density lines
+    QComboBox* movementCombo = nullptr;      // foreground movement
+    QLineEdit* movementStepEdit = nullptr;
+    UpDown* movementStepArrows = nullptr;
+    QCheckBox* writeMovementCheck = nullptr;
+    QComboBox* zoomMovementCombo = nullptr; // camera zoom movement
+    QLineEdit* zoomStepEdit = nullptr;
+    UpDown* zoomStepArrows = nullptr;
+    QCheckBox* writeZoomMovementCheck = nullptr;
+    QComboBox* densityMovementCombo = nullptr;
+    QLineEdit* densityStepEdit = nullptr;
+    UpDown* densityStepArrows = nullptr;
+    QCheckBox* writeDensityMovementCheck = nullptr;
 
     // --- Commands ---
-    QPushButton* BitBtn3 = nullptr;  // "Add Above Frame to Script"
-    QPushButton* BitBtn7 = nullptr;  // "Colorize"
-    QLabel* Label9 = nullptr;        // "eg:"
-    QPushButton* BitBtn6 = nullptr;  // "New"
-    QPushButton* BitBtn5 = nullptr;  // "Open Script"
-    QPushButton* BitBtn4 = nullptr;  // "Save Script"
-    QPushButton* BitBtn8 = nullptr;  // "Done"
-    QPushButton* BitBtn9 = nullptr;  // "Cancel"
-    QPushButton* BitBtn13 = nullptr; // "Home"
-    QPushButton* BitBtn12 = nullptr; // ">>"
-    QPushButton* BitBtn10 = nullptr; // "<<"
-    QPushButton* BitBtn11 = nullptr; // "Test Frame Positioning"
-    QPushButton* Button2 = nullptr;  // "C"
-    QLabel* Label14 = nullptr;       // the line last written or interpreted
-    QLabel* Label12 = nullptr;       // "LINE:" and the caret's line
-    QToolButton* SpeedButton1 = nullptr; // help
-    QFrame* Panel1 = nullptr;            // help panel
-    QPushButton* Panel1Done = nullptr;   // hides the help panel
+    QPushButton* addFrameButton = nullptr;   // "Add Above Frame to Script"
+    QPushButton* colorizeButton = nullptr;
+    QLabel* exampleLabel = nullptr;          // "eg:"
+    QPushButton* newButton = nullptr;
+    QPushButton* openScriptButton = nullptr;
+    QPushButton* saveScriptButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* homeButton = nullptr;
+    QPushButton* nextLineButton = nullptr;   // ">>"
+    QPushButton* frameStartButton = nullptr; // "<<"
+    QPushButton* testFrameButton = nullptr;  // "Test Frame Positioning"
+    QPushButton* centreButton = nullptr;     // "C"
+    QLabel* currentLineLabel = nullptr;      // the line last written or interpreted
+    QLabel* caretLineLabel = nullptr;        // "LINE:" and the caret's line
+    QToolButton* helpButton = nullptr;
+    QFrame* helpPanel = nullptr;
+    QPushButton* helpDoneButton = nullptr;
 
-    int scriptline = 0; // the line the stepping stands on
-    int scriptpos = 0;  // where the line after it starts
+    int stepLine = 0;      // the line the stepping stands on
+    int nextLineStart = 0; // where the line after it starts
 
-    void BitBtn3Click(); // Add Above Frame to Script
-    void BitBtn7Click(); // Colorize
-    void Label9Click();  // eg:
-    void BitBtn1Click(); // load the background list
-    void BitBtn2Click(); // load the foreground list
-    void ListBox1Click();
-    void ListBox2Click();
-    void BitBtn6Click(); // New
-    void BitBtn5Click(); // Open Script
-    void BitBtn4Click(); // Save Script
-    void BitBtn8Click(); // Done
-    void BitBtn9Click(); // Cancel
-    void BitBtn13Click(); // Home
-    void BitBtn12Click(); // >>
-    void BitBtn10Click(); // <<
-    void BitBtn11Click(); // Test Frame Positioning: says so when there is nothing to draw
-    void Button2Click();  // C
-    void SpeedButton1Click();
+    void addFrameToScript();
+    void colorize();
+    void showExample();
+    void loadBackgrounds(); // the background list
+    void loadForegrounds(); // the foreground list
+    void chooseBackground();
+    void chooseForeground();
+    void newScript();
+    void openScript();
+    void save();
+    void done();
+    void cancel();
+    void goHome();            // interprets the first line
+    void interpretNextLine();
+    void backToFrameStart();
+    void testFramePositioning(); // says so when there is nothing to draw
+    void centreForeground();
+    void showHelp();
 
     // Asks about a changed script; false when the caller must stop.
-    bool checksave();
-    // Interprets the line in Label14 and draws; false for an empty script.
-    bool do_frame();
+    bool askToSaveChanges();
+    // Interprets the line in currentLineLabel and draws; false for an empty script.
+    bool interpretLineAndDraw();
     // The same, changing only the controls.
-    void do_framesettings();
-    void do_frameback();
-    void findlineit();
-    void UpdateCursorPos();
+    void interpretLineSettings();
+    void findFrameStart();
+    void selectStepLine();
+    void showCaretLine();
     // Background, then foreground, each from its label when the file exists.
-    void Draw();
-    void do_back(const QString& path);
-    void do_front(const QString& path);
+    void drawFromControls();
+    void drawBackground(const QString& path);
+    void drawForegroundFromControls(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

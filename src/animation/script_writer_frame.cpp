@@ -58,51 +58,51 @@ private:
 ScriptFrame ScriptWriter::frameFromControls() const
 {
     ScriptFrame f;
-    f.background = Label1->text();
-    f.backgroundMissing = Label1->palette().color(QPalette::WindowText) == Qt::red;
-    f.useBackground = CheckBox1->isChecked();
-    f.foreground = Label3->text();
-    f.foregroundMissing = Label3->palette().color(QPalette::WindowText) == Qt::red;
-    f.useForeground = CheckBox2->isChecked();
-    f.left = Edit5->text();
-    f.top = Edit6->text();
-    f.zoom = Edit3->text();
-    f.density = Edit4->text();
-    f.usePosition = CheckBox8->isChecked();
-    f.movement = Movement(std::max(0, ComboBox1->currentIndex()));
-    f.useMovement = CheckBox3->isChecked();
-    f.movementStep = Edit1->text();
-    f.zoomMovement = ZoomMovement(std::max(0, ComboBox2->currentIndex()));
-    f.useZoomMovement = CheckBox4->isChecked();
-    f.zoomStep = Edit2->text();
-    f.densityMovement = DensityMovement(std::max(0, ComboBox3->currentIndex()));
-    f.useDensityMovement = CheckBox5->isChecked();
-    f.densityStep = Edit7->text();
+    f.background = backgroundPathLabel->text();
+    f.backgroundMissing = backgroundPathLabel->palette().color(QPalette::WindowText) == Qt::red;
+    f.useBackground = writeBackgroundCheck->isChecked();
+    f.foreground = foregroundPathLabel->text();
+    f.foregroundMissing = foregroundPathLabel->palette().color(QPalette::WindowText) == Qt::red;
+    f.useForeground = writeForegroundCheck->isChecked();
+    f.left = leftEdit->text();
+    f.top = topEdit->text();
+    f.zoom = zoomEdit->text();
+    f.density = densityEdit->text();
+    f.usePosition = writePositionCheck->isChecked();
+    f.movement = Movement(std::max(0, movementCombo->currentIndex()));
+    f.useMovement = writeMovementCheck->isChecked();
+    f.movementStep = movementStepEdit->text();
+    f.zoomMovement = ZoomMovement(std::max(0, zoomMovementCombo->currentIndex()));
+    f.useZoomMovement = writeZoomMovementCheck->isChecked();
+    f.zoomStep = zoomStepEdit->text();
+    f.densityMovement = DensityMovement(std::max(0, densityMovementCombo->currentIndex()));
+    f.useDensityMovement = writeDensityMovementCheck->isChecked();
+    f.densityStep = densityStepEdit->text();
     return f;
 }
 
 void ScriptWriter::showFrame(const ScriptFrame& f)
 {
-    Label1->setText(f.background);
-    setLabelColour(Label1, f.backgroundMissing);
-    CheckBox1->setChecked(f.useBackground);
-    Label3->setText(f.foreground);
-    setLabelColour(Label3, f.foregroundMissing);
-    CheckBox2->setChecked(f.useForeground);
-    Edit5->setText(f.left);
-    Edit6->setText(f.top);
-    Edit3->setText(f.zoom);
-    Edit4->setText(f.density);
-    CheckBox8->setChecked(f.usePosition);
-    ComboBox1->setCurrentIndex(int(f.movement));
-    CheckBox3->setChecked(f.useMovement);
-    Edit1->setText(f.movementStep);
-    ComboBox2->setCurrentIndex(int(f.zoomMovement));
-    CheckBox4->setChecked(f.useZoomMovement);
-    Edit2->setText(f.zoomStep);
-    ComboBox3->setCurrentIndex(int(f.densityMovement));
-    CheckBox5->setChecked(f.useDensityMovement);
-    Edit7->setText(f.densityStep);
+    backgroundPathLabel->setText(f.background);
+    setLabelColour(backgroundPathLabel, f.backgroundMissing);
+    writeBackgroundCheck->setChecked(f.useBackground);
+    foregroundPathLabel->setText(f.foreground);
+    setLabelColour(foregroundPathLabel, f.foregroundMissing);
+    writeForegroundCheck->setChecked(f.useForeground);
+    leftEdit->setText(f.left);
+    topEdit->setText(f.top);
+    zoomEdit->setText(f.zoom);
+    densityEdit->setText(f.density);
+    writePositionCheck->setChecked(f.usePosition);
+    movementCombo->setCurrentIndex(int(f.movement));
+    writeMovementCheck->setChecked(f.useMovement);
+    movementStepEdit->setText(f.movementStep);
+    zoomMovementCombo->setCurrentIndex(int(f.zoomMovement));
+    writeZoomMovementCheck->setChecked(f.useZoomMovement);
+    zoomStepEdit->setText(f.zoomStep);
+    densityMovementCombo->setCurrentIndex(int(f.densityMovement));
+    writeDensityMovementCheck->setChecked(f.useDensityMovement);
+    densityStepEdit->setText(f.densityStep);
 }
 
 // --- Interpreting ---
@@ -114,16 +114,16 @@ void ScriptWriter::interpret(bool drawing)
     if (drawing)
         hook = [this](DrawRequest request, ScriptFrame& f) {
             switch (request) {
-            case DrawRequest::Background: do_back(f.background); break;
+            case DrawRequest::Background: drawBackground(f.background); break;
             case DrawRequest::Foreground: drawForeground(f.foreground, f); break;
             case DrawRequest::Redraw: drawFrame(f); break;
             }
         };
-    readScriptLine(Label14->text(), frame, isFile, hook);
+    readScriptLine(currentLineLabel->text(), frame, isFile, hook);
     showFrame(frame);
 }
 
-bool ScriptWriter::do_frame()
+bool ScriptWriter::interpretLineAndDraw()
 {
     if (lineCount() == 0)
         return false;
@@ -131,7 +131,7 @@ bool ScriptWriter::do_frame()
     return true;
 }
 
-void ScriptWriter::do_framesettings()
+void ScriptWriter::interpretLineSettings()
 {
     if (lineCount() > 0)
         interpret(false);
@@ -139,86 +139,86 @@ void ScriptWriter::do_framesettings()
 
 // --- Stepping ---
 
-void ScriptWriter::UpdateCursorPos()
+void ScriptWriter::showCaretLine()
 {
-    Label12->setText(QStringLiteral("LINE:%1").arg(rmemo1->textCursor().blockNumber() + 1));
+    caretLineLabel->setText(QStringLiteral("LINE:%1").arg(scriptEdit->textCursor().blockNumber() + 1));
 }
 
-void ScriptWriter::findlineit()
+void ScriptWriter::selectStepLine()
 {
-    selectLine(scriptline);
-    UpdateCursorPos();
+    selectLine(stepLine);
+    showCaretLine();
 }
 
-void ScriptWriter::BitBtn13Click()
+void ScriptWriter::goHome()
 {
     Quiet quiet(quiet_);
-    rmemo1->setFocus();
-    rmemo1->moveCursor(QTextCursor::Start);
-    scriptpos = 0;
-    BitBtn10->setEnabled(true);
-    BitBtn12->setEnabled(true);
-    scriptline = 0;
-    UpdateCursorPos();
+    scriptEdit->setFocus();
+    scriptEdit->moveCursor(QTextCursor::Start);
+    nextLineStart = 0;
+    frameStartButton->setEnabled(true);
+    nextLineButton->setEnabled(true);
+    stepLine = 0;
+    showCaretLine();
     if (lineCount() == 0)
         return;
-    Label14->setText(lineText(0));
+    currentLineLabel->setText(lineText(0));
     selectLine(0);
-    do_frame();
+    interpretLineAndDraw();
 }
 
-void ScriptWriter::BitBtn12Click()
+void ScriptWriter::interpretNextLine()
 {
     const int count = lineCount();
-    if (count == 0 || scriptline > count - 2)
+    if (count == 0 || stepLine > count - 2)
         return;
     Quiet quiet(quiet_);
-    ++scriptline;
-    Label14->setText(lineText(scriptline));
-    rmemo1->setFocus();
-    selectLine(scriptline);
-    do_frame();
-    UpdateCursorPos();
+    ++stepLine;
+    currentLineLabel->setText(lineText(stepLine));
+    scriptEdit->setFocus();
+    selectLine(stepLine);
+    interpretLineAndDraw();
+    showCaretLine();
 }
 
-void ScriptWriter::BitBtn10Click()
+void ScriptWriter::backToFrameStart()
 {
-    if (scriptline <= 0)
+    if (stepLine <= 0)
         return;
     Quiet quiet(quiet_);
-    --scriptline;
+    --stepLine;
     if (lineCount() > 0)
-        Label14->setText(lineText(scriptline));
-    if (scriptline == 0)
-        BitBtn13Click();
+        currentLineLabel->setText(lineText(stepLine));
+    if (stepLine == 0)
+        goHome();
     else
-        findlineit();
-    do_frameback();
+        selectStepLine();
+    findFrameStart();
 }
 
-void ScriptWriter::do_frameback()
+void ScriptWriter::findFrameStart()
 {
     for (int i = 0; i < 1000; ++i) {
-        if (scriptline > 1)
-            --scriptline;
-        Label14->setText(lineText(scriptline));
-        if (Label14->text().contains(QLatin1String("-FRAME START")) || scriptline <= 1)
+        if (stepLine > 1)
+            --stepLine;
+        currentLineLabel->setText(lineText(stepLine));
+        if (currentLineLabel->text().contains(QLatin1String("-FRAME START")) || stepLine <= 1)
             break;
     }
     // Where the search stopped is where the next ">>" goes on from.
-    findlineit();
+    selectStepLine();
 }
 
 // --- Drawing ---
 
-void ScriptWriter::Draw()
+void ScriptWriter::drawFromControls()
 {
     ScriptFrame frame = frameFromControls();
     drawFrame(frame);
     showFrame(frame);
 }
 
-void ScriptWriter::BitBtn11Click()
+void ScriptWriter::testFramePositioning()
 {
     const ScriptFrame frame = frameFromControls();
     if (!isFile(frame.background) && !isFile(frame.foreground)) {
@@ -229,26 +229,26 @@ void ScriptWriter::BitBtn11Click()
                                  platform::ui::Icon::Information);
         return;
     }
-    Draw();
+    drawFromControls();
 }
 
-void ScriptWriter::Button2Click()
+void ScriptWriter::centreForeground()
 {
-    Edit3->setText(QStringLiteral("100"));
-    Edit4->setText(QStringLiteral("100"));
-    CheckBox3->setChecked(true);
-    ComboBox1->setCurrentIndex(int(Movement::CenterStage));
-    CheckBox4->setChecked(true);
-    ComboBox2->setCurrentIndex(0);
-    Edit1->setText(QStringLiteral("0"));
-    Edit2->setText(QStringLiteral("0"));
-    Draw();
+    zoomEdit->setText(QStringLiteral("100"));
+    densityEdit->setText(QStringLiteral("100"));
+    writeMovementCheck->setChecked(true);
+    movementCombo->setCurrentIndex(int(Movement::CenterStage));
+    writeZoomMovementCheck->setChecked(true);
+    zoomMovementCombo->setCurrentIndex(0);
+    movementStepEdit->setText(QStringLiteral("0"));
+    zoomStepEdit->setText(QStringLiteral("0"));
+    drawFromControls();
 }
 
 void ScriptWriter::drawFrame(ScriptFrame& frame)
 {
     if (isFile(frame.background))
-        do_back(frame.background);
+        drawBackground(frame.background);
     if (isFile(frame.foreground))
         drawForeground(frame.foreground, frame);
 }
@@ -262,7 +262,7 @@ void ScriptWriter::pictureError(const QString& path, const QString& reason)
                              QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
-void ScriptWriter::do_back(const QString& path)
+void ScriptWriter::drawBackground(const QString& path)
 {
     if (!isFile(path))
         return;
@@ -277,13 +277,13 @@ void ScriptWriter::do_back(const QString& path)
         pictureError(path, result.message);
         return;
     }
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     previewWindow->setClientSize(picture.width(), picture.height());
     platform::ui::letRun();
     previewWindow->show();
 }
 
-void ScriptWriter::do_front(const QString& path)
+void ScriptWriter::drawForegroundFromControls(const QString& path)
 {
     ScriptFrame frame = frameFromControls();
     drawForeground(path, frame);
@@ -305,7 +305,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         pictureError(path, result.message);
         return;
     }
-    QImage picture = platform::copiedBitmap(previewWindow->Image1->bitmap());
+    QImage picture = platform::copiedBitmap(previewWindow->pictureView->bitmap());
     const ForegroundPlan plan = planForeground(frame, foreground.size(), picture.size());
     const ZoomedForeground zoomed = zoomForeground(foreground, plan, picture.size());
     platform::ui::letRun();
@@ -316,7 +316,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         // The picture buffer held the foreground for the fade and is left small.
         imageBrowser->Image1->setBitmap(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
     }
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     platform::ui::letRun();
     previewWindow->setClientSize(picture.width(), picture.height());
     if (previewWindow->isHidden())

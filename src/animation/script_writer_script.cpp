@@ -46,7 +46,7 @@ void showError(QWidget* parent, const QString& text)
 
 int ScriptWriter::lineCount() const
 {
-    const QTextDocument* doc = rmemo1->document();
+    const QTextDocument* doc = scriptEdit->document();
     if (doc->isEmpty())
         return 0;
     // A last line break ends the line before it; it does not start another.
@@ -55,24 +55,24 @@ int ScriptWriter::lineCount() const
 
 QString ScriptWriter::lineText(int index) const
 {
-    return rmemo1->document()->findBlockByNumber(index).text();
+    return scriptEdit->document()->findBlockByNumber(index).text();
 }
 
 void ScriptWriter::selectLine(int index)
 {
-    const QTextBlock block = rmemo1->document()->findBlockByNumber(index);
+    const QTextBlock block = scriptEdit->document()->findBlockByNumber(index);
     if (!block.isValid())
         return;
-    QTextCursor cursor(rmemo1->document());
+    QTextCursor cursor(scriptEdit->document());
     cursor.setPosition(block.position());
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    rmemo1->setTextCursor(cursor);
-    scriptpos = block.position() + block.length();
+    scriptEdit->setTextCursor(cursor);
+    nextLineStart = block.position() + block.length();
 }
 
 void ScriptWriter::appendLine(const QString& line)
 {
-    QTextCursor cursor(rmemo1->document());
+    QTextCursor cursor(scriptEdit->document());
     cursor.movePosition(QTextCursor::End);
     // New lines start plain; the colouriser gives them their colours.
     if (!cursor.block().text().isEmpty())
@@ -82,50 +82,50 @@ void ScriptWriter::appendLine(const QString& line)
 
 void ScriptWriter::clearScript()
 {
-    rmemo1->clear();
-    rmemo1->document()->setModified(false);
+    scriptEdit->clear();
+    scriptEdit->document()->setModified(false);
 }
 
 // --- Writer ---
 
-void ScriptWriter::BitBtn3Click()
+void ScriptWriter::addFrameToScript()
 {
     FrameBlockChoices c;
-    c.position = CheckBox8->isChecked();
-    c.left = Edit5->text();
-    c.top = Edit6->text();
-    c.zoom = Edit3->text();
-    c.density = Edit4->text();
-    c.background = CheckBox1->isChecked();
-    c.backgroundPath = Label1->text();
+    c.position = writePositionCheck->isChecked();
+    c.left = leftEdit->text();
+    c.top = topEdit->text();
+    c.zoom = zoomEdit->text();
+    c.density = densityEdit->text();
+    c.background = writeBackgroundCheck->isChecked();
+    c.backgroundPath = backgroundPathLabel->text();
     c.backgroundExists = isFile(c.backgroundPath);
-    c.foreground = CheckBox2->isChecked();
-    c.foregroundPath = Label3->text();
+    c.foreground = writeForegroundCheck->isChecked();
+    c.foregroundPath = foregroundPathLabel->text();
     c.foregroundExists = isFile(c.foregroundPath);
-    c.movement = CheckBox3->isChecked();
-    c.movementName = ComboBox1->currentText();
-    c.movementStep = Edit1->text();
-    c.zoomMovement = CheckBox4->isChecked();
-    c.zoomMovementName = ComboBox2->currentText();
-    c.zoomStep = Edit2->text();
-    c.densityMovement = CheckBox5->isChecked();
-    c.densityMovementName = ComboBox3->currentText();
-    c.densityStep = Edit7->text();
+    c.movement = writeMovementCheck->isChecked();
+    c.movementName = movementCombo->currentText();
+    c.movementStep = movementStepEdit->text();
+    c.zoomMovement = writeZoomMovementCheck->isChecked();
+    c.zoomMovementName = zoomMovementCombo->currentText();
+    c.zoomStep = zoomStepEdit->text();
+    c.densityMovement = writeDensityMovementCheck->isChecked();
+    c.densityMovementName = densityMovementCombo->currentText();
+    c.densityStep = densityStepEdit->text();
 
     appendLine(kFrameStart);
     for (const QString& line : frameBlockLines(c)) {
         appendLine(line);
-        Label14->setText(line);
+        currentLineLabel->setText(line);
         // The controls follow each line, so the next block goes on from here.
-        do_framesettings();
+        interpretLineSettings();
     }
     appendLine(kFrameEnd);
-    BitBtn7Click();
-    do_frame();
-    if (CheckBox7->isChecked())
-        increment(ListBox1, Label1);
-    if (CheckBox6->isChecked())
-        increment(ListBox2, Label3);
+    colorize();
+    interpretLineAndDraw();
+    if (incrementBackgroundCheck->isChecked())
+        increment(backgroundList, backgroundPathLabel);
+    if (incrementForegroundCheck->isChecked())
+        increment(foregroundList, foregroundPathLabel);
 }
 
 void ScriptWriter::increment(QListWidget* list, QLabel* label)
@@ -140,9 +140,9 @@ void ScriptWriter::increment(QListWidget* list, QLabel* label)
 
 // --- Colours and the example ---
 
-void ScriptWriter::BitBtn7Click()
+void ScriptWriter::colorize()
 {
-    QTextDocument* doc = rmemo1->document();
+    QTextDocument* doc = scriptEdit->document();
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -160,22 +160,22 @@ void ScriptWriter::BitBtn7Click()
     cursor.endEditBlock();
 }
 
-void ScriptWriter::Label9Click()
+void ScriptWriter::showExample()
 {
-    if (checksave())
+    if (askToSaveChanges())
         writeExample();
 }
 
 void ScriptWriter::writeExample()
 {
-    rmemo1->clear();
+    scriptEdit->clear();
     // One edit for the whole example: the editor lays its text out once, not
     // once a line, and one undo takes it back.
-    QTextCursor whole(rmemo1->document());
+    QTextCursor whole(scriptEdit->document());
     whole.beginEditBlock();
     for (const QString& line : exampleScript())
         appendLine(line);
-    BitBtn7Click();
+    colorize();
     whole.endEditBlock();
 }
 
@@ -183,7 +183,7 @@ void ScriptWriter::writeExample()
 
 bool ScriptWriter::loadList(QListWidget* list)
 {
-    const QString name = animationManager->OpenDialog1(this);
+    const QString name = animationManager->choosePlayListToOpen(this);
     if (name.isEmpty())
         return false;
     const PlayListRead read = readPlayList(name);
@@ -196,26 +196,26 @@ bool ScriptWriter::loadList(QListWidget* list)
     return true;
 }
 
-void ScriptWriter::BitBtn1Click() { loadList(ListBox1); }
+void ScriptWriter::loadBackgrounds() { loadList(backgroundList); }
 
-void ScriptWriter::BitBtn2Click() { loadList(ListBox2); }
+void ScriptWriter::loadForegrounds() { loadList(foregroundList); }
 
-void ScriptWriter::ListBox1Click()
+void ScriptWriter::chooseBackground()
 {
-    if (ListBox1->currentRow() < 0)
+    if (backgroundList->currentRow() < 0)
         return;
-    Label1->setText(ListBox1->currentItem()->text());
-    if (isFile(Label1->text()))
-        do_back(Label1->text());
+    backgroundPathLabel->setText(backgroundList->currentItem()->text());
+    if (isFile(backgroundPathLabel->text()))
+        drawBackground(backgroundPathLabel->text());
 }
 
-void ScriptWriter::ListBox2Click()
+void ScriptWriter::chooseForeground()
 {
-    if (ListBox2->currentRow() < 0)
+    if (foregroundList->currentRow() < 0)
         return;
-    Label3->setText(ListBox2->currentItem()->text());
-    if (isFile(Label3->text()))
-        Draw();
+    foregroundPathLabel->setText(foregroundList->currentItem()->text());
+    if (isFile(foregroundPathLabel->text()))
+        drawFromControls();
 }
 
 // --- Script files ---
@@ -225,17 +225,17 @@ bool ScriptWriter::saveScript()
     if (!mainWindow->SaveDialog->Execute(this))
         return false;
     const QString name = mainWindow->SaveDialog->FileName;
-    if (QString reason; !platform::saveRtfFile(name, rmemo1->document(), &reason)) {
+    if (QString reason; !platform::saveRtfFile(name, scriptEdit->document(), &reason)) {
         platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
-    rmemo1->document()->setModified(false);
+    scriptEdit->document()->setModified(false);
     return true;
 }
 
-bool ScriptWriter::checksave()
+bool ScriptWriter::askToSaveChanges()
 {
-    if (!rmemo1->document()->isModified())
+    if (!scriptEdit->document()->isModified())
         return true;
     switch (platform::ui::confirm(this, tr("Script has changed. Save?"))) {
     case platform::ui::Answer::Yes:
@@ -248,30 +248,30 @@ bool ScriptWriter::checksave()
     }
 }
 
-void ScriptWriter::BitBtn6Click()
+void ScriptWriter::newScript()
 {
-    if (checksave())
+    if (askToSaveChanges())
         clearScript();
 }
 
-void ScriptWriter::BitBtn5Click()
+void ScriptWriter::openScript()
 {
-    if (!checksave() || !mainWindow->OpenDialog->Execute(this))
+    if (!askToSaveChanges() || !mainWindow->OpenDialog->Execute(this))
         return;
     const QString name = mainWindow->OpenDialog->FileName;
-    if (const platform::DocumentLoad load = rmemo1->loadFromFile(name); !load.loaded)
+    if (const platform::DocumentLoad load = scriptEdit->loadFromFile(name); !load.loaded)
         showError(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error));
 }
 
-void ScriptWriter::BitBtn4Click() { saveScript(); }
+void ScriptWriter::save() { saveScript(); }
 
-void ScriptWriter::BitBtn8Click()
+void ScriptWriter::done()
 {
-    if (checksave())
+    if (askToSaveChanges())
         close();
 }
 
-void ScriptWriter::BitBtn9Click()
+void ScriptWriter::cancel()
 {
     // Nothing is left to autosave, so the last autosave keeps the script.
     clearScript();
@@ -280,7 +280,8 @@ void ScriptWriter::BitBtn9Click()
 
 void ScriptWriter::closeEvent(QCloseEvent* event)
 {
-    if (QString reason; rmemo1->document()->isModified() && !platform::saveRtfFile(autosavePath(), rmemo1->document(), &reason))
+    if (QString reason; scriptEdit->document()->isModified()
+                        && !platform::saveRtfFile(autosavePath(), scriptEdit->document(), &reason))
         platform::ui::showCannotCreate(this, autosavePath(), reason);
     QWidget::closeEvent(event);
 }
@@ -288,7 +289,7 @@ void ScriptWriter::closeEvent(QCloseEvent* event)
 void ScriptWriter::showScript()
 {
     // An open window's script may hold changes the autosave does not.
-    if (!isVisible() && QFileInfo::exists(autosavePath()) && !rmemo1->loadFromFile(autosavePath()).loaded)
+    if (!isVisible() && QFileInfo::exists(autosavePath()) && !scriptEdit->loadFromFile(autosavePath()).loaded)
         showError(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(autosavePath())));
     show();
     raise();

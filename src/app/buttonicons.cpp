@@ -303,15 +303,15 @@ const QHash<QString, Picture>& pictureTable()
 
         // The media player, by window and name: its hints are shared with
         // other windows' buttons that show their captions.
-        {QStringLiteral("mediaPlayerWindow/SpeedButton1"), {QStringLiteral("document-open")}},
-        {QStringLiteral("mediaPlayerWindow/b1"), {QStringLiteral("media-playback-start")}},
-        {QStringLiteral("mediaPlayerWindow/b2"), {QStringLiteral("media-playback-pause")}},
-        {QStringLiteral("mediaPlayerWindow/b3"), {QStringLiteral("media-seek-forward")}},
-        {QStringLiteral("mediaPlayerWindow/b4"), {QStringLiteral("media-playback-stop")}},
-        {QStringLiteral("mediaPlayerWindow/b5"), {QStringLiteral("media-skip-backward")}},
-        {QStringLiteral("mediaPlayerWindow/b6"), {QStringLiteral("media-skip-forward")}},
-        {QStringLiteral("mediaPlayerWindow/SpeedButton4"), {QStringLiteral("arrow-down-double")}},
-        {QStringLiteral("mediaPlayerWindow/SpeedButton3"), {QStringLiteral("arrow-up-double")}},
+        {QStringLiteral("mediaPlayerWindow/openButton"), {QStringLiteral("document-open")}},
+        {QStringLiteral("mediaPlayerWindow/playButton"), {QStringLiteral("media-playback-start")}},
+        {QStringLiteral("mediaPlayerWindow/pauseButton"), {QStringLiteral("media-playback-pause")}},
+        {QStringLiteral("mediaPlayerWindow/fastForwardButton"), {QStringLiteral("media-seek-forward")}},
+        {QStringLiteral("mediaPlayerWindow/stopButton"), {QStringLiteral("media-playback-stop")}},
+        {QStringLiteral("mediaPlayerWindow/rewindButton"), {QStringLiteral("media-skip-backward")}},
+        {QStringLiteral("mediaPlayerWindow/endButton"), {QStringLiteral("media-skip-forward")}},
+        {QStringLiteral("mediaPlayerWindow/expandButton"), {QStringLiteral("arrow-down-double")}},
+        {QStringLiteral("mediaPlayerWindow/hidePositionButton"), {QStringLiteral("arrow-up-double")}},
 
         // The print previewer, by window and name: its speed buttons show
         // pictures alone, its push buttons keep their captions.
@@ -352,16 +352,16 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("pastePositioner/BitBtn3"), {QStringLiteral("edit-undo"), true}},
 
         // The Script Writer, by window and name.
-        {QStringLiteral("scriptWriter/BitBtn1"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("scriptWriter/BitBtn2"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("scriptWriter/BitBtn3"), {QStringLiteral("list-add"), true}},
-        {QStringLiteral("scriptWriter/BitBtn6"), {QStringLiteral("document-new"), true}},
-        {QStringLiteral("scriptWriter/BitBtn5"), {QStringLiteral("document-open"), true}},
-        {QStringLiteral("scriptWriter/BitBtn4"), {QStringLiteral("document-save"), true}},
-        {QStringLiteral("scriptWriter/BitBtn8"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("scriptWriter/BitBtn9"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("scriptWriter/BitBtn13"), {QStringLiteral("go-first"), true}},
-        {QStringLiteral("scriptWriter/SpeedButton1"), {QStringLiteral("help-contents")}},
+        {QStringLiteral("scriptWriter/loadBackgroundsButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("scriptWriter/loadForegroundsButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("scriptWriter/addFrameButton"), {QStringLiteral("list-add"), true}},
+        {QStringLiteral("scriptWriter/newButton"), {QStringLiteral("document-new"), true}},
+        {QStringLiteral("scriptWriter/openScriptButton"), {QStringLiteral("document-open"), true}},
+        {QStringLiteral("scriptWriter/saveScriptButton"), {QStringLiteral("document-save"), true}},
+        {QStringLiteral("scriptWriter/doneButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("scriptWriter/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("scriptWriter/homeButton"), {QStringLiteral("go-first"), true}},
+        {QStringLiteral("scriptWriter/helpButton"), {QStringLiteral("help-contents")}},
         {QStringLiteral("fontTagsDialog/okButton"), {QStringLiteral("dialog-ok-apply"), true}},
         {QStringLiteral("fontTagsDialog/cancelButton"), {QStringLiteral("dialog-cancel"), true}},
         // The in-between frame maker, by window and name.
@@ -382,8 +382,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("groupRenameDialog/Button2"), {QStringLiteral("go-next"), true}},
         {QStringLiteral("groupRenameDialog/Button3"), {QStringLiteral("go-previous"), true}},
         {QStringLiteral("groupRenameDialog/Button1"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("animationManager/DefineLocation1"), {QStringLiteral("folder-new")}},
-        {QStringLiteral("animationManager/BrowseDatabse1"), {QStringLiteral("view-preview")}},
+        {QStringLiteral("animationManager/configureDatabaseAction"), {QStringLiteral("folder-new")}},
+        {QStringLiteral("animationManager/browseDatabaseAction"), {QStringLiteral("view-preview")}},
         {QStringLiteral("inBetweenMaker/loadIntoRightSideAction"), {QStringLiteral("document-open")}},
     };
     return table;

@@ -175,7 +175,7 @@ void MainWindow::startImageBrowser()
 {
     imageBrowser->startpage = defaultStartAddress();
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
-    platform::LineListBox* buffer = animationManager->ListBox2;
+    platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     if (QFileInfo::exists(file)) {
         if (buffer->loadFromFile(file) && buffer->count() >= 1)

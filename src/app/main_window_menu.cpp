@@ -204,7 +204,7 @@ void MainWindow::AddonsMenuShow()
 void MainWindow::SaveConfiguration1Click()
 {
     ToolsMenuShow();
-    platform::LineListBox* buffer = animationManager->ListBox2;
+    platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     for (const QAction* mark : {ToolPalette1, UpperToolbar1, InnerToolbars1, InnerColorbar1, SidePanel1,
                                 TextPanel1, TextEditor1, ImageEditor1})

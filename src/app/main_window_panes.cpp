@@ -16,7 +16,7 @@
 // has lines for.
 void MainWindow::do_toolpalettes()
 {
-    platform::LineListBox* buffer = animationManager->ListBox2;
+    platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {

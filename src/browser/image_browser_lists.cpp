@@ -38,7 +38,7 @@ void ImageBrowser::ListBox3Click()
 
 void ImageBrowser::LoadFileList1Click()
 {
-    const QString name = animationManager->OpenDialog1(this);
+    const QString name = animationManager->choosePlayListToOpen(this);
     if (name.isEmpty())
         return;
     const PlayListRead read = readPlayList(name);
@@ -53,7 +53,7 @@ void ImageBrowser::LoadFileList1Click()
 
 void ImageBrowser::SaveFileList1Click()
 {
-    const QString name = animationManager->SaveDialog1(this);
+    const QString name = animationManager->choosePlayListToSave(this);
     if (name.isEmpty())
         return;
     QStringList entries;

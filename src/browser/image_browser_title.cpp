@@ -76,7 +76,7 @@ void ImageBrowser::runTitleCommands(const QString& title)
             gobrowser(action.address);
             break;
         case TitleActionKind::StoreStartPage: {
-            platform::LineListBox* buffer = animationManager->ListBox2;
+            platform::LineListBox* buffer = animationManager->lineBuffer;
             buffer->clear();
             buffer->addLine(action.address);
             saveLines(startPageFile(), buffer->lines());

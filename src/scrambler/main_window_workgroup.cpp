@@ -253,7 +253,7 @@ void MainWindow::BitBtn61Click()
     const QImage& picture = Image10->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     previewWindow->setClientSize(picture.width(), picture.height());
     previewWindow->show();
 }

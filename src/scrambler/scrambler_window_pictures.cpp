@@ -71,7 +71,7 @@ void ScramblerWindow::showLarger(const platform::ImageControl* image)
     const QImage& picture = image->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->Image1->setBitmap(picture);
+    previewWindow->pictureView->setBitmap(picture);
     previewWindow->resize(picture.size());
     previewWindow->show();
 }
@@ -81,6 +81,6 @@ void ScramblerWindow::clearAndClose()
     for (platform::ImageControl* image : {keyImage, sourceImage, targetImage})
         image->clear();
     keyFileLabel->clear();
-    previewWindow->Image1->clear();
+    previewWindow->pictureView->clear();
     close();
 }

@@ -187,7 +187,7 @@ TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     ASSERT_TRUE(clickMenu(frameCreator->mainMenu, menuTitle(frameCreator->mainMenu, "Other Areas"), gifMaker));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(QDir(animationManager->directory()), QDir(work));
-    EXPECT_EQ(animationManager->FileListBox1->findItems("walk", Qt::MatchStartsWith).size(), 6);
+    EXPECT_EQ(animationManager->fileList->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 
 TEST_F(FrameCreatorTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)

@@ -69,7 +69,7 @@ protected:
     void open(const QString& path)
     {
         platform::ui::primeFileDialog(path);
-        mediaPlayerWindow->SpeedButton1->click();
+        mediaPlayerWindow->openButton->click();
     }
 
     QString writeWav()
@@ -79,13 +79,15 @@ protected:
         return path;
     }
 
-    platform::MediaPlayer* player() const { return mediaPlayerWindow->MediaPlayer1; }
+    platform::MediaPlayer* player() const { return mediaPlayerWindow->player; }
     qint64 position() const { return player()->position(); }
-    int bar() const { return mediaPlayerWindow->ProgressBar1->value(); }
+    int bar() const { return mediaPlayerWindow->positionBar->value(); }
 
     bool transportEnabled() const
     {
-        for (QToolButton* b : {mediaPlayerWindow->b1, mediaPlayerWindow->b2, mediaPlayerWindow->b3, mediaPlayerWindow->b4, mediaPlayerWindow->b5, mediaPlayerWindow->b6})
+        for (QToolButton* b : {mediaPlayerWindow->playButton, mediaPlayerWindow->pauseButton,
+                               mediaPlayerWindow->fastForwardButton, mediaPlayerWindow->stopButton,
+                               mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton})
             if (!b->isEnabled())
                 return false;
         return true;
@@ -93,7 +95,9 @@ protected:
 
     bool transportDisabled() const
     {
-        for (QToolButton* b : {mediaPlayerWindow->b1, mediaPlayerWindow->b2, mediaPlayerWindow->b3, mediaPlayerWindow->b4, mediaPlayerWindow->b5, mediaPlayerWindow->b6})
+        for (QToolButton* b : {mediaPlayerWindow->playButton, mediaPlayerWindow->pauseButton,
+                               mediaPlayerWindow->fastForwardButton, mediaPlayerWindow->stopButton,
+                               mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton})
             if (b->isEnabled())
                 return false;
         return true;
@@ -101,8 +105,8 @@ protected:
 
     void seek(int milliseconds)
     {
-        mediaPlayerWindow->SpinEdit1->setValue(milliseconds);
-        mediaPlayerWindow->SpeedButton2->click();
+        mediaPlayerWindow->positionSpin->setValue(milliseconds);
+        mediaPlayerWindow->seekButton->click();
     }
 
     QTemporaryDir dir;
@@ -113,13 +117,15 @@ protected:
 
 TEST_F(SoundfrmTest, TheButtonsShowPicturesAndTheTransportWaitsForAFile)
 {
-    for (QToolButton* b : {mediaPlayerWindow->SpeedButton1, mediaPlayerWindow->b1, mediaPlayerWindow->b2, mediaPlayerWindow->b3, mediaPlayerWindow->b4,
-                           mediaPlayerWindow->b5, mediaPlayerWindow->b6, mediaPlayerWindow->SpeedButton4, mediaPlayerWindow->SpeedButton3})
+    for (QToolButton* b : {mediaPlayerWindow->openButton, mediaPlayerWindow->playButton,
+                           mediaPlayerWindow->pauseButton, mediaPlayerWindow->fastForwardButton,
+                           mediaPlayerWindow->stopButton, mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton,
+                           mediaPlayerWindow->expandButton, mediaPlayerWindow->hidePositionButton})
         EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << b->objectName().toStdString();
     EXPECT_TRUE(transportDisabled());
-    EXPECT_EQ(mediaPlayerWindow->Label1->text(), "No File or Device Open");
+    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "No File or Device Open");
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(mediaPlayerWindow->Panel3->isVisible());
+    EXPECT_FALSE(mediaPlayerWindow->positionPanel->isVisible());
 }
 
 TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
@@ -127,38 +133,38 @@ TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
     const QString wav = writeWav();
     open(wav);
     EXPECT_FALSE(movieWindow->isVisible());
-    EXPECT_FALSE(mediaPlayerWindow->cbut->isEnabled());
+    EXPECT_FALSE(mediaPlayerWindow->captureButton->isEnabled());
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(mediaPlayerWindow->Label1->text(), "Position");
-    EXPECT_EQ(mediaPlayerWindow->Edit1->text(), wav);
+    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "Position");
+    EXPECT_EQ(mediaPlayerWindow->fileNameEdit->text(), wav);
     EXPECT_EQ(player()->length(), 2000);
     EXPECT_DOUBLE_EQ(mediaPlayerWindow->progress().step(), 10);
 
-    mediaPlayerWindow->b1->click();
+    mediaPlayerWindow->playButton->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return bar() >= 3; }, kPlayWaitMs)) << "bar " << bar();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(mediaPlayerWindow->b2->isChecked());
+    EXPECT_FALSE(mediaPlayerWindow->pauseButton->isChecked());
 
     // A click near the right end of the bar; without Repeat the sound stops at its end.
-    QTest::mouseClick(mediaPlayerWindow->ProgressBar1, Qt::LeftButton, {},
-                      QPoint(mediaPlayerWindow->ProgressBar1->width() * 19 / 20, 5));
+    QTest::mouseClick(mediaPlayerWindow->positionBar, Qt::LeftButton, {},
+                      QPoint(mediaPlayerWindow->positionBar->width() * 19 / 20, 5));
     EXPECT_GE(position(), 1850);
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->mode() == Mode::Stopped && bar() == 200; }, kPlayWaitMs));
     EXPECT_EQ(position(), 2000);
 
-    mediaPlayerWindow->butr->click();
+    mediaPlayerWindow->repeatButton->click();
     EXPECT_TRUE(mediaPlayerWindow->repeatOn());
-    EXPECT_TRUE(mediaPlayerWindow->butr->autoRaise());
-    EXPECT_EQ(mediaPlayerWindow->butr->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+    EXPECT_TRUE(mediaPlayerWindow->repeatButton->autoRaise());
+    EXPECT_EQ(mediaPlayerWindow->repeatButton->palette().color(QPalette::ButtonText), QColor(Qt::blue));
     // At the end with Repeat on the clock starts the sound again, the bar from 1.
     ASSERT_TRUE(testenv::waitUntil(
         [&] { return player()->mode() == Mode::Playing && position() < 1000 && bar() >= 1 && bar() < 100; },
         kPlayWaitMs))
         << "position " << position() << ", bar " << bar();
 
-    mediaPlayerWindow->butr->click();
-    EXPECT_FALSE(mediaPlayerWindow->butr->autoRaise());
-    EXPECT_EQ(mediaPlayerWindow->butr->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    mediaPlayerWindow->repeatButton->click();
+    EXPECT_FALSE(mediaPlayerWindow->repeatButton->autoRaise());
+    EXPECT_EQ(mediaPlayerWindow->repeatButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
@@ -168,13 +174,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     ASSERT_EQ(position(), 500);
     EXPECT_EQ(bar(), 50);
 
-    mediaPlayerWindow->b3->click();
+    mediaPlayerWindow->fastForwardButton->click();
     EXPECT_EQ(position(), 700);
     EXPECT_EQ(bar(), 70);
     EXPECT_EQ(player()->mode(), Mode::Stopped); // it goes on as it was
 
-    mediaPlayerWindow->BitBtn2->click();
-    EXPECT_EQ(mediaPlayerWindow->SpinEdit1->value(), 700);
+    mediaPlayerWindow->markButton->click();
+    EXPECT_EQ(mediaPlayerWindow->positionSpin->value(), 700);
     for (int outside : {0, 2000}) {
         seek(outside);
         EXPECT_EQ(position(), 700) << "Seek to " << outside;
@@ -182,13 +188,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     }
 
     // Stop holds the position; sound steps by a millisecond.
-    mediaPlayerWindow->b1->click();
-    mediaPlayerWindow->b4->click();
+    mediaPlayerWindow->playButton->click();
+    mediaPlayerWindow->stopButton->click();
     const qint64 held = position();
     EXPECT_GE(held, 700);
-    mediaPlayerWindow->BitBtn1->click();
+    mediaPlayerWindow->frameOnButton->click();
     EXPECT_EQ(position(), held + 1);
-    mediaPlayerWindow->b5->click(); // a press steps back, the click goes to the start
+    mediaPlayerWindow->rewindButton->click(); // a press steps back, the click goes to the start
     EXPECT_EQ(position(), 1);
 }
 
@@ -199,34 +205,34 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     open(avi);
     ASSERT_TRUE(movieWindow->isVisible());
     EXPECT_EQ(movieWindow->pos(), QPoint(0, 0));
-    EXPECT_TRUE(mediaPlayerWindow->cbut->isEnabled());
-    EXPECT_TRUE(movieWindow->Panel1->isAncestorOf(player()->videoWidget()));
+    EXPECT_TRUE(mediaPlayerWindow->captureButton->isEnabled());
+    EXPECT_TRUE(movieWindow->videoPanel->isAncestorOf(player()->videoWidget()));
     EXPECT_EQ(player()->length(), 1000);
     EXPECT_EQ(player()->frameDuration(), 40); // until a frame has been shown
 
-    mediaPlayerWindow->b1->click();
+    mediaPlayerWindow->playButton->click();
     // The frames reach the picture in the panel, which learns their duration.
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
-    mediaPlayerWindow->b2->click();
+    mediaPlayerWindow->pauseButton->click();
     EXPECT_EQ(player()->mode(), Mode::Paused);
-    EXPECT_TRUE(mediaPlayerWindow->b2->isChecked());
+    EXPECT_TRUE(mediaPlayerWindow->pauseButton->isChecked());
 
     seek(300);
     ASSERT_EQ(position(), 300);
-    mediaPlayerWindow->BitBtn1->click();
+    mediaPlayerWindow->frameOnButton->click();
     EXPECT_EQ(position(), 400);
-    mediaPlayerWindow->BitBtn4->click();
+    mediaPlayerWindow->frameBackButton->click();
     EXPECT_EQ(position(), 300);
-    mediaPlayerWindow->BitBtn3->click();
+    mediaPlayerWindow->stepIntoButton->click();
     EXPECT_EQ(position(), 400);
 
-    mediaPlayerWindow->b2->click();
+    mediaPlayerWindow->pauseButton->click();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(mediaPlayerWindow->b2->isChecked());
+    EXPECT_FALSE(mediaPlayerWindow->pauseButton->isChecked());
 
     // A click on the maximised movie window restores it; closing it stops the movie.
     movieWindow->showMaximized();
-    QTest::mouseClick(movieWindow->Panel1, Qt::LeftButton);
+    QTest::mouseClick(movieWindow->videoPanel, Qt::LeftButton);
     EXPECT_FALSE(movieWindow->isMaximized());
     movieWindow->close();
     EXPECT_EQ(player()->mode(), Mode::Stopped);
@@ -234,19 +240,19 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     // Opened again, the movie shows in the window again.
     open(avi);
     ASSERT_TRUE(movieWindow->isVisible());
-    mediaPlayerWindow->b1->click();
+    mediaPlayerWindow->playButton->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
 
     // Closing the player resets it and closes the movie window.
-    mediaPlayerWindow->SpeedButton4->click();
+    mediaPlayerWindow->expandButton->click();
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kExpandedHeight);
-    EXPECT_TRUE(mediaPlayerWindow->Panel3->isVisible());
+    EXPECT_TRUE(mediaPlayerWindow->positionPanel->isVisible());
     mediaPlayerWindow->close();
     EXPECT_FALSE(movieWindow->isVisible());
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(mediaPlayerWindow->Panel3->isVisible());
-    EXPECT_EQ(mediaPlayerWindow->Label1->text(), "No File or Device Open");
-    EXPECT_TRUE(mediaPlayerWindow->Edit1->text().isEmpty());
+    EXPECT_FALSE(mediaPlayerWindow->positionPanel->isVisible());
+    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "No File or Device Open");
+    EXPECT_TRUE(mediaPlayerWindow->fileNameEdit->text().isEmpty());
     EXPECT_EQ(player()->mode(), Mode::NotOpen);
     EXPECT_EQ(bar(), 1);
     mediaPlayerWindow->show();
@@ -266,7 +272,7 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
                                     "(gstreamer1.0-plugins-good, gstreamer1.0-libav)."))
         << shown.text.toStdString();
     EXPECT_TRUE(transportDisabled());
-    EXPECT_TRUE(mediaPlayerWindow->Edit1->text().isEmpty());
+    EXPECT_TRUE(mediaPlayerWindow->fileNameEdit->text().isEmpty());
     EXPECT_FALSE(movieWindow->isVisible());
 
     // With a file open, the refused one leaves it open and playable.
@@ -277,8 +283,8 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
     open(unknown);
     EXPECT_EQ(shown.title, "Mediaplayer 1");
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(mediaPlayerWindow->Edit1->text(), wav);
+    EXPECT_EQ(mediaPlayerWindow->fileNameEdit->text(), wav);
     EXPECT_EQ(player()->fileName(), wav);
-    mediaPlayerWindow->b1->click();
+    mediaPlayerWindow->playButton->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs));
 }

@@ -53,13 +53,13 @@ protected:
 
     void setScript(const QStringList& lines)
     {
-        w->rmemo1->setPlainText(lines.join('\n'));
-        w->rmemo1->document()->setModified(true);
+        w->scriptEdit->setPlainText(lines.join('\n'));
+        w->scriptEdit->document()->setModified(true);
     }
 
-    QString script() const { return w->rmemo1->toPlainText(); }
+    QString script() const { return w->scriptEdit->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
-    const QImage& preview() const { return previewWindow->Image1->bitmap(); }
+    const QImage& preview() const { return previewWindow->pictureView->bitmap(); }
 
     QTemporaryDir dir;
     QString pics;
@@ -71,7 +71,7 @@ protected:
 TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
 {
     const QString example = exampleScript().join('\n') + '\n';
-    w->BitBtn3->click();
+    w->addFrameButton->click();
     EXPECT_EQ(script(), example +
                         "-FRAME START\n"
                         "-X_FOREGROUND_LEFT:0\n"
@@ -84,11 +84,11 @@ TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
                         "-F_Normal zoom:0\n"
                         "-F_Normal Density:0\n"
                         "-FRAME END");
-    EXPECT_EQ(w->Label14->text(), "-F_Normal Density:0");
+    EXPECT_EQ(w->currentLineLabel->text(), "-F_Normal Density:0");
     // Coloured as it was written: the missing background is a comment.
-    const QTextBlock comment = w->rmemo1->document()->findBlockByNumber(exampleScript().size() + 5);
+    const QTextBlock comment = w->scriptEdit->document()->findBlockByNumber(exampleScript().size() + 5);
     EXPECT_EQ(QTextCursor(comment).charFormat().foreground().color(), QColor(Qt::red));
-    EXPECT_TRUE(w->rmemo1->document()->isModified());
+    EXPECT_TRUE(w->scriptEdit->document()->isModified());
 }
 
 TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
@@ -97,16 +97,16 @@ TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
     ASSERT_TRUE(w->isVisible());
     const QString example = exampleScript().join('\n');
     EXPECT_EQ(script(), example);
-    EXPECT_FALSE(w->rmemo1->document()->isModified());
-    const QTextBlock note = w->rmemo1->document()->findBlockByNumber(1);
+    EXPECT_FALSE(w->scriptEdit->document()->isModified());
+    const QTextBlock note = w->scriptEdit->document()->findBlockByNumber(1);
     EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue)) << "coloured";
 
-    ASSERT_TRUE(clickOn(w->rmemo1->viewport()));
-    QTest::keyClick(w->rmemo1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(w->rmemo1, "{mine}");
+    ASSERT_TRUE(clickOn(w->scriptEdit->viewport()));
+    QTest::keyClick(w->scriptEdit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->scriptEdit, "{mine}");
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    ASSERT_TRUE(clickOn(w->Label9)); // eg:
+    ASSERT_TRUE(clickOn(w->exampleLabel)); // eg:
     EXPECT_EQ(asked, QStringList({"Script has changed. Save?"}));
     EXPECT_EQ(script(), example);
     EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue));
@@ -115,16 +115,16 @@ TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
 TEST_F(ScriptWriterTest, HelpButtonStandsApartFromTheExampleLabel)
 {
     w->show();
-    const QRect eg(w->Label9->mapTo(w, QPoint()), w->Label9->size());
-    const QRect help(w->SpeedButton1->mapTo(w, QPoint()), w->SpeedButton1->size());
+    const QRect eg(w->exampleLabel->mapTo(w, QPoint()), w->exampleLabel->size());
+    const QRect help(w->helpButton->mapTo(w, QPoint()), w->helpButton->size());
     // In the row of "eg:", a "?" button reads as the label's own button.
     EXPECT_TRUE(help.top() > eg.bottom() || help.bottom() < eg.top());
 
-    ASSERT_TRUE(clickOn(w->SpeedButton1));
-    EXPECT_TRUE(w->Panel1->isVisible());
+    ASSERT_TRUE(clickOn(w->helpButton));
+    EXPECT_TRUE(w->helpPanel->isVisible());
     EXPECT_EQ(script(), exampleScript().join('\n')) << "help writes nothing";
-    ASSERT_TRUE(clickOn(w->Panel1Done));
-    EXPECT_FALSE(w->Panel1->isVisible());
+    ASSERT_TRUE(clickOn(w->helpDoneButton));
+    EXPECT_FALSE(w->helpPanel->isVisible());
 }
 
 TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
@@ -134,19 +134,19 @@ TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
                                picture("back3.bmp", filled(40, 30, qRgb(30, 30, 30)))};
     ASSERT_TRUE(writePlayList(pics + "backs.lst", backs));
     platform::ui::primeFileDialog(pics + "backs.lst");
-    w->BitBtn1->click();
-    ASSERT_EQ(w->ListBox1->count(), 3);
+    w->loadBackgroundsButton->click();
+    ASSERT_EQ(w->backgroundList->count(), 3);
 
-    w->ListBox1->setCurrentRow(0);
-    w->ListBox1Click();
-    EXPECT_EQ(w->Label1->text(), backs[0]);
+    w->backgroundList->setCurrentRow(0);
+    w->chooseBackground();
+    EXPECT_EQ(w->backgroundPathLabel->text(), backs[0]);
     EXPECT_EQ(preview().pixel(0, 0), qRgb(10, 10, 10)) << "a click draws the background";
 
-    w->CheckBox7->setChecked(true);
+    w->incrementBackgroundCheck->setChecked(true);
     QStringList written;
     for (int i = 0; i < 3; ++i) {
-        w->BitBtn3->click();
-        written << w->Label1->text();
+        w->addFrameButton->click();
+        written << w->backgroundPathLabel->text();
     }
     EXPECT_EQ(written, QStringList({backs[1], backs[1], backs[1]}));
     EXPECT_EQ(script().count("-Background:" + backs[0]), 1);
@@ -155,13 +155,13 @@ TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
 
 TEST_F(ScriptWriterTest, WriterMovesTheControlsOnAsItWrites)
 {
-    w->Edit5->setText("10");
-    w->ComboBox1->setCurrentIndex(1); // Move to Right
-    w->Edit1->setText("4");
-    w->BitBtn3->click();
+    w->leftEdit->setText("10");
+    w->movementCombo->setCurrentIndex(1); // Move to Right
+    w->movementStepEdit->setText("4");
+    w->addFrameButton->click();
     EXPECT_TRUE(script().contains("-X_FOREGROUND_LEFT:10\n"));
     EXPECT_TRUE(script().contains("-F_Move to Right:4\n"));
-    EXPECT_EQ(w->Edit5->text(), "14");
+    EXPECT_EQ(w->leftEdit->text(), "14");
 }
 
 TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
@@ -170,16 +170,16 @@ TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
     const QString hero = picture("Hero.bmp", filled(16, 16, qRgb(0, 0, 0)));
     setScript({"-FRAME START", "-Background:" + back, "-Foreground:" + hero, "-F_Zoom:50", "-FRAME END",
                "-FRAME START", "-F_Move to Right:abc", "-FRAME END"});
-    w->CheckBox3->setChecked(false); // no centring: the place comes from the edits
+    w->writeMovementCheck->setChecked(false); // no centring: the place comes from the edits
 
-    w->BitBtn13->click(); // Home
-    EXPECT_EQ(w->scriptline, 0);
-    EXPECT_FALSE(w->CheckBox1->isChecked()) << "the frame start unticks the boxes";
+    w->homeButton->click(); // Home
+    EXPECT_EQ(w->stepLine, 0);
+    EXPECT_FALSE(w->writeBackgroundCheck->isChecked()) << "the frame start unticks the boxes";
     for (int i = 0; i < 3; ++i)
-        w->BitBtn12->click();
-    EXPECT_EQ(w->scriptline, 3);
-    EXPECT_EQ(w->Label3->text(), hero);
-    EXPECT_EQ(w->Label12->text(), "LINE:4");
+        w->nextLineButton->click();
+    EXPECT_EQ(w->stepLine, 3);
+    EXPECT_EQ(w->foregroundPathLabel->text(), hero);
+    EXPECT_EQ(w->caretLineLabel->text(), "LINE:4");
     ASSERT_EQ(preview().size(), QSize(64, 48));
     // Half size at (w/4, h/4) of where the whole picture stood.
     EXPECT_EQ(preview().pixel(4, 4), qRgb(0, 0, 0));
@@ -188,61 +188,61 @@ TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
     EXPECT_EQ(preview().pixel(12, 12), qRgb(255, 255, 255));
 
     for (int i = 0; i < 10; ++i)
-        w->BitBtn12->click();
-    EXPECT_EQ(w->scriptline, 7) << ">>  on the last line does nothing";
-    EXPECT_EQ(w->Label14->text(), "-FRAME END");
-    EXPECT_EQ(w->Edit5->text(), "0") << "a step that is no number moves by 0";
+        w->nextLineButton->click();
+    EXPECT_EQ(w->stepLine, 7) << ">>  on the last line does nothing";
+    EXPECT_EQ(w->currentLineLabel->text(), "-FRAME END");
+    EXPECT_EQ(w->leftEdit->text(), "0") << "a step that is no number moves by 0";
 
-    w->BitBtn10->click(); // << goes back to the frame's start
-    EXPECT_EQ(w->scriptline, 5);
-    EXPECT_EQ(w->rmemo1->textCursor().selectedText(), "-FRAME START");
-    w->BitBtn12->click();
-    EXPECT_EQ(w->Label14->text(), "-F_Move to Right:abc");
+    w->frameStartButton->click(); // << goes back to the frame's start
+    EXPECT_EQ(w->stepLine, 5);
+    EXPECT_EQ(w->scriptEdit->textCursor().selectedText(), "-FRAME START");
+    w->nextLineButton->click();
+    EXPECT_EQ(w->currentLineLabel->text(), "-F_Move to Right:abc");
 
     setScript({});
-    w->scriptline = 0;
-    w->BitBtn12->click();
-    EXPECT_EQ(w->scriptline, 0) << ">> on an empty script does nothing";
-    EXPECT_FALSE(w->do_frame());
+    w->stepLine = 0;
+    w->nextLineButton->click();
+    EXPECT_EQ(w->stepLine, 0) << ">> on an empty script does nothing";
+    EXPECT_FALSE(w->interpretLineAndDraw());
 }
 
 TEST_F(ScriptWriterTest, DrawingHoldsDensityAndZoomAndMarksMissingFiles)
 {
-    w->Label1->setText(picture("back.bmp", filled(40, 40, qRgb(255, 255, 255))));
-    w->Label3->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
-    w->CheckBox3->setChecked(false);
+    w->backgroundPathLabel->setText(picture("back.bmp", filled(40, 40, qRgb(255, 255, 255))));
+    w->foregroundPathLabel->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    w->writeMovementCheck->setChecked(false);
     setScript({"-F_Fade In:5"});
-    w->Edit4->setText("soft");
-    w->Label14->setText("-F_Fade In:5");
-    w->do_framesettings();
-    EXPECT_EQ(w->Edit4->text(), "105");
-    w->Edit4->setText("soft");
-    EXPECT_TRUE(w->do_frame());
-    EXPECT_EQ(w->Edit4->text(), "100") << "drawn at full density";
+    w->densityEdit->setText("soft");
+    w->currentLineLabel->setText("-F_Fade In:5");
+    w->interpretLineSettings();
+    EXPECT_EQ(w->densityEdit->text(), "105");
+    w->densityEdit->setText("soft");
+    EXPECT_TRUE(w->interpretLineAndDraw());
+    EXPECT_EQ(w->densityEdit->text(), "100") << "drawn at full density";
     EXPECT_EQ(preview().pixel(5, 5), qRgb(0, 0, 0));
 
-    w->Edit3->setText("100000");
-    w->BitBtn11->click();
-    EXPECT_EQ(w->Edit3->text(), "1000");
+    w->zoomEdit->setText("100000");
+    w->testFrameButton->click();
+    EXPECT_EQ(w->zoomEdit->text(), "1000");
     EXPECT_EQ(preview().size(), QSize(40, 40));
-    w->Edit3->setText("0");
-    w->BitBtn11->click();
-    EXPECT_EQ(w->Edit3->text(), "1");
+    w->zoomEdit->setText("0");
+    w->testFrameButton->click();
+    EXPECT_EQ(w->zoomEdit->text(), "1");
 
-    w->Label14->setText("-Background:C:\\x.bmp");
-    w->do_frame();
-    EXPECT_EQ(w->Label1->text(), "C:\\x.bmp FILE NOT FOUND");
-    EXPECT_EQ(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_FALSE(w->CheckBox1->isChecked());
+    w->currentLineLabel->setText("-Background:C:\\x.bmp");
+    w->interpretLineAndDraw();
+    EXPECT_EQ(w->backgroundPathLabel->text(), "C:\\x.bmp FILE NOT FOUND");
+    EXPECT_EQ(w->backgroundPathLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(w->writeBackgroundCheck->isChecked());
 }
 
 TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
 {
-    w->Label1->setText(picture("back.bmp", filled(40, 40, qRgb(200, 200, 200))));
-    w->Label3->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
-    w->CheckBox3->setChecked(false);
-    w->Edit4->setText("50");
-    w->BitBtn11->click();
+    w->backgroundPathLabel->setText(picture("back.bmp", filled(40, 40, qRgb(200, 200, 200))));
+    w->foregroundPathLabel->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    w->writeMovementCheck->setChecked(false);
+    w->densityEdit->setText("50");
+    w->testFrameButton->click();
     const QRgb faded = preview().pixel(5, 5);
     EXPECT_NE(faded, qRgb(200, 200, 200));
     EXPECT_NE(faded, qRgb(0, 0, 0));
@@ -251,27 +251,27 @@ TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
 
 TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 {
-    w->Label1->setText(picture("back.bmp", filled(640, 480, qRgb(255, 255, 255))));
-    w->Label3->setText(picture("box.bmp", filled(100, 100, qRgb(0, 0, 255))));
-    w->Edit3->setText("40");
-    w->CheckBox3->setChecked(false);
-    w->ComboBox1->setCurrentIndex(3);
-    w->Button2->click();
-    EXPECT_EQ(w->Edit3->text(), "100");
-    EXPECT_EQ(w->Edit5->text(), "270");
-    EXPECT_EQ(w->Edit6->text(), "190");
+    w->backgroundPathLabel->setText(picture("back.bmp", filled(640, 480, qRgb(255, 255, 255))));
+    w->foregroundPathLabel->setText(picture("box.bmp", filled(100, 100, qRgb(0, 0, 255))));
+    w->zoomEdit->setText("40");
+    w->writeMovementCheck->setChecked(false);
+    w->movementCombo->setCurrentIndex(3);
+    w->centreButton->click();
+    EXPECT_EQ(w->zoomEdit->text(), "100");
+    EXPECT_EQ(w->leftEdit->text(), "270");
+    EXPECT_EQ(w->topEdit->text(), "190");
     EXPECT_EQ(preview().pixel(270, 190), qRgb(0, 0, 255));
     EXPECT_EQ(preview().pixel(269, 190), qRgb(255, 255, 255));
 }
 
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
-    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
-    w->Label1->setText(QString());
-    w->Label3->setText(QString());
+    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    w->backgroundPathLabel->setText(QString());
+    w->foregroundPathLabel->setText(QString());
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    w->BitBtn11->click();
+    w->testFrameButton->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].startsWith("There is nothing to position yet.")) << asked[0].toStdString();
     EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
@@ -283,12 +283,12 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really");
     broken.close();
-    previewWindow->Image1->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    w->Label1->setText(pics + "broken.bmp");
-    w->BitBtn11->click();
+    w->backgroundPathLabel->setText(pics + "broken.bmp");
+    w->testFrameButton->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("broken.bmp"));
     EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
@@ -297,14 +297,14 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     QFile::copy(pics + "broken.bmp", pics + "photo.jpg");
     asked.clear();
     answerQuestions({"Yes"}, &asked);
-    w->Label1->setText(pics + "photo.jpg");
-    w->BitBtn11->click();
+    w->backgroundPathLabel->setText(pics + "photo.jpg");
+    w->testFrameButton->click();
     EXPECT_EQ(asked, QStringList({"Backgrounds must be Bitmap Files Only. *.bmp"}));
 
     asked.clear();
     answerQuestions({"OK"}, &asked, 500);
     setScript({"-Background:" + pics + "broken.bmp"});
-    w->BitBtn13->click();
+    w->homeButton->click();
     QTest::qWait(600);
     EXPECT_TRUE(asked.isEmpty());
 }
@@ -326,7 +326,7 @@ TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
             platform::ui::primeFileDialog(s.saveAs);
         QStringList asked;
         answerQuestions(s.answers, &asked);
-        w->BitBtn6->click(); // New
+        w->newButton->click(); // New
         ASSERT_EQ(asked.size(), s.answers.size());
         EXPECT_EQ(asked[0], "Script has changed. Save?");
         EXPECT_EQ(script(), kept);
@@ -336,14 +336,14 @@ TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
     QStringList asked;
     platform::ui::primeFileDialog(pics + "scene.txt");
     answerQuestions({"Yes"}, &asked);
-    w->BitBtn6->click();
+    w->newButton->click();
     EXPECT_TRUE(script().isEmpty());
     EXPECT_TRUE(fileBytes(pics + "scene.txt").startsWith("{\\rtf"));
 
     // No goes on without saving.
     setScript({"-FRAME END"});
     answerQuestions({"No"}, &asked);
-    w->Label9Click(); // eg:
+    w->showExample(); // eg:
     EXPECT_TRUE(script().startsWith("-FRAME START:\n{Scene opens with Rivere, scratching his head}\n"));
     EXPECT_TRUE(script().endsWith("-F_Center Stage:0\n{Center Stage means center the image on the background. "
                                   "Step is ignored}\n-FRAME END:"));
@@ -358,13 +358,13 @@ TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
 
     w->show();
     platform::ui::primeFileDialog(pics + "plain.txt");
-    w->BitBtn5->click(); // Open Script: plain text loads as text
+    w->openScriptButton->click(); // Open Script: plain text loads as text
     EXPECT_EQ(script(), "-FRAME START\n{not rich}\n");
-    w->BitBtn8->click(); // Done, nothing changed
+    w->doneButton->click(); // Done, nothing changed
     EXPECT_FALSE(QFile::exists(autosave()));
 
     w->showScript();
-    w->rmemo1->append("-F_Zoom:50");
+    w->scriptEdit->append("-F_Zoom:50");
     w->close();
     const QByteArray saved = fileBytes(autosave());
     EXPECT_TRUE(saved.startsWith("{\\rtf"));
@@ -372,8 +372,8 @@ TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
     // Cancel empties the script but leaves the last autosave.
     w->showScript();
     EXPECT_TRUE(script().contains("-F_Zoom:50"));
-    w->rmemo1->append("{more}");
-    w->BitBtn9->click();
+    w->scriptEdit->append("{more}");
+    w->cancelButton->click();
     EXPECT_TRUE(w->isHidden());
     EXPECT_TRUE(script().isEmpty());
     EXPECT_EQ(fileBytes(autosave()), saved);
@@ -392,7 +392,7 @@ TEST_F(ScriptWriterTest, OpeningAgainKeepsTheScriptOnScreen)
     ASSERT_TRUE(QFile::exists(autosave()));
 
     w->showScript();
-    w->rmemo1->setPlainText("{being written}");
+    w->scriptEdit->setPlainText("{being written}");
     w->showScript(); // the window is open: its script is the newer one
     EXPECT_EQ(script(), "{being written}");
 }

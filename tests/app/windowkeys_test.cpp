@@ -27,11 +27,11 @@ struct WindowKeys {
 std::vector<WindowKeys> table()
 {
     return {
-        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return animationManager->MainMenu1; },
-         {{"LoadList1", QKeySequence::Open},
-          {"SaveList1", QKeySequence::Save},
-          {"Done1", QKeySequence::Close},
-          {"CopyCurrentImage1", QKeySequence::Copy}}},
+        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return animationManager->menuBar; },
+         {{"loadListAction", QKeySequence::Open},
+          {"saveListAction", QKeySequence::Save},
+          {"doneAction", QKeySequence::Close},
+          {"copyCurrentImageAction", QKeySequence::Copy}}},
         {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->MainMenu1; },
          {{"SaveAs1", QKeySequence::SaveAs},
           {"Done1", QKeySequence::Close},

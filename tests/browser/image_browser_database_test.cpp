@@ -122,7 +122,7 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     EXPECT_FALSE(imageBrowser->SelectDBFolder1->isChecked());
 
     // The Animation Manager's item runs the same set-up.
-    QAction* configureItem = animationManager->findChild<QAction*>("DefineLocation1");
+    QAction* configureItem = animationManager->findChild<QAction*>("configureDatabaseAction");
     ASSERT_TRUE(configureItem);
     const QStringList asked = answering([configureItem] { configureItem->trigger(); }, "Yes", std::nullopt, root());
 

@@ -74,7 +74,7 @@ TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
     mainWindow->BitBtn61->click();
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->Image1->bitmap(), picture);
+    EXPECT_EQ(previewWindow->pictureView->bitmap(), picture);
 }
 
 TEST_F(WorkgroupTab, TooSmallPictureAndEmptyClipboardAreRefused)

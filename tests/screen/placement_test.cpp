@@ -62,12 +62,12 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         {"Preview", [] { return static_cast<QWidget*>(previewWindow); }, [] { return static_cast<QWidget*>(animationManager); },
          [frame] {
              animationManager->show();
-             animationManager->ListBox1->clear();
-             animationManager->ListBox1->addItem(frame);
-             const QRect first = animationManager->ListBox1->visualItemRect(animationManager->ListBox1->item(0));
-             QTest::mouseClick(animationManager->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
-             animationManager->BitBtn10->click();
-             animationManager->Timer1->stop();
+             animationManager->playList->clear();
+             animationManager->playList->addItem(frame);
+             const QRect first = animationManager->playList->visualItemRect(animationManager->playList->item(0));
+             QTest::mouseClick(animationManager->playList->viewport(), Qt::LeftButton, {}, first.center());
+             animationManager->previewButton->click();
+             animationManager->previewTimer->stop();
          }},
         {"Capture Box Controls", [] { return static_cast<QWidget*>(captureBoxControls); },
          [] { return static_cast<QWidget*>(imageBrowser); },
