@@ -199,8 +199,8 @@ void ImageBrowser::movefiledatabaseClick()
     }
     dbfolder = record->dbfolder;
     const bool asSet = chkrnbunch->isChecked();
-    const QString subFolder = groupRenameDialog->CheckBox1->isChecked() ? groupRenameDialog->Edit2->text() : QString();
-    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->Edit1->text()));
+    const QString subFolder = groupRenameDialog->ownSubFolderBox->isChecked() ? groupRenameDialog->subFolderEdit->text() : QString();
+    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesEdit->text()));
 
     QStringList files;
     for (int i = 0; i < FileListBox1->count(); ++i)
@@ -222,8 +222,8 @@ void ImageBrowser::movefiledatabaseClick()
             progress.row(i);
             std::optional<QString> setName;
             if (asSet) {
-                setName = groupRenameDialog->checkforsave();
-                groupRenameDialog->SpinEdit3->setValue(groupRenameDialog->SpinEdit3->value() + 1);
+                setName = groupRenameDialog->nextSetName();
+                groupRenameDialog->nextNumberSpin->setValue(groupRenameDialog->nextNumberSpin->value() + 1);
             }
             const QString target = databaseTarget(dbfolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
@@ -236,8 +236,8 @@ void ImageBrowser::movefiledatabaseClick()
             }
         }
     }
-    groupRenameDialog->CheckBox1->setChecked(false);
-    groupRenameDialog->Edit2->setEnabled(false);
+    groupRenameDialog->ownSubFolderBox->setChecked(false);
+    groupRenameDialog->subFolderEdit->setEnabled(false);
     setFileListFolder(fileListFolder_);
     ListBox2->clear();
     chkrnbunch->setChecked(false);

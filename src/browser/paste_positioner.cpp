@@ -34,22 +34,22 @@ PastePositioner::PastePositioner(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout;
     build(this, grid, 200, 200);
     grid->setColumnStretch(1, 1);
-    chktransp = named(new QCheckBox(QStringLiteral("Transparent"), this), QStringLiteral("chktransp"));
-    chktransp->setChecked(true);
-    chkpasted = named(new QCheckBox(this), QStringLiteral("chkpasted"));
-    chkpasted->hide();
-    BitBtn1 = named(new QPushButton(QStringLiteral("Stamp it"), this), QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Paste at this location and size"));
-    BitBtn2 = named(new QPushButton(QStringLiteral("Done"), this), QStringLiteral("BitBtn2"));
-    BitBtn3 = named(new QPushButton(QStringLiteral("Undo"), this), QStringLiteral("BitBtn3"));
+    transparentBox = named(new QCheckBox(QStringLiteral("Transparent"), this), QStringLiteral("transparentBox"));
+    transparentBox->setChecked(true);
+    stampedBox = named(new QCheckBox(this), QStringLiteral("stampedBox"));
+    stampedBox->hide();
+    stampButton = named(new QPushButton(QStringLiteral("Stamp it"), this), QStringLiteral("stampButton"));
+    stampButton->setToolTip(QStringLiteral("Paste at this location and size"));
+    doneButton = named(new QPushButton(QStringLiteral("Done"), this), QStringLiteral("doneButton"));
+    undoButton = named(new QPushButton(QStringLiteral("Undo"), this), QStringLiteral("undoButton"));
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
-    column->addWidget(chktransp);
+    column->addWidget(transparentBox);
     column->addWidget(new QLabel(QStringLiteral("Bottom left pixel "), this));
     column->addWidget(new QLabel(QStringLiteral("is transparent color"), this));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BitBtn1, BitBtn3, BitBtn2})
+    for (QPushButton* button : {stampButton, undoButton, doneButton})
         buttons->addWidget(button);
     column->addLayout(buttons);
     column->addStretch(1);
@@ -57,11 +57,11 @@ PastePositioner::PastePositioner(QWidget* parent) : QWidget(parent)
     resize(sizeHint());
 
     connectSteps(this);
-    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+    for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})
         connect(box, &QSpinBox::valueChanged, this, &PastePositioner::placePaste);
-    connect(BitBtn1, &QPushButton::clicked, this, &PastePositioner::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PastePositioner::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &PastePositioner::BitBtn3Click);
+    connect(stampButton, &QPushButton::clicked, this, &PastePositioner::stamp);
+    connect(doneButton, &QPushButton::clicked, this, &PastePositioner::finishPaste);
+    connect(undoButton, &QPushButton::clicked, this, &PastePositioner::undoStamps);
 
     applyIcons(this);
     platform::setStayOnTop(this);
@@ -75,7 +75,7 @@ void PastePositioner::placeWindow()
 
 QPoint PastePositioner::pictureCorner() const
 {
-    return imageBrowser->Image1->mapFrom(imageBrowser->ScrollBox1->viewport(), QPoint(spleft->value(), sptop->value()));
+    return imageBrowser->Image1->mapFrom(imageBrowser->ScrollBox1->viewport(), QPoint(leftSpin->value(), topSpin->value()));
 }
 
 void PastePositioner::placePaste()
@@ -85,17 +85,17 @@ void PastePositioner::placePaste()
     // The paste keeps its last size through sizes it cannot have.
     QRect paste = imageBrowser->clpmap1->geometry();
     paste.moveTopLeft(pictureCorner());
-    if (spwid->value() >= 1)
-        paste.setWidth(spwid->value());
-    if (sphit->value() >= 1)
-        paste.setHeight(sphit->value());
+    if (widthSpin->value() >= 1)
+        paste.setWidth(widthSpin->value());
+    if (heightSpin->value() >= 1)
+        paste.setHeight(heightSpin->value());
     imageBrowser->clpmap1->setGeometry(paste);
     imageBrowser->clpshape->setGeometry(paste.adjusted(-2, -2, 2, 2));
 }
 
-void PastePositioner::BitBtn1Click()
+void PastePositioner::stamp()
 {
-    const QSize size(spwid->value(), sphit->value());
+    const QSize size(widthSpin->value(), heightSpin->value());
     if (size.width() < 1 || size.height() < 1 || imageBrowser->clpmap1->bitmap().isNull())
         return;
     imageBrowser->clpshape->hide();
@@ -103,13 +103,13 @@ void PastePositioner::BitBtn1Click()
     if (imageBrowser->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
         imageBrowser->cnvtbit();
     pastestamp::stampOnto(imageBrowser->Image1->bitmap(), pictureCorner(), imageBrowser->clpmap1->bitmap(),
-                          chktransp->isChecked());
+                          transparentBox->isChecked());
     imageBrowser->Image1->update();
     platform::ui::letRun();
-    chkpasted->setChecked(true);
+    stampedBox->setChecked(true);
 }
 
-void PastePositioner::BitBtn3Click()
+void PastePositioner::undoStamps()
 {
     if (shownPicture_.isNull())
         return;
@@ -118,15 +118,15 @@ void PastePositioner::BitBtn3Click()
     platform::ui::letRun();
 }
 
-void PastePositioner::BitBtn2Click()
+void PastePositioner::finishPaste()
 {
-    if (chkpasted->isChecked()) {
+    if (stampedBox->isChecked()) {
         if (informationDialog->mbox(QStringLiteral("Save image?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
             imageBrowser->butsaveClick();
         if (informationDialog->mbox(QStringLiteral("Save Clip?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
-            dosaveclip();
+            saveClip();
     }
     imageBrowser->clpshape->hide();
     imageBrowser->clpmap1->clear();
@@ -134,7 +134,7 @@ void PastePositioner::BitBtn2Click()
     close();
 }
 
-void PastePositioner::dosaveclip()
+void PastePositioner::saveClip()
 {
     const QString chosen = platform::ui::getSaveFileName(this, QString(), QStringLiteral("tempclip.bmp"),
                                                          QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
@@ -171,15 +171,15 @@ void PastePositioner::startPaste()
 
 void PastePositioner::beginPaste()
 {
-    chkpasted->setChecked(false);
+    stampedBox->setChecked(false);
     shownPicture_ = imageBrowser->Image1->bitmap().copy();
     // The boxes start from the pasted picture itself: the frame around it is
     // only placed by "Paste into image", and "Stamp it" then needs no typing.
     const QSize pasted = imageBrowser->clpmap1->bitmap().size();
-    spleft->setValue(0);
-    sptop->setValue(0);
-    spwid->setValue(pasted.width());
-    sphit->setValue(pasted.height());
+    leftSpin->setValue(0);
+    topSpin->setValue(0);
+    widthSpin->setValue(pasted.width());
+    heightSpin->setValue(pasted.height());
     placePaste();
     followBoxes();
 }

@@ -84,19 +84,19 @@ protected:
                     QPushButton* button = box->findChild<QPushButton*>(answer);
                     (button ? button : box->findChild<QPushButton*>("OK"))->click();
                 } else if (modal == groupRenameDialog && set) {
-                    groupRenameDialog->Edit1->setText(set->series);
-                    groupRenameDialog->SpinEdit3->setValue(set->first);
-                    groupRenameDialog->CheckBox1->setChecked(!set->subFolder.isEmpty());
-                    groupRenameDialog->Edit2->setText(set->subFolder);
-                    groupRenameDialog->Button2->click();
+                    groupRenameDialog->seriesEdit->setText(set->series);
+                    groupRenameDialog->nextNumberSpin->setValue(set->first);
+                    groupRenameDialog->ownSubFolderBox->setChecked(!set->subFolder.isEmpty());
+                    groupRenameDialog->subFolderEdit->setText(set->subFolder);
+                    groupRenameDialog->nextButton->click();
                     firstNameRecorded = imageBrowser->ListBox2->count() ? imageBrowser->ListBox2->item(0)->text() : QString();
                 } else if (modal == groupRenameDialog) {
-                    groupRenameDialog->Button1->click();
+                    groupRenameDialog->cancelButton->click();
                 } else if (modal == databaseStructureDialog && !chooseRoot.isEmpty()) {
-                    databaseStructureDialog->DirectoryListBox1->setDirectory(chooseRoot);
-                    databaseStructureDialog->Button1->click();
+                    databaseStructureDialog->folderList->setDirectory(chooseRoot);
+                    databaseStructureDialog->nextButton->click();
                 } else if (modal == databaseStructureDialog) {
-                    databaseStructureDialog->Button3->click();
+                    databaseStructureDialog->cancelButton->click();
                 }
             },
             run);
@@ -178,8 +178,8 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             theirs.write("theirs");
         }
         select(from, row.files);
-        groupRenameDialog->CheckBox1->setChecked(!row.plainSubFolder.isEmpty());
-        groupRenameDialog->Edit2->setText(row.plainSubFolder);
+        groupRenameDialog->ownSubFolderBox->setChecked(!row.plainSubFolder.isEmpty());
+        groupRenameDialog->subFolderEdit->setText(row.plainSubFolder);
 
         const QStringList messages = row.set
             ? answering([] { imageBrowser->RenameMarkedFilesasaNumberedSet1->trigger(); }, "Yes", row.set)
@@ -200,8 +200,8 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
         EXPECT_FALSE(QFileInfo::exists(db() + "../x001.jpg")) << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
         EXPECT_FALSE(imageBrowser->chkrnbunch->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->CheckBox1->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->Edit2->isEnabled()) << row.name;
+        EXPECT_FALSE(groupRenameDialog->ownSubFolderBox->isChecked()) << row.name;
+        EXPECT_FALSE(groupRenameDialog->subFolderEdit->isEnabled()) << row.name;
         EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden()) << row.name;
         EXPECT_EQ(imageBrowser->ListBox2->count(), 0) << row.name;
     }
@@ -227,13 +227,13 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_EQ(filesUnder(root()).size(), 2);
     EXPECT_FALSE(imageBrowser->chkrnbunch->isChecked());
     // The next set goes on from where the last one ended.
-    EXPECT_EQ(groupRenameDialog->checkforsave(), "Holiday007");
+    EXPECT_EQ(groupRenameDialog->nextSetName(), "Holiday007");
 
     // "&Browse" takes the chosen picture's whole name as the series name.
-    groupRenameDialog->SpinEdit3->setValue(0);
+    groupRenameDialog->nextNumberSpin->setValue(0);
     platform::ui::primeFileDialog(folder.file("sunset.jpg"));
-    groupRenameDialog->BitBtn1->click();
-    EXPECT_EQ(groupRenameDialog->checkforsave(), "sunset.jpg000");
+    groupRenameDialog->browseButton->click();
+    EXPECT_EQ(groupRenameDialog->nextSetName(), "sunset.jpg000");
 }
 
 TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)

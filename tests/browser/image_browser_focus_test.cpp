@@ -69,7 +69,7 @@ TEST_F(FileListFocusTest, BackFromACaptureToDiskThePictureStaysAndKeysStillChoos
     ASSERT_TRUE(QTest::qWaitForWindowActive(captureBoxControls));
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    clickOn(captureBoxControls->BitBtn2); // "Disk" refreshes the browser's file list
+    clickOn(captureBoxControls->diskButton); // "Disk" refreshes the browser's file list
     ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->FileListBox1->count() == 3; }));
 
     imageBrowser->activateWindow();
