@@ -113,7 +113,7 @@ void AnimationManager::buildMenus()
 
     QMenu* database = MainMenu1->addMenu(QStringLiteral("&Database"));
     add(database, "DefineLocation1", QStringLiteral("&Configure Image Database"), [] {
-        imageBrowser->SelectDBFolder1Click();
+        imageBrowser->selectDatabase();
         imageBrowser->databaseStateChanged();
     });
     add(database, "BrowseDatabse1", QStringLiteral("&Browse Databse"), [] { imageBrowser->show(); });
@@ -137,7 +137,7 @@ void AnimationManager::buildMenus()
     // A menu title that acts at once: it opens no list of items.
     Explorer1 = MainMenu1->addAction(QStringLiteral("File Manager"));
     Explorer1->setObjectName(QStringLiteral("Explorer1"));
-    connect(Explorer1, &QAction::triggered, this, [] { imageBrowser->SpeedButton24Click(); });
+    connect(Explorer1, &QAction::triggered, this, [] { imageBrowser->openFolderInFileManager(); });
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
     add(help, "MakingMoviesfortheWeb1", QStringLiteral("&Making Movies for the Web"), [this] {

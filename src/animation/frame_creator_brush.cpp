@@ -24,7 +24,7 @@
 
 void FrameCreator::undoCopy()
 {
-    imageBrowser->Image1->setBitmap(Image1->bitmap());
+    imageBrowser->pictureBox->setBitmap(Image1->bitmap());
     undopaste1->setEnabled(true);
     Undo1->setEnabled(true);
 }

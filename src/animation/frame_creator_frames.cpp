@@ -73,7 +73,7 @@ bool FrameCreator::savbutClick()
         &filterIndex);
     if (name.isEmpty())
         return false;
-    imageBrowser->Image1->setBitmap(Image1->bitmap());
+    imageBrowser->pictureBox->setBitmap(Image1->bitmap());
     // A name typed without extension takes the chosen type's; every type but
     // GIF and JPG is written as a bitmap.
     if (QFileInfo(name).suffix().isEmpty())
@@ -90,9 +90,9 @@ bool FrameCreator::savbutClick()
     }
     bool written = false;
     if (ext == QLatin1String("JPG")) {
-        written = imageBrowser->saveasjpg(name);
+        written = imageBrowser->saveAsJpeg(name);
     } else if (ext == QLatin1String("GIF")) {
-        written = imageBrowser->saveasgif(name);
+        written = imageBrowser->saveAsGif(name);
     } else {
         if (ext != QLatin1String("BMP"))
             name += QStringLiteral(".bmp");
@@ -116,10 +116,10 @@ bool FrameCreator::openFrame()
         this, tr("Open Image Frame"), QString(),
         QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg"));
-    if (path.isEmpty() || !imageBrowser->openthefile(path))
+    if (path.isEmpty() || !imageBrowser->openPictureFile(path))
         return false;
-    imageBrowser->cnvtbit();
-    setPicture(imageBrowser->Image1->bitmap().copy());
+    imageBrowser->convertToBitmap();
+    setPicture(imageBrowser->pictureBox->bitmap().copy());
     moved = false;
     Label6->setText(path);
     const FramePath split = splitFramePath(path);
@@ -153,7 +153,7 @@ void FrameCreator::showEvent(QShowEvent* event)
 void FrameCreator::undopaste1Click()
 {
     platform::writeBmp(Image1->bitmap(), undoFile());
-    setPicture(imageBrowser->Image1->bitmap().copy());
+    setPicture(imageBrowser->pictureBox->bitmap().copy());
     SpeedButton1->setEnabled(true);
     Redo1->setEnabled(true);
 }

@@ -276,16 +276,16 @@ const QHash<QString, Picture>& pictureTable()
 
         // The image browser's slide show, page list and batch list; the slide
         // buttons keep their captions.
-        {QStringLiteral("imageBrowser/SpeedButton16"), {QStringLiteral("media-playback-pause"), true}},
-        {QStringLiteral("imageBrowser/SpeedButton17"), {QStringLiteral("media-playback-start"), true}},
-        {QStringLiteral("imageBrowser/SpeedButton18"), {QStringLiteral("media-skip-forward"), true}},
-        {QStringLiteral("imageBrowser/SpeedButton19"), {QStringLiteral("media-skip-backward"), true}},
-        {QStringLiteral("imageBrowser/SpeedButton3"), {QStringLiteral("media-playback-stop"), true}},
-        {QStringLiteral("imageBrowser/SpeedButton41"), {QStringLiteral("window-close")}},
-        {QStringLiteral("imageBrowser/SpeedButton34"), {QStringLiteral("window-close")}},
-        {QStringLiteral("imageBrowser/BitBtn1"), {QStringLiteral("dialog-ok"), true}},
-        {QStringLiteral("imageBrowser/bitbtn2"), {QStringLiteral("list-add")}},
-        {QStringLiteral("imageBrowser/SpeedButton15"), {QStringLiteral("edit-clear"), true}},
+        {QStringLiteral("imageBrowser/pauseSlidesButton"), {QStringLiteral("media-playback-pause"), true}},
+        {QStringLiteral("imageBrowser/playSlidesButton"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("imageBrowser/nextSlideButton"), {QStringLiteral("media-skip-forward"), true}},
+        {QStringLiteral("imageBrowser/previousSlideButton"), {QStringLiteral("media-skip-backward"), true}},
+        {QStringLiteral("imageBrowser/stopProcessButton"), {QStringLiteral("media-playback-stop"), true}},
+        {QStringLiteral("imageBrowser/closeSlidesButton"), {QStringLiteral("window-close")}},
+        {QStringLiteral("imageBrowser/closePageListButton"), {QStringLiteral("window-close")}},
+        {QStringLiteral("imageBrowser/delayOkButton"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("imageBrowser/addToBatchButton"), {QStringLiteral("list-add")}},
+        {QStringLiteral("imageBrowser/clearBatchButton"), {QStringLiteral("edit-clear"), true}},
 
         // The image fader, by window and name; its buttons keep their captions.
         {QStringLiteral("imageFader/SpeedButton1"), {QStringLiteral("color-picker"), true}},

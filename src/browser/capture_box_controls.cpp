@@ -88,25 +88,25 @@ void CaptureBoxControls::placeWindow()
 
 void CaptureBoxControls::placeBox()
 {
-    if (!imageBrowser || !imageBrowser->capbox)
+    if (!imageBrowser || !imageBrowser->captureFrame)
         return;
     // The box keeps its last size through sizes it cannot have.
-    QRect box = imageBrowser->capbox->geometry();
+    QRect box = imageBrowser->captureFrame->geometry();
     box.moveTopLeft(QPoint(leftSpin->value() - 2, topSpin->value() - 2));
     if (widthSpin->value() >= 1)
         box.setWidth(widthSpin->value() + 4);
     if (heightSpin->value() >= 1)
         box.setHeight(heightSpin->value() + 4);
-    imageBrowser->capbox->setGeometry(box);
-    imageBrowser->capbox->raise();
+    imageBrowser->captureFrame->setGeometry(box);
+    imageBrowser->captureFrame->raise();
 }
 
 QImage CaptureBoxControls::capture() const
 {
     if (widthSpin->value() < 1 || heightSpin->value() < 1)
         return QImage();
-    platform::ImageControl* picture = imageBrowser->Image1;
-    const QPoint offset = picture->mapTo(imageBrowser->ScrollBox1->viewport(), QPoint(0, 0));
+    platform::ImageControl* picture = imageBrowser->pictureBox;
+    const QPoint offset = picture->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0));
     const QRect area(leftSpin->value() - offset.x(), topSpin->value() - offset.y(), widthSpin->value(), heightSpin->value());
     return capturebox::capturedArea(picture->bitmap(), area);
 }
@@ -156,8 +156,8 @@ void CaptureBoxControls::showEvent(QShowEvent* event)
     widthSpin->setValue(352);
     heightSpin->setValue(288);
     placeBox();
-    if (imageBrowser && imageBrowser->capbox)
-        imageBrowser->capbox->show();
+    if (imageBrowser && imageBrowser->captureFrame)
+        imageBrowser->captureFrame->show();
     followBoxes();
 }
 
@@ -165,6 +165,6 @@ void CaptureBoxControls::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && imageBrowser && imageBrowser->capbox)
-        imageBrowser->capbox->hide();
+    if (!event->spontaneous() && imageBrowser && imageBrowser->captureFrame)
+        imageBrowser->captureFrame->hide();
 }

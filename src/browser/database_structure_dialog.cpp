@@ -110,13 +110,13 @@ void DatabaseStructureDialog::recordRoot()
                                  QStringLiteral("Error"));
         return;
     }
-    imageBrowser->SelectDBFolder1->setChecked(true);
+    imageBrowser->selectDatabaseAction->setChecked(true);
     imageBrowser->dbfolder = record.dbfolder;
     accept();
 }
 
 void DatabaseStructureDialog::leave()
 {
-    imageBrowser->SelectDBFolder1->setChecked(false);
+    imageBrowser->selectDatabaseAction->setChecked(false);
     reject();
 }

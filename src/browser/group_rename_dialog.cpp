@@ -89,6 +89,6 @@ void GroupRenameDialog::browseForName()
 
 void GroupRenameDialog::acceptSetName()
 {
-    imageBrowser->ListBox2->addItem(nextSetName());
+    imageBrowser->numberedSetNameList->addItem(nextSetName());
     accept();
 }

@@ -75,7 +75,7 @@ void PastePositioner::placeWindow()
 
 QPoint PastePositioner::pictureCorner() const
 {
-    return imageBrowser->Image1->mapFrom(imageBrowser->ScrollBox1->viewport(), QPoint(leftSpin->value(), topSpin->value()));
+    return imageBrowser->pictureBox->mapFrom(imageBrowser->pictureScroller->viewport(), QPoint(leftSpin->value(), topSpin->value()));
 }
 
 void PastePositioner::placePaste()
@@ -83,28 +83,28 @@ void PastePositioner::placePaste()
     if (!imageBrowser)
         return;
     // The paste keeps its last size through sizes it cannot have.
-    QRect paste = imageBrowser->clpmap1->geometry();
+    QRect paste = imageBrowser->pastedPicture->geometry();
     paste.moveTopLeft(pictureCorner());
     if (widthSpin->value() >= 1)
         paste.setWidth(widthSpin->value());
     if (heightSpin->value() >= 1)
         paste.setHeight(heightSpin->value());
-    imageBrowser->clpmap1->setGeometry(paste);
-    imageBrowser->clpshape->setGeometry(paste.adjusted(-2, -2, 2, 2));
+    imageBrowser->pastedPicture->setGeometry(paste);
+    imageBrowser->selectionFrame->setGeometry(paste.adjusted(-2, -2, 2, 2));
 }
 
 void PastePositioner::stamp()
 {
     const QSize size(widthSpin->value(), heightSpin->value());
-    if (size.width() < 1 || size.height() < 1 || imageBrowser->clpmap1->bitmap().isNull())
+    if (size.width() < 1 || size.height() < 1 || imageBrowser->pastedPicture->bitmap().isNull())
         return;
-    imageBrowser->clpshape->hide();
-    imageBrowser->clpmap1->setBitmap(pastestamp::stampSized(imageBrowser->clpmap1->bitmap(), size));
-    if (imageBrowser->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
-        imageBrowser->cnvtbit();
-    pastestamp::stampOnto(imageBrowser->Image1->bitmap(), pictureCorner(), imageBrowser->clpmap1->bitmap(),
+    imageBrowser->selectionFrame->hide();
+    imageBrowser->pastedPicture->setBitmap(pastestamp::stampSized(imageBrowser->pastedPicture->bitmap(), size));
+    if (imageBrowser->pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif)
+        imageBrowser->convertToBitmap();
+    pastestamp::stampOnto(imageBrowser->pictureBox->bitmap(), pictureCorner(), imageBrowser->pastedPicture->bitmap(),
                           transparentBox->isChecked());
-    imageBrowser->Image1->update();
+    imageBrowser->pictureBox->update();
     platform::ui::letRun();
     stampedBox->setChecked(true);
 }
@@ -113,8 +113,8 @@ void PastePositioner::undoStamps()
 {
     if (shownPicture_.isNull())
         return;
-    imageBrowser->Image1->setBitmap(shownPicture_);
-    imageBrowser->Image1->update();
+    imageBrowser->pictureBox->setBitmap(shownPicture_);
+    imageBrowser->pictureBox->update();
     platform::ui::letRun();
 }
 
@@ -123,14 +123,14 @@ void PastePositioner::finishPaste()
     if (stampedBox->isChecked()) {
         if (informationDialog->mbox(QStringLiteral("Save image?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
-            imageBrowser->butsaveClick();
+            imageBrowser->savePicture();
         if (informationDialog->mbox(QStringLiteral("Save Clip?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
             saveClip();
     }
-    imageBrowser->clpshape->hide();
-    imageBrowser->clpmap1->clear();
-    imageBrowser->clpmap1->hide();
+    imageBrowser->selectionFrame->hide();
+    imageBrowser->pastedPicture->clear();
+    imageBrowser->pastedPicture->hide();
     close();
 }
 
@@ -141,7 +141,7 @@ void PastePositioner::saveClip()
     if (chosen.isEmpty())
         return;
     platform::CodecResult result;
-    if (!platform::writeBmp(imageBrowser->clpmap1->bitmap(), chosen, &result))
+    if (!platform::writeBmp(imageBrowser->pastedPicture->bitmap(), chosen, &result))
         platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Error);
 }
@@ -172,10 +172,10 @@ void PastePositioner::startPaste()
 void PastePositioner::beginPaste()
 {
     stampedBox->setChecked(false);
-    shownPicture_ = imageBrowser->Image1->bitmap().copy();
+    shownPicture_ = imageBrowser->pictureBox->bitmap().copy();
     // The boxes start from the pasted picture itself: the frame around it is
     // only placed by "Paste into image", and "Stamp it" then needs no typing.
-    const QSize pasted = imageBrowser->clpmap1->bitmap().size();
+    const QSize pasted = imageBrowser->pastedPicture->bitmap().size();
     leftSpin->setValue(0);
     topSpin->setValue(0);
     widthSpin->setValue(pasted.width());

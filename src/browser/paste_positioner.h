@@ -22,7 +22,7 @@ public:
     QPushButton* undoButton = nullptr;
 
     // Shown (or started afresh when open) for the picture just put into the
-    // browser's clpmap1: the boxes start at its size, at the picture's corner.
+    // browser's pastedPicture: the boxes start at its size, at the picture's corner.
     void startPaste();
     void stamp();
     // Offers to save the picture and the clip when a stamp changed the picture.

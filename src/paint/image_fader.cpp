@@ -295,15 +295,15 @@ void ImageFader::opit()
     // The picture service tells the user why a file cannot be read; the
     // fader's picture then stays as it was. The fader wants the picture at its
     // own size, whatever reduction the image browser is set to for its JPEGs.
-    const int browserScale = imageBrowser->Scale->currentIndex();
-    imageBrowser->Scale->setCurrentIndex(0);
-    const bool opened = imageBrowser->openthefile(name);
-    imageBrowser->Scale->setCurrentIndex(browserScale);
+    const int browserScale = imageBrowser->scaleBox->currentIndex();
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    const bool opened = imageBrowser->openPictureFile(name);
+    imageBrowser->scaleBox->setCurrentIndex(browserScale);
     if (!opened)
         return;
-    imageBrowser->cnvtbit();
+    imageBrowser->convertToBitmap();
     fadetocolor = false;
-    Image1->setBitmap(platform::toPageBitmap(imageBrowser->Image1->bitmap()));
+    Image1->setBitmap(platform::toPageBitmap(imageBrowser->pictureBox->bitmap()));
 }
 
 void ImageFader::SpeedButton1Click()

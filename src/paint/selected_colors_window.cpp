@@ -223,9 +223,9 @@ void SelectedColorsWindow::SpeedButton2Click()
 void SelectedColorsWindow::SpeedButton3Click()
 {
     const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
-    if (!name.isEmpty() && imageBrowser->openthefile(name)) {
-        imageBrowser->cnvtbit();
-        Image1->setBitmap(imageBrowser->Image1->bitmap());
+    if (!name.isEmpty() && imageBrowser->openPictureFile(name)) {
+        imageBrowser->convertToBitmap();
+        Image1->setBitmap(imageBrowser->pictureBox->bitmap());
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     cocount();

@@ -107,20 +107,20 @@ void ScramblerWindow::BitBtn58Click()
 {
     if (empty(Image8))
         return;
-    imageBrowser->Image1->setBitmap(Image8->bitmap());
+    imageBrowser->pictureBox->setBitmap(Image8->bitmap());
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
     QDir().mkpath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
     if (RadioButton3->isChecked()) {
-        if (imageBrowser->saveasjpg(name + QStringLiteral(".jpg")))
+        if (imageBrowser->saveAsJpeg(name + QStringLiteral(".jpg")))
             saved = name + QStringLiteral(".jpg");
     } else if (RadioButton1->isChecked()) {
-        if (imageBrowser->saveasgif(name + QStringLiteral(".gif")))
+        if (imageBrowser->saveAsGif(name + QStringLiteral(".gif")))
             saved = name + QStringLiteral(".gif");
     } else {
         platform::CodecResult result;
-        if (platform::writeBmp(imageBrowser->Image1->bitmap(), name + QStringLiteral(".bmp"), &result))
+        if (platform::writeBmp(imageBrowser->pictureBox->bitmap(), name + QStringLiteral(".bmp"), &result))
             saved = name + QStringLiteral(".bmp");
         else
             platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"),
@@ -130,5 +130,5 @@ void ScramblerWindow::BitBtn58Click()
     if (saved.isEmpty())
         return;
     imageBrowser->show();
-    imageBrowser->do_openweb(saved);
+    imageBrowser->openPicturePage(saved);
 }
