@@ -173,15 +173,15 @@ void MainWindow::applyColourTheme()
 // is used and written there, so the user has a file to edit.
 void MainWindow::startImageBrowser()
 {
-    imageBrowser->startpage = defaultStartAddress();
+    imageBrowser->startPage = defaultStartAddress();
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
     platform::LineListBox* buffer = animationManager->ListBox2;
     buffer->clear();
     if (QFileInfo::exists(file)) {
         if (buffer->loadFromFile(file) && buffer->count() >= 1)
-            imageBrowser->startpage = buffer->item(0)->text();
+            imageBrowser->startPage = buffer->item(0)->text();
     } else {
-        buffer->addLine(imageBrowser->startpage);
+        buffer->addLine(imageBrowser->startPage);
         if (QString reason; !buffer->saveToFile(file, &reason))
             platform::ui::showCannotCreate(this, file, reason);
     }

@@ -73,14 +73,14 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
         return false;
     temporary.close();
     const QImage storedBuffer = imageBrowser->pictureBox->bitmap();
-    const QString storedName = imageBrowser->curfile;
+    const QString storedName = imageBrowser->currentFile;
     const QString storedCaption = imageBrowser->windowTitle();
     const int storedScale = imageBrowser->scaleBox->currentIndex();
     if (!main->saveJPG(temporary.fileName()))
         return false;
     imageBrowser->scaleBox->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
     const bool read = imageBrowser->openPictureFile(temporary.fileName());
-    imageBrowser->curfile = storedName;
+    imageBrowser->currentFile = storedName;
     imageBrowser->setWindowTitle(storedCaption);
     const QImage shrunk = imageBrowser->pictureBox->bitmap().copy();
     imageBrowser->pictureBox->setBitmap(storedBuffer);

@@ -111,7 +111,7 @@ void DatabaseStructureDialog::recordRoot()
         return;
     }
     imageBrowser->selectDatabaseAction->setChecked(true);
-    imageBrowser->dbfolder = record.dbfolder;
+    imageBrowser->databaseFolder = record.dbfolder;
     accept();
 }
 

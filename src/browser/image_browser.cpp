@@ -160,11 +160,11 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     connectSlidesAndLists();
 
     stopping = 0;
-    curfile = QStringLiteral("TEMP.BMP");
-    startpage = defaultStartAddress();
-    homepage = defaultHomeAddress();
+    currentFile = QStringLiteral("TEMP.BMP");
+    startPage = defaultStartAddress();
+    homePage = defaultHomeAddress();
     editFavouritesButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
-    setmask();
+    setMask();
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
     fileMemoryButton->setEnabled(recallFolderButton->isEnabled());

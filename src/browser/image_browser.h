@@ -222,27 +222,27 @@ public:
     QCheckBox* incrementalDisplayBox = nullptr;
 
     // The name of the picture last loaded, as its bitmap would be saved.
-    QString curfile = QStringLiteral("TEMP.BMP");
-    QString homepage;
-    QString startpage;
-    QString dbfolder;
-    int previewwidth = 300;
-    int thumbwidth = 200;
+    QString currentFile = QStringLiteral("TEMP.BMP");
+    QString homePage;
+    QString startPage;
+    QString databaseFolder;
+    int previewWidth = 300;
+    int thumbWidth = 200;
     unsigned char stopping = 0;
-    unsigned char urlpicture = 0;
-    unsigned char croptoclipboard = 0;
-    unsigned char boxstarted = 0;
-    unsigned char boxdragging = 0;
-    unsigned char updatepending = 0; // the update check waits for its page
-    int rememberedindex = 0;
-    int listindex = 0;
-    int slideindex = 0;
-    unsigned char slideshowing = 0;
-    unsigned char stepback = 0;
+    unsigned char addressIsPicture = 0;
+    unsigned char cropToClipboard = 0;
+    unsigned char boxStarted = 0;
+    unsigned char boxDragging = 0;
+    unsigned char updatePending = 0; // the update check waits for its page
+    int rememberedIndex = 0;
+    int listIndex = 0;
+    int slideIndex = 0;
+    unsigned char slideShowing = 0;
+    unsigned char stepBack = 0;
 
     // --- Folders and files ---
     QString mask() const { return mask_; }
-    void setmask(const QString& mask = QString()); // the standard mask when empty
+    void setMask(const QString& mask = QString()); // the standard mask when empty
     // Lists the folder's files that match the mask in fileList.
     void setFileListFolder(const QString& folder);
     QString fileListFolder() const { return fileListFolder_; }
@@ -280,7 +280,7 @@ public:
     void zoomBoxesChanged(); // after "Crop " or "Zoom" was ticked or unticked
     void reloadImage();
     void redrawWithJpegOptions();
-    void Scalebg();
+    void openChosenAtHalfSize();
     void stopAll();
     void stopProcess();
 
@@ -363,7 +363,7 @@ public:
     void saveToFavourites();
     void goToFavourites();
     void alphabetCellSelected(int column, int row);
-    // The menu's check mark and enabled items, dbfolder and the grid follow
+    // The menu's check mark and enabled items, databaseFolder and the grid follow
     // the record.
     void databaseStateChanged();
 

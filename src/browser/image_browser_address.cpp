@@ -198,12 +198,12 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
 
 void ImageBrowser::addressChanged()
 {
-    urlpicture = 0;
+    addressIsPicture = 0;
     const QString file = addressFile(addressBox->text());
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     if (isAddressPicture(file)) {
-        urlpicture = 1;
+        addressIsPicture = 1;
         loadIntoPaintButton->setEnabled(true);
         chosenFileLabel->setText(file);
     } else {

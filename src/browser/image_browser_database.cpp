@@ -125,7 +125,7 @@ void ImageBrowser::databaseStateChanged()
     moveToDatabaseAction->setEnabled(record.has_value());
     saveToFavouritesAction->setEnabled(record.has_value());
     if (record)
-        dbfolder = record->dbfolder;
+        databaseFolder = record->dbfolder;
     alphabetGrid->setVisible(record.has_value());
 }
 
@@ -165,7 +165,7 @@ void ImageBrowser::selectDatabase()
     if (platform::ui::isBusy())
         return;
     databaseStructureDialog->exec();
-    if (dbfolder.isEmpty())
+    if (databaseFolder.isEmpty())
         return;
     if (platform::ui::messageBox(this, QStringLiteral("Create Database Folders if they do not exist?"),
                                  QStringLiteral("Question"), platform::ui::Buttons::YesNo)
@@ -177,8 +177,8 @@ void ImageBrowser::selectDatabase()
     folderList->setDirectory(chosen->root);
     platform::ui::letRun();
     const platform::ui::BusyGuard busy;
-    dbfolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
-    if (!writeDatabaseRecord({dbfolder, chosen->root})) {
+    databaseFolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
+    if (!writeDatabaseRecord({databaseFolder, chosen->root})) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + databaseRecordPath(),
                                  QStringLiteral("Error"));
         return;
@@ -197,7 +197,7 @@ void ImageBrowser::moveToDatabase()
                                  QStringLiteral("Error"));
         return;
     }
-    dbfolder = record->dbfolder;
+    databaseFolder = record->dbfolder;
     const bool asSet = moveAsSetBox->isChecked();
     const QString subFolder = groupRenameDialog->ownSubFolderBox->isChecked() ? groupRenameDialog->subFolderEdit->text() : QString();
     const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesEdit->text()));
@@ -225,7 +225,7 @@ void ImageBrowser::moveToDatabase()
                 setName = groupRenameDialog->nextSetName();
                 groupRenameDialog->nextNumberSpin->setValue(groupRenameDialog->nextNumberSpin->value() + 1);
             }
-            const QString target = databaseTarget(dbfolder, files[i], setName, subFolder);
+            const QString target = databaseTarget(databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
                 QDir().mkdir(QFileInfo(target).absolutePath());
             if (platform::moveFileNoReplace(files[i], target) != platform::MoveResult::Moved) {
@@ -262,9 +262,9 @@ void ImageBrowser::saveToFavourites()
     const QString file = selectedFileListFile();
     if (!record || file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    dbfolder = record->dbfolder;
+    databaseFolder = record->dbfolder;
     const QString target =
-        dbfolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
+        databaseFolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
     if (QFileInfo::exists(target)) {
         platform::ui::messageBox(this,
                                  QStringLiteral("%1 is already in the favorites; it was kept as it is.")
@@ -296,16 +296,16 @@ void ImageBrowser::alphabetCellSelected(int column, int row)
 {
     const QChar c = gridCharacter(column, row);
     if (!openLetterFolderBox->isChecked()) {
-        setmask(firstCharacterMask(c));
+        setMask(firstCharacterMask(c));
         fileList->setFocus();
         return;
     }
     for (QWidget* widget : QList<QWidget*>{fileList, folderList, alphabetGrid})
         widget->setCursor(Qt::WaitCursor);
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
-        dbfolder = record->dbfolder;
-        folderList->setDirectory(dbfolder + QLatin1Char('/') + c);
-        setmask(letterMask(c));
+        databaseFolder = record->dbfolder;
+        folderList->setDirectory(databaseFolder + QLatin1Char('/') + c);
+        setMask(letterMask(c));
     }
     fileList->setCursor(Qt::PointingHandCursor);
     folderList->unsetCursor();

@@ -39,7 +39,7 @@ QString fileMemoryFile()
 
 } // namespace
 
-void ImageBrowser::setmask(const QString& mask)
+void ImageBrowser::setMask(const QString& mask)
 {
     mask_ = mask.isEmpty() ? standardMask() : mask;
     setFileListFolder(folderList->directory());
@@ -61,7 +61,7 @@ QString ImageBrowser::selectedFileListFile() const
 void ImageBrowser::showSelectedFile()
 {
     stopAll();
-    listindex = fileList->currentRow();
+    listIndex = fileList->currentRow();
     fileMemoryButton->setEnabled(true);
     const QString file = selectedFileListFile();
     const QString ext = upperExtension(file);
@@ -81,7 +81,7 @@ void ImageBrowser::refreshFileList()
 {
     const int index = fileList->currentRow();
     folderList->refresh();
-    setmask();
+    setMask();
     if (index >= 0 && index < fileList->count())
         fileList->setCurrentRow(index);
 }
@@ -108,15 +108,15 @@ void ImageBrowser::recallFolder()
         return;
     }
     folderList->setDirectory(lines->at(1));
-    setmask();
+    setMask();
 }
 
 void ImageBrowser::memorizeSelectedFile()
 {
     if (fileList->count() == 0)
         return;
-    rememberedindex = qMax(0, fileList->currentRow());
-    fileList->setCurrentRow(rememberedindex);
+    rememberedIndex = qMax(0, fileList->currentRow());
+    fileList->setCurrentRow(rememberedIndex);
     const QString path = QFileInfo(selectedFileListFile()).absoluteFilePath();
     if (!platform::writeLines(fileMemoryFile(), {path})) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to disk"), QStringLiteral("Error"));
@@ -133,7 +133,7 @@ void ImageBrowser::recallSelectedFile()
     const QString stored = lines->first();
     folderList->setDirectory(QFileInfo(stored).absolutePath());
     folderList->refresh();
-    setmask(QStringLiteral("*.jpeg;*.jpg;*.bmp;*.wmf;*.emf;*.ico"));
+    setMask(QStringLiteral("*.jpeg;*.jpg;*.bmp;*.wmf;*.emf;*.ico"));
     for (int i = 0; i < fileList->count(); ++i) {
         const QString path = QDir(fileListFolder_).absoluteFilePath(fileList->item(i)->text());
         if (path == stored) {
@@ -143,8 +143,8 @@ void ImageBrowser::recallSelectedFile()
             break;
         }
     }
-    if (rememberedindex >= 0 && rememberedindex < fileList->count())
-        fileList->setCurrentRow(rememberedindex);
+    if (rememberedIndex >= 0 && rememberedIndex < fileList->count())
+        fileList->setCurrentRow(rememberedIndex);
     fileList->setFocus();
 }
 

@@ -71,8 +71,8 @@ bool ImageBrowser::handToPage()
         refuseForPage(captionFile());
         return false;
     }
-    if (urlpicture) {
-        urlpicture = 0;
+    if (addressIsPicture) {
+        addressIsPicture = 0;
         for (const QString& candidate : {addressFile(addressBox->text()), captionFile(), chosenFileLabel->text()}) {
             if (existingFile(candidate)) {
                 openPictureFile(candidate);
@@ -87,7 +87,7 @@ bool ImageBrowser::handToPage()
                         InformationDialog::OkOnly);
         return false;
     }
-    // The caption names the picture handed over; curfile can still name an
+    // The caption names the picture handed over; currentFile can still name an
     // earlier one (a clip of the web view leaves it), and the page's Save
     // would then write over that file's name.
     const QString name = windowTitle();

@@ -81,7 +81,7 @@ bool ImageBrowser::openPicturePage(const QString& path)
     addressBox->setText(file);
     setWindowTitle(file);
     recordCaptionFile(file, file);
-    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewwidth, pageHint()));
+    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewWidth, pageHint()));
     scratchText->clear();
     return true;
 }
@@ -106,7 +106,7 @@ void ImageBrowser::showFilePage(const QString& path)
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;
-    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewwidth, pageHint()));
+    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewWidth, pageHint()));
 }
 
 void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
@@ -134,7 +134,7 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
         if (exists)
             openPictureFile(path);
         chosenFileLabel->setText(path);
-        Scalebg();
+        openChosenAtHalfSize();
         break;
     case PageCommandKey::List:
         batchList->addItem(path);

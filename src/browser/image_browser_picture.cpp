@@ -83,19 +83,19 @@ void ImageBrowser::pictureMousePress(QMouseEvent* event)
         return;
     if (!cropBox->isChecked() && !zoomBox->isChecked())
         return;
-    boxstarted = 1;
+    boxStarted = 1;
     dragStart_ = event->position().toPoint();
     selectionFrame->setGeometry(QRect(dragStart_, QSize(2, 2)));
     selectionFrame->show();
     selectionFrame->raise();
-    boxdragging = 1;
+    boxDragging = 1;
 }
 
 void ImageBrowser::pictureMouseMove(QMouseEvent* event)
 {
     const bool boxes = cropBox->isChecked() || zoomBox->isChecked();
     pictureBox->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
-    if (!boxdragging)
+    if (!boxDragging)
         return;
     const QRect area = selectionArea(dragStart_, event->position().toPoint());
     selectionFrame->setGeometry(area.isEmpty() ? QRect(area.topLeft(), QSize(2, 2)) : area);
@@ -103,10 +103,10 @@ void ImageBrowser::pictureMouseMove(QMouseEvent* event)
 
 void ImageBrowser::pictureMouseRelease(QMouseEvent* event)
 {
-    if (!boxdragging)
+    if (!boxDragging)
         return;
-    boxstarted = 0;
-    boxdragging = 0;
+    boxStarted = 0;
+    boxDragging = 0;
     const QRect area = selectionArea(dragStart_, event->position().toPoint());
     selectionFrame->setGeometry(area);
     finishSelection();
@@ -123,9 +123,9 @@ void ImageBrowser::finishSelection()
     if (area.isEmpty())
         return;
     setPicture(croppedPicture(picture, area, zoomBox->isChecked()));
-    if (croptoclipboard) {
+    if (cropToClipboard) {
         QGuiApplication::clipboard()->setImage(pictureBox->bitmap());
-        croptoclipboard = 0;
+        cropToClipboard = 0;
     }
     pictureBox->update();
 }
@@ -164,7 +164,7 @@ bool ImageBrowser::resizePicture()
             platform::ui::showCannotCreate(this, temporary, result.message);
         else if (scale != 0)
             scaleBox->setCurrentIndex(scale);
-        setWindowTitle(curfile);
+        setWindowTitle(currentFile);
     }
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -190,7 +190,7 @@ void ImageBrowser::savePicture()
     platform::ui::FileDialogOptions options;
     options.confirmOverwrite = true;
     const QString chosen = platform::ui::getSaveFileName(
-        this, QString(), curfile, QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|GIF (*.gif)|*.gif"),
+        this, QString(), currentFile, QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|GIF (*.gif)|*.gif"),
         &filter, options);
     if (chosen.isEmpty())
         return;
@@ -218,7 +218,7 @@ void ImageBrowser::savePicture()
             platform::ui::showCannotCreate(this, name, result.message);
             return;
         }
-        curfile = name;
+        currentFile = name;
         setWindowTitle(name);
     }
     setFileListFolder(fileListFolder());

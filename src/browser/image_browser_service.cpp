@@ -75,7 +75,7 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
             return false;
         pictureBox->setGif(file.gif);
         stopProcessButton->setEnabled(true);
-        curfile = FileName;
+        currentFile = FileName;
         setWindowTitle(FileName);
         recordCaptionFile(FileName, FileName);
         fitPicture();
@@ -105,14 +105,14 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
         }
         pictureBox->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
     }
-    curfile = FileName;
+    currentFile = FileName;
     if (jpeg)
         applyJpegOptions();
     convertToBitmap();
     const bool loaded = pictureBox->pictureKind() != platform::ImageControl::PictureKind::Empty;
-    curfile = loadedPictureName(FileName);
-    setWindowTitle(curfile);
-    recordCaptionFile(curfile, FileName);
+    currentFile = loadedPictureName(FileName);
+    setWindowTitle(currentFile);
+    recordCaptionFile(currentFile, FileName);
     fitPicture();
     return loaded;
 }

@@ -53,7 +53,7 @@ void ImageBrowser::makeContactSheets()
     if (platform::ui::isBusy())
         return;
     // The slide show reads the same list.
-    if (slideTimer->isActive() || slideshowing)
+    if (slideTimer->isActive() || slideShowing)
         closeSlideShow();
     const platform::ui::BusyGuard busy;
     const bool slidePanelShown = !slideShowPanel->isHidden();

@@ -33,16 +33,16 @@ void ImageBrowser::startSlideShow()
     if (platform::ui::isBusy())
         return;
     selectPictureView();
-    stepback = 0;
+    stepBack = 0;
     webPanel->hide();
     pictureBox->show();
     slideShowPanel->show();
     frameDelayButton->setEnabled(false);
-    slideshowing = 1;
+    slideShowing = 1;
     selectionFrame->hide();
-    boxstarted = 0;
-    boxdragging = 0;
-    slideindex = 0;
+    boxStarted = 0;
+    boxDragging = 0;
+    slideIndex = 0;
     stopping = 0;
     slideList->clear();
     slideOnShow_.clear();
@@ -75,8 +75,8 @@ void ImageBrowser::showNextSlide()
 {
     if (slideDelaySpin->value() > 0)
         slideTimer->setInterval(slideDelaySpin->value());
-    if (slideindex >= 0 && slideindex < slideList->count()) {
-        const QString path = slideList->item(slideindex)->text();
+    if (slideIndex >= 0 && slideIndex < slideList->count()) {
+        const QString path = slideList->item(slideIndex)->text();
         slideOnShow_ = path;
         if (!openPictureFile(path)) {
             status_->showMessage(QStringLiteral("UNABLE TO DISPLAY ") + path);
@@ -86,8 +86,8 @@ void ImageBrowser::showNextSlide()
         }
         fitPicture();
     }
-    if (++slideindex > slideList->count() - 1)
-        slideindex = 0;
+    if (++slideIndex > slideList->count() - 1)
+        slideIndex = 0;
     platform::ui::letRun();
 }
 
@@ -103,15 +103,15 @@ void ImageBrowser::slideStep()
 void ImageBrowser::showSlide()
 {
     const int count = slideList->count();
-    if (slideindex > count || slideindex < 0)
-        slideindex = 0;
-    if (slideindex < count) {
-        slideOnShow_ = slideList->item(slideindex)->text();
+    if (slideIndex > count || slideIndex < 0)
+        slideIndex = 0;
+    if (slideIndex < count) {
+        slideOnShow_ = slideList->item(slideIndex)->text();
         if (openPictureFile(slideOnShow_))
             fitPicture();
     }
-    if (slideindex > count - 1 || slideindex < 0)
-        slideindex = 0;
+    if (slideIndex > count - 1 || slideIndex < 0)
+        slideIndex = 0;
 }
 
 void ImageBrowser::pauseSlides()
@@ -126,33 +126,33 @@ void ImageBrowser::playSlides()
     frameDelayButton->setEnabled(false);
     stopping = 0;
     slideTimer->start();
-    slideshowing = 1;
+    slideShowing = 1;
     stopProcessButton->setEnabled(true);
 }
 
 void ImageBrowser::nextSlide()
 {
     slideStep();
-    if (stepback) {
-        ++slideindex;
+    if (stepBack) {
+        ++slideIndex;
         showSlide();
-        stepback = 0;
+        stepBack = 0;
     } else {
         showSlide();
     }
-    ++slideindex;
+    ++slideIndex;
 }
 
 void ImageBrowser::previousSlide()
 {
     slideStep();
-    if (stepback) {
-        --slideindex;
+    if (stepBack) {
+        --slideIndex;
         showSlide();
     } else {
-        slideindex -= 2;
+        slideIndex -= 2;
         showSlide();
-        stepback = 1;
+        stepBack = 1;
     }
 }
 

@@ -97,7 +97,7 @@ void ImageBrowser::runTitleCommands(const QString& title)
 void ImageBrowser::checkForUpdate()
 {
     webPanel->show();
-    updatepending = 1;
+    updatePending = 1;
     updateLimit_->start(webAddresses().updateLimitMs);
     browseTo(webAddresses().updatePage);
 }
@@ -106,9 +106,9 @@ void ImageBrowser::checkForUpdate()
 // came: its load failed, or it did not finish in time.
 void ImageBrowser::webDownloadComplete(bool ok)
 {
-    if (!updatepending)
+    if (!updatePending)
         return;
-    updatepending = 0;
+    updatePending = 0;
     updateLimit_->stop();
     if (!ok)
         message(QStringLiteral("Not Online"));
@@ -116,9 +116,9 @@ void ImageBrowser::webDownloadComplete(bool ok)
 
 void ImageBrowser::updateCheckTimedOut()
 {
-    if (!updatepending)
+    if (!updatePending)
         return;
-    updatepending = 0;
+    updatePending = 0;
     webView->stop();
     message(QStringLiteral("Not Online"));
 }
@@ -126,10 +126,10 @@ void ImageBrowser::updateCheckTimedOut()
 void ImageBrowser::goHome()
 {
     if (QFileInfo::exists(homePageFile()) && fileLines->loadFromFile(homePageFile()) && fileLines->count() >= 1)
-        homepage = fileLines->lines().constFirst();
+        homePage = fileLines->lines().constFirst();
     fileLines->clear();
     webPanel->show();
-    browseTo(homepage);
+    browseTo(homePage);
 }
 
 void ImageBrowser::saveLocationAsHome()
@@ -140,5 +140,5 @@ void ImageBrowser::saveLocationAsHome()
     const bool saved = saveLines(homePageFile(), fileLines->lines());
     fileLines->clear();
     if (saved)
-        homepage = address;
+        homePage = address;
 }

@@ -132,13 +132,13 @@ void ImageBrowser::redrawWithJpegOptions()
 {
     applyJpegOptions();
     const QString chosen = chosenFileLabel->text();
-    if (slideshowing) {
+    if (slideShowing) {
         if (QFileInfo(slideOnShow_).isFile())
             openPictureFile(slideOnShow_);
     } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
         openPictureFile(chosen);
         selectPictureView();
-    } else if (listindex < 1) {
+    } else if (listIndex < 1) {
         const QString file = captionFile();
         if (QFileInfo(file).isFile()) {
             const bool webMode = previewModeButton->isChecked();
@@ -153,7 +153,7 @@ void ImageBrowser::redrawWithJpegOptions()
     fitPicture();
 }
 
-void ImageBrowser::Scalebg()
+void ImageBrowser::openChosenAtHalfSize()
 {
     const QString chosen = chosenFileLabel->text();
     if (!QFileInfo(chosen).isFile())
@@ -171,7 +171,7 @@ void ImageBrowser::Scalebg()
 void ImageBrowser::stopAll()
 {
     frameDelayButton->setEnabled(true);
-    slideshowing = 0;
+    slideShowing = 0;
     convertToBitmap();
     slideTimer->stop();
     slideList->clear();
@@ -179,7 +179,7 @@ void ImageBrowser::stopAll()
     // With the slide list gone, nothing is left for these to show.
     for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
         b->setEnabled(false);
-    slideindex = 0;
+    slideIndex = 0;
     stopping = 1;
     webView->stop();
     platform::ui::letRun();
@@ -228,9 +228,9 @@ void ImageBrowser::showEvent(QShowEvent* event)
 
 void ImageBrowser::prepareForShow()
 {
-    boxstarted = 0;
-    previewwidth = preferencesWindow->spinedit1->value();
-    thumbwidth = preferencesWindow->SpinEdit2->value();
+    boxStarted = 0;
+    previewWidth = preferencesWindow->spinedit1->value();
+    thumbWidth = preferencesWindow->SpinEdit2->value();
     stopping = 0;
     const QString drive = driveBox->currentText();
     if (!folderList->directory().startsWith(drive))
@@ -270,7 +270,7 @@ void ImageBrowser::closeEvent(QCloseEvent* event)
     slideList->clear();
     numberedSetNameList->clear();
     stopProcessButton->setEnabled(false);
-    slideindex = 0;
+    slideIndex = 0;
     stopping = 1;
     platform::ui::letRun();
     event->accept();
@@ -284,7 +284,7 @@ void ImageBrowser::browseTo(const QString& address)
 void ImageBrowser::showStartPage()
 {
     webPanel->show();
-    webView->navigateWhenShown(startpage);
+    webView->navigateWhenShown(startPage);
 }
 
 void ImageBrowser::openFolderInFileManager()

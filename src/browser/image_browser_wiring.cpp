@@ -134,7 +134,7 @@ void ImageBrowser::connectCommands()
     connect(zoomCropButton, &QToolButton::clicked, this, [this] { zoomBox->setChecked(true); });
     connect(cropToClipButton, &QToolButton::clicked, this, [this] {
         cropBox->setChecked(true);
-        croptoclipboard = 1;
+        cropToClipboard = 1;
     });
     connect(zoomCursorButton, &QToolButton::clicked, this, [this] {
         stopAll();
@@ -176,9 +176,9 @@ void ImageBrowser::connectCommands()
     connect(folderList, &FolderListBox::directoryChanged, this, &ImageBrowser::setFileListFolder);
     connect(folderList, &QListWidget::itemClicked, this, [this] {
         if (mask_ != standardMask())
-            setmask();
+            setMask();
     });
-    connect(folderList, &QListWidget::itemDoubleClicked, this, [this] { rememberedindex = 0; });
+    connect(folderList, &QListWidget::itemDoubleClicked, this, [this] { rememberedIndex = 0; });
     connect(fileList, &QListWidget::itemClicked, this, &ImageBrowser::showSelectedFile);
     // Arrow keys walk the list as clicks do.
     platform::ui::onRowChosenByKey(fileList, [this] { showSelectedFile(); });

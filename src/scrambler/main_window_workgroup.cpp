@@ -270,7 +270,7 @@ void MainWindow::SpeedButton72Click()
     // The buffer now holds a picture of no file: the page must not take the
     // name of the browser's last picture, nor the browser reload it.
     imageBrowser->setWindowTitle(QStringLiteral("temp.bmp"));
-    imageBrowser->urlpicture = 0;
+    imageBrowser->addressIsPicture = 0;
     imageBrowser->loadIntoPaint();
     platform::ui::letRun();
     scrambler::giveBufferBack(QSize(100, 100));

@@ -149,7 +149,7 @@ TEST_F(AddressTest, AnAddressNamingAPictureEnablesLoadIntoPaint)
         imageBrowser->loadIntoPaintButton->setEnabled(true);
         imageBrowser->chosenFileLabel->clear();
         imageBrowser->addressBox->setText(c.text);
-        EXPECT_EQ(imageBrowser->urlpicture, c.picture ? 1 : 0) << c.text.toStdString();
+        EXPECT_EQ(imageBrowser->addressIsPicture, c.picture ? 1 : 0) << c.text.toStdString();
         EXPECT_EQ(imageBrowser->loadIntoPaintButton->isEnabled(), c.enabledAfter) << c.text.toStdString();
         EXPECT_EQ(imageBrowser->chosenFileLabel->text(), c.picture ? picture : QString()) << c.text.toStdString();
     }

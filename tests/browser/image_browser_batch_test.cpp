@@ -141,7 +141,7 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
         [] { imageBrowser->resizeAllButton->click(); });
 
     EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
-    EXPECT_EQ(imageBrowser->curfile, in() + "b.jpg");
+    EXPECT_EQ(imageBrowser->currentFile, in() + "b.jpg");
     // b was drawn ahead while a was resized: the very picture its own decode gives.
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), platform::readJpeg(in() + "b.jpg"));
     EXPECT_TRUE(imageBrowser->progressBar->isHidden());
@@ -173,6 +173,6 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
     ASSERT_EQ(offered.size(), 2);
     EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");
     EXPECT_EQ(QFileInfo(offered[1]).fileName(), "anim.gif");
-    EXPECT_EQ(imageBrowser->curfile, in() + "anim.gif");
+    EXPECT_EQ(imageBrowser->currentFile, in() + "anim.gif");
     imageBrowser->hide();
 }

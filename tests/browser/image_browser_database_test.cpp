@@ -136,7 +136,7 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     QStringList made = QDir(dbfolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     made.sort();
     EXPECT_EQ(made, expected);
-    EXPECT_EQ(imageBrowser->dbfolder, dbfolder);
+    EXPECT_EQ(imageBrowser->databaseFolder, dbfolder);
     EXPECT_TRUE(imageBrowser->selectDatabaseAction->isChecked());
     EXPECT_FALSE(imageBrowser->alphabetGrid->isHidden());
 }

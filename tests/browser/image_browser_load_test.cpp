@@ -29,7 +29,7 @@ TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
     ASSERT_TRUE(imageBrowser->openPictureFile(jpeg));
     EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(imageBrowser->curfile, folder.file("a.bmp"));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("a.bmp"));
     EXPECT_EQ(imageBrowser->windowTitle(), folder.file("a.bmp"));
     EXPECT_TRUE(imageBrowser->progressiveDisplayBox->isEnabled());
     EXPECT_TRUE(imageBrowser->pixelFormatBox->isEnabled());
@@ -40,7 +40,7 @@ TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
     imageBrowser->scaleBox->setCurrentIndex(0);
     imageBrowser->colorSpaceBox->setCurrentIndex(1);
     ASSERT_TRUE(imageBrowser->openPictureFile(jpg));
-    EXPECT_EQ(imageBrowser->curfile, jpg);
+    EXPECT_EQ(imageBrowser->currentFile, jpg);
     const QImage& grey = imageBrowser->pictureBox->bitmap();
     ASSERT_EQ(grey.size(), QSize(64, 48));
     const QRgb corner = grey.pixel(60, 4);
@@ -86,7 +86,7 @@ TEST_F(BrowserTest, GifStaysAGifUntilConverted)
     EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Gif);
     EXPECT_TRUE(imageBrowser->stopProcessButton->isEnabled());
     EXPECT_EQ(imageBrowser->windowTitle(), gif);
-    EXPECT_EQ(imageBrowser->curfile, gif);
+    EXPECT_EQ(imageBrowser->currentFile, gif);
 
     imageBrowser->convertToBitmap();
     EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
@@ -108,7 +108,7 @@ TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
         ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.file.toStdString();
         EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
         EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
-        EXPECT_EQ(imageBrowser->curfile, path.left(path.size() - 4) + ".bmp");
+        EXPECT_EQ(imageBrowser->currentFile, path.left(path.size() - 4) + ".bmp");
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
     imageBrowser->pictureBox->setBitmap(quarteredPicture(8, 8));
     EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes("pic.png", "\x89PNG\r\n")));
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
-    EXPECT_EQ(imageBrowser->curfile, "TEMP.BMP");
+    EXPECT_EQ(imageBrowser->currentFile, "TEMP.BMP");
 
     const struct {
         const char* name;
@@ -155,7 +155,7 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
         EXPECT_FALSE(imageBrowser->openPictureFile(file)) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
         EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->curfile, bmp);
+        EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
         EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->curfile, bmp);
+        EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
 
@@ -199,5 +199,5 @@ TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
     imageBrowser->fileList->setCurrentRow(1);
     ASSERT_TRUE(imageBrowser->openPictureFile(QString()));
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(12, 8));
-    EXPECT_EQ(imageBrowser->curfile, folder.file("list/two.bmp"));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("list/two.bmp"));
 }

@@ -102,7 +102,7 @@ TEST_F(SlideTest, StepsBackAndForth)
     imageBrowser->previousSlideButton->click();
     EXPECT_FALSE(imageBrowser->slideTimer->isActive());
     EXPECT_EQ(shownWidth(), 10);
-    EXPECT_EQ(imageBrowser->slideindex, 0);
+    EXPECT_EQ(imageBrowser->slideIndex, 0);
 
     struct Step {
         QToolButton* button;
@@ -233,7 +233,7 @@ TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
                                               imageBrowser->nextSlideButton, imageBrowser->previousSlideButton};
     clickOn(imageBrowser->stopProcessButton);
     EXPECT_FALSE(imageBrowser->slideTimer->isActive());
-    EXPECT_EQ(imageBrowser->slideshowing, 0);
+    EXPECT_EQ(imageBrowser->slideShowing, 0);
     EXPECT_TRUE(imageBrowser->frameDelayButton->isEnabled());
     for (QToolButton* b : slideButtons)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();

@@ -101,7 +101,7 @@ TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
     EXPECT_FALSE(imageBrowser->slideTimer->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(imageBrowser->updatePending, 0);
 }
 
 TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
@@ -111,12 +111,12 @@ TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
     webAddresses().updateLimitMs = 1500;
     MessageWatch watch;
     imageBrowser->checkForUpdate();
-    EXPECT_EQ(imageBrowser->updatepending, 1);
+    EXPECT_EQ(imageBrowser->updatePending, 1);
     testenv::waitUntil([] { return false; }, 1000);
     EXPECT_TRUE(watch.messages.isEmpty()); // nothing is said before the limit
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(imageBrowser->updatePending, 0);
     EXPECT_FALSE(imageBrowser->webView->busy());
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
@@ -135,7 +135,7 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
     webAddresses().updatePage = maker.url("/15.html");
     imageBrowser->checkForUpdate();
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
-    testenv::waitUntil([] { return imageBrowser->updatepending == 0; });
+    testenv::waitUntil([] { return imageBrowser->updatePending == 0; });
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     EXPECT_FALSE(imageBrowser->isVisible());
 
@@ -143,7 +143,7 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
     imageBrowser->checkForUpdate();
     EXPECT_TRUE(pageLoaded(QUrl(maker.url("/new.html"))));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(imageBrowser->updatePending, 0);
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     imageBrowser->hide();
 }
@@ -155,11 +155,11 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     imageBrowser->addressBox->setText(home);
     imageBrowser->setHomeButton->click();
     EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
-    EXPECT_EQ(imageBrowser->homepage, home);
+    EXPECT_EQ(imageBrowser->homePage, home);
 
-    imageBrowser->homepage = defaultHomeAddress();
+    imageBrowser->homePage = defaultHomeAddress();
     imageBrowser->homeButton->click();
-    EXPECT_EQ(imageBrowser->homepage, home);
+    EXPECT_EQ(imageBrowser->homePage, home);
     EXPECT_TRUE(pageLoaded(QUrl(home)));
 
     // A file that cannot be written is named, and the home page stays.
@@ -168,7 +168,7 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     MessageWatch watch;
     imageBrowser->addressBox->setText("http://elsewhere.example/");
     imageBrowser->setHomeButton->click();
-    EXPECT_EQ(imageBrowser->homepage, home);
+    EXPECT_EQ(imageBrowser->homePage, home);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));
 }

@@ -128,12 +128,12 @@ TEST_F(BrowserTest, DragsCropAndZoomThePicture)
     imageBrowser->reloadImageButton->click();
     imageBrowser->zoomCropButton->click();
     ASSERT_TRUE(imageBrowser->zoomBox->isChecked());
-    imageBrowser->croptoclipboard = 1;
+    imageBrowser->cropToClipboard = 1;
     dragOver(imageBrowser->pictureBox, {25, 20}, {77, 62});
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 80));
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(0, 0), picture.pixel(25, 20));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), imageBrowser->pictureBox->bitmap());
-    EXPECT_EQ(imageBrowser->croptoclipboard, 0);
+    EXPECT_EQ(imageBrowser->cropToClipboard, 0);
     imageBrowser->hide();
 }
 
@@ -172,7 +172,7 @@ TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
         resizeTo(c.size.width(), c.size.height(), c.method);
         EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
         EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
-        EXPECT_EQ(imageBrowser->curfile, file);
+        EXPECT_EQ(imageBrowser->currentFile, file);
         EXPECT_EQ(imageBrowser->windowTitle(), file);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     platform::ui::primeFileDialog(folder.file("out.png"), 1);
     imageBrowser->saveButton->click();
     EXPECT_FALSE(platform::readBmp(folder.file("out.png.bmp")).isNull());
-    EXPECT_EQ(imageBrowser->curfile, folder.file("out.png.bmp"));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("out.png.bmp"));
 
     platform::ui::primeFileDialog(folder.file("out2"), 3);
     imageBrowser->saveButton->click();
