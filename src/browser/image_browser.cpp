@@ -81,15 +81,15 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     mainMenu = named(new QMenuBar(this), QStringLiteral("mainMenu"));
     layout->setMenuBar(mainMenu);
 
-    BannerPanel = panel(this, "BannerPanel");
-    BannerPanel->setFixedHeight(49);
-    bannerImage = named(new platform::ImageControl(BannerPanel), QStringLiteral("bannerImage"));
+    bannerPanel = panel(this, "bannerPanel");
+    bannerPanel->setFixedHeight(49);
+    bannerImage = named(new platform::ImageControl(bannerPanel), QStringLiteral("bannerImage"));
     // The banner picture shows from its left edge as far as the window is wide.
-    auto* banner = new QHBoxLayout(BannerPanel);
+    auto* banner = new QHBoxLayout(bannerPanel);
     banner->setContentsMargins(0, 0, 0, 0);
     bannerImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     banner->addWidget(bannerImage);
-    layout->addWidget(BannerPanel);
+    layout->addWidget(bannerPanel);
 
     buildDecodeOptions();
     buildToolBar();
@@ -384,7 +384,7 @@ void ImageBrowser::buildViews()
     pictureScroller = named(new QScrollArea(this), QStringLiteral("pictureScroller"));
     pictureScroller->setMinimumSize(300, 200);
     auto* sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("ScrollBox1Sheet"));
+    sheet->setObjectName(QStringLiteral("pictureScrollerSheet"));
     pictureBox = named(new platform::ImageControl(sheet), QStringLiteral("pictureBox"));
     pictureBox->setMouseTracking(true);
     pictureBox->installEventFilter(this);

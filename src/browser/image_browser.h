@@ -54,7 +54,7 @@ public:
     QMenuBar* mainMenu = nullptr;
     QFrame* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
     QFrame* slideDelayPanel = nullptr; // the slide delay (hidden until used)
-    QFrame* BannerPanel = nullptr;
+    QFrame* bannerPanel = nullptr;
     platform::ImageControl* bannerImage = nullptr;
     QFrame* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
