@@ -88,7 +88,7 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
 
 TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
 {
-    // A GIF leaves curfile naming the picture before it; the page is named
+    // A GIF leaves currentFile naming the picture before it; the page is named
     // after the GIF all the same, so its Save cannot write over the other.
     const QString first = folder.file("first.bmp"), gif = folder.file("second.gif");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), first));
