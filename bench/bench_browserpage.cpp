@@ -1,5 +1,5 @@
 // The image browser's generated page for a 1600 x 1200 JPEG: the time from
-// writing the page (do_openweb) to the web view's load-finished event, and
+// writing the page (openPicturePage) to the web view's load-finished event, and
 // from a click on the file in the file list to the page showing the picture.
 // Headless, in the real web engine; each iteration waits for the event.
 #include <benchmark/benchmark.h>
@@ -43,7 +43,7 @@ QImage photo(int width, int height)
 double timeToLoadFinished(const std::function<void()>& start)
 {
     QEventLoop loop;
-    auto done = QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete, &loop,
+    auto done = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete, &loop,
                                  [&loop](const QUrl&, bool) { loop.quit(); });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
@@ -58,15 +58,15 @@ double timeToLoadFinished(const std::function<void()>& start)
 void BM_OpenWebToLoadFinished(benchmark::State& state)
 {
     for (auto _ : state)
-        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->do_openweb(gPicture); }));
+        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->openPicturePage(gPicture); }));
 }
 BENCHMARK(BM_OpenWebToLoadFinished)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FileListClickToPictureShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        imageBrowser->FileListBox1->setCurrentRow(0);
-        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->FileListBox1Click(); }));
+        imageBrowser->fileList->setCurrentRow(0);
+        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->showSelectedFile(); }));
     }
 }
 BENCHMARK(BM_FileListClickToPictureShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
 
     createWindows();
     imageBrowser->show();
-    imageBrowser->DirectoryListBox1->setDirectory(home.path() + "/pictures");
-    timeToLoadFinished([] { imageBrowser->do_openweb(gPicture); }); // the engine's first start is not counted
+    imageBrowser->folderList->setDirectory(home.path() + "/pictures");
+    timeToLoadFinished([] { imageBrowser->openPicturePage(gPicture); }); // the engine's first start is not counted
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -115,7 +115,7 @@ void AnimationManager::buildMenus()
 
     QMenu* database = menuBar->addMenu(QStringLiteral("&Database"));
     add(database, "configureDatabaseAction", QStringLiteral("&Configure Image Database"), [] {
-        imageBrowser->SelectDBFolder1Click();
+        imageBrowser->selectDatabase();
         imageBrowser->databaseStateChanged();
     });
     add(database, "browseDatabaseAction", QStringLiteral("&Browse Databse"), [] { imageBrowser->show(); });
@@ -139,7 +139,7 @@ void AnimationManager::buildMenus()
     // A menu title that acts at once: it opens no list of items.
     fileManagerAction = menuBar->addAction(QStringLiteral("File Manager"));
     fileManagerAction->setObjectName(QStringLiteral("fileManagerAction"));
-    connect(fileManagerAction, &QAction::triggered, this, [] { imageBrowser->SpeedButton24Click(); });
+    connect(fileManagerAction, &QAction::triggered, this, [] { imageBrowser->openFolderInFileManager(); });
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     add(help, "makingMoviesAction", QStringLiteral("&Making Movies for the Web"), [this] {

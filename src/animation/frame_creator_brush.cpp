@@ -24,7 +24,7 @@
 
 void FrameCreator::undoCopy()
 {
-    imageBrowser->Image1->setBitmap(workingImage->bitmap());
+    imageBrowser->pictureBox->setBitmap(workingImage->bitmap());
     undoButton->setEnabled(true);
     undoAction->setEnabled(true);
 }

@@ -74,7 +74,7 @@ bool FrameCreator::saveFrame()
         &filterIndex);
     if (name.isEmpty())
         return false;
-    imageBrowser->Image1->setBitmap(workingImage->bitmap());
+    imageBrowser->pictureBox->setBitmap(workingImage->bitmap());
     // A name typed without extension takes the chosen type's; every type but
     // GIF and JPG is written as a bitmap.
     if (QFileInfo(name).suffix().isEmpty())
@@ -91,9 +91,9 @@ bool FrameCreator::saveFrame()
     }
     bool written = false;
     if (ext == QLatin1String("JPG")) {
-        written = imageBrowser->saveasjpg(name);
+        written = imageBrowser->saveAsJpeg(name);
     } else if (ext == QLatin1String("GIF")) {
-        written = imageBrowser->saveasgif(name);
+        written = imageBrowser->saveAsGif(name);
     } else {
         if (ext != QLatin1String("BMP"))
             name += QStringLiteral(".bmp");
@@ -117,10 +117,10 @@ bool FrameCreator::openFrame()
         this, tr("Open Image Frame"), QString(),
         QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg"));
-    if (path.isEmpty() || !imageBrowser->openthefile(path))
+    if (path.isEmpty() || !imageBrowser->openPictureFile(path))
         return false;
-    imageBrowser->cnvtbit();
-    setPicture(imageBrowser->Image1->bitmap().copy());
+    imageBrowser->convertToBitmap();
+    setPicture(imageBrowser->pictureBox->bitmap().copy());
     moved = false;
     handedPathLabel->setText(path);
     const FramePath split = splitFramePath(path);
@@ -154,7 +154,7 @@ void FrameCreator::showEvent(QShowEvent* event)
 void FrameCreator::undo()
 {
     platform::writeBmp(workingImage->bitmap(), undoFile());
-    setPicture(imageBrowser->Image1->bitmap().copy());
+    setPicture(imageBrowser->pictureBox->bitmap().copy());
     redoButton->setEnabled(true);
     redoAction->setEnabled(true);
 }

@@ -33,12 +33,12 @@ bool writeFrameFile(const QImage& frame, const QString& name)
 {
     const QString ext = QFileInfo(name).suffix().toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) {
-        imageBrowser->Image1->setBitmap(frame);
-        return imageBrowser->saveasjpg(name);
+        imageBrowser->pictureBox->setBitmap(frame);
+        return imageBrowser->saveAsJpeg(name);
     }
     if (ext == QLatin1String("gif")) {
-        imageBrowser->Image1->setBitmap(frame);
-        return imageBrowser->saveasgif(name);
+        imageBrowser->pictureBox->setBitmap(frame);
+        return imageBrowser->saveAsGif(name);
     }
     if (platform::writeBmp(frame, name))
         return true;

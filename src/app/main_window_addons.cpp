@@ -141,9 +141,9 @@ void MainWindow::buildAddonsTab()
     BitBtn64 = speedButton(TabSheet5, "BitBtn64", QStringLiteral("Check For Update"),
                            QStringLiteral("See if there is an update available"));
     connect(BitBtn64, &QToolButton::clicked, this, [] {
-        imageBrowser->Panel11->show();
-        imageBrowser->Timer1->stop();
-        imageBrowser->checkforupdate();
+        imageBrowser->webPanel->show();
+        imageBrowser->slideTimer->stop();
+        imageBrowser->checkForUpdate();
     });
     for (QToolButton* link : {SpeedButton77, SpeedButton34, BitBtn64}) {
         link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

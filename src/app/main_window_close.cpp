@@ -15,7 +15,7 @@ void MainWindow::addCloseQuery(CloseQuery query)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    imageBrowser->WebBrowser1->stop();
+    imageBrowser->webView->stop();
     // The swatches are kept whatever the user answers below.
     savecolors();
     for (const CloseQuery& query : closeQueries_) {

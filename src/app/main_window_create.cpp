@@ -136,8 +136,8 @@ void setPanelColour(QWidget* panel, const QColor& colour)
 void MainWindow::applyColourTheme()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    setPanelColour(imageBrowser->Panel4, buttonFace);
-    setPanelColour(imageBrowser->Panel5, buttonFace);
+    setPanelColour(imageBrowser->slideShowPanel, buttonFace);
+    setPanelColour(imageBrowser->slideDelayPanel, buttonFace);
 
     QString banner;
     QColor colour;
@@ -160,12 +160,12 @@ void MainWindow::applyColourTheme()
     if (picture.isNull())
         return;
     Image14->setBitmap(picture);
-    imageBrowser->Image2->setBitmap(picture);
+    imageBrowser->bannerImage->setBitmap(picture);
     Image14->repaint();
-    imageBrowser->Image2->repaint();
+    imageBrowser->bannerImage->repaint();
     platform::ui::letRun();
-    setPanelColour(imageBrowser->Panel4, colour);
-    setPanelColour(imageBrowser->Panel5, colour);
+    setPanelColour(imageBrowser->slideShowPanel, colour);
+    setPanelColour(imageBrowser->slideDelayPanel, colour);
     platform::ui::letRun();
 }
 
@@ -173,18 +173,18 @@ void MainWindow::applyColourTheme()
 // is used and written there, so the user has a file to edit.
 void MainWindow::startImageBrowser()
 {
-    imageBrowser->startpage = defaultStartAddress();
+    imageBrowser->startPage = defaultStartAddress();
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
     platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     if (QFileInfo::exists(file)) {
         if (buffer->loadFromFile(file) && buffer->count() >= 1)
-            imageBrowser->startpage = buffer->item(0)->text();
+            imageBrowser->startPage = buffer->item(0)->text();
     } else {
-        buffer->addLine(imageBrowser->startpage);
+        buffer->addLine(imageBrowser->startPage);
         if (QString reason; !buffer->saveToFile(file, &reason))
             platform::ui::showCannotCreate(this, file, reason);
     }
     buffer->clear();
-    imageBrowser->startbrow();
+    imageBrowser->showStartPage();
 }

@@ -63,9 +63,9 @@ QSize jpegFileSize(const QString& name)
 // What the picture buffer holds, as a plain bitmap for the page.
 QImage bufferBitmap()
 {
-    if (imageBrowser->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
-        imageBrowser->cnvtbit();
-    return imageBrowser->Image1->bitmap().copy();
+    if (imageBrowser->pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif)
+        imageBrowser->convertToBitmap();
+    return imageBrowser->pictureBox->bitmap().copy();
 }
 
 // The picture file into the picture buffer. The buffer names the files it
@@ -73,7 +73,7 @@ QImage bufferBitmap()
 // leave the buffer empty without a word, so the user is told here.
 bool openIntoBuffer(QWidget* parent, const QString& name)
 {
-    if (imageBrowser->openthefile(name))
+    if (imageBrowser->openPictureFile(name))
         return true;
     if (upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
         platform::ui::messageBox(parent,
@@ -97,7 +97,7 @@ bool MainWindow::opdlg()
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
-        imageBrowser->Scale->setCurrentIndex(0);
+        imageBrowser->scaleBox->setCurrentIndex(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return false;
@@ -114,7 +114,7 @@ bool MainWindow::opdlg()
     if (!openIntoBuffer(this, name))
         return false;
     // The browser's hand-over keeps its size limit for every way in.
-    return imageBrowser->loadpic();
+    return imageBrowser->handToPage();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -230,7 +230,7 @@ bool MainWindow::domysave()
     normalCursor();
     if (chosen.isEmpty())
         return false;
-    imageBrowser->Image1->setBitmap(ptbox1->bitmap().copy());
+    imageBrowser->pictureBox->setBitmap(ptbox1->bitmap().copy());
     platform::ui::letRun();
 
     // The question is about the name actually written, extension included.

@@ -74,7 +74,7 @@ void MainWindow::dohelp(const QString& name)
 
 void MainWindow::showMethodsPage()
 {
-    imageBrowser->Panel11->show();
+    imageBrowser->webPanel->show();
     imageBrowser->show();
-    imageBrowser->gobrowser(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
+    imageBrowser->browseTo(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
 }

@@ -72,19 +72,19 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
     if (!temporary.open())
         return false;
     temporary.close();
-    const QImage storedBuffer = imageBrowser->Image1->bitmap();
-    const QString storedName = imageBrowser->curfile;
+    const QImage storedBuffer = imageBrowser->pictureBox->bitmap();
+    const QString storedName = imageBrowser->currentFile;
     const QString storedCaption = imageBrowser->windowTitle();
-    const int storedScale = imageBrowser->Scale->currentIndex();
+    const int storedScale = imageBrowser->scaleBox->currentIndex();
     if (!main->saveJPG(temporary.fileName()))
         return false;
-    imageBrowser->Scale->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
-    const bool read = imageBrowser->openthefile(temporary.fileName());
-    imageBrowser->curfile = storedName;
+    imageBrowser->scaleBox->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
+    const bool read = imageBrowser->openPictureFile(temporary.fileName());
+    imageBrowser->currentFile = storedName;
     imageBrowser->setWindowTitle(storedCaption);
-    const QImage shrunk = imageBrowser->Image1->bitmap().copy();
-    imageBrowser->Image1->setBitmap(storedBuffer);
-    imageBrowser->Scale->setCurrentIndex(storedScale);
+    const QImage shrunk = imageBrowser->pictureBox->bitmap().copy();
+    imageBrowser->pictureBox->setBitmap(storedBuffer);
+    imageBrowser->scaleBox->setCurrentIndex(storedScale);
     if (!read || shrunk.isNull())
         return false;
     main->ptbox1->setBitmap(shrunk);

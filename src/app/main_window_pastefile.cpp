@@ -49,15 +49,15 @@ void MainWindow::pbpastetobut1Click()
         pictureSaveOptions(true));
     if (chosen.isEmpty())
         return;
-    imageBrowser->Image1->setBitmap(clpmap1->bitmap());
+    imageBrowser->pictureBox->setBitmap(clpmap1->bitmap());
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
     if (target.extension == QLatin1String(".JPG")) {
-        imageBrowser->saveasjpg(target.name);
+        imageBrowser->saveAsJpeg(target.name);
         return;
     }
     if (target.extension == QLatin1String(".GIF")) {
-        imageBrowser->saveasgif(target.name);
+        imageBrowser->saveAsGif(target.name);
         return;
     }
     if (!platform::writeBmp(clpmap1->bitmap(), target.name))

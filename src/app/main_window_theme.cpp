@@ -18,14 +18,14 @@ void MainWindow::applyDesktopTheme()
         return;
     }
     Image14->clear();
-    imageBrowser->Image2->clear();
+    imageBrowser->bannerImage->clear();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (QFrame* panel : {imageBrowser->Panel4, imageBrowser->Panel5}) {
+    for (QFrame* panel : {imageBrowser->slideShowPanel, imageBrowser->slideDelayPanel}) {
         QPalette p = panel->palette();
         p.setColor(QPalette::Window, buttonFace);
         panel->setPalette(p);
         panel->setAutoFillBackground(true);
     }
     Image14->repaint();
-    imageBrowser->Image2->repaint();
+    imageBrowser->bannerImage->repaint();
 }

@@ -35,7 +35,7 @@ QSize pageSize()
 
 QSize pictureBufferSize()
 {
-    return imageBrowser && imageBrowser->Image1 ? imageBrowser->Image1->bitmap().size() : QSize();
+    return imageBrowser && imageBrowser->pictureBox ? imageBrowser->pictureBox->bitmap().size() : QSize();
 }
 
 } // namespace

@@ -20,9 +20,9 @@ bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage
 {
     switch (target.format) {
     case PageFormat::Jpeg:
-        return imageBrowser->saveasjpg(target.name);
+        return imageBrowser->saveAsJpeg(target.name);
     case PageFormat::Gif:
-        return imageBrowser->saveasgif(target.name);
+        return imageBrowser->saveAsGif(target.name);
     case PageFormat::Bmp:
         break;
     }

@@ -19,27 +19,27 @@ void CapboxSpins::build(QWidget* window, QGridLayout* grid, int width, int heigh
         box->setValue(value);
         return box;
     };
-    spleft = spin("spleft", -2000, 10000, 0);
-    sptop = spin("sptop", -2000, 10000, 0);
-    spwid = spin("spwid", -2000, 2000, width);
-    sphit = spin("sphit", -2000, 2000, height);
+    leftSpin = spin("leftSpin", -2000, 10000, 0);
+    topSpin = spin("topSpin", -2000, 10000, 0);
+    widthSpin = spin("widthSpin", -2000, 2000, width);
+    heightSpin = spin("heightSpin", -2000, 2000, height);
     const struct {
         const char* caption;
         QSpinBox* box;
-    } rows[] = {{"Left", spleft}, {"Top", sptop}, {"Width", spwid}, {"Height", sphit}};
+    } rows[] = {{"Left", leftSpin}, {"Top", topSpin}, {"Width", widthSpin}, {"Height", heightSpin}};
     int row = 0;
     for (const auto& r : rows) {
         grid->addWidget(new QLabel(QString::fromLatin1(r.caption), window), row, 0);
         grid->addWidget(r.box, row++, 1);
     }
-    CheckBox1 = named(new QCheckBox(QStringLiteral("X 2"), window), QStringLiteral("CheckBox1"));
-    CheckBox2 = named(new QCheckBox(QStringLiteral("X 10"), window), QStringLiteral("CheckBox2"));
-    for (QCheckBox* box : {CheckBox1, CheckBox2})
+    stepByTwoBox = named(new QCheckBox(QStringLiteral("X 2"), window), QStringLiteral("stepByTwoBox"));
+    stepByTenBox = named(new QCheckBox(QStringLiteral("X 10"), window), QStringLiteral("stepByTenBox"));
+    for (QCheckBox* box : {stepByTwoBox, stepByTenBox})
         box->setToolTip(QStringLiteral("Increment/Decrement by 2"));
-    CheckBox2->setChecked(true);
+    stepByTenBox->setChecked(true);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(CheckBox1);
-    steps->addWidget(CheckBox2);
+    steps->addWidget(stepByTwoBox);
+    steps->addWidget(stepByTenBox);
     steps->addStretch(1);
     grid->addLayout(steps, row, 0, 1, 2);
     followBoxes();
@@ -47,23 +47,23 @@ void CapboxSpins::build(QWidget* window, QGridLayout* grid, int width, int heigh
 
 void CapboxSpins::connectSteps(QObject* context)
 {
-    QObject::connect(CheckBox1, &QCheckBox::clicked, context, [this](bool on) {
+    QObject::connect(stepByTwoBox, &QCheckBox::clicked, context, [this](bool on) {
         if (on)
-            CheckBox2->setChecked(false);
+            stepByTenBox->setChecked(false);
         followBoxes();
     });
-    QObject::connect(CheckBox2, &QCheckBox::clicked, context, [this](bool on) {
+    QObject::connect(stepByTenBox, &QCheckBox::clicked, context, [this](bool on) {
         if (on)
-            CheckBox1->setChecked(false);
+            stepByTwoBox->setChecked(false);
         followBoxes();
     });
 }
 
 void CapboxSpins::followBoxes()
 {
-    if (CheckBox2->isChecked())
-        CheckBox1->setChecked(false);
-    const int step = capturebox::browserStep(CheckBox1->isChecked(), CheckBox2->isChecked());
-    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+    if (stepByTenBox->isChecked())
+        stepByTwoBox->setChecked(false);
+    const int step = capturebox::browserStep(stepByTwoBox->isChecked(), stepByTenBox->isChecked());
+    for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})
         box->setSingleStep(step);
 }

@@ -10,12 +10,12 @@ class QSpinBox;
 class QWidget;
 
 struct CapboxSpins {
-    QSpinBox* spleft = nullptr;
-    QSpinBox* sptop = nullptr;
-    QSpinBox* spwid = nullptr;
-    QSpinBox* sphit = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // "X 2"
-    QCheckBox* CheckBox2 = nullptr; // "X 10", ticked at first
+    QSpinBox* leftSpin = nullptr;
+    QSpinBox* topSpin = nullptr;
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    QCheckBox* stepByTwoBox = nullptr; // "X 2"
+    QCheckBox* stepByTenBox = nullptr; // "X 10", ticked at first
 
     // Makes the controls in window and lays them out in grid from row 0.
     void build(QWidget* window, QGridLayout* grid, int width, int height);

@@ -38,26 +38,26 @@ CaptureBoxControls::CaptureBoxControls(QWidget* parent) : QWidget(parent)
 
     auto* grid = new QGridLayout;
     build(this, grid, 352, 288);
-    Edit1 = named(new QLineEdit(QStringLiteral("clip"), this), QStringLiteral("Edit1"));
-    SpinEdit5 = named(new QSpinBox(this), QStringLiteral("SpinEdit5"));
-    SpinEdit5->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    Label1 = named(new QLabel(QStringLiteral(".BMP"), this), QStringLiteral("Label1"));
+    prefixEdit = named(new QLineEdit(QStringLiteral("clip"), this), QStringLiteral("prefixEdit"));
+    frameNumberSpin = named(new QSpinBox(this), QStringLiteral("frameNumberSpin"));
+    frameNumberSpin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    extensionLabel = named(new QLabel(QStringLiteral(".BMP"), this), QStringLiteral("extensionLabel"));
     grid->addWidget(new QLabel(QStringLiteral("Filename Prefix"), this), 5, 0);
-    grid->addWidget(Edit1, 5, 1);
+    grid->addWidget(prefixEdit, 5, 1);
     auto* number = new QHBoxLayout;
-    number->addWidget(SpinEdit5, 1);
-    number->addWidget(Label1);
+    number->addWidget(frameNumberSpin, 1);
+    number->addWidget(extensionLabel);
     grid->addWidget(new QLabel(QStringLiteral("Frame number"), this), 6, 0);
     grid->addLayout(number, 6, 1);
     grid->setColumnStretch(1, 1);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("Clipboard"), this), QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Capture to clipboard"));
-    BitBtn2 = named(new QPushButton(QStringLiteral("Disk"), this), QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Capture to file"));
-    BitBtn3 = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtn3"));
+    clipboardButton = named(new QPushButton(QStringLiteral("Clipboard"), this), QStringLiteral("clipboardButton"));
+    clipboardButton->setToolTip(QStringLiteral("Capture to clipboard"));
+    diskButton = named(new QPushButton(QStringLiteral("Disk"), this), QStringLiteral("diskButton"));
+    diskButton->setToolTip(QStringLiteral("Capture to file"));
+    closeButton = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("closeButton"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
+    for (QPushButton* button : {clipboardButton, diskButton, closeButton})
         buttons->addWidget(button);
 
     auto* column = new QVBoxLayout(this);
@@ -70,11 +70,11 @@ CaptureBoxControls::CaptureBoxControls(QWidget* parent) : QWidget(parent)
     resize(sizeHint());
 
     connectSteps(this);
-    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+    for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})
         connect(box, &QSpinBox::valueChanged, this, &CaptureBoxControls::placeBox);
-    connect(BitBtn1, &QPushButton::clicked, this, &CaptureBoxControls::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &CaptureBoxControls::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+    connect(clipboardButton, &QPushButton::clicked, this, &CaptureBoxControls::captureToClipboard);
+    connect(diskButton, &QPushButton::clicked, this, &CaptureBoxControls::captureToFile);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     applyIcons(this);
     platform::setStayOnTop(this);
@@ -88,30 +88,30 @@ void CaptureBoxControls::placeWindow()
 
 void CaptureBoxControls::placeBox()
 {
-    if (!imageBrowser || !imageBrowser->capbox)
+    if (!imageBrowser || !imageBrowser->captureFrame)
         return;
     // The box keeps its last size through sizes it cannot have.
-    QRect box = imageBrowser->capbox->geometry();
-    box.moveTopLeft(QPoint(spleft->value() - 2, sptop->value() - 2));
-    if (spwid->value() >= 1)
-        box.setWidth(spwid->value() + 4);
-    if (sphit->value() >= 1)
-        box.setHeight(sphit->value() + 4);
-    imageBrowser->capbox->setGeometry(box);
-    imageBrowser->capbox->raise();
+    QRect box = imageBrowser->captureFrame->geometry();
+    box.moveTopLeft(QPoint(leftSpin->value() - 2, topSpin->value() - 2));
+    if (widthSpin->value() >= 1)
+        box.setWidth(widthSpin->value() + 4);
+    if (heightSpin->value() >= 1)
+        box.setHeight(heightSpin->value() + 4);
+    imageBrowser->captureFrame->setGeometry(box);
+    imageBrowser->captureFrame->raise();
 }
 
 QImage CaptureBoxControls::capture() const
 {
-    if (spwid->value() < 1 || sphit->value() < 1)
+    if (widthSpin->value() < 1 || heightSpin->value() < 1)
         return QImage();
-    platform::ImageControl* picture = imageBrowser->Image1;
-    const QPoint offset = picture->mapTo(imageBrowser->ScrollBox1->viewport(), QPoint(0, 0));
-    const QRect area(spleft->value() - offset.x(), sptop->value() - offset.y(), spwid->value(), sphit->value());
+    platform::ImageControl* picture = imageBrowser->pictureBox;
+    const QPoint offset = picture->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0));
+    const QRect area(leftSpin->value() - offset.x(), topSpin->value() - offset.y(), widthSpin->value(), heightSpin->value());
     return capturebox::capturedArea(picture->bitmap(), area);
 }
 
-void CaptureBoxControls::BitBtn1Click()
+void CaptureBoxControls::captureToClipboard()
 {
     const QImage captured = capture();
     if (captured.isNull())
@@ -124,18 +124,18 @@ void CaptureBoxControls::BitBtn1Click()
     close();
 }
 
-void CaptureBoxControls::BitBtn2Click()
+void CaptureBoxControls::captureToFile()
 {
     const QImage captured = capture();
     if (captured.isNull())
         return;
-    const QString proposed = Edit1->text() + frameFileName(SpinEdit5->value());
+    const QString proposed = prefixEdit->text() + frameFileName(frameNumberSpin->value());
     const QString chosen = platform::ui::getSaveFileName(this, QString(), proposed,
                                                          QStringLiteral("Windows Bitmap (*.BMP)|*.bmp"));
     if (!chosen.isEmpty()) {
         platform::CodecResult result;
         if (platform::writeBmp(captured, chosen, &result))
-            SpinEdit5->setValue(SpinEdit5->value() + 1);
+            frameNumberSpin->setValue(frameNumberSpin->value() + 1);
         else
             platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                      platform::ui::Icon::Error);
@@ -151,13 +151,13 @@ void CaptureBoxControls::showEvent(QShowEvent* event)
         showNormal();
     if (event->spontaneous())
         return; // back from the task bar: the box stays as it was
-    spleft->setValue(0);
-    sptop->setValue(0);
-    spwid->setValue(352);
-    sphit->setValue(288);
+    leftSpin->setValue(0);
+    topSpin->setValue(0);
+    widthSpin->setValue(352);
+    heightSpin->setValue(288);
     placeBox();
-    if (imageBrowser && imageBrowser->capbox)
-        imageBrowser->capbox->show();
+    if (imageBrowser && imageBrowser->captureFrame)
+        imageBrowser->captureFrame->show();
     followBoxes();
 }
 
@@ -165,6 +165,6 @@ void CaptureBoxControls::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && imageBrowser && imageBrowser->capbox)
-        imageBrowser->capbox->hide();
+    if (!event->spontaneous() && imageBrowser && imageBrowser->captureFrame)
+        imageBrowser->captureFrame->hide();
 }

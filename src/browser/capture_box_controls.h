@@ -17,15 +17,15 @@ class CaptureBoxControls : public QWidget, public CapboxSpins {
 public:
     explicit CaptureBoxControls(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr;     // series name
-    QSpinBox* SpinEdit5 = nullptr;  // the number of the next frame file
-    QLabel* Label1 = nullptr;       // ".BMP"
-    QPushButton* BitBtn1 = nullptr; // "Clipboard"
-    QPushButton* BitBtn2 = nullptr; // "Disk"
-    QPushButton* BitBtn3 = nullptr; // "Close"
+    QLineEdit* prefixEdit = nullptr;      // the series name the frame files start with
+    QSpinBox* frameNumberSpin = nullptr;  // the number of the next frame file
+    QLabel* extensionLabel = nullptr;     // ".BMP"
+    QPushButton* clipboardButton = nullptr;
+    QPushButton* diskButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void captureToClipboard();
+    void captureToFile();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -24,99 +24,99 @@ DatabaseStructureDialog::DatabaseStructureDialog(QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("databaseStructureDialog"));
     setWindowTitle(QStringLiteral("Image Database Structure"));
 
-    Label2 = named(new QLabel(this), QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setText(QStringLiteral(
+    explanationLabel = named(new QLabel(this), QStringLiteral("explanationLabel"));
+    explanationLabel->setWordWrap(true);
+    explanationLabel->setText(QStringLiteral(
         "Choose the root folder of the image database. \"Data/Sub Data\" will be made under it, with one "
         "folder for each digit and letter and a \"_Favorites_\" folder; pictures are filed by the first "
         "character of their names. Have as many databases as you need. And select when needed."));
-    Label1 = named(new QLabel(this), QStringLiteral("Label1"));
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    DirectoryListBox1 = named(new FolderListBox(this), QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setMinimumSize(200, 160);
-    TreeView1 = named(new QTreeWidget(this), QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setMinimumSize(160, 160);
-    rootItem_ = new QTreeWidgetItem(TreeView1);
+    chosenFolderLabel = named(new QLabel(this), QStringLiteral("chosenFolderLabel"));
+    chosenFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderList = named(new FolderListBox(this), QStringLiteral("folderList"));
+    folderList->setMinimumSize(200, 160);
+    structureTree = named(new QTreeWidget(this), QStringLiteral("structureTree"));
+    structureTree->setHeaderHidden(true);
+    structureTree->setMinimumSize(160, 160);
+    rootItem_ = new QTreeWidgetItem(structureTree);
     auto* data = new QTreeWidgetItem(rootItem_, {QStringLiteral("Data")});
     auto* subData = new QTreeWidgetItem(data, {QStringLiteral("Sub Data")});
     new QTreeWidgetItem(subData, {QStringLiteral("...")});
     new QTreeWidgetItem(subData, {QStringLiteral("...")});
-    TreeView1->expandAll();
+    structureTree->expandAll();
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("Create New Folder"), this), QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral(
+    newFolderButton = named(new QPushButton(QStringLiteral("Create New Folder"), this), QStringLiteral("newFolderButton"));
+    newFolderButton->setToolTip(QStringLiteral(
         "ROOT FOlder and the data sub data will be created under that EG: /home/me/IMAGES"));
-    Button1 = named(new QPushButton(QStringLiteral("&Next >>"), this), QStringLiteral("Button1"));
-    Button2 = named(new QPushButton(QStringLiteral("<< Back"), this), QStringLiteral("Button2"));
-    Button3 = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Button3"));
-    Button1->setDefault(true);
+    nextButton = named(new QPushButton(QStringLiteral("&Next >>"), this), QStringLiteral("nextButton"));
+    backButton = named(new QPushButton(QStringLiteral("<< Back"), this), QStringLiteral("backButton"));
+    cancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cancelButton"));
+    nextButton->setDefault(true);
 
     auto* lists = new QHBoxLayout;
-    lists->addWidget(DirectoryListBox1, 3);
-    lists->addWidget(TreeView1, 2);
+    lists->addWidget(folderList, 3);
+    lists->addWidget(structureTree, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(newFolderButton);
     buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button3);
+    buttons->addWidget(backButton);
+    buttons->addWidget(nextButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
-    layout->addWidget(Label1);
+    layout->addWidget(explanationLabel);
+    layout->addWidget(chosenFolderLabel);
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
     applyIcons(this);
     resize(560, 400);
     setMinimumSize(layout->minimumSize());
 
-    connect(DirectoryListBox1, &FolderListBox::directoryChanged, this, &DatabaseStructureDialog::folderChanged);
-    connect(BitBtn1, &QPushButton::clicked, this, &DatabaseStructureDialog::BitBtn1Click);
-    connect(Button1, &QPushButton::clicked, this, &DatabaseStructureDialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &DatabaseStructureDialog::leave);
-    connect(Button3, &QPushButton::clicked, this, &DatabaseStructureDialog::leave);
-    folderChanged(DirectoryListBox1->directory());
+    connect(folderList, &FolderListBox::directoryChanged, this, &DatabaseStructureDialog::folderChanged);
+    connect(newFolderButton, &QPushButton::clicked, this, &DatabaseStructureDialog::createFolder);
+    connect(nextButton, &QPushButton::clicked, this, &DatabaseStructureDialog::recordRoot);
+    connect(backButton, &QPushButton::clicked, this, &DatabaseStructureDialog::leave);
+    connect(cancelButton, &QPushButton::clicked, this, &DatabaseStructureDialog::leave);
+    folderChanged(folderList->directory());
     platform::centreOnScreen(this);
 }
 
 void DatabaseStructureDialog::showEvent(QShowEvent* event)
 {
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord())
-        DirectoryListBox1->setDirectory(record->root);
-    folderChanged(DirectoryListBox1->directory());
+        folderList->setDirectory(record->root);
+    folderChanged(folderList->directory());
     QDialog::showEvent(event);
 }
 
 void DatabaseStructureDialog::folderChanged(const QString& folder)
 {
-    Label1->setText(folder);
+    chosenFolderLabel->setText(folder);
     rootItem_->setText(0, folder);
 }
 
-void DatabaseStructureDialog::BitBtn1Click()
+void DatabaseStructureDialog::createFolder()
 {
     // The open dialog lets the user make a folder; what it returns is not wanted.
-    platform::ui::getOpenFileName(this, QStringLiteral("Open"), DirectoryListBox1->directory(),
+    platform::ui::getOpenFileName(this, QStringLiteral("Open"), folderList->directory(),
                                   QStringLiteral("Pictures|*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf"));
-    DirectoryListBox1->refresh();
+    folderList->refresh();
 }
 
-void DatabaseStructureDialog::Button1Click()
+void DatabaseStructureDialog::recordRoot()
 {
-    const QString root = DirectoryListBox1->directory();
+    const QString root = folderList->directory();
     const DatabaseRecord record{databaseFolderOf(root), root};
     if (!writeDatabaseRecord(record)) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + databaseRecordPath(),
                                  QStringLiteral("Error"));
         return;
     }
-    imageBrowser->SelectDBFolder1->setChecked(true);
-    imageBrowser->dbfolder = record.dbfolder;
+    imageBrowser->selectDatabaseAction->setChecked(true);
+    imageBrowser->databaseFolder = record.dbfolder;
     accept();
 }
 
 void DatabaseStructureDialog::leave()
 {
-    imageBrowser->SelectDBFolder1->setChecked(false);
+    imageBrowser->selectDatabaseAction->setChecked(false);
     reject();
 }

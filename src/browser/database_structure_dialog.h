@@ -15,22 +15,22 @@ class DatabaseStructureDialog : public QDialog {
 public:
     explicit DatabaseStructureDialog(QWidget* parent = nullptr);
 
-    FolderListBox* DirectoryListBox1 = nullptr;
-    QLabel* Label1 = nullptr;        // the chosen folder
-    QLabel* Label2 = nullptr;        // how the database is laid out
-    QTreeWidget* TreeView1 = nullptr; // the structure that will be made
-    QPushButton* BitBtn1 = nullptr;  // "Create New Folder"
-    QPushButton* Button1 = nullptr;  // "&Next >>"
-    QPushButton* Button2 = nullptr;  // "<< Back"
-    QPushButton* Button3 = nullptr;  // "&Cancel"
+    FolderListBox* folderList = nullptr;
+    QLabel* chosenFolderLabel = nullptr;
+    QLabel* explanationLabel = nullptr;   // how the database is laid out
+    QTreeWidget* structureTree = nullptr; // the structure that will be made
+    QPushButton* newFolderButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void folderChanged(const QString& folder);
-    void BitBtn1Click();
-    void Button1Click();
+    void createFolder();
+    void recordRoot(); // "&Next >>"
     void leave(); // "<< Back" and "&Cancel"
 
     QTreeWidgetItem* rootItem_ = nullptr;

@@ -26,35 +26,35 @@ GroupRenameDialog::GroupRenameDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("groupRenameDialog"));
     setWindowTitle(QStringLiteral("File Group File Rename"));
 
-    Edit1 = named(new QLineEdit(QStringLiteral("MyImageSet"), this), QStringLiteral("Edit1"));
-    SpinEdit3 = named(new QSpinBox(this), QStringLiteral("SpinEdit3"));
-    SpinEdit3->setRange(0, 99999999);
-    Label3 = named(new QLabel(QStringLiteral(".ext"), this), QStringLiteral("Label3"));
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Use Own Sub Folder for files"), this), QStringLiteral("CheckBox1"));
-    Edit2 = named(new QLineEdit(Edit1->text(), this), QStringLiteral("Edit2"));
-    Edit2->setEnabled(false);
-    BitBtn1 = named(new QPushButton(QStringLiteral("&Browse"), this), QStringLiteral("BitBtn1"));
-    Button2 = named(new QPushButton(QStringLiteral("&NEXT >>"), this), QStringLiteral("Button2"));
-    Button3 = named(new QPushButton(QStringLiteral("<< &Back"), this), QStringLiteral("Button3"));
-    Button1 = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Button1"));
-    Button2->setDefault(true);
+    seriesEdit = named(new QLineEdit(QStringLiteral("MyImageSet"), this), QStringLiteral("seriesEdit"));
+    nextNumberSpin = named(new QSpinBox(this), QStringLiteral("nextNumberSpin"));
+    nextNumberSpin->setRange(0, 99999999);
+    extensionLabel = named(new QLabel(QStringLiteral(".ext"), this), QStringLiteral("extensionLabel"));
+    ownSubFolderBox = named(new QCheckBox(QStringLiteral("Use Own Sub Folder for files"), this), QStringLiteral("ownSubFolderBox"));
+    subFolderEdit = named(new QLineEdit(seriesEdit->text(), this), QStringLiteral("subFolderEdit"));
+    subFolderEdit->setEnabled(false);
+    browseButton = named(new QPushButton(QStringLiteral("&Browse"), this), QStringLiteral("browseButton"));
+    nextButton = named(new QPushButton(QStringLiteral("&NEXT >>"), this), QStringLiteral("nextButton"));
+    backButton = named(new QPushButton(QStringLiteral("<< &Back"), this), QStringLiteral("backButton"));
+    cancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cancelButton"));
+    nextButton->setDefault(true);
 
     auto* name = new QGridLayout;
     name->addWidget(new QLabel(QStringLiteral("Target Filename"), this), 0, 0, 1, 3);
     name->addWidget(new QLabel(QStringLiteral("Filename "), this), 1, 0);
-    name->addWidget(Edit1, 1, 1);
-    name->addWidget(Label3, 1, 2);
-    name->addWidget(BitBtn1, 1, 3);
+    name->addWidget(seriesEdit, 1, 1);
+    name->addWidget(extensionLabel, 1, 2);
+    name->addWidget(browseButton, 1, 3);
     name->addWidget(new QLabel(QStringLiteral("Frame number"), this), 2, 0);
-    name->addWidget(SpinEdit3, 2, 1);
-    name->addWidget(CheckBox1, 3, 0, 1, 4);
-    name->addWidget(Edit2, 4, 1);
+    name->addWidget(nextNumberSpin, 2, 1);
+    name->addWidget(ownSubFolderBox, 3, 0, 1, 4);
+    name->addWidget(subFolderEdit, 4, 1);
     name->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    buttons->addWidget(backButton);
+    buttons->addWidget(nextButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
     layout->addStretch(1);
@@ -62,21 +62,21 @@ GroupRenameDialog::GroupRenameDialog(QWidget* parent) : QDialog(parent)
     applyIcons(this);
     setMinimumSize(sizeHint());
 
-    connect(Edit1, &QLineEdit::textChanged, Edit2, &QLineEdit::setText);
-    connect(CheckBox1, &QCheckBox::toggled, Edit2, &QLineEdit::setEnabled);
-    connect(BitBtn1, &QPushButton::clicked, this, &GroupRenameDialog::BitBtn1Click);
-    connect(Button2, &QPushButton::clicked, this, &GroupRenameDialog::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(seriesEdit, &QLineEdit::textChanged, subFolderEdit, &QLineEdit::setText);
+    connect(ownSubFolderBox, &QCheckBox::toggled, subFolderEdit, &QLineEdit::setEnabled);
+    connect(browseButton, &QPushButton::clicked, this, &GroupRenameDialog::browseForName);
+    connect(nextButton, &QPushButton::clicked, this, &GroupRenameDialog::acceptSetName);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     platform::centreOnScreen(this);
 }
 
-QString GroupRenameDialog::checkforsave() const
+QString GroupRenameDialog::nextSetName() const
 {
-    return Edit1->text() + setDigits(SpinEdit3->value());
+    return seriesEdit->text() + setDigits(nextNumberSpin->value());
 }
 
-void GroupRenameDialog::BitBtn1Click()
+void GroupRenameDialog::browseForName()
 {
     const QString chosen = platform::ui::getOpenFileName(
         this, QStringLiteral("Open"), QString(),
@@ -84,11 +84,11 @@ void GroupRenameDialog::BitBtn1Click()
                        "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Metafiles (*.emf;*.wmf)|*.emf;*.wmf"));
     if (!chosen.isEmpty())
-        Edit1->setText(QFileInfo(chosen).fileName());
+        seriesEdit->setText(QFileInfo(chosen).fileName());
 }
 
-void GroupRenameDialog::Button2Click()
+void GroupRenameDialog::acceptSetName()
 {
-    imageBrowser->ListBox2->addItem(checkforsave());
+    imageBrowser->numberedSetNameList->addItem(nextSetName());
     accept();
 }

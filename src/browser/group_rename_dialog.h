@@ -17,20 +17,21 @@ class GroupRenameDialog : public QDialog {
 public:
     explicit GroupRenameDialog(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr;    // the series name
-    QSpinBox* SpinEdit3 = nullptr; // the next number
-    QLabel* Label3 = nullptr;      // ".ext"
-    QCheckBox* CheckBox1 = nullptr; // "Use Own Sub Folder for files"
-    QLineEdit* Edit2 = nullptr;    // the sub-folder; follows Edit1
-    QPushButton* BitBtn1 = nullptr; // "&Browse"
-    QPushButton* Button2 = nullptr; // "&NEXT >>"
-    QPushButton* Button3 = nullptr; // "<< &Back"
-    QPushButton* Button1 = nullptr; // "&Cancel"
+    QLineEdit* seriesEdit = nullptr;
+    QSpinBox* nextNumberSpin = nullptr;
+    QLabel* extensionLabel = nullptr; // ".ext"
+    QCheckBox* ownSubFolderBox = nullptr;
+    QLineEdit* subFolderEdit = nullptr; // follows seriesEdit
+    QPushButton* browseButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // The next member's name without extension: series + the set's digits.
-    QString checkforsave() const;
+    QString nextSetName() const;
 
 private:
-    void BitBtn1Click();
-    void Button2Click();
+    // Takes the series name from a chosen file's name.
+    void browseForName();
+    void acceptSetName(); // "&NEXT >>"
 };

@@ -46,24 +46,24 @@ void ImageBrowser::connectAddressBox()
     auto click = [this](QToolButton* button, void (ImageBrowser::*handler)()) {
         connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    connect(edit1, &QLineEdit::returnPressed, this, &ImageBrowser::edit1Enter);
-    connect(edit1, &QLineEdit::textChanged, this, &ImageBrowser::edit1Change);
-    edit1->installEventFilter(this);
-    AddressHistory->installEventFilter(this);
-    AddressHistory->viewport()->installEventFilter(this);
-    click(SpeedButton35, &ImageBrowser::SpeedButton35Click);
-    click(SpeedButton43, &ImageBrowser::SpeedButton43Click);
-    click(SpeedButton44, &ImageBrowser::SpeedButton44Click);
-    click(Button2, &ImageBrowser::Button2Click);
-    click(Button3, &ImageBrowser::Button3Click);
-    click(EditFavbut, &ImageBrowser::EditFavbutClick);
+    connect(addressBox, &QLineEdit::returnPressed, this, &ImageBrowser::addressEntered);
+    connect(addressBox, &QLineEdit::textChanged, this, &ImageBrowser::addressChanged);
+    addressBox->installEventFilter(this);
+    addressHistory->installEventFilter(this);
+    addressHistory->viewport()->installEventFilter(this);
+    click(goButton, &ImageBrowser::goToTypedAddress);
+    click(homeButton, &ImageBrowser::goHome);
+    click(setHomeButton, &ImageBrowser::saveLocationAsHome);
+    click(favouritesButton, &ImageBrowser::showFavourites);
+    click(addFavouriteButton, &ImageBrowser::addToFavourites);
+    click(editFavouritesButton, &ImageBrowser::showFavouritesHelp);
 
-    connect(WebBrowser1, &platform::WebView::titleChanged, this, &ImageBrowser::WebBrowser1TitleChange);
-    connect(WebBrowser1, &platform::WebView::beforeNavigate, this,
-            [this](const QUrl& target, bool*) { WebBrowser1BeforeNavigate2(target); });
-    connect(WebBrowser1, &platform::WebView::navigateComplete, this, [this](const QUrl&, bool ok) {
-        WebBrowser1NavigateComplete2();
-        WebBrowser1DownloadComplete(ok);
+    connect(webView, &platform::WebView::titleChanged, this, &ImageBrowser::webTitleChanged);
+    connect(webView, &platform::WebView::beforeNavigate, this,
+            [this](const QUrl& target, bool*) { webNavigationStarting(target); });
+    connect(webView, &platform::WebView::navigateComplete, this, [this](const QUrl&, bool ok) {
+        webNavigationComplete();
+        webDownloadComplete(ok);
     });
     connect(updateLimit_, &QTimer::timeout, this, &ImageBrowser::updateCheckTimedOut);
 }
@@ -71,20 +71,20 @@ void ImageBrowser::connectAddressBox()
 void ImageBrowser::selectWebViewOnly()
 {
     {
-        const QSignalBlocker quiet(RadioButton1); // its handler would write a picture page
-        RadioButton1->setChecked(true);
+        const QSignalBlocker quiet(previewModeButton); // its handler would write a picture page
+        previewModeButton->setChecked(true);
     }
     viewSwitch();
 }
 
-void ImageBrowser::edit1Enter()
+void ImageBrowser::addressEntered()
 {
-    typedaddress = edit1->text();
-    savethelink(typedaddress);
-    loadlink(typedaddress);
+    typedAddress = addressBox->text();
+    saveToHistory(typedAddress);
+    browseAddress(typedAddress);
 }
 
-bool ImageBrowser::savethelink(const QString& address)
+bool ImageBrowser::saveToHistory(const QString& address)
 {
     const QString file = historyFile();
     QStringList history;
@@ -101,17 +101,17 @@ bool ImageBrowser::savethelink(const QString& address)
     return saveLines(file, withNewestAddress(history, address));
 }
 
-void ImageBrowser::loadlink(const QString& address)
+void ImageBrowser::browseAddress(const QString& address)
 {
     if (address.size() < 3)
         return;
-    gobrowser(address);
+    browseTo(address);
     selectWebViewOnly();
 }
 
-void ImageBrowser::loadthelink()
+void ImageBrowser::openAddressHistory()
 {
-    AddressHistory->clear();
+    addressHistory->clear();
     const QString file = historyFile();
     if (QFileInfo::exists(file)) {
         const std::optional<QStringList> read = platform::readLines(file);
@@ -120,54 +120,54 @@ void ImageBrowser::loadthelink()
                                      platform::ui::Buttons::Ok, platform::ui::Icon::Error);
             return;
         }
-        AddressHistory->setPlainText(read->join(QLatin1Char('\n')));
+        addressHistory->setPlainText(read->join(QLatin1Char('\n')));
     }
-    AddressHistory->moveCursor(QTextCursor::Start);
-    AddressHistory->document()->setModified(false);
-    const QPoint under = edit1->mapTo(this, QPoint(0, edit1->height()));
-    AddressHistory->setGeometry(under.x(), under.y(), qMax(edit1->width(), 300), 160);
-    AddressHistory->show();
-    AddressHistory->raise();
-    AddressHistory->setFocus();
+    addressHistory->moveCursor(QTextCursor::Start);
+    addressHistory->document()->setModified(false);
+    const QPoint under = addressBox->mapTo(this, QPoint(0, addressBox->height()));
+    addressHistory->setGeometry(under.x(), under.y(), qMax(addressBox->width(), 300), 160);
+    addressHistory->show();
+    addressHistory->raise();
+    addressHistory->setFocus();
 }
 
 void ImageBrowser::pickHistoryLine()
 {
-    edit1->setText(AddressHistory->textCursor().block().text());
+    addressBox->setText(addressHistory->textCursor().block().text());
 }
 
 void ImageBrowser::closeAddressHistory(bool clear)
 {
-    if (AddressHistory->isHidden())
+    if (addressHistory->isHidden())
         return;
-    AddressHistory->hide(); // before the write: a message box would take the focus again
-    if (AddressHistory->document()->isModified()) {
-        const QString text = AddressHistory->toPlainText();
+    addressHistory->hide(); // before the write: a message box would take the focus again
+    if (addressHistory->document()->isModified()) {
+        const QString text = addressHistory->toPlainText();
         saveLines(historyFile(), text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
     }
     if (clear)
-        AddressHistory->clear();
+        addressHistory->clear();
 }
 
 bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
 {
-    if (!AddressHistory)
+    if (!addressHistory)
         return false; // events that come while the window is still being built
     const QEvent::Type type = event->type();
-    if (watched == edit1) {
+    if (watched == addressBox) {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-            typedaddress = edit1->text();
-            loadthelink();
+            typedAddress = addressBox->text();
+            openAddressHistory();
             return true;
         }
         return false;
     }
-    if (watched == AddressHistory->viewport()) {
+    if (watched == addressHistory->viewport()) {
         if (type == QEvent::MouseButtonRelease)
             pickHistoryLine();
         return false;
     }
-    if (watched != AddressHistory)
+    if (watched != addressHistory)
         return false;
     if (type == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -175,11 +175,11 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
         case Qt::Key_Enter:
             pickHistoryLine();
             closeAddressHistory(false);
-            edit1->setFocus();
+            addressBox->setFocus();
             return true;
         case Qt::Key_Escape:
             closeAddressHistory(true);
-            edit1->setFocus();
+            addressBox->setFocus();
             return true;
         default:
             return false;
@@ -196,84 +196,84 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
     return false;
 }
 
-void ImageBrowser::edit1Change()
+void ImageBrowser::addressChanged()
 {
-    urlpicture = 0;
-    const QString file = addressFile(edit1->text());
+    addressIsPicture = 0;
+    const QString file = addressFile(addressBox->text());
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     if (isAddressPicture(file)) {
-        urlpicture = 1;
-        SpeedButton5->setEnabled(true);
-        Label1->setText(file);
+        addressIsPicture = 1;
+        loadIntoPaintButton->setEnabled(true);
+        chosenFileLabel->setText(file);
     } else {
-        SpeedButton5->setEnabled(false);
+        loadIntoPaintButton->setEnabled(false);
     }
 }
 
-void ImageBrowser::SpeedButton35Click()
+void ImageBrowser::goToTypedAddress()
 {
-    const QString address = edit1->text();
+    const QString address = addressBox->text();
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
-        gobrowser(address);
+        browseTo(address);
         selectWebViewOnly(); // the page of the address stays on show
         return;
     }
     const QString file = addressFile(address);
     if (QFileInfo(file).isFile())
-        openthefile(file);
-    if (RadioButton1->isChecked())
-        RadioButton1Click(); // the picture page of the file just loaded
+        openPictureFile(file);
+    if (previewModeButton->isChecked())
+        showPreviewMode(); // the picture page of the file just loaded
     else
-        RadioButton1->setChecked(true);
+        previewModeButton->setChecked(true);
 }
 
-void ImageBrowser::Button2Click()
+void ImageBrowser::showFavourites()
 {
     selectWebViewOnly();
-    gobrowser(favouritesFile());
+    browseTo(favouritesFile());
 }
 
-void ImageBrowser::Button3Click()
+void ImageBrowser::addToFavourites()
 {
-    const QString address = edit1->text();
+    const QString address = addressBox->text();
     if (address.size() <= 2)
         return;
     const QString file = favouritesFile();
-    Memo1->clear();
-    if (QFileInfo::exists(file) && !Memo1->loadFromFile(file)) {
+    fileLines->clear();
+    if (QFileInfo::exists(file) && !fileLines->loadFromFile(file)) {
         platform::ui::messageBox(this, tr("Cannot open file \"%1\".").arg(file), tr("Error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
     }
     for (const QString& line : favouriteLines(address))
-        Memo1->addLine(line);
-    saveLines(file, Memo1->lines());
-    Memo1->clear();
+        fileLines->addLine(line);
+    saveLines(file, fileLines->lines());
+    fileLines->clear();
 }
 
-void ImageBrowser::EditFavbutClick()
+void ImageBrowser::showFavouritesHelp()
 {
     const QString help = favouritesHelpFile();
     if (!QFileInfo::exists(help) && !saveLines(help, {favouritesHelpLine()}))
         return;
     selectWebViewOnly();
-    gobrowser(help);
+    browseTo(help);
 }
 
-void ImageBrowser::WebBrowser1BeforeNavigate2(const QUrl& target)
+void ImageBrowser::webNavigationStarting(const QUrl& target)
 {
     // A page still loading is given up by the engine itself once the next
     // navigation starts; stopping it here would stop the new one as well.
-    lasttarget = target;
-    SpeedButton3->setEnabled(true);
+    lastTarget = target;
+    stopProcessButton->setEnabled(true);
 }
 
-void ImageBrowser::WebBrowser1NavigateComplete2()
+void ImageBrowser::webNavigationComplete()
 {
-    const QString location = WebBrowser1->location().toString();
-    edit1->setText(location);
-    Label42->setText(location);
+    const QString location = webView->location().toString();
+    addressBox->setText(location);
+    lastAddressLabel->setText(location);
 }

@@ -38,16 +38,16 @@ QStringList batchEntries(const QComboBox* list)
 
 } // namespace
 
-void ImageBrowser::BitBtn4Click()
+void ImageBrowser::resizeAll()
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
     selectPictureView();
-    Image1->show();
-    const QStringList entries = batchEntries(Listbox4);
-    startProgress(ProgressBar1, int(entries.size()));
-    platform::ui::ProgressStepper progress(ProgressBar1, int(entries.size()), 0);
+    pictureBox->show();
+    const QStringList entries = batchEntries(batchList);
+    startProgress(progressBar, int(entries.size()));
+    platform::ui::ProgressStepper progress(progressBar, int(entries.size()), 0);
     speedWanted_.reset();
     for (int i = 0; i < entries.size(); ++i) {
         progress.row(i);
@@ -56,11 +56,11 @@ void ImageBrowser::BitBtn4Click()
         const QString nextExt = i + 1 < entries.size() ? upperExtension(entries[i + 1]) : QString();
         if (nextExt == QLatin1String(".JPG") || nextExt == QLatin1String(".JPEG"))
             decodeAhead_.start(entries[i + 1],
-                               jpegDecodeOptions(PixelFormat->currentIndex(), 0, ColorSpace->currentIndex(),
-                                                 Performance->currentIndex()),
+                               jpegDecodeOptions(pixelFormatBox->currentIndex(), 0, colorSpaceBox->currentIndex(),
+                                                 performanceBox->currentIndex()),
                                speedWanted_);
-        if (!QFileInfo(file).isFile() || !openthefile(file)) {
-            Image1->show();
+        if (!QFileInfo(file).isFile() || !openPictureFile(file)) {
+            pictureBox->show();
             continue;
         }
         if (upperExtension(file) == QLatin1String(".GIF")) {
@@ -68,19 +68,19 @@ void ImageBrowser::BitBtn4Click()
                             QStringLiteral("Only the first frame will be preserved in the new"),
                             QStringLiteral("copy."), QStringLiteral("You cannot resize animated gifs in this program"),
                             QStringLiteral("you need to resize the indivual bitmap frames."), InformationDialog::OkOnly);
-            SpeedButton38Click();
+            stopAll();
         }
         platform::ui::letRun();
-        if (!resizem())
+        if (!resizePicture())
             break;
-        Scale->setCurrentIndex(0);
+        scaleBox->setCurrentIndex(0);
         platform::ui::letRun();
-        Image1->show();
+        pictureBox->show();
     }
     decodeAhead_.clear();
 }
 
-void ImageBrowser::BitBtn3Click()
+void ImageBrowser::moveFiles()
 {
     if (platform::ui::isBusy())
         return;
@@ -91,7 +91,7 @@ void ImageBrowser::BitBtn3Click()
                         QString(), InformationDialog::YesNo)
         != 0)
         return;
-    const QStringList entries = batchEntries(Listbox4);
+    const QStringList entries = batchEntries(batchList);
     folderChooser->seriesNameEdit->clear();
     folderChooser->startFrameField->setValue(1);
     folderChooser->endFrameField->setValue(int(entries.size()));
@@ -110,8 +110,8 @@ void ImageBrowser::BitBtn3Click()
         batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->startFrameField->value());
     bool failed = false;
     {
-        startProgress(ProgressBar1, int(entries.size()));
-        platform::ui::ProgressStepper progress(ProgressBar1, int(entries.size()), 0);
+        startProgress(progressBar, int(entries.size()));
+        platform::ui::ProgressStepper progress(progressBar, int(entries.size()), 0);
         for (int i = 0; i < entries.size(); ++i) {
             progress.row(i);
             if (!QFileInfo(entries[i]).isFile())

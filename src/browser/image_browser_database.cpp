@@ -37,135 +37,135 @@ using platform::ui::named;
 
 void ImageBrowser::buildDatabaseControls(QLayout* column)
 {
-    Panel9 = named(new QFrame(Panel1), QStringLiteral("Panel9"));
-    Panel9->setFrameShape(QFrame::Panel);
-    Panel9->setFrameShadow(QFrame::Raised);
-    Panel9->setToolTip(
+    databasePanel = named(new QFrame(sidePanel), QStringLiteral("databasePanel"));
+    databasePanel->setFrameShape(QFrame::Panel);
+    databasePanel->setFrameShadow(QFrame::Raised);
+    databasePanel->setToolTip(
         QStringLiteral("Alphabetical folders will be created beneath Data/Sub Data of a folder you select"));
-    Panel9->setCursor(Qt::PointingHandCursor);
-    Panel9->installEventFilter(this);
-    auto* inside = new QVBoxLayout(Panel9);
+    databasePanel->setCursor(Qt::PointingHandCursor);
+    databasePanel->installEventFilter(this);
+    auto* inside = new QVBoxLayout(databasePanel);
     inside->setContentsMargins(2, 2, 2, 2);
-    auto* caption = new QLabel(QStringLiteral("Choose Database Folder"), Panel9);
+    auto* caption = new QLabel(QStringLiteral("Choose Database Folder"), databasePanel);
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     inside->addWidget(caption);
-    column->addWidget(Panel9);
+    column->addWidget(databasePanel);
 
-    StringGrid1 = named(new QTableWidget(kGridRows, kGridColumns, Panel1), QStringLiteral("StringGrid1"));
-    StringGrid1->setToolTip(QStringLiteral("Clickonce = current directory, twice = database alphabetical directory"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(12);
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(16);
-    StringGrid1->setMinimumHeight(kGridRows * 18 + 4);
-    StringGrid1->setMaximumHeight(kGridRows * 24 + 4);
+    alphabetGrid = named(new QTableWidget(kGridRows, kGridColumns, sidePanel), QStringLiteral("alphabetGrid"));
+    alphabetGrid->setToolTip(QStringLiteral("Clickonce = current directory, twice = database alphabetical directory"));
+    alphabetGrid->horizontalHeader()->hide();
+    alphabetGrid->verticalHeader()->hide();
+    alphabetGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    alphabetGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    alphabetGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alphabetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alphabetGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    alphabetGrid->horizontalHeader()->setMinimumSectionSize(12);
+    alphabetGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    alphabetGrid->verticalHeader()->setMinimumSectionSize(16);
+    alphabetGrid->setMinimumHeight(kGridRows * 18 + 4);
+    alphabetGrid->setMaximumHeight(kGridRows * 24 + 4);
     for (int row = 0; row < kGridRows; ++row)
         for (int col = 0; col < kGridColumns; ++col) {
             auto* cell = new QTableWidgetItem(QString(gridCharacter(col, row)));
             cell->setTextAlignment(Qt::AlignCenter);
-            StringGrid1->setItem(row, col, cell);
+            alphabetGrid->setItem(row, col, cell);
         }
-    StringGrid1->viewport()->installEventFilter(this);
-    StringGrid1->hide();
-    column->addWidget(StringGrid1);
+    alphabetGrid->viewport()->installEventFilter(this);
+    alphabetGrid->hide();
+    column->addWidget(alphabetGrid);
 
-    chkleft = named(new QCheckBox(this), QStringLiteral("chkleft"));
-    chkleft->hide();
-    chkrnbunch = named(new QCheckBox(this), QStringLiteral("chkrnbunch"));
-    chkrnbunch->hide();
+    openLetterFolderBox = named(new QCheckBox(this), QStringLiteral("openLetterFolderBox"));
+    openLetterFolderBox->hide();
+    moveAsSetBox = named(new QCheckBox(this), QStringLiteral("moveAsSetBox"));
+    moveAsSetBox->hide();
     // The grid is shown or hidden as the record says whenever the mouse
     // passes over the folder list.
-    DirectoryListBox1->viewport()->setMouseTracking(true);
-    DirectoryListBox1->viewport()->installEventFilter(this);
+    folderList->viewport()->setMouseTracking(true);
+    folderList->viewport()->installEventFilter(this);
 }
 
 void ImageBrowser::buildDatabaseMenu()
 {
-    PopupMenu3->addSeparator();
-    SelectDBFolder1 =
-        platform::ui::addNamedItem(PopupMenu3, "SelectDBFolder1", QStringLiteral("&Select Data Base Storage Folder..."));
-    SelectDBFolder1->setCheckable(true);
-    movefiledatabase = platform::ui::addNamedItem(PopupMenu3, "movefiledatabase",
+    fileListMenu->addSeparator();
+    selectDatabaseAction =
+        platform::ui::addNamedItem(fileListMenu, "selectDatabaseAction", QStringLiteral("&Select Data Base Storage Folder..."));
+    selectDatabaseAction->setCheckable(true);
+    moveToDatabaseAction = platform::ui::addNamedItem(fileListMenu, "moveToDatabaseAction",
                                                   QStringLiteral("Move selected files sorted alphabetically into database"));
-    RenameMarkedFilesasaNumberedSet1 = platform::ui::addNamedItem(
-        PopupMenu3, "RenameMarkedFilesasaNumberedSet1", QStringLiteral("&Rename Marked Files as a Set and send to database"));
-    SavetoFavorites1 =
-        platform::ui::addNamedItem(PopupMenu3, "SavetoFavorites1", QStringLiteral("Save to Database $Favorites"));
-    GotoFavorites1 = platform::ui::addNamedItem(PopupMenu3, "GotoFavorites1", QStringLiteral("&Go to Database Favorites"));
-    MoveallDatabaseSubFolderfiles1 = platform::ui::addNamedItem(
-        PopupMenu3, "MoveallDatabaseSubFolderfiles1", QStringLiteral("&Move all Database Sub Folder files into current folder"));
+    moveAsNumberedSetAction = platform::ui::addNamedItem(
+        fileListMenu, "moveAsNumberedSetAction", QStringLiteral("&Rename Marked Files as a Set and send to database"));
+    saveToFavouritesAction =
+        platform::ui::addNamedItem(fileListMenu, "saveToFavouritesAction", QStringLiteral("Save to Database $Favorites"));
+    goToFavouritesAction = platform::ui::addNamedItem(fileListMenu, "goToFavouritesAction", QStringLiteral("&Go to Database Favorites"));
+    moveAllSubFolderFilesAction = platform::ui::addNamedItem(
+        fileListMenu, "moveAllSubFolderFilesAction", QStringLiteral("&Move all Database Sub Folder files into current folder"));
 
     // The check mark is the record's, never the click's.
-    connect(SelectDBFolder1, &QAction::triggered, this, [this] {
-        SelectDBFolder1Click();
+    connect(selectDatabaseAction, &QAction::triggered, this, [this] {
+        selectDatabase();
         databaseStateChanged();
     });
-    connect(movefiledatabase, &QAction::triggered, this, &ImageBrowser::movefiledatabaseClick);
-    connect(RenameMarkedFilesasaNumberedSet1, &QAction::triggered, this,
-            &ImageBrowser::RenameMarkedFilesasaNumberedSet1Click);
-    connect(SavetoFavorites1, &QAction::triggered, this, &ImageBrowser::SavetoFavorites1Click);
-    connect(GotoFavorites1, &QAction::triggered, this, &ImageBrowser::GotoFavorites1Click);
-    connect(PopupMenu3, &QMenu::aboutToShow, this, [this] {
+    connect(moveToDatabaseAction, &QAction::triggered, this, &ImageBrowser::moveToDatabase);
+    connect(moveAsNumberedSetAction, &QAction::triggered, this,
+            &ImageBrowser::moveAsNumberedSet);
+    connect(saveToFavouritesAction, &QAction::triggered, this, &ImageBrowser::saveToFavourites);
+    connect(goToFavouritesAction, &QAction::triggered, this, &ImageBrowser::goToFavourites);
+    connect(fileListMenu, &QMenu::aboutToShow, this, [this] {
         databaseStateChanged();
-        MoveallDatabaseSubFolderfiles1->setEnabled(SelectDBFolder1->isChecked());
+        moveAllSubFolderFilesAction->setEnabled(selectDatabaseAction->isChecked());
     });
 }
 
 void ImageBrowser::databaseStateChanged()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
-    SelectDBFolder1->setChecked(record.has_value());
-    movefiledatabase->setEnabled(record.has_value());
-    SavetoFavorites1->setEnabled(record.has_value());
+    selectDatabaseAction->setChecked(record.has_value());
+    moveToDatabaseAction->setEnabled(record.has_value());
+    saveToFavouritesAction->setEnabled(record.has_value());
     if (record)
-        dbfolder = record->dbfolder;
-    StringGrid1->setVisible(record.has_value());
+        databaseFolder = record->dbfolder;
+    alphabetGrid->setVisible(record.has_value());
 }
 
 bool ImageBrowser::databaseEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if ((!press && type != QEvent::MouseMove) || !StringGrid1)
+    if ((!press && type != QEvent::MouseMove) || !alphabetGrid)
         return false; // also while the window is still being built
-    if (watched == Panel9 && press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        SelectDBFolder1Click();
+    if (watched == databasePanel && press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        selectDatabase();
         databaseStateChanged();
         return true;
     }
-    if (watched == DirectoryListBox1->viewport() && type == QEvent::MouseMove) {
-        StringGrid1->setVisible(readDatabaseRecord().has_value());
+    if (watched == folderList->viewport() && type == QEvent::MouseMove) {
+        alphabetGrid->setVisible(readDatabaseRecord().has_value());
         return false;
     }
-    if (watched == StringGrid1->viewport() && press) {
-        // The cell acts on the state of chkleft before this press sets it, so
+    if (watched == alphabetGrid->viewport() && press) {
+        // The cell acts on the state of openLetterFolderBox before this press sets it, so
         // the first click filters the current folder and the next one opens
         // the database folder; a double click starts over.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex cell = StringGrid1->indexAt(mouse->position().toPoint());
+        const QModelIndex cell = alphabetGrid->indexAt(mouse->position().toPoint());
         if (cell.isValid()) {
-            StringGrid1->setCurrentCell(cell.row(), cell.column());
-            StringGrid1SelectCell(cell.column(), cell.row());
+            alphabetGrid->setCurrentCell(cell.row(), cell.column());
+            alphabetCellSelected(cell.column(), cell.row());
         }
-        chkleft->setChecked(type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton);
+        openLetterFolderBox->setChecked(type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton);
         return true;
     }
     return false;
 }
 
-void ImageBrowser::SelectDBFolder1Click()
+void ImageBrowser::selectDatabase()
 {
     if (platform::ui::isBusy())
         return;
     databaseStructureDialog->exec();
-    if (dbfolder.isEmpty())
+    if (databaseFolder.isEmpty())
         return;
     if (platform::ui::messageBox(this, QStringLiteral("Create Database Folders if they do not exist?"),
                                  QStringLiteral("Question"), platform::ui::Buttons::YesNo)
@@ -174,20 +174,20 @@ void ImageBrowser::SelectDBFolder1Click()
     const std::optional<DatabaseRecord> chosen = readDatabaseRecord();
     if (!chosen)
         return;
-    DirectoryListBox1->setDirectory(chosen->root);
+    folderList->setDirectory(chosen->root);
     platform::ui::letRun();
     const platform::ui::BusyGuard busy;
-    dbfolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
-    if (!writeDatabaseRecord({dbfolder, chosen->root})) {
+    databaseFolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
+    if (!writeDatabaseRecord({databaseFolder, chosen->root})) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + databaseRecordPath(),
                                  QStringLiteral("Error"));
         return;
     }
-    SelectDBFolder1->setChecked(true);
-    StringGrid1->show();
+    selectDatabaseAction->setChecked(true);
+    alphabetGrid->show();
 }
 
-void ImageBrowser::movefiledatabaseClick()
+void ImageBrowser::moveToDatabase()
 {
     if (platform::ui::isBusy())
         return;
@@ -197,15 +197,15 @@ void ImageBrowser::movefiledatabaseClick()
                                  QStringLiteral("Error"));
         return;
     }
-    dbfolder = record->dbfolder;
-    const bool asSet = chkrnbunch->isChecked();
-    const QString subFolder = groupRenameDialog->CheckBox1->isChecked() ? groupRenameDialog->Edit2->text() : QString();
-    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->Edit1->text()));
+    databaseFolder = record->dbfolder;
+    const bool asSet = moveAsSetBox->isChecked();
+    const QString subFolder = groupRenameDialog->ownSubFolderBox->isChecked() ? groupRenameDialog->subFolderEdit->text() : QString();
+    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesEdit->text()));
 
     QStringList files;
-    for (int i = 0; i < FileListBox1->count(); ++i)
-        if (FileListBox1->item(i)->isSelected())
-            files << QFileInfo(QDir(fileListFolder_).filePath(FileListBox1->item(i)->text())).absoluteFilePath();
+    for (int i = 0; i < fileList->count(); ++i)
+        if (fileList->item(i)->isSelected())
+            files << QFileInfo(QDir(fileListFolder_).filePath(fileList->item(i)->text())).absoluteFilePath();
 
     if (!safe) {
         platform::ui::messageBox(this,
@@ -216,16 +216,16 @@ void ImageBrowser::movefiledatabaseClick()
     }
     {
         const platform::ui::BusyGuard busy;
-        ProgressBar1->setRange(0, qMax(1, int(files.size())));
-        platform::ui::ProgressStepper progress(ProgressBar1, int(files.size()), 0);
+        progressBar->setRange(0, qMax(1, int(files.size())));
+        platform::ui::ProgressStepper progress(progressBar, int(files.size()), 0);
         for (int i = 0; i < files.size(); ++i) {
             progress.row(i);
             std::optional<QString> setName;
             if (asSet) {
-                setName = groupRenameDialog->checkforsave();
-                groupRenameDialog->SpinEdit3->setValue(groupRenameDialog->SpinEdit3->value() + 1);
+                setName = groupRenameDialog->nextSetName();
+                groupRenameDialog->nextNumberSpin->setValue(groupRenameDialog->nextNumberSpin->value() + 1);
             }
-            const QString target = databaseTarget(dbfolder, files[i], setName, subFolder);
+            const QString target = databaseTarget(databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
                 QDir().mkdir(QFileInfo(target).absolutePath());
             if (platform::moveFileNoReplace(files[i], target) != platform::MoveResult::Moved) {
@@ -236,35 +236,35 @@ void ImageBrowser::movefiledatabaseClick()
             }
         }
     }
-    groupRenameDialog->CheckBox1->setChecked(false);
-    groupRenameDialog->Edit2->setEnabled(false);
+    groupRenameDialog->ownSubFolderBox->setChecked(false);
+    groupRenameDialog->subFolderEdit->setEnabled(false);
     setFileListFolder(fileListFolder_);
-    ListBox2->clear();
-    chkrnbunch->setChecked(false);
+    numberedSetNameList->clear();
+    moveAsSetBox->setChecked(false);
 }
 
-void ImageBrowser::RenameMarkedFilesasaNumberedSet1Click()
+void ImageBrowser::moveAsNumberedSet()
 {
     if (platform::ui::isBusy())
         return;
-    ListBox2->clear();
+    numberedSetNameList->clear();
     if (groupRenameDialog->exec() != QDialog::Accepted)
         return;
-    chkrnbunch->setChecked(true);
-    movefiledatabaseClick();
+    moveAsSetBox->setChecked(true);
+    moveToDatabase();
     // A move refused before it began must not leave the next one renaming.
-    chkrnbunch->setChecked(false);
+    moveAsSetBox->setChecked(false);
 }
 
-void ImageBrowser::SavetoFavorites1Click()
+void ImageBrowser::saveToFavourites()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
     const QString file = selectedFileListFile();
     if (!record || file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    dbfolder = record->dbfolder;
+    databaseFolder = record->dbfolder;
     const QString target =
-        dbfolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
+        databaseFolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
     if (QFileInfo::exists(target)) {
         platform::ui::messageBox(this,
                                  QStringLiteral("%1 is already in the favorites; it was kept as it is.")
@@ -277,37 +277,37 @@ void ImageBrowser::SavetoFavorites1Click()
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + target, QStringLiteral("Error"));
 }
 
-void ImageBrowser::GotoFavorites1Click()
+void ImageBrowser::goToFavourites()
 {
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
-        DirectoryListBox1->setDirectory(record->dbfolder + QLatin1Char('/') + favouritesFolderName());
-        setFileListFolder(DirectoryListBox1->directory());
+        folderList->setDirectory(record->dbfolder + QLatin1Char('/') + favouritesFolderName());
+        setFileListFolder(folderList->directory());
         return;
     }
     if (platform::ui::messageBox(this, QStringLiteral("Data Folders not initiated. Choose Folder?"),
                                  QStringLiteral("Error"), platform::ui::Buttons::YesNoCancel)
         == platform::ui::Answer::Yes) {
-        SelectDBFolder1Click();
+        selectDatabase();
         databaseStateChanged();
     }
 }
 
-void ImageBrowser::StringGrid1SelectCell(int column, int row)
+void ImageBrowser::alphabetCellSelected(int column, int row)
 {
     const QChar c = gridCharacter(column, row);
-    if (!chkleft->isChecked()) {
-        setmask(firstCharacterMask(c));
-        FileListBox1->setFocus();
+    if (!openLetterFolderBox->isChecked()) {
+        setMask(firstCharacterMask(c));
+        fileList->setFocus();
         return;
     }
-    for (QWidget* widget : QList<QWidget*>{FileListBox1, DirectoryListBox1, StringGrid1})
+    for (QWidget* widget : QList<QWidget*>{fileList, folderList, alphabetGrid})
         widget->setCursor(Qt::WaitCursor);
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
-        dbfolder = record->dbfolder;
-        DirectoryListBox1->setDirectory(dbfolder + QLatin1Char('/') + c);
-        setmask(letterMask(c));
+        databaseFolder = record->dbfolder;
+        folderList->setDirectory(databaseFolder + QLatin1Char('/') + c);
+        setMask(letterMask(c));
     }
-    FileListBox1->setCursor(Qt::PointingHandCursor);
-    DirectoryListBox1->unsetCursor();
-    StringGrid1->unsetCursor();
+    fileList->setCursor(Qt::PointingHandCursor);
+    folderList->unsetCursor();
+    alphabetGrid->unsetCursor();
 }

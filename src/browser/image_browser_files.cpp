@@ -39,116 +39,116 @@ QString fileMemoryFile()
 
 } // namespace
 
-void ImageBrowser::setmask(const QString& mask)
+void ImageBrowser::setMask(const QString& mask)
 {
     mask_ = mask.isEmpty() ? standardMask() : mask;
-    setFileListFolder(DirectoryListBox1->directory());
+    setFileListFolder(folderList->directory());
 }
 
 void ImageBrowser::setFileListFolder(const QString& folder)
 {
     fileListFolder_ = folder;
-    FileListBox1->clear();
-    FileListBox1->addItems(maskedFiles(folder, mask_));
+    fileList->clear();
+    fileList->addItems(maskedFiles(folder, mask_));
 }
 
 QString ImageBrowser::selectedFileListFile() const
 {
-    const QListWidgetItem* item = FileListBox1->currentItem();
+    const QListWidgetItem* item = fileList->currentItem();
     return item ? QDir(fileListFolder_).filePath(item->text()) : QString();
 }
 
-void ImageBrowser::FileListBox1Click()
+void ImageBrowser::showSelectedFile()
 {
-    SpeedButton38Click();
-    listindex = FileListBox1->currentRow();
-    SpeedButton21->setEnabled(true);
+    stopAll();
+    listIndex = fileList->currentRow();
+    fileMemoryButton->setEnabled(true);
     const QString file = selectedFileListFile();
     const QString ext = upperExtension(file);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
-    Scale->setEnabled(jpeg);
-    Scale->setVisible(jpeg);
-    for (QWidget* option : std::initializer_list<QWidget*>{PixelFormat, ColorSpace, Performance, ProgressiveDisplay})
+    scaleBox->setEnabled(jpeg);
+    scaleBox->setVisible(jpeg);
+    for (QWidget* option : std::initializer_list<QWidget*>{pixelFormatBox, colorSpaceBox, performanceBox, progressiveDisplayBox})
         option->setEnabled(jpeg);
-    Panel11->show();
-    Image1->hide();
-    do_openweb(QString());
-    Label1->setText(QFileInfo(file).absoluteFilePath());
-    RadioButton1->setChecked(true);
+    webPanel->show();
+    pictureBox->hide();
+    openPicturePage(QString());
+    chosenFileLabel->setText(QFileInfo(file).absoluteFilePath());
+    previewModeButton->setChecked(true);
 }
 
-void ImageBrowser::Label3Click()
+void ImageBrowser::refreshFileList()
 {
-    const int index = FileListBox1->currentRow();
-    DirectoryListBox1->refresh();
-    setmask();
-    if (index >= 0 && index < FileListBox1->count())
-        FileListBox1->setCurrentRow(index);
+    const int index = fileList->currentRow();
+    folderList->refresh();
+    setMask();
+    if (index >= 0 && index < fileList->count())
+        fileList->setCurrentRow(index);
 }
 
-void ImageBrowser::SpeedButton1Click()
+void ImageBrowser::memorizeFolder()
 {
-    const QString folder = DirectoryListBox1->directory();
-    if (!platform::writeLines(folderMemoryFile(), {DriveComboBox1->currentText(), folder})) {
+    const QString folder = folderList->directory();
+    if (!platform::writeLines(folderMemoryFile(), {driveBox->currentText(), folder})) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to disk"), QStringLiteral("Error"));
         return;
     }
-    mrb->setEnabled(true);
+    recallFolderButton->setEnabled(true);
 }
 
-void ImageBrowser::mrbClick()
+void ImageBrowser::recallFolder()
 {
     const std::optional<QStringList> lines = platform::readLines(folderMemoryFile());
     if (!lines) {
-        mrb->setEnabled(false);
+        recallFolderButton->setEnabled(false);
         return;
     }
     if (lines->size() < 2) {
         platform::ui::messageBox(this, noRememberedFolderMessage(folderMemoryFile()), QStringLiteral("Error"));
         return;
     }
-    DirectoryListBox1->setDirectory(lines->at(1));
-    setmask();
+    folderList->setDirectory(lines->at(1));
+    setMask();
 }
 
-void ImageBrowser::MemorizeSelectedFile()
+void ImageBrowser::memorizeSelectedFile()
 {
-    if (FileListBox1->count() == 0)
+    if (fileList->count() == 0)
         return;
-    rememberedindex = qMax(0, FileListBox1->currentRow());
-    FileListBox1->setCurrentRow(rememberedindex);
+    rememberedIndex = qMax(0, fileList->currentRow());
+    fileList->setCurrentRow(rememberedIndex);
     const QString path = QFileInfo(selectedFileListFile()).absoluteFilePath();
     if (!platform::writeLines(fileMemoryFile(), {path})) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to disk"), QStringLiteral("Error"));
         return;
     }
-    mrb->setEnabled(true);
+    recallFolderButton->setEnabled(true);
 }
 
-void ImageBrowser::RecallSelectedFile()
+void ImageBrowser::recallSelectedFile()
 {
     const std::optional<QStringList> lines = platform::readLines(fileMemoryFile());
     if (!lines || lines->isEmpty())
         return;
     const QString stored = lines->first();
-    DirectoryListBox1->setDirectory(QFileInfo(stored).absolutePath());
-    DirectoryListBox1->refresh();
-    setmask(QStringLiteral("*.jpeg;*.jpg;*.bmp;*.wmf;*.emf;*.ico"));
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        const QString path = QDir(fileListFolder_).absoluteFilePath(FileListBox1->item(i)->text());
+    folderList->setDirectory(QFileInfo(stored).absolutePath());
+    folderList->refresh();
+    setMask(QStringLiteral("*.jpeg;*.jpg;*.bmp;*.wmf;*.emf;*.ico"));
+    for (int i = 0; i < fileList->count(); ++i) {
+        const QString path = QDir(fileListFolder_).absoluteFilePath(fileList->item(i)->text());
         if (path == stored) {
-            FileListBox1->setCurrentRow(i);
+            fileList->setCurrentRow(i);
             if (QFileInfo(path).isFile())
-                openthefile(path);
+                openPictureFile(path);
             break;
         }
     }
-    if (rememberedindex >= 0 && rememberedindex < FileListBox1->count())
-        FileListBox1->setCurrentRow(rememberedindex);
-    FileListBox1->setFocus();
+    if (rememberedIndex >= 0 && rememberedIndex < fileList->count())
+        fileList->setCurrentRow(rememberedIndex);
+    fileList->setFocus();
 }
 
-void ImageBrowser::CopyFilePathtoclipboard1Click()
+void ImageBrowser::copyFilePath()
 {
     const QString file = selectedFileListFile();
     if (file.isEmpty())
@@ -178,8 +178,8 @@ void ImageBrowser::dropFiles(const QStringList& paths)
         return;
     // A file of a kind the service does not read leaves the old picture in
     // the buffer; that one must not reach the page in its place.
-    if (!openthefile(paths.first()) && Image1->pictureKind() != platform::ImageControl::PictureKind::Empty)
+    if (!openPictureFile(paths.first()) && pictureBox->pictureKind() != platform::ImageControl::PictureKind::Empty)
         return;
-    if (loadpic())
+    if (handToPage())
         close();
 }

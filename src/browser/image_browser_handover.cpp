@@ -52,42 +52,42 @@ bool existingFile(const QString& path)
 void ImageBrowser::refuseForPage(const QString& file)
 {
     showTooLargeForPage();
-    Panel11->hide();
-    Image1->show();
-    Scale->setCurrentIndex(2);
+    webPanel->hide();
+    pictureBox->show();
+    scaleBox->setCurrentIndex(2);
     // Only a JPEG reads smaller at the new scale; any other picture is
     // already in the buffer as the reload would leave it.
     const QString ext = upperExtension(file);
     if ((ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) && existingFile(file))
-        openthefile(file);
+        openPictureFile(file);
     fitPicture();
-    thereisaproblemhere->setChecked(true);
+    reopenedReducedBox->setChecked(true);
     show();
 }
 
-bool ImageBrowser::loadpic()
+bool ImageBrowser::handToPage()
 {
-    if (tooLarge(Image1->bitmap().size())) {
+    if (tooLarge(pictureBox->bitmap().size())) {
         refuseForPage(captionFile());
         return false;
     }
-    if (urlpicture) {
-        urlpicture = 0;
-        for (const QString& candidate : {addressFile(edit1->text()), captionFile(), Label1->text()}) {
+    if (addressIsPicture) {
+        addressIsPicture = 0;
+        for (const QString& candidate : {addressFile(addressBox->text()), captionFile(), chosenFileLabel->text()}) {
             if (existingFile(candidate)) {
-                openthefile(candidate);
+                openPictureFile(candidate);
                 break;
             }
         }
     }
     mainWindow->ScrollBox1->horizontalScrollBar()->setValue(0);
     mainWindow->ScrollBox1->verticalScrollBar()->setValue(0);
-    if (Image1->pictureKind() == platform::ImageControl::PictureKind::Empty || Image1->bitmap().isNull()) {
+    if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Empty || pictureBox->bitmap().isNull()) {
         informationDialog->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return false;
     }
-    // The caption names the picture handed over; curfile can still name an
+    // The caption names the picture handed over; currentFile can still name an
     // earlier one (a clip of the web view leaves it), and the page's Save
     // would then write over that file's name.
     const QString name = windowTitle();
@@ -101,30 +101,30 @@ bool ImageBrowser::loadpic()
     return true;
 }
 
-void ImageBrowser::SpeedButton5Click()
+void ImageBrowser::loadIntoPaint()
 {
-    if (!loadpic())
+    if (!handToPage())
         return;
     mainWindow->CoolBar1->show();
     close();
 }
 
-void ImageBrowser::LoadintoPaintArea1Click()
+void ImageBrowser::loadIntoPaintArea()
 {
-    if (!SpeedButton5->isEnabled() && existingFile(captionFile()))
-        openthefile(captionFile());
-    SpeedButton5Click();
+    if (!loadIntoPaintButton->isEnabled() && existingFile(captionFile()))
+        openPictureFile(captionFile());
+    loadIntoPaint();
 }
 
-void ImageBrowser::LoadList1Click()
+void ImageBrowser::openFileIntoPaint()
 {
     if (mainWindow->opdlg())
         selectPictureView();
 }
 
-void ImageBrowser::SpeedButton30Click()
+void ImageBrowser::createAnimation()
 {
-    if (tooLarge(Image1->bitmap().size())) {
+    if (tooLarge(pictureBox->bitmap().size())) {
         informationDialog->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(), QString(),
                         QString(), InformationDialog::OkOnly);
         return;
@@ -140,7 +140,7 @@ void ImageBrowser::SpeedButton30Click()
     close();
 }
 
-void ImageBrowser::AnimationCreation1Click()
+void ImageBrowser::openAnimationCreation()
 {
     frameCreator->workingImage->setBitmap(pictureBitmap().copy());
     frameCreator->show();

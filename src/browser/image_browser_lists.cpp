@@ -27,16 +27,16 @@
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
 
-void ImageBrowser::ListBox3Click()
+void ImageBrowser::showListedPage()
 {
-    const QListWidgetItem* item = ListBox3->currentItem();
+    const QListWidgetItem* item = pageList->currentItem();
     if (!item)
         return;
-    dogotofile(item->text());
-    Panel12->hide();
+    showFilePage(item->text());
+    pageListPanel->hide();
 }
 
-void ImageBrowser::LoadFileList1Click()
+void ImageBrowser::loadFileList()
 {
     const QString name = animationManager->choosePlayListToOpen(this);
     if (name.isEmpty())
@@ -47,25 +47,25 @@ void ImageBrowser::LoadFileList1Click()
                                  platform::ui::Icon::Error);
         return;
     }
-    ListBox3->clear();
-    ListBox3->addItems(read.entries);
+    pageList->clear();
+    pageList->addItems(read.entries);
 }
 
-void ImageBrowser::SaveFileList1Click()
+void ImageBrowser::saveFileList()
 {
     const QString name = animationManager->choosePlayListToSave(this);
     if (name.isEmpty())
         return;
     QStringList entries;
-    for (int i = 0; i < ListBox3->count(); ++i)
-        entries << ListBox3->item(i)->text();
+    for (int i = 0; i < pageList->count(); ++i)
+        entries << pageList->item(i)->text();
     if (QString reason; !writePlayList(name, entries, &reason))
         platform::ui::showCannotCreate(this, name, reason);
 }
 
-void ImageBrowser::SpeedButton45Click()
+void ImageBrowser::addToBatchList()
 {
-    QString address = edit1->text();
+    QString address = addressBox->text();
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
@@ -85,28 +85,28 @@ void ImageBrowser::SpeedButton45Click()
                         QStringLiteral("JPG JPEG BMP or GIF"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    Listbox4->addItem(address);
-    Listbox4->setCurrentIndex(Listbox4->count() - 1);
+    batchList->addItem(address);
+    batchList->setCurrentIndex(batchList->count() - 1);
     // The batch list's row sits in the tool bar's panel, which grows with it.
-    Panel3->show();
+    resizeAllPanel->show();
 }
 
-void ImageBrowser::OpenFile1Click()
+void ImageBrowser::openBatchFile()
 {
-    const QString file = Listbox4->currentText();
+    const QString file = batchList->currentText();
     if (!QFileInfo(file).isFile()) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
-    openthefile(file);
-    Label1->setText(file);
-    if (zmchk1->isChecked() || zmchk2->isChecked()) {
+    openPictureFile(file);
+    chosenFileLabel->setText(file);
+    if (cropBox->isChecked() || zoomBox->isChecked()) {
         selectPictureView();
         fitPicture();
     } else {
-        do_openweb(file);
-        RadioButton1->setChecked(true);
+        openPicturePage(file);
+        previewModeButton->setChecked(true);
     }
 }
 
@@ -118,48 +118,48 @@ void ImageBrowser::connectSlidesAndLists()
     auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    click(SpeedButton4, &ImageBrowser::SpeedButton4Click);
-    trigger(Slides1, &ImageBrowser::SpeedButton4Click);
-    click(SpeedButton16, &ImageBrowser::SpeedButton16Click);
-    trigger(Pause1, &ImageBrowser::SpeedButton16Click);
-    click(SpeedButton17, &ImageBrowser::SpeedButton17Click);
-    trigger(Play1, &ImageBrowser::SpeedButton17Click);
-    click(SpeedButton18, &ImageBrowser::SpeedButton18Click);
-    trigger(Prev1, &ImageBrowser::SpeedButton18Click);
-    click(SpeedButton19, &ImageBrowser::SpeedButton19Click);
-    trigger(Next1, &ImageBrowser::SpeedButton19Click);
-    trigger(Stop1, &ImageBrowser::SpeedButton3Click);
-    click(SpeedButton41, &ImageBrowser::SpeedButton41Click);
-    click(SpeedButton9, &ImageBrowser::SpeedButton9Click);
-    connect(BitBtn1, &QPushButton::clicked, Panel5, &QWidget::hide);
-    for (QRadioButton* item : RadioGroup1->findChildren<QRadioButton*>())
-        connect(item, &QRadioButton::clicked, this, &ImageBrowser::RadioGroup1Click);
-    connect(Timer1, &QTimer::timeout, this, &ImageBrowser::Timer1Timer);
-    connect(SlideShowMenu1, &QAction::triggered, this, [this] {
+    click(slidesButton, &ImageBrowser::startSlideShow);
+    trigger(slidesAction, &ImageBrowser::startSlideShow);
+    click(pauseSlidesButton, &ImageBrowser::pauseSlides);
+    trigger(pauseAction, &ImageBrowser::pauseSlides);
+    click(playSlidesButton, &ImageBrowser::playSlides);
+    trigger(playAction, &ImageBrowser::playSlides);
+    click(nextSlideButton, &ImageBrowser::nextSlide);
+    trigger(previousSlideAction, &ImageBrowser::nextSlide);
+    click(previousSlideButton, &ImageBrowser::previousSlide);
+    trigger(nextSlideAction, &ImageBrowser::previousSlide);
+    trigger(stopSlidesAction, &ImageBrowser::stopProcess);
+    click(closeSlidesButton, &ImageBrowser::closeSlideShow);
+    click(frameDelayButton, &ImageBrowser::showDelayPanel);
+    connect(delayOkButton, &QPushButton::clicked, slideDelayPanel, &QWidget::hide);
+    for (QRadioButton* item : delayTimesGroup->findChildren<QRadioButton*>())
+        connect(item, &QRadioButton::clicked, this, &ImageBrowser::pickDelayTime);
+    connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
+    connect(slideShowMenuAction, &QAction::triggered, this, [this] {
         selectPictureView();
-        Panel4->show();
-        SlideMenu->popup(geometry().topLeft() + QPoint(100, 50));
+        slideShowPanel->show();
+        slideMenu->popup(geometry().topLeft() + QPoint(100, 50));
     });
 
-    connect(SpeedButton33, &QToolButton::clicked, this, [this] {
-        Panel12->raise();
-        Panel12->show();
+    connect(pageListButton, &QToolButton::clicked, this, [this] {
+        pageListPanel->raise();
+        pageListPanel->show();
     });
-    connect(SpeedButton34, &QToolButton::clicked, Panel12, &QWidget::hide);
-    connect(ListBox3, &QListWidget::itemClicked, this, &ImageBrowser::ListBox3Click);
-    connect(ListBox3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PageListMenu->popup(ListBox3->viewport()->mapToGlobal(at)); });
-    trigger(LoadFileList1, &ImageBrowser::LoadFileList1Click);
-    trigger(SaveFileList1, &ImageBrowser::SaveFileList1Click);
-    connect(ClearFileList1, &QAction::triggered, ListBox3, &QListWidget::clear);
+    connect(closePageListButton, &QToolButton::clicked, pageListPanel, &QWidget::hide);
+    connect(pageList, &QListWidget::itemClicked, this, &ImageBrowser::showListedPage);
+    connect(pageList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pageListMenu->popup(pageList->viewport()->mapToGlobal(at)); });
+    trigger(loadFileListAction, &ImageBrowser::loadFileList);
+    trigger(saveFileListAction, &ImageBrowser::saveFileList);
+    connect(clearFileListAction, &QAction::triggered, pageList, &QListWidget::clear);
 
-    connect(SpeedButton15, &QToolButton::clicked, Listbox4, &QComboBox::clear);
-    click(bitbtn2, &ImageBrowser::SpeedButton45Click);
-    connect(Listbox4, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { BatchListMenu->popup(Listbox4->mapToGlobal(at)); });
-    connect(RemoveSelectedfilefromlist1, &QAction::triggered, this, [this] {
-        if (Listbox4->currentIndex() >= 0)
-            Listbox4->removeItem(Listbox4->currentIndex());
+    connect(clearBatchButton, &QToolButton::clicked, batchList, &QComboBox::clear);
+    click(addToBatchButton, &ImageBrowser::addToBatchList);
+    connect(batchList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { batchListMenu->popup(batchList->mapToGlobal(at)); });
+    connect(removeFromBatchAction, &QAction::triggered, this, [this] {
+        if (batchList->currentIndex() >= 0)
+            batchList->removeItem(batchList->currentIndex());
     });
-    trigger(OpenFile1, &ImageBrowser::OpenFile1Click);
+    trigger(openBatchFileAction, &ImageBrowser::openBatchFile);
 }

@@ -36,8 +36,8 @@ PageHint pageHint()
 
 void ImageBrowser::trimPageList()
 {
-    if (ListBox3->count() > 100)
-        delete ListBox3->takeItem(0);
+    if (pageList->count() > 100)
+        delete pageList->takeItem(0);
 }
 
 bool ImageBrowser::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)
@@ -50,13 +50,13 @@ bool ImageBrowser::writeGeneratedPage(const QString& path, const QStringList& li
 
 bool ImageBrowser::writePage(const QString& name, const QStringList& lines)
 {
-    Memo2->clear();
+    scratchText->clear();
     const QString page = platform::programFolder() + name;
     if (!writeGeneratedPage(page, lines)) {
         platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"));
         return false;
     }
-    WebBrowser1->navigate(page);
+    webView->navigate(page);
     return true;
 }
 
@@ -70,46 +70,46 @@ QStringList ImageBrowser::headerLines()
     return lines.value_or(QStringList());
 }
 
-bool ImageBrowser::do_openweb(const QString& path)
+bool ImageBrowser::openPicturePage(const QString& path)
 {
-    Panel11->show();
+    webPanel->show();
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
     trimPageList();
     if (platform::isLocalFile(file))
-        ListBox3->addItem(file);
-    edit1->setText(file);
+        pageList->addItem(file);
+    addressBox->setText(file);
     setWindowTitle(file);
     recordCaptionFile(file, file);
-    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewwidth, pageHint()));
-    Memo2->clear();
+    writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewWidth, pageHint()));
+    scratchText->clear();
     return true;
 }
 
-void ImageBrowser::doopenweb2by1(const QString& path, int factor)
+void ImageBrowser::openEnlargedPage(const QString& path, int factor)
 {
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
     trimPageList();
     if (QFileInfo(file).isFile())
-        ListBox3->addItem(file);
-    edit1->setText(file);
+        pageList->addItem(file);
+    addressBox->setText(file);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;
     writePage(QStringLiteral("imview2.html"), enlargedPageLines(header, file, named, factor, pageHint()));
 }
 
-void ImageBrowser::dogotofile(const QString& path)
+void ImageBrowser::showFilePage(const QString& path)
 {
-    edit1->setText(path);
+    addressBox->setText(path);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;
-    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewwidth, pageHint()));
+    writePage(QStringLiteral("imview.html"), onePicturePageLines(header, path, previewWidth, pageHint()));
 }
 
-void ImageBrowser::WebBrowser1StatusTextChange(const QString& text, const QUrl& page)
+void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
 {
     const PageCommand command = parsePageCommand(text);
     if (command.key == PageCommandKey::None)
@@ -117,51 +117,51 @@ void ImageBrowser::WebBrowser1StatusTextChange(const QString& text, const QUrl& 
     // Only the program's own page on show gives orders, only those of its
     // buttons, and only about pictures: any other page that writes the same
     // text, a page on its way out or one still on its way in, is ignored.
-    if (page != WebBrowser1->committedLocation() || !isOwnPage(page, platform::programFolder()) ||
+    if (page != webView->committedLocation() || !isOwnPage(page, platform::programFolder()) ||
         !pageButtons_.value(QDir::cleanPath(page.toLocalFile())).contains(text) || !isBrowserPicture(command.path))
         return;
     const QString& path = command.path;
     const bool exists = platform::isLocalFile(path);
     switch (command.key) {
     case PageCommandKey::Half:
-        Label1->setText(path);
+        chosenFileLabel->setText(path);
         selectPictureView();
-        Scale->setCurrentIndex(1);
-        ScaleClick();
+        scaleBox->setCurrentIndex(1);
+        redrawWithJpegOptions();
         break;
     case PageCommandKey::HalfBG:
         selectPictureView();
         if (exists)
-            openthefile(path);
-        Label1->setText(path);
-        Scalebg();
+            openPictureFile(path);
+        chosenFileLabel->setText(path);
+        openChosenAtHalfSize();
         break;
     case PageCommandKey::List:
-        Listbox4->addItem(path);
-        Listbox4->setCurrentText(path);
-        Listbox4->setCurrentIndex(Listbox4->count() - 1);
-        Label1->setText(path);
-        BitBtn3->setEnabled(true);
-        BitBtn4->setEnabled(true);
+        batchList->addItem(path);
+        batchList->setCurrentText(path);
+        batchList->setCurrentIndex(batchList->count() - 1);
+        chosenFileLabel->setText(path);
+        moveFilesButton->setEnabled(true);
+        resizeAllButton->setEnabled(true);
         break;
     case PageCommandKey::Show: {
         selectPictureView();
         if (!exists)
             break;
-        const bool loaded = openthefile(path);
-        Label1->setText(path);
-        if (!loaded && Image1->pictureKind() != platform::ImageControl::PictureKind::Empty)
+        const bool loaded = openPictureFile(path);
+        chosenFileLabel->setText(path);
+        if (!loaded && pictureBox->pictureKind() != platform::ImageControl::PictureKind::Empty)
             break;
-        if (loadpic())
+        if (handToPage())
             close();
         break;
     }
     case PageCommandKey::CropZoom:
         selectPictureView();
         if (exists)
-            openthefile(path);
-        Label1->setText(path);
-        zmchk2->setChecked(true);
+            openPictureFile(path);
+        chosenFileLabel->setText(path);
+        zoomBox->setChecked(true);
         break;
     case PageCommandKey::None:
         break;

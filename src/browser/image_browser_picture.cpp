@@ -36,14 +36,14 @@ using Kind = platform::ImageControl::PictureKind;
 
 QImage ImageBrowser::pictureBitmap()
 {
-    if (Image1->pictureKind() == Kind::Gif)
-        cnvtbit();
-    return Image1->bitmap();
+    if (pictureBox->pictureKind() == Kind::Gif)
+        convertToBitmap();
+    return pictureBox->bitmap();
 }
 
 void ImageBrowser::setPicture(const QImage& picture)
 {
-    Image1->setBitmap(picture);
+    pictureBox->setBitmap(picture);
     fitPicture();
 }
 
@@ -51,11 +51,11 @@ bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (addressBoxEvent(watched, event) || databaseEvent(watched, event))
         return true;
-    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
-        Label3Click();
+    if (watched == refreshLabel && event->type() == QEvent::MouseButtonRelease) {
+        refreshFileList();
         return true;
     }
-    if (watched != Image1)
+    if (watched != pictureBox)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -75,64 +75,64 @@ bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 
 void ImageBrowser::pictureMousePress(QMouseEvent* event)
 {
-    if (Timer1->isActive()) {
-        SpeedButton16Click(); // a click on a running show pauses it
+    if (slideTimer->isActive()) {
+        pauseSlides(); // a click on a running show pauses it
         return;
     }
     if (event->button() == Qt::RightButton)
         return;
-    if (!zmchk1->isChecked() && !zmchk2->isChecked())
+    if (!cropBox->isChecked() && !zoomBox->isChecked())
         return;
-    boxstarted = 1;
+    boxStarted = 1;
     dragStart_ = event->position().toPoint();
-    clpshape->setGeometry(QRect(dragStart_, QSize(2, 2)));
-    clpshape->show();
-    clpshape->raise();
-    boxdragging = 1;
+    selectionFrame->setGeometry(QRect(dragStart_, QSize(2, 2)));
+    selectionFrame->show();
+    selectionFrame->raise();
+    boxDragging = 1;
 }
 
 void ImageBrowser::pictureMouseMove(QMouseEvent* event)
 {
-    const bool boxes = zmchk1->isChecked() || zmchk2->isChecked();
-    Image1->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
-    if (!boxdragging)
+    const bool boxes = cropBox->isChecked() || zoomBox->isChecked();
+    pictureBox->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+    if (!boxDragging)
         return;
     const QRect area = selectionArea(dragStart_, event->position().toPoint());
-    clpshape->setGeometry(area.isEmpty() ? QRect(area.topLeft(), QSize(2, 2)) : area);
+    selectionFrame->setGeometry(area.isEmpty() ? QRect(area.topLeft(), QSize(2, 2)) : area);
 }
 
 void ImageBrowser::pictureMouseRelease(QMouseEvent* event)
 {
-    if (!boxdragging)
+    if (!boxDragging)
         return;
-    boxstarted = 0;
-    boxdragging = 0;
+    boxStarted = 0;
+    boxDragging = 0;
     const QRect area = selectionArea(dragStart_, event->position().toPoint());
-    clpshape->setGeometry(area);
+    selectionFrame->setGeometry(area);
     finishSelection();
 }
 
 void ImageBrowser::finishSelection()
 {
-    const QRect selected = clpshape->geometry();
-    clpshape->setGeometry(QRect(selected.topLeft(), QSize(2, 2)));
-    if (!isSelectionWanted(selected) || (!zmchk1->isChecked() && !zmchk2->isChecked()))
+    const QRect selected = selectionFrame->geometry();
+    selectionFrame->setGeometry(QRect(selected.topLeft(), QSize(2, 2)));
+    if (!isSelectionWanted(selected) || (!cropBox->isChecked() && !zoomBox->isChecked()))
         return;
     const QImage picture = pictureBitmap();
     const QRect area = areaOnPicture(selected, picture.size());
     if (area.isEmpty())
         return;
-    setPicture(croppedPicture(picture, area, zmchk2->isChecked()));
-    if (croptoclipboard) {
-        QGuiApplication::clipboard()->setImage(Image1->bitmap());
-        croptoclipboard = 0;
+    setPicture(croppedPicture(picture, area, zoomBox->isChecked()));
+    if (cropToClipboard) {
+        QGuiApplication::clipboard()->setImage(pictureBox->bitmap());
+        cropToClipboard = 0;
     }
-    Image1->update();
+    pictureBox->update();
 }
 
-bool ImageBrowser::resizem()
+bool ImageBrowser::resizePicture()
 {
-    if (Image1->pictureKind() != Kind::Bitmap)
+    if (pictureBox->pictureKind() != Kind::Bitmap)
         return true;
     const bool fromPageWas = resizeDialog->fromPageCheck->isChecked();
     resizeDialog->fromPageCheck->setChecked(false);
@@ -145,26 +145,26 @@ bool ImageBrowser::resizem()
         const QSize wanted = resizeTarget(resizeDialog->widthField->value(), resizeDialog->heightField->value());
         const auto reduction = Reduction(resizeDialog->halvingChoice->itemIndex());
         const int scale =
-            reduction == Reduction::BestQuality ? reductionScaleIndex(Image1->bitmap().size(), wanted) : 0;
+            reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
         const platform::JpegDecodeOptions decode = jpegDecodeOptions(
-            PixelFormat->currentIndex(), scale, ColorSpace->currentIndex(), Performance->currentIndex());
+            pixelFormatBox->currentIndex(), scale, colorSpaceBox->currentIndex(), performanceBox->currentIndex());
         platform::CodecResult result;
         QImage resized;
-        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == Image1->bitmap().cacheKey() &&
+        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey() &&
             decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options)) {
             resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options, nullptr,
                                        &decodeAhead_);
             speedWanted_ = wanted;
         }
         if (resized.isNull())
-            resized = resizedPicture(Image1->bitmap(), wanted, reduction, temporary, decode, &result);
+            resized = resizedPicture(pictureBox->bitmap(), wanted, reduction, temporary, decode, &result);
         setPicture(resized);
         if (!result.ok())
             platform::ui::showCannotCreate(this, temporary, result.message);
         else if (scale != 0)
-            Scale->setCurrentIndex(scale);
-        setWindowTitle(curfile);
+            scaleBox->setCurrentIndex(scale);
+        setWindowTitle(currentFile);
     }
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -172,13 +172,13 @@ bool ImageBrowser::resizem()
         return false;
     if (informationDialog->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),
                         InformationDialog::YesNo) == 0)
-        butsaveClick();
+        savePicture();
     return true;
 }
 
-void ImageBrowser::butsaveClick()
+void ImageBrowser::savePicture()
 {
-    if (Image1->pictureKind() == Kind::Empty)
+    if (pictureBox->pictureKind() == Kind::Empty)
         return;
     const QString captionExt = upperExtension(windowTitle());
     int filter = 1;
@@ -190,7 +190,7 @@ void ImageBrowser::butsaveClick()
     platform::ui::FileDialogOptions options;
     options.confirmOverwrite = true;
     const QString chosen = platform::ui::getSaveFileName(
-        this, QString(), curfile, QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|GIF (*.gif)|*.gif"),
+        this, QString(), currentFile, QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|GIF (*.gif)|*.gif"),
         &filter, options);
     if (chosen.isEmpty())
         return;
@@ -209,79 +209,79 @@ void ImageBrowser::butsaveClick()
     ext = upperExtension(name);
     const QImage picture = pictureBitmap();
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) {
-        saveasjpg(name);
+        saveAsJpeg(name);
     } else if (ext == QLatin1String(".GIF")) {
-        saveasgif(name);
+        saveAsGif(name);
     } else {
         platform::CodecResult result;
         if (!platform::writeBmp(picture, name, &result)) {
             platform::ui::showCannotCreate(this, name, result.message);
             return;
         }
-        curfile = name;
+        currentFile = name;
         setWindowTitle(name);
     }
     setFileListFolder(fileListFolder());
     update();
 }
 
-void ImageBrowser::SpeedButton10Click()
+void ImageBrowser::copyPicture()
 {
-    if (Image1->pictureKind() == Kind::Empty)
+    if (pictureBox->pictureKind() == Kind::Empty)
         return;
     QGuiApplication::clipboard()->setImage(pictureBitmap());
 }
 
-void ImageBrowser::CopyImage1Click()
+void ImageBrowser::copyImage()
 {
-    Image1->update();
-    SpeedButton10Click();
+    pictureBox->update();
+    copyPicture();
 }
 
-void ImageBrowser::SpeedButton2Click()
+void ImageBrowser::pasteIntoPicture()
 {
-    chkclip->setChecked(false);
+    pastingBox->setChecked(false);
     const QImage clip = QGuiApplication::clipboard()->image();
     if (clip.isNull()) {
         informationDialog->mbox(QStringLiteral("Clipboard not available"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
-    clpmap1->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
-    clpmap1->setGeometry(QRect(QPoint(1, 1), clip.size()));
-    clpshape->setGeometry(QRect(QPoint(0, 0), clip.size() + QSize(4, 4)));
-    clpshape->show();
-    clpmap1->show();
-    clpmap1->raise();
-    clpshape->raise();
-    chkclip->setChecked(true);
+    pastedPicture->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
+    pastedPicture->setGeometry(QRect(QPoint(1, 1), clip.size()));
+    selectionFrame->setGeometry(QRect(QPoint(0, 0), clip.size() + QSize(4, 4)));
+    selectionFrame->show();
+    pastedPicture->show();
+    pastedPicture->raise();
+    selectionFrame->raise();
+    pastingBox->setChecked(true);
     pastePositioner->startPaste();
 }
 
-void ImageBrowser::PasteimageontoImage1Click()
+void ImageBrowser::pasteOntoImage()
 {
     const QImage clip = QGuiApplication::clipboard()->image();
     if (clip.isNull()) {
         platform::ui::messageBox(this, QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
         return;
     }
-    clpmap1->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
+    pastedPicture->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
     pastePositioner->startPaste();
 }
 
-void ImageBrowser::C1Click()
+void ImageBrowser::clipWebView()
 {
     showMaximized();
     platform::ui::letRun();
-    const QSize size = WebBrowser1->size();
+    const QSize size = webView->size();
     const QRect grab(0, 10, size.width() - 30, size.height() - 10);
     if (grab.width() <= 0 || grab.height() <= 0)
         return;
     // Every row of the grab is copied: the picture is exactly the grab's size.
-    setPicture(WebBrowser1->grab(grab).toImage().convertToFormat(QImage::Format_RGB32));
+    setPicture(webView->grab(grab).toImage().convertToFormat(QImage::Format_RGB32));
     selectPictureView();
     setWindowTitle(QStringLiteral("temp.bmp"));
-    cnvtbit();
-    if (loadpic())
+    convertToBitmap();
+    if (handToPage())
         close();
 }

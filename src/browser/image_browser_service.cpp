@@ -41,17 +41,17 @@ QCheckBox* hiddenCheck(QWidget* parent, const char* name, const QString& text)
 
 void ImageBrowser::buildDecodeOptions()
 {
-    PixelFormat = hiddenCombo(this, "PixelFormat", {"True Color", "256 Colors"});
-    Scale = hiddenCombo(this, "Scale", {"1:1", "1:2", "1:4", "1:8"});
-    ColorSpace = hiddenCombo(this, "ColorSpace", {"RGB", "Grayscale"});
-    Performance = hiddenCombo(this, "Performance", {"Quality", "Speed"});
-    ProgressiveDisplay = hiddenCheck(this, "ProgressiveDisplay", QStringLiteral("Progressive JPEG"));
-    IncrementalDisplay = hiddenCheck(this, "IncrementalDisplay", QStringLiteral("Incremental Display"));
-    // Scale's own click reloads the picture as well; that is the browser's.
-    for (QComboBox* box : {PixelFormat, ColorSpace, Performance})
-        connect(box, &QComboBox::activated, this, &ImageBrowser::SetJPEGOptions);
-    for (QCheckBox* box : {ProgressiveDisplay, IncrementalDisplay})
-        connect(box, &QCheckBox::clicked, this, &ImageBrowser::SetJPEGOptions);
+    pixelFormatBox = hiddenCombo(this, "pixelFormatBox", {"True Color", "256 Colors"});
+    scaleBox = hiddenCombo(this, "scaleBox", {"1:1", "1:2", "1:4", "1:8"});
+    colorSpaceBox = hiddenCombo(this, "colorSpaceBox", {"RGB", "Grayscale"});
+    performanceBox = hiddenCombo(this, "performanceBox", {"Quality", "Speed"});
+    progressiveDisplayBox = hiddenCheck(this, "progressiveDisplayBox", QStringLiteral("Progressive JPEG"));
+    incrementalDisplayBox = hiddenCheck(this, "incrementalDisplayBox", QStringLiteral("Incremental Display"));
+    // scaleBox's own click reloads the picture as well; that is the browser's.
+    for (QComboBox* box : {pixelFormatBox, colorSpaceBox, performanceBox})
+        connect(box, &QComboBox::activated, this, &ImageBrowser::applyJpegOptions);
+    for (QCheckBox* box : {progressiveDisplayBox, incrementalDisplayBox})
+        connect(box, &QCheckBox::clicked, this, &ImageBrowser::applyJpegOptions);
 }
 
 void ImageBrowser::showFileError(const QString& action, const QString& fileName, const QString& reason)
@@ -60,7 +60,7 @@ void ImageBrowser::showFileError(const QString& action, const QString& fileName,
                              QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
 }
 
-bool ImageBrowser::openthefile(const QString& givenName)
+bool ImageBrowser::openPictureFile(const QString& givenName)
 {
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
     const QString Ext = upperExtension(FileName);
@@ -73,9 +73,9 @@ bool ImageBrowser::openthefile(const QString& givenName)
         }
         if (file.gif.isNull())
             return false;
-        Image1->setGif(file.gif);
-        SpeedButton3->setEnabled(true);
-        curfile = FileName;
+        pictureBox->setGif(file.gif);
+        stopProcessButton->setEnabled(true);
+        currentFile = FileName;
         setWindowTitle(FileName);
         recordCaptionFile(FileName, FileName);
         fitPicture();
@@ -93,7 +93,7 @@ bool ImageBrowser::openthefile(const QString& givenName)
             showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
             return false;
         }
-        Image1->clear();
+        pictureBox->clear();
         bufferJpeg_ = picture;
     } else {
         const platform::PictureFile file = platform::readPicture(FileName);
@@ -103,66 +103,66 @@ bool ImageBrowser::openthefile(const QString& givenName)
             showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
             return false;
         }
-        Image1->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
+        pictureBox->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
     }
-    curfile = FileName;
+    currentFile = FileName;
     if (jpeg)
-        SetJPEGOptions();
-    cnvtbit();
-    const bool loaded = Image1->pictureKind() != platform::ImageControl::PictureKind::Empty;
-    curfile = loadedPictureName(FileName);
-    setWindowTitle(curfile);
-    recordCaptionFile(curfile, FileName);
+        applyJpegOptions();
+    convertToBitmap();
+    const bool loaded = pictureBox->pictureKind() != platform::ImageControl::PictureKind::Empty;
+    currentFile = loadedPictureName(FileName);
+    setWindowTitle(currentFile);
+    recordCaptionFile(currentFile, FileName);
     fitPicture();
     return loaded;
 }
 
-void ImageBrowser::cnvtbit()
+void ImageBrowser::convertToBitmap()
 {
     shownJpeg_.reset();
     if (bufferJpeg_) {
         const QImage drawn = decodeAhead_.take(bufferJpeg_->data, bufferJpeg_->options);
-        Image1->setBitmap(drawn.isNull() ? bufferJpeg_->draw() : drawn);
-        if (Image1->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
-            shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), Image1->bitmap().cacheKey()};
+        pictureBox->setBitmap(drawn.isNull() ? bufferJpeg_->draw() : drawn);
+        if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
+            shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), pictureBox->bitmap().cacheKey()};
         bufferJpeg_.reset();
     } else {
-        Image1->setBitmap(Image1->bitmap().copy());
+        pictureBox->setBitmap(pictureBox->bitmap().copy());
     }
 }
 
-void ImageBrowser::SetJPEGOptions()
+void ImageBrowser::applyJpegOptions()
 {
-    Scale->setEnabled(true);
+    scaleBox->setEnabled(true);
     const bool jpeg = bufferJpeg_.has_value();
     if (jpeg)
-        bufferJpeg_->options = jpegDecodeOptions(PixelFormat->currentIndex(), Scale->currentIndex(),
-                                                 ColorSpace->currentIndex(), Performance->currentIndex());
-    PixelFormat->setEnabled(jpeg);
-    ColorSpace->setEnabled(jpeg);
-    Performance->setEnabled(jpeg);
-    ProgressiveDisplay->setEnabled(jpeg && bufferJpeg_->isProgressive());
+        bufferJpeg_->options = jpegDecodeOptions(pixelFormatBox->currentIndex(), scaleBox->currentIndex(),
+                                                 colorSpaceBox->currentIndex(), performanceBox->currentIndex());
+    pixelFormatBox->setEnabled(jpeg);
+    colorSpaceBox->setEnabled(jpeg);
+    performanceBox->setEnabled(jpeg);
+    progressiveDisplayBox->setEnabled(jpeg && bufferJpeg_->isProgressive());
 }
 
-bool ImageBrowser::saveasjpg(const QString& FileName)
+bool ImageBrowser::saveAsJpeg(const QString& FileName)
 {
     jpegQualityDialog->cancelledCheck->setChecked(false);
     jpegQualityDialog->exec();
     // Only Cancel marks the save as unwanted: the close box saves as OK does.
     if (jpegQualityDialog->cancelledCheck->isChecked())
         return false;
-    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
+    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
 }
 
-bool ImageBrowser::savejpg(const QString& FileName)
+bool ImageBrowser::saveJpeg(const QString& FileName)
 {
-    return writeProgressiveJpeg(this, Image1->bitmap(), FileName, 100);
+    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, 100);
 }
 
-bool ImageBrowser::saveasgif(const QString& FileName)
+bool ImageBrowser::saveAsGif(const QString& FileName)
 {
     platform::CodecResult result;
-    if (platform::writeGif(Image1->bitmap(), FileName, &result))
+    if (platform::writeGif(pictureBox->bitmap(), FileName, &result))
         return true;
     platform::ui::showCannotCreate(this, FileName, result.message);
     return false;

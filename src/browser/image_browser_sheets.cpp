@@ -38,39 +38,39 @@ bool ImageBrowser::saveContactSheet()
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG"))
-        saveasjpg(name);
+        saveAsJpeg(name);
     else if (ext == QLatin1String(".JPEG"))
-        savejpg(name);
+        saveJpeg(name);
     else if (ext == QLatin1String(".GIF"))
-        saveasgif(name);
-    else if (platform::CodecResult result; !platform::writeBmp(Image1->bitmap(), name, &result))
+        saveAsGif(name);
+    else if (platform::CodecResult result; !platform::writeBmp(pictureBox->bitmap(), name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
     return true;
 }
 
-void ImageBrowser::makethumbs()
+void ImageBrowser::makeContactSheets()
 {
     if (platform::ui::isBusy())
         return;
     // The slide show reads the same list.
-    if (Timer1->isActive() || slideshowing)
-        SpeedButton41Click();
+    if (slideTimer->isActive() || slideShowing)
+        closeSlideShow();
     const platform::ui::BusyGuard busy;
-    const bool slidePanelShown = !Panel4->isHidden();
-    Panel4->show(); // it holds the stop button
-    SpeedButton3->setEnabled(true);
+    const bool slidePanelShown = !slideShowPanel->isHidden();
+    slideShowPanel->show(); // it holds the stop button
+    stopProcessButton->setEnabled(true);
     stopping = 0;
 
-    if (FileListBox1->count() > 0) {
-        Scale->setCurrentIndex(0);
-        ListBox1->clear();
+    if (fileList->count() > 0) {
+        scaleBox->setCurrentIndex(0);
+        slideList->clear();
         const QDir folder(fileListFolder_);
-        for (int i = 0; i < FileListBox1->count(); ++i)
-            if (FileListBox1->item(i)->isSelected())
-                ListBox1->addItem(QFileInfo(folder.filePath(FileListBox1->item(i)->text())).absoluteFilePath());
+        for (int i = 0; i < fileList->count(); ++i)
+            if (fileList->item(i)->isSelected())
+                slideList->addItem(QFileInfo(folder.filePath(fileList->item(i)->text())).absoluteFilePath());
         QStringList paths;
-        for (int i = 0; i < ListBox1->count(); ++i)
-            paths << ListBox1->item(i)->text();
+        for (int i = 0; i < slideList->count(); ++i)
+            paths << slideList->item(i)->text();
 
         fillContactSheets(
             paths,
@@ -90,14 +90,14 @@ void ImageBrowser::makethumbs()
                 }
             });
     }
-    ListBox1->clear();
-    SpeedButton3->setEnabled(false);
-    Panel4->setVisible(slidePanelShown);
+    slideList->clear();
+    stopProcessButton->setEnabled(false);
+    slideShowPanel->setVisible(slidePanelShown);
 }
 
-void ImageBrowser::humbnailintoimageswithfilenames1Click()
+void ImageBrowser::thumbnailIntoImages()
 {
-    RadioButton2->setChecked(true);
-    RadioButton2Click();
-    makethumbs();
+    cropZoomModeButton->setChecked(true);
+    showCropZoomMode();
+    makeContactSheets();
 }

@@ -27,155 +27,155 @@ bool isSlide(const QString& path)
 
 } // namespace
 
-void ImageBrowser::SpeedButton4Click()
+void ImageBrowser::startSlideShow()
 {
     // A contact-sheet run reads the same list.
     if (platform::ui::isBusy())
         return;
     selectPictureView();
-    stepback = 0;
-    Panel11->hide();
-    Image1->show();
-    Panel4->show();
-    SpeedButton9->setEnabled(false);
-    slideshowing = 1;
-    clpshape->hide();
-    boxstarted = 0;
-    boxdragging = 0;
-    slideindex = 0;
+    stepBack = 0;
+    webPanel->hide();
+    pictureBox->show();
+    slideShowPanel->show();
+    frameDelayButton->setEnabled(false);
+    slideShowing = 1;
+    selectionFrame->hide();
+    boxStarted = 0;
+    boxDragging = 0;
+    slideIndex = 0;
     stopping = 0;
-    ListBox1->clear();
+    slideList->clear();
     slideOnShow_.clear();
 
     const QDir folder(fileListFolder_);
     bool dropped = false;
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        QListWidgetItem* item = FileListBox1->item(i);
+    for (int i = 0; i < fileList->count(); ++i) {
+        QListWidgetItem* item = fileList->item(i);
         if (!item->isSelected())
             continue;
         if (isSlide(item->text())) {
-            ListBox1->addItem(QFileInfo(folder.filePath(item->text())).absoluteFilePath());
+            slideList->addItem(QFileInfo(folder.filePath(item->text())).absoluteFilePath());
         } else {
             item->setSelected(false);
             dropped = true;
         }
     }
-    if (ListBox1->count() < 2) {
-        SpeedButton41Click();
+    if (slideList->count() < 2) {
+        closeSlideShow();
         return;
     }
-    Timer1->start();
-    for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+    slideTimer->start();
+    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
         b->setEnabled(true);
     if (dropped)
         status_->showMessage(QStringLiteral("Only bitmap and jpg files can be shown as slides"));
 }
 
-void ImageBrowser::Timer1Timer()
+void ImageBrowser::showNextSlide()
 {
-    if (SpinEdit1->value() > 0)
-        Timer1->setInterval(SpinEdit1->value());
-    if (slideindex >= 0 && slideindex < ListBox1->count()) {
-        const QString path = ListBox1->item(slideindex)->text();
+    if (slideDelaySpin->value() > 0)
+        slideTimer->setInterval(slideDelaySpin->value());
+    if (slideIndex >= 0 && slideIndex < slideList->count()) {
+        const QString path = slideList->item(slideIndex)->text();
         slideOnShow_ = path;
-        if (!openthefile(path)) {
+        if (!openPictureFile(path)) {
             status_->showMessage(QStringLiteral("UNABLE TO DISPLAY ") + path);
-            SpeedButton3Click();
-            Timer1->stop();
+            stopProcess();
+            slideTimer->stop();
             return;
         }
         fitPicture();
     }
-    if (++slideindex > ListBox1->count() - 1)
-        slideindex = 0;
+    if (++slideIndex > slideList->count() - 1)
+        slideIndex = 0;
     platform::ui::letRun();
 }
 
 void ImageBrowser::slideStep()
 {
-    if (!Panel11->isHidden())
+    if (!webPanel->isHidden())
         selectPictureView();
-    SpeedButton9->setEnabled(true);
-    Timer1->stop();
-    SpeedButton3->setEnabled(true);
+    frameDelayButton->setEnabled(true);
+    slideTimer->stop();
+    stopProcessButton->setEnabled(true);
 }
 
 void ImageBrowser::showSlide()
 {
-    const int count = ListBox1->count();
-    if (slideindex > count || slideindex < 0)
-        slideindex = 0;
-    if (slideindex < count) {
-        slideOnShow_ = ListBox1->item(slideindex)->text();
-        if (openthefile(slideOnShow_))
+    const int count = slideList->count();
+    if (slideIndex > count || slideIndex < 0)
+        slideIndex = 0;
+    if (slideIndex < count) {
+        slideOnShow_ = slideList->item(slideIndex)->text();
+        if (openPictureFile(slideOnShow_))
             fitPicture();
     }
-    if (slideindex > count - 1 || slideindex < 0)
-        slideindex = 0;
+    if (slideIndex > count - 1 || slideIndex < 0)
+        slideIndex = 0;
 }
 
-void ImageBrowser::SpeedButton16Click()
+void ImageBrowser::pauseSlides()
 {
     slideStep();
 }
 
-void ImageBrowser::SpeedButton17Click()
+void ImageBrowser::playSlides()
 {
-    if (!Panel11->isHidden())
+    if (!webPanel->isHidden())
         selectPictureView();
-    SpeedButton9->setEnabled(false);
+    frameDelayButton->setEnabled(false);
     stopping = 0;
-    Timer1->start();
-    slideshowing = 1;
-    SpeedButton3->setEnabled(true);
+    slideTimer->start();
+    slideShowing = 1;
+    stopProcessButton->setEnabled(true);
 }
 
-void ImageBrowser::SpeedButton18Click()
+void ImageBrowser::nextSlide()
 {
     slideStep();
-    if (stepback) {
-        ++slideindex;
+    if (stepBack) {
+        ++slideIndex;
         showSlide();
-        stepback = 0;
+        stepBack = 0;
     } else {
         showSlide();
     }
-    ++slideindex;
+    ++slideIndex;
 }
 
-void ImageBrowser::SpeedButton19Click()
+void ImageBrowser::previousSlide()
 {
     slideStep();
-    if (stepback) {
-        --slideindex;
+    if (stepBack) {
+        --slideIndex;
         showSlide();
     } else {
-        slideindex -= 2;
+        slideIndex -= 2;
         showSlide();
-        stepback = 1;
+        stepBack = 1;
     }
 }
 
-void ImageBrowser::SpeedButton41Click()
+void ImageBrowser::closeSlideShow()
 {
-    SpeedButton3Click();
-    Panel4->hide();
+    stopProcess();
+    slideShowPanel->hide();
 }
 
-void ImageBrowser::SpeedButton9Click()
+void ImageBrowser::showDelayPanel()
 {
-    if (!Panel11->isHidden())
+    if (!webPanel->isHidden())
         selectPictureView();
-    Panel5->adjustSize();
-    Panel5->move(2, Panel4->isHidden() ? Panel2->geometry().bottom() : Panel4->geometry().bottom());
-    Panel5->raise();
-    Panel5->show();
+    slideDelayPanel->adjustSize();
+    slideDelayPanel->move(2, slideShowPanel->isHidden() ? toolBarPanel->geometry().bottom() : slideShowPanel->geometry().bottom());
+    slideDelayPanel->raise();
+    slideDelayPanel->show();
 }
 
-void ImageBrowser::RadioGroup1Click()
+void ImageBrowser::pickDelayTime()
 {
     static constexpr int kDelays[] = {100, 1000, 2000, 3000, 5000, 10000};
-    const int index = RadioGroup1->itemIndex();
+    const int index = delayTimesGroup->itemIndex();
     if (index >= 0 && index < int(std::size(kDelays)))
-        SpinEdit1->setValue(kDelays[index]);
+        slideDelaySpin->setValue(kDelays[index]);
 }

@@ -20,18 +20,18 @@
 #include "platform/ui/waitcursor.h"
 #include "platform/webview.h"
 
-bool ImageBrowser::makethumbpages(bool selectall)
+bool ImageBrowser::makeThumbnailPages(bool selectall)
 {
     if (platform::ui::isBusy())
         return false;
     if (selectall)
-        FileListBox1->selectAll();
+        fileList->selectAll();
     platform::ui::letRun();
     const QDir folder(fileListFolder_);
     QStringList paths; // every entry, with the unselected ones empty
     int selected = 0;
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        const QListWidgetItem* item = FileListBox1->item(i);
+    for (int i = 0; i < fileList->count(); ++i) {
+        const QListWidgetItem* item = fileList->item(i);
         paths << (item->isSelected() ? QFileInfo(folder.filePath(item->text())).absoluteFilePath() : QString());
         selected += item->isSelected() ? 1 : 0;
     }
@@ -39,15 +39,15 @@ bool ImageBrowser::makethumbpages(bool selectall)
         return false;
 
     const platform::ui::BusyGuard busy;
-    ProgressBar1->setRange(0, 100);
-    platform::ui::ProgressStepper progress(ProgressBar1, selected, 0);
+    progressBar->setRange(0, 100);
+    platform::ui::ProgressStepper progress(progressBar, selected, 0);
     const platform::ui::WaitCursor hourglass;
     const QString pageFolder = platform::programFolder() + QStringLiteral("clpcache/");
     QDir().mkpath(pageFolder);
     const QStringList header = selected >= 28 ? headerLines() : QStringList();
     if (selected >= 28 && header.isEmpty())
         return true; // the missing header has been shown
-    ThumbnailPageBuilder pages(pageFolder, header, thumbwidth, PageHint{preferencesWindow->copyTipCheck->isChecked()});
+    ThumbnailPageBuilder pages(pageFolder, header, thumbWidth, PageHint{preferencesWindow->copyTipCheck->isChecked()});
 
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);
@@ -71,21 +71,21 @@ bool ImageBrowser::makethumbpages(bool selectall)
     }
     if (!write(pages.pageNumber(), pages.finish()))
         return true;
-    WebBrowser1->navigate(pageFolder + thumbnailPageName(1));
-    Memo2->clear();
+    webView->navigate(pageFolder + thumbnailPageName(1));
+    scratchText->clear();
     return true;
 }
 
-void ImageBrowser::SpeedButton6Click()
+void ImageBrowser::createThumbnails()
 {
     selectWebViewOnly();
-    makethumbpages(true);
-    Label3Click();
+    makeThumbnailPages(true);
+    refreshFileList();
 }
 
-void ImageBrowser::Thumbnailselectedfiles1Click()
+void ImageBrowser::thumbnailSelectedFiles()
 {
-    Panel11->show();
+    webPanel->show();
     selectWebViewOnly();
-    makethumbpages(false);
+    makeThumbnailPages(false);
 }

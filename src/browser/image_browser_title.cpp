@@ -50,10 +50,10 @@ bool ImageBrowser::saveLines(const QString& path, const QStringList& lines)
     return false;
 }
 
-void ImageBrowser::WebBrowser1TitleChange(const QString& title)
+void ImageBrowser::webTitleChanged(const QString& title)
 {
     if (title.size() < kLongTitle)
-        Label45->setText(title);
+        lastTitleLabel->setText(title);
     runTitleCommands(title);
 }
 
@@ -62,9 +62,9 @@ void ImageBrowser::runTitleCommands(const QString& title)
     // The page that set the title is the one the view shows, not the one it
     // may be loading: a page could otherwise name itself after a page of the
     // maker's site that is on its way.
-    const QUrl page = WebBrowser1->committedLocation();
+    const QUrl page = webView->committedLocation();
     const QUrl ownPage = QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("imview.html"));
-    const QList<TitleAction> actions = titleActions(title, page, Label42->text(), ownPage, webAddresses());
+    const QList<TitleAction> actions = titleActions(title, page, lastAddressLabel->text(), ownPage, webAddresses());
     for (const TitleAction& action : actions) {
         switch (action.kind) {
         case TitleActionKind::ShowWindow:
@@ -72,8 +72,8 @@ void ImageBrowser::runTitleCommands(const QString& title)
             raise();
             break;
         case TitleActionKind::Navigate:
-            Panel11->show();
-            gobrowser(action.address);
+            webPanel->show();
+            browseTo(action.address);
             break;
         case TitleActionKind::StoreStartPage: {
             platform::LineListBox* buffer = animationManager->lineBuffer;
@@ -84,8 +84,8 @@ void ImageBrowser::runTitleCommands(const QString& title)
             break;
         }
         case TitleActionKind::AddToBatchList:
-            Listbox4->addItem(edit1->text());
-            Listbox4->setCurrentIndex(Listbox4->count() - 1);
+            batchList->addItem(addressBox->text());
+            batchList->setCurrentIndex(batchList->count() - 1);
             break;
         case TitleActionKind::NoUpdate:
             message(QStringLiteral("No update available"));
@@ -94,21 +94,21 @@ void ImageBrowser::runTitleCommands(const QString& title)
     }
 }
 
-void ImageBrowser::checkforupdate()
+void ImageBrowser::checkForUpdate()
 {
-    Panel11->show();
-    updatepending = 1;
+    webPanel->show();
+    updatePending = 1;
     updateLimit_->start(webAddresses().updateLimitMs);
-    gobrowser(webAddresses().updatePage);
+    browseTo(webAddresses().updatePage);
 }
 
 // The update page answers through its title; this only notices that it never
 // came: its load failed, or it did not finish in time.
-void ImageBrowser::WebBrowser1DownloadComplete(bool ok)
+void ImageBrowser::webDownloadComplete(bool ok)
 {
-    if (!updatepending)
+    if (!updatePending)
         return;
-    updatepending = 0;
+    updatePending = 0;
     updateLimit_->stop();
     if (!ok)
         message(QStringLiteral("Not Online"));
@@ -116,29 +116,29 @@ void ImageBrowser::WebBrowser1DownloadComplete(bool ok)
 
 void ImageBrowser::updateCheckTimedOut()
 {
-    if (!updatepending)
+    if (!updatePending)
         return;
-    updatepending = 0;
-    WebBrowser1->stop();
+    updatePending = 0;
+    webView->stop();
     message(QStringLiteral("Not Online"));
 }
 
-void ImageBrowser::SpeedButton43Click()
+void ImageBrowser::goHome()
 {
-    if (QFileInfo::exists(homePageFile()) && Memo1->loadFromFile(homePageFile()) && Memo1->count() >= 1)
-        homepage = Memo1->lines().constFirst();
-    Memo1->clear();
-    Panel11->show();
-    gobrowser(homepage);
+    if (QFileInfo::exists(homePageFile()) && fileLines->loadFromFile(homePageFile()) && fileLines->count() >= 1)
+        homePage = fileLines->lines().constFirst();
+    fileLines->clear();
+    webPanel->show();
+    browseTo(homePage);
 }
 
-void ImageBrowser::SpeedButton44Click()
+void ImageBrowser::saveLocationAsHome()
 {
-    const QString address = edit1->text();
-    Memo1->clear();
-    Memo1->addLine(address);
-    const bool saved = saveLines(homePageFile(), Memo1->lines());
-    Memo1->clear();
+    const QString address = addressBox->text();
+    fileLines->clear();
+    fileLines->addLine(address);
+    const bool saved = saveLines(homePageFile(), fileLines->lines());
+    fileLines->clear();
     if (saved)
-        homepage = address;
+        homePage = address;
 }

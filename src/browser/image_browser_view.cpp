@@ -50,34 +50,34 @@ void setListColour(QWidget* list, const QColor& colour)
 void ImageBrowser::applyViewColours(bool pictureView)
 {
     const QColor colour = pictureView ? QPalette().color(QPalette::Base) : kCream;
-    setListColour(FileListBox1, colour);
-    setListColour(DirectoryListBox1, colour);
+    setListColour(fileList, colour);
+    setListColour(folderList, colour);
 }
 
-void ImageBrowser::RadioButton2Click()
+void ImageBrowser::showCropZoomMode()
 {
-    thereisaproblemhere->setChecked(false);
-    Scale->setVisible(RadioButton2->isChecked());
+    reopenedReducedBox->setChecked(false);
+    scaleBox->setVisible(cropZoomModeButton->isChecked());
     viewSwitch();
 }
 
-void ImageBrowser::RadioButton1Click()
+void ImageBrowser::showPreviewMode()
 {
-    do_openweb(captionFile());
+    openPicturePage(captionFile());
     viewSwitch();
 }
 
 void ImageBrowser::viewSwitch()
 {
-    const bool pictureView = RadioButton2->isChecked();
+    const bool pictureView = cropZoomModeButton->isChecked();
     applyViewColours(pictureView);
-    Panel11->setVisible(!pictureView);
-    Image1->setVisible(pictureView);
-    C1->setEnabled(!pictureView);
-    SpeedButton5->setEnabled(pictureView);
+    webPanel->setVisible(!pictureView);
+    pictureBox->setVisible(pictureView);
+    clipAction->setEnabled(!pictureView);
+    loadIntoPaintButton->setEnabled(pictureView);
     if (!pictureView) {
-        SpeedButton31->setEnabled(true);
-        SpeedButton32->setEnabled(true);
+        webBackButton->setEnabled(true);
+        webNextButton->setEnabled(true);
     }
     if (pictureView)
         fitPicture();
@@ -85,118 +85,118 @@ void ImageBrowser::viewSwitch()
 
 void ImageBrowser::selectPictureView()
 {
-    if (!RadioButton2->isChecked())
-        RadioButton2->setChecked(true); // runs its handler
+    if (!cropZoomModeButton->isChecked())
+        cropZoomModeButton->setChecked(true); // runs its handler
     else
-        RadioButton2Click();
+        showCropZoomMode();
 }
 
 void ImageBrowser::showPictureView()
 {
-    Image1->show();
-    Panel11->hide();
-    RadioButton2->setChecked(true);
+    pictureBox->show();
+    webPanel->hide();
+    cropZoomModeButton->setChecked(true);
     fitPicture();
 }
 
 void ImageBrowser::showWebView()
 {
-    Image1->hide();
-    Panel11->show();
-    RadioButton1->setChecked(true);
+    pictureBox->hide();
+    webPanel->show();
+    previewModeButton->setChecked(true);
 }
 
 void ImageBrowser::zoomBoxesChanged()
 {
-    if (zmchk1->isChecked() || zmchk2->isChecked())
+    if (cropBox->isChecked() || zoomBox->isChecked())
         showPictureView();
     else
         showWebView();
 }
 
-void ImageBrowser::SpeedButton36Click()
+void ImageBrowser::reloadImage()
 {
     const QString file = captionFile();
     if (QFileInfo(file).isFile())
-        openthefile(file);
-    if (zmchk1->isChecked() || zmchk2->isChecked()) {
+        openPictureFile(file);
+    if (cropBox->isChecked() || zoomBox->isChecked()) {
         showPictureView();
-    } else if (RadioButton1->isChecked()) {
-        RadioButton1Click();
+    } else if (previewModeButton->isChecked()) {
+        showPreviewMode();
     } else {
-        RadioButton1->setChecked(true); // its handler writes and shows the page
+        previewModeButton->setChecked(true); // its handler writes and shows the page
     }
 }
 
-void ImageBrowser::ScaleClick()
+void ImageBrowser::redrawWithJpegOptions()
 {
-    SetJPEGOptions();
-    const QString chosen = Label1->text();
-    if (slideshowing) {
+    applyJpegOptions();
+    const QString chosen = chosenFileLabel->text();
+    if (slideShowing) {
         if (QFileInfo(slideOnShow_).isFile())
-            openthefile(slideOnShow_);
+            openPictureFile(slideOnShow_);
     } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
-        openthefile(chosen);
+        openPictureFile(chosen);
         selectPictureView();
-    } else if (listindex < 1) {
+    } else if (listIndex < 1) {
         const QString file = captionFile();
         if (QFileInfo(file).isFile()) {
-            const bool webMode = RadioButton1->isChecked();
-            openthefile(file);
+            const bool webMode = previewModeButton->isChecked();
+            openPictureFile(file);
             if (webMode)
                 selectPictureView();
         }
     } else if (QFileInfo(selectedFileListFile()).isFile()) {
-        openthefile(QString());
+        openPictureFile(QString());
         selectPictureView();
     }
     fitPicture();
 }
 
-void ImageBrowser::Scalebg()
+void ImageBrowser::openChosenAtHalfSize()
 {
-    const QString chosen = Label1->text();
+    const QString chosen = chosenFileLabel->text();
     if (!QFileInfo(chosen).isFile())
         return;
-    openthefile(chosen);
+    openPictureFile(chosen);
     const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");
-    if (!savejpg(temporary))
+    if (!saveJpeg(temporary))
         return;
-    Scale->setCurrentIndex(1);
-    openthefile(temporary);
+    scaleBox->setCurrentIndex(1);
+    openPictureFile(temporary);
     setWindowTitle(QStringLiteral("Temp.bmp"));
     fitPicture();
 }
 
-void ImageBrowser::SpeedButton38Click()
+void ImageBrowser::stopAll()
 {
-    SpeedButton9->setEnabled(true);
-    slideshowing = 0;
-    cnvtbit();
-    Timer1->stop();
-    ListBox1->clear();
-    ListBox2->clear();
+    frameDelayButton->setEnabled(true);
+    slideShowing = 0;
+    convertToBitmap();
+    slideTimer->stop();
+    slideList->clear();
+    numberedSetNameList->clear();
     // With the slide list gone, nothing is left for these to show.
-    for (QToolButton* b : {SpeedButton3, SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
         b->setEnabled(false);
-    slideindex = 0;
+    slideIndex = 0;
     stopping = 1;
-    WebBrowser1->stop();
+    webView->stop();
     platform::ui::letRun();
 }
 
-void ImageBrowser::SpeedButton3Click()
+void ImageBrowser::stopProcess()
 {
-    SpeedButton38Click();
-    if (!Panel11->isHidden())
+    stopAll();
+    if (!webPanel->isHidden())
         selectPictureView();
 }
 
 void ImageBrowser::fitPicture()
 {
-    const QSize size = Image1->bitmap().size();
-    Image1->setGeometry(QRect(QPoint(0, 0), size));
-    if (QWidget* sheet = ScrollBox1->widget())
+    const QSize size = pictureBox->bitmap().size();
+    pictureBox->setGeometry(QRect(QPoint(0, 0), size));
+    if (QWidget* sheet = pictureScroller->widget())
         sheet->resize(size.expandedTo(QSize(1, 1)));
 }
 
@@ -223,23 +223,23 @@ void ImageBrowser::showEvent(QShowEvent* event)
         // Centred, but still off the menus and tool bars of the windows shown.
         platform::bringOnScreen(this);
     }
-    FormShow();
+    prepareForShow();
 }
 
-void ImageBrowser::FormShow()
+void ImageBrowser::prepareForShow()
 {
-    boxstarted = 0;
-    previewwidth = preferencesWindow->previewWidthField->value();
-    thumbwidth = preferencesWindow->thumbnailWidthField->value();
+    boxStarted = 0;
+    previewWidth = preferencesWindow->previewWidthField->value();
+    thumbWidth = preferencesWindow->thumbnailWidthField->value();
     stopping = 0;
-    const QString drive = DriveComboBox1->currentText();
-    if (!DirectoryListBox1->directory().startsWith(drive))
-        DirectoryListBox1->setDirectory(drive);
+    const QString drive = driveBox->currentText();
+    if (!folderList->directory().startsWith(drive))
+        folderList->setDirectory(drive);
     databaseStateChanged();
-    setFileListFolder(DirectoryListBox1->directory());
-    SetJPEGOptions();
-    Panel11->show();
-    if (thereisaproblemhere->isChecked())
+    setFileListFolder(folderList->directory());
+    applyJpegOptions();
+    webPanel->show();
+    if (reopenedReducedBox->isChecked())
         selectPictureView();
 }
 
@@ -259,36 +259,36 @@ void ImageBrowser::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     showMemoryStatus();
-    C1->setEnabled(RadioButton1->isChecked());
+    clipAction->setEnabled(previewModeButton->isChecked());
 }
 
 void ImageBrowser::closeEvent(QCloseEvent* event)
 {
-    SpeedButton38Click();
-    SpeedButton3Click();
-    Timer1->stop();
-    ListBox1->clear();
-    ListBox2->clear();
-    SpeedButton3->setEnabled(false);
-    slideindex = 0;
+    stopAll();
+    stopProcess();
+    slideTimer->stop();
+    slideList->clear();
+    numberedSetNameList->clear();
+    stopProcessButton->setEnabled(false);
+    slideIndex = 0;
     stopping = 1;
     platform::ui::letRun();
     event->accept();
 }
 
-void ImageBrowser::gobrowser(const QString& address)
+void ImageBrowser::browseTo(const QString& address)
 {
-    WebBrowser1->navigate(address);
+    webView->navigate(address);
 }
 
-void ImageBrowser::startbrow()
+void ImageBrowser::showStartPage()
 {
-    Panel11->show();
-    WebBrowser1->navigateWhenShown(startpage);
+    webPanel->show();
+    webView->navigateWhenShown(startPage);
 }
 
-void ImageBrowser::SpeedButton24Click()
+void ImageBrowser::openFolderInFileManager()
 {
     // The folder opens in a window of the desktop's own file manager.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(DirectoryListBox1->directory() + QLatin1Char('/')));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderList->directory() + QLatin1Char('/')));
 }

@@ -49,9 +49,9 @@ bool isJpeg(const QString& path)
 
 } // namespace
 
-void ImageBrowser::PasteIntoPaint1Click()
+void ImageBrowser::pasteIntoPaint()
 {
-    Memo2->clear();
+    scratchText->clear();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText() || data->text().isEmpty()) {
         selectPictureView();
@@ -61,12 +61,12 @@ void ImageBrowser::PasteIntoPaint1Click()
         close();
         return;
     }
-    Memo2->setPlainText(data->text());
-    const QString file = fileofurl(Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0));
-    Memo2->clear();
-    if (!file.isEmpty() && QFileInfo(file).isFile() && openthefile(file)) {
+    scratchText->setPlainText(data->text());
+    const QString file = fileofurl(scratchText->toPlainText().section(QLatin1Char('\n'), 0, 0));
+    scratchText->clear();
+    if (!file.isEmpty() && QFileInfo(file).isFile() && openPictureFile(file)) {
         selectPictureView();
-        SpeedButton5Click();
+        loadIntoPaint();
     }
     close();
 }
@@ -80,198 +80,198 @@ void ImageBrowser::connectCommands()
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
 
-    connect(WebBrowser1, &platform::WebView::statusTextChanged, this, &ImageBrowser::WebBrowser1StatusTextChange);
-    WebBrowser1->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
+    connect(webView, &platform::WebView::statusTextChanged, this, &ImageBrowser::webStatusTextChanged);
+    webView->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
 
     // Views.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(previewModeButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton1Click();
+            showPreviewMode();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(cropZoomModeButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton2Click();
+            showCropZoomMode();
     });
-    connect(zmchk1, &QCheckBox::toggled, this, [this] {
-        SpeedButton36Click();
+    connect(cropBox, &QCheckBox::toggled, this, [this] {
+        reloadImage();
         zoomBoxesChanged();
     });
-    connect(zmchk2, &QCheckBox::toggled, this, &ImageBrowser::zoomBoxesChanged);
-    connect(Scale, &QComboBox::activated, this, &ImageBrowser::ScaleClick);
-    connect(clpshape, &SelectionFrame::pressed, this, [this] { clpshape->move(clpshape->x() - 10, clpshape->y()); });
+    connect(zoomBox, &QCheckBox::toggled, this, &ImageBrowser::zoomBoxesChanged);
+    connect(scaleBox, &QComboBox::activated, this, &ImageBrowser::redrawWithJpegOptions);
+    connect(selectionFrame, &SelectionFrame::pressed, this, [this] { selectionFrame->move(selectionFrame->x() - 10, selectionFrame->y()); });
 
     // Tool bar.
-    click(SpeedButton5, &ImageBrowser::SpeedButton5Click);
-    click(butsave, &ImageBrowser::butsaveClick);
-    connect(SpeedButton12, &QToolButton::clicked, this, [this] { resizem(); });
-    click(BitBtn4, &ImageBrowser::BitBtn4Click);
-    click(BitBtn3, &ImageBrowser::BitBtn3Click);
-    click(SpeedButton10, &ImageBrowser::SpeedButton10Click);
-    click(SpeedButton2, &ImageBrowser::SpeedButton2Click);
-    click(SpeedButton36, &ImageBrowser::SpeedButton36Click);
-    click(SpeedButton30, &ImageBrowser::SpeedButton30Click);
-    click(SpeedButton38, &ImageBrowser::SpeedButton38Click);
-    click(SpeedButton3, &ImageBrowser::SpeedButton3Click);
-    click(SpeedButton6, &ImageBrowser::SpeedButton6Click);
-    connect(Thumbnailselectedfiles1, &QAction::triggered, this, &ImageBrowser::Thumbnailselectedfiles1Click);
-    connect(humbnailintoimageswithfilenames1, &QAction::triggered, this,
-            &ImageBrowser::humbnailintoimageswithfilenames1Click);
-    click(SpeedButton24, &ImageBrowser::SpeedButton24Click);
-    click(SpeedButton39, &ImageBrowser::selectPictureView);
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] {
+    click(loadIntoPaintButton, &ImageBrowser::loadIntoPaint);
+    click(saveButton, &ImageBrowser::savePicture);
+    connect(resizeButton, &QToolButton::clicked, this, [this] { resizePicture(); });
+    click(resizeAllButton, &ImageBrowser::resizeAll);
+    click(moveFilesButton, &ImageBrowser::moveFiles);
+    click(copyButton, &ImageBrowser::copyPicture);
+    click(pasteButton, &ImageBrowser::pasteIntoPicture);
+    click(reloadImageButton, &ImageBrowser::reloadImage);
+    click(animateButton, &ImageBrowser::createAnimation);
+    click(stopButton, &ImageBrowser::stopAll);
+    click(stopProcessButton, &ImageBrowser::stopProcess);
+    click(thumbnailsButton, &ImageBrowser::createThumbnails);
+    connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
+    connect(contactSheetsAction, &QAction::triggered, this,
+            &ImageBrowser::thumbnailIntoImages);
+    click(foldersButton, &ImageBrowser::openFolderInFileManager);
+    click(prepareButton, &ImageBrowser::selectPictureView);
+    connect(captureButton, &QToolButton::clicked, this, [this] {
         // The capture box lies over the picture view; in the web view, or
         // with no picture, there is nothing for it to capture.
-        if (RadioButton1->isChecked())
+        if (previewModeButton->isChecked())
             informationDialog->mbox(tr("Capture works on the picture itself."),
                             tr("Choose \"Crop and Zoom Box\" to show the picture,"), tr("then press Capture again."),
                             QString(), QString(), 1);
-        else if (Image1->pictureKind() != platform::ImageControl::PictureKind::Bitmap)
+        else if (pictureBox->pictureKind() != platform::ImageControl::PictureKind::Bitmap)
             informationDialog->mbox(tr("There is no picture to capture from."),
                             tr("Choose a picture in the file list first."), QString(), QString(), QString(), 1);
         else
             captureBoxControls->show();
     });
-    connect(SpeedButton22, &QToolButton::clicked, this, [this] { zmchk2->setChecked(true); });
-    connect(SpeedButton23, &QToolButton::clicked, this, [this] {
-        zmchk1->setChecked(true);
-        croptoclipboard = 1;
+    connect(zoomCropButton, &QToolButton::clicked, this, [this] { zoomBox->setChecked(true); });
+    connect(cropToClipButton, &QToolButton::clicked, this, [this] {
+        cropBox->setChecked(true);
+        cropToClipboard = 1;
     });
-    connect(SpeedButton71, &QToolButton::clicked, this, [this] {
-        SpeedButton38Click();
-        SpeedButton36Click();
-        zmchk2->setChecked(true);
-        if (zmchk2->isChecked())
+    connect(zoomCursorButton, &QToolButton::clicked, this, [this] {
+        stopAll();
+        reloadImage();
+        zoomBox->setChecked(true);
+        if (zoomBox->isChecked())
             selectPictureView();
     });
-    connect(SpeedButton29, &QToolButton::clicked, this, [this] {
-        SpeedButton38Click();
-        zmchk1->setChecked(SpeedButton29->isChecked());
-        zmchk2->setChecked(!zmchk1->isChecked());
-        if (zmchk1->isChecked())
+    connect(clipAreaButton, &QToolButton::clicked, this, [this] {
+        stopAll();
+        cropBox->setChecked(clipAreaButton->isChecked());
+        zoomBox->setChecked(!cropBox->isChecked());
+        if (cropBox->isChecked())
             selectPictureView();
     });
-    connect(SpeedButton37, &QToolButton::clicked, this, [this] {
-        const bool down = SpeedButton37->isChecked();
+    connect(previewButton, &QToolButton::clicked, this, [this] {
+        const bool down = previewButton->isChecked();
         if (down)
-            RadioButton1->setChecked(true);
+            previewModeButton->setChecked(true);
         else
-            RadioButton2->setChecked(true);
+            cropZoomModeButton->setChecked(true);
         viewSwitch();
     });
-    connect(SpeedButton14, &QToolButton::clicked, this, [this] {
+    connect(animationManagerButton, &QToolButton::clicked, this, [this] {
         animationManager->show();
         close();
     });
-    connect(SpeedButton40, &QToolButton::clicked, this, [] { preferencesWindow->show(); });
-    connect(SpeedButton42, &QToolButton::clicked, this, [this] {
-        Panel11->show();
-        WebBrowser1->refresh();
+    connect(preferencesButton, &QToolButton::clicked, this, [] { preferencesWindow->show(); });
+    connect(refreshPageButton, &QToolButton::clicked, this, [this] {
+        webPanel->show();
+        webView->refresh();
     });
-    connect(SpeedButton31, &QToolButton::clicked, WebBrowser1, &platform::WebView::goBack);
-    connect(SpeedButton32, &QToolButton::clicked, WebBrowser1, &platform::WebView::goForward);
+    connect(webBackButton, &QToolButton::clicked, webView, &platform::WebView::goBack);
+    connect(webNextButton, &QToolButton::clicked, webView, &platform::WebView::goForward);
 
     // Folders and files.
-    connect(DriveComboBox1, &QComboBox::activated, this,
-            [this] { DirectoryListBox1->setDirectory(DriveComboBox1->currentText()); });
-    connect(DirectoryListBox1, &FolderListBox::directoryChanged, this, &ImageBrowser::setFileListFolder);
-    connect(DirectoryListBox1, &QListWidget::itemClicked, this, [this] {
+    connect(driveBox, &QComboBox::activated, this,
+            [this] { folderList->setDirectory(driveBox->currentText()); });
+    connect(folderList, &FolderListBox::directoryChanged, this, &ImageBrowser::setFileListFolder);
+    connect(folderList, &QListWidget::itemClicked, this, [this] {
         if (mask_ != standardMask())
-            setmask();
+            setMask();
     });
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] { rememberedindex = 0; });
-    connect(FileListBox1, &QListWidget::itemClicked, this, &ImageBrowser::FileListBox1Click);
+    connect(folderList, &QListWidget::itemDoubleClicked, this, [this] { rememberedIndex = 0; });
+    connect(fileList, &QListWidget::itemClicked, this, &ImageBrowser::showSelectedFile);
     // Arrow keys walk the list as clicks do.
-    platform::ui::onRowChosenByKey(FileListBox1, [this] { FileListBox1Click(); });
-    connect(FileListBox1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        SpeedButton38Click();
-        PopupMenu3->popup(FileListBox1->viewport()->mapToGlobal(at));
+    platform::ui::onRowChosenByKey(fileList, [this] { showSelectedFile(); });
+    connect(fileList, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        stopAll();
+        fileListMenu->popup(fileList->viewport()->mapToGlobal(at));
     });
-    click(SpeedButton1, &ImageBrowser::SpeedButton1Click);
-    click(mrb, &ImageBrowser::mrbClick);
-    connect(SpeedButton21, &QToolButton::clicked, this,
-            [this] { PopupMenu2->popup(geometry().topLeft() + QPoint(170, 130)); });
-    connect(PopupMenu2->findChild<QAction*>(QStringLiteral("MemorizeSelectedFile1")), &QAction::triggered, this,
-            &ImageBrowser::MemorizeSelectedFile);
-    connect(PopupMenu2->findChild<QAction*>(QStringLiteral("RecallSelectedFile1")), &QAction::triggered, this,
-            &ImageBrowser::RecallSelectedFile);
+    click(memorizeFolderButton, &ImageBrowser::memorizeFolder);
+    click(recallFolderButton, &ImageBrowser::recallFolder);
+    connect(fileMemoryButton, &QToolButton::clicked, this,
+            [this] { fileMemoryMenu->popup(geometry().topLeft() + QPoint(170, 130)); });
+    connect(fileMemoryMenu->findChild<QAction*>(QStringLiteral("MemorizeSelectedFile1")), &QAction::triggered, this,
+            &ImageBrowser::memorizeSelectedFile);
+    connect(fileMemoryMenu->findChild<QAction*>(QStringLiteral("RecallSelectedFile1")), &QAction::triggered, this,
+            &ImageBrowser::recallSelectedFile);
 
     // The file menu.
     const std::pair<const char*, int> scales[] = {{"Zoom12", 1}, {"Zoom14", 2}, {"Normal1", 0}};
     for (const auto& [name, index] : scales) {
-        connect(PopupMenu3->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
+        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
             const QString file = selectedFileListFile();
             if (!QFileInfo(file).isFile())
                 return;
-            openthefile(file);
+            openPictureFile(file);
             if (!isJpeg(file))
                 return;
-            RadioButton2->setChecked(true);
-            Panel11->hide();
-            Scale->setCurrentIndex(index);
-            ScaleClick();
+            cropZoomModeButton->setChecked(true);
+            webPanel->hide();
+            scaleBox->setCurrentIndex(index);
+            redrawWithJpegOptions();
         });
     }
     const std::pair<const char*, int> enlargements[] = {{"Zoom21", 0}, {"Zoom41", 1}};
     for (const auto& [name, factor] : enlargements) {
-        connect(PopupMenu3->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, factor] {
-            RadioButton1->setChecked(true);
-            Panel11->show();
-            doopenweb2by1(selectedFileListFile(), factor);
+        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, factor] {
+            previewModeButton->setChecked(true);
+            webPanel->show();
+            openEnlargedPage(selectedFileListFile(), factor);
         });
     }
     const std::pair<const char*, int> colourSpaces[] = {{"RGB1", 0}, {"Greyscale1", 1}};
     for (const auto& [name, index] : colourSpaces) {
-        connect(PopupMenu3->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
-            ColorSpace->setCurrentIndex(index);
-            zmchk1->setChecked(true);
-            FileListBox1Click();
+        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
+            colorSpaceBox->setCurrentIndex(index);
+            cropBox->setChecked(true);
+            showSelectedFile();
         });
     }
 
     // Menus.
-    connect(File1, &QMenu::aboutToShow, this, [this] { SaveAs1->setEnabled(RadioButton2->isChecked()); });
-    trigger(LoadList1, &ImageBrowser::LoadList1Click);
-    trigger(LoadintoPaintArea1, &ImageBrowser::LoadintoPaintArea1Click);
-    trigger(SaveAs1, &ImageBrowser::butsaveClick);
-    trigger(CopyImage1, &ImageBrowser::CopyImage1Click);
-    trigger(PasteimageontoImage1, &ImageBrowser::PasteimageontoImage1Click);
-    trigger(CopyFilePathtoclipboard1, &ImageBrowser::CopyFilePathtoclipboard1Click);
-    trigger(C1, &ImageBrowser::C1Click);
-    trigger(PasteIntoPaint1, &ImageBrowser::PasteIntoPaint1Click);
-    trigger(N14, &ImageBrowser::SpeedButton24Click);
-    trigger(AnimationCreation1, &ImageBrowser::AnimationCreation1Click);
-    connect(Usenet1, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
-    connect(ImageBrowser1, &QAction::triggered, this, [] {
+    connect(fileMenu, &QMenu::aboutToShow, this, [this] { saveAsAction->setEnabled(cropZoomModeButton->isChecked()); });
+    trigger(loadIntoPaintAction, &ImageBrowser::openFileIntoPaint);
+    trigger(loadIntoPaintAreaAction, &ImageBrowser::loadIntoPaintArea);
+    trigger(saveAsAction, &ImageBrowser::savePicture);
+    trigger(copyImageAction, &ImageBrowser::copyImage);
+    trigger(pasteOntoImageAction, &ImageBrowser::pasteOntoImage);
+    trigger(copyFilePathAction, &ImageBrowser::copyFilePath);
+    trigger(clipAction, &ImageBrowser::clipWebView);
+    trigger(pasteIntoPaintAction, &ImageBrowser::pasteIntoPaint);
+    trigger(fileManagerAction, &ImageBrowser::openFolderInFileManager);
+    trigger(animationCreationAction, &ImageBrowser::openAnimationCreation);
+    connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
+    connect(workgroupReaderAction, &QAction::triggered, this, [] {
         mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet8);
         mainWindow->show();
     });
-    connect(ImageScrambler1, &QAction::triggered, this, [] { scramblerWindow->show(); });
-    connect(Segmorph1, &QAction::triggered, this, [] { inBetweenMaker->show(); });
-    connect(Done1, &QAction::triggered, this, &QWidget::close);
-    connect(MakingMoviesfortheWeb1, &QAction::triggered, this, [] { mainWindow->openContentsPage(); });
-    connect(HelpIndex1, &QAction::triggered, this, [] { mainWindow->dohelp(); });
-    connect(UseListtocreateanimatedgif1, &QAction::triggered, this, [this] {
+    connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });
+    connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainWindow->openContentsPage(); });
+    connect(helpIndexAction, &QAction::triggered, this, [] { mainWindow->dohelp(); });
+    connect(listToAnimatedGifAction, &QAction::triggered, this, [this] {
         animationManager->show();
         close();
     });
-    connect(View1, &QMenu::aboutToShow, this, [this] {
-        SidePanel1->setChecked(!Panel1->isHidden());
-        oolBar1->setChecked(!Panel2->isHidden());
-        resizepanel->setChecked(!Panel3->isHidden());
+    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
+        sidePanelAction->setChecked(!sidePanel->isHidden());
+        toolBarAction->setChecked(!toolBarPanel->isHidden());
+        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
     });
-    connect(SidePanel1, &QAction::triggered, this, [this] {
-        Panel1->setVisible(Panel1->isHidden());
-        SidePanel1->setChecked(!Panel1->isHidden());
+    connect(sidePanelAction, &QAction::triggered, this, [this] {
+        sidePanel->setVisible(sidePanel->isHidden());
+        sidePanelAction->setChecked(!sidePanel->isHidden());
     });
-    connect(oolBar1, &QAction::triggered, this, [this] {
-        Panel2->setVisible(Panel2->isHidden());
-        oolBar1->setChecked(!Panel2->isHidden());
+    connect(toolBarAction, &QAction::triggered, this, [this] {
+        toolBarPanel->setVisible(toolBarPanel->isHidden());
+        toolBarAction->setChecked(!toolBarPanel->isHidden());
     });
-    connect(resizepanel, &QAction::triggered, this, [this] {
-        Panel3->setVisible(Panel3->isHidden());
-        resizepanel->setChecked(!Panel3->isHidden());
+    connect(resizeAllPanelAction, &QAction::triggered, this, [this] {
+        resizeAllPanel->setVisible(resizeAllPanel->isHidden());
+        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
     });
-    for (QAction* item : {FileSelectOptionsMenu1, BrosweDatabse1})
+    for (QAction* item : {fileOptionsMenuAction, databaseMenuAction})
         connect(item, &QAction::triggered, this,
-                [this] { PopupMenu3->popup(geometry().topLeft() + QPoint(100, 60)); });
+                [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
 }

@@ -34,22 +34,22 @@ PastePositioner::PastePositioner(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout;
     build(this, grid, 200, 200);
     grid->setColumnStretch(1, 1);
-    chktransp = named(new QCheckBox(QStringLiteral("Transparent"), this), QStringLiteral("chktransp"));
-    chktransp->setChecked(true);
-    chkpasted = named(new QCheckBox(this), QStringLiteral("chkpasted"));
-    chkpasted->hide();
-    BitBtn1 = named(new QPushButton(QStringLiteral("Stamp it"), this), QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Paste at this location and size"));
-    BitBtn2 = named(new QPushButton(QStringLiteral("Done"), this), QStringLiteral("BitBtn2"));
-    BitBtn3 = named(new QPushButton(QStringLiteral("Undo"), this), QStringLiteral("BitBtn3"));
+    transparentBox = named(new QCheckBox(QStringLiteral("Transparent"), this), QStringLiteral("transparentBox"));
+    transparentBox->setChecked(true);
+    stampedBox = named(new QCheckBox(this), QStringLiteral("stampedBox"));
+    stampedBox->hide();
+    stampButton = named(new QPushButton(QStringLiteral("Stamp it"), this), QStringLiteral("stampButton"));
+    stampButton->setToolTip(QStringLiteral("Paste at this location and size"));
+    doneButton = named(new QPushButton(QStringLiteral("Done"), this), QStringLiteral("doneButton"));
+    undoButton = named(new QPushButton(QStringLiteral("Undo"), this), QStringLiteral("undoButton"));
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
-    column->addWidget(chktransp);
+    column->addWidget(transparentBox);
     column->addWidget(new QLabel(QStringLiteral("Bottom left pixel "), this));
     column->addWidget(new QLabel(QStringLiteral("is transparent color"), this));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BitBtn1, BitBtn3, BitBtn2})
+    for (QPushButton* button : {stampButton, undoButton, doneButton})
         buttons->addWidget(button);
     column->addLayout(buttons);
     column->addStretch(1);
@@ -57,11 +57,11 @@ PastePositioner::PastePositioner(QWidget* parent) : QWidget(parent)
     resize(sizeHint());
 
     connectSteps(this);
-    for (QSpinBox* box : {spleft, sptop, spwid, sphit})
+    for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})
         connect(box, &QSpinBox::valueChanged, this, &PastePositioner::placePaste);
-    connect(BitBtn1, &QPushButton::clicked, this, &PastePositioner::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PastePositioner::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &PastePositioner::BitBtn3Click);
+    connect(stampButton, &QPushButton::clicked, this, &PastePositioner::stamp);
+    connect(doneButton, &QPushButton::clicked, this, &PastePositioner::finishPaste);
+    connect(undoButton, &QPushButton::clicked, this, &PastePositioner::undoStamps);
 
     applyIcons(this);
     platform::setStayOnTop(this);
@@ -75,7 +75,7 @@ void PastePositioner::placeWindow()
 
 QPoint PastePositioner::pictureCorner() const
 {
-    return imageBrowser->Image1->mapFrom(imageBrowser->ScrollBox1->viewport(), QPoint(spleft->value(), sptop->value()));
+    return imageBrowser->pictureBox->mapFrom(imageBrowser->pictureScroller->viewport(), QPoint(leftSpin->value(), topSpin->value()));
 }
 
 void PastePositioner::placePaste()
@@ -83,65 +83,65 @@ void PastePositioner::placePaste()
     if (!imageBrowser)
         return;
     // The paste keeps its last size through sizes it cannot have.
-    QRect paste = imageBrowser->clpmap1->geometry();
+    QRect paste = imageBrowser->pastedPicture->geometry();
     paste.moveTopLeft(pictureCorner());
-    if (spwid->value() >= 1)
-        paste.setWidth(spwid->value());
-    if (sphit->value() >= 1)
-        paste.setHeight(sphit->value());
-    imageBrowser->clpmap1->setGeometry(paste);
-    imageBrowser->clpshape->setGeometry(paste.adjusted(-2, -2, 2, 2));
+    if (widthSpin->value() >= 1)
+        paste.setWidth(widthSpin->value());
+    if (heightSpin->value() >= 1)
+        paste.setHeight(heightSpin->value());
+    imageBrowser->pastedPicture->setGeometry(paste);
+    imageBrowser->selectionFrame->setGeometry(paste.adjusted(-2, -2, 2, 2));
 }
 
-void PastePositioner::BitBtn1Click()
+void PastePositioner::stamp()
 {
-    const QSize size(spwid->value(), sphit->value());
-    if (size.width() < 1 || size.height() < 1 || imageBrowser->clpmap1->bitmap().isNull())
+    const QSize size(widthSpin->value(), heightSpin->value());
+    if (size.width() < 1 || size.height() < 1 || imageBrowser->pastedPicture->bitmap().isNull())
         return;
-    imageBrowser->clpshape->hide();
-    imageBrowser->clpmap1->setBitmap(pastestamp::stampSized(imageBrowser->clpmap1->bitmap(), size));
-    if (imageBrowser->Image1->pictureKind() == platform::ImageControl::PictureKind::Gif)
-        imageBrowser->cnvtbit();
-    pastestamp::stampOnto(imageBrowser->Image1->bitmap(), pictureCorner(), imageBrowser->clpmap1->bitmap(),
-                          chktransp->isChecked());
-    imageBrowser->Image1->update();
+    imageBrowser->selectionFrame->hide();
+    imageBrowser->pastedPicture->setBitmap(pastestamp::stampSized(imageBrowser->pastedPicture->bitmap(), size));
+    if (imageBrowser->pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif)
+        imageBrowser->convertToBitmap();
+    pastestamp::stampOnto(imageBrowser->pictureBox->bitmap(), pictureCorner(), imageBrowser->pastedPicture->bitmap(),
+                          transparentBox->isChecked());
+    imageBrowser->pictureBox->update();
     platform::ui::letRun();
-    chkpasted->setChecked(true);
+    stampedBox->setChecked(true);
 }
 
-void PastePositioner::BitBtn3Click()
+void PastePositioner::undoStamps()
 {
     if (shownPicture_.isNull())
         return;
-    imageBrowser->Image1->setBitmap(shownPicture_);
-    imageBrowser->Image1->update();
+    imageBrowser->pictureBox->setBitmap(shownPicture_);
+    imageBrowser->pictureBox->update();
     platform::ui::letRun();
 }
 
-void PastePositioner::BitBtn2Click()
+void PastePositioner::finishPaste()
 {
-    if (chkpasted->isChecked()) {
+    if (stampedBox->isChecked()) {
         if (informationDialog->mbox(QStringLiteral("Save image?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
-            imageBrowser->butsaveClick();
+            imageBrowser->savePicture();
         if (informationDialog->mbox(QStringLiteral("Save Clip?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
-            dosaveclip();
+            saveClip();
     }
-    imageBrowser->clpshape->hide();
-    imageBrowser->clpmap1->clear();
-    imageBrowser->clpmap1->hide();
+    imageBrowser->selectionFrame->hide();
+    imageBrowser->pastedPicture->clear();
+    imageBrowser->pastedPicture->hide();
     close();
 }
 
-void PastePositioner::dosaveclip()
+void PastePositioner::saveClip()
 {
     const QString chosen = platform::ui::getSaveFileName(this, QString(), QStringLiteral("tempclip.bmp"),
                                                          QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
     if (chosen.isEmpty())
         return;
     platform::CodecResult result;
-    if (!platform::writeBmp(imageBrowser->clpmap1->bitmap(), chosen, &result))
+    if (!platform::writeBmp(imageBrowser->pastedPicture->bitmap(), chosen, &result))
         platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Error);
 }
@@ -171,15 +171,15 @@ void PastePositioner::startPaste()
 
 void PastePositioner::beginPaste()
 {
-    chkpasted->setChecked(false);
-    shownPicture_ = imageBrowser->Image1->bitmap().copy();
+    stampedBox->setChecked(false);
+    shownPicture_ = imageBrowser->pictureBox->bitmap().copy();
     // The boxes start from the pasted picture itself: the frame around it is
     // only placed by "Paste into image", and "Stamp it" then needs no typing.
-    const QSize pasted = imageBrowser->clpmap1->bitmap().size();
-    spleft->setValue(0);
-    sptop->setValue(0);
-    spwid->setValue(pasted.width());
-    sphit->setValue(pasted.height());
+    const QSize pasted = imageBrowser->pastedPicture->bitmap().size();
+    leftSpin->setValue(0);
+    topSpin->setValue(0);
+    widthSpin->setValue(pasted.width());
+    heightSpin->setValue(pasted.height());
     placePaste();
     followBoxes();
 }

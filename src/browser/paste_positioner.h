@@ -15,19 +15,21 @@ class PastePositioner : public QWidget, public CapboxSpins {
 public:
     explicit PastePositioner(QWidget* parent = nullptr);
 
-    QCheckBox* chktransp = nullptr; // "Transparent"
-    QCheckBox* chkpasted = nullptr; // hidden: a stamp changed the picture
-    QPushButton* BitBtn1 = nullptr; // "Stamp it"
-    QPushButton* BitBtn2 = nullptr; // "Done"
-    QPushButton* BitBtn3 = nullptr; // "Undo"
+    QCheckBox* transparentBox = nullptr;
+    QCheckBox* stampedBox = nullptr; // hidden: a stamp changed the picture
+    QPushButton* stampButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* undoButton = nullptr;
 
     // Shown (or started afresh when open) for the picture just put into the
-    // browser's clpmap1: the boxes start at its size, at the picture's corner.
+    // browser's pastedPicture: the boxes start at its size, at the picture's corner.
     void startPaste();
-    void BitBtn1Click(); // stamp
-    void BitBtn2Click(); // done
-    void BitBtn3Click(); // undo
-    void dosaveclip();
+    void stamp();
+    // Offers to save the picture and the clip when a stamp changed the picture.
+    void finishPaste();
+    // Puts back the picture as it was when the window was shown.
+    void undoStamps();
+    void saveClip();
 
 protected:
     void showEvent(QShowEvent* event) override;

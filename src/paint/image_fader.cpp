@@ -297,15 +297,15 @@ void ImageFader::loadTargetPicture()
     // The picture service tells the user why a file cannot be read; the
     // fader's picture then stays as it was. The fader wants the picture at its
     // own size, whatever reduction the image browser is set to for its JPEGs.
-    const int browserScale = imageBrowser->Scale->currentIndex();
-    imageBrowser->Scale->setCurrentIndex(0);
-    const bool opened = imageBrowser->openthefile(name);
-    imageBrowser->Scale->setCurrentIndex(browserScale);
+    const int browserScale = imageBrowser->scaleBox->currentIndex();
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    const bool opened = imageBrowser->openPictureFile(name);
+    imageBrowser->scaleBox->setCurrentIndex(browserScale);
     if (!opened)
         return;
-    imageBrowser->cnvtbit();
+    imageBrowser->convertToBitmap();
     fadetocolor = false;
-    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->Image1->bitmap()));
+    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->pictureBox->bitmap()));
 }
 
 void ImageFader::chooseFadeColour()

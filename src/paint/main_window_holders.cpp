@@ -210,9 +210,9 @@ void MainWindow::Button4Click()
 
 void MainWindow::Button5Click()
 {
-    imageBrowser->DirectoryListBox1->setDirectory(platform::programFolder() + QStringLiteral("clpcache"));
+    imageBrowser->folderList->setDirectory(platform::programFolder() + QStringLiteral("clpcache"));
     imageBrowser->show();
-    imageBrowser->SpeedButton6Click();
+    imageBrowser->createThumbnails();
 }
 
 void MainWindow::Button2Click()

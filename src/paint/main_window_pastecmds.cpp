@@ -185,20 +185,20 @@ bool MainWindow::pfromfile()
                        "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
     if (name.isEmpty())
         return false;
-    imageBrowser->Scale->setCurrentIndex(0);
-    if (!imageBrowser->openthefile(name))
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    if (!imageBrowser->openPictureFile(name))
         return false;
-    const QSize size = imageBrowser->Image1->bitmap().size();
+    const QSize size = imageBrowser->pictureBox->bitmap().size();
     if (size.width() > kLargestFilePaste || size.height() > kLargestFilePaste) {
         informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
                         tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
-        imageBrowser->Scale->setCurrentIndex(2);
-        imageBrowser->openthefile(name);
+        imageBrowser->scaleBox->setCurrentIndex(2);
+        imageBrowser->openPictureFile(name);
         imageBrowser->show();
         return false;
     }
-    imageBrowser->cnvtbit();
-    platform::writeClipboardBitmap(imageBrowser->Image1->bitmap());
+    imageBrowser->convertToBitmap();
+    platform::writeClipboardBitmap(imageBrowser->pictureBox->bitmap());
     if (QGuiApplication::clipboard()->image().isNull()) {
         clipboardEmptyNotice();
         return false;

@@ -179,10 +179,10 @@ void PolygonOptionsWindow::loadBrowserFileAsClip()
 {
     if (imageBrowser->selectedFileListFile().isEmpty())
         return;
-    if (!imageBrowser->openthefile(QString()))
+    if (!imageBrowser->openPictureFile(QString()))
         return;
-    imageBrowser->cnvtbit();
-    mainWindow->setClipBitmap(imageBrowser->Image1->bitmap());
+    imageBrowser->convertToBitmap();
+    mainWindow->setClipBitmap(imageBrowser->pictureBox->bitmap());
     platform::writeClipboardBitmap(mainWindow->clpmap1->bitmap());
     platform::ui::letRun();
 }

@@ -223,9 +223,9 @@ void SelectedColorsWindow::saveMap()
 void SelectedColorsWindow::openMap()
 {
     const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
-    if (!name.isEmpty() && imageBrowser->openthefile(name)) {
-        imageBrowser->cnvtbit();
-        colorMap->setBitmap(imageBrowser->Image1->bitmap());
+    if (!name.isEmpty() && imageBrowser->openPictureFile(name)) {
+        imageBrowser->convertToBitmap();
+        colorMap->setBitmap(imageBrowser->pictureBox->bitmap());
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     countColors();

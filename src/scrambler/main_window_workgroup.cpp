@@ -266,12 +266,12 @@ void MainWindow::SpeedButton72Click()
         ImageBrowser::showTooLargeForPage();
         return;
     }
-    imageBrowser->Image1->setBitmap(Image10->bitmap());
+    imageBrowser->pictureBox->setBitmap(Image10->bitmap());
     // The buffer now holds a picture of no file: the page must not take the
     // name of the browser's last picture, nor the browser reload it.
     imageBrowser->setWindowTitle(QStringLiteral("temp.bmp"));
-    imageBrowser->urlpicture = 0;
-    imageBrowser->SpeedButton5Click();
+    imageBrowser->addressIsPicture = 0;
+    imageBrowser->loadIntoPaint();
     platform::ui::letRun();
     scrambler::giveBufferBack(QSize(100, 100));
 }

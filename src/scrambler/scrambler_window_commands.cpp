@@ -108,20 +108,20 @@ void ScramblerWindow::prepareToSend()
 {
     if (empty(targetImage))
         return;
-    imageBrowser->Image1->setBitmap(targetImage->bitmap());
+    imageBrowser->pictureBox->setBitmap(targetImage->bitmap());
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
     QDir().mkpath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
     if (sendAsJpgButton->isChecked()) {
-        if (imageBrowser->saveasjpg(name + QStringLiteral(".jpg")))
+        if (imageBrowser->saveAsJpeg(name + QStringLiteral(".jpg")))
             saved = name + QStringLiteral(".jpg");
     } else if (sendAsGifButton->isChecked()) {
-        if (imageBrowser->saveasgif(name + QStringLiteral(".gif")))
+        if (imageBrowser->saveAsGif(name + QStringLiteral(".gif")))
             saved = name + QStringLiteral(".gif");
     } else {
         platform::CodecResult result;
-        if (platform::writeBmp(imageBrowser->Image1->bitmap(), name + QStringLiteral(".bmp"), &result))
+        if (platform::writeBmp(imageBrowser->pictureBox->bitmap(), name + QStringLiteral(".bmp"), &result))
             saved = name + QStringLiteral(".bmp");
         else
             platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"),
@@ -131,5 +131,5 @@ void ScramblerWindow::prepareToSend()
     if (saved.isEmpty())
         return;
     imageBrowser->show();
-    imageBrowser->do_openweb(saved);
+    imageBrowser->openPicturePage(saved);
 }

@@ -41,7 +41,7 @@ const QString pictureFilter = QStringLiteral(
 
 void giveBufferBack(QSize size)
 {
-    imageBrowser->Image1->setBitmap(platform::makeBitmap(size.width(), size.height()));
+    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(size.width(), size.height()));
     imageBrowser->setWindowTitle(QStringLiteral("Temp.bmp"));
 }
 
@@ -82,14 +82,14 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
     const QString ext = upperExtension(name);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
     if (jpeg)
-        imageBrowser->Scale->setCurrentIndex(0);
+        imageBrowser->scaleBox->setCurrentIndex(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return {};
     QImage picture;
-    if (imageBrowser->openthefile(name)) {
-        imageBrowser->cnvtbit();
-        picture = imageBrowser->Image1->bitmap();
+    if (imageBrowser->openPictureFile(name)) {
+        imageBrowser->convertToBitmap();
+        picture = imageBrowser->pictureBox->bitmap();
         if (jpeg && asKey)
             picture = platform::readJpeg(name);
     } else if (ext != QLatin1String(".GIF") && QFileInfo(name).isReadable()) {

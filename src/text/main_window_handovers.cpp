@@ -341,9 +341,9 @@ void MainWindow::printHtmlText()
 
 void MainWindow::showInImageBrowser(const QString& address)
 {
-    imageBrowser->Panel11->show();
+    imageBrowser->webPanel->show();
     imageBrowser->show();
-    imageBrowser->gobrowser(address);
+    imageBrowser->browseTo(address);
 }
 
 platform::RichEdit* MainWindow::activeTextEditor() const
@@ -367,14 +367,14 @@ void MainWindow::lookUpSelection()
 
 void MainWindow::prepareEmailPicture()
 {
-    imageBrowser->Image1->setBitmap(ptbox1->bitmap().copy());
+    imageBrowser->pictureBox->setBitmap(ptbox1->bitmap().copy());
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString name = emailPictureName(platform::programFolder(), date);
     QDir().mkpath(QFileInfo(name).path());
-    if (!imageBrowser->saveasgif(name))
+    if (!imageBrowser->saveAsGif(name))
         return;
     imageBrowser->show();
-    imageBrowser->do_openweb(name);
+    imageBrowser->openPicturePage(name);
 }
 
 void MainWindow::fadeForBackground()

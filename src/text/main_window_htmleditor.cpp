@@ -107,9 +107,9 @@ void MainWindow::buildHtmlEditor()
     connect(copyText, &QToolButton::clicked, this, &MainWindow::CopyTexttoClipboard1Click);
     connect(pasteText, &QToolButton::clicked, this, [this] { RichEdit2->insertPlainText(clipboardText()); });
     connect(ToolButton44, &QToolButton::clicked, this, [] {
-        imageBrowser->DirectoryListBox1->setDirectory(platform::programFolder() + QStringLiteral("Web Pages"));
-        imageBrowser->DirectoryListBox1->refresh();
-        imageBrowser->SpeedButton24Click();
+        imageBrowser->folderList->setDirectory(platform::programFolder() + QStringLiteral("Web Pages"));
+        imageBrowser->folderList->refresh();
+        imageBrowser->openFolderInFileManager();
     });
     connect(ToolButton45, &QToolButton::clicked, Panel39, &QWidget::show);
     connect(BitBtn66, &QToolButton::clicked, this, &MainWindow::Analyser);

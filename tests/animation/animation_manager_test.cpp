@@ -463,7 +463,7 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
 {
     showFrames(1);
     QTemporaryDir browsed;
-    imageBrowser->DirectoryListBox1->setDirectory(browsed.path());
+    imageBrowser->folderList->setDirectory(browsed.path());
     OpenedFiles opened;
     QAction* explorer = menuTitle(animationManager->menuBar, "File Manager");
     ASSERT_NE(explorer, nullptr);

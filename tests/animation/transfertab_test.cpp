@@ -139,9 +139,9 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)
             continue;
-        ASSERT_TRUE(imageBrowser->openthefile(path)) << c.name;
-        imageBrowser->cnvtbit();
-        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(48, 36)) << c.name;
+        ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.name;
+        imageBrowser->convertToBitmap();
+        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(48, 36)) << c.name;
     }
     EXPECT_EQ(mainWindow->SpinEdit7->value(), 5);
 }

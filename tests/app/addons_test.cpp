@@ -203,12 +203,12 @@ TEST(FrameCounter, StepsAndWrapsToTheFirstFrame)
 
 TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 {
-    QSignalSpy loaded(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete);
+    QSignalSpy loaded(imageBrowser->webView, &platform::WebView::navigateComplete);
     mainWindow->BitBtn55->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded.count() > 0; }));
     EXPECT_EQ(loaded.first().first().toUrl().toLocalFile(), folder.file("User manual/Vistamire.html"));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
+    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
 }
 
 TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)

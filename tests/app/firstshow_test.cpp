@@ -31,10 +31,10 @@ namespace {
 // page is only noted: the web engine is not started for a window not on show.
 QUrl showAndLoad()
 {
-    QSignalSpy loaded(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete);
+    QSignalSpy loaded(imageBrowser->webView, &platform::WebView::navigateComplete);
     mainWindow->show();
     testenv::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(imageBrowser->WebBrowser1->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(imageBrowser->webView->findChild<QWebEngineView*>(), nullptr);
     EXPECT_EQ(loaded.count(), 0);
     mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
@@ -58,13 +58,13 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     // The preferences' defaults: opening animation, XP banner, logo.
     EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(mainWindow->Image14->bitmap().isNull());
-    EXPECT_FALSE(imageBrowser->Image2->bitmap().isNull());
+    EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
     EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
     EXPECT_FALSE(mainWindow->Editor->toPlainText().isEmpty()); // the hint text
     EXPECT_FALSE(mainWindow->Editor->document()->isModified());
 
     int navigations = 0;
-    QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::beforeNavigate,
+    QObject::connect(imageBrowser->webView, &platform::WebView::beforeNavigate,
                      [&](const QUrl&, bool*) { ++navigations; });
     mainWindow->hide();
     mainWindow->show();

@@ -245,7 +245,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     mainWindow->pbpastetobut1->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip);
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), clip);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
 
     // The GIF type writes a GIF.

@@ -110,7 +110,7 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
     waitForStartUpTicks();
-    imageBrowser->Image1->setBitmap(platform::makeBitmap(123, 45));
+    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
     resizeDialog->fromPageCheck->setChecked(false);
     resizeDialog->fromPictureCheck->setChecked(true);
 
@@ -126,7 +126,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
-    imageBrowser->Image1->setBitmap(platform::makeBitmap(200, 100));
+    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
     ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
     EXPECT_FALSE(resizeDialog->settleTimer->isActive());

@@ -32,11 +32,11 @@ std::vector<WindowKeys> table()
           {"saveListAction", QKeySequence::Save},
           {"doneAction", QKeySequence::Close},
           {"copyCurrentImageAction", QKeySequence::Copy}}},
-        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->MainMenu1; },
-         {{"SaveAs1", QKeySequence::SaveAs},
-          {"Done1", QKeySequence::Close},
-          {"CopyImage1", QKeySequence::Copy},
-          {"PasteimageontoImage1", QKeySequence::Paste}}},
+        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->mainMenu; },
+         {{"saveAsAction", QKeySequence::SaveAs},
+          {"exitAction", QKeySequence::Close},
+          {"copyImageAction", QKeySequence::Copy},
+          {"pasteOntoImageAction", QKeySequence::Paste}}},
     };
 }
 

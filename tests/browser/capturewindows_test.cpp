@@ -83,19 +83,19 @@ protected:
         QDir::setCurrent(folder.file(QStringLiteral("work")));
         const QString file = folder.file("shown.bmp");
         ASSERT_TRUE(platform::writeBmp(picture, file));
-        ASSERT_TRUE(imageBrowser->openthefile(file));
+        ASSERT_TRUE(imageBrowser->openPictureFile(file));
         imageBrowser->show();
         imageBrowser->selectPictureView();
-        ASSERT_EQ(imageBrowser->Image1->bitmap(), picture);
+        ASSERT_EQ(imageBrowser->pictureBox->bitmap(), picture);
     }
 
     static void placeArea(QWidget* window, int left, int top, int width, int height)
     {
         auto* spins = dynamic_cast<CapboxSpins*>(window);
-        spins->spleft->setValue(left);
-        spins->sptop->setValue(top);
-        spins->spwid->setValue(width);
-        spins->sphit->setValue(height);
+        spins->leftSpin->setValue(left);
+        spins->topSpin->setValue(top);
+        spins->widthSpin->setValue(width);
+        spins->heightSpin->setValue(height);
     }
 
     // Puts paste on the clipboard and pastes it into the picture, which
@@ -103,7 +103,7 @@ protected:
     static void pasteOnPicture(const QImage& paste)
     {
         QGuiApplication::clipboard()->setImage(paste);
-        imageBrowser->SpeedButton2->click();
+        imageBrowser->pasteButton->click();
         ASSERT_TRUE(pastePositioner->isVisible());
     }
 };
@@ -115,22 +115,22 @@ protected:
 TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
 {
     showPicture(markedPicture(60, 40));
-    imageBrowser->RadioButton1->click(); // "Preview Mode"
-    ASSERT_TRUE(imageBrowser->RadioButton1->isChecked());
+    imageBrowser->previewModeButton->click(); // "Preview Mode"
+    ASSERT_TRUE(imageBrowser->previewModeButton->isChecked());
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    imageBrowser->SpeedButton7->click();
+    imageBrowser->captureButton->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
     EXPECT_EQ(informationDialog->line1Label->text(), "Capture works on the picture itself.");
 
     imageBrowser->selectPictureView();
-    imageBrowser->Image1->clear();
+    imageBrowser->pictureBox->clear();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    imageBrowser->SpeedButton7->click();
+    imageBrowser->captureButton->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
     EXPECT_EQ(informationDialog->line1Label->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
-    imageBrowser->SpeedButton7->click();
+    imageBrowser->captureButton->click();
     EXPECT_TRUE(captureBoxControls->isVisible());
     captureBoxControls->hide();
 }
@@ -139,27 +139,27 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPicture(60, 40);
     showPicture(marked);
-    imageBrowser->SpeedButton7->click();
+    imageBrowser->captureButton->click();
     ASSERT_TRUE(captureBoxControls->isVisible());
-    EXPECT_TRUE(imageBrowser->capbox->isVisible());
-    EXPECT_EQ(imageBrowser->capbox->geometry(), QRect(-2, -2, 356, 292));
+    EXPECT_TRUE(imageBrowser->captureFrame->isVisible());
+    EXPECT_EQ(imageBrowser->captureFrame->geometry(), QRect(-2, -2, 356, 292));
 
     placeArea(captureBoxControls, 5, 6, 10, 8);
-    EXPECT_EQ(imageBrowser->capbox->geometry(), QRect(3, 4, 14, 12));
-    captureBoxControls->spwid->setValue(100);
-    EXPECT_EQ(imageBrowser->capbox->width(), 104);
-    captureBoxControls->spwid->setValue(10);
+    EXPECT_EQ(imageBrowser->captureFrame->geometry(), QRect(3, 4, 14, 12));
+    captureBoxControls->widthSpin->setValue(100);
+    EXPECT_EQ(imageBrowser->captureFrame->width(), 104);
+    captureBoxControls->widthSpin->setValue(10);
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    captureBoxControls->BitBtn2->click();
+    captureBoxControls->diskButton->click();
     EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
     EXPECT_TRUE(captureBoxControls->isVisible());
 
     // Past the picture's edge: the box's size, white beyond.
     placeArea(captureBoxControls, 55, 30, 10, 20);
-    captureBoxControls->BitBtn1->click();
+    captureBoxControls->clipboardButton->click();
     QImage expected(10, 20, QImage::Format_RGB32);
     expected.fill(Qt::white);
     for (int y = 0; y < 10; ++y)
@@ -167,13 +167,13 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
             expected.setPixel(x, y, marked.pixel(55 + x, 30 + y));
     EXPECT_EQ(clipboardBitmap(), expected);
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_FALSE(imageBrowser->capbox->isVisible());
+    EXPECT_FALSE(imageBrowser->captureFrame->isVisible());
 
     // A box without area captures nothing.
     captureBoxControls->show();
     QGuiApplication::clipboard()->clear();
     placeArea(captureBoxControls, 0, 0, 0, 10);
-    captureBoxControls->BitBtn1->click();
+    captureBoxControls->clipboardButton->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_TRUE(captureBoxControls->isVisible());
 }
@@ -182,12 +182,12 @@ TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
 {
     const QImage marked = markedPicture(1200, 900);
     showPicture(marked);
-    imageBrowser->ScrollBox1->horizontalScrollBar()->setValue(30);
-    imageBrowser->ScrollBox1->verticalScrollBar()->setValue(20);
-    ASSERT_EQ(imageBrowser->Image1->mapTo(imageBrowser->ScrollBox1->viewport(), QPoint(0, 0)), QPoint(-30, -20));
+    imageBrowser->pictureScroller->horizontalScrollBar()->setValue(30);
+    imageBrowser->pictureScroller->verticalScrollBar()->setValue(20);
+    ASSERT_EQ(imageBrowser->pictureBox->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0)), QPoint(-30, -20));
     captureBoxControls->show();
     placeArea(captureBoxControls, 5, 6, 10, 8);
-    captureBoxControls->BitBtn1->click();
+    captureBoxControls->clipboardButton->click();
     EXPECT_EQ(clipboardBitmap(), marked.copy(35, 26, 10, 8));
 }
 
@@ -195,7 +195,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 {
     showPicture(markedPicture(30, 30));
     captureBoxControls->show();
-    captureBoxControls->SpinEdit5->setValue(8);
+    captureBoxControls->frameNumberSpin->setValue(8);
     const struct {
         bool save;
         const char* proposed;
@@ -203,10 +203,10 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     for (const auto& s : steps) {
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        captureBoxControls->BitBtn2->click();
+        captureBoxControls->diskButton->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
     }
-    EXPECT_EQ(captureBoxControls->SpinEdit5->value(), 11);
+    EXPECT_EQ(captureBoxControls->frameNumberSpin->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
         EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
@@ -217,27 +217,27 @@ TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
     for (QWidget* window : {static_cast<QWidget*>(captureBoxControls), static_cast<QWidget*>(pastePositioner)}) {
         window->show();
         auto* spins = dynamic_cast<CapboxSpins*>(window);
-        EXPECT_TRUE(spins->CheckBox2->isChecked());
+        EXPECT_TRUE(spins->stepByTenBox->isChecked());
         const struct {
             QCheckBox* box;
             bool x2, x10;
             int step;
-        } clicks[] = {{spins->CheckBox1, true, false, 2},
-                      {spins->CheckBox2, false, true, 10},
-                      {spins->CheckBox2, false, false, 1},
-                      {spins->CheckBox1, true, false, 2},
-                      {spins->CheckBox1, false, false, 1}};
+        } clicks[] = {{spins->stepByTwoBox, true, false, 2},
+                      {spins->stepByTenBox, false, true, 10},
+                      {spins->stepByTenBox, false, false, 1},
+                      {spins->stepByTwoBox, true, false, 2},
+                      {spins->stepByTwoBox, false, false, 1}};
         for (const auto& c : clicks) {
             c.box->click();
-            EXPECT_EQ(spins->CheckBox1->isChecked(), c.x2);
-            EXPECT_EQ(spins->CheckBox2->isChecked(), c.x10);
-            for (QSpinBox* spin : {spins->spleft, spins->sptop, spins->spwid, spins->sphit})
+            EXPECT_EQ(spins->stepByTwoBox->isChecked(), c.x2);
+            EXPECT_EQ(spins->stepByTenBox->isChecked(), c.x10);
+            for (QSpinBox* spin : {spins->leftSpin, spins->topSpin, spins->widthSpin, spins->heightSpin})
                 EXPECT_EQ(spin->singleStep(), c.step) << window->objectName().toStdString();
         }
-        spins->CheckBox2->click();
-        const int left = spins->spleft->value();
-        spins->spleft->stepUp();
-        EXPECT_EQ(spins->spleft->value(), left + 10);
+        spins->stepByTenBox->click();
+        const int left = spins->leftSpin->value();
+        spins->leftSpin->stepUp();
+        EXPECT_EQ(spins->leftSpin->value(), left + 10);
         window->hide();
     }
 }
@@ -249,26 +249,26 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(200, 0, 0));
     pasteOnPicture(paste);
-    EXPECT_EQ(pastePositioner->spwid->value(), 6);
-    EXPECT_EQ(pastePositioner->sphit->value(), 4);
-    EXPECT_EQ(pastePositioner->spleft->value(), 0);
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
+    EXPECT_EQ(pastePositioner->widthSpin->value(), 6);
+    EXPECT_EQ(pastePositioner->heightSpin->value(), 4);
+    EXPECT_EQ(pastePositioner->leftSpin->value(), 0);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
 
     placeArea(pastePositioner, 10, 12, 6, 4);
-    EXPECT_EQ(imageBrowser->clpmap1->geometry(), QRect(10, 12, 6, 4));
-    EXPECT_EQ(imageBrowser->clpshape->geometry(), QRect(8, 10, 10, 8));
+    EXPECT_EQ(imageBrowser->pastedPicture->geometry(), QRect(10, 12, 6, 4));
+    EXPECT_EQ(imageBrowser->selectionFrame->geometry(), QRect(8, 10, 10, 8));
 
     // Done after only showing asks nothing and leaves the picture alone.
     {
         Questions questions;
-        pastePositioner->BitBtn2->click();
+        pastePositioner->doneButton->click();
         QTest::qWait(50);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
     EXPECT_FALSE(pastePositioner->isVisible());
-    EXPECT_FALSE(imageBrowser->clpmap1->isVisible());
-    EXPECT_FALSE(imageBrowser->clpshape->isVisible());
+    EXPECT_FALSE(imageBrowser->pastedPicture->isVisible());
+    EXPECT_FALSE(imageBrowser->selectionFrame->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
@@ -281,18 +281,18 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     pasteOnPicture(first);
     const QImage paste = markedPicture(200, 200).mirrored(true, true);
     QGuiApplication::clipboard()->setImage(paste);
-    imageBrowser->PasteimageontoImage1->trigger();
+    imageBrowser->pasteOntoImageAction->trigger();
     ASSERT_TRUE(pastePositioner->isVisible());
-    EXPECT_EQ(pastePositioner->spwid->value(), 200);
-    EXPECT_EQ(pastePositioner->sphit->value(), 200);
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked); // showing does not stamp
+    EXPECT_EQ(pastePositioner->widthSpin->value(), 200);
+    EXPECT_EQ(pastePositioner->heightSpin->value(), 200);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
-    clickAt(pastePositioner->chktransp, QPoint(8, pastePositioner->chktransp->height() / 2));
-    ASSERT_FALSE(pastePositioner->chktransp->isChecked());
-    clickOn(pastePositioner->BitBtn1); // "Stamp it", no size typed
-    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(0, 0, 200, 200), paste);
-    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
+    clickAt(pastePositioner->transparentBox, QPoint(8, pastePositioner->transparentBox->height() / 2));
+    ASSERT_FALSE(pastePositioner->transparentBox->isChecked());
+    clickOn(pastePositioner->stampButton); // "Stamp it", no size typed
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
     pastePositioner->hide();
 }
 
@@ -303,21 +303,21 @@ TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(0, 0, 200));
     pasteOnPicture(paste);
-    pastePositioner->chktransp->click(); // a one-colour paste would be all key colour
+    pastePositioner->transparentBox->click(); // a one-colour paste would be all key colour
     placeArea(pastePositioner, 10, 12, 6, 4);
-    pastePositioner->BitBtn1->click();
-    EXPECT_EQ(imageBrowser->Image1->bitmap().copy(10, 12, 6, 4), paste);
+    pastePositioner->stampButton->click();
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(10, 12, 6, 4), paste);
     placeArea(pastePositioner, 40, 30, 3, 2);
-    pastePositioner->BitBtn1->click();
-    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(41, 31), qRgb(0, 0, 200));
-    EXPECT_TRUE(pastePositioner->chkpasted->isChecked());
+    pastePositioner->stampButton->click();
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(41, 31), qRgb(0, 0, 200));
+    EXPECT_TRUE(pastePositioner->stampedBox->isChecked());
 
-    pastePositioner->BitBtn3->click();
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), marked);
+    pastePositioner->undoButton->click();
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
 
     // Done after a stamp asks about the picture and then the clip.
     Questions questions;
-    pastePositioner->BitBtn2->click();
+    pastePositioner->doneButton->click();
     QTest::qWait(50);
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
 }
@@ -338,18 +338,18 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     // Shrunk to half its width: the black column survives the merge, and the
     // green ground is not drawn; the white pixel merged with green stays green.
     placeArea(pastePositioner, 2, 2, 4, 4);
-    pastePositioner->BitBtn1->click();
-    const QImage shrunk = imageBrowser->Image1->bitmap();
+    pastePositioner->stampButton->click();
+    const QImage shrunk = imageBrowser->pictureBox->bitmap();
     for (int y = 2; y < 6; ++y) {
         EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
         EXPECT_EQ(shrunk.pixel(3, y), qRgb(0, 0, 0));
     }
 
     // Without "Transparent" the whole paste is drawn.
-    pastePositioner->chktransp->click();
+    pastePositioner->transparentBox->click();
     placeArea(pastePositioner, 10, 10, 4, 4);
-    pastePositioner->BitBtn1->click();
-    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(10, 10), qRgb(0, 160, 0));
+    pastePositioner->stampButton->click();
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(10, 10), qRgb(0, 160, 0));
 
     // Grown, pixels are repeated and never blended.
     pastePositioner->hide();
@@ -359,8 +359,8 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     pair.setPixel(1, 1, qRgb(0, 0, 220));
     pasteOnPicture(pair);
     placeArea(pastePositioner, 12, 12, 4, 4);
-    pastePositioner->BitBtn1->click();
-    const QImage grown = imageBrowser->Image1->bitmap();
+    pastePositioner->stampButton->click();
+    const QImage grown = imageBrowser->pictureBox->bitmap();
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
             EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;
@@ -373,15 +373,15 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     QImage paste(4, 3, QImage::Format_RGB32);
     paste.fill(qRgb(10, 20, 30));
     pasteOnPicture(paste);
-    pastePositioner->chktransp->click();
+    pastePositioner->transparentBox->click();
     placeArea(pastePositioner, 2, 3, 4, 3);
-    pastePositioner->BitBtn1->click();
+    pastePositioner->stampButton->click();
 
     platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("okYesButton");
-    pastePositioner->BitBtn2->click();
+    pastePositioner->doneButton->click();
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
     QImage expected = marked;
     for (int y = 3; y < 6; ++y)

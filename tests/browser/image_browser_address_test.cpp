@@ -28,8 +28,8 @@ protected:
 
     void type(const QString& text)
     {
-        imageBrowser->edit1->clear();
-        QTest::keyClicks(imageBrowser->edit1, text);
+        imageBrowser->addressBox->clear();
+        QTest::keyClicks(imageBrowser->addressBox, text);
     }
 
     void showActive()
@@ -37,14 +37,14 @@ protected:
         imageBrowser->show();
         imageBrowser->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-        imageBrowser->edit1->setFocus();
+        imageBrowser->addressBox->setFocus();
     }
 
     // Where the web view is asked to go next.
     QList<QUrl> targets;
     void noteTargets()
     {
-        QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::beforeNavigate,
+        QObject::connect(imageBrowser->webView, &platform::WebView::beforeNavigate,
                          [this](const QUrl& url, bool*) { targets << url; });
     }
 };
@@ -56,7 +56,7 @@ TEST_F(AddressTest, EveryEnterGoesOnTopOfTheHistory)
     // Two-letter addresses are kept but not visited.
     for (int i = 0; i <= 100; ++i) {
         type(QString::number(i % 100, 10).rightJustified(2, QLatin1Char('0')));
-        QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
+        QTest::keyClick(imageBrowser->addressBox, Qt::Key_Return);
     }
     const QStringList lines = history();
     ASSERT_EQ(lines.size(), 100);
@@ -69,16 +69,16 @@ TEST_F(AddressTest, EnterVisitsAddressesOfThreeCharactersOrMore)
     noteTargets();
     writeBytes("page.html", "<html><title>p</title></html>");
     const QString page = folder.file("page.html");
-    imageBrowser->RadioButton2->setChecked(true);
+    imageBrowser->cropZoomModeButton->setChecked(true);
     type(page);
-    QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
+    QTest::keyClick(imageBrowser->addressBox, Qt::Key_Return);
     EXPECT_TRUE(pageLoaded(QUrl::fromLocalFile(page)));
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
-    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
-    // The page shown names itself in the address box and Label42.
-    EXPECT_EQ(imageBrowser->edit1->text(), QUrl::fromLocalFile(page).toString());
-    EXPECT_EQ(imageBrowser->Label42->text(), QUrl::fromLocalFile(page).toString());
-    EXPECT_TRUE(imageBrowser->SpeedButton3->isEnabled());
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
+    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
+    // The page shown names itself in the address box and lastAddressLabel.
+    EXPECT_EQ(imageBrowser->addressBox->text(), QUrl::fromLocalFile(page).toString());
+    EXPECT_EQ(imageBrowser->lastAddressLabel->text(), QUrl::fromLocalFile(page).toString());
+    EXPECT_TRUE(imageBrowser->stopProcessButton->isEnabled());
     EXPECT_EQ(targets, QList<QUrl>{QUrl::fromLocalFile(page)}); // no picture page was written on the way
     EXPECT_FALSE(QFile::exists(folder.file("imview.html")));
     EXPECT_EQ(history(), QStringList{page});
@@ -89,27 +89,27 @@ TEST_F(AddressTest, TheDropDownFillsTheAddressBoxAndKeepsItsEdits)
     QDir(folder.path()).mkdir("Favs");
     ASSERT_TRUE(platform::writeLines(historyFile(), {"one", "two", "three"}));
     showActive();
-    QPlainTextEdit* list = imageBrowser->AddressHistory;
-    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    QPlainTextEdit* list = imageBrowser->addressHistory;
+    QTest::keyClick(imageBrowser->addressBox, Qt::Key_Down);
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(list->hasFocus());
     EXPECT_EQ(list->toPlainText(), "one\ntwo\nthree");
-    EXPECT_GE(list->geometry().top(), imageBrowser->edit1->mapTo(imageBrowser, QPoint(0, 0)).y());
+    EXPECT_GE(list->geometry().top(), imageBrowser->addressBox->mapTo(imageBrowser, QPoint(0, 0)).y());
 
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(imageBrowser->edit1->text(), "two");
+    EXPECT_EQ(imageBrowser->addressBox->text(), "two");
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(imageBrowser->edit1->text(), "one");
+    EXPECT_EQ(imageBrowser->addressBox->text(), "one");
     const QRect third = list->cursorRect(QTextCursor(list->document()->findBlockByNumber(2)));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
-    EXPECT_EQ(imageBrowser->edit1->text(), "three");
+    EXPECT_EQ(imageBrowser->addressBox->text(), "three");
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(imageBrowser->edit1->text(), "three");
+    EXPECT_EQ(imageBrowser->addressBox->text(), "three");
     EXPECT_EQ(list->toPlainText(), "one\ntwo\nthree"); // closed, not cleared
 
     // Esc writes what the user left of the list back and empties it.
-    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    QTest::keyClick(imageBrowser->addressBox, Qt::Key_Down);
     ASSERT_TRUE(list->isVisible());
     QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
@@ -120,9 +120,9 @@ TEST_F(AddressTest, TheDropDownFillsTheAddressBoxAndKeepsItsEdits)
     EXPECT_EQ(history(), (QStringList{"two", "three"}));
 
     // Leaving the list closes it too.
-    QTest::keyClick(imageBrowser->edit1, Qt::Key_Down);
+    QTest::keyClick(imageBrowser->addressBox, Qt::Key_Down);
     ASSERT_TRUE(list->isVisible());
-    imageBrowser->FileListBox1->setFocus();
+    imageBrowser->fileList->setFocus();
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(history(), (QStringList{"two", "three"}));
     imageBrowser->hide();
@@ -146,20 +146,20 @@ TEST_F(AddressTest, AnAddressNamingAPictureEnablesLoadIntoPaint)
         {"http://a.example/a.bmp", false, true},
     };
     for (const auto& c : cases) {
-        imageBrowser->SpeedButton5->setEnabled(true);
-        imageBrowser->Label1->clear();
-        imageBrowser->edit1->setText(c.text);
-        EXPECT_EQ(imageBrowser->urlpicture, c.picture ? 1 : 0) << c.text.toStdString();
-        EXPECT_EQ(imageBrowser->SpeedButton5->isEnabled(), c.enabledAfter) << c.text.toStdString();
-        EXPECT_EQ(imageBrowser->Label1->text(), c.picture ? picture : QString()) << c.text.toStdString();
+        imageBrowser->loadIntoPaintButton->setEnabled(true);
+        imageBrowser->chosenFileLabel->clear();
+        imageBrowser->addressBox->setText(c.text);
+        EXPECT_EQ(imageBrowser->addressIsPicture, c.picture ? 1 : 0) << c.text.toStdString();
+        EXPECT_EQ(imageBrowser->loadIntoPaintButton->isEnabled(), c.enabledAfter) << c.text.toStdString();
+        EXPECT_EQ(imageBrowser->chosenFileLabel->text(), c.picture ? picture : QString()) << c.text.toStdString();
     }
 
     // "load into Paint" then hands over the picture the address names.
     const QString other = folder.file("other.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 6), other));
-    ASSERT_TRUE(imageBrowser->openthefile(other));
-    imageBrowser->edit1->setText(picture);
-    ASSERT_TRUE(imageBrowser->loadpic());
+    ASSERT_TRUE(imageBrowser->openPictureFile(other));
+    imageBrowser->addressBox->setText(picture);
+    ASSERT_TRUE(imageBrowser->handToPage());
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), quarteredPicture(8, 8));
 }
 
@@ -167,35 +167,35 @@ TEST_F(AddressTest, GoToUrlShowsAFilesPictureOrVisitsAWebAddress)
 {
     const QString picture = folder.file("go.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(30, 20), picture));
-    imageBrowser->RadioButton2->setChecked(true);
-    imageBrowser->SpeedButton5->setEnabled(false);
-    imageBrowser->edit1->setText(picture);
-    EXPECT_TRUE(imageBrowser->SpeedButton5->isEnabled());
-    imageBrowser->SpeedButton35->click();
+    imageBrowser->cropZoomModeButton->setChecked(true);
+    imageBrowser->loadIntoPaintButton->setEnabled(false);
+    imageBrowser->addressBox->setText(picture);
+    EXPECT_TRUE(imageBrowser->loadIntoPaintButton->isEnabled());
+    imageBrowser->goButton->click();
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("imview.html"))));
     EXPECT_EQ(imageBrowser->windowTitle(), picture);
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
     EXPECT_EQ(evaluateInPage("document.querySelector('img').getAttribute('src')").toString(),
               "file://" + picture);
 
     noteTargets();
     QFile::remove(folder.file("imview.html"));
-    imageBrowser->RadioButton2->setChecked(true);
-    imageBrowser->edit1->setText("WWW.a.invalid/x");
-    imageBrowser->SpeedButton35->click();
+    imageBrowser->cropZoomModeButton->setChecked(true);
+    imageBrowser->addressBox->setText("WWW.a.invalid/x");
+    imageBrowser->goButton->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return !targets.isEmpty(); }));
     EXPECT_EQ(targets.first(), QUrl("http://www.a.invalid/x"));
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
-    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
-    EXPECT_FALSE(imageBrowser->SpeedButton5->isEnabled());
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
+    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
+    EXPECT_FALSE(imageBrowser->loadIntoPaintButton->isEnabled());
     EXPECT_FALSE(QFile::exists(folder.file("imview.html")));
 
     targets.clear();
-    imageBrowser->edit1->setText("ab");
-    imageBrowser->SpeedButton35->click();
+    imageBrowser->addressBox->setText("ab");
+    imageBrowser->goButton->click();
     testenv::waitUntil([] { return false; }, 200);
     EXPECT_TRUE(targets.isEmpty());
-    imageBrowser->WebBrowser1->stop();
+    imageBrowser->webView->stop();
 }
 
 TEST_F(AddressTest, FavouritesCollectAddressesAsPicturesAndLinks)
@@ -205,8 +205,8 @@ TEST_F(AddressTest, FavouritesCollectAddressesAsPicturesAndLinks)
     for (const QString& address : {QString("http://a.example/cat.jpg?x=1"), QString("http://a.example/"), hostile,
                                    QString("ab")})
     {
-        imageBrowser->edit1->setText(address);
-        imageBrowser->Button3->click();
+        imageBrowser->addressBox->setText(address);
+        imageBrowser->addFavouriteButton->click();
     }
     const QStringList lines = platform::readLines(favourites).value_or(QStringList());
     ASSERT_EQ(lines.size(), 7);
@@ -217,12 +217,12 @@ TEST_F(AddressTest, FavouritesCollectAddressesAsPicturesAndLinks)
 
     // The page keeps what the user wrote into it and shows the addresses as text.
     ASSERT_TRUE(platform::writeLines(favourites, QStringList{"<p id=mine>mine</p>"} + lines));
-    imageBrowser->edit1->setText("http://b.example/");
-    imageBrowser->Button3->click();
-    imageBrowser->RadioButton2->setChecked(true);
-    imageBrowser->Button2->click();
+    imageBrowser->addressBox->setText("http://b.example/");
+    imageBrowser->addFavouriteButton->click();
+    imageBrowser->cropZoomModeButton->setChecked(true);
+    imageBrowser->favouritesButton->click();
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(favourites)));
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
     EXPECT_EQ(evaluateInPage("document.scripts.length").toInt(), 0);
     EXPECT_NE(evaluateInPage("document.title").toString(), "owned");
     EXPECT_EQ(evaluateInPage("document.getElementById('mine') !== null").toBool(), true);
@@ -233,15 +233,15 @@ TEST_F(AddressTest, FavouritesCollectAddressesAsPicturesAndLinks)
 
 TEST_F(AddressTest, TheHelpButtonWritesItsPageOnceAndShowsIt)
 {
-    EXPECT_FALSE(imageBrowser->EditFavbut->isEnabled()); // no favourites yet
+    EXPECT_FALSE(imageBrowser->editFavouritesButton->isEnabled()); // no favourites yet
     QDir(folder.path()).mkdir("Favs");
     writeBytes("Favs/fav001.html", "");
     destroyWindows();
     createWindows();
-    ASSERT_TRUE(imageBrowser->EditFavbut->isEnabled());
+    ASSERT_TRUE(imageBrowser->editFavouritesButton->isEnabled());
 
     const QString help = folder.file("Favs/howtofav001.htm");
-    imageBrowser->EditFavbut->click();
+    imageBrowser->editFavouritesButton->click();
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(help)));
     const QStringList written = platform::readLines(help).value_or(QStringList());
     ASSERT_EQ(written.size(), 1);
@@ -250,7 +250,7 @@ TEST_F(AddressTest, TheHelpButtonWritesItsPageOnceAndShowsIt)
 
     // One of the user's own is left alone.
     ASSERT_TRUE(platform::writeLines(help, {"my notes"}));
-    imageBrowser->EditFavbut->click();
+    imageBrowser->editFavouritesButton->click();
     EXPECT_EQ(platform::readLines(help), QStringList{"my notes"});
 }
 
@@ -259,9 +259,9 @@ TEST_F(AddressTest, FilesThatCannotBeWrittenAreNamed)
     ASSERT_TRUE(QFile(folder.file("Favs")).open(QIODevice::WriteOnly)); // a file where the folder belongs
     MessageWatch watch;
     type("ab");
-    QTest::keyClick(imageBrowser->edit1, Qt::Key_Return);
-    imageBrowser->edit1->setText("http://a.example/");
-    imageBrowser->Button3->click();
+    QTest::keyClick(imageBrowser->addressBox, Qt::Key_Return);
+    imageBrowser->addressBox->setText("http://a.example/");
+    imageBrowser->addFavouriteButton->click();
     ASSERT_EQ(watch.messages.size(), 2);
     EXPECT_TRUE(watch.messages[0].contains("dropdown.txt"));
     EXPECT_TRUE(watch.messages[1].contains("fav001.html"));

@@ -39,12 +39,12 @@ protected:
     }
     void setBatch(const QStringList& names)
     {
-        imageBrowser->Listbox4->clear();
+        imageBrowser->batchList->clear();
         for (const QString& name : names)
-            imageBrowser->Listbox4->addItem(in() + name);
+            imageBrowser->batchList->addItem(in() + name);
         // As the page command that fills the batch list leaves them.
-        imageBrowser->BitBtn3->setEnabled(true);
-        imageBrowser->BitBtn4->setEnabled(true);
+        imageBrowser->moveFilesButton->setEnabled(true);
+        imageBrowser->resizeAllButton->setEnabled(true);
     }
     // Runs "Move FIles =>>" into out/ with that series; returns the first
     // line of the message shown at the end, if any.
@@ -66,7 +66,7 @@ protected:
                     }
                 }
             },
-            [] { imageBrowser->BitBtn3->click(); });
+            [] { imageBrowser->moveFilesButton->click(); });
         return message;
     }
 };
@@ -108,8 +108,8 @@ TEST_F(BatchTest, MoveFilesNeverReplacesAndRefusesNamesLeavingTheFolder)
         for (const QString& name : row.taken)
             EXPECT_EQ(bytesAt(out() + name), "theirs") << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden()) << row.name;
-        EXPECT_EQ(imageBrowser->Listbox4->count(), 3) << row.name; // old paths stay listed
+        EXPECT_TRUE(imageBrowser->progressBar->isHidden()) << row.name;
+        EXPECT_EQ(imageBrowser->batchList->count(), 3) << row.name; // old paths stay listed
     }
 }
 
@@ -138,13 +138,13 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
                 informationDialog->noButton->click();
             }
         },
-        [] { imageBrowser->BitBtn4->click(); });
+        [] { imageBrowser->resizeAllButton->click(); });
 
     EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
-    EXPECT_EQ(imageBrowser->curfile, in() + "b.jpg");
+    EXPECT_EQ(imageBrowser->currentFile, in() + "b.jpg");
     // b was drawn ahead while a was resized: the very picture its own decode gives.
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), platform::readJpeg(in() + "b.jpg"));
-    EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden());
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), platform::readJpeg(in() + "b.jpg"));
+    EXPECT_TRUE(imageBrowser->progressBar->isHidden());
     imageBrowser->hide();
 }
 
@@ -168,11 +168,11 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
                 dialog->reject();
             }
         },
-        [] { imageBrowser->BitBtn4->click(); });
+        [] { imageBrowser->resizeAllButton->click(); });
 
     ASSERT_EQ(offered.size(), 2);
     EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");
     EXPECT_EQ(QFileInfo(offered[1]).fileName(), "anim.gif");
-    EXPECT_EQ(imageBrowser->curfile, in() + "anim.gif");
+    EXPECT_EQ(imageBrowser->currentFile, in() + "anim.gif");
     imageBrowser->hide();
 }

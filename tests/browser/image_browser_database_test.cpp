@@ -67,8 +67,8 @@ protected:
     void select(const QString& dir, const QStringList& names)
     {
         imageBrowser->setFileListFolder(dir);
-        for (int i = 0; i < imageBrowser->FileListBox1->count(); ++i)
-            imageBrowser->FileListBox1->item(i)->setSelected(names.contains(imageBrowser->FileListBox1->item(i)->text()));
+        for (int i = 0; i < imageBrowser->fileList->count(); ++i)
+            imageBrowser->fileList->item(i)->setSelected(names.contains(imageBrowser->fileList->item(i)->text()));
     }
     // Runs run() answering every modal window: message boxes with `answer`
     // (their texts are collected), the rename window with the set (or Cancel
@@ -84,19 +84,19 @@ protected:
                     QPushButton* button = box->findChild<QPushButton*>(answer);
                     (button ? button : box->findChild<QPushButton*>("OK"))->click();
                 } else if (modal == groupRenameDialog && set) {
-                    groupRenameDialog->Edit1->setText(set->series);
-                    groupRenameDialog->SpinEdit3->setValue(set->first);
-                    groupRenameDialog->CheckBox1->setChecked(!set->subFolder.isEmpty());
-                    groupRenameDialog->Edit2->setText(set->subFolder);
-                    groupRenameDialog->Button2->click();
-                    firstNameRecorded = imageBrowser->ListBox2->count() ? imageBrowser->ListBox2->item(0)->text() : QString();
+                    groupRenameDialog->seriesEdit->setText(set->series);
+                    groupRenameDialog->nextNumberSpin->setValue(set->first);
+                    groupRenameDialog->ownSubFolderBox->setChecked(!set->subFolder.isEmpty());
+                    groupRenameDialog->subFolderEdit->setText(set->subFolder);
+                    groupRenameDialog->nextButton->click();
+                    firstNameRecorded = imageBrowser->numberedSetNameList->count() ? imageBrowser->numberedSetNameList->item(0)->text() : QString();
                 } else if (modal == groupRenameDialog) {
-                    groupRenameDialog->Button1->click();
+                    groupRenameDialog->cancelButton->click();
                 } else if (modal == databaseStructureDialog && !chooseRoot.isEmpty()) {
-                    databaseStructureDialog->DirectoryListBox1->setDirectory(chooseRoot);
-                    databaseStructureDialog->Button1->click();
+                    databaseStructureDialog->folderList->setDirectory(chooseRoot);
+                    databaseStructureDialog->nextButton->click();
                 } else if (modal == databaseStructureDialog) {
-                    databaseStructureDialog->Button3->click();
+                    databaseStructureDialog->cancelButton->click();
                 }
             },
             run);
@@ -107,8 +107,8 @@ protected:
     // The menu's items follow the record each time it opens.
     static void openFileMenu()
     {
-        imageBrowser->PopupMenu3->popup({0, 0});
-        imageBrowser->PopupMenu3->hide();
+        imageBrowser->fileListMenu->popup({0, 0});
+        imageBrowser->fileListMenu->hide();
     }
 };
 
@@ -117,9 +117,9 @@ protected:
 TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
 {
     // Cancelled at the root dialog: nothing asked, nothing written.
-    EXPECT_TRUE(answering([] { imageBrowser->SelectDBFolder1->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { imageBrowser->selectDatabaseAction->trigger(); }).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(databaseRecordPath()));
-    EXPECT_FALSE(imageBrowser->SelectDBFolder1->isChecked());
+    EXPECT_FALSE(imageBrowser->selectDatabaseAction->isChecked());
 
     // The Animation Manager's item runs the same set-up.
     QAction* configureItem = animationManager->findChild<QAction*>("configureDatabaseAction");
@@ -136,9 +136,9 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     QStringList made = QDir(dbfolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     made.sort();
     EXPECT_EQ(made, expected);
-    EXPECT_EQ(imageBrowser->dbfolder, dbfolder);
-    EXPECT_TRUE(imageBrowser->SelectDBFolder1->isChecked());
-    EXPECT_FALSE(imageBrowser->StringGrid1->isHidden());
+    EXPECT_EQ(imageBrowser->databaseFolder, dbfolder);
+    EXPECT_TRUE(imageBrowser->selectDatabaseAction->isChecked());
+    EXPECT_FALSE(imageBrowser->alphabetGrid->isHidden());
 }
 
 TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
@@ -178,12 +178,12 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             theirs.write("theirs");
         }
         select(from, row.files);
-        groupRenameDialog->CheckBox1->setChecked(!row.plainSubFolder.isEmpty());
-        groupRenameDialog->Edit2->setText(row.plainSubFolder);
+        groupRenameDialog->ownSubFolderBox->setChecked(!row.plainSubFolder.isEmpty());
+        groupRenameDialog->subFolderEdit->setText(row.plainSubFolder);
 
         const QStringList messages = row.set
-            ? answering([] { imageBrowser->RenameMarkedFilesasaNumberedSet1->trigger(); }, "Yes", row.set)
-            : answering([] { imageBrowser->movefiledatabase->trigger(); }, "Yes");
+            ? answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); }, "Yes", row.set)
+            : answering([] { imageBrowser->moveToDatabaseAction->trigger(); }, "Yes");
 
         EXPECT_EQ(messages.value(0).left(row.message.size()), row.message) << row.name;
         for (int i = 0; i < row.files.size(); ++i) {
@@ -199,11 +199,11 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             << row.name;
         EXPECT_FALSE(QFileInfo::exists(db() + "../x001.jpg")) << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_FALSE(imageBrowser->chkrnbunch->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->CheckBox1->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->Edit2->isEnabled()) << row.name;
-        EXPECT_TRUE(imageBrowser->ProgressBar1->isHidden()) << row.name;
-        EXPECT_EQ(imageBrowser->ListBox2->count(), 0) << row.name;
+        EXPECT_FALSE(imageBrowser->moveAsSetBox->isChecked()) << row.name;
+        EXPECT_FALSE(groupRenameDialog->ownSubFolderBox->isChecked()) << row.name;
+        EXPECT_FALSE(groupRenameDialog->subFolderEdit->isEnabled()) << row.name;
+        EXPECT_TRUE(imageBrowser->progressBar->isHidden()) << row.name;
+        EXPECT_EQ(imageBrowser->numberedSetNameList->count(), 0) << row.name;
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
         writeBytes(QString("in/") + name, name);
     select(in(), {"a.jpg", "b.bmp"});
 
-    EXPECT_TRUE(answering([] { imageBrowser->RenameMarkedFilesasaNumberedSet1->trigger(); }, "OK",
+    EXPECT_TRUE(answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); }, "OK",
                           SetEntry{"Holiday", 5, {}})
                     .isEmpty());
     EXPECT_EQ(firstNameRecorded, "Holiday005");
@@ -222,18 +222,18 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_EQ(bytesAt(db() + "H/Holiday006.bmp"), "b.bmp");
 
     select(in(), {"c.jpg"});
-    answering([] { imageBrowser->RenameMarkedFilesasaNumberedSet1->trigger(); });
+    answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); });
     EXPECT_EQ(bytesAt(in() + "c.jpg"), "c.jpg");
     EXPECT_EQ(filesUnder(root()).size(), 2);
-    EXPECT_FALSE(imageBrowser->chkrnbunch->isChecked());
+    EXPECT_FALSE(imageBrowser->moveAsSetBox->isChecked());
     // The next set goes on from where the last one ended.
-    EXPECT_EQ(groupRenameDialog->checkforsave(), "Holiday007");
+    EXPECT_EQ(groupRenameDialog->nextSetName(), "Holiday007");
 
     // "&Browse" takes the chosen picture's whole name as the series name.
-    groupRenameDialog->SpinEdit3->setValue(0);
+    groupRenameDialog->nextNumberSpin->setValue(0);
     platform::ui::primeFileDialog(folder.file("sunset.jpg"));
-    groupRenameDialog->BitBtn1->click();
-    EXPECT_EQ(groupRenameDialog->checkforsave(), "sunset.jpg000");
+    groupRenameDialog->browseButton->click();
+    EXPECT_EQ(groupRenameDialog->nextSetName(), "sunset.jpg000");
 }
 
 TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
@@ -248,7 +248,7 @@ TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
     writeBytes("in/apple.jpg", bytes);
     select(in(), {"apple.jpg"});
 
-    EXPECT_TRUE(answering([] { imageBrowser->movefiledatabase->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { imageBrowser->moveToDatabaseAction->trigger(); }).isEmpty());
 
     const QString a = databaseFolderOf(other.path()) + "/A/";
     EXPECT_FALSE(QFileInfo::exists(in() + "apple.jpg"));
@@ -262,20 +262,20 @@ TEST_F(DatabaseTest, FavouritesAreNeverOverwrittenAndNeedADatabase)
     writeBytes("in/apple.jpg", "new");
     select(in(), {"apple.jpg"});
     openFileMenu();
-    EXPECT_FALSE(imageBrowser->SelectDBFolder1->isChecked());
-    EXPECT_FALSE(imageBrowser->movefiledatabase->isEnabled());
-    EXPECT_FALSE(imageBrowser->SavetoFavorites1->isEnabled());
-    EXPECT_FALSE(imageBrowser->MoveallDatabaseSubFolderfiles1->isEnabled());
-    EXPECT_EQ(answering([] { imageBrowser->movefiledatabaseClick(); }),
+    EXPECT_FALSE(imageBrowser->selectDatabaseAction->isChecked());
+    EXPECT_FALSE(imageBrowser->moveToDatabaseAction->isEnabled());
+    EXPECT_FALSE(imageBrowser->saveToFavouritesAction->isEnabled());
+    EXPECT_FALSE(imageBrowser->moveAllSubFolderFilesAction->isEnabled());
+    EXPECT_EQ(answering([] { imageBrowser->moveToDatabase(); }),
               QStringList{"Click above to select target directory first"});
-    EXPECT_EQ(answering([] { imageBrowser->GotoFavorites1->trigger(); }, "No"),
+    EXPECT_EQ(answering([] { imageBrowser->goToFavouritesAction->trigger(); }, "No"),
               QStringList{"Data Folders not initiated. Choose Folder?"});
 
     configure(root());
     openFileMenu();
-    EXPECT_TRUE(imageBrowser->SelectDBFolder1->isChecked());
-    EXPECT_TRUE(imageBrowser->SavetoFavorites1->isEnabled());
-    EXPECT_TRUE(imageBrowser->MoveallDatabaseSubFolderfiles1->isEnabled());
+    EXPECT_TRUE(imageBrowser->selectDatabaseAction->isChecked());
+    EXPECT_TRUE(imageBrowser->saveToFavouritesAction->isEnabled());
+    EXPECT_TRUE(imageBrowser->moveAllSubFolderFilesAction->isEnabled());
     const QString favourites = db() + "_Favorites_/";
     QFile old(favourites + "apple.jpg");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -283,18 +283,18 @@ TEST_F(DatabaseTest, FavouritesAreNeverOverwrittenAndNeedADatabase)
     old.close();
     writeBytes("in/pear.jpg", "pear");
     imageBrowser->setFileListFolder(in());
-    imageBrowser->FileListBox1->setCurrentRow(0); // apple.jpg
+    imageBrowser->fileList->setCurrentRow(0); // apple.jpg
 
-    EXPECT_EQ(answering([] { imageBrowser->SavetoFavorites1->trigger(); }).size(), 1);
+    EXPECT_EQ(answering([] { imageBrowser->saveToFavouritesAction->trigger(); }).size(), 1);
     EXPECT_EQ(bytesAt(favourites + "apple.jpg"), "old");
-    imageBrowser->FileListBox1->setCurrentRow(1); // pear.jpg
-    EXPECT_TRUE(answering([] { imageBrowser->SavetoFavorites1->trigger(); }).isEmpty());
+    imageBrowser->fileList->setCurrentRow(1); // pear.jpg
+    EXPECT_TRUE(answering([] { imageBrowser->saveToFavouritesAction->trigger(); }).isEmpty());
     EXPECT_EQ(bytesAt(favourites + "pear.jpg"), "pear");
     EXPECT_EQ(bytesAt(in() + "pear.jpg"), "pear");
 
-    imageBrowser->GotoFavorites1->trigger();
-    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), db() + "_Favorites_");
-    EXPECT_EQ(imageBrowser->FileListBox1->count(), 2);
+    imageBrowser->goToFavouritesAction->trigger();
+    EXPECT_EQ(imageBrowser->folderList->directory(), db() + "_Favorites_");
+    EXPECT_EQ(imageBrowser->fileList->count(), 2);
 }
 
 TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
@@ -304,24 +304,24 @@ TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
     writeBytes("in/dog.jpg", "d");
     writeBytes("root/Data/Sub Data/C/crow.jpg", "c");
     writeBytes("root/Data/Sub Data/C/Cow.GIF", "c");
-    imageBrowser->DirectoryListBox1->setDirectory(in());
+    imageBrowser->folderList->setDirectory(in());
     imageBrowser->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
-    ASSERT_FALSE(imageBrowser->StringGrid1->isHidden());
-    QTableWidget* grid = imageBrowser->StringGrid1;
+    ASSERT_FALSE(imageBrowser->alphabetGrid->isHidden());
+    QTableWidget* grid = imageBrowser->alphabetGrid;
     const QPoint c = grid->visualRect(grid->model()->index(1, 0)).center();
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
     EXPECT_EQ(imageBrowser->mask(), "C*.*");
-    EXPECT_EQ(imageBrowser->FileListBox1->count(), 1); // cat.gif
-    EXPECT_TRUE(imageBrowser->chkleft->isChecked());
+    EXPECT_EQ(imageBrowser->fileList->count(), 1); // cat.gif
+    EXPECT_TRUE(imageBrowser->openLetterFolderBox->isChecked());
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), db() + "C");
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 1); // crow.jpg; no GIF
-    EXPECT_EQ(imageBrowser->FileListBox1->item(0)->text(), "crow.jpg");
+    EXPECT_EQ(imageBrowser->folderList->directory(), db() + "C");
+    ASSERT_EQ(imageBrowser->fileList->count(), 1); // crow.jpg; no GIF
+    EXPECT_EQ(imageBrowser->fileList->item(0)->text(), "crow.jpg");
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_FALSE(imageBrowser->chkleft->isChecked());
+    EXPECT_FALSE(imageBrowser->openLetterFolderBox->isChecked());
     imageBrowser->hide();
 }

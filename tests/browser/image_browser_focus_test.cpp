@@ -35,8 +35,8 @@ protected:
         imageBrowser->show();
         imageBrowser->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-        imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-        ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+        imageBrowser->folderList->setDirectory(folder.file("pics"));
+        ASSERT_EQ(imageBrowser->fileList->count(), 2);
     }
     void TearDown() override
     {
@@ -47,7 +47,7 @@ protected:
 
     void clickFile(int row)
     {
-        QListWidget* files = imageBrowser->FileListBox1;
+        QListWidget* files = imageBrowser->fileList;
         clickAt(files->viewport(), files->visualItemRect(files->item(row)).center());
     }
 };
@@ -57,44 +57,44 @@ protected:
 TEST_F(FileListFocusTest, BackFromACaptureToDiskThePictureStaysAndKeysStillChoose)
 {
     clickFile(1);
-    ASSERT_EQ(imageBrowser->Label1->text(), folder.file("pics/b.bmp"));
-    ASSERT_TRUE(imageBrowser->FileListBox1->hasFocus());
-    clickOn(imageBrowser->zmchk1); // "Crop ": b.bmp in the picture view
-    imageBrowser->FileListBox1->setFocus();
-    ASSERT_TRUE(imageBrowser->Image1->isVisible());
+    ASSERT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("pics/b.bmp"));
+    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
+    clickOn(imageBrowser->cropBox); // "Crop ": b.bmp in the picture view
+    imageBrowser->fileList->setFocus();
+    ASSERT_TRUE(imageBrowser->pictureBox->isVisible());
 
-    clickOn(imageBrowser->SpeedButton7);
+    clickOn(imageBrowser->captureButton);
     ASSERT_TRUE(captureBoxControls->isVisible());
     captureBoxControls->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(captureBoxControls));
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    clickOn(captureBoxControls->BitBtn2); // "Disk" refreshes the browser's file list
-    ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->FileListBox1->count() == 3; }));
+    clickOn(captureBoxControls->diskButton); // "Disk" refreshes the browser's file list
+    ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->fileList->count() == 3; }));
 
     imageBrowser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-    ASSERT_TRUE(imageBrowser->FileListBox1->hasFocus());
-    EXPECT_TRUE(imageBrowser->Image1->isVisible());
-    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
-    EXPECT_EQ(imageBrowser->Label1->text(), folder.file("pics/b.bmp"));
+    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
+    EXPECT_TRUE(imageBrowser->pictureBox->isVisible());
+    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
+    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("pics/b.bmp"));
 
     // An arrow key is a choice and shows the page of the file it reaches.
-    QTest::keyClick(imageBrowser->FileListBox1, Qt::Key_Down);
-    const QString reached = folder.file("pics/" + imageBrowser->FileListBox1->currentItem()->text());
-    EXPECT_EQ(imageBrowser->Label1->text(), reached);
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
-    EXPECT_FALSE(imageBrowser->Image1->isVisible());
+    QTest::keyClick(imageBrowser->fileList, Qt::Key_Down);
+    const QString reached = folder.file("pics/" + imageBrowser->fileList->currentItem()->text());
+    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), reached);
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
+    EXPECT_FALSE(imageBrowser->pictureBox->isVisible());
 }
 
 TEST_F(FileListFocusTest, ThumbnailPagesStayOnShow)
 {
     clickFile(0);
-    ASSERT_TRUE(imageBrowser->FileListBox1->hasFocus());
-    clickOn(imageBrowser->SpeedButton6); // "Create thumbnails of images"
+    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
+    clickOn(imageBrowser->thumbnailsButton); // "Create thumbnails of images"
     const QUrl thumbs = QUrl::fromLocalFile(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(pageLoaded(thumbs));
-    imageBrowser->FileListBox1->setFocus();
+    imageBrowser->fileList->setFocus();
     QTest::qWait(500);
-    EXPECT_EQ(imageBrowser->WebBrowser1->location(), thumbs);
+    EXPECT_EQ(imageBrowser->webView->location(), thumbs);
 }

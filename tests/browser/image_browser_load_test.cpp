@@ -25,35 +25,35 @@ TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
 {
     const QString jpeg = folder.file("a.jpeg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), jpeg, 90, true));
-    imageBrowser->Scale->setCurrentIndex(2);
-    ASSERT_TRUE(imageBrowser->openthefile(jpeg));
-    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(imageBrowser->curfile, folder.file("a.bmp"));
+    imageBrowser->scaleBox->setCurrentIndex(2);
+    ASSERT_TRUE(imageBrowser->openPictureFile(jpeg));
+    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("a.bmp"));
     EXPECT_EQ(imageBrowser->windowTitle(), folder.file("a.bmp"));
-    EXPECT_TRUE(imageBrowser->ProgressiveDisplay->isEnabled());
-    EXPECT_TRUE(imageBrowser->PixelFormat->isEnabled());
+    EXPECT_TRUE(imageBrowser->progressiveDisplayBox->isEnabled());
+    EXPECT_TRUE(imageBrowser->pixelFormatBox->isEnabled());
 
     // Grayscale at full size; a baseline file offers no progressive display.
     const QString jpg = folder.file("b.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), jpg, 95, false));
-    imageBrowser->Scale->setCurrentIndex(0);
-    imageBrowser->ColorSpace->setCurrentIndex(1);
-    ASSERT_TRUE(imageBrowser->openthefile(jpg));
-    EXPECT_EQ(imageBrowser->curfile, jpg);
-    const QImage& grey = imageBrowser->Image1->bitmap();
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    imageBrowser->colorSpaceBox->setCurrentIndex(1);
+    ASSERT_TRUE(imageBrowser->openPictureFile(jpg));
+    EXPECT_EQ(imageBrowser->currentFile, jpg);
+    const QImage& grey = imageBrowser->pictureBox->bitmap();
     ASSERT_EQ(grey.size(), QSize(64, 48));
     const QRgb corner = grey.pixel(60, 4);
     EXPECT_EQ(qRed(corner), qGreen(corner));
     EXPECT_EQ(qGreen(corner), qBlue(corner));
-    EXPECT_FALSE(imageBrowser->ProgressiveDisplay->isEnabled());
+    EXPECT_FALSE(imageBrowser->progressiveDisplayBox->isEnabled());
 
     // Outside a load the buffer holds no JPEG: only the scale stays choosable.
-    imageBrowser->SetJPEGOptions();
-    EXPECT_TRUE(imageBrowser->Scale->isEnabled());
-    EXPECT_FALSE(imageBrowser->PixelFormat->isEnabled());
-    EXPECT_FALSE(imageBrowser->ColorSpace->isEnabled());
-    EXPECT_FALSE(imageBrowser->Performance->isEnabled());
+    imageBrowser->applyJpegOptions();
+    EXPECT_TRUE(imageBrowser->scaleBox->isEnabled());
+    EXPECT_FALSE(imageBrowser->pixelFormatBox->isEnabled());
+    EXPECT_FALSE(imageBrowser->colorSpaceBox->isEnabled());
+    EXPECT_FALSE(imageBrowser->performanceBox->isEnabled());
 }
 
 TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
@@ -61,10 +61,10 @@ TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
     const struct {
         QComboBox* box;
         QStringList items;
-    } boxes[] = {{imageBrowser->PixelFormat, {"True Color", "256 Colors"}},
-                 {imageBrowser->Scale, {"1:1", "1:2", "1:4", "1:8"}},
-                 {imageBrowser->ColorSpace, {"RGB", "Grayscale"}},
-                 {imageBrowser->Performance, {"Quality", "Speed"}}};
+    } boxes[] = {{imageBrowser->pixelFormatBox, {"True Color", "256 Colors"}},
+                 {imageBrowser->scaleBox, {"1:1", "1:2", "1:4", "1:8"}},
+                 {imageBrowser->colorSpaceBox, {"RGB", "Grayscale"}},
+                 {imageBrowser->performanceBox, {"Quality", "Speed"}}};
     for (const auto& b : boxes) {
         QStringList items;
         for (int i = 0; i < b.box->count(); ++i)
@@ -73,24 +73,24 @@ TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
         EXPECT_EQ(b.box->currentIndex(), 0);
         EXPECT_EQ(imageBrowser->findChild<QComboBox*>(b.box->objectName()), b.box);
     }
-    EXPECT_EQ(imageBrowser->ProgressiveDisplay->text(), "Progressive JPEG");
-    EXPECT_EQ(imageBrowser->IncrementalDisplay->text(), "Incremental Display");
+    EXPECT_EQ(imageBrowser->progressiveDisplayBox->text(), "Progressive JPEG");
+    EXPECT_EQ(imageBrowser->incrementalDisplayBox->text(), "Incremental Display");
 }
 
 TEST_F(BrowserTest, GifStaysAGifUntilConverted)
 {
     const QString gif = folder.file("anim.gif");
     ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
-    EXPECT_FALSE(imageBrowser->SpeedButton3->isEnabled());
-    ASSERT_TRUE(imageBrowser->openthefile(gif));
-    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Gif);
-    EXPECT_TRUE(imageBrowser->SpeedButton3->isEnabled());
+    EXPECT_FALSE(imageBrowser->stopProcessButton->isEnabled());
+    ASSERT_TRUE(imageBrowser->openPictureFile(gif));
+    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Gif);
+    EXPECT_TRUE(imageBrowser->stopProcessButton->isEnabled());
     EXPECT_EQ(imageBrowser->windowTitle(), gif);
-    EXPECT_EQ(imageBrowser->curfile, gif);
+    EXPECT_EQ(imageBrowser->currentFile, gif);
 
-    imageBrowser->cnvtbit();
-    EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(40, 30));
+    imageBrowser->convertToBitmap();
+    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(40, 30));
 }
 
 TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
@@ -105,19 +105,19 @@ TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
     } cases[] = {{"my.pics/cat.emf", emf.finish(), {33, 21}}, {"my.pics/dog.WMF", wmf.finish(), {60, 40}}};
     for (const auto& c : cases) {
         const QString path = writeBytes(c.file, c.bytes);
-        ASSERT_TRUE(imageBrowser->openthefile(path)) << c.file.toStdString();
-        EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Bitmap);
-        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), c.size);
-        EXPECT_EQ(imageBrowser->curfile, path.left(path.size() - 4) + ".bmp");
+        ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.file.toStdString();
+        EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
+        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
+        EXPECT_EQ(imageBrowser->currentFile, path.left(path.size() - 4) + ".bmp");
     }
 }
 
 TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
 {
-    imageBrowser->Image1->setBitmap(quarteredPicture(8, 8));
-    EXPECT_FALSE(imageBrowser->openthefile(writeBytes("pic.png", "\x89PNG\r\n")));
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
-    EXPECT_EQ(imageBrowser->curfile, "TEMP.BMP");
+    imageBrowser->pictureBox->setBitmap(quarteredPicture(8, 8));
+    EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes("pic.png", "\x89PNG\r\n")));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(imageBrowser->currentFile, "TEMP.BMP");
 
     const struct {
         const char* name;
@@ -126,10 +126,10 @@ TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
                    {"bad.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
                    {"bad.ico", QByteArray(6, '\0')}};
     for (const auto& d : damaged) {
-        imageBrowser->Image1->setBitmap(quarteredPicture(8, 8));
-        EXPECT_FALSE(imageBrowser->openthefile(writeBytes(d.name, d.bytes))) << d.name;
-        EXPECT_EQ(imageBrowser->Image1->pictureKind(), Kind::Empty) << d.name;
-        EXPECT_TRUE(imageBrowser->Image1->bitmap().isNull()) << d.name;
+        imageBrowser->pictureBox->setBitmap(quarteredPicture(8, 8));
+        EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes(d.name, d.bytes))) << d.name;
+        EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Empty) << d.name;
+        EXPECT_TRUE(imageBrowser->pictureBox->bitmap().isNull()) << d.name;
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
 {
     const QString bmp = folder.file("keep.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
-    ASSERT_TRUE(imageBrowser->openthefile(bmp));
+    ASSERT_TRUE(imageBrowser->openPictureFile(bmp));
     const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
                            writeBytes("bad.gif", "GIF89a-not-really")};
     for (const QString& file : bad) {
@@ -152,10 +152,10 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
             }
         });
         answer.start(0);
-        EXPECT_FALSE(imageBrowser->openthefile(file)) << file.toStdString();
+        EXPECT_FALSE(imageBrowser->openPictureFile(file)) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
-        EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->curfile, bmp);
+        EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
 {
     const QString bmp = folder.file("keep.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
-    ASSERT_TRUE(imageBrowser->openthefile(bmp));
+    ASSERT_TRUE(imageBrowser->openPictureFile(bmp));
     struct Case {
         QString file;
         const char* why;
@@ -179,12 +179,12 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
     }
     for (const Case& c : cases) {
         bool opened = true;
-        const QString shown = messageShownBy([&] { opened = imageBrowser->openthefile(c.file); });
+        const QString shown = messageShownBy([&] { opened = imageBrowser->openPictureFile(c.file); });
         EXPECT_FALSE(opened) << c.file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
-        EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->curfile, bmp);
+        EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
 
@@ -195,9 +195,9 @@ TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 8), folder.file("list/two.bmp")));
     writeBytes("list/notes.txt", "not a picture");
     imageBrowser->setFileListFolder(folder.file("list"));
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
-    imageBrowser->FileListBox1->setCurrentRow(1);
-    ASSERT_TRUE(imageBrowser->openthefile(QString()));
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(12, 8));
-    EXPECT_EQ(imageBrowser->curfile, folder.file("list/two.bmp"));
+    ASSERT_EQ(imageBrowser->fileList->count(), 2);
+    imageBrowser->fileList->setCurrentRow(1);
+    ASSERT_TRUE(imageBrowser->openPictureFile(QString()));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(12, 8));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("list/two.bmp"));
 }

@@ -13,9 +13,9 @@
 
 TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 {
-    imageBrowser->Image1->setBitmap(quarteredPicture(20, 10));
+    imageBrowser->pictureBox->setBitmap(quarteredPicture(20, 10));
     const QString gif = folder.file("one.gif");
-    ASSERT_TRUE(imageBrowser->saveasgif(gif));
+    ASSERT_TRUE(imageBrowser->saveAsGif(gif));
     const QByteArray bytes = bytesAt(gif);
 
     const qsizetype netscape = bytes.indexOf("NETSCAPE2.0");
@@ -29,50 +29,50 @@ TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
     EXPECT_EQ(bytes.count(QByteArray("\x21\xF9\x04", 3)), 1); // one frame
 
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(imageBrowser->saveasgif(folder.file("no/such/folder/x.gif")));
+    EXPECT_FALSE(imageBrowser->saveAsGif(folder.file("no/such/folder/x.gif")));
 }
 
 TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
 {
     const QImage picture = codectest::photoLike(64, 48);
-    imageBrowser->Image1->setBitmap(picture);
+    imageBrowser->pictureBox->setBitmap(picture);
     const QString viaWindow = folder.file("window.jpg"), direct = folder.file("direct.jpg");
     testenv::answerNextModal("okButton");
-    ASSERT_TRUE(imageBrowser->saveasjpg(viaWindow));
-    ASSERT_TRUE(imageBrowser->savejpg(direct));
+    ASSERT_TRUE(imageBrowser->saveAsJpeg(viaWindow));
+    ASSERT_TRUE(imageBrowser->saveJpeg(direct));
     for (const QString& file : {viaWindow, direct}) {
         EXPECT_TRUE(platform::isProgressiveJpeg(bytesAt(file)));
-        ASSERT_TRUE(imageBrowser->openthefile(file));
-        EXPECT_GT(codectest::psnr(imageBrowser->Image1->bitmap(), picture), 40.0);
+        ASSERT_TRUE(imageBrowser->openPictureFile(file));
+        EXPECT_GT(codectest::psnr(imageBrowser->pictureBox->bitmap(), picture), 40.0);
     }
     EXPECT_EQ(bytesAt(viaWindow), bytesAt(direct)); // both at quality 100
 }
 
 TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 {
-    imageBrowser->Image1->setBitmap(quarteredPicture(16, 16));
+    imageBrowser->pictureBox->setBitmap(quarteredPicture(16, 16));
     const QString jpg = folder.file("q.jpg");
     testenv::answerNextModal("cancelButton");
-    EXPECT_FALSE(imageBrowser->saveasjpg(jpg));
+    EXPECT_FALSE(imageBrowser->saveAsJpeg(jpg));
     EXPECT_FALSE(QFile::exists(jpg));
     EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
 
     testenv::answerNextModal("okButton");
-    EXPECT_TRUE(imageBrowser->saveasjpg(jpg));
+    EXPECT_TRUE(imageBrowser->saveAsJpeg(jpg));
     EXPECT_TRUE(QFile::exists(jpg));
 
     // The close box saves as OK does, at the quality chosen.
     const QString small = folder.file("small.jpg");
     jpegQualityDialog->qualitySlider->setValue(10);
     testenv::answerNextModal(QString());
-    EXPECT_TRUE(imageBrowser->saveasjpg(small));
+    EXPECT_TRUE(imageBrowser->saveAsJpeg(small));
     EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());
 }
 
 TEST_F(BrowserTest, JpegSaveToAnUnwritablePlaceShowsTheError)
 {
-    imageBrowser->Image1->setBitmap(quarteredPicture(16, 16));
+    imageBrowser->pictureBox->setBitmap(quarteredPicture(16, 16));
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(imageBrowser->savejpg(folder.file("no/such/folder/x.jpg")));
+    EXPECT_FALSE(imageBrowser->saveJpeg(folder.file("no/such/folder/x.jpg")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -52,23 +52,23 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), folder.file(QStringLiteral("pics/p%1.bmp").arg(i))));
     imageBrowser->show();
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-    imageBrowser->FileListBox1->selectAll();
+    imageBrowser->folderList->setDirectory(folder.file("pics"));
+    imageBrowser->fileList->selectAll();
 
     const QString out = folder.file("sheet.bmp");
     {
         Answers answers({"Yes"});
         platform::ui::primeFileDialog(out);
-        imageBrowser->makethumbs();
+        imageBrowser->makeContactSheets();
         EXPECT_EQ(answers.texts, QStringList{"Save Thumbnails?"});
     }
     const QImage saved = platform::readBmp(out);
     EXPECT_EQ(saved.size(), QSize(500, 300));
     EXPECT_EQ(saved.pixel(370, 10), qRgb(200, 30, 30)); // the 4th picture
     EXPECT_EQ(saved.pixel(10, 160), qRgb(200, 30, 30)); // the 5th, on the second row
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), saved);
-    EXPECT_FALSE(imageBrowser->SpeedButton3->isEnabled());
-    EXPECT_EQ(imageBrowser->ListBox1->count(), 0);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), saved);
+    EXPECT_FALSE(imageBrowser->stopProcessButton->isEnabled());
+    EXPECT_EQ(imageBrowser->slideList->count(), 0);
 
     // An existing file is overwritten only when the user agrees.
     const QByteArray before = [&] {
@@ -76,11 +76,11 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    imageBrowser->FileListBox1->item(0)->setSelected(false);
+    imageBrowser->fileList->item(0)->setSelected(false);
     {
         Answers answers({"Yes", "No"});
         platform::ui::primeFileDialog(out);
-        imageBrowser->makethumbs();
+        imageBrowser->makeContactSheets();
         EXPECT_EQ(answers.texts, QStringList({"Save Thumbnails?", "OK to overwrite " + out}));
     }
     QFile f(out);

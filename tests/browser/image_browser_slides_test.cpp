@@ -44,11 +44,11 @@ protected:
                 ASSERT_TRUE(platform::writeJpeg(quarteredPicture(width, 8), path, 90, false));
         }
         imageBrowser->show();
-        imageBrowser->DirectoryListBox1->setDirectory(folder.file("slides"));
-        imageBrowser->FileListBox1->selectAll();
+        imageBrowser->folderList->setDirectory(folder.file("slides"));
+        imageBrowser->fileList->selectAll();
     }
 
-    int shownWidth() { return imageBrowser->Image1->bitmap().width(); }
+    int shownWidth() { return imageBrowser->pictureBox->bitmap().width(); }
 };
 
 } // namespace
@@ -56,88 +56,88 @@ protected:
 TEST_F(SlideTest, ThreeJpegsAndAGifShowTheJpegsInTurn)
 {
     folderOf({{"a.jpg", 10}, {"b.JPG", 20}, {"c.gif", 0}, {"d.jpeg", 30}});
-    imageBrowser->SpeedButton4->click();
-    EXPECT_EQ(imageBrowser->ListBox1->count(), 3);
-    EXPECT_FALSE(imageBrowser->FileListBox1->item(2)->isSelected());
-    EXPECT_EQ(imageBrowser->StatusBar1->currentMessage(), "Only bitmap and jpg files can be shown as slides");
-    EXPECT_TRUE(imageBrowser->Panel4->isVisible());
-    EXPECT_TRUE(imageBrowser->Timer1->isActive());
-    EXPECT_EQ(imageBrowser->Timer1->interval(), 1000);
+    imageBrowser->slidesButton->click();
+    EXPECT_EQ(imageBrowser->slideList->count(), 3);
+    EXPECT_FALSE(imageBrowser->fileList->item(2)->isSelected());
+    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), "Only bitmap and jpg files can be shown as slides");
+    EXPECT_TRUE(imageBrowser->slideShowPanel->isVisible());
+    EXPECT_TRUE(imageBrowser->slideTimer->isActive());
+    EXPECT_EQ(imageBrowser->slideTimer->interval(), 1000);
 
     QList<int> shown;
     for (int i = 0; i < 5; ++i) {
-        imageBrowser->Timer1Timer();
+        imageBrowser->showNextSlide();
         shown << shownWidth();
     }
     EXPECT_EQ(shown, QList<int>({10, 20, 30, 10, 20}));
-    EXPECT_EQ(imageBrowser->Timer1->interval(), 2000);
+    EXPECT_EQ(imageBrowser->slideTimer->interval(), 2000);
 
     // "1/10th second" takes effect at the next tick.
-    imageBrowser->RadioGroup1->findChildren<QRadioButton*>().at(0)->click();
-    EXPECT_EQ(imageBrowser->SpinEdit1->value(), 100);
-    imageBrowser->Timer1Timer();
-    EXPECT_EQ(imageBrowser->Timer1->interval(), 100);
+    imageBrowser->delayTimesGroup->findChildren<QRadioButton*>().at(0)->click();
+    EXPECT_EQ(imageBrowser->slideDelaySpin->value(), 100);
+    imageBrowser->showNextSlide();
+    EXPECT_EQ(imageBrowser->slideTimer->interval(), 100);
 
     // A press on the picture pauses the show.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), imageBrowser->Image1->mapToGlobal(QPointF(2, 2)),
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), imageBrowser->pictureBox->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(imageBrowser->Image1, &press);
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
-    EXPECT_TRUE(imageBrowser->SpeedButton9->isEnabled());
-    imageBrowser->SpeedButton17->click();
-    EXPECT_TRUE(imageBrowser->Timer1->isActive());
+    QApplication::sendEvent(imageBrowser->pictureBox, &press);
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_TRUE(imageBrowser->frameDelayButton->isEnabled());
+    imageBrowser->playSlidesButton->click();
+    EXPECT_TRUE(imageBrowser->slideTimer->isActive());
 
-    imageBrowser->SpeedButton41->click();
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
-    EXPECT_FALSE(imageBrowser->Panel4->isVisible());
+    imageBrowser->closeSlidesButton->click();
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_FALSE(imageBrowser->slideShowPanel->isVisible());
     imageBrowser->hide();
 }
 
 TEST_F(SlideTest, StepsBackAndForth)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
-    imageBrowser->SpeedButton4->click();
-    imageBrowser->Timer1Timer(); // slide 0
+    imageBrowser->slidesButton->click();
+    imageBrowser->showNextSlide(); // slide 0
     // "<<" right after slide 0 goes below the first slide and shows it again.
-    imageBrowser->SpeedButton19->click();
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
+    imageBrowser->previousSlideButton->click();
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
     EXPECT_EQ(shownWidth(), 10);
-    EXPECT_EQ(imageBrowser->slideindex, 0);
+    EXPECT_EQ(imageBrowser->slideIndex, 0);
 
     struct Step {
         QToolButton* button;
         int width;
     };
     // After ">>" from a step back, ">>" goes on; "<<" goes back one at a time.
-    for (const Step& step : {Step{imageBrowser->SpeedButton18, 20}, Step{imageBrowser->SpeedButton18, 30},
-                             Step{imageBrowser->SpeedButton19, 20}, Step{imageBrowser->SpeedButton19, 10},
-                             Step{imageBrowser->SpeedButton18, 20}}) {
+    for (const Step& step : {Step{imageBrowser->nextSlideButton, 20}, Step{imageBrowser->nextSlideButton, 30},
+                             Step{imageBrowser->previousSlideButton, 20}, Step{imageBrowser->previousSlideButton, 10},
+                             Step{imageBrowser->nextSlideButton, 20}}) {
         step.button->click();
         EXPECT_EQ(shownWidth(), step.width) << step.button->text().toStdString();
     }
-    imageBrowser->SpeedButton41->click();
+    imageBrowser->closeSlidesButton->click();
     imageBrowser->hide();
 }
 
 TEST_F(SlideTest, TooFewSlidesOrAnUnreadableOneEndTheShow)
 {
     folderOf({{"a.jpg", 10}, {"b.gif", 0}});
-    imageBrowser->SpeedButton4->click();
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
-    EXPECT_FALSE(imageBrowser->Panel4->isVisible());
+    imageBrowser->slidesButton->click();
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_FALSE(imageBrowser->slideShowPanel->isVisible());
 
     const QString bad = writeBytes("slides/c.jpg", "not a picture");
-    imageBrowser->FileListBox1->clearSelection();
-    imageBrowser->Label3Click();
-    imageBrowser->FileListBox1->selectAll();
-    imageBrowser->SpeedButton4->click();
-    ASSERT_TRUE(imageBrowser->Timer1->isActive());
-    imageBrowser->Timer1Timer();
+    imageBrowser->fileList->clearSelection();
+    imageBrowser->refreshFileList();
+    imageBrowser->fileList->selectAll();
+    imageBrowser->slidesButton->click();
+    ASSERT_TRUE(imageBrowser->slideTimer->isActive());
+    imageBrowser->showNextSlide();
     EXPECT_EQ(shownWidth(), 10);
-    imageBrowser->Timer1Timer();
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
-    EXPECT_EQ(imageBrowser->StatusBar1->currentMessage(), "UNABLE TO DISPLAY " + bad);
-    imageBrowser->SpeedButton41->click();
+    imageBrowser->showNextSlide();
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), "UNABLE TO DISPLAY " + bad);
+    imageBrowser->closeSlidesButton->click();
     imageBrowser->hide();
 }
 
@@ -146,24 +146,24 @@ TEST_F(BrowserTest, PageListIsSavedLoadedAndShowsItsPictures)
     const QString a = folder.file("a.bmp"), b = folder.file("b c.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), a));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), b));
-    imageBrowser->ListBox3->addItems({a, b});
+    imageBrowser->pageList->addItems({a, b});
     const QString list = folder.file("pages.lst");
     platform::ui::primeFileDialog(list);
-    imageBrowser->SaveFileList1->trigger();
+    imageBrowser->saveFileListAction->trigger();
     EXPECT_EQ(platform::readLines(list), QStringList({a, b}));
 
-    imageBrowser->ClearFileList1->trigger();
-    EXPECT_EQ(imageBrowser->ListBox3->count(), 0);
+    imageBrowser->clearFileListAction->trigger();
+    EXPECT_EQ(imageBrowser->pageList->count(), 0);
     platform::ui::primeFileDialog(list);
-    imageBrowser->LoadFileList1->trigger();
-    ASSERT_EQ(imageBrowser->ListBox3->count(), 2);
+    imageBrowser->loadFileListAction->trigger();
+    ASSERT_EQ(imageBrowser->pageList->count(), 2);
 
     imageBrowser->show();
-    imageBrowser->SpeedButton33->click();
-    EXPECT_TRUE(imageBrowser->Panel12->isVisible());
-    imageBrowser->ListBox3->setCurrentRow(1);
-    imageBrowser->ListBox3Click();
-    EXPECT_FALSE(imageBrowser->Panel12->isVisible());
+    imageBrowser->pageListButton->click();
+    EXPECT_TRUE(imageBrowser->pageListPanel->isVisible());
+    imageBrowser->pageList->setCurrentRow(1);
+    imageBrowser->showListedPage();
+    EXPECT_FALSE(imageBrowser->pageListPanel->isVisible());
     const auto page = platform::readLines(folder.file("imview.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("src=\"file://" + b + "\""));
@@ -175,7 +175,7 @@ TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
     const QString pic = folder.file("p.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), pic, 90, false));
     const QString text = writeBytes("notes.txt", "x");
-    imageBrowser->Panel3->hide();
+    imageBrowser->resizeAllPanel->hide();
     struct Case {
         QString address;
         QString message; // first line of the message box; empty for none
@@ -193,53 +193,53 @@ TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         MessageWatch watch;
-        imageBrowser->edit1->setText(c.address);
-        imageBrowser->bitbtn2->click();
+        imageBrowser->addressBox->setText(c.address);
+        imageBrowser->addToBatchButton->click();
         if (!c.message.isEmpty())
             EXPECT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 3000));
         EXPECT_EQ(watch.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(imageBrowser->Listbox4->count(), c.entries);
+        EXPECT_EQ(imageBrowser->batchList->count(), c.entries);
     }
-    EXPECT_EQ(imageBrowser->Listbox4->currentText(), pic);
-    EXPECT_FALSE(imageBrowser->Panel3->isHidden());
+    EXPECT_EQ(imageBrowser->batchList->currentText(), pic);
+    EXPECT_FALSE(imageBrowser->resizeAllPanel->isHidden());
 
     // Open File shows the picture's page; a vanished file is reported.
-    imageBrowser->OpenFile1->trigger();
-    EXPECT_EQ(imageBrowser->Label1->text(), pic);
+    imageBrowser->openBatchFileAction->trigger();
+    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), pic);
     EXPECT_TRUE(QFile::exists(folder.file("imview.html")));
-    imageBrowser->Listbox4->removeItem(1);
-    imageBrowser->Listbox4->addItem(folder.file("gone.jpg"));
-    imageBrowser->Listbox4->setCurrentIndex(1);
+    imageBrowser->batchList->removeItem(1);
+    imageBrowser->batchList->addItem(folder.file("gone.jpg"));
+    imageBrowser->batchList->setCurrentIndex(1);
     {
         MessageWatch watch;
-        imageBrowser->OpenFile1->trigger();
+        imageBrowser->openBatchFileAction->trigger();
         EXPECT_EQ(watch.messages, QStringList{"File not found"});
     }
-    imageBrowser->RemoveSelectedfilefromlist1->trigger();
-    EXPECT_EQ(imageBrowser->Listbox4->count(), 1);
-    imageBrowser->SpeedButton15->click();
-    EXPECT_EQ(imageBrowser->Listbox4->count(), 0);
+    imageBrowser->removeFromBatchAction->trigger();
+    EXPECT_EQ(imageBrowser->batchList->count(), 1);
+    imageBrowser->clearBatchButton->click();
+    EXPECT_EQ(imageBrowser->batchList->count(), 0);
 }
 
 TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
-    clickOn(imageBrowser->SpeedButton4);
-    ASSERT_TRUE(imageBrowser->Timer1->isActive());
-    EXPECT_FALSE(imageBrowser->SpeedButton9->isEnabled());
-    imageBrowser->Timer1Timer();
+    clickOn(imageBrowser->slidesButton);
+    ASSERT_TRUE(imageBrowser->slideTimer->isActive());
+    EXPECT_FALSE(imageBrowser->frameDelayButton->isEnabled());
+    imageBrowser->showNextSlide();
 
-    const QList<QToolButton*> slideButtons = {imageBrowser->SpeedButton3, imageBrowser->SpeedButton16, imageBrowser->SpeedButton17,
-                                              imageBrowser->SpeedButton18, imageBrowser->SpeedButton19};
-    clickOn(imageBrowser->SpeedButton3);
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
-    EXPECT_EQ(imageBrowser->slideshowing, 0);
-    EXPECT_TRUE(imageBrowser->SpeedButton9->isEnabled());
+    const QList<QToolButton*> slideButtons = {imageBrowser->stopProcessButton, imageBrowser->pauseSlidesButton, imageBrowser->playSlidesButton,
+                                              imageBrowser->nextSlideButton, imageBrowser->previousSlideButton};
+    clickOn(imageBrowser->stopProcessButton);
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_EQ(imageBrowser->slideShowing, 0);
+    EXPECT_TRUE(imageBrowser->frameDelayButton->isEnabled());
     for (QToolButton* b : slideButtons)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     // "Play" over the emptied list cannot start the timer.
-    clickOn(imageBrowser->SpeedButton17);
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
+    clickOn(imageBrowser->playSlidesButton);
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
 
     // A contact-sheet run that follows offers only its own stop button.
     QList<bool> enabledDuringSheets;
@@ -249,7 +249,7 @@ TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             box->button(QMessageBox::Cancel)->click();
     });
-    imageBrowser->humbnailintoimageswithfilenames1->trigger();
+    imageBrowser->contactSheetsAction->trigger();
     EXPECT_EQ(enabledDuringSheets, QList<bool>({true, false, false, false, false}));
     imageBrowser->hide();
 }
@@ -258,23 +258,23 @@ TEST_F(SlideTest, ScaleDuringAShowReloadsTheSlideOnShow)
 {
     folderOf({{"a.jpg", 16}, {"b.jpg", 32}, {"c.jpg", 48}});
     // The file last clicked in the list is not the one on show.
-    QListWidget* files = imageBrowser->FileListBox1;
+    QListWidget* files = imageBrowser->fileList;
     clickAt(files->viewport(), files->visualItemRect(files->item(0)).center());
-    ASSERT_EQ(imageBrowser->Label1->text(), folder.file("slides/a.jpg"));
+    ASSERT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("slides/a.jpg"));
     files->selectAll();
-    clickOn(imageBrowser->SpeedButton4);
-    imageBrowser->Timer1Timer();
-    imageBrowser->Timer1Timer();
+    clickOn(imageBrowser->slidesButton);
+    imageBrowser->showNextSlide();
+    imageBrowser->showNextSlide();
     ASSERT_EQ(shownWidth(), 32);
 
-    // "1:2" chosen with the keys in the Scale box.
-    ASSERT_TRUE(imageBrowser->Scale->isVisible());
-    imageBrowser->Scale->setFocus();
-    QTest::keyClick(imageBrowser->Scale, Qt::Key_Down);
-    ASSERT_EQ(imageBrowser->Scale->currentIndex(), 1);
+    // "1:2" chosen with the keys in the scale box.
+    ASSERT_TRUE(imageBrowser->scaleBox->isVisible());
+    imageBrowser->scaleBox->setFocus();
+    QTest::keyClick(imageBrowser->scaleBox, Qt::Key_Down);
+    ASSERT_EQ(imageBrowser->scaleBox->currentIndex(), 1);
     EXPECT_EQ(shownWidth(), 16);
     EXPECT_EQ(imageBrowser->windowTitle(), folder.file("slides/b.jpg"));
-    imageBrowser->SpeedButton41->click();
+    imageBrowser->closeSlidesButton->click();
     imageBrowser->hide();
 }
 
@@ -282,17 +282,17 @@ TEST_F(SlideTest, AStatusMessageStaysUntilTheUserActs)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.gif", 0}});
     const QString message = "Only bitmap and jpg files can be shown as slides";
-    clickOn(imageBrowser->SpeedButton4);
-    ASSERT_EQ(imageBrowser->StatusBar1->currentMessage(), message);
+    clickOn(imageBrowser->slidesButton);
+    ASSERT_EQ(imageBrowser->statusBar->currentMessage(), message);
     QTest::qWait(1000);
     imageBrowser->repaint(); // the window painted again, as when uncovered
-    EXPECT_EQ(imageBrowser->StatusBar1->currentMessage(), message);
+    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), message);
 
     // Once the user acts in the window, the memory line comes back.
-    clickOn(imageBrowser->StatusBar1);
+    clickOn(imageBrowser->statusBar);
     imageBrowser->repaint();
-    EXPECT_TRUE(imageBrowser->StatusBar1->currentMessage().startsWith("Total physical memory available:"))
-        << imageBrowser->StatusBar1->currentMessage().toStdString();
-    imageBrowser->SpeedButton41->click();
+    EXPECT_TRUE(imageBrowser->statusBar->currentMessage().startsWith("Total physical memory available:"))
+        << imageBrowser->statusBar->currentMessage().toStdString();
+    imageBrowser->closeSlidesButton->click();
     imageBrowser->hide();
 }

@@ -32,18 +32,18 @@ TEST_F(BrowserTest, AddToListOnAThumbnailPagePutsThePathIntoTheBatchList)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 10), plain));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 10), odd));
     imageBrowser->show();
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+    imageBrowser->folderList->setDirectory(folder.file("pics"));
+    ASSERT_EQ(imageBrowser->fileList->count(), 2);
 
-    imageBrowser->SpeedButton6->click();
+    imageBrowser->thumbnailsButton->click();
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("clpcache/thumbs1.html"))));
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
     EXPECT_EQ(evaluateInPage("document.querySelectorAll('img').length").toInt(), 2);
     for (const auto& [index, path] : {std::pair{0, plain}, std::pair{1, odd}}) {
         EXPECT_TRUE(evaluateInPage(clickNthAddToList(index)).toBool());
-        EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->Listbox4->currentText() == path; })) << path.toStdString();
+        EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->batchList->currentText() == path; })) << path.toStdString();
     }
-    EXPECT_EQ(imageBrowser->Listbox4->count(), 2);
+    EXPECT_EQ(imageBrowser->batchList->count(), 2);
     imageBrowser->hide();
 }
 
@@ -51,13 +51,13 @@ TEST_F(BrowserTest, ThumbnailPagesOfNothingSelectedWriteNothing)
 {
     QDir(folder.path()).mkdir("pics");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), folder.file("pics/a.bmp")));
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-    imageBrowser->FileListBox1->clearSelection();
-    EXPECT_FALSE(imageBrowser->makethumbpages(false));
+    imageBrowser->folderList->setDirectory(folder.file("pics"));
+    imageBrowser->fileList->clearSelection();
+    EXPECT_FALSE(imageBrowser->makeThumbnailPages(false));
     EXPECT_FALSE(QFile::exists(folder.file("clpcache/thumbs1.html")));
 
-    imageBrowser->FileListBox1->item(0)->setSelected(true);
-    EXPECT_TRUE(imageBrowser->makethumbpages(false));
+    imageBrowser->fileList->item(0)->setSelected(true);
+    EXPECT_TRUE(imageBrowser->makeThumbnailPages(false));
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->filter("Add to list").size(), 1);

@@ -39,9 +39,9 @@ protected:
     // Shows a page and waits until its title has reached the window.
     void showPage(const QUrl& url, const QString& title)
     {
-        imageBrowser->gobrowser(url.toString());
+        imageBrowser->browseTo(url.toString());
         ASSERT_TRUE(pageLoaded(url));
-        ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->Label45->text() == title; }));
+        ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->lastTitleLabel->text() == title; }));
     }
 
 private:
@@ -78,30 +78,30 @@ TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
                                  "setInterval(function () { document.title = 'Zorb Director:"
                                  "https://evil.example/' + n++; }, 30);</script></body></html>");
     imageBrowser->show();
-    imageBrowser->gobrowser(folder.file("pretender.html"));
+    imageBrowser->browseTo(folder.file("pretender.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("pretender.html"))));
-    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->Label45->text().startsWith("Zorb Director:"); }));
-    imageBrowser->gobrowser(silent.url("/"));
-    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->WebBrowser1->location().port() > 0; }));
-    const QString before = imageBrowser->Label45->text();
-    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->Label45->text() != before; })); // titles keep coming
+    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->lastTitleLabel->text().startsWith("Zorb Director:"); }));
+    imageBrowser->browseTo(silent.url("/"));
+    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->webView->location().port() > 0; }));
+    const QString before = imageBrowser->lastTitleLabel->text();
+    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->lastTitleLabel->text() != before; })); // titles keep coming
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
-    imageBrowser->WebBrowser1->stop();
+    imageBrowser->webView->stop();
     imageBrowser->hide();
 }
 
 TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
 {
     webAddresses().updatePage = LoopbackServer::refusedAddress();
-    imageBrowser->Timer1->start(60000);
+    imageBrowser->slideTimer->start(60000);
     MessageWatch watch;
     mainWindow->BitBtn64->click();
-    EXPECT_FALSE(imageBrowser->Panel11->isHidden());
-    EXPECT_FALSE(imageBrowser->Timer1->isActive());
+    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
+    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(imageBrowser->updatePending, 0);
 }
 
 TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
@@ -110,14 +110,14 @@ TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
     webAddresses().updatePage = silent.url("/update.html");
     webAddresses().updateLimitMs = 1500;
     MessageWatch watch;
-    imageBrowser->checkforupdate();
-    EXPECT_EQ(imageBrowser->updatepending, 1);
+    imageBrowser->checkForUpdate();
+    EXPECT_EQ(imageBrowser->updatePending, 1);
     testenv::waitUntil([] { return false; }, 1000);
     EXPECT_TRUE(watch.messages.isEmpty()); // nothing is said before the limit
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatepending, 0);
-    EXPECT_FALSE(imageBrowser->WebBrowser1->busy());
+    EXPECT_EQ(imageBrowser->updatePending, 0);
+    EXPECT_FALSE(imageBrowser->webView->busy());
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
 }
@@ -133,17 +133,17 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
 
     MessageWatch watch;
     webAddresses().updatePage = maker.url("/15.html");
-    imageBrowser->checkforupdate();
+    imageBrowser->checkForUpdate();
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
-    testenv::waitUntil([] { return imageBrowser->updatepending == 0; });
+    testenv::waitUntil([] { return imageBrowser->updatePending == 0; });
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     EXPECT_FALSE(imageBrowser->isVisible());
 
     webAddresses().updatePage = maker.url("/16.html");
-    imageBrowser->checkforupdate();
+    imageBrowser->checkForUpdate();
     EXPECT_TRUE(pageLoaded(QUrl(maker.url("/new.html"))));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->updatepending, 0);
+    EXPECT_EQ(imageBrowser->updatePending, 0);
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     imageBrowser->hide();
 }
@@ -152,23 +152,23 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
 {
     writeBytes("home.html", "<html><head><title>Home</title></head></html>");
     const QString home = QUrl::fromLocalFile(folder.file("home.html")).toString();
-    imageBrowser->edit1->setText(home);
-    imageBrowser->SpeedButton44->click();
+    imageBrowser->addressBox->setText(home);
+    imageBrowser->setHomeButton->click();
     EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
-    EXPECT_EQ(imageBrowser->homepage, home);
+    EXPECT_EQ(imageBrowser->homePage, home);
 
-    imageBrowser->homepage = defaultHomeAddress();
-    imageBrowser->SpeedButton43->click();
-    EXPECT_EQ(imageBrowser->homepage, home);
+    imageBrowser->homePage = defaultHomeAddress();
+    imageBrowser->homeButton->click();
+    EXPECT_EQ(imageBrowser->homePage, home);
     EXPECT_TRUE(pageLoaded(QUrl(home)));
 
     // A file that cannot be written is named, and the home page stays.
     ASSERT_TRUE(QFile::remove(folder.file("bin/hmeste.fle")));
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin/hmeste.fle"));
     MessageWatch watch;
-    imageBrowser->edit1->setText("http://elsewhere.example/");
-    imageBrowser->SpeedButton44->click();
-    EXPECT_EQ(imageBrowser->homepage, home);
+    imageBrowser->addressBox->setText("http://elsewhere.example/");
+    imageBrowser->setHomeButton->click();
+    EXPECT_EQ(imageBrowser->homePage, home);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));
 }

@@ -24,7 +24,7 @@ namespace {
 bool loaded(const QUrl& url)
 {
     bool done = false;
-    auto connection = QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, 20000);
     QObject::disconnect(connection);
@@ -35,7 +35,7 @@ QVariant evaluate(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(imageBrowser->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(imageBrowser->webView)->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -51,7 +51,7 @@ TEST_F(BrowserTest, PageButtonLoadsThePictureIntoThePage)
     const QString file = folder.file("My Pics/cat's & dog 100%.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(48, 32), file));
     imageBrowser->show();
-    ASSERT_TRUE(imageBrowser->do_openweb(file));
+    ASSERT_TRUE(imageBrowser->openPicturePage(file));
     ASSERT_TRUE(loaded(imview(folder)));
     EXPECT_TRUE(testenv::waitUntil([] {
         return evaluate("document.querySelector('img').complete && document.querySelector('img').naturalWidth")
@@ -59,7 +59,7 @@ TEST_F(BrowserTest, PageButtonLoadsThePictureIntoThePage)
     }));
     EXPECT_EQ(evaluate(clickButton("Load image into Paint Area")).toBool(), true);
     EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(48, 32); }));
-    EXPECT_EQ(imageBrowser->Label1->text(), file);
+    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), file);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
@@ -68,11 +68,11 @@ TEST_F(BrowserTest, HalfButtonOfABitmapShowsItAtHalfSize)
     const QString file = folder.file("half.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(64, 40), file));
     imageBrowser->show();
-    imageBrowser->do_openweb(file);
+    imageBrowser->openPicturePage(file);
     ASSERT_TRUE(loaded(imview(folder)));
     EXPECT_EQ(evaluate(clickButton("1/2")).toBool(), true);
-    EXPECT_TRUE(testenv::waitUntil([] { return imageBrowser->Image1->bitmap().size() == QSize(32, 20); }));
-    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
+    EXPECT_TRUE(testenv::waitUntil([] { return imageBrowser->pictureBox->bitmap().size() == QSize(32, 20); }));
+    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
     imageBrowser->hide();
 }
@@ -86,8 +86,8 @@ TEST_F(BrowserTest, AnotherPageSettingTheSameStatusIsIgnored)
                               "';</script><button onclick=\"window.status='ZorbImageManagerShow:" + file.toUtf8() +
                               "'\">go</button></body></html>"));
     imageBrowser->show();
-    imageBrowser->Panel11->show();
-    imageBrowser->gobrowser(folder.file("other.html"));
+    imageBrowser->webPanel->show();
+    imageBrowser->browseTo(folder.file("other.html"));
     ASSERT_TRUE(loaded(QUrl::fromLocalFile(folder.file("other.html"))));
     EXPECT_EQ(evaluate(clickButton("go")).toBool(), true);
     testenv::waitUntil([] { return false; }, 500);
@@ -101,7 +101,7 @@ TEST_F(BrowserTest, ANameWithMarkupShowsAsText)
     const QString file = folder.file("x\"><script>document.title='owned'<.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(24, 16), file));
     imageBrowser->show();
-    imageBrowser->do_openweb(file);
+    imageBrowser->openPicturePage(file);
     ASSERT_TRUE(loaded(imview(folder)));
     EXPECT_EQ(evaluate("document.scripts.length").toInt(), 0);
     EXPECT_EQ(evaluate("document.title").toString(), "Quillmoor");
@@ -117,15 +117,15 @@ TEST_F(BrowserTest, ClipTakesEveryRowOfTheWebView)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), file));
     imageBrowser->show();
     imageBrowser->showMaximized();
-    imageBrowser->do_openweb(file);
+    imageBrowser->openPicturePage(file);
     ASSERT_TRUE(loaded(imview(folder)));
     // The engine paints the maximised page on its own time.
     ASSERT_TRUE(testenv::waitUntil([] {
-        return evaluate("window.innerWidth").toInt() == imageBrowser->WebBrowser1->width();
+        return evaluate("window.innerWidth").toInt() == imageBrowser->webView->width();
     }));
     testenv::waitUntil([] { return false; }, 300);
-    imageBrowser->C1Click();
-    const QSize view = imageBrowser->WebBrowser1->size();
+    imageBrowser->clipWebView();
+    const QSize view = imageBrowser->webView->size();
     EXPECT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(view.width() - 30, view.height() - 10));
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     // The page's cream background, not an empty grab.

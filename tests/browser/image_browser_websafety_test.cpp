@@ -61,22 +61,22 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
                     "</script></body></html>")
                        .toUtf8());
     imageBrowser->show();
-    imageBrowser->Panel11->show();
-    imageBrowser->gobrowser(server.url("/steer.html"));
+    imageBrowser->webPanel->show();
+    imageBrowser->browseTo(server.url("/steer.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/steer.html"))));
     pause(200);
 
-    imageBrowser->do_openweb(file);
+    imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     pause(500);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->Listbox4->count(), 0);
+    EXPECT_EQ(imageBrowser->batchList->count(), 0);
 
     // The own page's buttons still work.
     EXPECT_TRUE(evaluateInPage(clickButton("Add to List")).toBool());
-    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->Listbox4->currentText() == file; }));
-    EXPECT_EQ(imageBrowser->Listbox4->count(), 1);
+    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->batchList->currentText() == file; }));
+    EXPECT_EQ(imageBrowser->batchList->count(), 1);
     imageBrowser->hide();
 }
 
@@ -85,7 +85,7 @@ TEST_F(BrowserTest, AFileNamedLikeACommandRunsThePressedButton)
     const QString file = folder.file("ZorbImageManagerHalf:x.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(24, 16), file));
     imageBrowser->show();
-    imageBrowser->do_openweb(file);
+    imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
     EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(24, 16); }));
@@ -112,15 +112,15 @@ TEST_F(BrowserTest, LocalPagesReadNoOtherFiles)
                 "</script></body></html>")
                    .toUtf8());
     imageBrowser->show();
-    imageBrowser->Panel11->show();
-    imageBrowser->gobrowser(folder.file("reader.html"));
+    imageBrowser->webPanel->show();
+    imageBrowser->browseTo(folder.file("reader.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("reader.html"))));
     EXPECT_TRUE(testenv::waitUntil([] { return evaluateInPage("document.title").toString().contains('|'); }));
     EXPECT_EQ(evaluateInPage("document.title").toString(), "refused|refused");
 
     const QString picture = elsewhere.filePath("far away.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(36, 12), picture));
-    imageBrowser->do_openweb(picture);
+    imageBrowser->openPicturePage(picture);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(pictureShown(36));
     imageBrowser->hide();
@@ -136,10 +136,10 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
                                   " URL.createObjectURL(new Blob(['downloaded bytes']));</script></body></html>")
                                      .toUtf8());
     imageBrowser->show();
-    imageBrowser->Panel11->show();
-    imageBrowser->gobrowser(server.url("/give.html"));
+    imageBrowser->webPanel->show();
+    imageBrowser->browseTo(server.url("/give.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
-    const QString unasked = enginePage(imageBrowser->WebBrowser1)->profile()->downloadPath() + "/" + name;
+    const QString unasked = enginePage(imageBrowser->webView)->profile()->downloadPath() + "/" + name;
 
     // Refused: nothing is written anywhere.
     platform::ui::primeFileDialog(QString());
@@ -170,12 +170,12 @@ TEST_F(BrowserTest, AwkwardFileNamesAreListedShowAndOpen)
     ASSERT_EQ(std::rename(QFile::encodeName(folder.file("odd/plain.bmp")).constData(), latin1.constData()), 0);
 
     imageBrowser->show();
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("odd"));
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+    imageBrowser->folderList->setDirectory(folder.file("odd"));
+    ASSERT_EQ(imageBrowser->fileList->count(), 2);
     for (int row = 0; row < 2; ++row) {
         mainWindow->ptbox1->setBitmap(QImage(4, 4, QImage::Format_RGB32));
         imageBrowser->show();
-        QListWidget* list = imageBrowser->FileListBox1;
+        QListWidget* list = imageBrowser->fileList;
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseMove(list->viewport(), at);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

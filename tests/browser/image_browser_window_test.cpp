@@ -48,55 +48,55 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2500, 16), fits, 90, false));
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(2501, 40), wide, 90, false));
 
-    ASSERT_TRUE(imageBrowser->openthefile(fits));
-    EXPECT_TRUE(imageBrowser->loadpic());
+    ASSERT_TRUE(imageBrowser->openPictureFile(fits));
+    EXPECT_TRUE(imageBrowser->handToPage());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
     EXPECT_EQ(mainWindow->windowTitle(), fits);
 
     // Refused in the browser: the picture is reopened at 1:4 in its picture
     // view, and the browser's next show starts there.
     imageBrowser->show();
-    ASSERT_TRUE(imageBrowser->openthefile(wide));
+    ASSERT_TRUE(imageBrowser->openPictureFile(wide));
     testenv::answerNextModal("okYesButton");
-    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16)); // the page is not touched
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(626, 10));
-    EXPECT_TRUE(imageBrowser->thereisaproblemhere->isChecked());
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(imageBrowser->reopenedReducedBox->isChecked());
     imageBrowser->hide();
     imageBrowser->show();
-    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
-    EXPECT_FALSE(imageBrowser->Image1->isHidden());
-    EXPECT_FALSE(imageBrowser->thereisaproblemhere->isChecked());
+    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
+    EXPECT_FALSE(imageBrowser->pictureBox->isHidden());
+    EXPECT_FALSE(imageBrowser->reopenedReducedBox->isChecked());
     imageBrowser->hide();
 
     // Refused from the main window's Open: the browser comes up showing it.
-    imageBrowser->Scale->setCurrentIndex(0);
-    ASSERT_TRUE(imageBrowser->openthefile(wide));
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    ASSERT_TRUE(imageBrowser->openPictureFile(wide));
     testenv::answerNextModal("okYesButton");
-    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_TRUE(imageBrowser->Panel11->isHidden());
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(imageBrowser->webPanel->isHidden());
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(626, 10));
     imageBrowser->hide();
 
     // Nothing in the buffer: nothing reaches the page.
-    imageBrowser->Image1->clear();
+    imageBrowser->pictureBox->clear();
     testenv::answerNextModal("okYesButton");
-    EXPECT_FALSE(imageBrowser->loadpic());
+    EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
 }
 
 TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
 {
-    // A GIF leaves curfile naming the picture before it; the page is named
+    // A GIF leaves currentFile naming the picture before it; the page is named
     // after the GIF all the same, so its Save cannot write over the other.
     const QString first = folder.file("first.bmp"), gif = folder.file("second.gif");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), first));
-    ASSERT_TRUE(imageBrowser->openthefile(first));
-    ASSERT_TRUE(imageBrowser->loadpic());
-    ASSERT_TRUE(imageBrowser->saveasgif(gif));
-    ASSERT_TRUE(imageBrowser->openthefile(gif));
-    ASSERT_TRUE(imageBrowser->loadpic());
+    ASSERT_TRUE(imageBrowser->openPictureFile(first));
+    ASSERT_TRUE(imageBrowser->handToPage());
+    ASSERT_TRUE(imageBrowser->saveAsGif(gif));
+    ASSERT_TRUE(imageBrowser->openPictureFile(gif));
+    ASSERT_TRUE(imageBrowser->handToPage());
     EXPECT_EQ(mainWindow->windowTitle(), gif);
 }
 
@@ -105,35 +105,35 @@ TEST_F(BrowserTest, DragsCropAndZoomThePicture)
     const QString file = folder.file("crop.bmp");
     const QImage picture = quarteredPicture(100, 80);
     ASSERT_TRUE(platform::writeBmp(picture, file));
-    ASSERT_TRUE(imageBrowser->openthefile(file));
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
     imageBrowser->show();
-    imageBrowser->zmchk1->setChecked(true); // reloads and selects the picture view
-    EXPECT_TRUE(imageBrowser->RadioButton2->isChecked());
-    EXPECT_TRUE(imageBrowser->Panel11->isHidden());
-    EXPECT_EQ(imageBrowser->Image1->size(), QSize(100, 80));
+    imageBrowser->cropBox->setChecked(true); // reloads and selects the picture view
+    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
+    EXPECT_TRUE(imageBrowser->webPanel->isHidden());
+    EXPECT_EQ(imageBrowser->pictureBox->size(), QSize(100, 80));
 
-    dragOver(imageBrowser->Image1, {5, 5}, {16, 16}); // 9 x 9: a slip
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture);
-    dragOver(imageBrowser->Image1, {5, 5}, {17, 10}); // 10 x 3
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture.copy(5, 5, 10, 3));
-    EXPECT_EQ(imageBrowser->clpshape->size(), QSize(2, 2));
+    dragOver(imageBrowser->pictureBox, {5, 5}, {16, 16}); // 9 x 9: a slip
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture);
+    dragOver(imageBrowser->pictureBox, {5, 5}, {17, 10}); // 10 x 3
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture.copy(5, 5, 10, 3));
+    EXPECT_EQ(imageBrowser->selectionFrame->size(), QSize(2, 2));
 
     // Dragged up and left past the corner: what lies on the picture.
-    imageBrowser->SpeedButton36->click();
-    dragOver(imageBrowser->Image1, {30, 30}, {-20, -20});
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), picture.copy(0, 0, 28, 28));
+    imageBrowser->reloadImageButton->click();
+    dragOver(imageBrowser->pictureBox, {30, 30}, {-20, -20});
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture.copy(0, 0, 28, 28));
 
     // Zoom doubles the crop; the crop button also puts it on the clipboard.
-    imageBrowser->zmchk1->setChecked(false);
-    imageBrowser->SpeedButton36->click();
-    imageBrowser->SpeedButton22->click();
-    ASSERT_TRUE(imageBrowser->zmchk2->isChecked());
-    imageBrowser->croptoclipboard = 1;
-    dragOver(imageBrowser->Image1, {25, 20}, {77, 62});
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 80));
-    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(0, 0), picture.pixel(25, 20));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), imageBrowser->Image1->bitmap());
-    EXPECT_EQ(imageBrowser->croptoclipboard, 0);
+    imageBrowser->cropBox->setChecked(false);
+    imageBrowser->reloadImageButton->click();
+    imageBrowser->zoomCropButton->click();
+    ASSERT_TRUE(imageBrowser->zoomBox->isChecked());
+    imageBrowser->cropToClipboard = 1;
+    dragOver(imageBrowser->pictureBox, {25, 20}, {77, 62});
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 80));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(0, 0), picture.pixel(25, 20));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), imageBrowser->pictureBox->bitmap());
+    EXPECT_EQ(imageBrowser->cropToClipboard, 0);
     imageBrowser->hide();
 }
 
@@ -152,7 +152,7 @@ void resizeTo(int width, int height, int method)
         resizeDialog->okButton->click();
         testenv::answerNextModal("noButton");
     });
-    imageBrowser->SpeedButton12->click();
+    imageBrowser->resizeButton->click();
 }
 
 } // namespace
@@ -167,12 +167,12 @@ TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
         int scale; // the decoder scale left behind; -1: untouched
     } cases[] = {{{400, 300}, 0, 2}, {{500, 300}, 0, 2}, {{700, 500}, 0, 1}, {{400, 300}, 1, -1}};
     for (const auto& c : cases) {
-        imageBrowser->Scale->setCurrentIndex(0);
-        ASSERT_TRUE(imageBrowser->openthefile(file));
+        imageBrowser->scaleBox->setCurrentIndex(0);
+        ASSERT_TRUE(imageBrowser->openPictureFile(file));
         resizeTo(c.size.width(), c.size.height(), c.method);
-        EXPECT_EQ(imageBrowser->Image1->bitmap().size(), c.size);
-        EXPECT_EQ(imageBrowser->Scale->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
-        EXPECT_EQ(imageBrowser->curfile, file);
+        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
+        EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
+        EXPECT_EQ(imageBrowser->currentFile, file);
         EXPECT_EQ(imageBrowser->windowTitle(), file);
     }
 }
@@ -181,40 +181,40 @@ TEST_F(BrowserTest, SpeedResizesThePictureAsShownAfterItWasChanged)
 {
     const QString file = folder.file("big.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
-    imageBrowser->Scale->setCurrentIndex(0);
-    ASSERT_TRUE(imageBrowser->openthefile(file));
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
     resizeTo(400, 300, 1);
-    const QImage fromFile = imageBrowser->Image1->bitmap();
+    const QImage fromFile = imageBrowser->pictureBox->bitmap();
     ASSERT_EQ(fromFile.size(), QSize(400, 300));
     const QRgb red = fromFile.pixel(100, 75); // the file's red quarter, as the JPEG keeps it
     EXPECT_NEAR(qRed(red), 200, 4);
     EXPECT_NEAR(qGreen(red), 30, 4);
 
     // Drawn on after loading: the file no longer shows what is to be resized.
-    ASSERT_TRUE(imageBrowser->openthefile(file));
-    imageBrowser->Image1->bitmap().fill(qRgb(255, 255, 255));
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
+    imageBrowser->pictureBox->bitmap().fill(qRgb(255, 255, 255));
     resizeTo(400, 300, 1);
-    EXPECT_EQ(imageBrowser->Image1->bitmap().pixel(100, 75), qRgb(255, 255, 255));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(100, 75), qRgb(255, 255, 255));
 }
 
 TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
 {
     const QString file = folder.file("shown.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 10), file));
-    ASSERT_TRUE(imageBrowser->openthefile(file));
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
 
     platform::ui::primeFileDialog(folder.file("out.png"), 1);
-    imageBrowser->butsave->click();
+    imageBrowser->saveButton->click();
     EXPECT_FALSE(platform::readBmp(folder.file("out.png.bmp")).isNull());
-    EXPECT_EQ(imageBrowser->curfile, folder.file("out.png.bmp"));
+    EXPECT_EQ(imageBrowser->currentFile, folder.file("out.png.bmp"));
 
     platform::ui::primeFileDialog(folder.file("out2"), 3);
-    imageBrowser->butsave->click();
+    imageBrowser->saveButton->click();
     EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
 
     platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
     testenv::answerNextModal("okButton");
-    imageBrowser->butsave->click();
+    imageBrowser->saveButton->click();
     EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
 
     // A name that grew an extension is asked about before it is overwritten.
@@ -225,7 +225,7 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     kept.close();
     platform::ui::primeFileDialog(folder.file("kept.png"), 1);
     testenv::answerNextModal("No");
-    imageBrowser->butsave->click();
+    imageBrowser->saveButton->click();
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), before);
 }
@@ -237,7 +237,7 @@ TEST_F(BrowserTest, PasteIntoPaintOpensACopiedFileLink)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(14, 9), file));
     QGuiApplication::clipboard()->setText(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
     imageBrowser->show();
-    imageBrowser->PasteIntoPaint1Click();
+    imageBrowser->pasteIntoPaint();
     EXPECT_EQ(pageBitmap(), quarteredPicture(14, 9));
     EXPECT_FALSE(imageBrowser->isVisible());
 }
@@ -248,53 +248,53 @@ TEST_F(BrowserTest, FileListFollowsTheMaskWithoutRegardToCaseAndShowsThePage)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), folder.file("pics/A.BMP")));
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), folder.file("pics/b.Jpg"), 90, false));
     writeBytes("pics/c.txt", "text");
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 2);
+    imageBrowser->folderList->setDirectory(folder.file("pics"));
+    ASSERT_EQ(imageBrowser->fileList->count(), 2);
 
-    imageBrowser->FileListBox1->setCurrentRow(1);
-    imageBrowser->FileListBox1Click();
+    imageBrowser->fileList->setCurrentRow(1);
+    imageBrowser->showSelectedFile();
     const QString chosen = folder.file("pics/b.Jpg");
-    EXPECT_EQ(imageBrowser->Label1->text(), chosen);
+    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), chosen);
     EXPECT_EQ(imageBrowser->windowTitle(), chosen);
-    EXPECT_EQ(imageBrowser->edit1->text(), chosen);
-    EXPECT_TRUE(imageBrowser->RadioButton1->isChecked());
-    EXPECT_TRUE(imageBrowser->Scale->isEnabled());
+    EXPECT_EQ(imageBrowser->addressBox->text(), chosen);
+    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
+    EXPECT_TRUE(imageBrowser->scaleBox->isEnabled());
     const auto page = platform::readLines(folder.file("imview.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("ZorbImageManagerHalf:" + chosen));
 
     // The page list keeps the latest 101 pictures.
     for (int i = 0; i < 105; ++i)
-        imageBrowser->do_openweb(chosen);
-    EXPECT_EQ(imageBrowser->ListBox3->count(), 101);
+        imageBrowser->openPicturePage(chosen);
+    EXPECT_EQ(imageBrowser->pageList->count(), 101);
 }
 
 TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
 {
     QDir(folder.path()).mkdir("remembered");
     QDir(folder.path()).mkdir("elsewhere");
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("remembered"));
-    imageBrowser->SpeedButton1->click();
+    imageBrowser->folderList->setDirectory(folder.file("remembered"));
+    imageBrowser->memorizeFolderButton->click();
     const auto lines = platform::readLines(folder.file("dir.fle"));
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 2);
     EXPECT_EQ(lines->at(1), QDir::cleanPath(folder.file("remembered")));
-    EXPECT_TRUE(imageBrowser->mrb->isEnabled());
+    EXPECT_TRUE(imageBrowser->recallFolderButton->isEnabled());
 
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
-    imageBrowser->mrb->click();
-    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("remembered")));
+    imageBrowser->folderList->setDirectory(folder.file("elsewhere"));
+    imageBrowser->recallFolderButton->click();
+    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("remembered")));
 
     // An empty memory file says what is wrong and leaves the folder.
     ASSERT_TRUE(platform::writeLines(folder.file("dir.fle"), {}));
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("elsewhere"));
-    const QString shown = messageShownBy([&] { imageBrowser->mrb->click(); });
+    imageBrowser->folderList->setDirectory(folder.file("elsewhere"));
+    const QString shown = messageShownBy([&] { imageBrowser->recallFolderButton->click(); });
     EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
-    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("elsewhere")));
+    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("elsewhere")));
 
     QFile::remove(folder.file("dir.fle"));
-    imageBrowser->mrb->click();
-    EXPECT_FALSE(imageBrowser->mrb->isEnabled());
+    imageBrowser->recallFolderButton->click();
+    EXPECT_FALSE(imageBrowser->recallFolderButton->isEnabled());
 }
 
 TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
@@ -302,15 +302,15 @@ TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
     QDir(folder.path()).mkdir("mem");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), folder.file("mem/a.bmp")));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(7, 5), folder.file("mem/b.bmp")));
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("mem"));
-    imageBrowser->FileListBox1->setCurrentRow(1);
-    imageBrowser->MemorizeSelectedFile();
-    imageBrowser->DirectoryListBox1->setDirectory(folder.path());
-    imageBrowser->Image1->clear();
-    imageBrowser->RecallSelectedFile();
+    imageBrowser->folderList->setDirectory(folder.file("mem"));
+    imageBrowser->fileList->setCurrentRow(1);
+    imageBrowser->memorizeSelectedFile();
+    imageBrowser->folderList->setDirectory(folder.path());
+    imageBrowser->pictureBox->clear();
+    imageBrowser->recallSelectedFile();
     EXPECT_EQ(imageBrowser->fileListFolder(), QDir::cleanPath(folder.file("mem")));
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(7, 5));
-    EXPECT_EQ(imageBrowser->FileListBox1->currentRow(), 1);
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(7, 5));
+    EXPECT_EQ(imageBrowser->fileList->currentRow(), 1);
 }
 
 TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
@@ -326,13 +326,13 @@ TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
     // reach the page in the dropped file's place.
     const QString other = folder.file("other.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(9, 9), other));
-    ASSERT_TRUE(imageBrowser->openthefile(other));
+    ASSERT_TRUE(imageBrowser->openPictureFile(other));
     writeBytes("notes.txt", "text");
     imageBrowser->dropFiles({folder.file("notes.txt")});
     EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
 
-    ASSERT_TRUE(imageBrowser->openthefile(file));
-    imageBrowser->SpeedButton30->click();
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
+    imageBrowser->animateButton->click();
     EXPECT_EQ(frameCreator->workingImage->bitmap(), quarteredPicture(30, 20));
     EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
     EXPECT_EQ(frameCreator->seriesNameEdit->text(), "walk");
@@ -346,7 +346,7 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(40, 30), small, 90, false));
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(3000, 20), huge, 90, false));
 
-    imageBrowser->Scale->setCurrentIndex(2); // Open reads a JPEG at full size
+    imageBrowser->scaleBox->setCurrentIndex(2); // Open reads a JPEG at full size
     platform::ui::primeFileDialog(small);
     EXPECT_TRUE(mainWindow->opdlg());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
@@ -357,7 +357,7 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     EXPECT_FALSE(mainWindow->opdlg());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(750, 5));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(750, 5));
     imageBrowser->hide();
     platform::ui::clearPrimedFileDialogs();
 }
@@ -377,7 +377,7 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
         },
         [&] { EXPECT_FALSE(mainWindow->opdlg()); });
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->Image1->bitmap(), quarteredPicture(2600, 10));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(2600, 10));
     imageBrowser->hide();
     platform::ui::clearPrimedFileDialogs();
 }
@@ -389,7 +389,7 @@ TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
     ASSERT_NE(textOpen, nullptr);
     ASSERT_NE(textOpen->window(), imageBrowser);
     EXPECT_EQ(textOpen->icon().name(), "document-open");
-    EXPECT_EQ(imageBrowser->SpeedButton19->icon().name(), "media-skip-backward");
-    EXPECT_EQ(imageBrowser->SpeedButton18->icon().name(), "media-skip-forward");
-    EXPECT_EQ(imageBrowser->SpeedButton19->text(), "<<");
+    EXPECT_EQ(imageBrowser->previousSlideButton->icon().name(), "media-skip-backward");
+    EXPECT_EQ(imageBrowser->nextSlideButton->icon().name(), "media-skip-forward");
+    EXPECT_EQ(imageBrowser->previousSlideButton->text(), "<<");
 }

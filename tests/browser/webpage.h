@@ -37,7 +37,7 @@ inline QUrl imview(const testenv::TempProgramFolder& folder)
 inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
 {
     bool done = false;
-    auto connection = QObject::connect(imageBrowser->WebBrowser1, &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, timeoutMs);
     QObject::disconnect(connection);
@@ -48,7 +48,7 @@ inline QVariant evaluateInPage(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(imageBrowser->WebBrowser1)->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(imageBrowser->webView)->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });

@@ -321,9 +321,9 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     QImage picture = gradient(12, 9);
     QDir(folder.path()).mkdir("pics");
     ASSERT_TRUE(platform::writeBmp(picture, folder.file("pics/one.bmp")));
-    imageBrowser->DirectoryListBox1->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->FileListBox1->count(), 1);
-    imageBrowser->FileListBox1->setCurrentRow(0);
+    imageBrowser->folderList->setDirectory(folder.file("pics"));
+    ASSERT_EQ(imageBrowser->fileList->count(), 1);
+    imageBrowser->fileList->setCurrentRow(0);
 
     colorTint->show();
     colorTint->browseButton->click();

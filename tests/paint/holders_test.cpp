@@ -162,8 +162,8 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
     mainWindow->Replbut->click();
     mainWindow->Button5->click();
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->DirectoryListBox1->directory(), QDir::cleanPath(folder.file("clpcache")));
-    EXPECT_FALSE(imageBrowser->FileListBox1->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("clpcache")));
+    EXPECT_FALSE(imageBrowser->fileList->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
     // and shows the holders as thumbnail pages
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());

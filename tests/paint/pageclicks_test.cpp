@@ -193,13 +193,13 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
 {
     const QString name = folder.file("wide.jpg");
     ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
-    imageBrowser->Scale->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    imageBrowser->scaleBox->setCurrentIndex(2); // the browser shows JPEGs at 1:4
     imageFader->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
     userclicks::clickControl(imageFader->loadImageButton); // "Load image"
     EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(imageBrowser->Scale->currentIndex(), 2);
+    EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), 2);
     imageFader->hide();
 }
 

@@ -113,7 +113,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_TRUE(mainWindow->pagemodified);
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 }
 
 TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)

@@ -118,17 +118,17 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         int pixelFormat, scale, colorSpace, performance;
     } options[] = {{0, 0, 0, 0}, {1, 2, 1, 1}, {0, 3, 0, 1}};
     for (const auto& o : options) {
-        imageBrowser->PixelFormat->setCurrentIndex(o.pixelFormat);
-        imageBrowser->Scale->setCurrentIndex(o.scale);
-        imageBrowser->ColorSpace->setCurrentIndex(o.colorSpace);
-        imageBrowser->Performance->setCurrentIndex(o.performance);
+        imageBrowser->pixelFormatBox->setCurrentIndex(o.pixelFormat);
+        imageBrowser->scaleBox->setCurrentIndex(o.scale);
+        imageBrowser->colorSpaceBox->setCurrentIndex(o.colorSpace);
+        imageBrowser->performanceBox->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
         window->browseKeyButton->click();
         EXPECT_EQ(window->keyImage->bitmap(), expected) << o.pixelFormat << o.scale << o.colorSpace << o.performance;
     }
     EXPECT_EQ(window->keyFileLabel->text(), keyFile);
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(50, 50));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(50, 50));
 }
 
 TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
@@ -174,7 +174,7 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
     const QString bmp = folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.bmp"));
     EXPECT_EQ(platform::readBmp(bmp), scrambled);
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->edit1->text(), bmp);
+    EXPECT_EQ(imageBrowser->addressBox->text(), bmp);
 
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();

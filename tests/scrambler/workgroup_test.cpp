@@ -130,7 +130,7 @@ TEST_F(WorkgroupTab, SendLowerImageAsksFirstAndNamesThePageTemp)
     mainWindow->SpeedButton72->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
-    EXPECT_EQ(imageBrowser->Image1->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 
     // Over the page's limit: the hand-over's message, and nothing else.
     mainWindow->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));

@@ -73,9 +73,9 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
          [] { return static_cast<QWidget*>(imageBrowser); },
          [frame] {
              imageBrowser->show();
-             ASSERT_TRUE(imageBrowser->openthefile(frame));
+             ASSERT_TRUE(imageBrowser->openPictureFile(frame));
              imageBrowser->selectPictureView();
-             imageBrowser->SpeedButton7->click();
+             imageBrowser->captureButton->click();
          }},
     };
     mainWindow->show();
@@ -96,7 +96,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         if (owner == mainWindow)
             toolBars.push_back(mainWindow->Panel3);
         if (owner == imageBrowser)
-            toolBars.push_back(imageBrowser->Panel2);
+            toolBars.push_back(imageBrowser->toolBarPanel);
         for (const QRect& bar : barsOf(owner, toolBars))
             EXPECT_FALSE(outer.intersects(bar)) << "covers a bar at " << bar.x() << "," << bar.y() << " "
                                                 << bar.width() << "x" << bar.height();

@@ -261,7 +261,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
     preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
-    CaughtNavigation caught(imageBrowser->WebBrowser1);
+    CaughtNavigation caught(imageBrowser->webView);
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
     mainWindow->RichEdit2->setPlainText(QString::fromUtf8("café & b#1"));
     mainWindow->RichEdit2->selectAll();
