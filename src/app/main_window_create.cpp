@@ -17,6 +17,7 @@
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
 #include "paint/segmorph_about_box.h"
+#include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -101,7 +102,7 @@ void MainWindow::firstShowSequence()
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
     if (QFileInfo::exists(logo)) {
-        const QImage image(logo);
+        const QImage image = platform::readBmp(logo);
         if (!image.isNull())
             segmorphAboutBox->logoPicture->setBitmap(image);
     }
@@ -156,7 +157,7 @@ void MainWindow::applyColourTheme()
     const QString path = platform::programFolder() + banner;
     if (!QFileInfo::exists(path))
         return;
-    const QImage picture(path);
+    const QImage picture = platform::readBmp(path);
     if (picture.isNull())
         return;
     Image14->setBitmap(picture);

@@ -83,7 +83,7 @@ void ToolsWindow::setInitialState()
     showColourBox();
     const QString first = programfolder + QStringLiteral("bin/b1.bmp");
     if (QFileInfo::exists(first)) {
-        const QImage pattern(first);
+        const QImage pattern = platform::readBmp(first);
         patternPreview->setBitmap(pattern);
         currentPattern->setBitmap(pattern);
     }

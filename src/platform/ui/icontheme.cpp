@@ -1,9 +1,11 @@
 #include "platform/ui/icontheme.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -95,6 +97,24 @@ private:
     std::optional<QIcon> found_;
 };
 
+// The style's own arrows for a bar too narrow for its entries are pictures
+// whose first reading loads every picture format the system has; the theme
+// has the same arrows as drawings.
+class ThemeArrowsStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            const QIcon arrows = themeIconWhenUsed(icon == SP_ToolBarHorizontalExtensionButton
+                                                       ? QStringLiteral("arrow-right-double")
+                                                       : QStringLiteral("arrow-down-double"));
+            if (!arrows.isNull())
+                return arrows;
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
 } // namespace
 
 QIcon themeIconWhenUsed(const QString& name)
@@ -111,6 +131,8 @@ void setUpIconTheme(const QString& ownIconFolder)
                                                          QStandardPaths::LocateDirectory));
     QIcon::setThemeName(QStringLiteral("breeze"));
     QIcon::setFallbackSearchPaths({ownIconFolder});
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setStyle(new ThemeArrowsStyle);
 }
 
 } // namespace platform::ui
