@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "app/image_page.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "paint/swatchcolors.h"
 
@@ -50,11 +51,23 @@ class TextAttributes;
 class WebView;
 }
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ImagePage {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // --- The image page, as the parts see it ---
+    platform::ImageControl* pageView() const override;
+    bool refitPage() override;
+    QImage undoCopy() const override;
+    void keepUndoCopy(const QImage& before) override;
+    bool isModified() const override;
+    void setModified(bool modified) override;
+    bool askToSaveChanges() override;
+    bool saveAs() override;
+    QString pageName() const override;
+    void setPageName(const QString& name) override;
 
     // --- Frame ---
     QFrame* Panel3 = nullptr; // page toolbar

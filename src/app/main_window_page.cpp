@@ -19,6 +19,56 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 
+platform::ImageControl* MainWindow::pageView() const
+{
+    return ptbox1;
+}
+
+bool MainWindow::refitPage()
+{
+    return initpages();
+}
+
+QImage MainWindow::undoCopy() const
+{
+    return Image2->bitmap();
+}
+
+void MainWindow::keepUndoCopy(const QImage& before)
+{
+    Image2->setBitmap(before);
+}
+
+bool MainWindow::isModified() const
+{
+    return pagemodified;
+}
+
+void MainWindow::setModified(bool modified)
+{
+    pagemodified = modified;
+}
+
+bool MainWindow::askToSaveChanges()
+{
+    return checktosave();
+}
+
+bool MainWindow::saveAs()
+{
+    return domysave();
+}
+
+QString MainWindow::pageName() const
+{
+    return windowTitle();
+}
+
+void MainWindow::setPageName(const QString& name)
+{
+    setWindowTitle(name);
+}
+
 bool MainWindow::initpages()
 {
     if (!pagesready)

@@ -1,0 +1,8 @@
+#include "app/image_page.h"
+
+#include "platform/imagecontrol.h"
+
+QImage ImagePage::picture() const
+{
+    return pageView()->bitmap();
+}
