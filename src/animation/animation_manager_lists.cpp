@@ -581,9 +581,9 @@ void AnimationManager::viewLarger()
 
 void AnimationManager::loadIntoPaint()
 {
-    if (!mainWindow->checktosave())
+    if (!imagePage->askToSaveChanges())
         return;
-    mainWindow->ptbox1->setBitmap(smallView->bitmap().copy());
-    mainWindow->setWindowTitle(QStringLiteral("temp.bmp"));
-    mainWindow->initpages();
+    imagePage->pageView()->setBitmap(smallView->bitmap().copy());
+    imagePage->setPageName(QStringLiteral("temp.bmp"));
+    imagePage->refitPage();
 }

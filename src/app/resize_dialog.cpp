@@ -30,7 +30,7 @@ using platform::ui::named;
 
 QSize pageSize()
 {
-    return mainWindow && mainWindow->ptbox1 ? mainWindow->ptbox1->bitmap().size() : QSize();
+    return imagePage && imagePage->pageView() ? imagePage->picture().size() : QSize();
 }
 
 QSize pictureBufferSize()

@@ -57,6 +57,7 @@ void createWindows(const MadeWindow& madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
     make(mainWindow, "MainWindow");
+    imagePage = mainWindow;
     make(folderChooser, "FolderChooser");
     make(toolsWindow, "ToolsWindow");
     make(imageBrowser, "ImageBrowser");
@@ -173,6 +174,7 @@ void destroyWindows()
     toolsWindow = nullptr;
     delete folderChooser;
     folderChooser = nullptr;
+    imagePage = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 MainWindow* mainWindow = nullptr;
+ImagePage* imagePage = nullptr;
 FolderChooser* folderChooser = nullptr;
 ToolsWindow* toolsWindow = nullptr;
 ImageBrowser* imageBrowser = nullptr;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class ImagePage;
 class MainWindow;
 class FolderChooser;
 class ToolsWindow;
@@ -44,6 +45,8 @@ class SegmorphAboutBox;
 class FrameCreator;
 
 extern MainWindow* mainWindow;
+// The main window's image page, for the windows that work on the picture.
+extern ImagePage* imagePage;
 extern FolderChooser* folderChooser;
 extern ToolsWindow* toolsWindow;
 extern ImageBrowser* imageBrowser;

@@ -57,7 +57,7 @@ void ImageBrowser::pasteIntoPaint()
         selectPictureView();
         setWindowTitle(QStringLiteral("temp.bmp"));
         mainWindow->PasteAsNewPage1Click();
-        setPicture(mainWindow->ptbox1->bitmap().copy());
+        setPicture(imagePage->picture().copy());
         close();
         return;
     }

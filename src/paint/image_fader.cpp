@@ -263,7 +263,7 @@ bool ImageFader::eventFilter(QObject* watched, QEvent* event)
 
 void ImageFader::fadePage(int Strength, bool Alternate)
 {
-    const QImage& page = mainWindow->ptbox1->bitmap();
+    const QImage page = imagePage->picture();
     QImage target = platform::makeBitmap(page.width(), page.height(), fadecolour_);
     if (!fadetocolor) {
         const QImage& picture = targetPicture->bitmap();
@@ -331,7 +331,7 @@ void ImageFader::newPage()
 
 void ImageFader::grabPage()
 {
-    targetPicture->setBitmap(mainWindow->ptbox1->bitmap().copy());
+    targetPicture->setBitmap(imagePage->picture().copy());
     fadetocolor = false;
 }
 
@@ -342,7 +342,7 @@ void ImageFader::copyToClipboard()
 
 void ImageFader::saveToDisk()
 {
-    const QString name = platform::ui::getSaveFileName(this, tr("Save As"), mainWindow->windowTitle(),
+    const QString name = platform::ui::getSaveFileName(this, tr("Save As"), imagePage->pageName(),
                                                        QStringLiteral("Windows Bitmap (*.BMP)|*.BMP|JPEG (*.JPG)|*.JPG"));
     if (name.isEmpty())
         return;
@@ -361,7 +361,7 @@ void ImageFader::saveToDisk()
             return;
         }
     }
-    mainWindow->setWindowTitle(name);
+    imagePage->setPageName(name);
 }
 
 void ImageFader::putIntoPage()

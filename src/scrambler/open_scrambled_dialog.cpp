@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
-#include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
@@ -111,7 +111,7 @@ void OpenScrambledDialog::unscrambleIntoPage()
 {
     if (empty(keyImage) || empty(scrambledImage) || scrambler::refuseTooSmall(scrambledImage->bitmap().size(), true))
         return;
-    if (!mainWindow->checktosave())
+    if (!imagePage->askToSaveChanges())
         return;
     const QImage scrambled = scrambledImage->bitmap();
     const QImage key = keyImage->bitmap();
@@ -122,11 +122,11 @@ void OpenScrambledDialog::unscrambleIntoPage()
         return;
     unscrambledImage->setBitmap(*result);
     platform::ui::letRun();
-    mainWindow->ptbox1->setBitmap(*result);
+    imagePage->pageView()->setBitmap(*result);
     // Like every other picture handed to the page: Save must not write it
     // over the file the page came from.
-    mainWindow->setWindowTitle(QStringLiteral("temp.bmp"));
-    mainWindow->initpages();
+    imagePage->setPageName(QStringLiteral("temp.bmp"));
+    imagePage->refitPage();
     platform::ui::letRun();
     clearAndClose();
 }

@@ -10,7 +10,7 @@
 #include "app/information_dialog.h"
 #include "app/pagesavename.h"
 #include "app/buttonicons.h"
-#include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
@@ -178,7 +178,7 @@ void SaveScrambledDialog::saveScrambledAs()
     }
     int filterIndex = 1;
     const QString chosen = platform::ui::getSaveFileName(
-        this, QStringLiteral("Save Bitmap"), mainWindow->windowTitle(),
+        this, QStringLiteral("Save Bitmap"), imagePage->pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
         pictureSaveOptions(false));
     while (QGuiApplication::overrideCursor())

@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "animation/preview_window.h"
-#include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
@@ -46,7 +46,7 @@ void ScramblerWindow::pasteKey()
 
 void ScramblerWindow::takeSourceFromPaint()
 {
-    sourceImage->setBitmap(scrambler::scramblePicture(mainWindow->ptbox1->bitmap()));
+    sourceImage->setBitmap(scrambler::scramblePicture(imagePage->picture()));
 }
 
 void ScramblerWindow::loadSourceFromFile()
