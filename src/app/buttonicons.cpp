@@ -268,11 +268,11 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("mainWindow/RollDown1"), {QStringLiteral("window-unshade")}},
         {QStringLiteral("mainWindow/FreeTheClipboard1"), {QStringLiteral("edit-clear")}},
         {QStringLiteral("mainWindow/NoneStayOnTop1"), {QStringLiteral("window-unpin")}},
-        {QStringLiteral("mainWindow/SpeedButton59"), {QStringLiteral("dialog-ok-apply"), true}},
-        {QStringLiteral("mainWindow/SpeedButton60"), {QStringLiteral("dialog-cancel"), true}},
-        {QStringLiteral("mainWindow/SpeedButton10"), {QStringLiteral("zoom-in"), true}},
-        {QStringLiteral("mainWindow/SpeedButton14"), {QStringLiteral("zoom-out"), true}},
-        {QStringLiteral("mainWindow/SpeedButton16"), {QStringLiteral("media-playback-start"), true}},
+        {QStringLiteral("mainWindow/applyZoomSpotButton"), {QStringLiteral("dialog-ok-apply"), true}},
+        {QStringLiteral("mainWindow/cancelZoomSpotButton"), {QStringLiteral("dialog-cancel"), true}},
+        {QStringLiteral("mainWindow/doubleBoxButton"), {QStringLiteral("zoom-in"), true}},
+        {QStringLiteral("mainWindow/halveBoxButton"), {QStringLiteral("zoom-out"), true}},
+        {QStringLiteral("mainWindow/helpClipButton"), {QStringLiteral("media-playback-start"), true}},
 
         // The image browser's slide show, page list and batch list; the slide
         // buttons keep their captions.

@@ -609,15 +609,6 @@ public:
     // --- Paint tools: page mouse dispatch, pen set-up and drawing tools ---
     class PageTools* pagetools = nullptr; // page pen and brush, polygon points, rubber band
     QTimer* Timer1 = nullptr;             // pen re-apply, only ever called directly
-    class QFrame* panelt = nullptr;       // inner tool bar pages
-    class QFrame* paneltmore = nullptr;
-    class QFrame* paneltmover = nullptr;
-    class QFrame* Panel8 = nullptr;       // spray variants pane
-    class QToolButton* SpeedButton21 = nullptr;
-    class QToolButton* SpeedButton22 = nullptr;
-    class QToolButton* SpeedButton23 = nullptr;
-    QSpinBox* SpinEdit3 = nullptr;        // mover box width and height
-    QSpinBox* SpinEdit4 = nullptr;
     platform::ImageControl* Image12 = nullptr; // colour box
     class ColorGrid* cogrid = nullptr;
     platform::ImageControl* imgrad = nullptr;  // gradient strip
@@ -673,48 +664,18 @@ public:
     void Hdogradrectfill(int x1, int y1, int x2, int y2);
     void globe(int x1, int y1, int x2, int y2);
 
-    // Zoom spots
-    QMenu* zoomPopup = nullptr;
-    QAction* Zoomx81 = nullptr;
-    QAction* Zoomx41 = nullptr;
-    QAction* Zoomx21 = nullptr;
-    QWidget* panelzoomspot = nullptr;
-    QToolButton* SpeedButton59 = nullptr; // "Apply"
-    QToolButton* SpeedButton60 = nullptr; // "Cancel"
-    QImage zoomspotimage1;                // the page's corner while a spot is edited
-    QImage zoomspotbefore;                // the page before the spot, for Undo after "Apply"
-    int spotleft = 0, spottop = 0;
-    int zoomspotcode = 0;                 // the magnification being edited, 0 when none
-    void butzoomspotClick();
-    void armZoomSpot(int code);
-    void disarmZoomSpot(); // a zoom chosen but never placed
-    void zoomSpotMove(int x, int y);
-    void zoomSpotUp(int x, int y);
-    void dozoomspot(int x, int y, int code);
-    void SpeedButton59Click();
-    void SpeedButton60Click();
-    void endZoomSpotOnNewPage();
+    // The zoom spots' and pixel movers' parts, for the Tools window.
+    void dropUnplacedZoomSpot(); // a zoom chosen but never placed gives way to another tool
+    void prepareMoversForTool();
 
-    // Pixel movers
-    std::array<QToolButton*, 8> pm{};     // pm1..pm8
-    QToolButton* SpeedButton10 = nullptr; // "X 2"
-    QToolButton* SpeedButton14 = nullptr; // "/ 2"
-    QToolButton* SpeedButton16 = nullptr; // "View Show"
-    QCheckBox* Chkanimate1 = nullptr;
-    QWidget* Animate1 = nullptr;          // the help clip's player
-    QPoint moverorigin;
-    QImage moverbackup;
-    bool moverframe = false;              // the mover frame is shown
-    void buildMoverControls();
-    void buildZoomSpot();
-    void moverMove(int x, int y);
-    void moverUp();
-    void moverBoxChanged();
-    void showMoverFrame();
-    void donepv();
-    void doshow2(int which);
-    void doneanim();
+private:
+    class ToolPanes* toolPanes = nullptr;     // the inner tool bar's pages
+    class PixelMovers* pixelMovers = nullptr;
+    class ZoomSpots* zoomSpots = nullptr;
+    void buildMovers();
+    void buildZoomSpots();
 
+public:
     // --- Floating clip, clip effects, clip rotation and area captures ---
     platform::ImageControl* mask1 = nullptr;  // the clip's mask, same size and offset as clpmap1
     class ClipFrame* Shape1 = nullptr;        // the outline frame over the clip
@@ -920,7 +881,6 @@ private:
     QString clipboardText() const;
 
     void buildPaintTools();
-    void buildToolPanes();
     void buildColorBar();
     void buildColorPanel();
     void buildSwatches();

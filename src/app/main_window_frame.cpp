@@ -18,6 +18,7 @@
 #include "app/framebuilding.h"
 #include "controls/zoomimage.h"
 #include "paint/captureframe.h"
+#include "paint/tool_panes.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "platform/keeponscreen.h"
@@ -209,12 +210,7 @@ void MainWindow::buildSidePanel()
 // the bar is as tall as the tallest of them.
 void MainWindow::fitToolPanes()
 {
-    int bottom = 0;
-    for (QFrame* pane : {panelt, paneltmore, paneltmover, Panel8}) {
-        pane->resize(pane->width(), pane->childrenRect().bottom() + 2);
-        bottom = std::max(bottom, pane->geometry().bottom() + 1);
-    }
-    paneltools->setMinimumHeight(bottom);
+    paneltools->setMinimumHeight(toolPanes->fitPages());
 }
 
 // The scroll box scrolls over whatever its children cover, as far as their

@@ -14,6 +14,7 @@
 #include "app/numbercheck.h"
 #include "app/pagename.h"
 #include "controls/zoomimage.h"
+#include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "platform/ui/letrun.h"
@@ -73,7 +74,7 @@ bool MainWindow::initpages()
 {
     if (!pagesready)
         return false;
-    endZoomSpotOnNewPage();
+    zoomSpots->endOnNewPage();
     const bool wasMaximised = isMaximized();
     setWindowState(windowState() & ~Qt::WindowMaximized);
 

@@ -11,6 +11,7 @@
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "controls/zoomimage.h"
+#include "paint/pixel_movers.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/flowlayout.h"
@@ -75,9 +76,10 @@ void MainWindow::buildZoomTab()
 
 void MainWindow::applyZoomStep()
 {
-    for (QSpinBox* box : {spinedit1, SpinEdit2, zm1spin, spbox1, spbox2, SpinEdit4})
+    for (QSpinBox* box : {spinedit1, SpinEdit2, zm1spin, spbox1, spbox2})
         if (box)
             box->setSingleStep(zsnum->value());
+    pixelMovers->setBoxHeightStep(zsnum->value());
 }
 
 void MainWindow::setToolCode(int code)

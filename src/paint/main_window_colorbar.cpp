@@ -17,6 +17,7 @@
 #include "paint/eventhook.h"
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
+#include "paint/pixel_movers.h"
 #include "paint/toolbuttongrid.h"
 #include "paint/tools/colorbox.h"
 #include "platform/imagecontrol.h"
@@ -105,7 +106,7 @@ void MainWindow::spinpenChange(int value)
         spinpen->setValue(90);
         return;
     }
-    SpinEdit3->setValue(value);
+    pixelMovers->setBoxWidth(value);
     if (!toolsWindow)
         return;
     toolsWindow->penwidth = value;

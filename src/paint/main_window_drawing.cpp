@@ -7,6 +7,7 @@
 #include "paint/gradient_stretch_window.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
+#include "paint/pixel_movers.h"
 #include "paint/tools/colorreplace.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/imagecontrol.h"
@@ -179,7 +180,7 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
     stroking = false;
     const int code = toolsWindow->toolcode;
     if (isMover(code)) {
-        moverUp();
+        pixelMovers->moveBoxPixels();
         return;
     }
     platform::Canvas& pen = pagetools->canvas;

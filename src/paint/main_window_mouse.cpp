@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/windows.h"
 #include "paint/tools_window.h"
@@ -11,7 +13,9 @@
 #include "paint/pagemouse.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
+#include "paint/pixel_movers.h"
 #include "paint/tools/dispatch.h"
+#include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 
 using namespace toolcodes;
@@ -99,9 +103,9 @@ void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
     // The mover box and the zoom spot's square follow the mouse, pressed or not.
     if (isMover(code))
-        moverMove(x, y);
+        pixelMovers->followMouse(x, y);
     if (isZoomSpot(code))
-        zoomSpotMove(x, y);
+        zoomSpots->followMouse(x, y);
     // The polygon tools follow the mouse between their clicks.
     if (code != Polygon && code != FilledPolygon && !mousedown)
         return;
@@ -147,7 +151,13 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
         return;
     }
     if (isZoomSpot(code)) {
-        zoomSpotUp(x, y);
+        mousedown = false;
+        // The press began a stroke; the next shape starts where it is pressed.
+        stroking = false;
+        zoomSpots->placeAt(x, y);
+        // The spot is edited in the page's corner.
+        ScrollBox1->horizontalScrollBar()->setValue(0);
+        ScrollBox1->verticalScrollBar()->setValue(0);
         return;
     }
     switch (dispatch::upFamily(code)) {

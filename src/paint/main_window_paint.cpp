@@ -2,9 +2,11 @@
 // pen re-apply timer, and leaving the zoom view.
 #include "app/main_window.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/windows.h"
 #include "controls/zoomimage.h"
@@ -12,8 +14,14 @@
 #include "paint/gradient_stretch_window.h"
 #include "paint/pagemouse.h"
 #include "paint/pagetools.h"
+#include "paint/pixel_movers.h"
+#include "paint/tool_panes.h"
+#include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
+#include "platform/ui/named.h"
+
+using platform::ui::named;
 
 void MainWindow::buildPaintTools()
 {
@@ -22,15 +30,61 @@ void MainWindow::buildPaintTools()
     // Never started: its handler is called directly wherever the pen must be re-applied.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    buildToolPanes();
+    toolPanes = named(new ToolPanes(*this, paneltools), "toolPanes");
     buildColorBar();
     buildSwatches();
     buildColorPanel();
     buildClipControls();
     buildHoldPaste();
     buildHolderPanel();
-    buildMoverControls();
-    buildZoomSpot();
+    buildMovers();
+    buildZoomSpots();
+}
+
+void MainWindow::buildMovers()
+{
+    pixelMovers = named(new PixelMovers(*this, *pagetools, toolPanes->moverPage(), this, [this] { outlineRestart(); }),
+                        "pixelMovers");
+    connect(pixelMovers, &PixelMovers::moverModeEnded, this, [this] {
+        mask1->clear();
+        clpmap1->clear();
+        morfimage1 = QImage();
+    });
+    connect(PageControl1, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
+    for (QToolButton* button : {butpaste, SpeedButton46, SpeedButton48, SpeedButton50, SpeedButton51, SpeedButton53,
+                                SpeedButton55, pbpastetobut1})
+        connect(button, &QToolButton::pressed, pixelMovers, &PixelMovers::endMoverMode);
+}
+
+void MainWindow::buildZoomSpots()
+{
+    zoomSpots = named(new ZoomSpots(*this, *pagetools, *pixelMovers, Panel1), "zoomSpots");
+    if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
+        column->addWidget(zoomSpots);
+    connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
+        zmbuton->setEnabled(false);
+        set_t(code);
+        butzoomspot->setEnabled(false);
+    });
+    connect(zoomSpots, &ZoomSpots::finished, this, [this] {
+        butzoomspot->setEnabled(true);
+        zmbuton->setEnabled(true);
+    });
+    connect(zoomSpots, &ZoomSpots::applied, this, [this] { redoptb1->setEnabled(false); });
+    connect(butzoomspot, &QToolButton::clicked, this, [this] {
+        CoolBar1->show();
+        zoomSpots->offerMagnifications(butzoomspot);
+    });
+}
+
+void MainWindow::dropUnplacedZoomSpot()
+{
+    zoomSpots->dropUnplacedSpot();
+}
+
+void MainWindow::prepareMoversForTool()
+{
+    pixelMovers->prepareForTool();
 }
 
 void MainWindow::gradientColorManager()

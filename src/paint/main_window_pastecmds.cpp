@@ -22,8 +22,8 @@
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
 #include "paint/color_tint_window.h"
+#include "paint/pixel_movers.h"
 #include "paint/tools_window.h"
-#include "paint/tools/toolcodes.h"
 #include "paint/logostamp.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -132,8 +132,7 @@ void MainWindow::pasteIntensityClick(int intensity, int strength, bool clearsTex
     }
     if (clearsTextBlend)
         textblend = false;
-    if (toolcodes::isMover(toolsWindow->toolcode))
-        donepv();
+    pixelMovers->endMoverMode();
     fadepaste = true;
     pasteintensity = intensity;
     doapaste();

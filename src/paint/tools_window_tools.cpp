@@ -156,7 +156,7 @@ void ToolsWindow::prepareForTool(int code)
     if (isZoomSpot(code))
         main->ptbox1->unsetCursor();
     else
-        main->disarmZoomSpot(); // a zoom armed but never placed gives way to the new tool
+        main->dropUnplacedZoomSpot();
     captureBox->hide();
     main->PageControl1->setCurrentWidget(main->TabSheet1);
     main->pagemodified = true;
@@ -187,14 +187,7 @@ void ToolsWindow::prepareForTool(int code)
         main->bezpick = {};
         main->bezpicked = false;
     }
-    if (isMover(toolcode)) {
-        main->moverBoxChanged();
-    } else if (main->moverframe) {
-        main->moverframe = false;
-        main->pagetools->overlay->clearFrame();
-    }
-    if (main->Chkanimate1->isChecked())
-        main->doneanim();
+    main->prepareMoversForTool();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     main->unsetCursor();
     main->fadepaste = false;

@@ -188,21 +188,21 @@ TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_EQ(mainWindow->Image2->bitmap().pixel(7, 1), kWhite);
-    buttonWithHintIn(mainWindow->paneltmore, "Lighten Image")->click();
+    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
     setPage(picture);
     mainWindow->Image2->setBitmap(filled(20, 2, kBlack));
-    buttonWithHintIn(mainWindow->paneltmore, "Soften Light")->click();
+    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
     EXPECT_EQ(mainWindow->Image2->bitmap(), picture);
 
     picture = filled(20, 20, kWhite);
     picture.setPixel(5, 5, kBlack);
     setPage(picture);
-    buttonWithHintIn(mainWindow->paneltmore, "Soften Light")->click();
+    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
     EXPECT_TRUE(mainWindow->pagemodified);
 }

@@ -134,7 +134,7 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
     } cases[] = {
         {toolsWindow->gradientPanel, "Heavy Soft Focus Filter", true},
         {toolsWindow->gradientPanel, "Soften Light", false},
-        {mainWindow->paneltmore, "Blur Image", false},
+        {mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Blur Image", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
@@ -160,7 +160,7 @@ TEST_F(PaintTest, TintTestPreviewsOnlyAndOkTintsThePageWithUndo)
     QImage picture = filled(600, 500, qRgb(100, 50, 20));
     picture.setPixel(0, 0, kWhite);
     setPage(picture);
-    buttonWithHintIn(mainWindow->paneltmore, "Clean up offwhite pixels")->click();
+    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Clean up offwhite pixels")->click();
     ASSERT_TRUE(colorTint->isVisible());
     EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
     colorTint->redPercentSpin->setValue(100);

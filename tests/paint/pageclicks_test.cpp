@@ -118,7 +118,7 @@ TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"), [] { userclicks::clickControl(mainWindow->butzoomspot); });
     userMove({100, 100});
     userClick({100, 100});
-    ASSERT_TRUE(mainWindow->panelzoomspot->isVisible());
+    ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
     toolsWindow->selectTool(5); // rectangle, black pen
     userDrag({20, 20}, {60, 50});
     EXPECT_EQ(page().pixel(20, 20), kBlack);
@@ -138,9 +138,9 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
     userclicks::clickControl(pencil);
     EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
     EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
-    EXPECT_FALSE(mainWindow->Zoomx41->isChecked());
+    EXPECT_FALSE(mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes4Action"))->isChecked());
     userClick({150, 150});
-    EXPECT_FALSE(mainWindow->panelzoomspot->isVisible());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
 
     // And the button arms a zoom again.
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"), [] { userclicks::clickControl(mainWindow->butzoomspot); });
@@ -229,8 +229,8 @@ TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
 {
     newPage(300, 300);
     mainWindow->morfimage1 = filled(8, 8, qRgb(1, 2, 3));
-    userclicks::clickControl(mainWindow->SpeedButton23); // the movers' page of the tool pane
-    userclicks::clickControl(mainWindow->pm[0]);
+    userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
+    userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
     ASSERT_EQ(toolsWindow->toolcode, 101);
     userclicks::clickControl(mainWindow->SpeedButton46); // a page command ends the mover mode
     EXPECT_TRUE(mainWindow->morfimage1.isNull());

@@ -126,7 +126,7 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
     EXPECT_EQ(mainWindow->spinpen->value(), 90);
 
     mainWindow->spinpen->setValue(12);
-    EXPECT_EQ(mainWindow->SpinEdit3->value(), 12);
+    EXPECT_EQ(mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
     EXPECT_EQ(mainWindow->spraysize, 60);
     EXPECT_EQ(toolsWindow->penWidthSpin->value(), 12);
 }

@@ -146,7 +146,7 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->butzoomspot->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
-    mainWindow->zoomPopup->hide();
+    mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
 }
 
 TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
@@ -154,27 +154,29 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     mainWindow->ptbox1->setBitmap(stripes(300, 300));
     mainWindow->initpages();
     const QImage before = page().copy();
-    auto openSpot = [] {
-        mainWindow->Zoomx81->trigger();
+    auto* spots = mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"));
+    auto* apply = mainWindow->findChild<QToolButton*>(QStringLiteral("applyZoomSpotButton"));
+    auto openSpot = [spots] {
+        mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes8Action"))->trigger();
         QTest::mouseMove(pageWidget(), {99, 99});
         QTest::mouseMove(pageWidget(), {100, 100});
         EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(57, 57, 32, 32));
         click({100, 100});
-        EXPECT_TRUE(mainWindow->panelzoomspot->isVisible());
+        EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
         EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
         EXPECT_FALSE(mainWindow->butzoomspot->isEnabled());
     };
 
     openSpot();
-    mainWindow->SpeedButton59->click(); // "Apply" without painting
+    apply->click(); // "Apply" without painting
     EXPECT_EQ(page(), before);
     EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
 
     openSpot();
     toolsWindow->selectTool(3); // paint in the corner with the pencil
     drag({8, 8}, {60, 8});
-    mainWindow->SpeedButton59->click();
+    apply->click();
     const QImage applied = page().copy();
     EXPECT_NE(applied, before);
     mainWindow->undoptb1->click();
@@ -183,9 +185,9 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     mainWindow->ptbox1->setBitmap(before);
     openSpot();
     drag({8, 8}, {60, 8});
-    mainWindow->SpeedButton60->click(); // "Cancel"
+    mainWindow->findChild<QToolButton*>(QStringLiteral("cancelZoomSpotButton"))->click(); // "Cancel"
     EXPECT_EQ(page(), before);
-    EXPECT_FALSE(mainWindow->panelzoomspot->isVisible());
+    EXPECT_FALSE(spots->isVisible());
     EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
     mainWindow->undoptb1->click();
     EXPECT_EQ(page(), before); // no magnified square comes back
@@ -196,7 +198,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     mainWindow->ptbox1->setBitmap(stripes(400, 300));
     mainWindow->initpages();
     const QImage before = page().copy();
-    mainWindow->pm[0]->click();
+    mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
     EXPECT_EQ(toolsWindow->toolcode, 101);
     QTest::mouseMove(pageWidget(), {200, 150});
     EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(149, 109, 50, 40));
@@ -224,7 +226,7 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
 {
     mainWindow->ptbox1->setBitmap(stripes(400, 300));
     mainWindow->initpages();
-    mainWindow->pm[2]->click();
+    mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
     ASSERT_FALSE(mainWindow->pagetools->overlay->frame().isNull());
     mainWindow->SpeedButton51->click(); // "Image Fader"
@@ -236,17 +238,19 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
 
 TEST_F(PaintToolsPage, MoverBoxSizeButtons)
 {
-    mainWindow->SpinEdit3->setValue(15);
-    mainWindow->SpinEdit4->setValue(8);
-    mainWindow->SpeedButton14->click(); // "/ 2"
-    EXPECT_EQ(mainWindow->SpinEdit3->value(), 7);
-    EXPECT_EQ(mainWindow->SpinEdit4->value(), 8);
-    mainWindow->SpinEdit3->setValue(600);
-    mainWindow->SpeedButton10->click(); // "X 2"
-    EXPECT_EQ(mainWindow->SpinEdit3->value(), 1000);
-    EXPECT_EQ(mainWindow->SpinEdit4->value(), 16);
+    auto* width = mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"));
+    auto* height = mainWindow->findChild<QSpinBox*>(QStringLiteral("boxHeightSpin"));
+    width->setValue(15);
+    height->setValue(8);
+    mainWindow->findChild<QToolButton*>(QStringLiteral("halveBoxButton"))->click(); // "/ 2"
+    EXPECT_EQ(width->value(), 7);
+    EXPECT_EQ(height->value(), 8);
+    width->setValue(600);
+    mainWindow->findChild<QToolButton*>(QStringLiteral("doubleBoxButton"))->click(); // "X 2"
+    EXPECT_EQ(width->value(), 1000);
+    EXPECT_EQ(height->value(), 16);
     mainWindow->spinpen->setValue(30);
-    EXPECT_EQ(mainWindow->SpinEdit3->value(), 30);
+    EXPECT_EQ(width->value(), 30);
 }
 
 TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
@@ -254,11 +258,11 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
     newPage(100, 100);
     const QImage before = page().copy();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->SpeedButton16->click();
+    mainWindow->findChild<QToolButton*>(QStringLiteral("helpClipButton"))->click(); // "View Show"
     EXPECT_EQ(informationDialog->line1Label->text(), QStringLiteral("Needed files are missing"));
     EXPECT_EQ(informationDialog->line2Label->text(), QStringLiteral("User manual\\pixelmovers.avi"));
-    EXPECT_FALSE(mainWindow->Chkanimate1->isChecked());
-    EXPECT_FALSE(mainWindow->Animate1->isVisible());
+    EXPECT_FALSE(mainWindow->findChild<QCheckBox*>(QStringLiteral("helpClipPlaying"))->isChecked());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("helpClipPlayer"))->isVisible());
     EXPECT_EQ(page(), before);
 }
 

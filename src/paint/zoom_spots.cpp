@@ -1,0 +1,190 @@
+#include "paint/zoom_spots.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/image_page.h"
+#include "app/information_dialog.h"
+#include "app/windows.h"
+#include "paint/pageoverlay.h"
+#include "paint/pagetools.h"
+#include "paint/pixel_movers.h"
+#include "paint/tools/toolcodes.h"
+#include "paint/tools/zoomspot.h"
+#include "paint/tools_window.h"
+#include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
+#include "platform/ui/named.h"
+
+using platform::ui::named;
+
+namespace {
+
+QRect squareOf(QPoint origin, const zoomspot::Magnification& m)
+{
+    return QRect(origin + QPoint(1, 1), QSize(m.square, m.square));
+}
+
+} // namespace
+
+ZoomSpots::ZoomSpots(ImagePage& page, PageTools& tools, PixelMovers& movers, QWidget* parent)
+    : QFrame(parent), page_(page), tools_(tools), movers_(movers)
+{
+    magnificationMenu = named(new QMenu(this), "magnificationMenu");
+    const struct {
+        QAction** item;
+        const char* name;
+        const char* caption;
+        int code;
+    } items[] = {{&zoomTimes8Action, "zoomTimes8Action", "Zoom x 8", toolcodes::ZoomSpot8},
+                 {&zoomTimes4Action, "zoomTimes4Action", "Zoom x 4", toolcodes::ZoomSpot4},
+                 {&zoomTimes2Action, "zoomTimes2Action", "Zoom x 2", toolcodes::ZoomSpot2}};
+    for (const auto& it : items) {
+        *it.item = magnificationMenu->addAction(tr(it.caption));
+        (*it.item)->setObjectName(QString::fromLatin1(it.name));
+        (*it.item)->setCheckable(true);
+        const int code = it.code;
+        connect(*it.item, &QAction::triggered, this, [this, code] { arm(code); });
+    }
+
+    auto* row = new QVBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    applyZoomSpotButton = named(new QToolButton(this), "applyZoomSpotButton");
+    applyZoomSpotButton->setText(tr("Apply"));
+    cancelZoomSpotButton = named(new QToolButton(this), "cancelZoomSpotButton");
+    cancelZoomSpotButton->setText(tr("Cancel"));
+    for (QToolButton* button : {applyZoomSpotButton, cancelZoomSpotButton}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button);
+    }
+    hide();
+    connect(applyZoomSpotButton, &QToolButton::clicked, this, &ZoomSpots::apply);
+    connect(cancelZoomSpotButton, &QToolButton::clicked, this, &ZoomSpots::cancel);
+}
+
+void ZoomSpots::offerMagnifications(QWidget* button)
+{
+    platform::ImageControl* view = page_.pageView();
+    const QSize size = view->bitmap().size();
+    if (size.width() < zoomspot::kCorner || size.height() < zoomspot::kCorner) {
+        if (informationDialog->mbox(tr("Image canvas must be minimum 256x256"), tr("to use this zoom editing facility."),
+                                    tr("Enlarge image now?"), QString(), QString(), InformationDialog::YesNo)
+            != 0)
+            return;
+        view->setBitmap(platform::resizedBitmap(view->bitmap(), std::max(size.width(), zoomspot::kCorner),
+                                                std::max(size.height(), zoomspot::kCorner), platform::colors::white));
+        page_.refitPage();
+        page_.setModified(true);
+    }
+    movers_.endMoverMode();
+    const QWidget* window = button->window();
+    magnificationMenu->popup(
+        QPoint(window->x() + button->x(), window->y() + button->y() + button->height() + 50));
+}
+
+void ZoomSpots::uncheckMagnifications()
+{
+    for (QAction* item : {zoomTimes8Action, zoomTimes4Action, zoomTimes2Action})
+        item->setChecked(false);
+}
+
+void ZoomSpots::arm(int code)
+{
+    armed_ = true;
+    emit armed(code);
+    uncheckMagnifications();
+    (code == toolcodes::ZoomSpot8   ? zoomTimes8Action
+     : code == toolcodes::ZoomSpot4 ? zoomTimes4Action
+                                    : zoomTimes2Action)
+        ->setChecked(true);
+    toolsWindow->toolcode = code;
+    toolsWindow->prepareForTool(code);
+}
+
+void ZoomSpots::dropUnplacedSpot()
+{
+    if (editedCode_ || !armed_)
+        return;
+    armed_ = false;
+    uncheckMagnifications();
+    emit finished();
+    tools_.overlay->clearFrame();
+}
+
+void ZoomSpots::followMouse(int x, int y)
+{
+    const zoomspot::Magnification m = zoomspot::magnificationOf(toolsWindow->toolcode);
+    tools_.overlay->setFrame(squareOf(zoomspot::spotOrigin(QPoint(x, y), m), m));
+}
+
+void ZoomSpots::placeAt(int x, int y)
+{
+    page_.pageView()->unsetCursor();
+    openSpot(x, y, toolsWindow->toolcode);
+    toolsWindow->toolcode = toolcodes::None;
+}
+
+void ZoomSpots::openSpot(int x, int y, int code)
+{
+    const zoomspot::Magnification m = zoomspot::magnificationOf(code);
+    spotOrigin_ = zoomspot::spotOrigin(QPoint(x, y), m);
+    editedCode_ = code;
+    QImage& picture = page_.pageView()->bitmap();
+    pageBefore_ = picture.copy();
+    savedCorner_ = zoomspot::openSpot(picture, spotOrigin_, m);
+    page_.setModified(true);
+    page_.pageView()->update();
+    show();
+    tools_.overlay->clearFrame();
+    page_.keepUndoCopy(page_.picture());
+}
+
+// What "Apply" and "Cancel" share once the corner is back.
+void ZoomSpots::closeSpot()
+{
+    page_.keepUndoCopy(pageBefore_);
+    pageBefore_ = QImage();
+    savedCorner_ = QImage();
+    editedCode_ = 0;
+    armed_ = false;
+    hide();
+    uncheckMagnifications();
+    emit finished();
+    page_.setModified(true);
+    page_.pageView()->update();
+}
+
+void ZoomSpots::apply()
+{
+    if (!editedCode_)
+        return;
+    window()->setCursor(Qt::WaitCursor);
+    zoomspot::applySpot(page_.pageView()->bitmap(), savedCorner_, spotOrigin_,
+                        zoomspot::magnificationOf(editedCode_));
+    emit applied();
+    closeSpot();
+    window()->unsetCursor();
+}
+
+void ZoomSpots::cancel()
+{
+    if (!editedCode_)
+        return;
+    zoomspot::cancelSpot(page_.pageView()->bitmap(), savedCorner_);
+    closeSpot();
+}
+
+void ZoomSpots::endOnNewPage()
+{
+    if (!editedCode_)
+        return;
+    savedCorner_ = QImage();
+    editedCode_ = 0;
+    pageBefore_ = QImage();
+    armed_ = false;
+    hide();
+    uncheckMagnifications();
+    emit finished();
+}
