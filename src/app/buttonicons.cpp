@@ -83,8 +83,9 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Save Clipboard"), {QStringLiteral("document-save")}},
         {QStringLiteral("New Clipboard"), {QStringLiteral("edit-clear")}},
         {QStringLiteral("mainWindow/Copy2"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("mainWindow/LoadasMainImage1"), {QStringLiteral("quill-paste-as-page")}},
-        {QStringLiteral("mainWindow/Clear1"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("mainWindow/copyHeldPicture"), {QStringLiteral("edit-copy")}},
+        {QStringLiteral("mainWindow/loadHeldPictureAsPage"), {QStringLiteral("quill-paste-as-page")}},
+        {QStringLiteral("mainWindow/clearHeldPicture"), {QStringLiteral("edit-clear")}},
 
         // The colour swatches' buttons on the colour bar.
         {QStringLiteral("Load colors"), {QStringLiteral("document-open")}},
@@ -95,11 +96,11 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("mainWindow/SpeedButton63"), {QStringLiteral("window-close")}},
 
         // The holder panel's commands, by window and name; they keep their captions.
-        {QStringLiteral("mainWindow/Replbut"), {QStringLiteral("edit-paste"), true}},
-        {QStringLiteral("mainWindow/Button3"), {QStringLiteral("edit-copy"), true}},
-        {QStringLiteral("mainWindow/Button4"), {QStringLiteral("edit-delete"), true}},
-        {QStringLiteral("mainWindow/Button5"), {QStringLiteral("view-preview"), true}},
-        {QStringLiteral("mainWindow/Button2"), {QStringLiteral("dialog-ok"), true}},
+        {QStringLiteral("mainWindow/pasteFileButton"), {QStringLiteral("edit-paste"), true}},
+        {QStringLiteral("mainWindow/copyFileButton"), {QStringLiteral("edit-copy"), true}},
+        {QStringLiteral("mainWindow/deleteFileButton"), {QStringLiteral("edit-delete"), true}},
+        {QStringLiteral("mainWindow/browseAllButton"), {QStringLiteral("view-preview"), true}},
+        {QStringLiteral("mainWindow/doneButton"), {QStringLiteral("dialog-ok"), true}},
 
 
         // The Tools window's tool bar.

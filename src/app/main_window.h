@@ -566,40 +566,9 @@ public:
     void SpeedButton61Click();
     void SpeedButton63Click();
 
-    // --- Extra clipboard holders and the hold-paste holder ---
-    int clpnumber = 1; // the current holder, 1 to 20
-    QFrame* Panel19 = nullptr;
-    platform::ImageControl* Image4 = nullptr; // the current holder's picture
-    QLabel* Label21 = nullptr;                // "Number: " + clpnumber
-    QFrame* ToolBar1 = nullptr;               // the holder buttons "1" to "20"
-    std::array<QToolButton*, 20> holderButtons{}; // ToolButton1 .. ToolButton20
-    QPushButton* Replbut = nullptr;           // "Paste File"
-    QPushButton* Button3 = nullptr;           // "Copy File"
-    QPushButton* Button4 = nullptr;           // "Delete File"
-    QPushButton* Button5 = nullptr;           // "Browse All"
-    QPushButton* Button2 = nullptr;           // "Done"
-    QToolButton* SpeedButton13 = nullptr;     // the paste panel's page "3"
-    QGroupBox* holdpastebox = nullptr;        // "Clipboard"
-    platform::ImageControl* Image9 = nullptr; // the hold-paste holder
-    QMenu* holdPasteMenu = nullptr;
-    QToolButton* Button1 = nullptr;           // "Hold Paste"
-    QToolButton* holdLoadButton = nullptr;    // "Load"
-    QToolButton* BitBtn46 = nullptr;          // "Save"
-    QToolButton* BitBtn52 = nullptr;          // "Clear"
-
-    void showclpProp(int n);
-    void putclpProp(int n);
-    void getclpProp(int n);
-    void delclpProp(int n);
-    void showHolderPanel(); // the toolbar's holder button and its menu item
-    void holderButtonClick(QToolButton* button);
-    void Button4Click();     // Delete File
-    void Button5Click();     // Browse All
-    void Button2Click();     // Done
+    // --- The paste panel's page "3", where the hold-paste holder lies ---
+    QToolButton* SpeedButton13 = nullptr;
     void SpeedButton13Click();
-    void Copy1Click();       // the hold-paste holder to the clipboard
-    void loadHoldPaste();    // the hold-paste holder becomes the page
-    void BitBtn46Click();    // Save
 
     // Questions asked, in order, before the program ends; the first that
     // answers false keeps the program running. Editors add theirs.
@@ -886,9 +855,12 @@ private:
     void buildSwatches();
     void customSwatchUp(Qt::MouseButton button, int index);
     void favouriteSwatchUp(Qt::MouseButton button, int index);
+    class ClipboardHolders* clipboardHolders = nullptr;
+    class HoldPastePanel* holdPastePanel = nullptr;
     void buildHolderPanel();
     void buildHoldPaste();
     void connectHolderCommands();
+    void showHolderPanel(); // the tool bar's holder button and its menu item
     void spinpenChange(int value);
     void freehandMove(int x, int y);
     void shapeMove(int x, int y);

@@ -61,7 +61,6 @@ void MainWindow::FormCreate()
 void MainWindow::dostart()
 {
     pagemodified = false;
-    clpnumber = 1;
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.

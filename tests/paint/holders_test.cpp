@@ -19,8 +19,11 @@
 #include "../app/questions.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
+#include "paint/clipboard_holders.h"
 #include "paint/clipholders.h"
+#include "paint/hold_paste_panel.h"
 #include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
@@ -30,9 +33,19 @@ namespace {
 void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
 
+ClipboardHolders* holders() { return mainWindow->findChild<ClipboardHolders*>("clipboardHolders"); }
+QPushButton* holderCommand(const char* name) { return holders()->findChild<QPushButton*>(name); }
+QImage holderPicture() { return holders()->findChild<platform::ImageControl*>("holderPicture")->bitmap(); }
+QString holderNumber() { return holders()->findChild<QLabel*>("holderNumberLabel")->text(); }
+
+HoldPastePanel* holdPaste() { return mainWindow->findChild<HoldPastePanel*>("holdPastePanel"); }
+QToolButton* holdPasteButton(const char* name) { return holdPaste()->findChild<QToolButton*>(name); }
+QAction* heldPictureAction(const char* name) { return holdPaste()->findChild<QAction*>(name); }
+QImage heldPicture() { return holdPaste()->findChild<platform::ImageControl*>("heldPicture")->bitmap(); }
+
 QToolButton* holderButtonCaptioned(const QString& caption)
 {
-    for (QToolButton* button : mainWindow->ToolBar1->findChildren<QToolButton*>())
+    for (QToolButton* button : holders()->findChild<QFrame*>("holderButtonBar")->findChildren<QToolButton*>())
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -74,22 +87,22 @@ TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
 TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
 {
     mainWindow->SpeedButton49->click();
-    EXPECT_TRUE(mainWindow->Panel19->isVisible());
-    EXPECT_TRUE(mainWindow->holderButtons[0]->isChecked());
-    EXPECT_EQ(mainWindow->Label21->text(), "Number: 1");
+    EXPECT_TRUE(holders()->isVisible());
+    EXPECT_TRUE(holders()->findChild<QToolButton*>("holderButton1")->isChecked());
+    EXPECT_EQ(holderNumber(), "Number: 1");
     for (int n : {5, 6, 20}) {
         holderButtonCaptioned(QString::number(n))->click();
-        EXPECT_EQ(mainWindow->clpnumber, n);
-        EXPECT_EQ(mainWindow->Label21->text(), QStringLiteral("Number: %1").arg(n));
+        EXPECT_EQ(holders()->currentHolder(), n);
+        EXPECT_EQ(holderNumber(), QStringLiteral("Number: %1").arg(n));
     }
-    mainWindow->Button2->click(); // "Done"
-    EXPECT_FALSE(mainWindow->Panel19->isVisible());
+    holderCommand("doneButton")->click(); // "Done"
+    EXPECT_FALSE(holders()->isVisible());
 
     // The panel comes back on the holder last chosen, its button down.
     mainWindow->ExtraClipboardHolders1->trigger();
-    EXPECT_TRUE(mainWindow->Panel19->isVisible());
+    EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
-    EXPECT_TRUE(mainWindow->rect().contains(mainWindow->Panel19->geometry()));
+    EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
 }
 
 TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)
@@ -97,19 +110,19 @@ TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)
     chooseHolder(12);
     const QImage red = filled(30, 20, qRgb(255, 0, 0));
     putOnClipboard(red);
-    mainWindow->Replbut->click(); // "Paste File"
+    holderCommand("pasteFileButton")->click(); // "Paste File"
     EXPECT_EQ(holderFile(12), red);
-    EXPECT_EQ(mainWindow->Image4->bitmap(), red);
+    EXPECT_EQ(holderPicture(), red);
 
     putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
     holderButtonCaptioned("12")->click();
-    mainWindow->Button3->click(); // "Copy File"
+    holderCommand("copyFileButton")->click(); // "Copy File"
     EXPECT_EQ(onClipboard(), red);
 
     // A holder never filled shows the blank picture and leaves the clipboard.
     holderButtonCaptioned("3")->click();
-    mainWindow->Button3->click();
-    EXPECT_EQ(mainWindow->Image4->bitmap(), filled(53, 45, qRgb(255, 255, 255)));
+    holderCommand("copyFileButton")->click();
+    EXPECT_EQ(holderPicture(), filled(53, 45, qRgb(255, 255, 255)));
     EXPECT_EQ(onClipboard(), red);
     EXPECT_FALSE(QFile::exists(clipholders::filePath(3)));
 }
@@ -119,11 +132,11 @@ TEST_F(HolderTest, PasteFileWithoutAPictureOnTheClipboardLeavesTheHolderFile)
     chooseHolder(2);
     const QImage green = filled(8, 8, qRgb(0, 255, 0));
     putOnClipboard(green);
-    mainWindow->Replbut->click();
+    holderCommand("pasteFileButton")->click();
     QApplication::clipboard()->setText(QStringLiteral("words"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->Replbut->click();
+    holderCommand("pasteFileButton")->click();
     EXPECT_EQ(asked, QStringList{"Clipboard Unavailable."});
     EXPECT_EQ(holderFile(2), green);
 }
@@ -132,26 +145,26 @@ TEST_F(HolderTest, DeleteFileBlanksAnExistingHolderAndCreatesNoOther)
 {
     chooseHolder(7);
     putOnClipboard(filled(30, 20, qRgb(255, 0, 0)));
-    mainWindow->Replbut->click();
+    holderCommand("pasteFileButton")->click();
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    mainWindow->Button4->click(); // "Delete File"
+    holderCommand("deleteFileButton")->click(); // "Delete File"
     EXPECT_EQ(asked, QStringList{"Delete CLP007.bmp?"});
     EXPECT_EQ(holderFile(7).size(), QSize(30, 20));
 
     const QImage blank = filled(53, 45, qRgb(255, 255, 255));
     answerQuestions({"Yes"}, &asked);
-    mainWindow->Button4->click();
+    holderCommand("deleteFileButton")->click();
     EXPECT_EQ(holderFile(7), blank);
-    EXPECT_EQ(mainWindow->Image4->bitmap(), blank);
+    EXPECT_EQ(holderPicture(), blank);
     putOnClipboard(filled(5, 5, qRgb(0, 0, 255)));
-    mainWindow->Button3->click();
+    holderCommand("copyFileButton")->click();
     EXPECT_EQ(onClipboard(), blank);
 
     holderButtonCaptioned("8")->click();
     answerQuestions({"Yes"}, &asked);
-    mainWindow->Button4->click();
+    holderCommand("deleteFileButton")->click();
     EXPECT_FALSE(QFile::exists(clipholders::filePath(8)));
 }
 
@@ -159,8 +172,8 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
 {
     chooseHolder(1);
     putOnClipboard(filled(4, 4, qRgb(1, 2, 3)));
-    mainWindow->Replbut->click();
-    mainWindow->Button5->click();
+    holderCommand("pasteFileButton")->click();
+    holderCommand("browseAllButton")->click();
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("clpcache")));
     EXPECT_FALSE(imageBrowser->fileList->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
@@ -181,11 +194,11 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     EXPECT_TRUE(mainWindow->panelclip->isVisible());
     EXPECT_FALSE(mainWindow->ppanel->isVisible());
     EXPECT_TRUE(mainWindow->ExtraClipboardHolders1->isChecked());
-    mainWindow->Button1->click(); // "Hold Paste"
-    EXPECT_EQ(mainWindow->Image9->bitmap(), clip);
+    holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
+    EXPECT_EQ(heldPicture(), clip);
 
     putOnClipboard(filled(3, 3, qRgb(9, 9, 9)));
-    mainWindow->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    heldPictureAction("copyHeldPicture")->trigger();
     EXPECT_EQ(onClipboard(), clip);
 
     const struct {
@@ -194,7 +207,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     } names[] = {{"x.bmp", "x.bmp"}, {"y.BMP", "y.BMP"}, {"z.jpg", "z.jpg.bmp"}};
     for (const auto& n : names) {
         platform::ui::primeFileDialog(folder.file(n.chosen));
-        mainWindow->BitBtn46->click();
+        holdPasteButton("saveButton")->click();
         EXPECT_EQ(platform::readBmp(folder.file(n.written)), clip) << n.chosen;
     }
     EXPECT_FALSE(QFile::exists(folder.file("z.jpg")));
@@ -204,11 +217,11 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    mainWindow->holdLoadButton->click();
+    holdPasteButton("loadButton")->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(page(), before);
     answerQuestions({"No"}, &asked);
-    mainWindow->holdPasteMenu->findChild<QAction*>("LoadasMainImage1")->trigger();
+    heldPictureAction("loadHeldPictureAsPage")->trigger();
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(page(), clip);
     EXPECT_EQ(mainWindow->Image2->bitmap(), clip); // the undo copy starts afresh
@@ -221,23 +234,23 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
     mainWindow->butpaste->click();
     mainWindow->SpeedButton13->click();
-    mainWindow->Button1->click();
-    mainWindow->BitBtn52->click(); // "Clear"
-    EXPECT_TRUE(mainWindow->Image9->bitmap().isNull());
+    holdPasteButton("holdPasteButton")->click();
+    holdPasteButton("clearButton")->click(); // "Clear"
+    EXPECT_TRUE(heldPicture().isNull());
 
     const QImage kept = filled(3, 3, qRgb(9, 9, 9));
     putOnClipboard(kept);
-    mainWindow->holdPasteMenu->findChild<QAction*>("Copy2")->trigger();
+    heldPictureAction("copyHeldPicture")->trigger();
     EXPECT_EQ(onClipboard(), kept);
 
     mainWindow->SpeedButton3->click(); // the paste done, the page as it now is
     const QImage before = page();
     mainWindow->pagemodified = true;
-    mainWindow->holdLoadButton->click(); // nothing to load: not even a question
+    holdPasteButton("loadButton")->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 
     platform::ui::primeFileDialog(folder.file("empty.bmp"));
-    mainWindow->BitBtn46->click();
+    holdPasteButton("saveButton")->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     EXPECT_FALSE(QFile::exists(folder.file("empty.bmp")));
 }
@@ -249,7 +262,7 @@ TEST_F(HolderTest, AHolderFileThatCannotBeWrittenIsReported)
     putOnClipboard(filled(6, 6, qRgb(0, 0, 255)));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->Replbut->click();
+    holderCommand("pasteFileButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_FALSE(asked.first().isEmpty());
     EXPECT_TRUE(QFileInfo(clipholders::filePath(4)).isDir());

@@ -78,13 +78,14 @@ TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 {
     userclicks::clickControl(mainWindow->SpeedButton49); // the holders
-    ASSERT_TRUE(mainWindow->Panel19->isVisible());
-    const QRect holders = inWindow(mainWindow->Panel19);
+    QWidget* holderPanel = mainWindow->findChild<QWidget*>("clipboardHolders");
+    ASSERT_TRUE(holderPanel->isVisible());
+    const QRect holders = inWindow(holderPanel);
     for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->undoptb1), static_cast<QWidget*>(mainWindow->redoptb1),
                                static_cast<QWidget*>(mainWindow->paneltools)})
         EXPECT_FALSE(holders.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
     EXPECT_EQ(userclicks::hitAt(mainWindow->undoptb1, mainWindow->undoptb1->rect().center()).widget, mainWindow->undoptb1);
-    userclicks::clickControl(mainWindow->Button2); // "Done"
+    userclicks::clickControl(holderPanel->findChild<QWidget*>("doneButton")); // "Done"
 
     userclicks::clickControl(mainWindow->SpeedButton61); // "Auxillary favorite colors"
     ASSERT_TRUE(mainWindow->Panel6->isVisible());
