@@ -327,10 +327,10 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("printPreviewer/normalSizeButton"), {QStringLiteral("view-restore")}},
         {QStringLiteral("printPreviewer/stopButton"), {QStringLiteral("process-stop")}},
         // The Workgroup tab's browser and help buttons keep their captions.
-        {QStringLiteral("mainWindow/SpeedButton96"), {QStringLiteral("go-previous"), true}},
-        {QStringLiteral("mainWindow/SpeedButton97"), {QStringLiteral("go-next"), true}},
-        {QStringLiteral("mainWindow/SpeedButton76"), {QStringLiteral("process-stop"), true}},
-        {QStringLiteral("mainWindow/BitBtn63"), {QStringLiteral("help-contents"), true}},
+        {QStringLiteral("mainWindow/browserBackButton"), {QStringLiteral("go-previous"), true}},
+        {QStringLiteral("mainWindow/browserNextButton"), {QStringLiteral("go-next"), true}},
+        {QStringLiteral("mainWindow/stopBrowserButton"), {QStringLiteral("process-stop"), true}},
+        {QStringLiteral("mainWindow/workgroupHelpButton"), {QStringLiteral("help-contents"), true}},
 
         // The scrambled save and open windows' push buttons.
         {QStringLiteral("saveScrambledDialog/keyImageButton"), {QStringLiteral("document-open"), true}},

@@ -283,7 +283,6 @@ public:
     QToolButton* butpref3 = nullptr;
     QToolButton* butpref4 = nullptr;
     QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
-    QToolButton* BitBtn54 = nullptr;      // Scramble tab: "Image Scramble Area"
     QCheckBox* chkmanual = nullptr;       // hidden: a link was made to the manual page
     QCheckBox* chkmovies = nullptr;
     QCheckBox* chkanimation = nullptr;
@@ -310,38 +309,9 @@ public:
     void butanim2stopClick();
 
     // --- Scramble and Workgroup tabs, scrambled save and open ---
-    QFrame* Panel33 = nullptr;                 // Scramble tab: frames Image7
-    platform::ImageControl* Image7 = nullptr;  // the explanatory picture
-    QToolButton* MoreButton = nullptr;         // "More"
-    QToolButton* DoneButton = nullptr;         // "Done"
-    platform::WebView* WebBrowser2 = nullptr;
-    QLineEdit* Edit12 = nullptr;               // the address, handed over as typed
-    QToolButton* SpeedButton75 = nullptr;      // "Visit"
-    QToolButton* SpeedButton76 = nullptr;      // "Stop Browser"
-    QToolButton* SpeedButton96 = nullptr;      // "Back"
-    QToolButton* SpeedButton97 = nullptr;      // "Next"
-    QToolButton* BitBtn69 = nullptr;           // "Example"
-    platform::ImageControl* Image13 = nullptr; // the group's key picture
-    platform::ImageControl* Image10 = nullptr; // the scrambled picture, then the unscrambled one
-    QToolButton* BitBtn65 = nullptr;           // "UN-SCRAMBLE"
-    QToolButton* BitBtn61 = nullptr;           // "View Larger"
-    QToolButton* SpeedButton72 = nullptr;      // "Send lower image to Paint"
-    QToolButton* SpeedButton74 = nullptr;      // "Clear both Click Paste Image"
-    QToolButton* BitBtn63 = nullptr;           // "Help"
-    QFrame* Panel32 = nullptr;                 // the help panel, docked at the bottom
-    QToolButton* MoreAboutKeys = nullptr;      // "More About Keys"
-    QToolButton* HelpDone = nullptr;           // the help panel's "Done"
-
-    void SpeedButton67Click(); // "Save as Scrambled Image": the page into the save window
-    void SpeedButton70Click(); // "Open Scrambled Image"
-    void SpeedButton75Click(); // navigate to Edit12's text
-    void BitBtn69Click();      // the example page
-    void pasteClickImage(platform::ImageControl* image); // Image13, Image10 from the clipboard
-    void BitBtn65Click();      // UN-SCRAMBLE
-    void BitBtn61Click();      // View Larger
-    void SpeedButton72Click(); // the lower picture to the page
-    void SpeedButton74Click(); // clear both pictures
-    void showScramblePicture(bool whole); // "More", "Done"
+    void showWorkgroupTab();
+    // The Workgroup tab's browser at the address, the tab in front.
+    void showInWorkgroupBrowser(const QString& address);
 
     // --- Image page ---
     platform::ImageControl* ptbox1 = nullptr;  // the page
@@ -807,8 +777,9 @@ private:
     // write. The button's save moves the Animation Manager to the frame's folder.
     bool saveTransferFrame(const QImage& source, bool managerFollows);
     void buildAddonsTab();
-    void buildScrambleTab();
-    void buildWorkgroupTab();
+    void addScramblerTabs();
+    class ScrambleTab* scrambleTab = nullptr;
+    class WorkgroupTab* workgroupTab = nullptr;
     void enableClipButtons(bool on);
     void showPastePage(QFrame* page);
     void setToolCode(int code);

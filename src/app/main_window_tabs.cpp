@@ -19,8 +19,7 @@ void MainWindow::buildTabButtons()
 {
     buildTransferTab();
 
-    buildScrambleTab();
-    buildWorkgroupTab();
+    addScramblerTabs();
 
     auto* links = new QVBoxLayout(TabSheet7);
     QToolButton* manager = speedButton(TabSheet7, "AnimationManagerLink", QStringLiteral("Animation Manager"));

@@ -242,7 +242,7 @@ void ImageBrowser::connectCommands()
     trigger(animationCreationAction, &ImageBrowser::openAnimationCreation);
     connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
     connect(workgroupReaderAction, &QAction::triggered, this, [] {
-        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet8);
+        mainWindow->showWorkgroupTab();
         mainWindow->show();
     });
     connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });

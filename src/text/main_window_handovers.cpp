@@ -325,11 +325,7 @@ void MainWindow::viewPageInBrowser()
 {
     if (!dosavedit(Label66->text()))
         return;
-    const QUrl page = QUrl::fromLocalFile(Label66->text());
-    Edit12->setText(page.toString());
-    WebBrowser2->navigate(page.toString());
-    PageControl1->setCurrentWidget(TabSheet8);
-    WebBrowser2->show();
+    showInWorkgroupBrowser(QUrl::fromLocalFile(Label66->text()).toString());
 }
 
 void MainWindow::printHtmlText()

@@ -211,7 +211,8 @@ TEST_F(ScramblerWindowTest, MainWindowOpensTheScrambler)
     mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
     EXPECT_TRUE(window->isVisible());
     window->hide();
-    mainWindow->BitBtn54->click();
+    auto* scramblerButton = mainWindow->findChild<QToolButton*>(QStringLiteral("scramblerButton"));
+    scramblerButton->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(mainWindow->BitBtn54->parentWidget(), mainWindow->TabSheet6);
+    EXPECT_TRUE(mainWindow->TabSheet6->isAncestorOf(scramblerButton));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@
 
 namespace {
 
-class WorkgroupTab : public ::testing::Test {
+class WorkgroupTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -39,6 +40,13 @@ protected:
         mainWindow->pagemodified = false;
     }
     void TearDown() override { destroyWindows(); }
+
+    // A control of the Scramble or Workgroup tab, found by its name.
+    template <typename T>
+    static T* part(const char* name)
+    {
+        return mainWindow->findChild<T*>(QLatin1String(name));
+    }
 
     // Copies picture to the real clipboard and clicks the panel's picture.
     static void clickPaste(platform::ImageControl* image, const QImage& picture)
@@ -61,87 +69,87 @@ protected:
 
 } // namespace
 
-TEST_F(WorkgroupTab, PastedKeyAndScrambleUnscrambleAndShowLarger)
+TEST_F(WorkgroupTabTest, PastedKeyAndScrambleUnscrambleAndShowLarger)
 {
-    clickPaste(mainWindow->Image13, key);
-    clickPaste(mainWindow->Image10, scrambler::scrambleFully(picture, key));
-    mainWindow->BitBtn65->click();
-    EXPECT_EQ(mainWindow->Image10->bitmap(), picture);
-    EXPECT_EQ(mainWindow->Image13->bitmap(), key);
+    clickPaste(part<platform::ImageControl>("keyPicture"), key);
+    clickPaste(part<platform::ImageControl>("scrambledPicture"), scrambler::scrambleFully(picture, key));
+    part<QToolButton>("unscrambleButton")->click();
+    EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), picture);
+    EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key);
     EXPECT_TRUE(openScrambledDialog->unscrambledImage->bitmap().isNull());
-    EXPECT_TRUE(mainWindow->BitBtn65->isEnabled());
+    EXPECT_TRUE(part<QToolButton>("unscrambleButton")->isEnabled());
 
-    mainWindow->BitBtn61->click();
+    part<QToolButton>("viewLargerButton")->click();
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
     EXPECT_EQ(previewWindow->pictureView->bitmap(), picture);
 }
 
-TEST_F(WorkgroupTab, TooSmallPictureAndEmptyClipboardAreRefused)
+TEST_F(WorkgroupTabTest, TooSmallPictureAndEmptyClipboardAreRefused)
 {
-    clickPaste(mainWindow->Image13, key);
-    clickPaste(mainWindow->Image10, noisePicture(3, 3));
+    clickPaste(part<platform::ImageControl>("keyPicture"), key);
+    clickPaste(part<platform::ImageControl>("scrambledPicture"), noisePicture(3, 3));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->BitBtn65->click();
+    part<QToolButton>("unscrambleButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
-    EXPECT_EQ(mainWindow->Image10->bitmap(), noisePicture(3, 3));
+    EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), noisePicture(3, 3));
 
     QApplication::clipboard()->clear();
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    click(mainWindow->Image13);
+    click(part<platform::ImageControl>("keyPicture"));
     EXPECT_EQ(asked, QStringList{"Clipboard not available"});
-    EXPECT_EQ(mainWindow->Image13->bitmap(), key);
+    EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key);
 }
 
-TEST_F(WorkgroupTab, ClearBothOnlyOnYes)
+TEST_F(WorkgroupTabTest, ClearBothOnlyOnYes)
 {
-    mainWindow->Image13->setBitmap(key);
-    mainWindow->Image10->setBitmap(picture);
+    part<platform::ImageControl>("keyPicture")->setBitmap(key);
+    part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
     for (const char* answer : {"No", "Cancel"}) {
         QStringList asked;
         answerQuestions({QString::fromLatin1(answer)}, &asked);
-        mainWindow->SpeedButton74->click();
+        part<QToolButton>("clearBothButton")->click();
         EXPECT_EQ(asked, QStringList{"Clear both of the images in Click Paste?"});
-        EXPECT_EQ(mainWindow->Image13->bitmap(), key) << answer;
-        EXPECT_EQ(mainWindow->Image10->bitmap(), picture) << answer;
+        EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key) << answer;
+        EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), picture) << answer;
     }
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
-    mainWindow->SpeedButton74->click();
-    EXPECT_TRUE(mainWindow->Image13->bitmap().isNull());
-    EXPECT_TRUE(mainWindow->Image10->bitmap().isNull());
+    part<QToolButton>("clearBothButton")->click();
+    EXPECT_TRUE(part<platform::ImageControl>("keyPicture")->bitmap().isNull());
+    EXPECT_TRUE(part<platform::ImageControl>("scrambledPicture")->bitmap().isNull());
 }
 
-TEST_F(WorkgroupTab, SendLowerImageAsksFirstAndNamesThePageTemp)
+TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
-    mainWindow->Image10->setBitmap(picture);
+    part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
     imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
     mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    mainWindow->SpeedButton72->click();
+    part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
     EXPECT_TRUE(mainWindow->pagemodified);
 
     mainWindow->pagemodified = false;
-    mainWindow->SpeedButton72->click();
+    part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 
     // Over the page's limit: the hand-over's message, and nothing else.
-    mainWindow->Image10->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
+    part<platform::ImageControl>("scrambledPicture")->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->SpeedButton72->click();
+    part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Image is larger than 2500 wide or high");
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
-TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
+TEST_F(WorkgroupTabTest, ShippedExampleUnscramblesWithItsShippedKey)
 {
     const QString example = folder.file(QStringLiteral("bin/workgroup/"));
     const QImage plain(testenv::fixture(QStringLiteral("scrambler/workgroup-plain.png")));
@@ -152,15 +160,15 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
     EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 
     bool loaded = false;
-    QObject::connect(mainWindow->WebBrowser2, &platform::WebView::navigateComplete, mainWindow,
+    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::navigateComplete, mainWindow,
                      [&](const QUrl&, bool ok) { loaded = ok; });
-    mainWindow->BitBtn69->click();
-    EXPECT_EQ(mainWindow->Edit12->text(), example + "example.html");
+    part<QToolButton>("exampleSiteButton")->click();
+    EXPECT_EQ(part<QLineEdit>("addressEdit")->text(), example + "example.html");
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded; }, 30000));
     // Both shipped pictures show in the page.
     EXPECT_TRUE(testenv::waitUntil([] {
         int shown = -1;
-        enginePage(mainWindow->WebBrowser2)->runJavaScript(
+        enginePage(part<platform::WebView>("workgroupBrowser"))->runJavaScript(
             "[...document.images].filter(function (i) { return i.naturalWidth > 0; }).length",
             [&shown](const QVariant& value) { shown = value.toInt(); });
         testenv::waitUntil([&] { return shown >= 0; }, 5000);
@@ -170,7 +178,7 @@ TEST_F(WorkgroupTab, ShippedExampleUnscramblesWithItsShippedKey)
 
 // A page in the tab's browser may assign window.status and its title as the
 // browser's own generated pages do; neither reaches a command here.
-TEST_F(WorkgroupTab, PageCommandsFromTheBrowserDoNothing)
+TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
 {
     const QString html = folder.file(QStringLiteral("hostile.html"));
     const QString target = folder.file(QStringLiteral("target.bmp"));
@@ -185,10 +193,10 @@ TEST_F(WorkgroupTab, PageCommandsFromTheBrowserDoNothing)
     other.save(target, "BMP");
 
     bool statusSeen = false;
-    QObject::connect(mainWindow->WebBrowser2, &platform::WebView::statusTextChanged, mainWindow,
+    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::statusTextChanged, mainWindow,
                      [&](const QString& text) { statusSeen = statusSeen || text.startsWith("ZorbImageManagerShow:"); });
-    mainWindow->Edit12->setText(html);
-    mainWindow->SpeedButton75->click();
+    part<QLineEdit>("addressEdit")->setText(html);
+    part<QToolButton>("visitButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
@@ -196,28 +204,29 @@ TEST_F(WorkgroupTab, PageCommandsFromTheBrowserDoNothing)
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
-TEST_F(WorkgroupTab, HelpPanelAndTheScrambleTabsPicture)
+TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
 {
     mainWindow->show();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet8);
-    EXPECT_TRUE(mainWindow->Panel32->isHidden());
-    mainWindow->BitBtn63->click();
+    EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
+    part<QToolButton>("workgroupHelpButton")->click();
     QApplication::processEvents();
-    EXPECT_TRUE(mainWindow->Panel32->isVisible());
-    EXPECT_GE(mainWindow->Panel32->y(), mainWindow->WebBrowser2->geometry().bottom());
-    mainWindow->HelpDone->click();
-    EXPECT_TRUE(mainWindow->Panel32->isHidden());
+    EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isVisible());
+    EXPECT_GE(part<QFrame>("workgroupHelpPanel")->y(),
+              part<platform::WebView>("workgroupBrowser")->geometry().bottom());
+    part<QToolButton>("workgroupHelpDoneButton")->click();
+    EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet6);
-    EXPECT_EQ(mainWindow->Image7->bitmap().size(), QSize(540, 430));
+    EXPECT_EQ(part<platform::ImageControl>("explanationPicture")->bitmap().size(), QSize(540, 430));
     const struct {
         QToolButton* button;
         int picture, panel;
-    } steps[] = {{mainWindow->MoreButton, 430, 440}, {mainWindow->DoneButton, 57, 73}};
+    } steps[] = {{part<QToolButton>("morePictureButton"), 430, 440}, {part<QToolButton>("pictureDoneButton"), 57, 73}};
     for (const auto& s : steps) {
         s.button->click();
         QApplication::processEvents();
-        EXPECT_EQ(mainWindow->Image7->height(), s.picture);
-        EXPECT_EQ(mainWindow->Panel33->height(), s.panel);
+        EXPECT_EQ(part<platform::ImageControl>("explanationPicture")->height(), s.picture);
+        EXPECT_EQ(part<QFrame>("explanationPanel")->height(), s.panel);
     }
 }

@@ -305,8 +305,9 @@ TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
     platform::ui::primeFileDialog(page, 1);
     mainWindow->SpeedButton93->click();
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet8);
-    QTRY_COMPARE_WITH_TIMEOUT(mainWindow->WebBrowser2->committedLocation(), QUrl::fromLocalFile(page), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(mainWindow->WebBrowser2->locationName(), QString("shown"), 15000);
+    auto* browser = mainWindow->findChild<platform::WebView*>(QStringLiteral("workgroupBrowser"));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->committedLocation(), QUrl::fromLocalFile(page), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->locationName(), QString("shown"), 15000);
 }
 
 TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)

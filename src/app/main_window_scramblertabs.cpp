@@ -1,0 +1,36 @@
+// The Scramble and Workgroup tabs in the frame, and the tool bar's scrambled
+// save and open.
+#include "app/main_window.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/named.h"
+#include "scrambler/scramble_tab.h"
+#include "scrambler/workgroup_tab.h"
+
+using platform::ui::named;
+
+void MainWindow::addScramblerTabs()
+{
+    scrambleTab = named(new ScrambleTab(*this, TabSheet6), QStringLiteral("scrambleTab"));
+    workgroupTab = named(new WorkgroupTab(*this, TabSheet8), QStringLiteral("workgroupTab"));
+    for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
+        auto* fill = new QVBoxLayout(part->parentWidget());
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(part);
+    }
+    connect(SpeedButton67, &QToolButton::clicked, scrambleTab, &ScrambleTab::saveScrambledPage);
+    connect(SpeedButton70, &QToolButton::clicked, scrambleTab, &ScrambleTab::openScrambledPicture);
+}
+
+void MainWindow::showWorkgroupTab()
+{
+    PageControl1->setCurrentWidget(TabSheet8);
+}
+
+void MainWindow::showInWorkgroupBrowser(const QString& address)
+{
+    workgroupTab->visit(address);
+    showWorkgroupTab();
+}

@@ -1,0 +1,36 @@
+// The Scramble tab: the way into the image scrambler and a picture that
+// explains it; and the page's scrambled save and open, which the main
+// window's tool bar offers.
+#pragma once
+
+#include <QWidget>
+
+class ImagePage;
+class QFrame;
+class QToolButton;
+
+namespace platform {
+class ImageControl;
+}
+
+class ScrambleTab : public QWidget {
+    Q_OBJECT
+public:
+    ScrambleTab(ImagePage& page, QWidget* parent);
+
+    // The page, scrambled, into the save window, which is shown.
+    void saveScrambledPage();
+    // The window that opens a scrambled picture and unscrambles it.
+    void openScrambledPicture();
+
+private:
+    // The explanatory picture whole ("More") or its top strip only ("Done").
+    void showWholePicture(bool whole);
+
+    ImagePage& page_;
+    QToolButton* scramblerButton = nullptr;
+    QToolButton* morePictureButton = nullptr;
+    QToolButton* pictureDoneButton = nullptr;
+    QFrame* explanationPanel = nullptr;
+    platform::ImageControl* explanationPicture = nullptr;
+};
