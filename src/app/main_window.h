@@ -16,7 +16,6 @@ class LinkHolder;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QFrame;
 class QGroupBox;
 class QImage;
@@ -31,7 +30,6 @@ class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QStatusBar;
-class QTextCursor;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -394,7 +392,6 @@ public:
     // The text open and save dialogs, shared with the Script Writer.
     TextFileDialog* OpenDialog = nullptr;
     TextFileDialog* SaveDialog = nullptr;
-    QMenu* PopupMenu4 = nullptr; // on both editors: acts on the active tab's
 
     QString panefilename; // "Untitled" while the text has no file
     bool updating = false; // the tool bar is being set from the selection
@@ -421,89 +418,11 @@ public:
     void PrintButtonClick();
     void EditorChange();
 
-    // --- HTML editor (Text tab) ---
-    platform::RichEdit* RichEdit2 = nullptr;
-    QLabel* Label66 = nullptr; // the document's file name
-    QToolBar* ToolBar2 = nullptr; // templates
-    QToolButton* SpeedButton79 = nullptr; // "New"
-    QToolButton* ToolButton36 = nullptr;  // example pages 1 to 3 and the movie script
-    QToolButton* ToolButton37 = nullptr;
-    QToolButton* ToolButton38 = nullptr;
-    QToolButton* ToolButton39 = nullptr;
-    QToolButton* ToolButton40 = nullptr;  // user templates 1 to 4
-    QToolButton* ToolButton41 = nullptr;
-    QToolButton* ToolButton42 = nullptr;
-    QToolButton* ToolButton43 = nullptr;
-    QFrame* Panel40 = nullptr; // tag buttons
-    QToolButton* BitBtn67 = nullptr;      // "Save as Template"
-    QMenu* TemplateMenu = nullptr;        // its four items
-    QToolButton* SpeedButton95 = nullptr; // "New File"
-    QCheckBox* Wrap = nullptr;
-    QToolButton* ToolButton44 = nullptr;  // "File Browser"
-    QAction* Wordwrap1 = nullptr;
-    QFrame* Panel38 = nullptr; // tag panel
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* tagname = nullptr; // hidden: the snippet file shown
-    QToolButton* Personalize = nullptr; // "Personalize this tag"
-    QToolButton* SaveTag = nullptr;     // "Save it"
-    QLineEdit* Edit13 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // user tags
-    QToolButton* ToolButton45 = nullptr; // "Color Lookup"
-    QToolButton* BitBtn66 = nullptr;     // "Colorize"
-    QFrame* Panel39 = nullptr;           // colour codes
-    QLineEdit* EColorbk = nullptr;
-    QLineEdit* Ecolorfg = nullptr;
-    QGroupBox* GroupBox1 = nullptr; // shows the background code
-    QLabel* Labelfg = nullptr;      // shows the foreground code
-
-    platform::TextAttributes CurrHText();
-    platform::TextAttributes CurrHText(QTextCursor* cursor);
-    // True when the template was loaded; a failed load leaves the document.
-    bool OpenTemplate(const QString& name);
-    void setcourier();
-    // Snippet file of the data folder, or the first user tag when empty.
-    void dotag(const QString& name = QString());
-    void SaveTemplate(const QString& name);
-    // Asks about modified HTML text: true to go on, false when the caller must
-    // stop (Cancel, or the save did not happen).
-    bool CheckHTMLSave();
-    bool HFileSaveAs();
-    void SpeedButton95Click(); // New File
-    void testColorChange();
-    // Colours the page's tags, their values and colour codes.
-    void Analyser();
-    void CopyTexttoClipboard1Click();
-    void ExampleMovieScript1Click();
-    void startHtmlEditor(); // first show
-
-    // --- Text hand-overs ---
-    QToolButton* ToolButton28 = nullptr; // "Copy WSIWYG and Paste into Paint"
-    QToolButton* ToolButton34 = nullptr; // "Paste Text Without Text Blending"
-    QCheckBox* chktextclear = nullptr;   // "Disable Text Blending"
-    QToolButton* ToolButton32 = nullptr; // "Dictionary"
-    QToolButton* ToolButton33 = nullptr; // "Spell Checker"
-    QToolButton* ToolButton29 = nullptr; // the page to the scrambler
-    QToolButton* ToolButton30 = nullptr; // "Prepare for email unscrambled"
-    QToolButton* ToolButton31 = nullptr; // faded background
-    QToolButton* ToolButton35 = nullptr; // new letter-size page
-    QLineEdit* Edit8 = nullptr;          // hidden: the width last copied to Paint
-    QLineEdit* Edit9 = nullptr;          // hidden: its height
-    QToolButton* BitBtn38 = nullptr;     // "Paint"
-    QToolButton* SpeedButton19 = nullptr; // "File Open"
-    QToolButton* SpeedButton27 = nullptr; // "Save As"
-    QToolButton* SpeedButton93 = nullptr; // "View Page in Browser Window"
-    QToolButton* SpeedButton15 = nullptr; // "Print text"
-
-    void CopytoPaint1Click(); // the pane as shown, pasted onto the page
-    void CopytoPaint1R();     // the HTML editor's lines, pasted onto the page
-    // True only when the HTML document was written.
-    bool dosavedit(const QString& name);
-    void openTextFile();
-    void viewPageInBrowser();
-    void printHtmlText();
-    void spellCheckSelection();
-    void lookUpSelection();
-    void prepareEmailPicture();
+    // --- Text tab ---
+    QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
+    // A font tag just written, shown in the Text tab's tag panel.
+    void showFontTag(const QString& text);
+    // The page faded, as a background for an e-mail or a web page.
     void fadeForBackground();
 
     void dostart();
@@ -794,31 +713,13 @@ private:
     void buildRichTextPane();
     void buildRulerAndStatus(QLayout* column);
     void setupRichTextPane(); // creation
-    void buildPopupMenu4();
     void RulerItemMouseDown(RulerMarker* marker, int x);
     void RulerItemMouseMove(RulerMarker* marker, int x);
     void RulerItemMouseUp(RulerMarker* marker);
     void placeRulerMarkers();
-    void buildHtmlEditor();
-    void buildTemplateBar();
-    void buildTagBar();
-    void buildTagPanel();
-    void buildColorCodePanel();
+    class TextTab* textTab = nullptr;
+    void buildTextTab();
     void buildTextMenu();
-    void buildHandoverControls();
-    void pasteTextPicture(const QImage& bitmap);
-    void showInImageBrowser(const QString& address);
-    platform::RichEdit* activeTextEditor() const;
-    bool loadSnippet(const QString& file);
-    void setTagName(const QString& file);
-    void saveTagList();
-    void SaveTemplateItem(int n);
-    void saveItClick();
-    void PersonalizeClick();
-    void setHtmlWrap(bool on);
-    void chooseEditorFont();
-    void chooseEditorColor();
-    QString clipboardText() const;
 
     void buildPaintTools();
     void buildColorBar();

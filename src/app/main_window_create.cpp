@@ -27,6 +27,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/webview.h"
+#include "text/text_tab.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -38,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectPageCommands();
     connectClipCommands();
     addCloseQuery([this] { return CheckFileSave(); });
-    addCloseQuery([this] { return CheckHTMLSave(); });
+    addCloseQuery([this] { return textTab->askToSaveDocument(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
 }
@@ -88,7 +89,7 @@ void MainWindow::FormShow()
 void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
-    startHtmlEditor();
+    textTab->showStartText();
     if (preferencesWindow->textHintCheck->isChecked()) {
         const QString hint = bin + QStringLiteral("texthint.rtf");
         if (QFileInfo::exists(hint))

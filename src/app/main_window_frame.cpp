@@ -106,10 +106,8 @@ void MainWindow::buildFrame()
 
     buildTabButtons();
     buildMainMenu();
-    buildHtmlEditor();
+    buildTextTab();
     buildTextMenu();
-    buildPopupMenu4();
-    buildHandoverControls();
     giveStandardKeys();
     // No window of the program opens over the menus or the page tool bar.
     platform::keepWindowsOnScreen();

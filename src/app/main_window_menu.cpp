@@ -23,6 +23,7 @@
 #include "platform/programfolder.h"
 #include "platform/ui/menuitem.h"
 #include "scrambler/scrambler_window.h"
+#include "text/text_tab.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ void MainWindow::buildMainMenu()
     addItem(other, "UsenetNews1", "Usenet News");
 
     QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");
-    on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"), &MainWindow::ExampleMovieScript1Click);
+    on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"),
+       [this] { textTab->openExampleMovieScript(); });
     on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &MainWindow::openMoviesPage);
     on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), &MainWindow::openAnimationPage);
 

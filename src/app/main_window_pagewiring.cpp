@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "platform/ui/letrun.h"
+#include "text/text_tab.h"
 
 void MainWindow::connectPageCommands()
 {
@@ -33,7 +34,7 @@ void MainWindow::connectPageCommands()
             [this] {
                 platform::ui::letRun();
                 if (PageControl1->currentWidget() == TabSheet4)
-                    dosavedit(QStringLiteral("TEMP.RTF"));
+                    textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
                     domysave();
             });

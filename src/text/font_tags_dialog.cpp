@@ -18,7 +18,6 @@
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
 #include "platform/textfile.h"
-#include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
 #include "text/usertags.h"
 
@@ -158,9 +157,7 @@ void FontTagsDialog::storeFontTag()
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    mainWindow->Memo1->setPlainText(lines.join(u'\n'));
-    platform::ui::letRun();
-    mainWindow->dotag(QStringLiteral("RFONT.FLE"));
+    mainWindow->showFontTag(lines.join(u'\n'));
     close();
 }
 

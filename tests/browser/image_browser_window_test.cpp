@@ -384,8 +384,8 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
 
 TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
 {
-    // The rich-text pane's open button has the same control name as "<<".
-    const QToolButton* textOpen = mainWindow->findChild<QToolButton*>("SpeedButton19");
+    // The Text tab's open button and "<<" each keep a picture of their own.
+    const QToolButton* textOpen = mainWindow->findChild<QToolButton*>("openHtmlButton");
     ASSERT_NE(textOpen, nullptr);
     ASSERT_NE(textOpen->window(), imageBrowser);
     EXPECT_EQ(textOpen->icon().name(), "document-open");

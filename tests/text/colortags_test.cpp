@@ -24,9 +24,9 @@ QColor colorAt(QTextDocument* doc, int at)
 
 TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
 {
-    QPushButton* test = mainWindow->Panel39->findChild<QPushButton*>("TestColorChange");
-    const auto back = [] { return mainWindow->GroupBox1->palette().color(QPalette::Window); };
-    const auto fore = [] { return mainWindow->Labelfg->palette().color(QPalette::WindowText); };
+    QPushButton* test = control<QFrame>("colorCodePanel")->findChild<QPushButton*>("TestColorChange");
+    const auto back = [] { return control<QGroupBox>("backgroundSample")->palette().color(QPalette::Window); };
+    const auto fore = [] { return control<QLabel>("foregroundSample")->palette().color(QPalette::WindowText); };
     EXPECT_EQ(back(), QColor(0x30, 0xFF, 0x1A));
     EXPECT_EQ(fore(), QColor(0, 0, 0xFF));
     const struct {
@@ -45,8 +45,8 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
         const QColor oldBack = back();
         const QColor oldFore = fore();
         informationDialog->line1Label->clear();
-        mainWindow->EColorbk->setText(tc.back);
-        mainWindow->Ecolorfg->setText(tc.fore);
+        control<QLineEdit>("backgroundCode")->setText(tc.back);
+        control<QLineEdit>("foregroundCode")->setText(tc.fore);
         if (!tc.shownBack.isValid())
             testenv::answerNextModal("okYesButton");
         test->click();
@@ -58,16 +58,16 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
 
 TEST_F(TextTest, ColorLookupShowsThePanelAndDoneHidesIt)
 {
-    EXPECT_TRUE(mainWindow->Panel39->isHidden());
-    mainWindow->ToolButton45->click();
-    EXPECT_FALSE(mainWindow->Panel39->isHidden());
-    mainWindow->Panel39->findChild<QPushButton*>("ColorDone")->click();
-    EXPECT_TRUE(mainWindow->Panel39->isHidden());
+    EXPECT_TRUE(control<QFrame>("colorCodePanel")->isHidden());
+    control<QToolButton>("colorLookupButton")->click();
+    EXPECT_FALSE(control<QFrame>("colorCodePanel")->isHidden());
+    control<QFrame>("colorCodePanel")->findChild<QPushButton*>("ColorDone")->click();
+    EXPECT_TRUE(control<QFrame>("colorCodePanel")->isHidden());
 }
 
 TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
 {
-    platform::RichEdit* edit = mainWindow->RichEdit2;
+    platform::RichEdit* edit = htmlEditor();
     QTextDocument* doc = edit->document();
     edit->setPlainText("<p>Hi</p>\n<a <b>");
     QTextCursor bold(doc);
@@ -78,7 +78,7 @@ TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
     bold.mergeCharFormat(heavy);
     const QString before = doc->toRawText();
 
-    mainWindow->BitBtn66->click();
+    control<QToolButton>("colorizeButton")->click();
     EXPECT_EQ(doc->toRawText(), before);
     EXPECT_EQ(colorAt(doc, 0), QColor(128, 0, 0));
     EXPECT_EQ(colorAt(doc, 1), QColor(0, 128, 0));
@@ -99,7 +99,7 @@ TEST_F(TextTest, ColorizeChangesColoursOnlyInOneUndoStep)
 
     // A clean run clears the hint and selects the first character.
     edit->setPlainText("<p>Hi</p>");
-    mainWindow->BitBtn66->click();
+    control<QToolButton>("colorizeButton")->click();
     EXPECT_EQ(edit->toolTip(), "");
     EXPECT_EQ(edit->textCursor().selectionStart(), 0);
     EXPECT_EQ(edit->textCursor().selectionEnd(), 1);

@@ -60,7 +60,7 @@ TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
     fontTagsDialog->cancelButton->click();
     EXPECT_FALSE(fontTagsDialog->isVisible());
     EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), heading + heading);
-    mainWindow->Panel40->findChild<QToolButton*>("TagFONT")->click();
+    control<QFrame>("tagBar")->findChild<QToolButton*>("TagFONT")->click();
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_FALSE(fontTagsDialog->isModal());
     EXPECT_EQ(fontTagsDialog->tagMemo->toPlainText(), "");
@@ -74,16 +74,16 @@ TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(readFile(file), "");
     EXPECT_FALSE(fontTagsDialog->isVisible());
-    EXPECT_FALSE(mainWindow->Panel38->isHidden());
-    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "");
-    EXPECT_TRUE(mainWindow->Personalize->isHidden());
+    EXPECT_FALSE(control<QFrame>("tagPanel")->isHidden());
+    EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "");
+    EXPECT_TRUE(control<QToolButton>("personalizeButton")->isHidden());
 
     fontTagsDialog->show();
     press("H2Tag");
     fontTagsDialog->okButton->click();
     EXPECT_EQ(readFile(file), "<H2>\r\n \r\nYour Secondary Heading Here\r\n \r\n</H2>\r\n");
-    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
-    EXPECT_EQ(mainWindow->tagname->text(), file);
+    EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
+    EXPECT_EQ(control<QLabel>("tagFile")->text(), file);
 }
 
 TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
@@ -91,7 +91,7 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     const QString file = folder.file("bin/Data/RFONT.FLE");
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkdir(file));
-    mainWindow->Memo1->setPlainText("<P>kept</P>");
+    control<QPlainTextEdit>("tagText")->setPlainText("<P>kept</P>");
     fontTagsDialog->show();
     press("H3Tag");
     testenv::answerNextModal("okYesButton");
@@ -100,5 +100,5 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     EXPECT_EQ(informationDialog->line2Label->text(), QDir::toNativeSeparators(file));
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_EQ(memoLines(fontTagsDialog->tagMemo).first(), "<H3>");
-    EXPECT_EQ(mainWindow->Memo1->toPlainText(), "<P>kept</P>");
+    EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<P>kept</P>");
 }

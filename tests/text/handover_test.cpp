@@ -129,7 +129,7 @@ TEST(TextHandoverPicture, LinesAreStackedFromTwoAtFiveAcross)
 
 TEST_F(TextTest, SaveAsWritesByFilterAndTypedName)
 {
-    mainWindow->RichEdit2->setPlainText("<HTML>\n</HTML>");
+    htmlEditor()->setPlainText("<HTML>\n</HTML>");
     const struct {
         int filter;
         const char* typed;
@@ -140,64 +140,64 @@ TEST_F(TextTest, SaveAsWritesByFilterAndTypedName)
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.typed);
         platform::ui::primeFileDialog(folder.file(tc.typed), tc.filter);
-        mainWindow->SpeedButton27->click();
+        control<QToolButton>("saveHtmlAsButton")->click();
         const QByteArray written = readFile(folder.file(tc.written));
         EXPECT_EQ(written == "<HTML>\n</HTML>", tc.plain);
         EXPECT_EQ(written.startsWith("{\\rtf1"), !tc.plain);
-        EXPECT_EQ(mainWindow->Label66->text(), folder.file(tc.written));
+        EXPECT_EQ(control<QLabel>("htmlFileName")->text(), folder.file(tc.written));
     }
 
     // The question names the file that would be replaced; "No" and Cancel
     // write nothing and keep the document's name.
-    mainWindow->RichEdit2->setPlainText("changed");
+    htmlEditor()->setPlainText("changed");
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file("x.htm"), 1);
-    EXPECT_FALSE(mainWindow->dosavedit(mainWindow->Label66->text()));
+    EXPECT_FALSE(textTab()->saveHtmlAs(control<QLabel>("htmlFileName")->text()));
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.value(0).contains(folder.file("x.htm.html")));
     platform::ui::primeFileDialog(QString());
-    EXPECT_FALSE(mainWindow->dosavedit(mainWindow->Label66->text()));
+    EXPECT_FALSE(textTab()->saveHtmlAs(control<QLabel>("htmlFileName")->text()));
     EXPECT_EQ(readFile(folder.file("x.htm.html")), "<HTML>\n</HTML>");
-    EXPECT_EQ(mainWindow->Label66->text(), folder.file("s.txt.rtf"));
+    EXPECT_EQ(control<QLabel>("htmlFileName")->text(), folder.file("s.txt.rtf"));
 }
 
 TEST_F(TextTest, OpenAsksOverChangedTextAndReadsByContent)
 {
-    mainWindow->RichEdit2->setPlainText("keep me");
-    mainWindow->RichEdit2->document()->setModified(true);
+    htmlEditor()->setPlainText("keep me");
+    htmlEditor()->document()->setModified(true);
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    mainWindow->SpeedButton19->click();
+    control<QToolButton>("openHtmlButton")->click();
     EXPECT_EQ(asked, QStringList{"Ok to clear text?"});
-    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "keep me");
+    EXPECT_EQ(htmlEditor()->toPlainText(), "keep me");
 
     const QString rtf = writeFile("letter.txt", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain \\b bold\\b0\\par}");
-    mainWindow->RichEdit2->document()->setModified(false);
-    mainWindow->RichEdit2->setPlainTextMode(true);
+    htmlEditor()->document()->setModified(false);
+    htmlEditor()->setPlainTextMode(true);
     platform::ui::primeFileDialog(rtf);
     action("OpenTextFile1")->trigger();
-    EXPECT_EQ(mainWindow->RichEdit2->toPlainText(), "plain bold");
-    QTextCursor at(mainWindow->RichEdit2->document());
+    EXPECT_EQ(htmlEditor()->toPlainText(), "plain bold");
+    QTextCursor at(htmlEditor()->document());
     at.setPosition(8);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_FALSE(mainWindow->RichEdit2->plainTextMode());
-    EXPECT_EQ(mainWindow->Label66->text(), rtf);
+    EXPECT_FALSE(htmlEditor()->plainTextMode());
+    EXPECT_EQ(control<QLabel>("htmlFileName")->text(), rtf);
 }
 
 TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
 {
-    mainWindow->RichEdit2->clear();
-    mainWindow->BitBtn38->click();
+    htmlEditor()->clear();
+    control<QToolButton>("htmlToPaintButton")->click();
     EXPECT_FALSE(mainWindow->clpmap1->isVisible());
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
-    mainWindow->RichEdit2->setEditorFont(font);
-    mainWindow->RichEdit2->setEditorColor(QColor(0, 0, 200));
-    mainWindow->RichEdit2->setPlainText("one\ntwo\nthree");
+    htmlEditor()->setEditorFont(font);
+    htmlEditor()->setEditorColor(QColor(0, 0, 200));
+    htmlEditor()->setPlainText("one\ntwo\nthree");
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
-    mainWindow->BitBtn38->click();
+    control<QToolButton>("htmlToPaintButton")->click();
     const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
     EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), expected);
@@ -215,7 +215,8 @@ TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
     action("CopytoPaint1")->trigger();
     const QImage clip = mainWindow->clpmap1->bitmap();
     ASSERT_EQ(clip.size(), QSize(850, 1100));
-    const int w = mainWindow->Edit8->text().toInt(), h = mainWindow->Edit9->text().toInt();
+    const int w = control<QLineEdit>("copiedWidth")->text().toInt();
+    const int h = control<QLineEdit>("copiedHeight")->text().toInt();
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
     EXPECT_EQ(firstInkedColumn(clip.copy(w, 0, 850 - w, 1100)), 850 - w); // nothing beyond the pane
@@ -236,14 +237,14 @@ TEST_F(TextTest, BlendingControlsShareOneState)
         bool blend;
         bool ticked;
     } steps[] = {
-        {"tick the box", [] { mainWindow->chktextclear->setChecked(true); }, false, true},
-        {"untick the box", [] { mainWindow->chktextclear->setChecked(false); }, true, false},
-        {"tick it again", [] { mainWindow->chktextclear->setChecked(true); }, false, true},
+        {"tick the box", [] { control<QCheckBox>("disableTextBlendingBox")->setChecked(true); }, false, true},
+        {"untick the box", [] { control<QCheckBox>("disableTextBlendingBox")->setChecked(false); }, true, false},
+        {"tick it again", [] { control<QCheckBox>("disableTextBlendingBox")->setChecked(true); }, false, true},
         {"menu item", [item] { item->trigger(); }, true, false},
         {"menu item again", [item] { item->trigger(); }, false, true},
-        {"no-blend button", [] { mainWindow->ToolButton34->click(); }, false, true},
+        {"no-blend button", [] { control<QToolButton>("paneToPaintUnblendedButton")->click(); }, false, true},
         {"a paste from file clears it", [] {
-             mainWindow->chktextclear->setChecked(false);
+             control<QCheckBox>("disableTextBlendingBox")->setChecked(false);
              mainWindow->textblend = false;
          }, false, false},
         {"menu item turns it on", [item] { item->trigger(); }, true, false},
@@ -252,7 +253,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
         SCOPED_TRACE(s.step);
         s.run();
         EXPECT_EQ(mainWindow->textblend, s.blend);
-        EXPECT_EQ(mainWindow->chktextclear->isChecked(), s.ticked);
+        EXPECT_EQ(control<QCheckBox>("disableTextBlendingBox")->isChecked(), s.ticked);
         emit edit->aboutToShow();
         EXPECT_EQ(item->isChecked(), s.blend);
     }
@@ -263,8 +264,8 @@ TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
     preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
     CaughtNavigation caught(imageBrowser->webView);
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
-    mainWindow->RichEdit2->setPlainText(QString::fromUtf8("café & b#1"));
-    mainWindow->RichEdit2->selectAll();
+    htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
+    htmlEditor()->selectAll();
     action("LookupwordinDictionary1")->trigger();
     QTRY_COMPARE(caught.urls.size(), 1);
     EXPECT_EQ(caught.urls[0].toEncoded(), "https://dict.example/search?q=caf%C3%A9%20%26%20b%231");
@@ -274,13 +275,13 @@ TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 TEST_F(TextTest, EmailPictureIsOneGifADay)
 {
     mainWindow->ptbox1->bitmap().fill(Qt::red);
-    mainWindow->ToolButton30->click();
+    control<QToolButton>("emailPictureButton")->click();
     const QDir cache(folder.file("clpcache"));
     QStringList gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     const QByteArray first = readFile(cache.filePath(gifs[0]));
     mainWindow->ptbox1->bitmap().fill(Qt::blue);
-    mainWindow->ToolButton30->click();
+    control<QToolButton>("emailPictureButton")->click();
     gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     EXPECT_NE(readFile(cache.filePath(gifs[0])), first);
@@ -293,7 +294,7 @@ TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
     const QImage before = mainWindow->ptbox1->bitmap().copy();
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    mainWindow->ToolButton31->click();
+    control<QToolButton>("fadeBackgroundButton")->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
 }
@@ -301,9 +302,9 @@ TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
 TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
 {
     const QString page = folder.file("a b#c.html");
-    mainWindow->RichEdit2->setPlainText("<html><title>shown</title><body>hi</body></html>");
+    htmlEditor()->setPlainText("<html><title>shown</title><body>hi</body></html>");
     platform::ui::primeFileDialog(page, 1);
-    mainWindow->SpeedButton93->click();
+    control<QToolButton>("viewHtmlButton")->click();
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet8);
     auto* browser = mainWindow->findChild<platform::WebView*>(QStringLiteral("workgroupBrowser"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->committedLocation(), QUrl::fromLocalFile(page), 15000);
@@ -312,10 +313,10 @@ TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
 
 TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 {
-    mainWindow->RichEdit2->setPlainText("Printed words");
+    htmlEditor()->setPlainText("Printed words");
     const QString pdf = folder.file("text.pdf");
     platform::ui::primePrintDialog(pdf);
-    mainWindow->SpeedButton15->click();
+    control<QToolButton>("printHtmlButton")->click();
     QPdfDocument printed;
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
     EXPECT_TRUE(printed.getAllText(0).text().contains("Printed words"));
@@ -324,14 +325,14 @@ TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
     mainWindow->ptbox1->bitmap().fill(Qt::green);
-    mainWindow->ToolButton29->click();
+    control<QToolButton>("scramblePageButton")->click();
     EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), mainWindow->ptbox1->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet4);
-    mainWindow->RichEdit2->setPlainText("words");
+    htmlEditor()->setPlainText("words");
     platform::ui::primeFileDialog(folder.file("TEMP.RTF"), 4);
     action("SaveImageAs1")->trigger();
     EXPECT_TRUE(readFile(folder.file("TEMP.RTF")).startsWith("{\\rtf1"));
-    EXPECT_EQ(mainWindow->Label66->text(), folder.file("TEMP.RTF"));
+    EXPECT_EQ(control<QLabel>("htmlFileName")->text(), folder.file("TEMP.RTF"));
 }

@@ -7,7 +7,27 @@
 
 #include "../app/appfixture.h"
 #include "../app/questions.h"
+#include "app/main_window.h"
+#include "platform/richtext/richedit.h"
 #include "platform/ui/printdialog.h"
+#include "text/text_tab.h"
+
+// A control of the main window and its parts, found by its name.
+template <typename T>
+T* control(const char* name)
+{
+    return mainWindow->findChild<T*>(QLatin1String(name));
+}
+
+inline TextTab* textTab()
+{
+    return control<TextTab>("textTab");
+}
+
+inline platform::RichEdit* htmlEditor()
+{
+    return control<platform::RichEdit>("htmlEditor");
+}
 
 class TextTest : public AppTest {
 protected:

@@ -1,6 +1,6 @@
 // The HTML editor's colour tools: the colour-code panel, where codes are tried
 // on a sample, and the colouriser, which recolours the page's markup.
-#include "app/main_window.h"
+#include "text/text_tab.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,84 +54,80 @@ QColor toQColor(platform::TColor color)
 
 } // namespace
 
-platform::TextAttributes MainWindow::CurrHText(QTextCursor* cursor)
+void TextTab::buildColorCodePanel()
 {
-    return RichEdit2->attributesAt(cursor);
-}
-
-void MainWindow::buildColorCodePanel()
-{
-    Panel39 = panel(TabSheet4, "Panel39");
-    Panel39->setMinimumWidth(200);
-    Panel39->setMaximumWidth(260);
-    auto* column = new QVBoxLayout(Panel39);
+    colorCodePanel = panel(this, "colorCodePanel");
+    colorCodePanel->setMinimumWidth(200);
+    colorCodePanel->setMaximumWidth(260);
+    auto* column = new QVBoxLayout(colorCodePanel);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(3);
-    column->addWidget(wrappedLabel(Panel39, tr("Only   1,2,3,4,5,6,7,8,9,A,B,C,D,E,F    allowed")));
-    column->addWidget(wrappedLabel(Panel39, tr("Change the numbers then click the button to test")));
+    column->addWidget(wrappedLabel(colorCodePanel, tr("Only   1,2,3,4,5,6,7,8,9,A,B,C,D,E,F    allowed")));
+    column->addWidget(wrappedLabel(colorCodePanel, tr("Change the numbers then click the button to test")));
 
-    GroupBox1 = named(new QGroupBox(tr("Background"), Panel39), "GroupBox1");
-    GroupBox1->setAutoFillBackground(true);
-    auto* grid = new QGridLayout(GroupBox1);
+    backgroundSample = named(new QGroupBox(tr("Background"), colorCodePanel), "backgroundSample");
+    backgroundSample->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(backgroundSample);
     grid->setSpacing(2);
-    addChannelLabels(grid, 0, GroupBox1);
-    EColorbk = codeEdit(GroupBox1, "EColorbk", "30FF1A");
-    grid->addWidget(EColorbk, 1, 0);
-    Labelfg = named(new QLabel(tr("Foreground"), GroupBox1), "Labelfg");
-    QFont bold = Labelfg->font();
+    addChannelLabels(grid, 0, backgroundSample);
+    backgroundCode = codeEdit(backgroundSample, "backgroundCode", "30FF1A");
+    grid->addWidget(backgroundCode, 1, 0);
+    foregroundSample = named(new QLabel(tr("Foreground"), backgroundSample), "foregroundSample");
+    QFont bold = foregroundSample->font();
     bold.setBold(true);
-    Labelfg->setFont(bold);
-    grid->addWidget(Labelfg, 2, 0);
-    addChannelLabels(grid, 3, GroupBox1);
-    Ecolorfg = codeEdit(GroupBox1, "Ecolorfg", "0000FF");
-    grid->addWidget(Ecolorfg, 4, 0);
-    column->addWidget(GroupBox1);
+    foregroundSample->setFont(bold);
+    grid->addWidget(foregroundSample, 2, 0);
+    addChannelLabels(grid, 3, backgroundSample);
+    foregroundCode = codeEdit(backgroundSample, "foregroundCode", "0000FF");
+    grid->addWidget(foregroundCode, 4, 0);
+    column->addWidget(backgroundSample);
 
     auto* buttons = new QHBoxLayout;
-    auto* test = named(new QPushButton(tr("Test color change"), Panel39), "TestColorChange");
-    auto* done = named(new QPushButton(tr("Done"), Panel39), "ColorDone");
+    auto* test = named(new QPushButton(tr("Test color change"), colorCodePanel), "TestColorChange");
+    auto* done = named(new QPushButton(tr("Done"), colorCodePanel), "ColorDone");
     buttons->addWidget(test);
     buttons->addWidget(done);
     column->addLayout(buttons);
     column->addWidget(wrappedLabel(
-        Panel39, tr("To use these colors, right click on the numbers copy and paste then in a tag in your web page")));
+        colorCodePanel,
+        tr("To use these colors, right click on the numbers copy and paste then in a tag in your web page")));
     column->addStretch();
-    testColorChange(); // the sample starts in the codes' colours
-    Panel39->hide();
+    testColorCodes(); // the sample starts in the codes' colours
+    colorCodePanel->hide();
 
-    connect(test, &QPushButton::clicked, this, &MainWindow::testColorChange);
+    connect(test, &QPushButton::clicked, this, &TextTab::testColorCodes);
     connect(done, &QPushButton::clicked, this, [this] {
-        Panel39->hide();
-        RichEdit2->setFocus();
+        colorCodePanel->hide();
+        htmlEditor->setFocus();
     });
 }
 
-void MainWindow::testColorChange()
+void TextTab::testColorCodes()
 {
-    if (EColorbk->text().size() != 6 || Ecolorfg->text().size() != 6) {
+    if (backgroundCode->text().size() != 6 || foregroundCode->text().size() != 6) {
         informationDialog->mbox(tr("Color must be 6 characters"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
-    QPalette back = GroupBox1->palette();
-    back.setColor(QPalette::Window, toQColor(tagcolors::colorCode(EColorbk->text())));
-    GroupBox1->setPalette(back);
-    QPalette fore = Labelfg->palette();
-    fore.setColor(QPalette::WindowText, toQColor(tagcolors::colorCode(Ecolorfg->text())));
-    Labelfg->setPalette(fore);
+    QPalette back = backgroundSample->palette();
+    back.setColor(QPalette::Window, toQColor(tagcolors::colorCode(backgroundCode->text())));
+    backgroundSample->setPalette(back);
+    QPalette fore = foregroundSample->palette();
+    fore.setColor(QPalette::WindowText, toQColor(tagcolors::colorCode(foregroundCode->text())));
+    foregroundSample->setPalette(fore);
 }
 
-void MainWindow::Analyser()
+void TextTab::colorizeMarkup()
 {
     platform::ui::WaitCursor wait;
-    QTextDocument* page = RichEdit2->document();
+    QTextDocument* page = htmlEditor->document();
     // Positions of the raw text are the document's positions.
     const tagcolors::TagColoring coloring = tagcolors::colorizeTags(page->toRawText());
 
     // The colours go on through a cursor of their own, so the editor's
     // selection stays put, and in one edit block, so one undo takes them off.
     QTextCursor cursor(page);
-    platform::TextAttributes attributes = CurrHText(&cursor);
+    platform::TextAttributes attributes = htmlEditor->attributesAt(&cursor);
     cursor.beginEditBlock();
     for (const tagcolors::ColorSpan& span : coloring.spans) {
         cursor.setPosition(span.start);
@@ -145,10 +141,10 @@ void MainWindow::Analyser()
         shown.setPosition(coloring.missingBracket->start);
         shown.setPosition(coloring.missingBracket->start + coloring.missingBracket->length,
                           QTextCursor::KeepAnchor);
-        RichEdit2->setToolTip(tr("No closing bracket"));
+        htmlEditor->setToolTip(tr("No closing bracket"));
     } else {
         shown.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        RichEdit2->setToolTip(QString());
+        htmlEditor->setToolTip(QString());
     }
-    RichEdit2->setTextCursor(shown);
+    htmlEditor->setTextCursor(shown);
 }

@@ -1,33 +1,33 @@
 // The pop-up menu of both text editors: each item works on the rich-text
 // pane while the Paint tab is active and on the HTML editor otherwise.
-#include "app/main_window.h"
+#include "text/text_tab.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QFrame>
+#include <QLabel>
 #include <QMenu>
-#include <QTabWidget>
 
 #include "platform/richtext/richedit.h"
+#include "platform/ui/menuitem.h"
 
-void MainWindow::buildPopupMenu4()
+void TextTab::buildEditorMenu()
 {
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    editorMenu = new QMenu(this);
+    editorMenu->setObjectName(QStringLiteral("editorMenu"));
     const auto item = [this](const char* name, const char* caption, auto handler) {
-        QAction* action = PopupMenu4->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QLatin1String(name));
+        QAction* action = platform::ui::addNamedItem(editorMenu, name, QString::fromLatin1(caption));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    const auto paintTab = [this] { return PageControl1->currentWidget() == TabSheet1; };
-    const auto editor = [this, paintTab] { return paintTab() ? Editor : RichEdit2; };
-    const auto attributes = [this, paintTab] { return paintTab() ? CurrText() : CurrHText(); };
+    const auto editor = [this] { return activeTextEditor(); };
+    const auto attributes = [this] {
+        return paintTabShown_() ? paneEditor_->currentAttributes() : currentAttributes();
+    };
 
     item("FontColor2", "Font &Color", [this, attributes] {
         platform::TextAttributes current = attributes();
-        const QColor chosen = QColorDialog::getColor(current.color(), this);
+        const QColor chosen = QColorDialog::getColor(current.color(), window());
         if (chosen.isValid())
             current.setColor(chosen);
     });
@@ -40,7 +40,7 @@ void MainWindow::buildPopupMenu4()
         font.setUnderline(current.underline());
         font.setStrikeOut(current.strikeOut());
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, this);
+        const QFont chosen = QFontDialog::getFont(&ok, font, window());
         // The dialog has no colour of its own: the text keeps the one it has.
         if (ok)
             current.setFont(chosen);
@@ -48,17 +48,23 @@ void MainWindow::buildPopupMenu4()
     item("Copy2", "&Copy", [editor] { editor()->copy(); });
     item("Cut2", "&Cut", [editor] { editor()->cut(); });
     item("Paste2", "&Paste", [editor] { editor()->paste(); });
-    item("SaveAs2", "&SaveAs...", [this, paintTab] { paintTab() ? FileSaveAs() : HFileSaveAs(); });
-    QAction* hideView = item("HideView1", "&Hide View - Unhide in Tools Menu Item", [this] {
-        toggleTextArea();
-        TextEditor1->setChecked(!Panel22->isHidden());
+    // On the Text tab it saves the HTML document under its name.
+    item("SaveAs2", "&SaveAs...", [this] {
+        if (paintTabShown_())
+            emit paneSaveAsRequested();
+        else
+            saveHtmlAs(htmlFileName->text());
     });
+    QAction* hideView =
+        item("HideView1", "&Hide View - Unhide in Tools Menu Item", [this] { emit hideViewRequested(); });
     item("SelectAll2", "Select &All", [editor] { editor()->selectAll(); });
-    connect(PopupMenu4, &QMenu::aboutToShow, this, [hideView, paintTab] { hideView->setEnabled(paintTab()); });
+    connect(editorMenu, &QMenu::aboutToShow, this, [this, hideView] { hideView->setEnabled(paintTabShown_()); });
+    item("SpellCheckSelectedText1", "Spell &Check Selected Text", [this] { spellCheckSelection(); });
+    item("LookupwordinDictionary1", "&Look up word in Dictionary", [this] { lookUpSelection(); });
 
-    for (platform::RichEdit* edit : {Editor, RichEdit2}) {
+    for (platform::RichEdit* edit : {paneEditor_, htmlEditor}) {
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QWidget::customContextMenuRequested, this,
-                [this, edit](const QPoint& at) { PopupMenu4->popup(edit->viewport()->mapToGlobal(at)); });
+                [this, edit](const QPoint& at) { editorMenu->popup(edit->viewport()->mapToGlobal(at)); });
     }
 }

@@ -1,0 +1,110 @@
+// The Text tab in the frame: where it sits, the Text menu that drives it, and
+// what the tab's hand-overs ask of the page, the Paint tab and the Workgroup
+// tab.
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/windows.h"
+#include "paint/tools/toolcodes.h"
+#include "paint/tools_window.h"
+#include "platform/clipboard.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/menuitem.h"
+#include "platform/webview.h"
+#include "text/text_tab.h"
+
+void MainWindow::buildTextTab()
+{
+    textTab = new TextTab(*this, Editor, SaveDialog, [this] { return PageControl1->currentWidget() == TabSheet1; },
+                          TabSheet4);
+    auto* sheet = new QVBoxLayout(TabSheet4);
+    sheet->setContentsMargins(0, 0, 0, 0);
+    sheet->addWidget(textTab);
+    textTab->addPaneButtons(StandardToolBar, paneltext);
+
+    connect(textTab, &TextTab::showTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet4); });
+    connect(textTab, &TextTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
+    connect(textTab, &TextTab::pasteRequested, this, [this] { doapaste(); });
+    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { textblend = on; });
+    connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
+        blendtransparent = platform::colors::white;
+        blendshade = shade;
+    });
+    connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::PageControl1Change);
+    connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { FontSize->setFocus(); });
+    connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
+    connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);
+    connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::NewStandardPage);
+    connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { FileSaveAs(); });
+    connect(textTab, &TextTab::hideViewRequested, this, [this] {
+        toggleTextArea();
+        TextEditor1->setChecked(!Panel22->isHidden());
+    });
+    connect(textTab, &TextTab::helpRequested, this, [this](const QString& document) { dohelp(document); });
+
+    QAction* blending = MainMenu1->findChild<QAction*>(QStringLiteral("TextBlending1"));
+    blending->setCheckable(true);
+    connect(blending, &QAction::triggered, this, [this, blending] {
+        const bool on = !textblend;
+        textTab->setTextBlendingDisabled(!on);
+        textblend = on;
+        blending->setChecked(on);
+    });
+    connect(MainMenu1->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
+            [this, blending] { blending->setChecked(textblend); });
+}
+
+void MainWindow::buildTextMenu()
+{
+    const auto item = [this](const char* name, const char* caption) {
+        return platform::ui::addNamedItem(TextMenu, name, QString::fromLatin1(caption));
+    };
+    Wordwrap1 = item("Wordwrap1", "&Wordwrap");
+    Wordwrap1->setCheckable(true);
+    connect(Wordwrap1, &QAction::triggered, this, [this] { textTab->setWrap(Wordwrap1->isChecked()); });
+    connect(textTab, &TextTab::wrapChanged, Wordwrap1, &QAction::setChecked);
+    connect(item("FontColor1", "&Font Color"), &QAction::triggered, textTab, &TextTab::chooseColor);
+    connect(item("FontType1", "F&ont Type"), &QAction::triggered, textTab, &TextTab::chooseFont);
+    connect(item("CopyTexttoClipboard1", "Copy &Text to Clipboard"), &QAction::triggered, textTab,
+            &TextTab::copySelectedText);
+    connect(item("PasteTextFromClipboard1", "Paste Text Fro&m Clipboard"), &QAction::triggered, textTab,
+            &TextTab::pasteClipboardText);
+    connect(TextMenu, &QMenu::aboutToShow, this, [this] { Wordwrap1->setChecked(textTab->wraps()); });
+    connect(item("CopytoPaint1", "&Copy to Paint"), &QAction::triggered, textTab, &TextTab::copyPaneToPaint);
+    connect(item("SaveTextFIle1", "&Save Text FIle"), &QAction::triggered, this,
+            [this] { textTab->saveHtmlAs(QStringLiteral("TEMP.RTF")); });
+    connect(item("OpenTextFile1", "Ope&n Text File"), &QAction::triggered, textTab, &TextTab::openHtmlFile);
+    connect(item("PrintText2", "&Print Text"), &QAction::triggered, textTab, &TextTab::printHtml);
+}
+
+void MainWindow::showFontTag(const QString& text)
+{
+    textTab->showFontTag(text);
+}
+
+void MainWindow::fadeForBackground()
+{
+    if (!checktosave())
+        return;
+    SpeedButton46->click();
+    const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
+    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
+        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->show();
+        return;
+    }
+    clearit();
+    PopupMenu3->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
+    toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
+}
