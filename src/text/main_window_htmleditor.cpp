@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
+#include "app/help_documents.h"
 #include "app/windows.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
@@ -113,7 +114,7 @@ void MainWindow::buildHtmlEditor()
     });
     connect(ToolButton45, &QToolButton::clicked, Panel39, &QWidget::show);
     connect(BitBtn66, &QToolButton::clicked, this, &MainWindow::Analyser);
-    connect(help, &QToolButton::clicked, this, [this] { dohelp(QStringLiteral("Using Text.RTF")); });
+    connect(help, &QToolButton::clicked, this, [] { showHelpDocument(QStringLiteral("Using Text.RTF")); });
 }
 
 void MainWindow::buildTemplateBar()
