@@ -30,6 +30,7 @@
 #include "animation/preview_window.h"
 #include "animation/frame_creator.h"
 #include "animation/in_between_maker.h"
+#include "app/help_documents.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "app/windows.h"
@@ -146,8 +147,8 @@ void AnimationManager::buildMenus()
         mainWindow->openMoviesPage();
         close();
     });
-    add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { mainWindow->dohelp(); });
-    connect(helpButton, &QToolButton::clicked, this, [] { mainWindow->dohelp(); });
+    add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { showHelpDocument(); });
+    connect(helpButton, &QToolButton::clicked, this, [] { showHelpDocument(); });
 
     smallViewMenu = platform::ui::named(new QMenu(this), "smallViewMenu");
     add(smallViewMenu, "loadIntoPaintAction", QStringLiteral("&Load image into Paint area"),

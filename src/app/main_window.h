@@ -12,7 +12,6 @@
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "paint/swatchcolors.h"
 
-class LinkHolder;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +19,6 @@ class QFrame;
 class QGroupBox;
 class QImage;
 class QLabel;
-class QListWidget;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -41,7 +39,6 @@ class RulerPanel;
 class TextFileDialog;
 
 namespace platform {
-class ClipPlayer;
 class ImageControl;
 class SpinButton;
 class RichEdit;
@@ -95,7 +92,6 @@ public:
     QProgressBar* bg1 = nullptr;
     QLineEdit* pathname1 = nullptr; // hidden: the program folder
     QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths
-    platform::ImageControl* Image5 = nullptr; // Add ons tab picture
     QFrame* zmpanel1 = nullptr;
     TZoomImage* zm1 = nullptr;
     QSpinBox* zm1spin = nullptr;
@@ -263,48 +259,17 @@ public:
     void AddonsMenuShow();
 
     // --- Add ons tab, user utilities, manual pages and help ---
-    QFrame* Panel25 = nullptr;            // frames Image5
-    QListWidget* FileListBox1 = nullptr;  // help videos and GIFs of the manual folder
-    platform::ClipPlayer* Animate2 = nullptr;
-    QToolButton* butanim2play = nullptr;  // ">>"
-    QToolButton* butanim2pause = nullptr; // "||"
-    QToolButton* butanim2rewind = nullptr; // "<<"
-    QToolButton* butanim2stop = nullptr;
-    QSpinBox* spanim2count = nullptr;     // hidden frame counter
-    QLabel* lframeco = nullptr;           // "Frame: " + counter
-    QToolButton* SpeedButton65 = nullptr; // the manual
-    QToolButton* SpeedButton77 = nullptr; // "Browse Image Files"
-    QToolButton* SpeedButton34 = nullptr; // "Preferences"
-    QToolButton* BitBtn64 = nullptr;      // "Check For Update"
-    QToolButton* butpref1 = nullptr;      // utilities 1 to 4
-    QToolButton* butpref2 = nullptr;
-    QToolButton* butpref3 = nullptr;
-    QToolButton* butpref4 = nullptr;
-    QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
-    QCheckBox* chkmanual = nullptr;       // hidden: a link was made to the manual page
-    QCheckBox* chkmovies = nullptr;
-    QCheckBox* chkanimation = nullptr;
-    LinkHolder* OleContainer1 = nullptr;  // Contents.html
-    LinkHolder* OleContainer8 = nullptr;  // Movies.html
-    LinkHolder* OleContainer9 = nullptr;  // Animation.html
-
-    // Utility k, 1 to 4: opens its linked file, or offers the Preferences.
-    void utilityClick(int k);
-    // The manual folder's page, after the notice window.
-    void openManualPage(LinkHolder* holder, QCheckBox* linkMade, const QString& page);
+    // The Add ons tab's utility buttons show the pictures the Preferences keep.
+    void showUtilityPictures();
+    // The Add ons menu's item for utility 1 to 4, once it is linked.
+    void enableUtilityItem(int utility);
+    // The manual folder's pages, each after the notice window.
     void openContentsPage();
     void openMoviesPage();
-    void openAnimationPage();
-    // A help document of the manual folder; the contents page when no name is given.
-    void dohelp(const QString& name = QString());
+    // The manual's pages are linked afresh at their next opening.
+    void forgetManualLinks();
+    QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
     void showMethodsPage(); // Animation Methods tab
-    void showUtilityGlyphs();
-    void fillHelpList();
-    void FileListBox1DblClick();
-    void butanim2playClick();
-    void butanim2pauseClick();
-    void butanim2rewindClick();
-    void butanim2stopClick();
 
     // --- Scramble and Workgroup tabs, scrambled save and open ---
     void showWorkgroupTab();
@@ -695,11 +660,10 @@ private:
     // The next numbered frame written from source; false on Cancel or a failed
     // write. The button's save moves the Animation Manager to the frame's folder.
     bool saveTransferFrame(const QImage& source, bool managerFollows);
-    void buildAddonsTab();
     void addScramblerTabs();
     class ScrambleTab* scrambleTab = nullptr;
     class WorkgroupTab* workgroupTab = nullptr;
-    void enableClipButtons(bool on);
+    class AddonsTab* addonsTab = nullptr;
     void showPastePage(QFrame* page);
     void setToolCode(int code);
     void applyZoomStep();

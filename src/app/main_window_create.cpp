@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "animation/animation_manager.h"
+#include "app/addons_tab.h"
 #include "app/buttonicons.h"
 #include "app/mainwindowplacement.h"
 #include "app/preferences_window.h"
@@ -107,8 +108,8 @@ void MainWindow::firstShowSequence()
             segmorphAboutBox->logoPicture->setBitmap(image);
     }
     do_toolpalettes();
-    fillHelpList();
-    showUtilityGlyphs();
+    addonsTab->listHelpClips();
+    addonsTab->showUtilityPictures();
     startImageBrowser();
     firstshow = false;
 }
@@ -118,7 +119,7 @@ bool MainWindow::doopeninganim()
     const QString splash = platform::programFolder() + QStringLiteral("bin/splash.gif");
     if (!QFileInfo::exists(splash))
         return false;
-    Image5->loadGif(splash);
+    addonsTab->showAnimatedPicture(splash);
     return true;
 }
 

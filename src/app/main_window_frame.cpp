@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/addons_tab.h"
 #include "app/framebuilding.h"
 #include "controls/zoomimage.h"
 #include "paint/captureframe.h"
@@ -72,7 +73,10 @@ void MainWindow::buildFrame()
     buildPaintTab();
     buildPaintTools();
 
-    buildAddonsTab();
+    addonsTab = named(new AddonsTab(TabSheet5), "addonsTab");
+    auto* addons = new QVBoxLayout(TabSheet5);
+    addons->setContentsMargins(0, 0, 0, 0);
+    addons->addWidget(addonsTab);
 
     zmpanel1 = panel(TabSheet3, "zmpanel1");
     zmpanel1->hide();

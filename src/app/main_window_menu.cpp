@@ -11,7 +11,9 @@
 #include "animation/animation_manager.h"
 #include "animation/in_between_maker.h"
 #include "app/about_box.h"
+#include "app/addons_tab.h"
 #include "app/clipboard_unavailable_dialog.h"
+#include "app/help_documents.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/information_dialog.h"
 #include "app/preferences_window.h"
@@ -136,7 +138,7 @@ void MainWindow::buildMainMenu()
     on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"),
        [this] { textTab->openExampleMovieScript(); });
     on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &MainWindow::openMoviesPage);
-    on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), &MainWindow::openAnimationPage);
+    on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), [this] { addonsTab->openAnimationPage(); });
 
     QMenu* addons = addMenu(MainMenu1, "AddonsMenu", "&Add ons");
     utility1 = addItem(addons, "utility1", "Utility &1");
@@ -145,11 +147,11 @@ void MainWindow::buildMainMenu()
     utility4 = addItem(addons, "utility4", "Utility &4");
     QAction* const utilities[] = {utility1, utility2, utility3, utility4};
     for (int k = 1; k <= 4; ++k)
-        on(utilities[k - 1], [this, k] { utilityClick(k); });
+        on(utilities[k - 1], [this, k] { addonsTab->openUtility(k); });
     connect(addons, &QMenu::aboutToShow, this, &MainWindow::AddonsMenuShow);
 
     QMenu* help = addMenu(MainMenu1, "HelpMenu", "&Help");
-    on(addItem(help, "HelpText1", "&Help Text"), [this] { dohelp(); });
+    on(addItem(help, "HelpText1", "&Help Text"), [] { showHelpDocument(); });
     on(addItem(help, "OnlineManual1", "&On-line Manual"), &MainWindow::openContentsPage);
     on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &MainWindow::openContentsPage);
     on(addItem(help, "About1", "&About"), [] { aboutBox->exec(); });

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/clipboard_unavailable_dialog.h"
+#include "app/help_documents.h"
 #include "app/windows.h"
 #include "paint/tools/toolcodes.h"
 #include "paint/tools_window.h"
@@ -51,7 +52,7 @@ void MainWindow::buildTextTab()
         toggleTextArea();
         TextEditor1->setChecked(!Panel22->isHidden());
     });
-    connect(textTab, &TextTab::helpRequested, this, [this](const QString& document) { dohelp(document); });
+    connect(textTab, &TextTab::helpRequested, this, &showHelpDocument);
 
     QAction* blending = MainMenu1->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);

@@ -273,7 +273,7 @@ void PreferencesWindow::storeSettingsClosing()
 void PreferencesWindow::storeAndClose()
 {
     storeSettingsClosing();
-    mainWindow->showUtilityGlyphs();
+    mainWindow->showUtilityPictures();
     close();
 }
 

@@ -2,7 +2,6 @@
 // of both.
 #include "app/preferences_window.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
@@ -62,10 +61,9 @@ QString PreferencesWindow::tileFile(int utility)
 
 void PreferencesWindow::loadUtilities()
 {
-    QAction* const menuItems[] = {mainWindow->utility1, mainWindow->utility2, mainWindow->utility3, mainWindow->utility4};
     for (int k = 1; k <= 4; ++k)
         if (QFileInfo::exists(linkFile(k))) {
-            menuItems[k - 1]->setEnabled(true);
+            mainWindow->enableUtilityItem(k);
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
         }
     for (int k = 1; k <= 4; ++k) {
@@ -127,8 +125,7 @@ void PreferencesWindow::linkUtility(int utility)
         return;
     }
     link->open();
-    QAction* const menuItems[] = {mainWindow->utility1, mainWindow->utility2, mainWindow->utility3, mainWindow->utility4};
-    menuItems[utility - 1]->setEnabled(true);
+    mainWindow->enableUtilityItem(utility);
     programNames()[utility - 1]->setText(file);
     linkMade()[utility - 1]->setChecked(true);
 }
@@ -136,11 +133,9 @@ void PreferencesWindow::linkUtility(int utility)
 void PreferencesWindow::clearAllLinks()
 {
     // The manual pages are linked again, and their boxes ticked, at their next opening.
-    for (LinkHolder* held : {mainWindow->OleContainer1, mainWindow->OleContainer8, mainWindow->OleContainer9,
-                             manualLink, utility1Link})
+    mainWindow->forgetManualLinks();
+    for (LinkHolder* held : {manualLink, utility1Link})
         held->close();
-    for (QCheckBox* linkMade : {mainWindow->chkmanual, mainWindow->chkmovies, mainWindow->chkanimation})
-        linkMade->setChecked(false);
     const QString linksPage = binFile(QStringLiteral("LINKS.html"));
     for (int k = 1; k <= 4; ++k) {
         linkMade()[k - 1]->setChecked(false);

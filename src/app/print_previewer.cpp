@@ -18,6 +18,7 @@
 #include <climits>
 
 #include "app/buttonicons.h"
+#include "app/help_documents.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "controls/label3d.h"
@@ -136,7 +137,7 @@ PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
     connect(stopButton, &QPushButton::clicked, this, [this] { stopFaxCheck->setChecked(true); });
     connect(copyButton, &QToolButton::clicked, this, &PrintPreviewer::copyToClipboard);
     connect(helpButton, &QToolButton::clicked, this, [] {
-        mainWindow->dohelp(QStringLiteral("Print and FAX.RTF"));
+        showHelpDocument(QStringLiteral("Print and FAX.RTF"));
         mainWindow->raise();
         mainWindow->activateWindow();
     });

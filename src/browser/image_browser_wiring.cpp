@@ -23,6 +23,7 @@
 #include "animation/animation_manager.h"
 #include "animation/in_between_maker.h"
 #include "app/information_dialog.h"
+#include "app/help_documents.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/windows.h"
@@ -249,7 +250,7 @@ void ImageBrowser::connectCommands()
     connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainWindow->openContentsPage(); });
-    connect(helpIndexAction, &QAction::triggered, this, [] { mainWindow->dohelp(); });
+    connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
     connect(listToAnimatedGifAction, &QAction::triggered, this, [this] {
         animationManager->show();
         close();

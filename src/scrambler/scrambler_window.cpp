@@ -15,8 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_window.h"
-#include "app/windows.h"
+#include "app/help_documents.h"
 #include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
@@ -289,7 +288,7 @@ void ScramblerWindow::buildMenu()
 
     QAction* help = mainMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    connect(help, &QAction::triggered, this, [] { mainWindow->dohelp(QStringLiteral("Getting Started.RTF")); });
+    connect(help, &QAction::triggered, this, [] { showHelpDocument(QStringLiteral("Getting Started.RTF")); });
 }
 
 void ScramblerWindow::connectCommands()

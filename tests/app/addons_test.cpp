@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/addons_tab.h"
 #include "app/framecounter.h"
+#include "app/help_documents.h"
 #include "app/link_finder.h"
 #include "app/linkholder.h"
 #include "app/information_dialog.h"
@@ -31,6 +33,17 @@ namespace {
 QAction* menuItem(const char* name)
 {
     return mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
+}
+
+template <class Control>
+Control* addons(const QString& name)
+{
+    return mainWindow->findChild<Control*>(name);
+}
+
+QToolButton* utilityButton(int utility)
+{
+    return addons<QToolButton>(QStringLiteral("utility%1Button").arg(utility));
 }
 
 // Answers the notice with OK and the program's message box that follows it
@@ -55,7 +68,7 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
     for (const auto& c : cases) {
         preferencesWindow->hide();
         testenv::answerNextModal(QLatin1String(c.answer));
-        mainWindow->butpref3->click();
+        utilityButton(3)->click();
         EXPECT_EQ(informationDialog->line1Label->text(), "Quillmoor needs to know");
         EXPECT_EQ(informationDialog->line4Label->text(), "Continue?");
         EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
@@ -70,7 +83,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(2), {target}));
 
-    mainWindow->butpref2->click();
+    utilityButton(2)->click();
     menuItem("utility2")->trigger();
 
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
@@ -83,7 +96,7 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     const auto glyph = [](const QToolButton* button) {
         return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    QToolButton* const tab[] = {mainWindow->butpref1, mainWindow->butpref2, mainWindow->butpref3, mainWindow->butpref4};
+    QToolButton* const tab[] = {utilityButton(1), utilityButton(2), utilityButton(3), utilityButton(4)};
     QToolButton* const prefs[] = {preferencesWindow->utility1IconButton, preferencesWindow->utility2IconButton,
                                   preferencesWindow->utility3IconButton, preferencesWindow->utility4IconButton};
     mainWindow->show();
@@ -100,8 +113,8 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     ASSERT_TRUE(platform::writeBmp(chosen, PreferencesWindow::iconFile(1)));
     preferencesWindow->show();
     preferencesWindow->closeButton->click();
-    EXPECT_EQ(glyph(mainWindow->butpref1), chosen.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(glyph(mainWindow->butpref2),
+    EXPECT_EQ(glyph(utilityButton(1)), chosen.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(glyph(utilityButton(2)),
               platform::readBmp(PreferencesWindow::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -110,7 +123,7 @@ TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
     OpenedFiles desktop;
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(4), {""}));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->butpref4->click();
+    utilityButton(4)->click();
     EXPECT_TRUE(desktop.paths.isEmpty());
     EXPECT_EQ(informationDialog->line1Label->text(), "Unable to create link");
     EXPECT_EQ(informationDialog->line3Label->text(), "and reconfigure buttons");
@@ -124,9 +137,9 @@ TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
 
     testenv::answerNextModal(QStringLiteral("okButton"));
     menuItem("OnlineManual1")->trigger();
-    EXPECT_TRUE(mainWindow->chkmanual->isChecked());
+    EXPECT_TRUE(addons<QCheckBox>("contentsLinkMade")->isChecked());
     testenv::answerNextModal(QStringLiteral("okButton"));
-    mainWindow->SpeedButton65->click();
+    addons<QToolButton>("manualButton")->click();
 
     EXPECT_EQ(accepted.count(), 2);
     EXPECT_EQ(desktop.paths, (QStringList{contents, contents}));
@@ -139,13 +152,13 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     testenv::answerNextModal(QStringLiteral("cancelButton"));
     menuItem("MoviesOnTheWWW1")->trigger();
     EXPECT_TRUE(desktop.paths.isEmpty());
-    EXPECT_FALSE(mainWindow->chkmovies->isChecked());
+    EXPECT_FALSE(addons<QCheckBox>("moviesLinkMade")->isChecked());
 
     ASSERT_TRUE(QFile::remove(folder.file("User manual/Animation.html")));
     answerNoticeThenMessageBox();
     menuItem("CreatingAnimation1")->trigger();
     EXPECT_TRUE(desktop.paths.isEmpty());
-    EXPECT_FALSE(mainWindow->chkanimation->isChecked());
+    EXPECT_FALSE(addons<QCheckBox>("animationLinkMade")->isChecked());
     EXPECT_EQ(informationDialog->line1Label->text(), "Unable to complete request");
     EXPECT_EQ(informationDialog->line3Label->text(), "Animation.html in your manual folder");
 }
@@ -160,15 +173,17 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
     ASSERT_EQ(desktop.paths.size(), 3);
     preferencesWindow->clearLinksButton->click();
 
-    for (QCheckBox* linkMade : {mainWindow->chkmanual, mainWindow->chkmovies, mainWindow->chkanimation})
+    for (QCheckBox* linkMade : {addons<QCheckBox>("contentsLinkMade"), addons<QCheckBox>("moviesLinkMade"),
+                              addons<QCheckBox>("animationLinkMade")})
         EXPECT_FALSE(linkMade->isChecked()) << linkMade->objectName().toStdString();
-    for (LinkHolder* holder : {mainWindow->OleContainer1, mainWindow->OleContainer8, mainWindow->OleContainer9})
+    for (LinkHolder* holder : {addons<LinkHolder>("contentsLink"), addons<LinkHolder>("moviesLink"),
+                               addons<LinkHolder>("animationLink")})
         EXPECT_FALSE(holder->holdsLink()) << holder->objectName().toStdString();
 
     // The next opening makes the link afresh.
     testenv::answerNextModal(QStringLiteral("okButton"));
     menuItem("OnlineManual1")->trigger();
-    EXPECT_TRUE(mainWindow->chkmanual->isChecked());
+    EXPECT_TRUE(addons<QCheckBox>("contentsLinkMade")->isChecked());
     EXPECT_EQ(desktop.paths.last(), folder.file("User manual/Contents.html"));
 }
 
@@ -177,18 +192,20 @@ TEST_F(AppTest, HelpListGifReplacesTheAddOnsPicture)
     QImage red = platform::makeBitmap(20, 10);
     red.fill(qRgb(255, 0, 0));
     ASSERT_TRUE(platform::writeGif(red, folder.file("User manual/clip.gif")));
-    mainWindow->Image5->setBitmap(platform::makeBitmap(5, 5));
+    auto* picture = addons<platform::ImageControl>("addonsPicture");
+    picture->setBitmap(platform::makeBitmap(5, 5));
 
-    mainWindow->fillHelpList();
-    const auto found = mainWindow->FileListBox1->findItems(QStringLiteral("clip.gif"), Qt::MatchExactly);
+    addons<AddonsTab>("addonsTab")->listHelpClips();
+    auto* clips = addons<QListWidget>("helpClipList");
+    const auto found = clips->findItems(QStringLiteral("clip.gif"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(mainWindow->FileListBox1->count(), 1); // the RTF and HTML files are not clips
-    mainWindow->FileListBox1->setCurrentItem(found.first());
-    emit mainWindow->FileListBox1->itemDoubleClicked(found.first());
+    EXPECT_EQ(clips->count(), 1); // the RTF and HTML files are not clips
+    clips->setCurrentItem(found.first());
+    emit clips->itemDoubleClicked(found.first());
 
-    EXPECT_EQ(mainWindow->Image5->bitmap().size(), QSize(20, 10));
-    EXPECT_EQ(mainWindow->Image5->bitmap().pixel(3, 3), qRgb(255, 0, 0));
-    EXPECT_FALSE(mainWindow->butanim2play->isEnabled()); // the clip buttons are for AVI clips only
+    EXPECT_EQ(picture->bitmap().size(), QSize(20, 10));
+    EXPECT_EQ(picture->bitmap().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_FALSE(addons<QToolButton>("stepThroughButton")->isEnabled()); // the clip buttons are for AVI clips only
 }
 
 TEST(FrameCounter, StepsAndWrapsToTheFirstFrame)
@@ -214,12 +231,12 @@ TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
 {
     OpenedFiles desktop;
-    mainWindow->dohelp(QStringLiteral("PAINTHELP.RTF"));
+    showHelpDocument(QStringLiteral("PAINTHELP.RTF"));
     menuItem("HelpText1")->trigger();
     EXPECT_EQ(desktop.paths, (QStringList{folder.file("User manual/PAINTHELP.RTF"),
                                           folder.file("User manual/Contents.html")}));
 
     testenv::answerNextModal(QStringLiteral("OK"));
-    mainWindow->dohelp(QStringLiteral("Missing.RTF"));
+    showHelpDocument(QStringLiteral("Missing.RTF"));
     EXPECT_EQ(desktop.paths.size(), 2);
 }

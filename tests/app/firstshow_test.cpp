@@ -56,7 +56,7 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     EXPECT_EQ(loaded, QUrl::fromLocalFile(defaultStartAddress()));
 
     // The preferences' defaults: opening animation, XP banner, logo.
-    EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(mainWindow->Image14->bitmap().isNull());
     EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
     EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
@@ -83,7 +83,7 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
-    EXPECT_EQ(mainWindow->Image5->pictureKind(), platform::ImageControl::PictureKind::Empty);
+    EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Empty);
     EXPECT_TRUE(mainWindow->Image14->bitmap().isNull());
 }
 

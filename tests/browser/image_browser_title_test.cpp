@@ -96,7 +96,7 @@ TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
     webAddresses().updatePage = LoopbackServer::refusedAddress();
     imageBrowser->slideTimer->start(60000);
     MessageWatch watch;
-    mainWindow->BitBtn64->click();
+    mainWindow->findChild<QToolButton*>("checkForUpdateButton")->click();
     EXPECT_FALSE(imageBrowser->webPanel->isHidden());
     EXPECT_FALSE(imageBrowser->slideTimer->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));

@@ -1,0 +1,138 @@
+// The Add ons tab's share of the manual folder: its pages, opened with the
+// desktop's own programs, and its help clips, played on the tab.
+#include "app/addons_tab.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/framecounter.h"
+#include "app/help_documents.h"
+#include "app/information_dialog.h"
+#include "app/link_finder.h"
+#include "app/linkholder.h"
+#include "app/windows.h"
+#include "platform/clipplayer.h"
+#include "platform/codecs/gifpicture.h"
+#include "platform/codecs/gifreader.h"
+#include "platform/imagecontrol.h"
+
+void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QString& page)
+{
+    if (linkFinder->exec() != QDialog::Accepted)
+        return;
+    bool opened;
+    if (!linkMade->isChecked()) {
+        const QString file = manualFile(page);
+        link->linkTo(file);
+        opened = QFileInfo::exists(file) && link->open();
+        if (opened)
+            linkMade->setChecked(true);
+        else
+            link->close();
+    } else {
+        opened = QFileInfo::exists(link->target()) && link->open();
+    }
+    if (!opened)
+        informationDialog->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),
+                        page + QStringLiteral(" in your manual folder"), QString(), QString(), InformationDialog::OkOnly);
+}
+
+void AddonsTab::openContentsPage()
+{
+    openManualPage(contentsLink, contentsLinkMade, QStringLiteral("Contents.html"));
+}
+
+void AddonsTab::openMoviesPage()
+{
+    openManualPage(moviesLink, moviesLinkMade, QStringLiteral("Movies.html"));
+}
+
+void AddonsTab::openAnimationPage()
+{
+    openManualPage(animationLink, animationLinkMade, QStringLiteral("Animation.html"));
+}
+
+void AddonsTab::forgetManualLinks()
+{
+    for (LinkHolder* link : {contentsLink, moviesLink, animationLink})
+        link->close();
+    for (QCheckBox* linkMade : {contentsLinkMade, moviesLinkMade, animationLinkMade})
+        linkMade->setChecked(false);
+}
+
+void AddonsTab::listHelpClips()
+{
+    helpClipList->clear();
+    const QStringList clips = QDir(manualFolder()).entryList({QStringLiteral("*.avi"), QStringLiteral("*.gif")},
+                                                                    QDir::Files, QDir::Name | QDir::IgnoreCase);
+    helpClipList->addItems(clips);
+}
+
+void AddonsTab::showAnimatedPicture(const QString& file)
+{
+    addonsPicture->loadGif(file);
+}
+
+void AddonsTab::enableClipButtons(bool on)
+{
+    for (QToolButton* button : {stepThroughButton, pauseClipButton, rewindClipButton, stopClipButton})
+        button->setEnabled(on);
+}
+
+void AddonsTab::playHelpClip()
+{
+    const QListWidgetItem* item = helpClipList->currentItem();
+    if (!item)
+        return;
+    const QString file = manualFile(item->text());
+    if (QFileInfo(file).suffix().toUpper() != QStringLiteral("AVI")) {
+        const platform::GifPicture gif = platform::readGif(file);
+        if (!gif.frames.isEmpty())
+            addonsPicture->setGif(gif);
+        return;
+    }
+    if (!clipPlayer->open(file))
+        return;
+    enableClipButtons(true);
+    clipPlayer->play();
+    clipFrameCounter->setValue(1);
+}
+
+void AddonsTab::stepThroughClip()
+{
+    clipFrameLabel->clear();
+    clipFrameLabel->show();
+    const int frames = clipPlayer->frameCount();
+    if (frames < 1)
+        return;
+    clipFrameCounter->setValue(steppedFrame(clipFrameCounter->value(), frames));
+    clipPlayer->showFrame(clipFrameCounter->value());
+    clipFrameLabel->setText(frameLabel(clipFrameCounter->value()));
+}
+
+void AddonsTab::pauseClip()
+{
+    clipPlayer->stop();
+    clipFrameCounter->setValue(1);
+    clipFrameLabel->setText(frameLabel(1));
+}
+
+void AddonsTab::rewindClip()
+{
+    clipPlayer->showFrame(1);
+    clipFrameCounter->setValue(1);
+    clipFrameLabel->setText(frameLabel(1));
+}
+
+void AddonsTab::stopClip()
+{
+    clipPlayer->close();
+    enableClipButtons(false);
+    clipFrameLabel->hide();
+}

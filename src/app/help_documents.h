@@ -1,0 +1,14 @@
+// The help documents of the program folder's manual folder, opened by every
+// window's help commands.
+#pragma once
+
+#include <QString>
+
+// The manual folder, with its closing slash.
+QString manualFolder();
+QString manualFile(const QString& name);
+
+// A help document of the manual folder, opened with the desktop's own program;
+// the contents page when no name is given. A message says when it could not
+// be opened.
+void showHelpDocument(const QString& name = QString());
