@@ -12,7 +12,6 @@
 #include "app/linkholder.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
 
@@ -70,11 +69,4 @@ void MainWindow::dohelp(const QString& name)
     platform::ui::messageBox(this,
                              tr("The help document \"%1\" could not be opened from the manual folder.").arg(document),
                              tr("Help"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
-}
-
-void MainWindow::showMethodsPage()
-{
-    imageBrowser->webPanel->show();
-    imageBrowser->show();
-    imageBrowser->browseTo(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
 }

@@ -92,7 +92,7 @@ void MainWindow::butzoomspotClick()
 
 void MainWindow::armZoomSpot(int code)
 {
-    zmbuton->setEnabled(false);
+    setZoomOnEnabled(false);
     for (QAction* item : {Zoomx81, Zoomx41, Zoomx21})
         item->setChecked(false);
     (code == toolcodes::ZoomSpot8 ? Zoomx81 : code == toolcodes::ZoomSpot4 ? Zoomx41 : Zoomx21)->setChecked(true);
@@ -109,7 +109,7 @@ void MainWindow::disarmZoomSpot()
     for (QAction* item : {Zoomx81, Zoomx41, Zoomx21})
         item->setChecked(false);
     butzoomspot->setEnabled(true);
-    zmbuton->setEnabled(true);
+    setZoomOnEnabled(true);
     pagetools->overlay->clearFrame();
 }
 
@@ -164,7 +164,7 @@ void closeSpot()
     main->butzoomspot->setEnabled(true);
     for (QAction* item : {main->Zoomx81, main->Zoomx41, main->Zoomx21})
         item->setChecked(false);
-    main->zmbuton->setEnabled(true);
+    main->setZoomOnEnabled(true);
     main->pagemodified = true;
     main->ptbox1->update();
 }
@@ -202,5 +202,5 @@ void MainWindow::endZoomSpotOnNewPage()
     butzoomspot->setEnabled(true);
     for (QAction* item : {Zoomx81, Zoomx41, Zoomx21})
         item->setChecked(false);
-    zmbuton->setEnabled(true);
+    setZoomOnEnabled(true);
 }
