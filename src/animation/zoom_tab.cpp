@@ -178,11 +178,12 @@ void ZoomTab::setOnButtonEnabled(bool enabled)
     zoomOnButton->setEnabled(enabled);
 }
 
-void ZoomTab::placeOverPage(const QRect& pageGeometry)
+void ZoomTab::fitToPage()
 {
-    zoomView->setGeometry(pageGeometry);
-    zoomView->setXCenter(pageGeometry.width() / 2);
-    zoomView->setYCenter(pageGeometry.height() / 2);
+    zoomView->setGeometry(page_.pageView()->geometry());
+    const QSize size = page_.picture().size();
+    zoomView->setXCenter(size.width() / 2);
+    zoomView->setYCenter(size.height() / 2);
 }
 
 void ZoomTab::applyZoomValue()

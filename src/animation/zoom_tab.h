@@ -29,12 +29,13 @@ public:
     void unsetViewCursor();
     void setOnButtonEnabled(bool enabled);
 
-    // The view lies over the page and centres on it; then takes the zoom.
-    void placeOverPage(const QRect& pageGeometry);
+    // The page was refitted: the view takes its place and centres on it,
+    // then takes the zoom.
+    void fitToPage();
     void applyZoomValue();
-    // A new page: the view back at 100, left...
+    // A new page: the view is left before the page is made...
     void closeForNewPage();
-    // ... and shown again once the page is made.
+    // ... and shown again at 100 once it is.
     void resetForNewPage();
 
 signals:

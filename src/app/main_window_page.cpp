@@ -86,7 +86,7 @@ bool MainWindow::initpages()
     const QSize size = ptbox1->bitmap().size();
     ptbox1->setGeometry(QRect(QPoint(10, 10), size));
     clpmap1->resize(size);
-    zoomTab->placeOverPage(ptbox1->geometry());
+    zoomTab->fitToPage();
     Image2->setGeometry(ptbox1->geometry());
     refitScrollContent();
     ScrollBox1->repaint();

@@ -1,10 +1,10 @@
-// The tab change and the tabs' own link buttons.
+// The tabs' parts, the tab change, and what the rest of the frame asks of the
+// Zoom tab.
 #include "app/main_window.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "animation/methods_tab.h"
 #include "animation/transfer_tab.h"
