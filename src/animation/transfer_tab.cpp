@@ -112,7 +112,7 @@ TransferTab::TransferTab(ImagePage& page, QWidget* parent)
     side->addWidget(seriesNameEdit);
     auto* number = new QHBoxLayout;
     frameNumberEdit = named(new QLineEdit(QStringLiteral("0"), savePanel), "frameNumberEdit");
-    frameNumberUpDown = named(new UpDown(frameNumberEdit, 10000, savePanel), "frameNumberUpDown");
+    auto* frameNumberUpDown = named(new UpDown(frameNumberEdit, 10000, savePanel), "frameNumberUpDown");
     number->addWidget(frameNumberEdit, 1);
     number->addWidget(frameNumberUpDown);
     side->addLayout(number);

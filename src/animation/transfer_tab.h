@@ -12,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
-class UpDown;
 
 class TransferTab : public QWidget {
     Q_OBJECT
@@ -50,7 +49,6 @@ private:
     ImageDropSite* loadBackDropSite = nullptr;
     QLineEdit* seriesNameEdit = nullptr;
     QLineEdit* frameNumberEdit = nullptr; // as typed
-    UpDown* frameNumberUpDown = nullptr;
     QSpinBox* frameNumberSpin = nullptr; // hidden: the number taken
     QLabel* savedWidthLabel = nullptr;
     QLabel* savedHeightLabel = nullptr;
