@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/ui/named.h"
 
@@ -25,3 +26,11 @@ inline QToolButton* speedButton(QWidget* parent, const char* name, const QString
     return button;
 }
 
+
+// A part fills its tab; its own layout keeps the tab's margins.
+inline void putInTab(QWidget* tab, QWidget* part)
+{
+    auto* fill = new QVBoxLayout(tab);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(part);
+}

@@ -31,7 +31,6 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class TZoomImage;
 class SwatchControl;
 class CaptureFrame;
 class RulerMarker;
@@ -92,12 +91,9 @@ public:
     QProgressBar* bg1 = nullptr;
     QLineEdit* pathname1 = nullptr; // hidden: the program folder
     QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths
-    QFrame* zmpanel1 = nullptr;
-    TZoomImage* zm1 = nullptr;
-    QSpinBox* zm1spin = nullptr;
     QTimer* Timer2 = nullptr; // palette timer, runs while the low-colour preference is on
 
-    // --- Frame: page toolbar, side panel, Zoom tab, tabs' own buttons, menu ---
+    // --- Frame: page toolbar, side panel, tabs' own buttons, menu ---
     QToolButton* SpeedButton2 = nullptr;  // "New Page"
     QToolButton* SpeedButton26 = nullptr; // "Open Image using folder dialog"
     QToolButton* SpeedButton42 = nullptr; // "Save -  bitmap"
@@ -138,89 +134,18 @@ public:
     QToolButton* SpeedButton1 = nullptr;  // "Initial Size"
     QFrame* panelclip = nullptr;          // clip panel
 
-    QSpinBox* spinedit1 = nullptr; // zoom centre x
-    QSpinBox* SpinEdit2 = nullptr; // zoom centre y
-    QSpinBox* zsnum = nullptr;     // step of the Zoom tab's spin boxes
-    QSpinBox* spbox1 = nullptr;    // capture-box boxes
-    QSpinBox* spbox2 = nullptr;
-    QToolButton* zmbuton = nullptr;
-    QToolButton* zmbutoff = nullptr; // "Off"
-    QToolButton* Button6 = nullptr;  // "Top L"
-    QToolButton* Button7 = nullptr;  // "Bottom R"
-    void Button6Click(); // the typed corner becomes the Capture Box's top left
-    void Button7Click(); // ... or its inner bottom right
-    QToolButton* BitBtn44 = nullptr; // ">>"
-    QToolButton* BitBtn50 = nullptr; // "  ==>"
+private:
+    class ZoomTab* zoomTab = nullptr;
+    class TransferTab* transferTab = nullptr;
 
-    // --- Zoom tab: capture box and camera runs ---
-    QWidget* zcaptools = nullptr;   // the box's sizes, naming and camera, shown by "Zoom capture tools"
-    QToolButton* zrleft = nullptr;  // the box's four edges, hidden until the tools are shown
-    QToolButton* zrtop = nullptr;
-    QToolButton* zrright = nullptr;
-    QToolButton* zrbot = nullptr;
-    QSpinBox* SpinEdit5 = nullptr;  // box width
-    QSpinBox* SpinEdit6 = nullptr;  // box height
-    QLineEdit* Edit10 = nullptr;    // box width as typed
-    QLineEdit* Edit11 = nullptr;    // box height as typed
-    QToolButton* BitBtn27 = nullptr; // "176x144"
-    QToolButton* BitBtn33 = nullptr; // "352x288"
-    QToolButton* BitBtn39 = nullptr; // "Full"
-    QToolButton* zbrowsebut1 = nullptr; // "Browse"
-    QLabel* zlabel1 = nullptr;      // frames' folder
-    QLineEdit* zedit1 = nullptr;    // series name
-    QSpinBox* zspin1 = nullptr;     // next frame number
-    QToolButton* rehearsebut = nullptr;
-    QToolButton* gocam = nullptr;
-    QToolButton* stopcam = nullptr;
-    QComboBox* cambox1 = nullptr;   // move direction
-    QComboBox* cambox2 = nullptr;   // zoom in or out
-    QCheckBox* chkcamrightleft = nullptr;
-    QCheckBox* chkcamzoom = nullptr;
-    QLineEdit* cambox1step = nullptr;
-    QLineEdit* cambox2step = nullptr;
-    QLineEdit* camboxframesnum = nullptr;
-    QToolButton* BitBtn56 = nullptr; // "Zoom capture tools"
-    QToolButton* BitBtn57 = nullptr; // "Hide"
-    QToolButton* BitBtn59 = nullptr; // the Script Writer
-    bool camstop = false;            // STOP was pressed during a camera run
-    void zsizebox(); // lays the box's edges around its inside
-    void zrMove(int dx, int dy);
-    void Edit10Change();
-    void Edit11Change();
-    void BitBtn56Click();
-    void BitBtn57Click();
-    void zbrowsebut1Click();
-    // The next frame's full name; the number moves on only once it is written.
-    QString getzmname() const;
-    // The box's content as the next frame; false (with a message naming the
-    // file) when it could not be written.
-    bool snapit();
-    void rehearsebutClick();
-    void gocamClick();
-    void stopcamClick();
-
-    // --- Animation Transfer tab ---
-    class ImageDragSource* dragimage1 = nullptr; // the page's copy, dragged from here
-    QToolButton* BitBtn47 = nullptr;  // "<<": the copy back into the page
-    QToolButton* danbut1 = nullptr;   // "Save as numbered file"
-    QToolButton* BitBtn37 = nullptr;  // "Preview"
-    QToolButton* BitBtn35 = nullptr;  // shows or hides the save panel
-    QFrame* Panel16 = nullptr;        // the save panel
-    class ImageDropSite* Image3 = nullptr; // save drop site: the last saved frame
-    class ImageDropSite* Image1 = nullptr; // load-back drop site
-    QLineEdit* Edit3 = nullptr;       // series name
-    QLineEdit* Edit7 = nullptr;       // frame number as typed
-    class UpDown* UpDown4 = nullptr;
-    QSpinBox* SpinEdit7 = nullptr;    // hidden: the frame number
-    QLabel* SavedWidthLabel = nullptr;  // "Width" of the saved frame
-    QLabel* SavedHeightLabel = nullptr; // "Height"
-    void BitBtn44Click();
-    void BitBtn50Click();
-    void BitBtn47Click();
-    void Edit7Change();
-    void danbut1Click();
-    void Image3DragDrop(const QImage& image);
-    void Image1DragDrop(const QImage& image);
+public:
+    // Leaves the Zoom tab's view when it is active, as its "Off" does.
+    void leaveZoomView();
+    // The zoom view's "On", off while a zoom spot is being edited.
+    void setZoomOnEnabled(bool enabled);
+    // A new page leaves the zoom view, then resets it at 100 once made.
+    void closeZoomForNewPage();
+    void resetZoomForNewPage();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* TextMenu = nullptr; // enabled only on the Text tab
@@ -238,13 +163,7 @@ public:
     QAction* utility3 = nullptr;
     QAction* utility4 = nullptr;
 
-    bool zoomview = false;   // the Zoom tab's view of the page is active
-    bool zoomloaded = false; // the zoom view already holds the page
-
     void PageControl1Change();
-    void zoom_it();
-    void zmbutoffClick(); // leaves the zoom view for the Paint tab
-    void zm1spinChange();
     void RollUp1Click();
     void RollDown1Click();
     void NoneStayOnTop1Click();
@@ -268,8 +187,6 @@ public:
     void openMoviesPage();
     // The manual's pages are linked afresh at their next opening.
     void forgetManualLinks();
-    QToolButton* BitBtn55 = nullptr;      // Animation Methods tab: the methods page
-    void showMethodsPage(); // Animation Methods tab
 
     // --- Scramble and Workgroup tabs, scrambled save and open ---
     void showWorkgroupTab();
@@ -280,6 +197,9 @@ public:
     platform::ImageControl* ptbox1 = nullptr;  // the page
     platform::ImageControl* clpmap1 = nullptr; // floating clip
     CaptureFrame* capbox = nullptr;            // the Capture Box window's box
+    // Lays that box over the page at box, in the page's coordinates.
+    void placeCaptureFrame(const QRect& box);
+    void showCaptureFrame(bool shown);
     platform::ImageControl* Image2 = nullptr;  // undo snapshot (hidden)
     platform::ImageControl* redo = nullptr;    // redo copy (hidden)
     bool pagemodified = false;
@@ -652,21 +572,12 @@ private:
     void giveStandardKeys(); // once every menu is built
     void buildPageToolbar();
     void buildSidePanelControls();
-    void buildZoomTab();
     void buildTabButtons();
-    void buildTransferTab();
-    void buildZoomCapture();
-    void runCamera(bool capture);
-    // The next numbered frame written from source; false on Cancel or a failed
-    // write. The button's save moves the Animation Manager to the frame's folder.
-    bool saveTransferFrame(const QImage& source, bool managerFollows);
     void addScramblerTabs();
     class ScrambleTab* scrambleTab = nullptr;
     class WorkgroupTab* workgroupTab = nullptr;
     class AddonsTab* addonsTab = nullptr;
     void showPastePage(QFrame* page);
-    void setToolCode(int code);
-    void applyZoomStep();
     void stepHeights(const QList<int>& heights);
     void buildClipControls();
     void connectClipCommands();

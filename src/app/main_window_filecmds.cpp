@@ -20,7 +20,6 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
-#include "controls/zoomimage.h"
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
@@ -163,16 +162,12 @@ void makeNewPage(MainWindow* main, int width, int height)
     main->setWindowTitle(QStringLiteral("TEMP.BMP"));
     main->ptbox1->setBitmap(platform::makeBitmap(width, height));
     main->ptbox1->setGeometry(10, 10, width, height);
-    main->zm1->setZoomValue(100);
-    main->zoomview = false;
-    main->zm1spin->setValue(100);
+    main->resetZoomForNewPage();
     toolsWindow->penwidth = toolsWindow->penWidthSpin->value();
     main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
-    main->zm1->show();
     main->initpages();
     main->ptbox1->show();
     main->PageControl1->setCurrentWidget(main->TabSheet1);
-    main->zmbuton->setEnabled(true);
     main->undoptb1->setEnabled(true);
     main->redoptb1->setEnabled(true);
 }
@@ -182,8 +177,7 @@ bool readyForNewPage(MainWindow* main)
     normalCursor();
     if (main->pagemodified && !main->checktosave())
         return false;
-    main->zoomview = false;
-    main->zm1->hide();
+    main->closeZoomForNewPage();
     return true;
 }
 

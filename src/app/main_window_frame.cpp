@@ -15,10 +15,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "animation/zoom_tab.h"
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
-#include "controls/zoomimage.h"
 #include "paint/captureframe.h"
+#include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -78,13 +79,10 @@ void MainWindow::buildFrame()
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zmpanel1 = panel(TabSheet3, "zmpanel1");
-    zmpanel1->hide();
-    zm1 = named(new TZoomImage(zmpanel1), "zm1");
-    zm1spin = named(new QSpinBox(TabSheet3), "zm1spin");
-    zm1spin->setRange(0, 10000);
-    zm1spin->setValue(100);
-    buildZoomTab();
+    zoomTab = new ZoomTab(*this, TabSheet3);
+    putInTab(TabSheet3, zoomTab);
+    connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
+    connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
 
     StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "animation/zoom_tab.h"
 #include "app/numbercheck.h"
 #include "app/pagename.h"
-#include "controls/zoomimage.h"
+#include "paint/captureframe.h"
 #include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -87,10 +87,8 @@ bool MainWindow::initpages()
     const QSize size = ptbox1->bitmap().size();
     ptbox1->setGeometry(QRect(QPoint(10, 10), size));
     clpmap1->resize(size);
-    zm1->setGeometry(ptbox1->geometry());
+    zoomTab->fitToPage();
     Image2->setGeometry(ptbox1->geometry());
-    zm1->setXCenter(size.width() / 2);
-    zm1->setYCenter(size.height() / 2);
     refitScrollContent();
     ScrollBox1->repaint();
     platform::ui::letRun();
@@ -105,7 +103,7 @@ bool MainWindow::initpages()
     undoptb1->setEnabled(true);
     redoptb1->setEnabled(true);
 
-    zm1->setZoomValue(zm1spin->value());
+    zoomTab->applyZoomValue();
     // Every command that gives the page a new size refits it here.
     showPageExtent();
     if (wasMaximised)
@@ -199,4 +197,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == Panel3 && event->type() == QEvent::Resize)
         Image14->resize(Panel3->size());
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeCaptureFrame(const QRect& box)
+{
+    if (!capbox)
+        return;
+    capbox->setGeometry(box.translated(ptbox1->pos()));
+    capbox->raise();
+}
+
+void MainWindow::showCaptureFrame(bool shown)
+{
+    if (capbox)
+        capbox->setVisible(shown);
 }

@@ -20,7 +20,6 @@
 #include "app/updown.h"
 #include "app/windows.h"
 #include "paint/capturebox.h"
-#include "paint/captureframe.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -144,10 +143,8 @@ void CaptureBox::setStep(int step)
 
 void CaptureBox::placeBox()
 {
-    if (!mainWindow || !mainWindow->capbox)
-        return;
-    mainWindow->capbox->setGeometry(box_.translated(mainWindow->ptbox1->pos()));
-    mainWindow->capbox->raise();
+    if (mainWindow)
+        mainWindow->placeCaptureFrame(box_);
 }
 
 void CaptureBox::takeFrameNumber()
@@ -207,14 +204,14 @@ void CaptureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeBox();
-    if (mainWindow && mainWindow->capbox)
-        mainWindow->capbox->show();
+    if (mainWindow)
+        mainWindow->showCaptureFrame(true);
 }
 
 void CaptureBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && mainWindow && mainWindow->capbox)
-        mainWindow->capbox->hide();
+    if (!event->spontaneous() && mainWindow)
+        mainWindow->showCaptureFrame(false);
 }

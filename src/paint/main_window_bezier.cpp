@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "animation/zoom_tab.h"
 #include "app/windows.h"
-#include "controls/zoomimage.h"
 #include "paint/tools_window.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -127,8 +127,8 @@ void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
         if (!placed)
             return;
         bezpoints = {placed->p0, placed->p3, placed->p1, placed->p2};
-        if (zm1)
-            zm1->unsetCursor();
+        if (zoomTab)
+            zoomTab->unsetViewCursor();
         set_t(toolcodes::Bezier);
         for (int i = 0; i < 4; ++i) {
             if (!bezhandles[i])

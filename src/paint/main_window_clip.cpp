@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "animation/zoom_tab.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
@@ -128,7 +129,7 @@ bool MainWindow::doapaste()
     redoptb1->setEnabled(true);
     SpeedButton28->setChecked(true);
     showPastePage(ppanel);
-    zmpanel1->hide();
+    zoomTab->hideViewPanel();
     normalCursor();
     placeClipFrame();
     return outcome == PasteOutcome::Pasted;

@@ -62,13 +62,13 @@ void MainWindow::buildZoomSpots()
     if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
-        zmbuton->setEnabled(false);
+        setZoomOnEnabled(false);
         set_t(code);
         butzoomspot->setEnabled(false);
     });
     connect(zoomSpots, &ZoomSpots::finished, this, [this] {
         butzoomspot->setEnabled(true);
-        zmbuton->setEnabled(true);
+        setZoomOnEnabled(true);
     });
     connect(zoomSpots, &ZoomSpots::applied, this, [this] { redoptb1->setEnabled(false); });
     connect(butzoomspot, &QToolButton::clicked, this, [this] {

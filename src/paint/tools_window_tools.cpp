@@ -167,8 +167,7 @@ void ToolsWindow::prepareForTool(int code)
     main->undoptb1->setEnabled(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
-    if (main->zoomview)
-        main->zmbutoffClick();
+    main->leaveZoomView();
     main->ptbox1->unsetCursor();
     main->pastepanel1->hide();
     main->panco1->show();

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "../app/appfixture.h"
+#include "../app/partcontrol.h"
 #include "../app/questions.h"
 #include "animation/playlist.h"
 #include "animation/scripttext.h"
@@ -93,7 +94,7 @@ TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
 
 TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
 {
-    mainWindow->BitBtn59->click(); // the Zoom tab's button, with no autosave yet
+    partControl<QToolButton>("zoomTab", "scriptWriterButton")->click(); // the Zoom tab's button, with no autosave yet
     ASSERT_TRUE(w->isVisible());
     const QString example = exampleScript().join('\n');
     EXPECT_EQ(script(), example);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
+#include "../app/partcontrol.h"
 #include "animation/animation_manager.h"
 #include "animation/imagedrag.h"
 #include "animation/frame_creator.h"
@@ -23,6 +25,12 @@
 #include "savedialogs.h"
 
 namespace {
+
+template <class Control>
+Control* tabControl(const char* name)
+{
+    return partControl<Control>("transferTab", name);
+}
 
 QByteArray fileStart(const QString& path, int bytes)
 {
@@ -62,7 +70,7 @@ protected:
         mainWindow->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
         mainWindow->initpages();
         mainWindow->pagemodified = false;
-        mainWindow->BitBtn44->click();
+        tabControl<QToolButton>("getFromPaintButton")->click();
     }
     void TearDown() override
     {
@@ -75,7 +83,7 @@ protected:
     {
         QString proposed;
         answerNextSaveDialog(&proposed, save);
-        mainWindow->danbut1->click();
+        tabControl<QToolButton>("saveFrameButton")->click();
         return QFileInfo(proposed).fileName();
     }
 
@@ -84,24 +92,24 @@ protected:
 
 TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
 {
-    EXPECT_TRUE(mainWindow->Panel16->isHidden());
+    EXPECT_TRUE(tabControl<QFrame>("savePanel")->isHidden());
     EXPECT_EQ(saveByButton(true), "MyAnimation000.bmp");
-    EXPECT_FALSE(mainWindow->Panel16->isHidden());
+    EXPECT_FALSE(tabControl<QFrame>("savePanel")->isHidden());
     const QString saved = folder.file("work/MyAnimation000.bmp");
     EXPECT_EQ(fileStart(saved, 2), "BM");
     EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(mainWindow->Image3->bitmap(), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(mainWindow->SavedWidthLabel->text(), "Width: 48");
-    EXPECT_EQ(mainWindow->SavedHeightLabel->text(), "Height: 36");
+    EXPECT_EQ(tabControl<ImageDropSite>("saveDropSite")->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(tabControl<QLabel>("savedWidthLabel")->text(), "Width: 48");
+    EXPECT_EQ(tabControl<QLabel>("savedHeightLabel")->text(), "Height: 36");
     EXPECT_EQ(QDir(animationManager->directory()), QDir(folder.file("work")));
-    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1);
-    EXPECT_EQ(mainWindow->Edit7->text(), "1");
+    EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 1);
+    EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), "1");
 
     EXPECT_EQ(saveByButton(false), "MyAnimation001.bmp");
-    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1); // Cancel keeps the number
+    EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 1); // Cancel keeps the number
     EXPECT_FALSE(QFile::exists(folder.file("work/MyAnimation001.bmp")));
 
-    mainWindow->Edit7->setText("100");
+    tabControl<QLineEdit>("frameNumberEdit")->setText("100");
     EXPECT_EQ(saveByButton(false), "MyAnimation100.bmp");
 }
 
@@ -113,9 +121,9 @@ TEST_F(TransferTabTest, FrameNumberBoxTakesDigitsWithinRange)
         const char* shown;
     } cases[] = {{"12", 12, "12"}, {"0042", 42, "42"}, {"4x", 0, "0"}, {"20000", 10000, "10000"}};
     for (const auto& c : cases) {
-        mainWindow->Edit7->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(mainWindow->SpinEdit7->value(), c.number) << c.typed;
-        EXPECT_EQ(mainWindow->Edit7->text(), c.shown) << c.typed;
+        tabControl<QLineEdit>("frameNumberEdit")->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), c.number) << c.typed;
+        EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), c.shown) << c.typed;
     }
 }
 
@@ -135,7 +143,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         platform::ui::primeFileDialog(path);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("okButton"); // the JPEG quality window's OK
-        mainWindow->danbut1->click();
+        tabControl<QToolButton>("saveFrameButton")->click();
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)
             continue;
@@ -143,7 +151,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         imageBrowser->convertToBitmap();
         EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(48, 36)) << c.name;
     }
-    EXPECT_EQ(mainWindow->SpinEdit7->value(), 5);
+    EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 5);
 }
 
 TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
@@ -151,10 +159,10 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
     const QString path = folder.file("missing/f.bmp");
     platform::ui::primeFileDialog(path);
     testenv::answerNextModal("okYesButton");
-    mainWindow->danbut1->click();
+    tabControl<QToolButton>("saveFrameButton")->click();
     EXPECT_EQ(informationDialog->line2Label->text(), path);
-    EXPECT_EQ(mainWindow->SpinEdit7->value(), 0);
-    EXPECT_EQ(mainWindow->Edit7->text(), "0");
+    EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 0);
+    EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), "0");
 }
 
 TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
@@ -164,16 +172,16 @@ TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
     const QImage dropped = frames::frameImage(9, 20, 10);
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    EXPECT_TRUE(dropImageOn(mainWindow->Image3, dropped));
+    EXPECT_TRUE(dropImageOn(tabControl<ImageDropSite>("saveDropSite"), dropped));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "MyAnimation000.bmp");
     EXPECT_EQ(QImage(folder.file("work/MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
     EXPECT_EQ(animationManager->directory(), before);
-    EXPECT_EQ(mainWindow->SpinEdit7->value(), 1);
+    EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 1);
 
     QMimeData text;
     text.setText("not a picture");
-    EXPECT_FALSE(dropOn(mainWindow->Image3, &text));
-    EXPECT_FALSE(dropOn(mainWindow->Image1, &text));
+    EXPECT_FALSE(dropOn(tabControl<ImageDropSite>("saveDropSite"), &text));
+    EXPECT_FALSE(dropOn(tabControl<ImageDropSite>("loadBackDropSite"), &text));
 }
 
 TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
@@ -182,11 +190,11 @@ TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
     const QImage dropped = frames::frameImage(5, 30, 20);
     mainWindow->pagemodified = true;
     testenv::answerNextModal("Cancel");
-    dropImageOn(mainWindow->Image1, dropped);
+    dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
 
     testenv::answerNextModal("No");
-    dropImageOn(mainWindow->Image1, dropped);
+    dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), dropped);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
 }
@@ -199,8 +207,9 @@ TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
         if (page->text() == tab)
             ASSERT_TRUE(clickOn(page));
     ASSERT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet2);
-    ASSERT_TRUE(clickOn(mainWindow->BitBtn35)); // the save panel
-    for (ImageDropSite* site : {mainWindow->Image3, mainWindow->Image1}) {
+    ASSERT_TRUE(clickOn(tabControl<QToolButton>("savePanelButton"))); // the save panel
+    for (const char* name : {"saveDropSite", "loadBackDropSite"}) {
+        ImageDropSite* site = tabControl<ImageDropSite>(name);
         ASSERT_TRUE(site->isVisible());
         ASSERT_TRUE(site->bitmap().isNull());
         const QImage shown = site->grab().toImage();
@@ -224,8 +233,8 @@ TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 
 TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 {
-    const QImage copy = mainWindow->dragimage1->bitmap();
-    mainWindow->BitBtn50->click();
+    const QImage copy = tabControl<ImageDragSource>("pageCopy")->bitmap();
+    tabControl<QToolButton>("sendToCreationButton")->click();
     EXPECT_EQ(frameCreator->workingImage->bitmap(), copy);
     EXPECT_TRUE(frameCreator->isVisible());
 
@@ -233,7 +242,7 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
     mainWindow->initpages();
     mainWindow->pagemodified = false;
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet2);
-    mainWindow->BitBtn47->click();
+    tabControl<QToolButton>("loadBackButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), copy);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);

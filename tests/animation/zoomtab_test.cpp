@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "../app/appfixture.h"
+#include "../app/partcontrol.h"
 #include "animation/script_writer.h"
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
@@ -21,6 +22,12 @@
 #include "platform/imagecontrol.h"
 
 namespace {
+
+template <class Control>
+Control* tabControl(const char* name)
+{
+    return partControl<Control>("zoomTab", name);
+}
 
 class ZoomTabTest : public AppTest {
 protected:
@@ -34,7 +41,7 @@ protected:
         mainWindow->ptbox1->setBitmap(page);
         mainWindow->initpages();
         mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-        mainWindow->BitBtn56->click();
+        tabControl<QToolButton>("captureToolsButton")->click();
     }
 
     // Browse, as the user picks folder and series name in the folder dialog.
@@ -45,32 +52,36 @@ protected:
             folderChooser->seriesNameEdit->setText(series);
             folderChooser->okButton->click();
         });
-        mainWindow->zbrowsebut1->click();
+        tabControl<QToolButton>("browseFolderButton")->click();
     }
 
-    QPoint inside() const { return {mainWindow->zrtop->x() + mainWindow->zrleft->width(), mainWindow->zrtop->y() + mainWindow->zrtop->height()}; }
+    QPoint inside() const
+    {
+        const QToolButton* top = tabControl<QToolButton>("boxTopEdge");
+        return {top->x() + tabControl<QToolButton>("boxLeftEdge")->width(), top->y() + top->height()};
+    }
 
     QImage page;
 };
 
 TEST_F(ZoomTabTest, BoxFollowsPositionPresetsAndTypedSizes)
 {
-    EXPECT_FALSE(mainWindow->zrleft->isHidden());
-    EXPECT_EQ(mainWindow->SpinEdit5->value(), 400); // the tools take the view's size
-    mainWindow->BitBtn27->click();
-    mainWindow->spbox1->setValue(30);
-    mainWindow->spbox2->setValue(20);
+    EXPECT_FALSE(tabControl<QToolButton>("boxLeftEdge")->isHidden());
+    EXPECT_EQ(tabControl<QSpinBox>("boxWidthSpin")->value(), 400); // the tools take the view's size
+    tabControl<QToolButton>("smallSizeButton")->click();
+    tabControl<QSpinBox>("boxLeftSpin")->setValue(30);
+    tabControl<QSpinBox>("boxTopSpin")->setValue(20);
     EXPECT_EQ(inside(), QPoint(40, 30));
-    EXPECT_EQ(mainWindow->zrleft->height(), 144);
-    EXPECT_EQ(mainWindow->zrright->x(), 40 + 176);
-    EXPECT_EQ(mainWindow->zrbot->y(), 30 + 144);
+    EXPECT_EQ(tabControl<QToolButton>("boxLeftEdge")->height(), 144);
+    EXPECT_EQ(tabControl<QToolButton>("boxRightEdge")->x(), 40 + 176);
+    EXPECT_EQ(tabControl<QToolButton>("boxBottomEdge")->y(), 30 + 144);
 
-    mainWindow->zsnum->setValue(4);
-    mainWindow->zrright->click();
+    tabControl<QSpinBox>("stepSpin")->setValue(4);
+    tabControl<QToolButton>("boxRightEdge")->click();
     EXPECT_EQ(inside(), QPoint(44, 30));
-    mainWindow->BitBtn33->click(); // 288 high: still fits, so it stays
+    tabControl<QToolButton>("largeSizeButton")->click(); // 288 high: still fits, so it stays
     EXPECT_EQ(inside(), QPoint(44, 30));
-    mainWindow->Edit11->setText("301"); // higher than the page
+    tabControl<QLineEdit>("boxHeightEdit")->setText("301"); // higher than the page
     EXPECT_EQ(inside(), QPoint(44, 10));
 
     const struct {
@@ -79,58 +90,58 @@ TEST_F(ZoomTabTest, BoxFollowsPositionPresetsAndTypedSizes)
         const char* shown;
     } cases[] = {{"250", 250, "250"}, {"6000", 5000, "5000"}, {"x1", 10, "0"}};
     for (const auto& c : cases) {
-        mainWindow->Edit10->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(mainWindow->SpinEdit5->value(), c.size) << c.typed;
-        EXPECT_EQ(mainWindow->Edit10->text(), c.shown) << c.typed;
+        tabControl<QLineEdit>("boxWidthEdit")->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(tabControl<QSpinBox>("boxWidthSpin")->value(), c.size) << c.typed;
+        EXPECT_EQ(tabControl<QLineEdit>("boxWidthEdit")->text(), c.shown) << c.typed;
     }
-    mainWindow->BitBtn57->click();
-    EXPECT_TRUE(mainWindow->zrleft->isHidden());
-    EXPECT_TRUE(mainWindow->zcaptools->isHidden());
+    tabControl<QToolButton>("hideToolsButton")->click();
+    EXPECT_TRUE(tabControl<QToolButton>("boxLeftEdge")->isHidden());
+    EXPECT_TRUE(tabControl<QWidget>("captureTools")->isHidden());
 }
 
 TEST_F(ZoomTabTest, RehearsalMovesAndZoomsAndStopEndsIt)
 {
     browse(folder.path(), "clip.bmp");
-    mainWindow->spbox1->setValue(100);
-    mainWindow->spbox2->setValue(100);
-    mainWindow->cambox1->setCurrentIndex(4); // UpLeft
-    mainWindow->rehearsebut->click();
-    EXPECT_EQ(mainWindow->spbox1->value(), 60);
-    EXPECT_EQ(mainWindow->spbox2->value(), 60);
-    EXPECT_FALSE(mainWindow->stopcam->isEnabled());
+    tabControl<QSpinBox>("boxLeftSpin")->setValue(100);
+    tabControl<QSpinBox>("boxTopSpin")->setValue(100);
+    tabControl<QComboBox>("moveDirectionBox")->setCurrentIndex(4); // UpLeft
+    tabControl<QToolButton>("rehearseButton")->click();
+    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 60);
+    EXPECT_EQ(tabControl<QSpinBox>("boxTopSpin")->value(), 60);
+    EXPECT_FALSE(tabControl<QToolButton>("stopButton")->isEnabled());
 
-    mainWindow->chkcamrightleft->setChecked(false);
-    mainWindow->chkcamzoom->setChecked(true);
-    mainWindow->cambox2->setCurrentIndex(1); // Zoom Out
-    mainWindow->zm1spin->setValue(102);
-    mainWindow->rehearsebut->click();
-    EXPECT_EQ(mainWindow->zm1spin->value(), 100);
+    tabControl<QCheckBox>("moveCheck")->setChecked(false);
+    tabControl<QCheckBox>("zoomCheck")->setChecked(true);
+    tabControl<QComboBox>("zoomDirectionBox")->setCurrentIndex(1); // Zoom Out
+    tabControl<QSpinBox>("zoomSpin")->setValue(102);
+    tabControl<QToolButton>("rehearseButton")->click();
+    EXPECT_EQ(tabControl<QSpinBox>("zoomSpin")->value(), 100);
 
-    mainWindow->chkcamrightleft->setChecked(true);
-    mainWindow->chkcamzoom->setChecked(false);
+    tabControl<QCheckBox>("moveCheck")->setChecked(true);
+    tabControl<QCheckBox>("zoomCheck")->setChecked(false);
     QTimer::singleShot(0, [] {
-        EXPECT_TRUE(mainWindow->stopcam->isEnabled());
-        mainWindow->stopcam->click();
+        EXPECT_TRUE(tabControl<QToolButton>("stopButton")->isEnabled());
+        tabControl<QToolButton>("stopButton")->click();
     });
-    mainWindow->rehearsebut->click();
-    EXPECT_EQ(mainWindow->spbox1->value(), 56); // one frame, then the stop
-    EXPECT_FALSE(mainWindow->chkcamrightleft->isChecked());
+    tabControl<QToolButton>("rehearseButton")->click();
+    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 56); // one frame, then the stop
+    EXPECT_FALSE(tabControl<QCheckBox>("moveCheck")->isChecked());
 }
 
 TEST_F(ZoomTabTest, GoCapturesNumberedFramesOfThePageUnderTheBox)
 {
     browse(folder.path(), "clip.bmp");
-    EXPECT_EQ(mainWindow->zedit1->text(), "clip");
-    EXPECT_TRUE(mainWindow->zlabel1->text().endsWith('/'));
-    EXPECT_EQ(mainWindow->getzmname(), mainWindow->zlabel1->text() + "clip001.bmp");
+    EXPECT_EQ(tabControl<QLineEdit>("captureSeriesEdit")->text(), "clip");
+    EXPECT_TRUE(tabControl<QLabel>("captureFolderLabel")->text().endsWith('/'));
+    EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
 
-    mainWindow->BitBtn27->click();
-    mainWindow->spbox1->setValue(30);
-    mainWindow->spbox2->setValue(20);
-    mainWindow->cambox1->setCurrentIndex(0);
-    mainWindow->camboxframesnum->setText("2");
-    mainWindow->gocam->click();
-    EXPECT_EQ(mainWindow->zspin1->value(), 3);
+    tabControl<QToolButton>("smallSizeButton")->click();
+    tabControl<QSpinBox>("boxLeftSpin")->setValue(30);
+    tabControl<QSpinBox>("boxTopSpin")->setValue(20);
+    tabControl<QComboBox>("moveDirectionBox")->setCurrentIndex(0);
+    tabControl<QLineEdit>("runFramesEdit")->setText("2");
+    tabControl<QToolButton>("goButton")->click();
+    EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 3);
     const QImage first(folder.file("clip001.bmp"));
     const QImage second(folder.file("clip002.bmp"));
     EXPECT_EQ(first.convertToFormat(QImage::Format_RGB32), page.copy(30, 20, 176, 144));
@@ -140,18 +151,18 @@ TEST_F(ZoomTabTest, GoCapturesNumberedFramesOfThePageUnderTheBox)
 TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
 {
     browse(folder.path(), "clip");
-    mainWindow->zlabel1->setText(folder.file("missing/"));
+    tabControl<QLabel>("captureFolderLabel")->setText(folder.file("missing/"));
     testenv::answerNextModal("okYesButton");
-    mainWindow->gocam->click();
-    EXPECT_EQ(mainWindow->zspin1->value(), 1);
+    tabControl<QToolButton>("goButton")->click();
+    EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
     EXPECT_EQ(informationDialog->line2Label->text(), folder.file("missing/clip001.bmp"));
-    EXPECT_EQ(mainWindow->spbox1->value(), 0); // ended before moving
+    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 0); // ended before moving
 }
 
 TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
 {
     mainWindow->show();
-    QSpinBox* step = mainWindow->zsnum;
+    QSpinBox* step = tabControl<QSpinBox>("stepSpin");
     EXPECT_EQ(step->value(), 4);
     ASSERT_TRUE(clickOn(step));
     QTest::keyClick(step, Qt::Key_A, Qt::ControlModifier);
@@ -167,37 +178,37 @@ TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
     QTest::keyClick(step, Qt::Key_Enter);
     EXPECT_EQ(step->value(), 4);
 
-    ASSERT_TRUE(clickOn(mainWindow->BitBtn27)); // 176x144
-    ASSERT_TRUE(clickOn(mainWindow->zrright));
+    ASSERT_TRUE(clickOn(tabControl<QToolButton>("smallSizeButton"))); // 176x144
+    ASSERT_TRUE(clickOn(tabControl<QToolButton>("boxRightEdge")));
     EXPECT_EQ(inside(), QPoint(14, 10));
 
     // Rehearse with the tab's own step 4 and 10 frames, Move Camera UpLeft.
-    EXPECT_EQ(mainWindow->cambox1step->text(), "4");
-    EXPECT_EQ(mainWindow->camboxframesnum->text(), "10");
+    EXPECT_EQ(tabControl<QLineEdit>("moveStepEdit")->text(), "4");
+    EXPECT_EQ(tabControl<QLineEdit>("runFramesEdit")->text(), "10");
     browse(folder.path(), "clip");
-    ASSERT_TRUE(clickOn(mainWindow->cambox1));
-    QAbstractItemView* choices = mainWindow->cambox1->view();
+    ASSERT_TRUE(clickOn(tabControl<QComboBox>("moveDirectionBox")));
+    QAbstractItemView* choices = tabControl<QComboBox>("moveDirectionBox")->view();
     ASSERT_TRUE(testenv::waitUntil([choices] { return choices->isVisible(); }, 2000));
     const QRect upLeft = choices->visualRect(choices->model()->index(4, 0));
     ASSERT_TRUE(clickOn(choices->viewport(), Qt::LeftButton, upLeft.center()));
-    ASSERT_EQ(mainWindow->cambox1->currentText(), "Move Camera UpLeft");
-    ASSERT_TRUE(clickOn(mainWindow->rehearsebut));
-    EXPECT_EQ(mainWindow->spbox1->value(), 4 - 40);
-    EXPECT_EQ(mainWindow->spbox2->value(), -40);
+    ASSERT_EQ(tabControl<QComboBox>("moveDirectionBox")->currentText(), "Move Camera UpLeft");
+    ASSERT_TRUE(clickOn(tabControl<QToolButton>("rehearseButton")));
+    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 4 - 40);
+    EXPECT_EQ(tabControl<QSpinBox>("boxTopSpin")->value(), -40);
     EXPECT_EQ(inside(), QPoint(14 - 40, 10 - 40));
 
     // Typed positions have no limits either way.
     for (const char* typed : {"-5000", "250000"}) {
-        ASSERT_TRUE(clickOn(mainWindow->spbox1));
-        QTest::keyClick(mainWindow->spbox1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(mainWindow->spbox1, typed);
-        EXPECT_EQ(mainWindow->spbox1->value(), QByteArray(typed).toInt()) << typed;
+        ASSERT_TRUE(clickOn(tabControl<QSpinBox>("boxLeftSpin")));
+        QTest::keyClick(tabControl<QSpinBox>("boxLeftSpin"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tabControl<QSpinBox>("boxLeftSpin"), typed);
+        EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), QByteArray(typed).toInt()) << typed;
     }
 }
 
 TEST_F(ZoomTabTest, ScriptWriterButtonOpensTheScriptWriter)
 {
-    mainWindow->BitBtn59->click();
+    tabControl<QToolButton>("scriptWriterButton")->click();
     EXPECT_TRUE(scriptWriter->isVisible());
 }
 

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "appfixture.h"
+#include "partcontrol.h"
 #include "openedfiles.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
@@ -221,7 +222,7 @@ TEST(FrameCounter, StepsAndWrapsToTheFirstFrame)
 TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 {
     QSignalSpy loaded(imageBrowser->webView, &platform::WebView::navigateComplete);
-    mainWindow->BitBtn55->click();
+    partControl<QToolButton>("methodsTab", "methodsPageButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded.count() > 0; }));
     EXPECT_EQ(loaded.first().first().toUrl().toLocalFile(), folder.file("User manual/Vistamire.html"));
     EXPECT_TRUE(imageBrowser->isVisible());

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,12 @@
 #include <QWindow>
 
 #include "animation/frame_creator.h"
+#include "animation/zoom_tab.h"
 #include "app/about_box.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "partcontrol.h"
 #include "browser/image_browser.h"
 #include "controls/zoomimage.h"
 #include "paint/tools_window.h"
@@ -77,7 +80,7 @@ TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
         mainWindow->PageControl1->setCurrentWidget(mainWindow->*c.tab);
         EXPECT_EQ(!mainWindow->CoolBar1->isHidden(), c.sidePanel) << c.name;
         EXPECT_EQ(mainWindow->SidePanel1->isChecked(), c.sidePanel) << c.name;
-        EXPECT_EQ(mainWindow->zoomview, c.zoomview) << c.name;
+        EXPECT_EQ(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
         EXPECT_EQ(toolsWindow->toolcode, c.zoomview ? 31 : 0) << c.name;
         EXPECT_EQ(mainWindow->TextMenu->isEnabled(), c.textMenu) << c.name;
     }
@@ -86,36 +89,48 @@ TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
 TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 {
     mainWindow->show();
-    mainWindow->zm1spin->setValue(200);
+    auto* const zoom = partControl<QSpinBox>("zoomTab", "zoomSpin");
+    auto* const view = partControl<TZoomImage>("zoomTab", "zoomView");
+    auto* const centreX = partControl<QSpinBox>("zoomTab", "centreXSpin");
+    auto* const centreY = partControl<QSpinBox>("zoomTab", "centreYSpin");
+    zoom->setValue(200);
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-    EXPECT_TRUE(mainWindow->zoomloaded);
-    EXPECT_FALSE(mainWindow->zmpanel1->isHidden());
-    EXPECT_EQ(mainWindow->zm1->Bitmap(), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(mainWindow->spinedit1->value(), 222);
-    EXPECT_EQ(mainWindow->SpinEdit2->value(), 160);
-    EXPECT_EQ(mainWindow->zm1->XCenter(), 222);
-    EXPECT_EQ(mainWindow->zm1->YCenter(), 160);
-    EXPECT_EQ(mainWindow->zm1->zoomcode, 31);
+    EXPECT_FALSE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
+    const QImage page = mainWindow->ptbox1->bitmap();
+    EXPECT_EQ(view->Bitmap(), page);
+    EXPECT_EQ(centreX->value(), 222);
+    EXPECT_EQ(centreY->value(), 160);
+    EXPECT_EQ(view->XCenter(), 222);
+    EXPECT_EQ(view->YCenter(), 160);
+    EXPECT_EQ(view->zoomcode, 31);
 
-    mainWindow->zsnum->setValue(25);
-    EXPECT_EQ(mainWindow->spinedit1->singleStep(), 25);
-    EXPECT_EQ(mainWindow->spbox2->singleStep(), 25);
+    // The view holds the page already: a new zoom does not load it again.
+    QImage changed = page.copy();
+    changed.fill(Qt::red);
+    mainWindow->ptbox1->setBitmap(changed);
+    zoom->setValue(300);
+    EXPECT_EQ(view->Bitmap(), page);
+    mainWindow->ptbox1->setBitmap(page);
+
+    partControl<QSpinBox>("zoomTab", "stepSpin")->setValue(25);
+    EXPECT_EQ(centreX->singleStep(), 25);
+    EXPECT_EQ(partControl<QSpinBox>("zoomTab", "boxTopSpin")->singleStep(), 25);
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
-    EXPECT_FALSE(mainWindow->zoomview);
-    EXPECT_EQ(mainWindow->zm1->zoomcode, 0);
-    EXPECT_TRUE(mainWindow->zm1->Bitmap().isNull());
-    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_EQ(view->zoomcode, 0);
+    EXPECT_TRUE(view->Bitmap().isNull());
+    EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
 }
 
 TEST_F(AppTest, ZoomOffReturnsToThePaintTab)
 {
     mainWindow->show();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-    mainWindow->zmbutoff->click();
+    partControl<QToolButton>("zoomTab", "zoomOffButton")->click();
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
-    EXPECT_FALSE(mainWindow->zoomview);
-    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
 }
 
 TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)

@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "partcontrol.h"
 #include "layoutfaults.h"
 
 using layoutfaults::cutOff;
@@ -63,8 +64,8 @@ TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
     mainWindow->show();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-    for (QSpinBox* box : {mainWindow->zm1spin, mainWindow->spinedit1, mainWindow->SpinEdit2, mainWindow->zsnum, mainWindow->spbox1,
-                          mainWindow->spbox2}) {
+    for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "boxLeftSpin", "boxTopSpin"}) {
+        QSpinBox* box = partControl<QSpinBox>("zoomTab", name);
         box->setValue(100);
         testenv::waitUntil([] { return false; }, 10);
         QLineEdit* edit = box->findChild<QLineEdit*>();

@@ -10,6 +10,7 @@
 #include "app/pagename.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "partcontrol.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
 
@@ -37,7 +38,7 @@ TEST_F(AppTest, InitpagesBeforeThePageResetChangesNothing)
 
 TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
 {
-    mainWindow->zm1spin->setValue(200);
+    partControl<QSpinBox>("zoomTab", "zoomSpin")->setValue(200);
     mainWindow->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
     ASSERT_TRUE(mainWindow->initpages());
@@ -45,7 +46,7 @@ TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
     EXPECT_EQ(mainWindow->Image2->bitmap(), mainWindow->ptbox1->bitmap());
     EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(1, 1));
     EXPECT_EQ(mainWindow->clpmap1->size(), QSize(50, 40));
-    EXPECT_EQ(mainWindow->zm1->size(), QSize(50, 40));
+    EXPECT_EQ(partControl<TZoomImage>("zoomTab", "zoomView")->size(), QSize(50, 40));
 }
 
 TEST_F(AppTest, MaximisedWindowStaysMaximisedAfterALoad)

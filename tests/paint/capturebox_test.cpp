@@ -12,6 +12,7 @@
 #include "paint/capture_box.h"
 #include "paint/capturebox.h"
 #include "paint/captureframe.h"
+#include "../app/partcontrol.h"
 #include "paintfixture.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
@@ -190,14 +191,14 @@ TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
 TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
 {
     captureBox->hide();
-    mainWindow->spinedit1->setValue(12);
-    mainWindow->SpinEdit2->setValue(7);
-    mainWindow->Button6->click();
+    partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(12);
+    partControl<QSpinBox>("zoomTab", "centreYSpin")->setValue(7);
+    partControl<QToolButton>("zoomTab", "topLeftButton")->click();
     EXPECT_TRUE(captureBox->isVisible());
     EXPECT_EQ(captureBox->leftSpin->value(), 12);
     EXPECT_EQ(captureBox->topSpin->value(), 7);
-    mainWindow->spinedit1->setValue(41);
-    mainWindow->SpinEdit2->setValue(26);
-    mainWindow->Button7->click();
+    partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(41);
+    partControl<QSpinBox>("zoomTab", "centreYSpin")->setValue(26);
+    partControl<QToolButton>("zoomTab", "bottomRightButton")->click();
     EXPECT_EQ(capturebox::innerArea(shownBox()), QRect(QPoint(12, 7), QPoint(41, 26)));
 }

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "browser/image_browser.h"
 #include "paint/segmorph_about_box.h"
@@ -137,7 +138,7 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
     ASSERT_NE(pencil, nullptr);
     userclicks::clickControl(pencil);
     EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
-    EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
+    EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
     EXPECT_FALSE(mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes4Action"))->isChecked());
     userClick({150, 150});
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());

@@ -3,12 +3,15 @@
 #include "paintfixture.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
+#include "animation/zoom_tab.h"
 #include "controls/zoomimage.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -282,13 +285,13 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-    ASSERT_TRUE(mainWindow->zoomview);
-    mainWindow->zm1->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
+    ASSERT_TRUE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
     toolsWindow->selectTool(2);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(mainWindow->Image2->bitmap(), before);
-    EXPECT_FALSE(mainWindow->zoomview);
-    EXPECT_TRUE(mainWindow->zmpanel1->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
     EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
 }
 

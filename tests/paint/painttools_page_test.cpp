@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
 #include "app/information_dialog.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/pageoverlay.h"
@@ -188,7 +189,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     mainWindow->findChild<QToolButton*>(QStringLiteral("cancelZoomSpotButton"))->click(); // "Cancel"
     EXPECT_EQ(page(), before);
     EXPECT_FALSE(spots->isVisible());
-    EXPECT_TRUE(mainWindow->zmbuton->isEnabled());
+    EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
     mainWindow->undoptb1->click();
     EXPECT_EQ(page(), before); // no magnified square comes back
 }

@@ -1,0 +1,55 @@
+// The Animation Transfer tab: a copy of the page saved as numbered frames by
+// button or by drag and drop, or given back to the page.
+#pragma once
+
+#include <QWidget>
+
+class ImageDragSource;
+class ImageDropSite;
+class ImagePage;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+
+class TransferTab : public QWidget {
+    Q_OBJECT
+public:
+    TransferTab(ImagePage& page, QWidget* parent = nullptr);
+
+signals:
+    // The copy went back into the page, which the Paint tab shows.
+    void paintTabRequested();
+
+private:
+    void takePageCopy();
+    void sendCopyToFrameCreator();
+    void loadCopyBack();
+    void takeTypedFrameNumber();
+    void saveCopyAsFrame();
+    void saveDroppedFrame(const QImage& image);
+    void loadDroppedImage(const QImage& image);
+    // false when the user kept the page (Cancel, or the save did not happen)
+    bool replacePage(const QImage& image);
+    // The next numbered frame written from source; false on Cancel or a failed
+    // write. The button's save moves the Animation Manager to the frame's folder.
+    bool saveFrame(const QImage& source, bool managerFollows);
+
+    ImagePage& page_;
+    ImageDragSource* pageCopy = nullptr; // dragged from here
+    QToolButton* getFromPaintButton = nullptr;
+    QToolButton* loadBackButton = nullptr;
+    QToolButton* sendToCreationButton = nullptr;
+    QToolButton* saveFrameButton = nullptr;
+    QToolButton* previewButton = nullptr;
+    QToolButton* savePanelButton = nullptr;
+    QFrame* savePanel = nullptr;
+    ImageDropSite* saveDropSite = nullptr; // shows the last saved frame
+    ImageDropSite* loadBackDropSite = nullptr;
+    QLineEdit* seriesNameEdit = nullptr;
+    QLineEdit* frameNumberEdit = nullptr; // as typed
+    QSpinBox* frameNumberSpin = nullptr; // hidden: the number taken
+    QLabel* savedWidthLabel = nullptr;
+    QLabel* savedHeightLabel = nullptr;
+};

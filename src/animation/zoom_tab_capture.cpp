@@ -1,0 +1,227 @@
+// The Zoom tab's capture box: a box over the zoom view, moved and sized in
+// steps, and the tools around it.
+#include "animation/zoom_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "animation/script_writer.h"
+#include "animation/typednumber.h"
+#include "animation/zoomcapture.h"
+#include "app/framebuilding.h"
+#include "app/updown.h"
+#include "app/windows.h"
+#include "controls/zoomimage.h"
+#include "platform/ui/flowlayout.h"
+
+using platform::ui::named;
+
+namespace {
+
+constexpr int kEdge = 8; // thickness of the box's edge buttons
+
+} // namespace
+
+void ZoomTab::buildCaptureTools()
+{
+    // The tools take room from the view only while the user works with them.
+    auto* tools = named(new QWidget(this), QStringLiteral("captureTools"));
+    captureTools = tools;
+    auto* row = new platform::ui::FlowLayout(tools);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, tools);
+    tools->hide();
+
+    const auto group = [tools, row](std::initializer_list<QWidget*> parts) {
+        auto* pair = new QWidget(tools);
+        auto* inside = new QHBoxLayout(pair);
+        inside->setContentsMargins(0, 0, 0, 0);
+        inside->setSpacing(2);
+        for (QWidget* part : parts) {
+            part->setParent(pair);
+            inside->addWidget(part);
+        }
+        row->addWidget(pair);
+    };
+    const auto label = [](const char* text) { return new QLabel(QString::fromLatin1(text)); };
+    const auto numberBox = [](const char* name, const char* text, const QString& hint) {
+        auto* box = named(new QLineEdit(QString::fromLatin1(text)), QString::fromLatin1(name));
+        box->setToolTip(hint);
+        box->setMaximumWidth(56);
+        return box;
+    };
+    const auto spin = [](const char* name, int low, int high, int value) {
+        auto* box = named(new QSpinBox, QString::fromLatin1(name));
+        box->setRange(low, high);
+        box->setValue(value);
+        return box;
+    };
+    const auto button = [tools](const char* name, const char* text, const char* hint = "") {
+        return speedButton(tools, name, QString::fromLatin1(text), QString::fromLatin1(hint));
+    };
+
+    boxLeftSpin->setToolTip(QStringLiteral("Move capture box left or right"));
+    boxTopSpin->setToolTip(QStringLiteral("Move capture box up or down"));
+    stepSpin->setToolTip(QStringLiteral("Move by this amount"));
+
+    boxWidthSpin = spin("boxWidthSpin", 10, 10000, 176);
+    boxHeightSpin = spin("boxHeightSpin", 10, 10000, 144);
+    boxWidthEdit = numberBox("boxWidthEdit", "4", QString());
+    boxHeightEdit = numberBox("boxHeightEdit", "4", QString());
+    group({boxWidthSpin, boxHeightSpin, label("W"), boxWidthEdit, new UpDown(boxWidthEdit, 10000), label("H"),
+           boxHeightEdit, new UpDown(boxHeightEdit, 10000)});
+    smallSizeButton = button("smallSizeButton", "176x144");
+    largeSizeButton = button("largeSizeButton", "352x288");
+    fullSizeButton = button("fullSizeButton", "Full");
+    QWidget* viewControls = layout()->itemAt(0)->widget();
+    captureToolsButton = speedButton(viewControls, "captureToolsButton", QStringLiteral("Zoom capture tools"),
+                                     QStringLiteral("Expose the zoom capture to disk tools"));
+    viewControls->layout()->addWidget(captureToolsButton);
+    hideToolsButton = button("hideToolsButton", "Hide");
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{smallSizeButton, largeSizeButton, fullSizeButton, hideToolsButton})
+        row->addWidget(control);
+
+    browseFolderButton = button("browseFolderButton", "Browse");
+    captureFolderLabel = named(new QLabel, QStringLiteral("captureFolderLabel"));
+    captureSeriesEdit = named(new QLineEdit, QStringLiteral("captureSeriesEdit"));
+    captureSeriesEdit->setMaximumWidth(100);
+    captureNumberSpin = spin("captureNumberSpin", 1, 10000, 1);
+    group({browseFolderButton, captureFolderLabel, captureSeriesEdit, captureNumberSpin, label(".bmp")});
+
+    moveDirectionBox = named(new QComboBox(tools), QStringLiteral("moveDirectionBox"));
+    moveDirectionBox->addItems({QStringLiteral("Move Camera Right"), QStringLiteral("Move Camera Left"),
+                                QStringLiteral("Move Camera Up"), QStringLiteral("Move Camera Down"),
+                                QStringLiteral("Move Camera UpLeft"), QStringLiteral("Move Camera DownLeft"),
+                                QStringLiteral("Move Camera UpRight"), QStringLiteral("Move Camera DownRight")});
+    moveDirectionBox->setCurrentIndex(-1);
+    zoomDirectionBox = named(new QComboBox(tools), QStringLiteral("zoomDirectionBox"));
+    zoomDirectionBox->addItems({QStringLiteral("Zoom In"), QStringLiteral("Zoom Out")});
+    zoomDirectionBox->setCurrentIndex(-1);
+    moveCheck = named(new QCheckBox, QStringLiteral("moveCheck"));
+    moveCheck->setChecked(true);
+    zoomCheck = named(new QCheckBox, QStringLiteral("zoomCheck"));
+    moveStepEdit = numberBox("moveStepEdit", "4", QStringLiteral("Step"));
+    zoomStepEdit = numberBox("zoomStepEdit", "2", QStringLiteral("Step"));
+    runFramesEdit = numberBox("runFramesEdit", "10", QStringLiteral("Step"));
+    group({moveCheck, moveDirectionBox, moveStepEdit, new UpDown(moveStepEdit, 10000)});
+    group({zoomCheck, zoomDirectionBox, zoomStepEdit, new UpDown(zoomStepEdit, 10000)});
+    group({label("Frames"), runFramesEdit, new UpDown(runFramesEdit, 10000)});
+    rehearseButton = button("rehearseButton", "Rehearse");
+    goButton = button("goButton", "GO");
+    stopButton = button("stopButton", "STOP");
+    scriptWriterButton = button("scriptWriterButton", "Script Writer", "Script Writer");
+    rehearseButton->setEnabled(false);
+    goButton->setEnabled(false);
+    stopButton->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{rehearseButton, goButton, stopButton, scriptWriterButton})
+        row->addWidget(control);
+
+    boxLeftEdge = speedButton(viewPanel, "boxLeftEdge", QString());
+    boxTopEdge = speedButton(viewPanel, "boxTopEdge", QString());
+    boxRightEdge = speedButton(viewPanel, "boxRightEdge", QString());
+    boxBottomEdge = speedButton(viewPanel, "boxBottomEdge", QString());
+    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge}) {
+        edge->setAutoRaise(false);
+        edge->setMinimumSize(2, 2);
+        edge->resize(kEdge, kEdge);
+        edge->hide();
+    }
+
+    connect(boxWidthSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(boxHeightSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(boxLeftSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(boxTopSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(boxWidthEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedWidth);
+    connect(boxHeightEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedHeight);
+    const auto preset = [this](int width, int height) {
+        {
+            const QSignalBlocker quietWidth(boxWidthSpin), quietHeight(boxHeightSpin);
+            boxWidthSpin->setValue(width);
+            boxHeightSpin->setValue(height);
+        }
+        layBoxEdges();
+    };
+    connect(smallSizeButton, &QToolButton::clicked, this, [preset] { preset(176, 144); });
+    connect(largeSizeButton, &QToolButton::clicked, this, [preset] { preset(352, 288); });
+    connect(fullSizeButton, &QToolButton::clicked, this, [this, preset] {
+        if (!zoomView->Bitmap().isNull())
+            preset(zoomView->Bitmap().width(), zoomView->Bitmap().height());
+    });
+    connect(boxLeftEdge, &QToolButton::clicked, this, [this] { moveBox(-stepSpin->value(), 0); });
+    connect(boxRightEdge, &QToolButton::clicked, this, [this] { moveBox(stepSpin->value(), 0); });
+    connect(boxTopEdge, &QToolButton::clicked, this, [this] { moveBox(0, -stepSpin->value()); });
+    connect(boxBottomEdge, &QToolButton::clicked, this, [this] { moveBox(0, stepSpin->value()); });
+    connect(captureToolsButton, &QToolButton::clicked, this, &ZoomTab::showCaptureTools);
+    connect(hideToolsButton, &QToolButton::clicked, this, &ZoomTab::hideCaptureTools);
+    connect(browseFolderButton, &QToolButton::clicked, this, &ZoomTab::chooseFramesFolder);
+    connect(rehearseButton, &QToolButton::clicked, this, [this] { runCamera(false); });
+    connect(goButton, &QToolButton::clicked, this, [this] { runCamera(true); });
+    connect(stopButton, &QToolButton::clicked, this, &ZoomTab::stopCamera);
+    connect(scriptWriterButton, &QToolButton::clicked, this, [] { scriptWriter->showScript(); });
+}
+
+// A preset lays the box out the same way: one that fits keeps its place.
+void ZoomTab::layBoxEdges()
+{
+    const QImage& view = zoomView->Bitmap();
+    if (view.isNull())
+        return;
+    const QSize box(boxWidthSpin->value(), boxHeightSpin->value());
+    // The position boxes have no limits; a widget cannot lie that far off.
+    const auto reachable = [](int at) { return std::clamp(at, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const QPoint origin = zoomcapture::insideOrigin(
+        QPoint(reachable(boxLeftSpin->value()), reachable(boxTopSpin->value())), box, view.size());
+    const zoomcapture::Edges edges = zoomcapture::edgesAround(QRect(origin, box), kEdge, kEdge);
+    boxLeftEdge->setGeometry(edges.left);
+    boxTopEdge->setGeometry(edges.top);
+    boxRightEdge->setGeometry(edges.right);
+    boxBottomEdge->setGeometry(edges.bottom);
+    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+        edge->raise();
+}
+
+void ZoomTab::moveBox(int dx, int dy)
+{
+    const auto moved = [](int at, int by) {
+        return int(std::clamp<qint64>(qint64(at) + by, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    };
+    boxLeftSpin->setValue(moved(boxLeftSpin->value(), dx));
+    boxTopSpin->setValue(moved(boxTopSpin->value(), dy));
+}
+
+void ZoomTab::takeTypedWidth()
+{
+    if (!boxWidthEdit->text().isEmpty())
+        takeTypedNumber(boxWidthEdit, boxWidthSpin, 5000);
+}
+
+void ZoomTab::takeTypedHeight()
+{
+    if (!boxHeightEdit->text().isEmpty())
+        takeTypedNumber(boxHeightEdit, boxHeightSpin, 5000);
+}
+
+void ZoomTab::showCaptureTools()
+{
+    boxWidthEdit->setText(QString::number(zoomView->width()));
+    boxHeightEdit->setText(QString::number(zoomView->height()));
+    captureTools->show();
+    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+        edge->show();
+    layBoxEdges();
+}
+
+void ZoomTab::hideCaptureTools()
+{
+    captureTools->hide();
+    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+        edge->hide();
+}
