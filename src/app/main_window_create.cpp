@@ -27,6 +27,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/webview.h"
+#include "text/rich_text_pane.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -37,7 +38,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     connectPageCommands();
     connectClipCommands();
-    addCloseQuery([this] { return CheckFileSave(); });
+    addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return CheckHTMLSave(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
@@ -54,7 +55,6 @@ void MainWindow::FormCreate()
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
     loadcolors();
-    setupRichTextPane();
     firstshow = true;
 }
 
@@ -90,13 +90,8 @@ void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     startHtmlEditor();
-    if (preferencesWindow->textHintCheck->isChecked()) {
-        const QString hint = bin + QStringLiteral("texthint.rtf");
-        if (QFileInfo::exists(hint))
-            Editor->loadFromFile(hint);
-        Editor->document()->setModified(false);
-        SetModified(false);
-    }
+    if (preferencesWindow->textHintCheck->isChecked())
+        richTextPane->showHintFile(bin + QStringLiteral("texthint.rtf"));
     if (preferencesWindow->cowboyCheck->isChecked())
         doopeninganim();
     applyColourTheme();

@@ -45,6 +45,7 @@
 #include "platform/webview.h"
 #include "scrambler/scrambler_window.h"
 #include "text/handovernames.h"
+#include "text/rich_text_pane.h"
 #include "text/textpicture.h"
 
 using platform::ui::named;
@@ -78,10 +79,9 @@ bool clipboardTook(const QImage& bitmap)
 
 void MainWindow::buildHandoverControls()
 {
-    QWidget* bar = StandardToolBar;
-    const auto paneButton = [bar](const char* name, const char* caption, const char* hint) {
-        QToolButton* button = speedButton(bar, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
-        bar->layout()->addWidget(button);
+    const auto paneButton = [this](const char* name, const char* caption, const char* hint) {
+        QToolButton* button = speedButton(this, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
+        richTextPane->addToToolBar(button);
         return button;
     };
     ToolButton28 = paneButton("ToolButton28", "To Paint", "Copy WSIWYG and Paste into Paint");
@@ -155,20 +155,20 @@ void MainWindow::buildHandoverControls()
     saveAs2->disconnect(this);
     connect(saveAs2, &QAction::triggered, this, [this] {
         if (PageControl1->currentWidget() == TabSheet1)
-            FileSaveAs();
+            richTextPane->saveAs();
         else
             dosavedit(Label66->text());
     });
 
     connect(ToolButton28, &QToolButton::clicked, this, [this] {
         textblend = !chktextclear->isChecked();
-        FontSize->setFocus();
+        richTextPane->moveFocusOffEditor();
         CopytoPaint1Click();
     });
     connect(ToolButton34, &QToolButton::clicked, this, [this] {
         chktextclear->setChecked(true);
         textblend = false;
-        FontSize->setFocus();
+        richTextPane->moveFocusOffEditor();
         CopytoPaint1Click();
     });
     connect(BitBtn38, &QToolButton::clicked, this, [this] {
@@ -223,8 +223,8 @@ void MainWindow::CopytoPaint1Click()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QImage bitmap(850, 1100, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
-    const QImage shown = Editor->viewport()->grab().toImage();
-    const QSize size = Editor->viewport()->size();
+    const QImage shown = richTextPane->editor()->viewport()->grab().toImage();
+    const QSize size = richTextPane->editor()->viewport()->size();
     {
         QPainter painter(&bitmap);
         painter.drawImage(QRect(QPoint(0, 0), size), shown);
@@ -348,7 +348,7 @@ void MainWindow::showInImageBrowser(const QString& address)
 
 platform::RichEdit* MainWindow::activeTextEditor() const
 {
-    return PageControl1->currentWidget() == TabSheet1 ? Editor : RichEdit2;
+    return PageControl1->currentWidget() == TabSheet1 ? richTextPane->editor() : RichEdit2;
 }
 
 void MainWindow::spellCheckSelection()

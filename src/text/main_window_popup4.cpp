@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "platform/richtext/richedit.h"
+#include "text/rich_text_pane.h"
 
 void MainWindow::buildPopupMenu4()
 {
@@ -22,8 +23,10 @@ void MainWindow::buildPopupMenu4()
         return action;
     };
     const auto paintTab = [this] { return PageControl1->currentWidget() == TabSheet1; };
-    const auto editor = [this, paintTab] { return paintTab() ? Editor : RichEdit2; };
-    const auto attributes = [this, paintTab] { return paintTab() ? CurrText() : CurrHText(); };
+    const auto editor = [this, paintTab] { return paintTab() ? richTextPane->editor() : RichEdit2; };
+    const auto attributes = [this, paintTab] {
+        return paintTab() ? richTextPane->editor()->currentAttributes() : CurrHText();
+    };
 
     item("FontColor2", "Font &Color", [this, attributes] {
         platform::TextAttributes current = attributes();
@@ -48,15 +51,15 @@ void MainWindow::buildPopupMenu4()
     item("Copy2", "&Copy", [editor] { editor()->copy(); });
     item("Cut2", "&Cut", [editor] { editor()->cut(); });
     item("Paste2", "&Paste", [editor] { editor()->paste(); });
-    item("SaveAs2", "&SaveAs...", [this, paintTab] { paintTab() ? FileSaveAs() : HFileSaveAs(); });
+    item("SaveAs2", "&SaveAs...", [this, paintTab] { paintTab() ? richTextPane->saveAs() : HFileSaveAs(); });
     QAction* hideView = item("HideView1", "&Hide View - Unhide in Tools Menu Item", [this] {
         toggleTextArea();
-        TextEditor1->setChecked(!Panel22->isHidden());
+        TextEditor1->setChecked(!richTextPane->isHidden());
     });
     item("SelectAll2", "Select &All", [editor] { editor()->selectAll(); });
     connect(PopupMenu4, &QMenu::aboutToShow, this, [hideView, paintTab] { hideView->setEnabled(paintTab()); });
 
-    for (platform::RichEdit* edit : {Editor, RichEdit2}) {
+    for (platform::RichEdit* edit : {richTextPane->editor(), RichEdit2}) {
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QWidget::customContextMenuRequested, this,
                 [this, edit](const QPoint& at) { PopupMenu4->popup(edit->viewport()->mapToGlobal(at)); });

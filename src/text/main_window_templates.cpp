@@ -98,9 +98,10 @@ bool MainWindow::CheckHTMLSave()
 
 bool MainWindow::HFileSaveAs()
 {
-    if (!SaveDialog->Execute(this))
+    TextFileDialog* saveDialog = textFileDialog(TextFileDialog::Kind::Save);
+    if (!saveDialog->Execute(this))
         return false;
-    const QString name = SaveDialog->FileName;
+    const QString name = saveDialog->FileName;
     if (QFileInfo::exists(name)
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
