@@ -22,7 +22,6 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
-#include "platform/richtext/richedit.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
