@@ -79,9 +79,10 @@ bool clipboardTook(const QImage& bitmap)
 
 void MainWindow::buildHandoverControls()
 {
-    const auto paneButton = [this](const char* name, const char* caption, const char* hint) {
-        QToolButton* button = speedButton(this, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
-        richTextPane->addToToolBar(button);
+    QWidget* bar = richTextPane->toolBar();
+    const auto paneButton = [bar](const char* name, const char* caption, const char* hint) {
+        QToolButton* button = speedButton(bar, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
+        bar->layout()->addWidget(button);
         return button;
     };
     ToolButton28 = paneButton("ToolButton28", "To Paint", "Copy WSIWYG and Paste into Paint");

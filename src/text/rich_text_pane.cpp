@@ -201,11 +201,6 @@ TextFileDialog* RichTextPane::fileDialog(TextFileDialog::Kind kind) const
     return kind == TextFileDialog::Kind::Open ? openDialog : saveDialog;
 }
 
-void RichTextPane::addToToolBar(QWidget* control)
-{
-    textToolBar->layout()->addWidget(control);
-}
-
 void RichTextPane::moveFocusOffEditor()
 {
     fontSizeBox->setFocus();

@@ -40,8 +40,8 @@ public:
     void showHintFile(const QString& name);
     // The text open and save dialogs, which other text windows share.
     TextFileDialog* fileDialog(TextFileDialog::Kind kind) const;
-    // Adds a control at the end of the tool bar.
-    void addToToolBar(QWidget* control);
+    // The tool bar, which other parts extend with buttons of their own.
+    QWidget* toolBar() const { return textToolBar; }
     // The font size box takes the focus, so the editor shows no caret.
     void moveFocusOffEditor();
 
