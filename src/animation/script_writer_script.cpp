@@ -222,9 +222,10 @@ void ScriptWriter::chooseForeground()
 
 bool ScriptWriter::saveScript()
 {
-    if (!mainWindow->SaveDialog->Execute(this))
+    TextFileDialog* dialog = mainWindow->textFileDialog(TextFileDialog::Kind::Save);
+    if (!dialog->Execute(this))
         return false;
-    const QString name = mainWindow->SaveDialog->FileName;
+    const QString name = dialog->FileName;
     if (QString reason; !platform::saveRtfFile(name, scriptEdit->document(), &reason)) {
         platform::ui::showCannotCreate(this, name, reason);
         return false;
@@ -256,9 +257,10 @@ void ScriptWriter::newScript()
 
 void ScriptWriter::openScript()
 {
-    if (!askToSaveChanges() || !mainWindow->OpenDialog->Execute(this))
+    TextFileDialog* dialog = mainWindow->textFileDialog(TextFileDialog::Kind::Open);
+    if (!askToSaveChanges() || !dialog->Execute(this))
         return;
-    const QString name = mainWindow->OpenDialog->FileName;
+    const QString name = dialog->FileName;
     if (const platform::DocumentLoad load = scriptEdit->loadFromFile(name); !load.loaded)
         showError(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error));
 }

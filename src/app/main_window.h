@@ -11,6 +11,7 @@
 #include "app/image_page.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "paint/swatchcolors.h"
+#include "text/textfiledialog.h"
 
 class QAction;
 class QCheckBox;
@@ -33,9 +34,7 @@ class QToolBar;
 class QToolButton;
 class SwatchControl;
 class CaptureFrame;
-class RulerMarker;
-class RulerPanel;
-class TextFileDialog;
+class RichTextPane;
 
 namespace platform {
 class ImageControl;
@@ -79,8 +78,6 @@ public:
     QFrame* paneltext = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QFrame* Panel22 = nullptr;
-    platform::RichEdit* Editor = nullptr;
     QFrame* panelcolor = nullptr;
     QFrame* CoolBar1 = nullptr; // side panel band
     QFrame* Panel1 = nullptr;
@@ -246,62 +243,8 @@ public:
     void dropEvent(QDropEvent* event) override;
 
     // --- Rich-text pane ---
-    QWidget* StandardToolBar = nullptr;
-    QToolButton* ToolButton21 = nullptr; // "Create a new file"
-    QToolButton* OpenButton = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* PrintButton = nullptr;
-    QToolButton* CutButton = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QToolButton* PasteButton = nullptr;
-    QToolButton* UndoButton = nullptr;
-    QComboBox* FontName = nullptr;
-    QSpinBox* FontSize = nullptr;
-    QToolButton* BoldButton = nullptr;
-    QToolButton* ItalicButton = nullptr;
-    QToolButton* UnderlineButton = nullptr;
-    QToolButton* LeftAlign = nullptr;
-    QToolButton* CenterAlign = nullptr;
-    QToolButton* RightAlign = nullptr;
-    QToolButton* BulletsButton = nullptr;
-    RulerPanel* Ruler = nullptr;
-    QFrame* RulerLine = nullptr;
-    RulerMarker* FirstInd = nullptr;
-    RulerMarker* LeftInd = nullptr;
-    RulerMarker* RightInd = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    QLabel* StatusPanel0 = nullptr; // caret position
-    QLabel* StatusPanel1 = nullptr; // "Modified"
-    QLabel* StatusPanel2 = nullptr;
-    QLabel* PaneName = nullptr;     // the document's name and the program's title
     // The text open and save dialogs, shared with the Script Writer.
-    TextFileDialog* OpenDialog = nullptr;
-    TextFileDialog* SaveDialog = nullptr;
-
-    QString panefilename; // "Untitled" while the text has no file
-    bool updating = false; // the tool bar is being set from the selection
-    int rulerdragofs = 0;
-    bool rulerdrag = false;
-
-    platform::TextAttributes CurrText();
-    void SetFileName(const QString& name);
-    // True when the file was loaded; else the document stays as it was.
-    bool FileOpen(const QString& name);
-    // Each returns true when the text was written.
-    bool FileSave();
-    bool FileSaveAs();
-    // Asks about modified text: true to go on, false when the caller must stop
-    // (Cancel, or the save did not happen).
-    bool CheckFileSave();
-    void SetModified(bool modified);
-    void UpdateCursorPos();
-    void GetFontNames();
-    void SetupRuler();
-    void SelectionChange();
-    void ToolButton21Click(); // New
-    void OpenButtonClick();
-    void PrintButtonClick();
-    void EditorChange();
+    TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const;
 
     // --- Text tab ---
     QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
@@ -585,13 +528,7 @@ private:
     bool firstshow = false;
     QList<CloseQuery> closeQueries_;
 
-    void buildRichTextPane();
-    void buildRulerAndStatus(QLayout* column);
-    void setupRichTextPane(); // creation
-    void RulerItemMouseDown(RulerMarker* marker, int x);
-    void RulerItemMouseMove(RulerMarker* marker, int x);
-    void RulerItemMouseUp(RulerMarker* marker);
-    void placeRulerMarkers();
+    RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;
     void buildTextTab();
     void buildTextMenu();

@@ -23,12 +23,12 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
-#include "platform/richtext/richedit.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/webview.h"
 #include "text/text_tab.h"
+#include "text/rich_text_pane.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -39,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     connectPageCommands();
     connectClipCommands();
-    addCloseQuery([this] { return CheckFileSave(); });
+    addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
     addCloseQuery([this] { return checktosave(); });
     FormCreate();
@@ -56,7 +56,6 @@ void MainWindow::FormCreate()
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
     loadcolors();
-    setupRichTextPane();
     firstshow = true;
 }
 
@@ -91,13 +90,8 @@ void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     textTab->showStartText();
-    if (preferencesWindow->textHintCheck->isChecked()) {
-        const QString hint = bin + QStringLiteral("texthint.rtf");
-        if (QFileInfo::exists(hint))
-            Editor->loadFromFile(hint);
-        Editor->document()->setModified(false);
-        SetModified(false);
-    }
+    if (preferencesWindow->textHintCheck->isChecked())
+        richTextPane->showHintFile(bin + QStringLiteral("texthint.rtf"));
     if (preferencesWindow->cowboyCheck->isChecked())
         doopeninganim();
     applyColourTheme();

@@ -25,6 +25,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/keeponscreen.h"
 #include "platform/ui/named.h"
+#include "text/rich_text_pane.h"
 
 using platform::ui::named;
 
@@ -122,6 +123,11 @@ void MainWindow::buildFrame()
     central->setMinimumHeight(1);
 }
 
+TextFileDialog* MainWindow::textFileDialog(TextFileDialog::Kind kind) const
+{
+    return richTextPane->fileDialog(kind);
+}
+
 // What the frame needs, whatever the window's own minimum height allows.
 QSize MainWindow::contentMinimum() const
 {
@@ -161,10 +167,9 @@ void MainWindow::buildPaintTab()
     ptbox1->setGeometry(10, 10, start.width(), start.height());
     refitScrollContent();
 
-    Panel22 = panel(Splitter1, "Panel22");
-    buildRichTextPane();
+    richTextPane = new RichTextPane(Splitter1);
     Splitter1->addWidget(ScrollBox1);
-    Splitter1->addWidget(Panel22);
+    Splitter1->addWidget(richTextPane);
     // 157 pixels and the few more that the tool bar's second row takes.
     Splitter1->setSizes({400, 161});
     // The page gives and takes the room as the window changes size, so the

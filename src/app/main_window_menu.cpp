@@ -26,6 +26,7 @@
 #include "platform/ui/menuitem.h"
 #include "scrambler/scrambler_window.h"
 #include "text/text_tab.h"
+#include "text/rich_text_pane.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void MainWindow::buildMainMenu()
         connect(action, &QAction::toggled, pane, &QWidget::setVisible);
     connect(TextEditor1, &QAction::triggered, this, [this] {
         toggleTextArea();
-        TextEditor1->setChecked(!Panel22->isHidden());
+        TextEditor1->setChecked(!richTextPane->isHidden());
     });
     connect(ToolPalette1, &QAction::triggered, this, [](bool checked) {
         if (checked)
@@ -186,7 +187,7 @@ void MainWindow::ToolsMenuShow()
     const std::pair<QAction*, bool> marks[] = {
         {UpperToolbar1, !Panel3->isHidden()},   {InnerToolbars1, !paneltools->isHidden()},
         {InnerColorbar1, !panelcolor->isHidden()}, {SidePanel1, !CoolBar1->isHidden()},
-        {TextPanel1, !paneltext->isHidden()},   {TextEditor1, !Panel22->isHidden()},
+        {TextPanel1, !paneltext->isHidden()},   {TextEditor1, !richTextPane->isHidden()},
         {ToolPalette1, toolsWindow->isVisible()},     {ImageEditor1, !ScrollBox1->isHidden()},
     };
     for (const auto& [action, on] : marks) {

@@ -14,6 +14,7 @@
 #include "paint/selected_colors_window.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/ui/letrun.h"
+#include "text/rich_text_pane.h"
 
 void MainWindow::buildSidePanelControls()
 {
@@ -95,9 +96,9 @@ void MainWindow::showPastePage(QFrame* page)
 // colour bar keeps its place below, so only the pane itself changes.
 void MainWindow::toggleTextArea()
 {
-    Panel22->setVisible(Panel22->isHidden());
-    SpeedButton71->setChecked(Panel22->isHidden());
-    if (!Panel22->isHidden())
+    richTextPane->setVisible(richTextPane->isHidden());
+    SpeedButton71->setChecked(richTextPane->isHidden());
+    if (!richTextPane->isHidden())
         platform::ui::letRun();
 }
 

@@ -23,16 +23,17 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/menuitem.h"
 #include "platform/webview.h"
+#include "text/rich_text_pane.h"
 #include "text/text_tab.h"
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*this, Editor, SaveDialog, [this] { return PageControl1->currentWidget() == TabSheet1; },
+    textTab = new TextTab(*this, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return PageControl1->currentWidget() == TabSheet1; },
                           TabSheet4);
     auto* sheet = new QVBoxLayout(TabSheet4);
     sheet->setContentsMargins(0, 0, 0, 0);
     sheet->addWidget(textTab);
-    textTab->addPaneButtons(StandardToolBar, paneltext);
+    textTab->addPaneButtons(richTextPane->toolBar(), paneltext);
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet4); });
     connect(textTab, &TextTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
@@ -43,14 +44,14 @@ void MainWindow::buildTextTab()
         blendshade = shade;
     });
     connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::PageControl1Change);
-    connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { FontSize->setFocus(); });
+    connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
     connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
     connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);
     connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::NewStandardPage);
-    connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { FileSaveAs(); });
+    connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { richTextPane->saveAs(); });
     connect(textTab, &TextTab::hideViewRequested, this, [this] {
         toggleTextArea();
-        TextEditor1->setChecked(!Panel22->isHidden());
+        TextEditor1->setChecked(!richTextPane->isHidden());
     });
     connect(textTab, &TextTab::helpRequested, this, &showHelpDocument);
 

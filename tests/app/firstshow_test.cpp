@@ -60,8 +60,9 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     EXPECT_FALSE(mainWindow->Image14->bitmap().isNull());
     EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
     EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
-    EXPECT_FALSE(mainWindow->Editor->toPlainText().isEmpty()); // the hint text
-    EXPECT_FALSE(mainWindow->Editor->document()->isModified());
+    const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
+    EXPECT_FALSE(textEditor->toPlainText().isEmpty()); // the hint text
+    EXPECT_FALSE(textEditor->document()->isModified());
 
     int navigations = 0;
     QObject::connect(imageBrowser->webView, &platform::WebView::beforeNavigate,

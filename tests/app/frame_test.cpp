@@ -178,7 +178,7 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
     toolsItem("UpperToolbar1")->trigger();
     EXPECT_TRUE(mainWindow->Panel3->isHidden());
     toolsItem("TextEditor1")->trigger();
-    EXPECT_TRUE(mainWindow->Panel22->isHidden());
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
     toolsItem("ImageEditor1")->trigger();
     EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
@@ -196,19 +196,19 @@ TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 {
     mainWindow->show();
     mainWindow->SpeedButton71->click();
-    EXPECT_TRUE(mainWindow->Panel22->isHidden());
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
     mainWindow->SpeedButton71->click();
-    EXPECT_FALSE(mainWindow->Panel22->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_FALSE(mainWindow->SpeedButton71->isChecked());
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
     mainWindow->resize(800, 900);
     testenv::waitUntil([] { return false; }, 50);
     mainWindow->SpeedButton78->click();
-    EXPECT_EQ(mainWindow->Panel22->height(), 98);
+    EXPECT_EQ(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
     mainWindow->SpeedButton78->click();
-    EXPECT_GT(mainWindow->Panel22->height(), 98);
+    EXPECT_GT(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
 }
 
 TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)

@@ -23,7 +23,7 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
     EXPECT_TRUE(mainWindow->panelcolor->isHidden());
     EXPECT_FALSE(mainWindow->CoolBar1->isHidden());
     EXPECT_TRUE(mainWindow->paneltext->isHidden());
-    EXPECT_TRUE(mainWindow->Panel22->isHidden());
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
 }
 
@@ -34,7 +34,7 @@ TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)
     EXPECT_FALSE(toolsWindow->isVisible());
     EXPECT_TRUE(mainWindow->Panel3->isHidden());
     EXPECT_FALSE(mainWindow->paneltools->isHidden());
-    EXPECT_FALSE(mainWindow->Panel22->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
 }
 
 TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)

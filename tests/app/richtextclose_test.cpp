@@ -4,11 +4,21 @@
 #include "appfixture.h"
 #include "platform/richtext/richedit.h"
 #include "questions.h"
+#include "text/rich_text_pane.h"
+
+namespace {
+
+RichTextPane* richTextPane()
+{
+    return mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
+}
+
+} // namespace
 
 TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
     mainWindow->show(); // the first show loads the hint text, unmodified
-    mainWindow->Editor->insertPlainText("notes");
+    richTextPane()->editor()->insertPlainText("notes");
     mainWindow->pagemodified = true;
     mainWindow->setWindowTitle("C:\\Pictures\\cat.jpg");
     QStringList asked;
@@ -20,26 +30,26 @@ TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 TEST_F(AppTest, TextSaveThatDidNotHappenKeepsTheProgramRunning)
 {
     mainWindow->show();
-    mainWindow->Editor->insertPlainText("notes");
+    richTextPane()->editor()->insertPlainText("notes");
     platform::ui::primeFileDialog(QString());
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
     EXPECT_FALSE(mainWindow->close());
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_TRUE(mainWindow->Editor->document()->isModified());
+    EXPECT_TRUE(richTextPane()->editor()->document()->isModified());
     EXPECT_TRUE(mainWindow->isVisible());
 }
 
 TEST_F(AppTest, TextSaveOnCloseWritesTheNamedFormatAndNamesTheDocument)
 {
-    mainWindow->Editor->insertPlainText("notes");
+    richTextPane()->editor()->insertPlainText("notes");
     const QString target = folder.file("notes.txt");
     platform::ui::primeFileDialog(target);
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
     EXPECT_TRUE(mainWindow->close());
-    EXPECT_EQ(mainWindow->panefilename, target);
-    EXPECT_FALSE(mainWindow->Editor->document()->isModified());
+    EXPECT_EQ(richTextPane()->fileName(), target);
+    EXPECT_FALSE(richTextPane()->editor()->document()->isModified());
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "notes"); // a ".txt" name is written as plain text
@@ -47,7 +57,7 @@ TEST_F(AppTest, TextSaveOnCloseWritesTheNamedFormatAndNamesTheDocument)
 
 TEST_F(AppTest, TextSaveAsOverAnExistingFileNeedsAYes)
 {
-    mainWindow->Editor->insertPlainText("new");
+    richTextPane()->editor()->insertPlainText("new");
     const QString target = folder.file("old.rtf");
     {
         QFile old(target);
@@ -57,7 +67,7 @@ TEST_F(AppTest, TextSaveAsOverAnExistingFileNeedsAYes)
     platform::ui::primeFileDialog(target);
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    EXPECT_FALSE(mainWindow->FileSaveAs());
+    EXPECT_FALSE(richTextPane()->saveAs());
     EXPECT_EQ(asked, QStringList{"OK to overwrite " + target});
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

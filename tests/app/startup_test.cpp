@@ -190,7 +190,8 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
     EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), 1); // "XP Style"
     EXPECT_EQ(mainWindow->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
-    EXPECT_TRUE(mainWindow->Editor->toPlainText().trimmed().isEmpty());
+    const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
+    EXPECT_TRUE(textEditor->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over
     mainWindow->hide();
     destroyWindows();

@@ -210,7 +210,7 @@ TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
 {
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    mainWindow->Editor->setPlainText("Hello there");
+    mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"))->setPlainText("Hello there");
     QApplication::processEvents();
     action("CopytoPaint1")->trigger();
     const QImage clip = mainWindow->clpmap1->bitmap();

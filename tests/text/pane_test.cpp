@@ -15,10 +15,36 @@
 
 #include "app/main_window.h"
 #include "platform/richtext/richedit.h"
+#include "text/rich_text_pane.h"
 #include "text/rulerwidgets.h"
 #include "textfixture.h"
 
 namespace {
+
+RichTextPane* pane()
+{
+    return mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
+}
+
+platform::RichEdit* paneEditor()
+{
+    return pane()->editor();
+}
+
+QToolButton* button(const char* name)
+{
+    return pane()->findChild<QToolButton*>(QLatin1String(name));
+}
+
+QLabel* label(const char* name)
+{
+    return pane()->findChild<QLabel*>(QLatin1String(name));
+}
+
+RulerMarker* rulerMarker(const char* name)
+{
+    return pane()->findChild<RulerMarker*>(QLatin1String(name));
+}
 
 QString typedText(platform::RichEdit* editor)
 {
@@ -40,7 +66,8 @@ void showPaintTab()
 {
     mainWindow->show();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
-    ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->Ruler->width() > 300; }));
+    const auto* ruler = pane()->findChild<RulerPanel*>(QStringLiteral("textRuler"));
+    ASSERT_TRUE(testenv::waitUntil([ruler] { return ruler->width() > 300; }));
 }
 
 // Answers the coming font dialog with font, as a user picking it would.
@@ -74,43 +101,44 @@ void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons butto
 
 TEST_F(TextTest, BoldWithNothingSelectedMakesOnlyTheNextTypedTextBold)
 {
-    platform::RichEdit* editor = mainWindow->Editor;
+    platform::RichEdit* editor = paneEditor();
     QTest::keyClicks(editor, "ab");
-    mainWindow->BoldButton->click();
+    button("boldButton")->click();
     QTest::keyClicks(editor, "cd");
     EXPECT_EQ(boldMarks(editor->document()), "--BB");
-    EXPECT_TRUE(mainWindow->BoldButton->isChecked());
+    EXPECT_TRUE(button("boldButton")->isChecked());
 
     // With a selection, the selection changes and nothing else.
     QTextCursor cursor = editor->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(1, QTextCursor::KeepAnchor);
     editor->setTextCursor(cursor);
-    EXPECT_FALSE(mainWindow->BoldButton->isChecked());
-    mainWindow->BoldButton->click();
+    EXPECT_FALSE(button("boldButton")->isChecked());
+    button("boldButton")->click();
     EXPECT_EQ(boldMarks(editor->document()), "B-BB");
-    mainWindow->FontSize->setValue(30);
+    pane()->findChild<QSpinBox*>(QStringLiteral("fontSizeBox"))->setValue(30);
     EXPECT_EQ(editor->document()->begin().begin().fragment().charFormat().fontPointSize(), 30);
     EXPECT_TRUE(editor->document()->isModified());
-    EXPECT_EQ(mainWindow->StatusPanel1->text(), "Modified");
+    EXPECT_EQ(label("modifiedLabel")->text(), "Modified");
 }
 
 TEST_F(TextTest, StatusBarShowsLineAndColumn)
 {
-    EXPECT_EQ(mainWindow->StatusPanel0->text(), "Line:   1   Col:   1");
-    QTest::keyClicks(mainWindow->Editor, "ab");
-    QTest::keyClick(mainWindow->Editor, Qt::Key_Return);
-    QTest::keyClicks(mainWindow->Editor, "cde");
-    EXPECT_EQ(mainWindow->StatusPanel0->text(), "Line:   2   Col:   4");
+    EXPECT_EQ(label("caretPositionLabel")->text(), "Line:   1   Col:   1");
+    QTest::keyClicks(paneEditor(), "ab");
+    QTest::keyClick(paneEditor(), Qt::Key_Return);
+    QTest::keyClicks(paneEditor(), "cde");
+    EXPECT_EQ(label("caretPositionLabel")->text(), "Line:   2   Col:   4");
 }
 
 TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
 {
     showPaintTab();
-    platform::RichEdit* editor = mainWindow->Editor;
+    platform::RichEdit* editor = paneEditor();
     const platform::ParagraphIndents cases[] = {{10, 0, 0}, {0, 10, 0}, {7, 5, 13}, {20, -20, 0}, {12.5, 0, 9.25}};
     for (const auto& indents : cases) {
-        for (RulerMarker* marker : {mainWindow->FirstInd, mainWindow->LeftInd, mainWindow->RightInd}) {
+        for (RulerMarker* marker :
+             {rulerMarker("firstIndentMarker"), rulerMarker("leftIndentMarker"), rulerMarker("rightIndentMarker")}) {
             SCOPED_TRACE(QString("%1 %2 %3 %4")
                              .arg(marker->objectName())
                              .arg(indents.first)
@@ -120,7 +148,7 @@ TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
             editor->setPlainText("a paragraph");
             editor->setParagraphIndents(indents);
             editor->document()->setModified(false);
-            mainWindow->SelectionChange();
+            QTest::keyClick(editor, Qt::Key_End); // the caret moves: the ruler follows
             const QPoint before = marker->pos();
             QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(4, 4));
             EXPECT_EQ(editor->paragraphIndents(), indents);
@@ -133,20 +161,20 @@ TEST_F(TextTest, RulerMarkerClickedInPlaceChangesNoIndent)
 TEST_F(TextTest, DraggedFirstLineMarkerMovesTheFirstLineAlone)
 {
     showPaintTab();
-    platform::RichEdit* editor = mainWindow->Editor;
+    platform::RichEdit* editor = paneEditor();
     editor->setPlainText("a paragraph");
     editor->setParagraphIndents({10, 5, 0});
-    mainWindow->SelectionChange();
-    const QPoint left = mainWindow->LeftInd->pos();
-    sendMouse(mainWindow->FirstInd, QEvent::MouseButtonPress, 4, Qt::LeftButton);
-    sendMouse(mainWindow->FirstInd, QEvent::MouseMove, 12, Qt::LeftButton); // 8 pixels on: 6 points
-    sendMouse(mainWindow->FirstInd, QEvent::MouseButtonRelease, 4, Qt::NoButton);
+    QTest::keyClick(editor, Qt::Key_End); // the caret moves: the ruler follows
+    const QPoint left = rulerMarker("leftIndentMarker")->pos();
+    sendMouse(rulerMarker("firstIndentMarker"), QEvent::MouseButtonPress, 4, Qt::LeftButton);
+    sendMouse(rulerMarker("firstIndentMarker"), QEvent::MouseMove, 12, Qt::LeftButton); // 8 pixels on: 6 points
+    sendMouse(rulerMarker("firstIndentMarker"), QEvent::MouseButtonRelease, 4, Qt::NoButton);
     EXPECT_EQ(editor->paragraphIndents(), (platform::ParagraphIndents{16, -1, 0}));
-    EXPECT_EQ(mainWindow->LeftInd->pos(), left);
+    EXPECT_EQ(rulerMarker("leftIndentMarker")->pos(), left);
     // The drag ended with the release: moving on moves nothing.
-    const QPoint first = mainWindow->FirstInd->pos();
-    sendMouse(mainWindow->FirstInd, QEvent::MouseMove, 20, Qt::NoButton);
-    EXPECT_EQ(mainWindow->FirstInd->pos(), first);
+    const QPoint first = rulerMarker("firstIndentMarker")->pos();
+    sendMouse(rulerMarker("firstIndentMarker"), QEvent::MouseMove, 20, Qt::NoButton);
+    EXPECT_EQ(rulerMarker("firstIndentMarker")->pos(), first);
 }
 
 TEST_F(TextTest, CancelledSaveAfterYesKeepsTheText)
@@ -155,64 +183,64 @@ TEST_F(TextTest, CancelledSaveAfterYesKeepsTheText)
         const char* name;
         std::function<void()> act;
     } cases[] = {
-        {"New", [] { mainWindow->ToolButton21->click(); }},
-        {"Open", [] { mainWindow->OpenButton->click(); }},
+        {"New", [] { button("newTextButton")->click(); }},
+        {"Open", [] { button("openTextButton")->click(); }},
         {"close", [] { EXPECT_FALSE(mainWindow->close()); }},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
-        mainWindow->Editor->setPlainText("draft");
-        mainWindow->Editor->document()->setModified(true);
+        paneEditor()->setPlainText("draft");
+        paneEditor()->document()->setModified(true);
         platform::ui::primeFileDialog(QString()); // the save dialog: Cancel
         QStringList asked;
         answerQuestions({"Yes"}, &asked);
         tc.act();
         EXPECT_EQ(asked, QStringList{"Save changes to Untitled?"});
         EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
-        EXPECT_EQ(mainWindow->Editor->toPlainText(), "draft");
-        EXPECT_TRUE(mainWindow->Editor->document()->isModified());
-        EXPECT_EQ(mainWindow->panefilename, "Untitled");
+        EXPECT_EQ(paneEditor()->toPlainText(), "draft");
+        EXPECT_TRUE(paneEditor()->document()->isModified());
+        EXPECT_EQ(pane()->fileName(), "Untitled");
     }
 }
 
 TEST_F(TextTest, NameDecidesTheFormatAndFilesAreReadByContent)
 {
-    platform::RichEdit* editor = mainWindow->Editor;
+    platform::RichEdit* editor = paneEditor();
     editor->setPlainText("line one\nline two");
     const QString text = folder.file("notes.txt");
     platform::ui::primeFileDialog(text);
-    ASSERT_TRUE(mainWindow->FileSaveAs());
+    ASSERT_TRUE(pane()->saveAs());
     EXPECT_EQ(readFile(text), "line one\nline two");
-    EXPECT_EQ(mainWindow->PaneName->text(), "notes.txt - " + QApplication::applicationDisplayName());
-    EXPECT_EQ(mainWindow->StatusPanel1->text(), "");
+    EXPECT_EQ(label("documentNameLabel")->text(), "notes.txt - " + QApplication::applicationDisplayName());
+    EXPECT_EQ(label("modifiedLabel")->text(), "");
 
     const QString rich = folder.file("notes.rtf");
     platform::ui::primeFileDialog(rich);
-    ASSERT_TRUE(mainWindow->FileSaveAs());
+    ASSERT_TRUE(pane()->saveAs());
     EXPECT_TRUE(readFile(rich).startsWith("{\\rtf1"));
 
     // Save under a name already given writes that name's format again.
+    ASSERT_TRUE(pane()->openFile(text));
     editor->setPlainText("changed");
-    mainWindow->SetFileName(text);
-    ASSERT_TRUE(mainWindow->FileSave());
+    ASSERT_TRUE(pane()->save());
     EXPECT_EQ(readFile(text), "changed");
 
-    ASSERT_TRUE(mainWindow->FileOpen(rich));
+    ASSERT_TRUE(pane()->openFile(rich));
     EXPECT_EQ(editor->toPlainText(), "line one\nline two");
-    EXPECT_EQ(mainWindow->panefilename, rich);
+    EXPECT_EQ(pane()->fileName(), rich);
 }
 
 TEST_F(TextTest, OpenReadOnlyAndNewMakesTheEditorWritableAgain)
 {
     const QString file = writeFile("read.txt", "look only");
     platform::ui::primeFileDialog(file, 0, true);
-    mainWindow->OpenButton->click();
-    EXPECT_EQ(mainWindow->Editor->toPlainText(), "look only");
-    EXPECT_TRUE(mainWindow->Editor->isReadOnly());
-    mainWindow->ToolButton21->click();
-    EXPECT_FALSE(mainWindow->Editor->isReadOnly());
-    EXPECT_EQ(mainWindow->Editor->toPlainText(), "");
-    EXPECT_EQ(mainWindow->panefilename, "Untitled");
+    button("openTextButton")->click();
+    EXPECT_EQ(paneEditor()->toPlainText(), "look only");
+    EXPECT_TRUE(paneEditor()->isReadOnly());
+    button("newTextButton")->click();
+    EXPECT_FALSE(paneEditor()->isReadOnly());
+    EXPECT_EQ(paneEditor()->toPlainText(), "");
+    EXPECT_EQ(pane()->fileName(), "Untitled");
 }
 
 TEST_F(TextTest, OpeningAFileWithPicturesAndTablesSaysSavingDropsThem)
@@ -221,11 +249,11 @@ TEST_F(TextTest, OpeningAFileWithPicturesAndTablesSaysSavingDropsThem)
     platform::ui::primeFileDialog(file);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->OpenButton->click();
+    button("openTextButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("pictures and tables")) << asked[0].toStdString();
     EXPECT_TRUE(asked[0].contains("Saving the document writes it without them")) << asked[0].toStdString();
-    EXPECT_EQ(mainWindow->panefilename, file);
+    EXPECT_EQ(pane()->fileName(), file);
 }
 
 TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
@@ -235,10 +263,10 @@ TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
         rtf += "Paragraph " + QByteArray::number(i) + " of a long letter.\\par ";
     rtf += "}";
     const QString file = writeFile("Long letter.rtf", rtf);
-    ASSERT_TRUE(mainWindow->FileOpen(file));
+    ASSERT_TRUE(pane()->openFile(file));
     const QString pdf = folder.file("printed.pdf");
     platform::ui::primePrintDialog(pdf);
-    mainWindow->PrintButton->click();
+    button("printTextButton")->click();
 
     QPdfDocument printed;
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
@@ -248,16 +276,16 @@ TEST_F(TextTest, LongDocumentPrintsSeveralPagesTitledWithItsName)
 
     platform::ui::primePrintDialog(QString()); // Cancel prints nothing
     QFile::remove(pdf);
-    mainWindow->PrintButton->click();
+    button("printTextButton")->click();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(TextTest, SelectFontKeepsTheTextsColour)
 {
-    platform::RichEdit* editor = mainWindow->Editor;
+    platform::RichEdit* editor = paneEditor();
     editor->setPlainText("word");
     editor->selectAll();
-    mainWindow->CurrText().setColor(Qt::red);
+    editor->currentAttributes().setColor(Qt::red);
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
     QFont chosen(QStringLiteral("Liberation Serif"));
     chosen.setPointSize(20);
