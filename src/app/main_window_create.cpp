@@ -53,7 +53,7 @@ void MainWindow::FormCreate()
     tempdir1->setText(pathname1->text());
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
-    loadcolors();
+    loadCustomColours();
     setupRichTextPane();
     firstshow = true;
 }

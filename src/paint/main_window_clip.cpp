@@ -88,7 +88,7 @@ void MainWindow::putClipDown()
     fadepaste = false;
     textblend = false;
     pastepanel1->hide();
-    panco1->show();
+    showColorPanel();
     Image2->setBitmap(ptbox1->bitmap());
 }
 
@@ -288,7 +288,7 @@ void MainWindow::SpeedButton3Click()
     fadepaste = false;
     toolsWindow->pasting = false;
     pastepanel1->hide();
-    panco1->show();
+    showColorPanel();
     if (cappingpaste)
         endcappingpaste();
 }

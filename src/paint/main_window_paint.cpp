@@ -9,7 +9,6 @@
 #include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "paint/tools_window.h"
-#include "paint/gradient_stretch_window.h"
 #include "paint/pagemouse.h"
 #include "paint/pagetools.h"
 #include "platform/imagecontrol.h"
@@ -23,22 +22,10 @@ void MainWindow::buildPaintTools()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     buildToolPanes();
-    buildColorBar();
-    buildSwatches();
-    buildColorPanel();
+    buildColorParts();
     buildClipControls();
     buildHoldPaste();
     buildHolderPanel();
     buildMoverControls();
     buildZoomSpot();
-}
-
-void MainWindow::gradientColorManager()
-{
-    gradientStretch->show();
-    gradientStretch->repaint();
-    gradientStretch->updateGradientList();
-    toolsWindow->showGradient();
-    toolsWindow->gradientPanel->show();
-    toolsWindow->gradientPanel->raise();
 }

@@ -245,7 +245,7 @@ TEST_F(PaintToolsPage, MoverBoxSizeButtons)
     mainWindow->SpeedButton10->click(); // "X 2"
     EXPECT_EQ(mainWindow->SpinEdit3->value(), 1000);
     EXPECT_EQ(mainWindow->SpinEdit4->value(), 16);
-    mainWindow->spinpen->setValue(30);
+    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(30);
     EXPECT_EQ(mainWindow->SpinEdit3->value(), 30);
 }
 
