@@ -93,7 +93,7 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Auxillary favorite colors"), {QStringLiteral("bookmarks")}},
         {QStringLiteral("Windows colors"), {QStringLiteral("color-management")}},
         {QStringLiteral("Custom colors"), {QStringLiteral("preferences-desktop-color")}},
-        {QStringLiteral("mainWindow/SpeedButton63"), {QStringLiteral("window-close")}},
+        {QStringLiteral("mainWindow/closeFavouritesButton"), {QStringLiteral("window-close")}},
 
         // The holder panel's commands, by window and name; they keep their captions.
         {QStringLiteral("mainWindow/pasteFileButton"), {QStringLiteral("edit-paste"), true}},

@@ -10,7 +10,7 @@
 
 #include "app/image_page.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
-#include "paint/swatchcolors.h"
+#include "platform/raster/tcolor.h"
 #include "text/textfiledialog.h"
 
 class QAction;
@@ -32,7 +32,6 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class SwatchControl;
 class CaptureFrame;
 class RichTextPane;
 
@@ -78,7 +77,6 @@ public:
     QFrame* paneltext = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QFrame* panelcolor = nullptr;
     QFrame* CoolBar1 = nullptr; // side panel band
     QFrame* Panel1 = nullptr;
     QToolButton* undoptb1 = nullptr;
@@ -122,7 +120,6 @@ public:
     QToolButton* butpfrm = nullptr;       // "Color Display"
     QToolButton* SpeedButton71 = nullptr; // "Toggle Aa": down while the text area is hidden
     QToolButton* SpeedButton78 = nullptr; // "Aa Up Down"
-    QFrame* panco1 = nullptr;             // colour panel
     QFrame* pastepanel1 = nullptr;        // paste panel, hidden until a paste
     QToolButton* SpeedButton28 = nullptr; // its page "1"
     QToolButton* SpeedButton30 = nullptr; // its page "2"
@@ -202,8 +199,6 @@ public:
     bool pagemodified = false;
     bool pagesready = false;
 
-    SwatchColors swatches; // the 16 custom colours kept in "bin/pal.clrs"
-
     // Refit the page's companions after the page bitmap was replaced or
     // resized; false before the page reset or when out of resources.
     bool initpages();
@@ -260,28 +255,18 @@ public:
     // Shows the rich-text area when hidden and hides it when shown.
     void toggleTextArea();
 
-    // --- Colour swatches and colour files ---
-    QFrame* Panel4 = nullptr; // the custom swatches, over the colour grid
-    std::array<SwatchControl*, SwatchColors::CustomCount> customSwatches{}; // Sh1e2, sh2e2 .. sh16e2
-    QCheckBox* chkshe2 = nullptr;         // "Replace"
-    QFrame* Panel6 = nullptr;             // the favourites, hidden until asked for
-    std::array<SwatchControl*, SwatchColors::FavouriteCount> favouriteSwatches{}; // Sh1e, sh2e, Sh3e .. Sh9e
-    QCheckBox* chkshe = nullptr;          // "Replace"
-    QToolButton* SpeedButton62 = nullptr; // "Load colors"
-    QToolButton* SpeedButton56 = nullptr; // "Save colors"
-    QToolButton* SpeedButton61 = nullptr; // "Auxillary favorite colors"
-    QToolButton* SpeedButton63 = nullptr; // closes the favourites
-    QToolButton* SpeedButton45 = nullptr; // "Windows colors"
-    QToolButton* SpeedButton47 = nullptr; // the custom swatches again
-    SwatchColors favourites = SwatchColors::favourites(); // kept in "bin/smpal.fle"
-
-    // An empty name means the program folder's "bin/pal.clrs".
-    void loadcolors(const QString& fileName = QString());
-    void savecolors(const QString& fileName = QString());
-    void SpeedButton62Click();
-    void SpeedButton56Click();
-    void SpeedButton61Click();
-    void SpeedButton63Click();
+    // --- Colour bar and colour panel ---
+    // What the Tools window shows of its colours, pen and gradient, the colour
+    // bar under the page shows too.
+    void showColours(platform::TColor fore, platform::TColor back, int brushStyle);
+    void showGradient(const QList<platform::TColor>& colours, QSize size);
+    int penWidth() const;
+    void setPenWidth(int width);
+    int colorBarTop() const; // on the screen
+    void showColorPanel(); // the side panel's colour ribbon
+    // A palette picture in place of the colour panel's ribbon.
+    void showPalette(const QImage& palette);
+    void showColorDisplayButton();
 
     // --- The paste panel's page "3", where the hold-paste holder lies ---
     QToolButton* SpeedButton13 = nullptr;
@@ -295,14 +280,7 @@ public:
     // --- Paint tools: page mouse dispatch, pen set-up and drawing tools ---
     class PageTools* pagetools = nullptr; // page pen and brush, polygon points, rubber band
     QTimer* Timer1 = nullptr;             // pen re-apply, only ever called directly
-    platform::ImageControl* Image12 = nullptr; // colour box
-    class ColorGrid* cogrid = nullptr;
-    platform::ImageControl* imgrad = nullptr;  // gradient strip
-    QToolButton* SpeedButton11 = nullptr;      // "L"
-    QToolButton* SpeedButton12 = nullptr;      // "R"
-    QSpinBox* spinpen = nullptr;               // pen width
     class QLabel* coord1 = nullptr;            // mouse position on the page
-    platform::ImageControl* Image6 = nullptr;  // colour ribbon
 
     bool mousedown = false;
     bool stroking = false;
@@ -329,7 +307,6 @@ public:
     void pDownco(int x, int y);
     void pveCo(int x, int y);
     void pUpCo();
-    void gradientColorManager();
 
     // Bezier curve tool (handles s1..s4 over P0, P3, P1, P2)
     std::array<QPoint, 4> bezpoints{};     // P0, P3, P1, P2
@@ -534,18 +511,20 @@ private:
     void buildTextMenu();
 
     void buildPaintTools();
-    void buildColorBar();
-    void buildColorPanel();
-    void buildSwatches();
-    void customSwatchUp(Qt::MouseButton button, int index);
-    void favouriteSwatchUp(Qt::MouseButton button, int index);
+    void buildColorParts();
+    // The page's pen, the sprays and the mover box follow the colour bar's pen width.
+    void followPenWidth(int width);
+    // The 16 custom colours, kept in the program folder's "bin/pal.clrs".
+    void loadCustomColours();
+    void saveCustomColours();
+    class ColorBar* colorBar = nullptr;
+    class ColorPanel* colorPanel = nullptr;
     class ClipboardHolders* clipboardHolders = nullptr;
     class HoldPastePanel* holdPastePanel = nullptr;
     void buildHolderPanel();
     void buildHoldPaste();
     void connectHolderCommands();
     void showHolderPanel(); // the tool bar's holder button and its menu item
-    void spinpenChange(int value);
     void freehandMove(int x, int y);
     void shapeMove(int x, int y);
     void shapeUp(int x, int y);

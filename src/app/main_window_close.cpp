@@ -17,7 +17,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     imageBrowser->webView->stop();
     // The swatches are kept whatever the user answers below.
-    savecolors();
+    saveCustomColours();
     for (const CloseQuery& query : closeQueries_) {
         if (!query()) {
             event->ignore();

@@ -55,7 +55,7 @@ void MainWindow::FormCreate()
     tempdir1->setText(pathname1->text());
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
-    loadcolors();
+    loadCustomColours();
     firstshow = true;
 }
 

@@ -178,10 +178,6 @@ void MainWindow::buildPaintTab()
     Splitter1->setStretchFactor(1, 0);
     column->addWidget(Splitter1, 1);
 
-    panelcolor = panel(TabSheet1, "panelcolor");
-    panelcolor->setFixedHeight(32);
-    column->addWidget(panelcolor);
-
     row->addLayout(column, 1);
     paneltools = panel(TabSheet1, "paneltools");
     paneltools->setFixedWidth(62);
@@ -204,6 +200,8 @@ void MainWindow::buildSidePanel()
     redoptb1->setText(tr("Redo"));
     buttons->addWidget(undoptb1);
     buttons->addWidget(redoptb1);
+    coord1 = named(new QLabel(Panel1), "coord1");
+    buttons->addWidget(coord1);
     buildSidePanelControls();
     buttons->addStretch(1);
     connect(undoptb1, &QToolButton::clicked, this, &MainWindow::undoptb1Click);

@@ -29,5 +29,5 @@ void MainWindow::LoadBitmapPalette1Click()
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    Image6->setBitmap(picture);
+    showPalette(picture);
 }

@@ -20,6 +20,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/capture_box.h"
+#include "paint/color_bar.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -104,7 +105,7 @@ void MainWindow::buildMainMenu()
     ImageEditor1 = addCheckItem(tools, "ImageEditor1", "&Image Editor");
     on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::SaveConfiguration1Click);
     const std::pair<QAction*, QWidget*> paneItems[] = {{UpperToolbar1, Panel3}, {InnerToolbars1, paneltools},
-                                                       {InnerColorbar1, panelcolor}, {SidePanel1, CoolBar1},
+                                                       {InnerColorbar1, colorBar}, {SidePanel1, CoolBar1},
                                                        {TextPanel1, paneltext}};
     for (const auto& [action, pane] : paneItems)
         connect(action, &QAction::toggled, pane, &QWidget::setVisible);
@@ -186,7 +187,7 @@ void MainWindow::ToolsMenuShow()
 {
     const std::pair<QAction*, bool> marks[] = {
         {UpperToolbar1, !Panel3->isHidden()},   {InnerToolbars1, !paneltools->isHidden()},
-        {InnerColorbar1, !panelcolor->isHidden()}, {SidePanel1, !CoolBar1->isHidden()},
+        {InnerColorbar1, !colorBar->isHidden()}, {SidePanel1, !CoolBar1->isHidden()},
         {TextPanel1, !paneltext->isHidden()},   {TextEditor1, !richTextPane->isHidden()},
         {ToolPalette1, toolsWindow->isVisible()},     {ImageEditor1, !ScrollBox1->isHidden()},
     };

@@ -6,6 +6,7 @@
 
 #include "animation/animation_manager.h"
 #include "app/windows.h"
+#include "paint/color_bar.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -20,7 +21,7 @@ void MainWindow::do_toolpalettes()
     buffer->clear();
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {
-        QWidget* const panes[] = {toolsWindow,     Panel3,  paneltools, panelcolor,
+        QWidget* const panes[] = {toolsWindow,     Panel3,  paneltools, colorBar,
                                   CoolBar1, paneltext, nullptr,   ScrollBox1};
         const QStringList lines = buffer->lines();
         for (int i = 0; i < std::min<int>(lines.size(), std::size(panes)); ++i) {

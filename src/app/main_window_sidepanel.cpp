@@ -10,6 +10,7 @@
 
 #include "app/framebuilding.h"
 #include "app/windows.h"
+#include "paint/color_panel.h"
 #include "paint/tools_window.h"
 #include "paint/selected_colors_window.h"
 #include "paint/tools/toolcodes.h"
@@ -33,10 +34,6 @@ void MainWindow::buildSidePanelControls()
     SpeedButton71 = sideButton("SpeedButton71", "Toggle Aa");
     SpeedButton71->setCheckable(true);
     SpeedButton78 = sideButton("SpeedButton78", "Aa Up Down");
-
-    panco1 = panel(Panel1, "panco1");
-    panco1->setMinimumHeight(60);
-    column->addWidget(panco1);
 
     pastepanel1 = panel(Panel1, "pastepanel1");
     auto* paste = new QVBoxLayout(pastepanel1);
@@ -88,7 +85,7 @@ void MainWindow::buildSidePanelControls()
 
 void MainWindow::showPastePage(QFrame* page)
 {
-    for (QFrame* other : {ppanel, ppanel2, panco1, panelclip})
+    for (QFrame* other : {ppanel, ppanel2, static_cast<QFrame*>(colorPanel), panelclip})
         other->setVisible(other == page);
 }
 

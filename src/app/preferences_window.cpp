@@ -235,7 +235,7 @@ void PreferencesWindow::loadSettings()
     if (QFileInfo::exists(palette)) {
         const QImage ribbon = platform::readBmp(palette);
         if (!ribbon.isNull())
-            mainWindow->Image6->setBitmap(ribbon);
+            mainWindow->showPalette(ribbon);
     }
 }
 

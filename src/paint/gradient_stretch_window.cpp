@@ -121,8 +121,8 @@ void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y
 void GradientStretchWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (mainWindow && mainWindow->panelcolor)
-        move(x(), mainWindow->panelcolor->mapToGlobal(QPoint(0, 0)).y());
+    if (mainWindow)
+        move(x(), mainWindow->colorBarTop());
     stretchlength = stretchLengthSlider->value();
     drawStretch();
 }

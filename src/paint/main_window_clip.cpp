@@ -89,7 +89,7 @@ void MainWindow::putClipDown()
     fadepaste = false;
     textblend = false;
     pastepanel1->hide();
-    panco1->show();
+    showColorPanel();
     Image2->setBitmap(ptbox1->bitmap());
 }
 
@@ -289,7 +289,7 @@ void MainWindow::SpeedButton3Click()
     fadepaste = false;
     toolsWindow->pasting = false;
     pastepanel1->hide();
-    panco1->show();
+    showColorPanel();
     if (cappingpaste)
         endcappingpaste();
 }

@@ -56,7 +56,7 @@ void MainWindow::SpeedButton13Click()
 {
     ppanel->hide();
     ppanel2->hide();
-    panco1->show();
+    showColorPanel();
     panelclip->show();
     ExtraClipboardHolders1->setChecked(true);
 }

@@ -11,7 +11,6 @@
 #include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "paint/tools_window.h"
-#include "paint/gradient_stretch_window.h"
 #include "paint/pagemouse.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
@@ -31,9 +30,7 @@ void MainWindow::buildPaintTools()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     toolPanes = named(new ToolPanes(*this, paneltools), "toolPanes");
-    buildColorBar();
-    buildSwatches();
-    buildColorPanel();
+    buildColorParts();
     buildClipControls();
     buildHoldPaste();
     buildHolderPanel();
@@ -85,14 +82,4 @@ void MainWindow::dropUnplacedZoomSpot()
 void MainWindow::prepareMoversForTool()
 {
     pixelMovers->prepareForTool();
-}
-
-void MainWindow::gradientColorManager()
-{
-    gradientStretch->show();
-    gradientStretch->repaint();
-    gradientStretch->updateGradientList();
-    toolsWindow->showGradient();
-    toolsWindow->gradientPanel->show();
-    toolsWindow->gradientPanel->raise();
 }

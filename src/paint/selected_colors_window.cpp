@@ -197,7 +197,7 @@ void SelectedColorsWindow::createPalette()
         platform::ui::ProgressStepper progress(mainWindow->bg1, kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
-    mainWindow->Image6->setBitmap(strip);
+    mainWindow->showPalette(strip);
     platform::CodecResult result;
     if (!platform::writeBmp(strip, name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
@@ -241,8 +241,8 @@ void SelectedColorsWindow::clearAndClose()
 
 void SelectedColorsWindow::showEvent(QShowEvent* event)
 {
-    if (mainWindow && mainWindow->butpfrm->isHidden())
-        mainWindow->butpfrm->show();
+    if (mainWindow)
+        mainWindow->showColorDisplayButton();
     colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     QWidget::showEvent(event);
 }

@@ -324,10 +324,8 @@ void ToolsWindow::showColourBox()
 {
     colorbox::drawColorBox(colourBox->bitmap(), forecolor, backcolor, brushstyle);
     colourBox->update();
-    if (mainWindow && mainWindow->Image12) {
-        colorbox::drawColorBox(mainWindow->Image12->bitmap(), forecolor, backcolor, brushstyle);
-        mainWindow->Image12->update();
-    }
+    if (mainWindow)
+        mainWindow->showColours(forecolor, backcolor, brushstyle);
 }
 
 void ToolsWindow::showPenWidth()
@@ -349,8 +347,8 @@ void ToolsWindow::applyPenWidth(int value)
         penWidthSpin->setValue(90);
         return;
     }
-    if (mainWindow && mainWindow->spinpen)
-        mainWindow->spinpen->setValue(value);
+    if (mainWindow)
+        mainWindow->setPenWidth(value);
     penwidth = strokewidth = value;
     if (mainWindow && mainWindow->pagetools)
         mainWindow->pagetools->canvas.setPenWidth(value);
@@ -414,12 +412,18 @@ void ToolsWindow::showGradient()
     const QList<platform::TColor> colours = gradientColours();
     colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
     gradientStrip->update();
-    if (mainWindow && mainWindow->imgrad) {
-        if (mainWindow->imgrad->bitmap().size() != size)
-            mainWindow->imgrad->setBitmap(platform::makeBitmap(size.width(), size.height()));
-        colorbox::drawGradientStrip(mainWindow->imgrad->bitmap(), colours);
-        mainWindow->imgrad->update();
-    }
+    if (mainWindow)
+        mainWindow->showGradient(colours, size);
+}
+
+void ToolsWindow::showGradientColorManager()
+{
+    gradientStretch->show();
+    gradientStretch->repaint();
+    gradientStretch->updateGradientList();
+    showGradient();
+    gradientPanel->show();
+    gradientPanel->raise();
 }
 
 QList<platform::TColor> ToolsWindow::gradientColours() const
@@ -491,7 +495,7 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
         pickFromRibbon(mouse->button());
     } else if (watched == gradientStripPanel || watched == gradientStrip) {
         if (mainWindow)
-            mainWindow->gradientColorManager();
+            showGradientColorManager();
     } else {
         for (int n = 0; n < 16; ++n)
             if (watched == patternThumb[n])

@@ -79,6 +79,8 @@ public:
     // Previews the chosen pattern and makes fills use it.
     void switchToPatternFill();
     void showGradient();
+    // The gradient stretch window, the gradient and the gradient tools.
+    void showGradientColorManager();
     void selectCut();
     // The gradient colour list as colours.
     QList<platform::TColor> gradientColours() const;

@@ -87,7 +87,7 @@ const std::vector<ToolEntry>& toolEntries()
         {"Color Replacer Polygon", "RP", [] { toolsWindow->selectEmptyingClipboard(ReplacerPolygon); }},
         {"Cut", "Ct", [] { toolsWindow->selectCut(); }},
         {"Clear Image", "Cl", [] { toolsWindow->clearImage(); }},
-        {"Gradient color", "GC", [] { mainWindow->gradientColorManager(); }},
+        {"Gradient color", "GC", [] { toolsWindow->showGradientColorManager(); }},
         {"Captures an area using current clipboard as template", "Tp", [] { toolsWindow->startTemplateCapture(); }},
         {"Horizontal Gradient Fill", "HF", [] { toolsWindow->selectGradientTool(HorizontalGradientFill); }},
         {"Vertical Gradient Fill", "VF", [] { toolsWindow->selectGradientTool(VerticalGradientFill); }},
@@ -152,7 +152,7 @@ void ToolsWindow::prepareForTool(int code)
 {
     MainWindow* main = mainWindow;
     fancyspray = false;
-    main->spraysize = main->spinpen->value() * 5;
+    main->spraysize = main->penWidth() * 5;
     if (isZoomSpot(code))
         main->ptbox1->unsetCursor();
     else
@@ -170,7 +170,7 @@ void ToolsWindow::prepareForTool(int code)
     main->leaveZoomView();
     main->ptbox1->unsetCursor();
     main->pastepanel1->hide();
-    main->panco1->show();
+    main->showColorPanel();
     main->clpmap1->move(0, 0);
     main->mask1->move(0, 0);
     main->show();
@@ -258,7 +258,7 @@ void ToolsWindow::selectFancySpray()
     raisePenWidth(10);
     selectTool(Spray);
     fancyspray = true;
-    mainWindow->gradientColorManager();
+    showGradientColorManager();
     mainWindow->pagetools->random = spray::clockSeededRandom();
 }
 

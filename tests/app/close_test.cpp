@@ -6,12 +6,22 @@
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/color_bar.h"
 #include "platform/textfile.h"
+
+namespace {
+
+ColorBar* colorBar()
+{
+    return mainWindow->findChild<ColorBar*>("colorBar");
+}
+
+} // namespace
 
 TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
-    mainWindow->swatches.setColor(0, 0x123456);
+    colorBar()->customColours().setColor(0, 0x123456);
     mainWindow->pagemodified = true;
     mainWindow->show();
     QSignalSpy ending(mainWindow, &MainWindow::programEnding);
@@ -26,7 +36,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 16);
     EXPECT_EQ(lines->first(), QString::number(0x123456));
-    EXPECT_EQ(lines->last(), QString::number(mainWindow->swatches.color(15)));
+    EXPECT_EQ(lines->last(), QString::number(colorBar()->customColours().color(15)));
 
     testenv::answerNextModal("No");
     EXPECT_TRUE(mainWindow->close());
@@ -58,13 +68,13 @@ TEST_F(AppTest, ColoursComeFromTheFileOnlyWhenItHasSixteenLines)
     for (int i = 0; i < 15; ++i)
         lines << QString::number(i);
     ASSERT_TRUE(platform::writeLines(folder.file("short.clrs"), lines));
-    const std::uint32_t before = mainWindow->swatches.color(0);
-    mainWindow->loadcolors(folder.file("short.clrs"));
-    EXPECT_EQ(mainWindow->swatches.color(0), before);
+    const std::uint32_t before = colorBar()->customColours().color(0);
+    colorBar()->loadCustomColours(folder.file("short.clrs"));
+    EXPECT_EQ(colorBar()->customColours().color(0), before);
 
     lines << "15" << "16" << "17";
     ASSERT_TRUE(platform::writeLines(folder.file("long.clrs"), lines));
-    mainWindow->loadcolors(folder.file("long.clrs"));
-    EXPECT_EQ(mainWindow->swatches.color(0), 0u);
-    EXPECT_EQ(mainWindow->swatches.color(15), 15u);
+    colorBar()->loadCustomColours(folder.file("long.clrs"));
+    EXPECT_EQ(colorBar()->customColours().color(0), 0u);
+    EXPECT_EQ(colorBar()->customColours().color(15), 15u);
 }

@@ -573,15 +573,15 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
     mainWindow->paneltools->hide();
-    mainWindow->panelcolor->show();
+    mainWindow->findChild<QWidget*>("colorBar")->show();
     mainWindow->ScrollBox1->hide();
     mainWindow->SaveConfiguration1Click();
     mainWindow->paneltools->show();
-    mainWindow->panelcolor->hide();
+    mainWindow->findChild<QWidget*>("colorBar")->hide();
     mainWindow->ScrollBox1->show();
     mainWindow->do_toolpalettes();
     EXPECT_TRUE(mainWindow->paneltools->isHidden());
-    EXPECT_FALSE(mainWindow->panelcolor->isHidden());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
     EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
 }
 

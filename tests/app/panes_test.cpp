@@ -20,7 +20,7 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
     EXPECT_TRUE(toolsWindow->isVisible());
     EXPECT_TRUE(mainWindow->Panel3->isHidden());
     EXPECT_TRUE(mainWindow->paneltools->isHidden());
-    EXPECT_TRUE(mainWindow->panelcolor->isHidden());
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
     EXPECT_FALSE(mainWindow->CoolBar1->isHidden());
     EXPECT_TRUE(mainWindow->paneltext->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());

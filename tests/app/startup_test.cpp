@@ -33,6 +33,7 @@
 #include "browser/database_structure_dialog.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
+#include "paint/color_bar.h"
 #include "paint/color_tint_window.h"
 #include "paint/tools_window.h"
 #include "paint/fade_worker.h"
@@ -189,7 +190,7 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     QCoreApplication::processEvents();
     EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
     EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), 1); // "XP Style"
-    EXPECT_EQ(mainWindow->swatches.color(2), platform::TColor(0x0000FF)); // red, as at creation
+    EXPECT_EQ(mainWindow->findChild<ColorBar*>("colorBar")->customColours().color(2), platform::TColor(0x0000FF)); // red, as at creation
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_TRUE(textEditor->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over

@@ -275,7 +275,7 @@ TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
     selectedColors->showCount(1);
     platform::ui::primeFileDialog(folder.file("strip.bmp"));
     selectedColors->createPaletteButton->click();
-    const QImage strip = mainWindow->Image6->bitmap();
+    const QImage strip = mainWindow->findChild<platform::ImageControl*>("colourRibbon")->bitmap();
     EXPECT_EQ(strip, paletteStrip(map, 1));
     EXPECT_EQ(strip.pixel(2, 12), qRgb(9, 4, 77));
     const QImage saved = platform::readBmp(folder.file("strip.bmp"));

@@ -114,7 +114,7 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
         EXPECT_EQ(toolsWindow->penWidthSpin->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
         EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
-        EXPECT_EQ(mainWindow->spinpen->value(), c.spinAfter);
+        EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->forecolor, c.colour);
         EXPECT_EQ(toolsWindow->colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
     }
@@ -126,9 +126,9 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
     EXPECT_EQ(toolsWindow->penWidthSpin->value(), 90);
     EXPECT_EQ(toolsWindow->penwidth, 90);
     EXPECT_EQ(toolsWindow->strokewidth, 90);
-    EXPECT_EQ(mainWindow->spinpen->value(), 90);
+    EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 90);
 
-    mainWindow->spinpen->setValue(12);
+    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
     EXPECT_EQ(mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
     EXPECT_EQ(mainWindow->spraysize, 60);
     EXPECT_EQ(toolsWindow->penWidthSpin->value(), 12);
@@ -239,7 +239,7 @@ TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
 TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
 {
     newPage(200, 200);
-    mainWindow->spinpen->setValue(10); // S = 50
+    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10); // S = 50
     toolsWindow->selectSpray(false);
     ASSERT_EQ(mainWindow->spraysize, 50);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {20, 30});
@@ -371,7 +371,7 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
     };
 
     newPage(200, 200);
-    mainWindow->spinpen->setValue(10);
+    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10);
     toolsWindow->selectSpray(false);
     doubleClick({20, 30});
     // Four spray steps, one at each press and each release: 255 -> 242 -> 230 -> 219 -> 208.
@@ -408,7 +408,7 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         EXPECT_EQ(toolsWindow->penWidthSpin->value(), 10);
         EXPECT_EQ(toolsWindow->penwidth, 10);
         EXPECT_EQ(toolsWindow->strokewidth, 10);
-        EXPECT_EQ(mainWindow->spinpen->value(), 10);
+        EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
         EXPECT_EQ(mainWindow->spraysize, 50);
     }
     toolsWindow->penWidthSpin->setValue(20); // a wider pen is kept

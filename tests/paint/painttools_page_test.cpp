@@ -250,7 +250,7 @@ TEST_F(PaintToolsPage, MoverBoxSizeButtons)
     mainWindow->findChild<QToolButton*>(QStringLiteral("doubleBoxButton"))->click(); // "X 2"
     EXPECT_EQ(width->value(), 1000);
     EXPECT_EQ(height->value(), 16);
-    mainWindow->spinpen->setValue(30);
+    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(30);
     EXPECT_EQ(width->value(), 30);
 }
 

@@ -87,21 +87,22 @@ TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
     EXPECT_EQ(userclicks::hitAt(mainWindow->undoptb1, mainWindow->undoptb1->rect().center()).widget, mainWindow->undoptb1);
     userclicks::clickControl(holderPanel->findChild<QWidget*>("doneButton")); // "Done"
 
-    userclicks::clickControl(mainWindow->SpeedButton61); // "Auxillary favorite colors"
-    ASSERT_TRUE(mainWindow->Panel6->isVisible());
-    const QRect favourites = inWindow(mainWindow->Panel6);
-    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->spinpen), static_cast<QWidget*>(mainWindow->SpeedButton11),
-                               static_cast<QWidget*>(mainWindow->SpeedButton12)})
+    userclicks::clickControl(mainWindow->findChild<QWidget*>("favouritesButton")); // "Auxillary favorite colors"
+    auto* favouritesPanel = mainWindow->findChild<QWidget*>("favouritesPanel");
+    ASSERT_TRUE(favouritesPanel->isVisible());
+    const QRect favourites = inWindow(favouritesPanel);
+    auto* penWidth = mainWindow->findChild<QWidget*>("penWidthSpin");
+    for (QWidget* neighbour : {penWidth, mainWindow->findChild<QWidget*>("leftColourButton"),
+                               mainWindow->findChild<QWidget*>("rightColourButton")})
         EXPECT_FALSE(favourites.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
-    EXPECT_TRUE(
-        isOrIsInside(userclicks::hitAt(mainWindow->spinpen, mainWindow->spinpen->rect().center()).widget, mainWindow->spinpen));
+    EXPECT_TRUE(isOrIsInside(userclicks::hitAt(penWidth, penWidth->rect().center()).widget, penWidth));
 }
 
 // The slider draws the markers' span as a bar in the highlight colour, from
 // "L" to "R", and the bar follows a marker moved on the picture.
 TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 {
-    userclicks::clickControl(mainWindow->imgrad); // the gradient colour manager
+    userclicks::clickControl(mainWindow->findChild<QWidget*>("gradientStrip")); // the gradient colour manager
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gradientStretch));
     SelectionSlider* slider = gradientStretch->stretchLengthSlider;
     EXPECT_EQ(slider->selectionStart(), 72);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/information_dialog.h"
+#include "paint/color_bar.h"
 #include "paint/colorgrid.h"
 #include "paint/swatchcontrol.h"
 #include "platform/textfile.h"
@@ -24,9 +25,20 @@ QStringList numbers(int count)
     return lines;
 }
 
+ColorBar* colorBar()
+{
+    return mainWindow->findChild<ColorBar*>("colorBar");
+}
+
+template <class Control>
+Control* onColorBar(const char* name)
+{
+    return colorBar()->findChild<Control*>(name);
+}
+
 QStringList customColours()
 {
-    return mainWindow->swatches.toLines();
+    return colorBar()->customColours().toLines();
 }
 
 } // namespace
@@ -44,40 +56,39 @@ TEST_F(PaintTest, SwatchClicksPickOrStoreColoursByButtonAndReplace)
         {true, Qt::RightButton, 0xFFFFFF, 0x000000, 0xFFFFFF},
     };
     for (const auto& c : cases) {
-        mainWindow->swatches = SwatchColors();
+        colorBar()->customColours() = SwatchColors();
         toolsWindow->forecolor = 0x000000;
         toolsWindow->backcolor = 0xFFFFFF;
-        mainWindow->chkshe2->setChecked(c.replace);
-        QTest::mouseClick(mainWindow->customSwatches[2], c.button);
-        EXPECT_EQ(mainWindow->swatches.color(2), c.swatch) << c.replace << c.button;
+        onColorBar<QCheckBox>("replaceCustomCheck")->setChecked(c.replace);
+        QTest::mouseClick(onColorBar<SwatchControl>("customSwatch3"), c.button);
+        EXPECT_EQ(colorBar()->customColours().color(2), c.swatch) << c.replace << c.button;
         EXPECT_EQ(toolsWindow->forecolor, c.fore) << c.replace << c.button;
         EXPECT_EQ(toolsWindow->backcolor, c.back) << c.replace << c.button;
     }
-    EXPECT_EQ(mainWindow->findChild<SwatchControl*>("sh3e2"), mainWindow->customSwatches[2]);
 
     // A system colour goes into the swatch as the colour it shows.
     toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
-    QTest::mouseClick(mainWindow->customSwatches[0], Qt::LeftButton);
-    EXPECT_EQ(mainWindow->swatches.color(0), platform::resolveColor(toolsWindow->forecolor));
-    EXPECT_FALSE(platform::isSystemColor(mainWindow->swatches.color(0)));
+    QTest::mouseClick(onColorBar<SwatchControl>("customSwatch1"), Qt::LeftButton);
+    EXPECT_EQ(colorBar()->customColours().color(0), platform::resolveColor(toolsWindow->forecolor));
+    EXPECT_FALSE(platform::isSystemColor(colorBar()->customColours().color(0)));
 
     // The favourites follow their own "Replace".
-    mainWindow->SpeedButton61->click();
-    mainWindow->chkshe->setChecked(true);
+    onColorBar<QToolButton>("favouritesButton")->click();
+    onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(true);
     toolsWindow->backcolor = 0x00FF00;
-    QTest::mouseClick(mainWindow->favouriteSwatches[8], Qt::RightButton);
-    EXPECT_EQ(mainWindow->favourites.color(8), 0x00FF00u);
-    mainWindow->chkshe->setChecked(false);
-    QTest::mouseClick(mainWindow->favouriteSwatches[0], Qt::LeftButton);
+    QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch9"), Qt::RightButton);
+    EXPECT_EQ(colorBar()->favouriteColours().color(8), 0x00FF00u);
+    onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(false);
+    QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch1"), Qt::LeftButton);
     EXPECT_EQ(toolsWindow->forecolor, 0xFFFFFFu);
 }
 
 TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
 {
-    mainWindow->swatches = SwatchColors(); // the shipped "bin/pal.clrs" has its own
+    colorBar()->customColours() = SwatchColors(); // the shipped "bin/pal.clrs" has its own
     const QString saved = folder.file("mine");
     platform::ui::primeFileDialog(saved); // no extension: ".clrs" is added
-    mainWindow->SpeedButton56->click();
+    onColorBar<QToolButton>("saveColoursButton")->click();
     const auto lines = platform::readLines(saved + ".clrs");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, customColours());
@@ -88,16 +99,16 @@ TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
         bool taken;
     } cases[] = {{15, false}, {16, true}, {20, true}};
     for (const auto& c : cases) {
-        mainWindow->swatches = SwatchColors();
+        colorBar()->customColours() = SwatchColors();
         const QString file = folder.file(QStringLiteral("c%1.clrs").arg(c.lineCount));
         ASSERT_TRUE(platform::writeLines(file, numbers(c.lineCount)));
         platform::ui::primeFileDialog(file);
-        mainWindow->SpeedButton62->click();
+        onColorBar<QToolButton>("loadColoursButton")->click();
         EXPECT_EQ(customColours(), c.taken ? numbers(16) : SwatchColors().toLines()) << c.lineCount;
     }
 
     platform::ui::primeFileDialog(saved + ".clrs");
-    mainWindow->SpeedButton62->click();
+    onColorBar<QToolButton>("loadColoursButton")->click();
     EXPECT_EQ(customColours(), *lines);
 }
 
@@ -105,39 +116,39 @@ TEST_F(PaintTest, FavouritesComeFromSmpalAndGoBackWhenThePanelCloses)
 {
     const QString file = folder.file("bin/smpal.fle");
     ASSERT_TRUE(platform::writeLines(file, numbers(8)));
-    mainWindow->SpeedButton61->click();
-    EXPECT_TRUE(mainWindow->Panel6->isVisible());
-    EXPECT_EQ(mainWindow->favourites.toLines(), QStringList(9, "16777215")); // eight lines are not enough
+    onColorBar<QToolButton>("favouritesButton")->click();
+    EXPECT_TRUE(onColorBar<QWidget>("favouritesPanel")->isVisible());
+    EXPECT_EQ(colorBar()->favouriteColours().toLines(), QStringList(9, "16777215")); // eight lines are not enough
 
-    mainWindow->SpeedButton63->click();
-    EXPECT_FALSE(mainWindow->Panel6->isVisible());
+    onColorBar<QToolButton>("closeFavouritesButton")->click();
+    EXPECT_FALSE(onColorBar<QWidget>("favouritesPanel")->isVisible());
     ASSERT_TRUE(platform::writeLines(file, numbers(9)));
-    mainWindow->SpeedButton61->click();
-    EXPECT_EQ(mainWindow->favourites.toLines(), numbers(9));
+    onColorBar<QToolButton>("favouritesButton")->click();
+    EXPECT_EQ(colorBar()->favouriteColours().toLines(), numbers(9));
 
-    mainWindow->favourites.setColor(4, 0xABCDEF);
-    mainWindow->SpeedButton63->click();
+    colorBar()->favouriteColours().setColor(4, 0xABCDEF);
+    onColorBar<QToolButton>("closeFavouritesButton")->click();
     EXPECT_EQ(platform::readLines(file)->at(4), QString::number(0xABCDEF));
 }
 
 TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(folder.file("bin/smpal.fle"))); // a folder in the way
-    mainWindow->SpeedButton61->click();
+    onColorBar<QToolButton>("favouritesButton")->click();
     testenv::answerNextModal("okYesButton");
-    mainWindow->SpeedButton63->click();
+    onColorBar<QToolButton>("closeFavouritesButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to disk");
-    EXPECT_FALSE(mainWindow->Panel6->isVisible());
+    EXPECT_FALSE(onColorBar<QWidget>("favouritesPanel")->isVisible());
 }
 
 TEST_F(PaintTest, WindowsColorsUncoversTheGridUntilTheSwatchesComeBack)
 {
-    EXPECT_TRUE(mainWindow->Panel4->isVisible());
-    mainWindow->SpeedButton45->click();
-    EXPECT_FALSE(mainWindow->Panel4->isVisible());
-    EXPECT_TRUE(mainWindow->cogrid->isVisible());
-    mainWindow->SpeedButton47->click();
-    EXPECT_TRUE(mainWindow->Panel4->isVisible());
+    EXPECT_TRUE(onColorBar<QWidget>("customSwatchPanel")->isVisible());
+    onColorBar<QToolButton>("colourGridButton")->click();
+    EXPECT_FALSE(onColorBar<QWidget>("customSwatchPanel")->isVisible());
+    EXPECT_TRUE(onColorBar<ColorGrid>("colourGrid")->isVisible());
+    onColorBar<QToolButton>("customColoursButton")->click();
+    EXPECT_TRUE(onColorBar<QWidget>("customSwatchPanel")->isVisible());
 }
 
 // Both colour ribbons, the Tools window's and the side panel's, are picked
@@ -148,7 +159,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
     mainWindow->CoolBar1->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->Image6}) {
+    for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
             QPoint at;

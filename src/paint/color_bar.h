@@ -1,0 +1,75 @@
+// The colour bar under the page: the colour box, the colour grid with the 16
+// custom swatches over it, the gradient strip, "L" and "R", the pen width,
+// the colour-file buttons and the pop-up panel of favourites.
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <array>
+
+#include "paint/swatchcolors.h"
+#include "platform/raster/tcolor.h"
+
+class ColorGrid;
+class QCheckBox;
+class QSpinBox;
+class QToolButton;
+class SwatchControl;
+
+namespace platform {
+class ImageControl;
+}
+
+class ColorBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColorBar(QWidget* parent = nullptr);
+
+    // What the Tools window shows of its colours and gradient, shown here too.
+    void showColours(platform::TColor fore, platform::TColor back, int brushStyle);
+    void showGradient(const QList<platform::TColor>& colours, QSize size);
+    int penWidth() const;
+    void setPenWidth(int width);
+
+    // An empty name means the program folder's "bin/pal.clrs".
+    void loadCustomColours(const QString& fileName = QString());
+    void saveCustomColours(const QString& fileName = QString());
+    SwatchColors& customColours() { return customColours_; }
+    SwatchColors& favouriteColours() { return favouriteColours_; }
+
+signals:
+    // The pen width as set, never above 90.
+    void penWidthChanged(int width);
+
+private:
+    void buildSwatches();
+    void customSwatchClicked(Qt::MouseButton button, int index);
+    void favouriteSwatchClicked(Qt::MouseButton button, int index);
+    void loadColoursFromFile();
+    void saveColoursToFile();
+    void showFavourites();
+    void closeFavourites(); // keeps them in "bin/smpal.fle"
+
+    platform::ImageControl* colourBox = nullptr;
+    ColorGrid* colourGrid = nullptr;
+    platform::ImageControl* gradientStrip = nullptr;
+    QToolButton* leftColourButton = nullptr;  // "L"
+    QToolButton* rightColourButton = nullptr; // "R"
+    QSpinBox* penWidthSpin = nullptr;
+
+    QFrame* customSwatchPanel = nullptr; // over the colour grid
+    std::array<SwatchControl*, SwatchColors::CustomCount> customSwatches{};
+    QCheckBox* replaceCustomCheck = nullptr; // "Replace"
+    QToolButton* loadColoursButton = nullptr;
+    QToolButton* saveColoursButton = nullptr;
+    QToolButton* favouritesButton = nullptr;    // "Auxillary favorite colors"
+    QToolButton* colourGridButton = nullptr;    // "Windows colors"
+    QToolButton* customColoursButton = nullptr; // the custom swatches again
+    QFrame* favouritesPanel = nullptr;          // hidden until asked for
+    std::array<SwatchControl*, SwatchColors::FavouriteCount> favouriteSwatches{};
+    QCheckBox* replaceFavouriteCheck = nullptr; // "Replace"
+    QToolButton* closeFavouritesButton = nullptr;
+
+    SwatchColors customColours_;                                 // kept in "bin/pal.clrs"
+    SwatchColors favouriteColours_ = SwatchColors::favourites(); // kept in "bin/smpal.fle"
+};
