@@ -63,8 +63,8 @@ ZoomTab::ZoomTab(ImagePage& page, QWidget* parent)
     centreYSpin = spin("centreYSpin", 1, 100000, 1);
     stepSpin = spin("stepSpin", 1, 100, 4);
     // The capture box may go past the view's left and top edges.
-    boxLeftSpin = spin("boxLeftSpin", INT_MIN, INT_MAX, 0);
-    boxTopSpin = spin("boxTopSpin", INT_MIN, INT_MAX, 0);
+    captureBoxLeftSpin = spin("captureBoxLeftSpin", INT_MIN, INT_MAX, 0);
+    captureBoxTopSpin = spin("captureBoxTopSpin", INT_MIN, INT_MAX, 0);
     zoomOnButton = speedButton(this, "zoomOnButton", QStringLiteral("On"));
     zoomOffButton = speedButton(this, "zoomOffButton", QStringLiteral("Off"));
     topLeftButton = speedButton(this, "topLeftButton", QStringLiteral("Top L"));
@@ -73,7 +73,7 @@ ZoomTab::ZoomTab(ImagePage& page, QWidget* parent)
     labelled("X", centreXSpin);
     labelled("Y", centreYSpin);
     labelled("Step", stepSpin);
-    for (QWidget* control : std::initializer_list<QWidget*>{zoomOnButton, zoomOffButton, boxLeftSpin, boxTopSpin,
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOnButton, zoomOffButton, captureBoxLeftSpin, captureBoxTopSpin,
                                                             topLeftButton, bottomRightButton})
         row->addWidget(control);
 
@@ -89,7 +89,7 @@ ZoomTab::ZoomTab(ImagePage& page, QWidget* parent)
 
 void ZoomTab::applyStep()
 {
-    for (QSpinBox* box : {centreXSpin, centreYSpin, zoomSpin, boxLeftSpin, boxTopSpin})
+    for (QSpinBox* box : {centreXSpin, centreYSpin, zoomSpin, captureBoxLeftSpin, captureBoxTopSpin})
         box->setSingleStep(stepSpin->value());
     emit stepChanged(stepSpin->value());
 }

@@ -77,8 +77,8 @@ private:
     QSpinBox* centreXSpin = nullptr;
     QSpinBox* centreYSpin = nullptr;
     QSpinBox* stepSpin = nullptr;
-    QSpinBox* boxLeftSpin = nullptr;
-    QSpinBox* boxTopSpin = nullptr;
+    QSpinBox* captureBoxLeftSpin = nullptr;
+    QSpinBox* captureBoxTopSpin = nullptr;
     QToolButton* zoomOnButton = nullptr;
     QToolButton* zoomOffButton = nullptr;
     QToolButton* topLeftButton = nullptr;
@@ -88,14 +88,14 @@ private:
     QWidget* captureTools = nullptr; // sizes, naming and camera
     QToolButton* hideToolsButton = nullptr;
     // The box's four edges, hidden until the tools are shown.
-    QToolButton* boxLeftEdge = nullptr;
-    QToolButton* boxTopEdge = nullptr;
-    QToolButton* boxRightEdge = nullptr;
-    QToolButton* boxBottomEdge = nullptr;
-    QSpinBox* boxWidthSpin = nullptr;
-    QSpinBox* boxHeightSpin = nullptr;
-    QLineEdit* boxWidthEdit = nullptr;  // as typed
-    QLineEdit* boxHeightEdit = nullptr;
+    QToolButton* captureBoxLeftEdge = nullptr;
+    QToolButton* captureBoxTopEdge = nullptr;
+    QToolButton* captureBoxRightEdge = nullptr;
+    QToolButton* captureBoxBottomEdge = nullptr;
+    QSpinBox* captureBoxWidthSpin = nullptr;
+    QSpinBox* captureBoxHeightSpin = nullptr;
+    QLineEdit* captureBoxWidthEdit = nullptr;  // as typed
+    QLineEdit* captureBoxHeightEdit = nullptr;
     QToolButton* smallSizeButton = nullptr;
     QToolButton* largeSizeButton = nullptr;
     QToolButton* fullSizeButton = nullptr;

@@ -34,7 +34,7 @@ void ZoomTab::chooseFramesFolder()
     captureSeriesEdit->setText(series);
     goButton->setEnabled(true);
     rehearseButton->setEnabled(true);
-    boxTopEdge->setEnabled(true);
+    captureBoxTopEdge->setEnabled(true);
 }
 
 QString ZoomTab::nextFrameName() const
@@ -49,10 +49,10 @@ bool ZoomTab::snapFrame()
         return true;
     const QRect visible(zoomView->visleft(), zoomView->vistop(), zoomView->visright() - zoomView->visleft(),
                         zoomView->visbottom() - zoomView->vistop());
-    const QPoint inside(boxTopEdge->x() + boxLeftEdge->width() - zoomcapture::kViewOffset,
-                        boxTopEdge->y() + boxTopEdge->height() - zoomcapture::kViewOffset);
+    const QPoint inside(captureBoxTopEdge->x() + captureBoxLeftEdge->width() - zoomcapture::kViewOffset,
+                        captureBoxTopEdge->y() + captureBoxTopEdge->height() - zoomcapture::kViewOffset);
     const QImage frame =
-        zoomcapture::snapBox(view, visible, QRect(inside, QSize(boxWidthSpin->value(), boxHeightSpin->value())));
+        zoomcapture::snapBox(view, visible, QRect(inside, QSize(captureBoxWidthSpin->value(), captureBoxHeightSpin->value())));
     const QString name = nextFrameName();
     if (!platform::writeBmp(frame, name)) {
         informationDialog->mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),

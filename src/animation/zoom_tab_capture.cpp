@@ -66,16 +66,16 @@ void ZoomTab::buildCaptureTools()
         return speedButton(tools, name, QString::fromLatin1(text), QString::fromLatin1(hint));
     };
 
-    boxLeftSpin->setToolTip(QStringLiteral("Move capture box left or right"));
-    boxTopSpin->setToolTip(QStringLiteral("Move capture box up or down"));
+    captureBoxLeftSpin->setToolTip(QStringLiteral("Move capture box left or right"));
+    captureBoxTopSpin->setToolTip(QStringLiteral("Move capture box up or down"));
     stepSpin->setToolTip(QStringLiteral("Move by this amount"));
 
-    boxWidthSpin = spin("boxWidthSpin", 10, 10000, 176);
-    boxHeightSpin = spin("boxHeightSpin", 10, 10000, 144);
-    boxWidthEdit = numberBox("boxWidthEdit", "4", QString());
-    boxHeightEdit = numberBox("boxHeightEdit", "4", QString());
-    group({boxWidthSpin, boxHeightSpin, label("W"), boxWidthEdit, new UpDown(boxWidthEdit, 10000), label("H"),
-           boxHeightEdit, new UpDown(boxHeightEdit, 10000)});
+    captureBoxWidthSpin = spin("captureBoxWidthSpin", 10, 10000, 176);
+    captureBoxHeightSpin = spin("captureBoxHeightSpin", 10, 10000, 144);
+    captureBoxWidthEdit = numberBox("captureBoxWidthEdit", "4", QString());
+    captureBoxHeightEdit = numberBox("captureBoxHeightEdit", "4", QString());
+    group({captureBoxWidthSpin, captureBoxHeightSpin, label("W"), captureBoxWidthEdit, new UpDown(captureBoxWidthEdit, 10000), label("H"),
+           captureBoxHeightEdit, new UpDown(captureBoxHeightEdit, 10000)});
     smallSizeButton = button("smallSizeButton", "176x144");
     largeSizeButton = button("largeSizeButton", "352x288");
     fullSizeButton = button("fullSizeButton", "Full");
@@ -123,28 +123,28 @@ void ZoomTab::buildCaptureTools()
     for (QWidget* control : std::initializer_list<QWidget*>{rehearseButton, goButton, stopButton, scriptWriterButton})
         row->addWidget(control);
 
-    boxLeftEdge = speedButton(viewPanel, "boxLeftEdge", QString());
-    boxTopEdge = speedButton(viewPanel, "boxTopEdge", QString());
-    boxRightEdge = speedButton(viewPanel, "boxRightEdge", QString());
-    boxBottomEdge = speedButton(viewPanel, "boxBottomEdge", QString());
-    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge}) {
+    captureBoxLeftEdge = speedButton(viewPanel, "captureBoxLeftEdge", QString());
+    captureBoxTopEdge = speedButton(viewPanel, "captureBoxTopEdge", QString());
+    captureBoxRightEdge = speedButton(viewPanel, "captureBoxRightEdge", QString());
+    captureBoxBottomEdge = speedButton(viewPanel, "captureBoxBottomEdge", QString());
+    for (QToolButton* edge : {captureBoxLeftEdge, captureBoxTopEdge, captureBoxRightEdge, captureBoxBottomEdge}) {
         edge->setAutoRaise(false);
         edge->setMinimumSize(2, 2);
         edge->resize(kEdge, kEdge);
         edge->hide();
     }
 
-    connect(boxWidthSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
-    connect(boxHeightSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
-    connect(boxLeftSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
-    connect(boxTopSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
-    connect(boxWidthEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedWidth);
-    connect(boxHeightEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedHeight);
+    connect(captureBoxWidthSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(captureBoxHeightSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(captureBoxLeftSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(captureBoxTopSpin, &QSpinBox::valueChanged, this, &ZoomTab::layBoxEdges);
+    connect(captureBoxWidthEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedWidth);
+    connect(captureBoxHeightEdit, &QLineEdit::textChanged, this, &ZoomTab::takeTypedHeight);
     const auto preset = [this](int width, int height) {
         {
-            const QSignalBlocker quietWidth(boxWidthSpin), quietHeight(boxHeightSpin);
-            boxWidthSpin->setValue(width);
-            boxHeightSpin->setValue(height);
+            const QSignalBlocker quietWidth(captureBoxWidthSpin), quietHeight(captureBoxHeightSpin);
+            captureBoxWidthSpin->setValue(width);
+            captureBoxHeightSpin->setValue(height);
         }
         layBoxEdges();
     };
@@ -154,10 +154,10 @@ void ZoomTab::buildCaptureTools()
         if (!zoomView->Bitmap().isNull())
             preset(zoomView->Bitmap().width(), zoomView->Bitmap().height());
     });
-    connect(boxLeftEdge, &QToolButton::clicked, this, [this] { moveBox(-stepSpin->value(), 0); });
-    connect(boxRightEdge, &QToolButton::clicked, this, [this] { moveBox(stepSpin->value(), 0); });
-    connect(boxTopEdge, &QToolButton::clicked, this, [this] { moveBox(0, -stepSpin->value()); });
-    connect(boxBottomEdge, &QToolButton::clicked, this, [this] { moveBox(0, stepSpin->value()); });
+    connect(captureBoxLeftEdge, &QToolButton::clicked, this, [this] { moveBox(-stepSpin->value(), 0); });
+    connect(captureBoxRightEdge, &QToolButton::clicked, this, [this] { moveBox(stepSpin->value(), 0); });
+    connect(captureBoxTopEdge, &QToolButton::clicked, this, [this] { moveBox(0, -stepSpin->value()); });
+    connect(captureBoxBottomEdge, &QToolButton::clicked, this, [this] { moveBox(0, stepSpin->value()); });
     connect(captureToolsButton, &QToolButton::clicked, this, &ZoomTab::showCaptureTools);
     connect(hideToolsButton, &QToolButton::clicked, this, &ZoomTab::hideCaptureTools);
     connect(browseFolderButton, &QToolButton::clicked, this, &ZoomTab::chooseFramesFolder);
@@ -173,17 +173,17 @@ void ZoomTab::layBoxEdges()
     const QImage& view = zoomView->Bitmap();
     if (view.isNull())
         return;
-    const QSize box(boxWidthSpin->value(), boxHeightSpin->value());
+    const QSize box(captureBoxWidthSpin->value(), captureBoxHeightSpin->value());
     // The position boxes have no limits; a widget cannot lie that far off.
     const auto reachable = [](int at) { return std::clamp(at, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     const QPoint origin = zoomcapture::insideOrigin(
-        QPoint(reachable(boxLeftSpin->value()), reachable(boxTopSpin->value())), box, view.size());
+        QPoint(reachable(captureBoxLeftSpin->value()), reachable(captureBoxTopSpin->value())), box, view.size());
     const zoomcapture::Edges edges = zoomcapture::edgesAround(QRect(origin, box), kEdge, kEdge);
-    boxLeftEdge->setGeometry(edges.left);
-    boxTopEdge->setGeometry(edges.top);
-    boxRightEdge->setGeometry(edges.right);
-    boxBottomEdge->setGeometry(edges.bottom);
-    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+    captureBoxLeftEdge->setGeometry(edges.left);
+    captureBoxTopEdge->setGeometry(edges.top);
+    captureBoxRightEdge->setGeometry(edges.right);
+    captureBoxBottomEdge->setGeometry(edges.bottom);
+    for (QToolButton* edge : {captureBoxLeftEdge, captureBoxTopEdge, captureBoxRightEdge, captureBoxBottomEdge})
         edge->raise();
 }
 
@@ -193,28 +193,28 @@ void ZoomTab::moveBox(int dx, int dy)
         return int(std::clamp<qint64>(qint64(at) + by, std::numeric_limits<int>::min(),
                                       std::numeric_limits<int>::max()));
     };
-    boxLeftSpin->setValue(moved(boxLeftSpin->value(), dx));
-    boxTopSpin->setValue(moved(boxTopSpin->value(), dy));
+    captureBoxLeftSpin->setValue(moved(captureBoxLeftSpin->value(), dx));
+    captureBoxTopSpin->setValue(moved(captureBoxTopSpin->value(), dy));
 }
 
 void ZoomTab::takeTypedWidth()
 {
-    if (!boxWidthEdit->text().isEmpty())
-        takeTypedNumber(boxWidthEdit, boxWidthSpin, 5000);
+    if (!captureBoxWidthEdit->text().isEmpty())
+        takeTypedNumber(captureBoxWidthEdit, captureBoxWidthSpin, 5000);
 }
 
 void ZoomTab::takeTypedHeight()
 {
-    if (!boxHeightEdit->text().isEmpty())
-        takeTypedNumber(boxHeightEdit, boxHeightSpin, 5000);
+    if (!captureBoxHeightEdit->text().isEmpty())
+        takeTypedNumber(captureBoxHeightEdit, captureBoxHeightSpin, 5000);
 }
 
 void ZoomTab::showCaptureTools()
 {
-    boxWidthEdit->setText(QString::number(zoomView->width()));
-    boxHeightEdit->setText(QString::number(zoomView->height()));
+    captureBoxWidthEdit->setText(QString::number(zoomView->width()));
+    captureBoxHeightEdit->setText(QString::number(zoomView->height()));
     captureTools->show();
-    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+    for (QToolButton* edge : {captureBoxLeftEdge, captureBoxTopEdge, captureBoxRightEdge, captureBoxBottomEdge})
         edge->show();
     layBoxEdges();
 }
@@ -222,6 +222,6 @@ void ZoomTab::showCaptureTools()
 void ZoomTab::hideCaptureTools()
 {
     captureTools->hide();
-    for (QToolButton* edge : {boxLeftEdge, boxTopEdge, boxRightEdge, boxBottomEdge})
+    for (QToolButton* edge : {captureBoxLeftEdge, captureBoxTopEdge, captureBoxRightEdge, captureBoxBottomEdge})
         edge->hide();
 }

@@ -57,8 +57,8 @@ protected:
 
     QPoint inside() const
     {
-        const QToolButton* top = tabControl<QToolButton>("boxTopEdge");
-        return {top->x() + tabControl<QToolButton>("boxLeftEdge")->width(), top->y() + top->height()};
+        const QToolButton* top = tabControl<QToolButton>("captureBoxTopEdge");
+        return {top->x() + tabControl<QToolButton>("captureBoxLeftEdge")->width(), top->y() + top->height()};
     }
 
     QImage page;
@@ -66,22 +66,22 @@ protected:
 
 TEST_F(ZoomTabTest, BoxFollowsPositionPresetsAndTypedSizes)
 {
-    EXPECT_FALSE(tabControl<QToolButton>("boxLeftEdge")->isHidden());
-    EXPECT_EQ(tabControl<QSpinBox>("boxWidthSpin")->value(), 400); // the tools take the view's size
+    EXPECT_FALSE(tabControl<QToolButton>("captureBoxLeftEdge")->isHidden());
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxWidthSpin")->value(), 400); // the tools take the view's size
     tabControl<QToolButton>("smallSizeButton")->click();
-    tabControl<QSpinBox>("boxLeftSpin")->setValue(30);
-    tabControl<QSpinBox>("boxTopSpin")->setValue(20);
+    tabControl<QSpinBox>("captureBoxLeftSpin")->setValue(30);
+    tabControl<QSpinBox>("captureBoxTopSpin")->setValue(20);
     EXPECT_EQ(inside(), QPoint(40, 30));
-    EXPECT_EQ(tabControl<QToolButton>("boxLeftEdge")->height(), 144);
-    EXPECT_EQ(tabControl<QToolButton>("boxRightEdge")->x(), 40 + 176);
-    EXPECT_EQ(tabControl<QToolButton>("boxBottomEdge")->y(), 30 + 144);
+    EXPECT_EQ(tabControl<QToolButton>("captureBoxLeftEdge")->height(), 144);
+    EXPECT_EQ(tabControl<QToolButton>("captureBoxRightEdge")->x(), 40 + 176);
+    EXPECT_EQ(tabControl<QToolButton>("captureBoxBottomEdge")->y(), 30 + 144);
 
     tabControl<QSpinBox>("stepSpin")->setValue(4);
-    tabControl<QToolButton>("boxRightEdge")->click();
+    tabControl<QToolButton>("captureBoxRightEdge")->click();
     EXPECT_EQ(inside(), QPoint(44, 30));
     tabControl<QToolButton>("largeSizeButton")->click(); // 288 high: still fits, so it stays
     EXPECT_EQ(inside(), QPoint(44, 30));
-    tabControl<QLineEdit>("boxHeightEdit")->setText("301"); // higher than the page
+    tabControl<QLineEdit>("captureBoxHeightEdit")->setText("301"); // higher than the page
     EXPECT_EQ(inside(), QPoint(44, 10));
 
     const struct {
@@ -90,24 +90,24 @@ TEST_F(ZoomTabTest, BoxFollowsPositionPresetsAndTypedSizes)
         const char* shown;
     } cases[] = {{"250", 250, "250"}, {"6000", 5000, "5000"}, {"x1", 10, "0"}};
     for (const auto& c : cases) {
-        tabControl<QLineEdit>("boxWidthEdit")->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(tabControl<QSpinBox>("boxWidthSpin")->value(), c.size) << c.typed;
-        EXPECT_EQ(tabControl<QLineEdit>("boxWidthEdit")->text(), c.shown) << c.typed;
+        tabControl<QLineEdit>("captureBoxWidthEdit")->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(tabControl<QSpinBox>("captureBoxWidthSpin")->value(), c.size) << c.typed;
+        EXPECT_EQ(tabControl<QLineEdit>("captureBoxWidthEdit")->text(), c.shown) << c.typed;
     }
     tabControl<QToolButton>("hideToolsButton")->click();
-    EXPECT_TRUE(tabControl<QToolButton>("boxLeftEdge")->isHidden());
+    EXPECT_TRUE(tabControl<QToolButton>("captureBoxLeftEdge")->isHidden());
     EXPECT_TRUE(tabControl<QWidget>("captureTools")->isHidden());
 }
 
 TEST_F(ZoomTabTest, RehearsalMovesAndZoomsAndStopEndsIt)
 {
     browse(folder.path(), "clip.bmp");
-    tabControl<QSpinBox>("boxLeftSpin")->setValue(100);
-    tabControl<QSpinBox>("boxTopSpin")->setValue(100);
+    tabControl<QSpinBox>("captureBoxLeftSpin")->setValue(100);
+    tabControl<QSpinBox>("captureBoxTopSpin")->setValue(100);
     tabControl<QComboBox>("moveDirectionBox")->setCurrentIndex(4); // UpLeft
     tabControl<QToolButton>("rehearseButton")->click();
-    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 60);
-    EXPECT_EQ(tabControl<QSpinBox>("boxTopSpin")->value(), 60);
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 60);
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxTopSpin")->value(), 60);
     EXPECT_FALSE(tabControl<QToolButton>("stopButton")->isEnabled());
 
     tabControl<QCheckBox>("moveCheck")->setChecked(false);
@@ -124,7 +124,7 @@ TEST_F(ZoomTabTest, RehearsalMovesAndZoomsAndStopEndsIt)
         tabControl<QToolButton>("stopButton")->click();
     });
     tabControl<QToolButton>("rehearseButton")->click();
-    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 56); // one frame, then the stop
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 56); // one frame, then the stop
     EXPECT_FALSE(tabControl<QCheckBox>("moveCheck")->isChecked());
 }
 
@@ -136,8 +136,8 @@ TEST_F(ZoomTabTest, GoCapturesNumberedFramesOfThePageUnderTheBox)
     EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
 
     tabControl<QToolButton>("smallSizeButton")->click();
-    tabControl<QSpinBox>("boxLeftSpin")->setValue(30);
-    tabControl<QSpinBox>("boxTopSpin")->setValue(20);
+    tabControl<QSpinBox>("captureBoxLeftSpin")->setValue(30);
+    tabControl<QSpinBox>("captureBoxTopSpin")->setValue(20);
     tabControl<QComboBox>("moveDirectionBox")->setCurrentIndex(0);
     tabControl<QLineEdit>("runFramesEdit")->setText("2");
     tabControl<QToolButton>("goButton")->click();
@@ -156,7 +156,7 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
     tabControl<QToolButton>("goButton")->click();
     EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
     EXPECT_EQ(informationDialog->line2Label->text(), folder.file("missing/clip001.bmp"));
-    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 0); // ended before moving
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 0); // ended before moving
 }
 
 TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
@@ -179,7 +179,7 @@ TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
     EXPECT_EQ(step->value(), 4);
 
     ASSERT_TRUE(clickOn(tabControl<QToolButton>("smallSizeButton"))); // 176x144
-    ASSERT_TRUE(clickOn(tabControl<QToolButton>("boxRightEdge")));
+    ASSERT_TRUE(clickOn(tabControl<QToolButton>("captureBoxRightEdge")));
     EXPECT_EQ(inside(), QPoint(14, 10));
 
     // Rehearse with the tab's own step 4 and 10 frames, Move Camera UpLeft.
@@ -193,16 +193,16 @@ TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
     ASSERT_TRUE(clickOn(choices->viewport(), Qt::LeftButton, upLeft.center()));
     ASSERT_EQ(tabControl<QComboBox>("moveDirectionBox")->currentText(), "Move Camera UpLeft");
     ASSERT_TRUE(clickOn(tabControl<QToolButton>("rehearseButton")));
-    EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), 4 - 40);
-    EXPECT_EQ(tabControl<QSpinBox>("boxTopSpin")->value(), -40);
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 4 - 40);
+    EXPECT_EQ(tabControl<QSpinBox>("captureBoxTopSpin")->value(), -40);
     EXPECT_EQ(inside(), QPoint(14 - 40, 10 - 40));
 
     // Typed positions have no limits either way.
     for (const char* typed : {"-5000", "250000"}) {
-        ASSERT_TRUE(clickOn(tabControl<QSpinBox>("boxLeftSpin")));
-        QTest::keyClick(tabControl<QSpinBox>("boxLeftSpin"), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(tabControl<QSpinBox>("boxLeftSpin"), typed);
-        EXPECT_EQ(tabControl<QSpinBox>("boxLeftSpin")->value(), QByteArray(typed).toInt()) << typed;
+        ASSERT_TRUE(clickOn(tabControl<QSpinBox>("captureBoxLeftSpin")));
+        QTest::keyClick(tabControl<QSpinBox>("captureBoxLeftSpin"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tabControl<QSpinBox>("captureBoxLeftSpin"), typed);
+        EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), QByteArray(typed).toInt()) << typed;
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 
     partControl<QSpinBox>("zoomTab", "stepSpin")->setValue(25);
     EXPECT_EQ(centreX->singleStep(), 25);
-    EXPECT_EQ(partControl<QSpinBox>("zoomTab", "boxTopSpin")->singleStep(), 25);
+    EXPECT_EQ(partControl<QSpinBox>("zoomTab", "captureBoxTopSpin")->singleStep(), 25);
 
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
@@ -306,4 +306,32 @@ TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
     toolsWindow->show();
     EXPECT_EQ(toolsWindow->pos(), place);
     toolsWindow->hide();
+}
+
+// The picture table and everything that drives the window find a control by
+// its name alone, so two parts must never give one name to two controls.
+TEST_F(AppTest, EveryNamedControlOfTheMainWindowHasANameOfItsOwn)
+{
+    const auto inMainWindow = [](const QObject* object) {
+        while (object && !object->isWidgetType())
+            object = object->parent();
+        return object && static_cast<const QWidget*>(object)->window() == mainWindow;
+    };
+    QMap<QString, int> uses;
+    for (const QObject* child : mainWindow->findChildren<QObject*>()) {
+        const QString name = child->objectName();
+        const bool control = child->isWidgetType() || qobject_cast<const QAction*>(child);
+        // Qt names the insides of its own widgets alike, and so do our
+        // arrow pairs: those are found through the control that owns them.
+        const QObject* owner = child->parent();
+        const bool inside = name.startsWith(QLatin1String("qt_")) || owner->inherits("UpDown") ||
+                            owner->inherits("platform::SpinButton");
+        if (control && !name.isEmpty() && !inside && inMainWindow(child))
+            ++uses[name];
+    }
+    QStringList shared;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        if (it.value() > 1)
+            shared << it.key();
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char(' ')).toStdString();
 }

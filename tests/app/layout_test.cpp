@@ -64,7 +64,7 @@ TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
     mainWindow->show();
     mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
-    for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "boxLeftSpin", "boxTopSpin"}) {
+    for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "captureBoxLeftSpin", "captureBoxTopSpin"}) {
         QSpinBox* box = partControl<QSpinBox>("zoomTab", name);
         box->setValue(100);
         testenv::waitUntil([] { return false; }, 10);
