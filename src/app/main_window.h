@@ -26,7 +26,6 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -37,7 +36,6 @@ class RichTextPane;
 
 namespace platform {
 class ImageControl;
-class SpinButton;
 class RichEdit;
 class TextAttributes;
 class WebView;
