@@ -26,7 +26,6 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -37,7 +36,6 @@ class RichTextPane;
 
 namespace platform {
 class ImageControl;
-class SpinButton;
 class RichEdit;
 class TextAttributes;
 class WebView;
@@ -120,13 +118,6 @@ public:
     QToolButton* butpfrm = nullptr;       // "Color Display"
     QToolButton* SpeedButton71 = nullptr; // "Toggle Aa": down while the text area is hidden
     QToolButton* SpeedButton78 = nullptr; // "Aa Up Down"
-    QFrame* pastepanel1 = nullptr;        // paste panel, hidden until a paste
-    QToolButton* SpeedButton28 = nullptr; // its page "1"
-    QToolButton* SpeedButton30 = nullptr; // its page "2"
-    QFrame* ppanel = nullptr;
-    QFrame* ppanel2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;  // "Initial Size"
-    QFrame* panelclip = nullptr;          // clip panel
 
 private:
     class ZoomTab* zoomTab = nullptr;
@@ -268,9 +259,8 @@ public:
     void showPalette(const QImage& palette);
     void showColorDisplayButton();
 
-    // --- The paste panel's page "3", where the hold-paste holder lies ---
-    QToolButton* SpeedButton13 = nullptr;
-    void SpeedButton13Click();
+    // --- The paste panel, up while a clip floats ---
+    void hidePastePanel();
 
     // Questions asked, in order, before the program ends; the first that
     // answers false keeps the program running. Editors add theirs.
@@ -342,34 +332,6 @@ public:
     // --- Floating clip, clip effects, clip rotation and area captures ---
     platform::ImageControl* mask1 = nullptr;  // the clip's mask, same size and offset as clpmap1
     class ClipFrame* Shape1 = nullptr;        // the outline frame over the clip
-    QToolButton* paste1left = nullptr;        // paste panel page "1"
-    QToolButton* paste1right = nullptr;
-    QToolButton* paste1up = nullptr;
-    QToolButton* paste1dn = nullptr;
-    QToolButton* SpeedButton3 = nullptr;      // "Done"
-    QToolButton* SpeedButton4 = nullptr;      // "1/2"
-    QToolButton* SpeedButton5 = nullptr;      // "x2"
-    platform::SpinButton* pastezoomedit1 = nullptr;
-    platform::SpinButton* pwedit1 = nullptr;
-    platform::SpinButton* phedit1 = nullptr;
-    platform::SpinButton* LRedit1 = nullptr;
-    platform::SpinButton* UDedit1 = nullptr;
-    QCheckBox* dragbox1 = nullptr;            // "Drag"
-    QToolButton* SpeedButton6 = nullptr;      // paste panel page "2": imprints
-    QToolButton* SpeedButton7 = nullptr;
-    QToolButton* BitBtn14 = nullptr;          // drop shadow
-    QToolButton* BitBtn48 = nullptr;          // 3D text, fine light
-    QToolButton* BitBtn49 = nullptr;          // 3D text, neighbours
-    QToolButton* flpmirbut = nullptr;         // mirror
-    QToolButton* BitBtn19 = nullptr;          // emboss
-    QToolButton* SpeedButton18 = nullptr;     // "Rotate Clip"
-    QToolButton* SpeedButton64 = nullptr;     // "45"
-    QToolButton* SpeedButton66 = nullptr;     // "90"
-    QToolButton* BitBtn51 = nullptr;          // "180"
-    QToolButton* BitBtn53 = nullptr;          // "270"
-    QLineEdit* Edit6 = nullptr;               // rotation angle as typed
-    class UpDown* UpDown3 = nullptr;
-    QSpinBox* pasterotedit1 = nullptr;        // hidden: the angle, 0..360
     QMenu* PopupMenu3 = nullptr;              // paste intensity
     QAction* InstallYourLogo1 = nullptr;
 
@@ -412,10 +374,10 @@ public:
     void mask1MDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mask1MMove(Qt::KeyboardModifiers shift, int x, int y);
     void mask1MUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void SpeedButton3Click(); // Done
-    void SpeedButton1Click(); // Initial Size
-    void PrintText1Click();   // "1/2"
-    void SpeedButton5Click(); // "x2"
+    void finishPaste();
+    void restoreClipSize(); // "Initial Size": 1:1 again
+    void halveClip();
+    void doubleClip();
     void Paste1Click();
     bool butpasteClick();
     void SpeedButton40Click(); // the paste-intensity menu
@@ -431,11 +393,11 @@ public:
     void imprintButton(bool light);
     void shadowit();
     void backshadowit(bool neighbours);
-    void flpmirbutClick();
-    void BitBtn19Click();
+    void mirrorClip();
+    void embossClip();
     void rotateclip();
-    void SpeedButton18Click();
-    void Edit6Change();
+    // The clip's source turned by the paste panel's angle, floating anew.
+    void rotateClipToAngle();
     void getcap();
     void copyallmenu();
     void Cut1Click();
@@ -497,9 +459,13 @@ private:
     class ScrambleTab* scrambleTab = nullptr;
     class WorkgroupTab* workgroupTab = nullptr;
     class AddonsTab* addonsTab = nullptr;
-    void showPastePage(QFrame* page);
+    class PastePanel* pastePanel = nullptr;
+    QFrame* holdPastePage = nullptr; // the paste panel's page "3": the hold-paste holder
+    // Page 1 or 2 of the paste panel in the colour panel's place.
+    void showPastePage(int page);
+    void showHoldPastePage();
     void stepHeights(const QList<int>& heights);
-    void buildClipControls();
+    void buildFloatingClip();
     void connectClipCommands();
 
     bool firstshow = false;

@@ -1,8 +1,7 @@
-// The side panel's own buttons, the paste panel's pages and the text-area
+// The side panel's own buttons, the paste panel's page switching and the text-area
 // toggles.
 #include "app/main_window.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QSplitter>
@@ -11,6 +10,7 @@
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/color_panel.h"
+#include "paint/paste_panel.h"
 #include "paint/tools_window.h"
 #include "paint/selected_colors_window.h"
 #include "paint/tools/toolcodes.h"
@@ -35,39 +35,12 @@ void MainWindow::buildSidePanelControls()
     SpeedButton71->setCheckable(true);
     SpeedButton78 = sideButton("SpeedButton78", "Aa Up Down");
 
-    pastepanel1 = panel(Panel1, "pastepanel1");
-    auto* paste = new QVBoxLayout(pastepanel1);
-    paste->setContentsMargins(1, 1, 1, 1);
-    auto* pages = new QHBoxLayout;
-    pages->setSpacing(0); // three page buttons share the band's width
-    SpeedButton28 = speedButton(pastepanel1, "SpeedButton28", QStringLiteral("1"));
-    SpeedButton30 = speedButton(pastepanel1, "SpeedButton30", QStringLiteral("2"));
-    SpeedButton13 = speedButton(pastepanel1, "SpeedButton13", QStringLiteral("3"));
-    auto* group = new QButtonGroup(pastepanel1);
-    for (QToolButton* page : {SpeedButton28, SpeedButton30, SpeedButton13}) {
-        page->setCheckable(true);
-        group->addButton(page);
-        pages->addWidget(page);
-    }
-    SpeedButton28->setChecked(true);
-    paste->addLayout(pages);
-    ppanel = panel(pastepanel1, "ppanel");
-    auto* moveAndSize = new QVBoxLayout(ppanel);
-    moveAndSize->setContentsMargins(1, 1, 1, 1);
-    SpeedButton1 = speedButton(ppanel, "SpeedButton1", QStringLiteral("Initial Size"),
-                               QStringLiteral("Original size and shape"));
-    SpeedButton1->setFont(small);
-    moveAndSize->addWidget(SpeedButton1);
-    paste->addWidget(ppanel);
-    ppanel2 = panel(pastepanel1, "ppanel2");
-    ppanel2->hide();
-    paste->addWidget(ppanel2);
-    pastepanel1->hide();
-    column->addWidget(pastepanel1);
+    pastePanel = new PastePanel(Panel1);
+    column->addWidget(pastePanel);
 
-    panelclip = panel(Panel1, "panelclip");
-    panelclip->hide();
-    column->addWidget(panelclip);
+    holdPastePage = panel(Panel1, "holdPastePage");
+    holdPastePage->hide();
+    column->addWidget(holdPastePage);
 
     copcolors = platform::ui::named(new QCheckBox(Panel1), "copcolors");
     copcolors->hide();
@@ -78,15 +51,19 @@ void MainWindow::buildSidePanelControls()
     connect(butpfrm, &QToolButton::clicked, this, [] { selectedColors->show(); });
     connect(SpeedButton71, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
     connect(SpeedButton78, &QToolButton::clicked, this, &MainWindow::SpeedButton78Click);
-    connect(SpeedButton28, &QToolButton::clicked, this, [this] { showPastePage(ppanel); });
-    connect(SpeedButton30, &QToolButton::clicked, this, [this] { showPastePage(ppanel2); });
-    connect(SpeedButton13, &QToolButton::clicked, this, &MainWindow::SpeedButton13Click);
+    connect(pastePanel, &PastePanel::pageChosen, this, [this](int page) {
+        if (page == 3)
+            showHoldPastePage();
+        else
+            showPastePage(page);
+    });
 }
 
-void MainWindow::showPastePage(QFrame* page)
+void MainWindow::showPastePage(int page)
 {
-    for (QFrame* other : {ppanel, ppanel2, static_cast<QFrame*>(colorPanel), panelclip})
-        other->setVisible(other == page);
+    pastePanel->showPage(page);
+    colorPanel->hide();
+    holdPastePage->hide();
 }
 
 // The splitter's handle comes and goes with the pane it separates, and the
@@ -106,4 +83,9 @@ void MainWindow::SpeedButton78Click()
     sizes[1] = sizes[1] > 98 ? 98 : 500;
     sizes[0] = std::max(0, total - sizes[1]);
     Splitter1->setSizes(sizes);
+}
+
+void MainWindow::hidePastePanel()
+{
+    pastePanel->hide();
 }

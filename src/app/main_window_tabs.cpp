@@ -33,12 +33,12 @@ void MainWindow::PageControl1Change()
         CoolBar1->show();
         leaveZoomView();
         if (!(toolsWindow && toolsWindow->pasting))
-            pastepanel1->hide();
+            hidePastePanel();
     } else if (tab == TabSheet2) {
         CoolBar1->show();
     } else if (tab == TabSheet3) {
         CoolBar1->show();
-        pastepanel1->hide();
+        hidePastePanel();
         zoomTab->showView();
     } else {
         CoolBar1->hide();

@@ -20,6 +20,7 @@
 #include "paint/tools_window.h"
 #include "paint/fade_worker.h"
 #include "paint/mapper.h"
+#include "paint/paste_panel.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
@@ -88,7 +89,7 @@ void MainWindow::putClipDown()
     dragflag = false;
     fadepaste = false;
     textblend = false;
-    pastepanel1->hide();
+    pastePanel->hide();
     showColorPanel();
     Image2->setBitmap(ptbox1->bitmap());
 }
@@ -119,7 +120,7 @@ bool MainWindow::doapaste()
     clipsizing = false;
     toolsWindow->pasting = false;
     toolsWindow->toolcode = 0;
-    pastepanel1->show();
+    pastePanel->show();
     const PasteOutcome outcome = paste_it();
     if (outcome == PasteOutcome::Abandoned) {
         normalCursor();
@@ -127,8 +128,7 @@ bool MainWindow::doapaste()
     }
     undoptb1->setEnabled(true);
     redoptb1->setEnabled(true);
-    SpeedButton28->setChecked(true);
-    showPastePage(ppanel);
+    showPastePage(1);
     zoomTab->hideViewPanel();
     normalCursor();
     placeClipFrame();
@@ -182,7 +182,7 @@ MainWindow::PasteOutcome MainWindow::paste_it()
     // First laid 1:1 at the page's visible corner; the sizing below moves it
     // to its offset and, unless "Drag" is ticked, takes this copy away again,
     // so only then is it laid at all.
-    if (dragbox1->isChecked())
+    if (pastePanel->keepsTrail())
         clip::compose(ptbox1->bitmap(), scrolled - ptbox1->pos(), clpmap1->bitmap(), mask1->bitmap(), QSize());
     updateclipsize();
     toolsWindow->pasting = true;
@@ -209,7 +209,7 @@ void MainWindow::put_paste()
 {
     toolsWindow->pasting = true;
     QImage& page = ptbox1->bitmap();
-    if (!dragbox1->isChecked())
+    if (!pastePanel->keepsTrail())
         clip::restore(page, Image2->bitmap());
     clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
                   clipsizing ? QSize(clipwidth, clipheight) : QSize());
@@ -284,17 +284,17 @@ void MainWindow::mask1MUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     dragflag = false;
 }
 
-void MainWindow::SpeedButton3Click()
+void MainWindow::finishPaste()
 {
     fadepaste = false;
     toolsWindow->pasting = false;
-    pastepanel1->hide();
+    pastePanel->hide();
     showColorPanel();
     if (cappingpaste)
         endcappingpaste();
 }
 
-void MainWindow::SpeedButton1Click()
+void MainWindow::restoreClipSize()
 {
     clipsizeadd = clipwidadd = cliphitadd = 0;
     clipsizing = false;
@@ -304,7 +304,7 @@ void MainWindow::SpeedButton1Click()
     put_paste();
 }
 
-void MainWindow::PrintText1Click()
+void MainWindow::halveClip()
 {
     clipsizing = true;
     clipwidadd -= clpmap1->bitmap().width() / 4;
@@ -312,7 +312,7 @@ void MainWindow::PrintText1Click()
     updateclipsize();
 }
 
-void MainWindow::SpeedButton5Click()
+void MainWindow::doubleClip()
 {
     clipsizing = true;
     clipwidadd += clpmap1->bitmap().width() / 4;

@@ -90,7 +90,7 @@ void MainWindow::backshadowit(bool neighbours)
 
 // The clip's source picture mirrored; the mirrored picture becomes the
 // source, so a second Mirror turns it back.
-void MainWindow::flpmirbutClick()
+void MainWindow::mirrorClip()
 {
     if (platform::ui::isBusy())
         return;
@@ -109,7 +109,7 @@ void MainWindow::flpmirbutClick()
     clipsource = turned;
 }
 
-void MainWindow::BitBtn19Click()
+void MainWindow::embossClip()
 {
     if (platform::ui::isBusy())
         return;

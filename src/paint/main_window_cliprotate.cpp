@@ -2,14 +2,11 @@
 // as a new floating clip; rotations never accumulate.
 #include "app/main_window.h"
 
-#include <QLineEdit>
-#include <algorithm>
 #include <cmath>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 #include "paint/clip/clipcompose.h"
 #include "paint/clip/cliprotation.h"
+#include "paint/paste_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
@@ -20,13 +17,13 @@ void MainWindow::rotateclip()
     QImage turned;
     {
         platform::ui::ProgressStepper progress(bg1, clip::rotatedSide(picture.size()), 1);
-        turned = clip::rotateclip(picture, pasterotedit1->value(), [&progress](int y) { progress.row(y); });
+        turned = clip::rotateclip(picture, pastePanel->rotationAngle(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(turned);
     update();
 }
 
-void MainWindow::SpeedButton18Click()
+void MainWindow::rotateClipToAngle()
 {
     if (platform::ui::isBusy())
         return;
@@ -41,21 +38,4 @@ void MainWindow::SpeedButton18Click()
     pasteClip(clpmap1->bitmap());
     cliprotated = true;
     ptbox1->update();
-}
-
-void MainWindow::Edit6Change()
-{
-    const QString text = Edit6->text();
-    if (text.isEmpty())
-        return;
-    int value = 0;
-    QString normalised;
-    checkspin(text, value, normalised);
-    value = std::clamp(value, 0, 360);
-    pasterotedit1->setValue(value);
-    const QString shown = QString::number(value);
-    if (Edit6->text() != shown) {
-        const QSignalBlocker quiet(Edit6);
-        Edit6->setText(shown);
-    }
 }

@@ -10,14 +10,15 @@
 
 #include "paint/clipboard_holders.h"
 #include "paint/hold_paste_panel.h"
+#include "paint/paste_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 
 void MainWindow::buildHoldPaste()
 {
-    auto* inside = new QVBoxLayout(panelclip);
+    auto* inside = new QVBoxLayout(holdPastePage);
     inside->setContentsMargins(0, 0, 0, 0);
-    holdPastePanel = new HoldPastePanel(*this, [this] { return clpmap1->bitmap(); }, panelclip);
+    holdPastePanel = new HoldPastePanel(*this, [this] { return clpmap1->bitmap(); }, holdPastePage);
     inside->addWidget(holdPastePanel);
 }
 
@@ -52,11 +53,10 @@ void MainWindow::showHolderPanel()
     clipboardHolders->showOver(QRect(Splitter1->mapTo(this, QPoint(0, 0)), Splitter1->size()));
 }
 
-void MainWindow::SpeedButton13Click()
+void MainWindow::showHoldPastePage()
 {
-    ppanel->hide();
-    ppanel2->hide();
+    pastePanel->showPage(3);
     showColorPanel();
-    panelclip->show();
+    holdPastePage->show();
     ExtraClipboardHolders1->setChecked(true);
 }

@@ -31,7 +31,7 @@ void MainWindow::buildPaintTools()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     toolPanes = named(new ToolPanes(*this, paneltools), "toolPanes");
     buildColorParts();
-    buildClipControls();
+    buildFloatingClip();
     buildHoldPaste();
     buildHolderPanel();
     buildMovers();

@@ -21,6 +21,7 @@
 #include "paint/segmorph_about_box.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
+#include "paint/paste_panel.h"
 #include "paint/color_tint_window.h"
 #include "paint/pixel_movers.h"
 #include "paint/tools_window.h"
@@ -223,7 +224,7 @@ void MainWindow::pastecap()
     clipsizing = false;
     toolsWindow->pasting = false;
     toolsWindow->toolcode = 0;
-    pastepanel1->show();
+    pastePanel->show();
     paste_it();
     undoptb1->setEnabled(true);
     redoptb1->setEnabled(true);

@@ -169,7 +169,7 @@ void ToolsWindow::prepareForTool(int code)
     // view's rectangle is never stretched back over the picture.
     main->leaveZoomView();
     main->ptbox1->unsetCursor();
-    main->pastepanel1->hide();
+    main->hidePastePanel();
     main->showColorPanel();
     main->clpmap1->move(0, 0);
     main->mask1->move(0, 0);

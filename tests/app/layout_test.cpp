@@ -47,8 +47,9 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
     picture.fill(Qt::red);
     QApplication::clipboard()->setImage(picture);
     mainWindow->butpaste->click();
-    ASSERT_TRUE(mainWindow->pastepanel1->isVisible());
-    for (QToolButton* page : {mainWindow->SpeedButton30, mainWindow->SpeedButton13, mainWindow->SpeedButton28}) {
+    ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
+    for (const char* name : {"pastePage2Button", "pastePage3Button", "pastePage1Button"}) {
+        QToolButton* page = partControl<QToolButton>("pastePanel", name);
         page->click();
         testenv::waitUntil([] { return false; }, 30);
         EXPECT_EQ(mainWindow->size(), start);

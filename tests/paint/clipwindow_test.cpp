@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
 #include "browser/image_browser.h"
@@ -103,7 +104,7 @@ TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
     EXPECT_TRUE(mainWindow->Shape1->isVisible());
     EXPECT_EQ(mainWindow->Shape1->geometry().size(), QSize(10, 26));
 
-    mainWindow->SpeedButton1->click(); // "Initial Size"
+    partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click(); // "Initial Size"
     EXPECT_FALSE(mainWindow->clipsizing);
     EXPECT_EQ(page().pixel(4, 3), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(5, 3), kWhite);
@@ -155,27 +156,28 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
     newPage(300, 200);
     putOnClipboard(filled(100, 60, kBlack));
     mainWindow->butpaste->click();
-    mainWindow->SpeedButton5->click();
-    mainWindow->SpeedButton5->click();
+    partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
+    partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(150, 90));
-    mainWindow->SpeedButton1->click(); // "Initial Size": 1:1, the frame at the natural size again
+    // "Initial Size": 1:1, the frame at the natural size again
+    partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
     EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(100, 60));
     for (int i = 0; i < 4; ++i)
-        mainWindow->SpeedButton4->click();
+        partControl<QToolButton>("pastePanel", "clipHalfButton")->click();
     EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 10));
-    mainWindow->pwedit1->upButton()->click();
+    partControl<platform::SpinButton>("pastePanel", "clipWidthSpin")->upButton()->click();
     EXPECT_EQ(mainWindow->clipwidth, 11);
 
-    mainWindow->SpeedButton1->click();
-    mainWindow->paste1right->click();
-    mainWindow->LRedit1->downButton()->click();
-    mainWindow->UDedit1->upButton()->click();
+    partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
+    partControl<QToolButton>("pastePanel", "clipRightButton")->click();
+    partControl<platform::SpinButton>("pastePanel", "clipLeftRightSpin")->downButton()->click();
+    partControl<platform::SpinButton>("pastePanel", "clipUpDownSpin")->upButton()->click();
     EXPECT_EQ(clipAt(), QPoint(12, -7));
 
     // With "Drag" ticked the moves leave their copies; a mouse drag does not.
-    mainWindow->dragbox1->setChecked(true);
-    mainWindow->UDedit1->downButton()->click();
-    mainWindow->paste1right->click();
+    partControl<QCheckBox>("pastePanel", "clipDragBox")->setChecked(true);
+    partControl<platform::SpinButton>("pastePanel", "clipUpDownSpin")->downButton()->click();
+    partControl<QToolButton>("pastePanel", "clipRightButton")->click();
     EXPECT_EQ(page().pixel(12, 3), kBlack);
     drag(QPoint(50, 10), QPoint(150, 110));
     EXPECT_EQ(page().pixel(12, 3), kWhite);
@@ -250,22 +252,23 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     newPage(80, 60, 0x0000FA); // (250, 0, 0)
     putOnClipboard(filled(10, 10, kBlack));
     mainWindow->butpaste->click();
-    mainWindow->SpeedButton30->click(); // page "2"
-    EXPECT_TRUE(mainWindow->ppanel2->isVisible());
-    mainWindow->SpeedButton6->click();
+    partControl<QToolButton>("pastePanel", "pastePage2Button")->click(); // page "2"
+    EXPECT_TRUE(partControl<QFrame>("pastePanel", "clipEffectsPage")->isVisible());
+    partControl<QToolButton>("pastePanel", "darkImprintButton")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(20, 20), qRgb(250, 0, 0));
     EXPECT_TRUE(toolsWindow->pasting);
 
-    mainWindow->BitBtn14->click();
+    partControl<QToolButton>("pastePanel", "dropShadowButton")->click();
     EXPECT_EQ(page().pixel(5, 5), kBlack);              // the clip lies over its shadow
     EXPECT_EQ(page().pixel(12, 13), qRgb(190, 0, 0));   // all five passes: 250 - 5 x 12
     EXPECT_EQ(page().pixel(0, 0), qRgb(250, 0, 0));
-    mainWindow->paste1right->click();                      // a recomposition takes the shadow away
+    partControl<QToolButton>("pastePanel", "clipRightButton")->click(); // a recomposition takes the shadow away
     EXPECT_EQ(page().pixel(12, 13), qRgb(250, 0, 0));
 
-    mainWindow->paste1left->click();
-    mainWindow->BitBtn19->click(); // emboss: dark under the clip, light one pixel up and left
+    partControl<QToolButton>("pastePanel", "clipLeftButton")->click();
+    // emboss: dark under the clip, light one pixel up and left
+    partControl<QToolButton>("pastePanel", "clipEmbossButton")->click();
     EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
     EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
@@ -273,7 +276,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     EXPECT_TRUE(toolsWindow->pasting);
 
     const QPoint before = clipAt();
-    mainWindow->BitBtn49->click(); // 3D text leaves the clip 4 right and 2 down
+    partControl<QToolButton>("pastePanel", "text3DButton")->click(); // 3D text leaves the clip 4 right and 2 down
     EXPECT_EQ(clipAt(), before + QPoint(4, 2));
 }
 
@@ -283,28 +286,28 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     const QImage picture = numbered(6, 4);
     putOnClipboard(picture);
     mainWindow->butpaste->click();
-    mainWindow->flpmirbut->click();
+    partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
     EXPECT_TRUE(toolsWindow->pasting);
 
-    mainWindow->SpeedButton66->click(); // "90"
-    EXPECT_EQ(mainWindow->pasterotedit1->value(), 90);
+    partControl<QToolButton>("pastePanel", "rotate90Button")->click(); // "90"
+    EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 90);
     EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
     EXPECT_TRUE(mainWindow->cliprotated);
     EXPECT_EQ(onClipboard(), picture);
 
-    mainWindow->Edit6->setText(QStringLiteral("4a"));
-    EXPECT_EQ(mainWindow->pasterotedit1->value(), 0);
-    EXPECT_EQ(mainWindow->Edit6->text(), "0");
-    mainWindow->Edit6->setText(QStringLiteral("400"));
-    EXPECT_EQ(mainWindow->pasterotedit1->value(), 360);
+    partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("4a"));
+    EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 0);
+    EXPECT_EQ(partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->text(), "0");
+    partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("400"));
+    EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 360);
 
     // The rotation starts from the clip's own picture, which the program
     // holds: an emptied clipboard takes nothing from it.
-    mainWindow->Edit6->setText(QStringLiteral("90"));
+    partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("90"));
     QApplication::clipboard()->clear();
-    mainWindow->SpeedButton18->click();
+    partControl<QToolButton>("pastePanel", "rotateClipButton")->click();
     EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
@@ -353,7 +356,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     EXPECT_EQ(page().pixel(5, 2), kWhite);
     EXPECT_EQ(page().pixel(5, 13), kWhite);
 
-    mainWindow->SpeedButton3->click(); // "Done"
+    partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done"
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
     mainWindow->SpeedButton57->click();
@@ -371,8 +374,8 @@ TEST_F(PaintTest, TemplateCaptureTakesThePageUnderTheTemplate)
     putOnClipboard(shape);
     buttonWithHintIn(toolsWindow, "Captures an area using current clipboard as template")->click();
     EXPECT_TRUE(mainWindow->cappingpaste);
-    mainWindow->paste1dn->click();
-    mainWindow->SpeedButton3->click(); // "Done" captures
+    partControl<QToolButton>("pastePanel", "clipDownButton")->click();
+    partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done" captures
     EXPECT_FALSE(mainWindow->cappingpaste);
     QImage expected = filled(5, 5, kWhite);
     expected.setPixel(2, 2, before.pixel(3, 6));

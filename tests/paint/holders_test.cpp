@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
 #include "../app/questions.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
@@ -190,9 +191,9 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     const QImage clip = filled(20, 12, qRgb(0, 0, 255));
     putOnClipboard(clip);
     mainWindow->butpaste->click();
-    mainWindow->SpeedButton13->click(); // page "3"
-    EXPECT_TRUE(mainWindow->panelclip->isVisible());
-    EXPECT_FALSE(mainWindow->ppanel->isVisible());
+    partControl<QToolButton>("pastePanel", "pastePage3Button")->click(); // page "3"
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("holdPastePage"))->isVisible());
+    EXPECT_FALSE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
     EXPECT_TRUE(mainWindow->ExtraClipboardHolders1->isChecked());
     holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
     EXPECT_EQ(heldPicture(), clip);
@@ -233,7 +234,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
     newPage(60, 40, 0x00FF00);
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
     mainWindow->butpaste->click();
-    mainWindow->SpeedButton13->click();
+    partControl<QToolButton>("pastePanel", "pastePage3Button")->click();
     holdPasteButton("holdPasteButton")->click();
     holdPasteButton("clearButton")->click(); // "Clear"
     EXPECT_TRUE(heldPicture().isNull());
@@ -243,7 +244,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
     heldPictureAction("copyHeldPicture")->trigger();
     EXPECT_EQ(onClipboard(), kept);
 
-    mainWindow->SpeedButton3->click(); // the paste done, the page as it now is
+    partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // the paste done, the page as it now is
     const QImage before = page();
     mainWindow->pagemodified = true;
     holdPasteButton("loadButton")->click(); // nothing to load: not even a question

@@ -212,16 +212,16 @@ TEST_F(PageClicks, MirrorTurnsTheHeldClipAndEmbossFollowsIt)
     newPage(60, 40);
     const QImage picture = asymmetric();
     pasteFromClipboard(picture);
-    userclicks::clickControl(mainWindow->SpeedButton30); // page "2"
+    userclicks::clickControl(partControl<QToolButton>("pastePanel", "pastePage2Button")); // page "2"
     QApplication::clipboard()->setText(QStringLiteral("the user's words"));
 
-    ASSERT_TRUE(mainWindow->flpmirbut->isVisible());
-    userclicks::clickControl(mainWindow->flpmirbut);
+    ASSERT_TRUE(partControl<QToolButton>("pastePanel", "clipMirrorButton")->isVisible());
+    userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
     EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
-    userclicks::clickControl(mainWindow->flpmirbut);
+    userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
     EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), picture));
-    userclicks::clickControl(mainWindow->flpmirbut);
-    userclicks::clickControl(mainWindow->BitBtn19); // "Emboss"
+    userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
+    userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipEmbossButton")); // "Emboss"
     EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's words"));
 }
@@ -257,7 +257,7 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), QStringLiteral("Clipboard Not Available or Empty"));
     EXPECT_FALSE(toolsWindow->pasting);
-    EXPECT_FALSE(mainWindow->pastepanel1->isVisible());
+    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     EXPECT_EQ(mainWindow->pbpastetobut1->isEnabled(), pasteToFile);
     EXPECT_EQ(page(), before);
 }

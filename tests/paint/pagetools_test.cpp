@@ -300,13 +300,13 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
     newPage(30, 30);
     mainWindow->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
     mainWindow->mousedown = true;
-    mainWindow->pastepanel1->show();
+    mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
     mainWindow->ExtraClipboardHolders1->setChecked(true);
     toolsWindow->selectTool(13);
     EXPECT_EQ(mainWindow->Image2->bitmap(), page());
     EXPECT_FALSE(mainWindow->mousedown);
     EXPECT_TRUE(mainWindow->pagemodified);
-    EXPECT_TRUE(mainWindow->pastepanel1->isHidden());
+    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
     EXPECT_FALSE(mainWindow->ExtraClipboardHolders1->isChecked());
 }
 

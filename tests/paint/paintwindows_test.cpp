@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "../app/partcontrol.h"
 #include "paint/color_tint_window.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/polygon_options_window.h"
@@ -131,10 +132,11 @@ TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 {
     QApplication::clipboard()->setImage(QImage(20, 20, QImage::Format_RGB32));
     userclicks::clickControl(mainWindow->butpaste);
-    ASSERT_TRUE(mainWindow->ppanel->isVisible());
-    const QList<QLabel*> labels = mainWindow->ppanel->findChildren<QLabel*>();
-    for (platform::SpinButton* spin :
-         {mainWindow->pastezoomedit1, mainWindow->pwedit1, mainWindow->phedit1, mainWindow->LRedit1, mainWindow->UDedit1}) {
+    ASSERT_TRUE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
+    const QList<QLabel*> labels = partControl<QFrame>("pastePanel", "clipMovePage")->findChildren<QLabel*>();
+    for (const char* name : {"clipSizeSpin", "clipWidthSpin", "clipHeightSpin", "clipLeftRightSpin", "clipUpDownSpin"}) {
+        auto* spin = partControl<platform::SpinButton>("pastePanel", name);
+        ASSERT_NE(spin, nullptr) << name;
         const auto captioned = std::find_if(labels.begin(), labels.end(), [spin](QLabel* label) {
             return label->buddy() == spin && label->isVisible() && !label->text().isEmpty();
         });
