@@ -51,8 +51,8 @@ void MainWindow::FormCreate()
 {
     resize(600, 590);
     platform::centreOnScreen(this);
-    pathname1->setText(platform::programFolder());
-    tempdir1->setText(pathname1->text());
+    programFolderField->setText(platform::programFolder());
+    tempFolderField->setText(programFolderField->text());
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
     dostart();
     loadCustomColours();
@@ -68,7 +68,7 @@ void MainWindow::dostart()
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
     pagesready = true;
-    PageControl1->setCurrentWidget(TabSheet5);
+    tabs->setCurrentWidget(addonsPage);
     initpages();
 }
 
@@ -155,9 +155,9 @@ void MainWindow::applyColourTheme()
     const QImage picture = platform::readBmp(path);
     if (picture.isNull())
         return;
-    Image14->setBitmap(picture);
+    toolBarBanner->setBitmap(picture);
     imageBrowser->bannerImage->setBitmap(picture);
-    Image14->repaint();
+    toolBarBanner->repaint();
     imageBrowser->bannerImage->repaint();
     platform::ui::letRun();
     setPanelColour(imageBrowser->slideShowPanel, colour);

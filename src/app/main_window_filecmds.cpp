@@ -167,9 +167,9 @@ void makeNewPage(MainWindow* main, int width, int height)
     main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
     main->initpages();
     main->ptbox1->show();
-    main->PageControl1->setCurrentWidget(main->TabSheet1);
-    main->undoptb1->setEnabled(true);
-    main->redoptb1->setEnabled(true);
+    main->tabs->setCurrentWidget(main->paintPage);
+    main->undoButton->setEnabled(true);
+    main->redoButton->setEnabled(true);
 }
 
 bool readyForNewPage(MainWindow* main)

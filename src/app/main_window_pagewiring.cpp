@@ -27,31 +27,31 @@ void MainWindow::connectPageCommands()
         {"Rotate90Degrees1", &MainWindow::Rotate90Degrees1Click},
     };
     for (const auto& i : items)
-        connect(MainMenu1->findChild<QAction*>(QLatin1String(i.item)), &QAction::triggered, this, i.command);
-    connect(MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
+        connect(mainMenu->findChild<QAction*>(QLatin1String(i.item)), &QAction::triggered, this, i.command);
+    connect(mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
             [this] { opdlg(); });
-    connect(MainMenu1->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
+    connect(mainMenu->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
             [this] {
                 platform::ui::letRun();
-                if (PageControl1->currentWidget() == TabSheet4)
+                if (tabs->currentWidget() == textPage)
                     textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
                     domysave();
             });
 
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        CoolBar1->show();
+    connect(newPageButton, &QToolButton::clicked, this, [this] {
+        sidePanel->show();
         opeImNew();
         showPageSize();
     });
-    connect(SpeedButton26, &QToolButton::clicked, this, [this] { opdlg(); });
-    connect(SpeedButton42, &QToolButton::clicked, this, &MainWindow::SaveImage1Click);
-    connect(SpeedButton43, &QToolButton::clicked, this, [this] { domysave(); });
-    connect(SpeedButton44, &QToolButton::clicked, this, &MainWindow::PasteAsNewPage1Click);
-    connect(SpeedButton55, &QToolButton::clicked, this, &MainWindow::opeImfile);
-    connect(SpeedButton54, &QToolButton::clicked, this, [this] {
-        CoolBar1->show();
-        PageControl1->setCurrentWidget(TabSheet1);
+    connect(openImageButton, &QToolButton::clicked, this, [this] { opdlg(); });
+    connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::SaveImage1Click);
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { domysave(); });
+    connect(clipboardToPageButton, &QToolButton::clicked, this, &MainWindow::PasteAsNewPage1Click);
+    connect(imageBrowserButton, &QToolButton::clicked, this, &MainWindow::opeImfile);
+    connect(resizeImageButton, &QToolButton::clicked, this, [this] {
+        sidePanel->show();
+        tabs->setCurrentWidget(paintPage);
         ResizeImage1Click();
     });
 }

@@ -178,7 +178,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            main->pbpastetobut1->setEnabled(true);
+            main->pasteToFileButton->setEnabled(true);
             main->doapaste();
         } else {
             clipboardUnavailableDialog->show();
@@ -187,7 +187,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->putClipDown();
         // Undo takes back the tint alone.
         main->Image2->setBitmap(main->ptbox1->bitmap());
-        main->undoptb1->setEnabled(true);
+        main->undoButton->setEnabled(true);
         main->ptbox1->setBitmap(tinted);
         main->pagemodified = true;
         main->ptbox1->update();
@@ -227,7 +227,7 @@ void ColorTintWindow::cleanUpOffWhite()
     MainWindow* main = mainWindow;
     main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
-    main->undoptb1->setEnabled(true);
+    main->undoButton->setEnabled(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());

@@ -67,7 +67,7 @@ QLayout* captioned(QWidget* parent, const QString& caption, platform::SpinButton
 
 void MainWindow::buildClipControls()
 {
-    QWidget* content = ScrollBox1->widget();
+    QWidget* content = pageScrollArea->widget();
     mask1 = named(new platform::ImageControl(content), "mask1");
     mask1->hide();
     Shape1 = named(new ClipFrame(content), "Shape1");

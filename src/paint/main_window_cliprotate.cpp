@@ -19,7 +19,7 @@ void MainWindow::rotateclip()
     const QImage& picture = clpmap1->bitmap();
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(bg1, clip::rotatedSide(picture.size()), 1);
+        platform::ui::ProgressStepper progress(progressBar, clip::rotatedSide(picture.size()), 1);
         turned = clip::rotateclip(picture, pasterotedit1->value(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(turned);

@@ -70,7 +70,7 @@ TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 
     mainWindow->redoptb1Click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), changed);
-    EXPECT_FALSE(mainWindow->redoptb1->isEnabled());
+    EXPECT_FALSE(mainWindow->redoButton->isEnabled());
 
     mainWindow->undoptb1Click();
     mainWindow->undoptb1Click();
@@ -138,9 +138,9 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
     mainWindow->show();
     mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(mainWindow->pagesizepanel->text(), "   445x320");
+    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "   445x320");
     mainWindow->showPageSize();
-    EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
+    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
 }
 
 // Moving over a menu item shows its status tip, and leaving it clears the
@@ -149,14 +149,14 @@ TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
     mainWindow->showPageSize();
-    QAction* open = mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    QAction* open = mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);
         open->showStatusText(mainWindow);
-        EXPECT_EQ(mainWindow->StatusBar1->currentMessage(), tip);
-        EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
-        EXPECT_TRUE(mainWindow->pagesizepanel->isVisible());
+        EXPECT_EQ(mainWindow->pageStatusBar->currentMessage(), tip);
+        EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
+        EXPECT_TRUE(mainWindow->pageSizeLabel->isVisible());
     }
 }
 

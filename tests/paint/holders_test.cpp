@@ -53,7 +53,7 @@ QToolButton* holderButtonCaptioned(const QString& caption)
 
 void chooseHolder(int n)
 {
-    mainWindow->SpeedButton49->click();
+    mainWindow->holdersButton->click();
     holderButtonCaptioned(QString::number(n))->click();
 }
 
@@ -86,7 +86,7 @@ TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
 
 TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
 {
-    mainWindow->SpeedButton49->click();
+    mainWindow->holdersButton->click();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holders()->findChild<QToolButton*>("holderButton1")->isChecked());
     EXPECT_EQ(holderNumber(), "Number: 1");
@@ -99,7 +99,7 @@ TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
     EXPECT_FALSE(holders()->isVisible());
 
     // The panel comes back on the holder last chosen, its button down.
-    mainWindow->ExtraClipboardHolders1->trigger();
+    mainWindow->extraClipboardHoldersAction->trigger();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
     EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
@@ -189,11 +189,11 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     newPage(60, 40);
     const QImage clip = filled(20, 12, qRgb(0, 0, 255));
     putOnClipboard(clip);
-    mainWindow->butpaste->click();
+    mainWindow->pasteButton->click();
     mainWindow->SpeedButton13->click(); // page "3"
     EXPECT_TRUE(mainWindow->panelclip->isVisible());
     EXPECT_FALSE(mainWindow->ppanel->isVisible());
-    EXPECT_TRUE(mainWindow->ExtraClipboardHolders1->isChecked());
+    EXPECT_TRUE(mainWindow->extraClipboardHoldersAction->isChecked());
     holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
     EXPECT_EQ(heldPicture(), clip);
 
@@ -232,7 +232,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 {
     newPage(60, 40, 0x00FF00);
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
-    mainWindow->butpaste->click();
+    mainWindow->pasteButton->click();
     mainWindow->SpeedButton13->click();
     holdPasteButton("holdPasteButton")->click();
     holdPasteButton("clearButton")->click(); // "Clear"
