@@ -157,19 +157,20 @@ public:
     QAction* utility3Action = nullptr;
     QAction* utility4Action = nullptr;
 
-    void PageControl1Change();
-    void RollUp1Click();
-    void RollDown1Click();
-    void NoneStayOnTop1Click();
-    void pbpastetobut1Click(); // Paste to file
-    void SpeedButton41Click(); // Create Animation
-    void AnimationCreation1Click();
-    void SpeedButton58Click(); // 640 x 480
-    void SpeedButton78Click(); // Aa Up Down
-    void LoadBitmapPalette1Click();
-    void SaveConfiguration1Click();
-    void ToolsMenuShow();
-    void AddonsMenuShow();
+    void tabChanged();
+    void rollUp();
+    void rollDown();
+    void noneStayOnTop();
+    void pasteToFile();
+    void createAnimation();
+    void openAnimationCreation();
+    void sizeTo640x480();
+    void toggleTextAreaHeight(); // "Aa Up Down"
+    void loadBitmapPalette();
+    void saveConfiguration();
+    // Each item ticked or enabled as things stand, as the menu opens.
+    void updateToolsMenu();
+    void updateAddonsMenu();
 
     // --- Add ons tab, user utilities, manual pages and help ---
     // The Add ons tab's utility buttons show the pictures the Preferences keep.
@@ -202,8 +203,8 @@ public:
     // Refit the page's companions after the page bitmap was replaced or
     // resized; false before the page reset or when out of resources.
     bool initpages();
-    void undoptb1Click();
-    void redoptb1Click();
+    void undoPage();
+    void redoPage();
     // Asks about a modified page: true to go on (saved or not wanted), false
     // when the caller must stop (Cancel, or the save did not happen).
     bool checktosave();
@@ -212,27 +213,28 @@ public:
     // The page written as a progressive JPEG at the quality window's setting,
     // without asking; true when the file was written.
     bool saveJPG(const QString& FileName);
-    void checkspin(const QString& text, int& value, QString& normalised);
-    void donil(platform::ImageControl* image);
-    void showPageSize(); // "Width:" + w + " Height:" + h
-    void showPageExtent(); // "   " + w + "x" + h
-    void doprint(); // the print previewer takes a copy of the page and shows
+    // The number typed in a box, and the text the box should show for it.
+    void readTypedNumber(const QString& text, int& value, QString& normalised);
+    void blankPicture(platform::ImageControl* image); // 10 x 10 white
+    void showPageSizeLong(); // "Width:" + w + " Height:" + h
+    void showPageSizeShort(); // "   " + w + "x" + h
+    void showPrintPreview(); // the print previewer takes a copy of the page and shows
     // The Preferences' Desktop choice applied to banners and browser panels.
     void applyDesktopTheme();
 
     // --- Page file commands ---
-    bool opdlg();            // Open: true when a picture was loaded into the page
-    void opeImfile();        // Browse Images
-    void opeImNew();         // New page, its size asked
+    bool openPictureWithDialog(); // true when a picture was loaded into the page
+    void browseImages();
+    void newPageOfAskedSize();
     void NewStandardPage();  // New page of letter size, 850 x 1100
-    void SaveImage1Click();  // Save: a bitmap named after the caption, current folder
-    void PasteAsNewPage1Click();
-    void ResizeImage1Click();
-    void resize_it();
-    void ResizeCanvas1Click();
-    void FlipVertical1Click();
-    void MirrorHorizontal1Click();
-    void Rotate90Degrees1Click();
+    void saveImage(); // a bitmap named after the caption, in the current folder
+    void pasteAsNewPage();
+    void resizeImage();
+    void resizeToAskedSize();
+    void resizeCanvas();
+    void flipVertical();
+    void mirrorHorizontal();
+    void rotate90Degrees();
     void connectPageCommands();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -248,10 +250,11 @@ public:
     // The page faded, as a background for an e-mail or a web page.
     void fadeForBackground();
 
-    void dostart();
-    bool doopeninganim();
+    // The window placed for the screen, the page fresh, the Add ons tab in front.
+    void startUp();
+    bool showSplashAnimation(); // false when there is no splash picture
     // Shows or hides the panes as "bin/tools.cfg" says.
-    void do_toolpalettes();
+    void loadConfiguration();
     // Shows the rich-text area when hidden and hides it when shown.
     void toggleTextArea();
 
@@ -482,8 +485,8 @@ private:
     void buildSidePanel();
     void fitToolPanes();
     QSize contentMinimum() const;
-    void FormCreate();
-    void FormShow();
+    void finishCreation();
+    void prepareForShow();
     void firstShowSequence();
     void applyColourTheme();
     void startImageBrowser();

@@ -205,8 +205,8 @@ void MainWindow::buildSidePanel()
     buttons->addWidget(coord1);
     buildSidePanelControls();
     buttons->addStretch(1);
-    connect(undoButton, &QToolButton::clicked, this, &MainWindow::undoptb1Click);
-    connect(redoButton, &QToolButton::clicked, this, &MainWindow::redoptb1Click);
+    connect(undoButton, &QToolButton::clicked, this, &MainWindow::undoPage);
+    connect(redoButton, &QToolButton::clicked, this, &MainWindow::redoPage);
     sidePanel->hide();
 }
 

@@ -67,22 +67,22 @@ void MainWindow::buildMainMenu()
     addItem(file, "BrowseImages1", "&Browse Images");
     addItem(file, "SaveImage1", "&Save Image");
     addItem(file, "SaveImageAs1", "Save Image &As...");
-    on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::LoadBitmapPalette1Click);
+    on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::loadBitmapPalette);
     on(addItem(file, "JPEGOptions1", "&JPEG Options"), [] { jpegQualityDialog->show(); });
-    on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::doprint);
+    on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::showPrintPreview);
     on(addItem(file, "Preferences1", "P&references"), [] { preferencesWindow->show(); });
     on(addItem(file, "Exit1", "E&xit"), &MainWindow::close);
 
     QMenu* edit = addMenu(mainMenu, "EditMenu", "&Edit");
-    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoptb1Click);
-    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoptb1Click);
+    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoPage);
+    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoPage);
     extraClipboardHoldersAction = addCheckItem(edit, "extraClipboardHoldersAction", " Extra Clipboard &Holders");
     addItem(edit, "Cut1", "Cu&t");
     addItem(edit, "Copy1", "&Copy");
     addItem(edit, "Paste1", "&Paste");
     addItem(edit, "GhostPaste1", "&Ghost Paste");
     addItem(edit, "TextBlending1", "Disable/Enable Text Blending");
-    on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pbpastetobut1Click);
+    on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pasteToFile);
     addItem(edit, "PasteFromFile1", "Paste &From File");
     addItem(edit, "PasteAsNewPage1", "Paste as &New Page");
     on(addItem(edit, "CaptureBox1", "Capture &Box"), [] { captureBox->show(); });
@@ -103,7 +103,7 @@ void MainWindow::buildMainMenu()
     textEditorAction = addCheckItem(tools, "textEditorAction", "Text &Editor");
     toolPaletteAction = addCheckItem(tools, "toolPaletteAction", "Tool &Palette");
     imageEditorAction = addCheckItem(tools, "imageEditorAction", "&Image Editor");
-    on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::SaveConfiguration1Click);
+    on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::saveConfiguration);
     const std::pair<QAction*, QWidget*> paneItems[] = {{upperToolbarAction, pageToolBar},
                                                        {innerToolbarsAction, innerToolBar},
                                                        {innerColorbarAction, colorBar},
@@ -126,14 +126,14 @@ void MainWindow::buildMainMenu()
         innerToolBar->setVisible(!pageScrollArea->isHidden());
         imageEditorAction->setChecked(!pageScrollArea->isHidden());
     });
-    connect(tools, &QMenu::aboutToShow, this, &MainWindow::ToolsMenuShow);
+    connect(tools, &QMenu::aboutToShow, this, &MainWindow::updateToolsMenu);
 
     textMenu = addMenu(mainMenu, "textMenu", "Text");
 
     QMenu* other = addMenu(mainMenu, "OtherAreasMenu", "&Other Areas");
     on(addItem(other, "AnimationManager1", "&Animation Manager - Previews"), [] { animationManager->show(); });
     on(addItem(other, "ImageBrowser1", "&Image Browser"), [] { imageBrowser->show(); });
-    on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::AnimationCreation1Click);
+    on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::openAnimationCreation);
     on(addItem(other, "Segmorph1", "&Segmorph"), [] { inBetweenMaker->show(); });
     on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [] { scramblerWindow->show(); });
     addItem(other, "UsenetNews1", "Usenet News");
@@ -152,7 +152,7 @@ void MainWindow::buildMainMenu()
     QAction* const utilities[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     for (int k = 1; k <= 4; ++k)
         on(utilities[k - 1], [this, k] { addonsTab->openUtility(k); });
-    connect(addons, &QMenu::aboutToShow, this, &MainWindow::AddonsMenuShow);
+    connect(addons, &QMenu::aboutToShow, this, &MainWindow::updateAddonsMenu);
 
     QMenu* help = addMenu(mainMenu, "HelpMenu", "&Help");
     on(addItem(help, "HelpText1", "&Help Text"), [] { showHelpDocument(); });
@@ -161,10 +161,10 @@ void MainWindow::buildMainMenu()
     on(addItem(help, "About1", "&About"), [] { aboutBox->exec(); });
 
     QMenu* window = addMenu(mainMenu, "WindowMenu", "&Window");
-    on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::RollUp1Click);
-    on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::RollDown1Click);
+    on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::rollUp);
+    on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::rollDown);
     on(addItem(window, "FreeTheClipboard1", "&Free the clipboard..."), [] { clipboardUnavailableDialog->show(); });
-    on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::NoneStayOnTop1Click);
+    on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::noneStayOnTop);
 }
 
 void MainWindow::giveStandardKeys()
@@ -185,7 +185,7 @@ void MainWindow::giveStandardKeys()
                                               });
 }
 
-void MainWindow::ToolsMenuShow()
+void MainWindow::updateToolsMenu()
 {
     const std::pair<QAction*, bool> marks[] = {
         {upperToolbarAction, !pageToolBar->isHidden()},   {innerToolbarsAction, !innerToolBar->isHidden()},
@@ -200,7 +200,7 @@ void MainWindow::ToolsMenuShow()
     }
 }
 
-void MainWindow::AddonsMenuShow()
+void MainWindow::updateAddonsMenu()
 {
     QAction* const utilities[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
@@ -209,9 +209,9 @@ void MainWindow::AddonsMenuShow()
 }
 
 // Written in the order the first show reads the panes back.
-void MainWindow::SaveConfiguration1Click()
+void MainWindow::saveConfiguration()
 {
-    ToolsMenuShow();
+    updateToolsMenu();
     platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     for (const QAction* mark : {toolPaletteAction, upperToolbarAction, innerToolbarsAction, innerColorbarAction,

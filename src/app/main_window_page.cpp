@@ -105,7 +105,7 @@ bool MainWindow::initpages()
 
     zoomTab->applyZoomValue();
     // Every command that gives the page a new size refits it here.
-    showPageExtent();
+    showPageSizeShort();
     if (wasMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     return true;
@@ -125,14 +125,14 @@ void MainWindow::takeUndoCopy(const QImage& copy)
     Image2->setBitmap(snapshot);
 }
 
-void MainWindow::undoptb1Click()
+void MainWindow::undoPage()
 {
     redoButton->setEnabled(true);
     redo->setBitmap(ptbox1->bitmap());
     takeUndoCopy(Image2->bitmap());
 }
 
-void MainWindow::redoptb1Click()
+void MainWindow::redoPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     takeUndoCopy(redo->bitmap());
@@ -157,7 +157,7 @@ bool MainWindow::checktosave()
     }
 }
 
-void MainWindow::checkspin(const QString& text, int& value, QString& normalised)
+void MainWindow::readTypedNumber(const QString& text, int& value, QString& normalised)
 {
     const NumberCheck checked = checkNumberText(text);
     value = checked.value;
@@ -166,18 +166,18 @@ void MainWindow::checkspin(const QString& text, int& value, QString& normalised)
         platform::ui::letRun();
 }
 
-void MainWindow::donil(platform::ImageControl* image)
+void MainWindow::blankPicture(platform::ImageControl* image)
 {
     image->setBitmap(platform::makeBitmap(10, 10));
 }
 
-void MainWindow::showPageSize()
+void MainWindow::showPageSizeLong()
 {
     const QImage& page = ptbox1->bitmap();
     pageSizeLabel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
 }
 
-void MainWindow::showPageExtent()
+void MainWindow::showPageSizeShort()
 {
     const QImage& page = ptbox1->bitmap();
     if (!page.isNull())
@@ -187,13 +187,13 @@ void MainWindow::showPageExtent()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    showPageExtent();
+    showPageSizeShort();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pageStatusBar && event->type() == QEvent::Resize)
-        showPageSize();
+        showPageSizeLong();
     if (watched == pageToolBar && event->type() == QEvent::Resize)
         toolBarBanner->resize(pageToolBar->size());
     return QMainWindow::eventFilter(watched, event);

@@ -30,7 +30,7 @@
 #include "platform/radiogroup.h"
 #include "platform/ui/progressstepper.h"
 
-void MainWindow::PasteAsNewPage1Click()
+void MainWindow::pasteAsNewPage()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
@@ -94,13 +94,13 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
 
 } // namespace
 
-void MainWindow::ResizeImage1Click()
+void MainWindow::resizeImage()
 {
     if (askPageSize())
-        resize_it();
+        resizeToAskedSize();
 }
 
-void MainWindow::resize_it()
+void MainWindow::resizeToAskedSize()
 {
     const QSize size = askedSize();
     bool changed = false;
@@ -123,7 +123,7 @@ void MainWindow::resize_it()
     initpages();
 }
 
-void MainWindow::ResizeCanvas1Click()
+void MainWindow::resizeCanvas()
 {
     toolsWindow->prepareForTool(5);
     if (!askPageSize())
@@ -155,17 +155,17 @@ void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops:
 
 } // namespace
 
-void MainWindow::FlipVertical1Click()
+void MainWindow::flipVertical()
 {
     reworkRows(this, &pageops::flipped);
 }
 
-void MainWindow::MirrorHorizontal1Click()
+void MainWindow::mirrorHorizontal()
 {
     reworkRows(this, &pageops::mirrored);
 }
 
-void MainWindow::Rotate90Degrees1Click()
+void MainWindow::rotate90Degrees()
 {
     const QImage before = ptbox1->bitmap();
     QImage turned;

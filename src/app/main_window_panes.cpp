@@ -15,7 +15,7 @@
 
 // One line a pane, "true" to show it. A shorter file sets only the panes it
 // has lines for.
-void MainWindow::do_toolpalettes()
+void MainWindow::loadConfiguration()
 {
     platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();

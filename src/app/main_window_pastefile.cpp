@@ -32,7 +32,7 @@ QImage clipboardBitmap()
 
 } // namespace
 
-void MainWindow::pbpastetobut1Click()
+void MainWindow::pasteToFile()
 {
     const QImage clip = clipboardBitmap();
     if (clip.isNull()) {

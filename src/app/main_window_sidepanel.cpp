@@ -78,7 +78,7 @@ void MainWindow::buildSidePanelControls()
     });
     connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });
     connect(toggleTextAreaButton, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
-    connect(textAreaHeightButton, &QToolButton::clicked, this, &MainWindow::SpeedButton78Click);
+    connect(textAreaHeightButton, &QToolButton::clicked, this, &MainWindow::toggleTextAreaHeight);
     connect(SpeedButton28, &QToolButton::clicked, this, [this] { showPastePage(ppanel); });
     connect(SpeedButton30, &QToolButton::clicked, this, [this] { showPastePage(ppanel2); });
     connect(SpeedButton13, &QToolButton::clicked, this, &MainWindow::SpeedButton13Click);
@@ -100,7 +100,7 @@ void MainWindow::toggleTextArea()
         platform::ui::letRun();
 }
 
-void MainWindow::SpeedButton78Click()
+void MainWindow::toggleTextAreaHeight()
 {
     QList<int> sizes = pageTextSplitter->sizes();
     const int total = sizes[0] + sizes[1];

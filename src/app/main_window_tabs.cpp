@@ -23,10 +23,10 @@ void MainWindow::buildTabButtons()
 
     putInTab(animationMethodsPage, new MethodsTab(animationMethodsPage));
 
-    connect(tabs, &PageControl::currentChanged, this, &MainWindow::PageControl1Change);
+    connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }
 
-void MainWindow::PageControl1Change()
+void MainWindow::tabChanged()
 {
     QWidget* const tab = tabs->currentWidget();
     if (tab == paintPage) {

@@ -43,7 +43,7 @@ void MainWindow::buildTextTab()
         blendtransparent = platform::colors::white;
         blendshade = shade;
     });
-    connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::PageControl1Change);
+    connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
     connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
     connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);

@@ -64,12 +64,12 @@ void MainWindow::buildPageToolbar()
         platform::ui::named(new QPushButton(QStringLiteral("Segmorph"), pageToolBar), "inBetweenMakerButton");
     inBetweenMakerButton->hide();
 
-    connect(pasteToFileButton, &QToolButton::clicked, this, &MainWindow::pbpastetobut1Click);
-    connect(printButton, &QToolButton::clicked, this, &MainWindow::doprint);
+    connect(pasteToFileButton, &QToolButton::clicked, this, &MainWindow::pasteToFile);
+    connect(printButton, &QToolButton::clicked, this, &MainWindow::showPrintPreview);
     connect(imageFaderButton, &QToolButton::clicked, this, [] { imageFader->show(); });
     connect(mediaPlayerButton, &QToolButton::clicked, this, [] { mediaPlayerWindow->show(); });
     connect(animationManagerButton, &QToolButton::clicked, this, [] { animationManager->show(); });
     connect(inBetweenMakerButton, &QPushButton::clicked, this, [] { inBetweenMaker->show(); });
-    connect(size640Button, &QToolButton::clicked, this, &MainWindow::SpeedButton58Click);
-    connect(createAnimationButton, &QToolButton::clicked, this, &MainWindow::SpeedButton41Click);
+    connect(size640Button, &QToolButton::clicked, this, &MainWindow::sizeTo640x480);
+    connect(createAnimationButton, &QToolButton::clicked, this, &MainWindow::createAnimation);
 }

@@ -118,7 +118,7 @@ void ImageBrowser::loadIntoPaintArea()
 
 void ImageBrowser::openFileIntoPaint()
 {
-    if (mainWindow->opdlg())
+    if (mainWindow->openPictureWithDialog())
         selectPictureView();
 }
 

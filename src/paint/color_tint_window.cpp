@@ -192,7 +192,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->pagemodified = true;
         main->ptbox1->update();
     }
-    main->donil(previewPicture);
+    main->blankPicture(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -209,7 +209,7 @@ void ColorTintWindow::acceptTint()
 
 void ColorTintWindow::cancelTint()
 {
-    mainWindow->donil(previewPicture);
+    mainWindow->blankPicture(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -237,6 +237,6 @@ void ColorTintWindow::cleanUpOffWhite()
 
 void ColorTintWindow::closeEvent(QCloseEvent* event)
 {
-    mainWindow->donil(previewPicture);
+    mainWindow->blankPicture(previewPicture);
     QWidget::closeEvent(event);
 }

@@ -50,7 +50,7 @@ void MainWindow::Edit6Change()
         return;
     int value = 0;
     QString normalised;
-    checkspin(text, value, normalised);
+    readTypedNumber(text, value, normalised);
     value = std::clamp(value, 0, 360);
     pasterotedit1->setValue(value);
     const QString shown = QString::number(value);

@@ -214,11 +214,11 @@ TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 {
     mainWindow->show();
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->RollDown1Click();
+    mainWindow->rollDown();
     EXPECT_EQ(mainWindow->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
 }
 
@@ -239,7 +239,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
     EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
     EXPECT_EQ(frameCreator->seriesNameEdit->text(), "Bfly");
 
-    mainWindow->AnimationCreation1Click();
+    mainWindow->openAnimationCreation();
     EXPECT_EQ(frameCreator->handedPathLabel->text(), frame);
 }
 

@@ -94,6 +94,6 @@ TEST_F(AppTest, TheWindowGrowsToWhatItsControlsNeed)
     testenv::waitUntil([] { return false; }, 30);
     EXPECT_GE(mainWindow->tabs->width(), 900);
     EXPECT_TRUE(cutOff(mainWindow).isEmpty());
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
 }

@@ -461,7 +461,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    EXPECT_FALSE(mainWindow->opdlg());
+    EXPECT_FALSE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
@@ -532,13 +532,13 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
                  {"clip.wmf", "clip.bmp"},    {"logo.ico", "logo.bmp"}, {"anim.gif", "anim.gif"}};
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(c.file));
-        EXPECT_TRUE(mainWindow->opdlg()) << c.file;
+        EXPECT_TRUE(mainWindow->openPictureWithDialog()) << c.file;
         EXPECT_EQ(mainWindow->windowTitle(), folder.file(c.caption)) << c.file;
     }
 
     // Save As proposes the bitmap's name, which its starting type keeps as it is.
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
-    ASSERT_TRUE(mainWindow->opdlg());
+    ASSERT_TRUE(mainWindow->openPictureWithDialog());
     QString proposed;
     QTimer::singleShot(0, [&proposed] {
         testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
@@ -575,11 +575,11 @@ TEST_F(PageCommands, ToolsConfigurationRoundTrip)
     mainWindow->innerToolBar->hide();
     mainWindow->findChild<QWidget*>("colorBar")->show();
     mainWindow->pageScrollArea->hide();
-    mainWindow->SaveConfiguration1Click();
+    mainWindow->saveConfiguration();
     mainWindow->innerToolBar->show();
     mainWindow->findChild<QWidget*>("colorBar")->hide();
     mainWindow->pageScrollArea->show();
-    mainWindow->do_toolpalettes();
+    mainWindow->loadConfiguration();
     EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
     EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());

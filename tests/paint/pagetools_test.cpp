@@ -180,7 +180,7 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
     EXPECT_EQ(page().pixel(50, 40), kWhite);
 
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
     EXPECT_EQ(page(), before);
 }
 
