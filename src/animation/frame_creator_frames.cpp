@@ -190,7 +190,7 @@ void FrameCreator::takeFrameNumber()
 {
     int value = 0;
     QString checked;
-    mainWindow->checkspin(frameNumberEdit->text(), value, checked);
+    mainWindow->readTypedNumber(frameNumberEdit->text(), value, checked);
     if (value >= 0 && value <= 10000)
         frameNumberBox->setValue(value);
 }
@@ -294,7 +294,7 @@ void FrameCreator::takeSlideDelay()
 {
     int value = 0;
     QString checked;
-    mainWindow->checkspin(slideDelayEdit->text(), value, checked);
+    mainWindow->readTypedNumber(slideDelayEdit->text(), value, checked);
     if (value < 20) {
         value = 20;
         slideDelayEdit->setText(QStringLiteral("20"));

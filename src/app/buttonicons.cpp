@@ -50,8 +50,8 @@ const QHash<QString, Picture>& pictureTable()
         {QStringLiteral("Open Scrambled Image"), {QStringLiteral("document-decrypt")}},
 
         // The side panel.
-        {QStringLiteral("mainWindow/undoptb1"), {QStringLiteral("edit-undo"), true}},
-        {QStringLiteral("mainWindow/redoptb1"), {QStringLiteral("edit-redo"), true}},
+        {QStringLiteral("mainWindow/undoButton"), {QStringLiteral("edit-undo"), true}},
+        {QStringLiteral("mainWindow/redoButton"), {QStringLiteral("edit-redo"), true}},
         {QStringLiteral("Capture colors"), {QStringLiteral("color-picker-grey"), true}},
         {QStringLiteral("Color Display"), {QStringLiteral("preferences-desktop-color"), true}},
         {QStringLiteral("Toggle Aa"), {QStringLiteral("view-split-top-bottom"), true}},

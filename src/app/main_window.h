@@ -60,64 +60,64 @@ public:
     void setPageName(const QString& name) override;
 
     // --- Frame ---
-    QFrame* Panel3 = nullptr; // page toolbar
-    platform::ImageControl* Image14 = nullptr; // its banner
-    PageControl* PageControl1 = nullptr; // button-style tabs
-    QWidget* TabSheet1 = nullptr; // "Paint"
-    QWidget* TabSheet2 = nullptr; // "Animation Transfer"
-    QWidget* TabSheet3 = nullptr; // "Zoom"
-    QWidget* TabSheet4 = nullptr; // "Text"
-    QWidget* TabSheet5 = nullptr; // "Add ons"
-    QWidget* TabSheet6 = nullptr; // "Scramble"
-    QWidget* TabSheet8 = nullptr; // "Workgroup"
-    QWidget* TabSheet7 = nullptr; // "Animation Methods"
-    QFrame* paneltools = nullptr;
-    QFrame* paneltext = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QFrame* CoolBar1 = nullptr; // side panel band
-    QFrame* Panel1 = nullptr;
-    QToolButton* undoptb1 = nullptr;
-    QToolButton* redoptb1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* pagesizepanel = nullptr; // the page size, in a panel of its own
-    QProgressBar* bg1 = nullptr;
-    QLineEdit* pathname1 = nullptr; // hidden: the program folder
-    QLineEdit* tempdir1 = nullptr;  // hidden: the same, for building paths
-    QTimer* Timer2 = nullptr; // palette timer, runs while the low-colour preference is on
+    QFrame* pageToolBar = nullptr;
+    platform::ImageControl* toolBarBanner = nullptr;
+    PageControl* tabs = nullptr; // button-style tabs
+    QWidget* paintPage = nullptr;
+    QWidget* animationTransferPage = nullptr;
+    QWidget* zoomPage = nullptr;
+    QWidget* textPage = nullptr;
+    QWidget* addonsPage = nullptr;
+    QWidget* scramblePage = nullptr;
+    QWidget* workgroupPage = nullptr;
+    QWidget* animationMethodsPage = nullptr;
+    QFrame* innerToolBar = nullptr;
+    QFrame* textPanel = nullptr;
+    QScrollArea* pageScrollArea = nullptr;
+    QSplitter* pageTextSplitter = nullptr; // the page over the text area
+    QFrame* sidePanel = nullptr;
+    QFrame* sidePanelColumn = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QStatusBar* pageStatusBar = nullptr;
+    QLabel* pageSizeLabel = nullptr; // in a panel of its own
+    QProgressBar* progressBar = nullptr;
+    QLineEdit* programFolderField = nullptr; // hidden
+    QLineEdit* tempFolderField = nullptr;  // hidden: the program folder again, for building paths
+    QTimer* paletteTimer = nullptr; // runs while the low-colour preference is on
 
     // --- Frame: page toolbar, side panel, tabs' own buttons, menu ---
-    QToolButton* SpeedButton2 = nullptr;  // "New Page"
-    QToolButton* SpeedButton26 = nullptr; // "Open Image using folder dialog"
-    QToolButton* SpeedButton42 = nullptr; // "Save -  bitmap"
-    QToolButton* SpeedButton43 = nullptr; // "Save As"
-    QToolButton* SpeedButton44 = nullptr; // "Make Clipbaord the Main Image"
-    QToolButton* butpaste = nullptr;      // "Paste from clipboard"
-    QToolButton* SpeedButton46 = nullptr; // "Copy entire page to clipboard"
-    QToolButton* pbpastetobut1 = nullptr; // "Paste to file"
-    QToolButton* SpeedButton48 = nullptr; // "Paste from file"
-    QToolButton* SpeedButton49 = nullptr; // the clipboard holders
-    QToolButton* SpeedButton50 = nullptr; // "Print and Fax Manager", hidden
-    QPushButton* Button9 = nullptr;       // "Segmorph", hidden
-    QToolButton* SpeedButton51 = nullptr; // "Image Fader"
-    QToolButton* SpeedButton52 = nullptr; // "Movie frame handler"
-    QToolButton* SpeedButton53 = nullptr; // "Animation Manager"
-    QToolButton* SpeedButton55 = nullptr; // "Browse Images"
-    QToolButton* SpeedButton54 = nullptr; // "Resize image"
-    QToolButton* butzoomspot = nullptr;   // "Zoom an area"
-    QToolButton* SpeedButton57 = nullptr; // the logo stamp
-    QToolButton* SpeedButton58 = nullptr; // 640 x 480 window
-    QToolButton* SpeedButton8 = nullptr;  // "Launch your file browser"
-    QToolButton* SpeedButton39 = nullptr; // "Paste from clipboard with options"
-    QToolButton* SpeedButton40 = nullptr; // "Paste Tranparent Image"
-    QToolButton* SpeedButton41 = nullptr; // "Create Animation"
-    QToolButton* SpeedButton67 = nullptr; // "Save as Scrambled Image"
-    QToolButton* SpeedButton70 = nullptr; // "Open Scrambled Image"
+    QToolButton* newPageButton = nullptr;
+    QToolButton* openImageButton = nullptr;
+    QToolButton* saveBitmapButton = nullptr;
+    QToolButton* saveAsButton = nullptr;
+    QToolButton* clipboardToPageButton = nullptr; // "Make Clipbaord the Main Image"
+    QToolButton* pasteButton = nullptr;
+    QToolButton* copyPageButton = nullptr;
+    QToolButton* pasteToFileButton = nullptr;
+    QToolButton* pasteFromFileButton = nullptr;
+    QToolButton* holdersButton = nullptr; // the clipboard holders
+    QToolButton* printButton = nullptr; // "Print and Fax Manager", hidden
+    QPushButton* inBetweenMakerButton = nullptr; // "Segmorph", hidden
+    QToolButton* imageFaderButton = nullptr;
+    QToolButton* mediaPlayerButton = nullptr; // "Movie frame handler"
+    QToolButton* animationManagerButton = nullptr;
+    QToolButton* imageBrowserButton = nullptr;
+    QToolButton* resizeImageButton = nullptr;
+    QToolButton* zoomAreaButton = nullptr;
+    QToolButton* logoButton = nullptr; // the logo stamp
+    QToolButton* size640Button = nullptr; // 640 x 480 window
+    QToolButton* fileManagerButton = nullptr; // "Launch your file browser"
+    QToolButton* pasteWithOptionsButton = nullptr;
+    QToolButton* pasteTransparentButton = nullptr;
+    QToolButton* createAnimationButton = nullptr;
+    QToolButton* saveScrambledButton = nullptr;
+    QToolButton* openScrambledButton = nullptr;
 
-    QToolButton* SpeedButton9 = nullptr;  // "Capture colors"
-    QToolButton* butpfrm = nullptr;       // "Color Display"
-    QToolButton* SpeedButton71 = nullptr; // "Toggle Aa": down while the text area is hidden
-    QToolButton* SpeedButton78 = nullptr; // "Aa Up Down"
+    QToolButton* captureColorsButton = nullptr;
+    QToolButton* colorDisplayButton = nullptr;
+    QToolButton* toggleTextAreaButton = nullptr; // "Toggle Aa": down while the text area is hidden
+    QToolButton* textAreaHeightButton = nullptr; // "Aa Up Down"
 
 private:
     class ZoomTab* zoomTab = nullptr;
@@ -132,35 +132,36 @@ public:
     void closeZoomForNewPage();
     void resetZoomForNewPage();
 
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* TextMenu = nullptr; // enabled only on the Text tab
-    QAction* ExtraClipboardHolders1 = nullptr;
-    QAction* UpperToolbar1 = nullptr;
-    QAction* InnerToolbars1 = nullptr;
-    QAction* InnerColorbar1 = nullptr;
-    QAction* SidePanel1 = nullptr;
-    QAction* TextPanel1 = nullptr;
-    QAction* TextEditor1 = nullptr;
-    QAction* ToolPalette1 = nullptr;
-    QAction* ImageEditor1 = nullptr;
-    QAction* utility1 = nullptr;
-    QAction* utility2 = nullptr;
-    QAction* utility3 = nullptr;
-    QAction* utility4 = nullptr;
+    QMenuBar* mainMenu = nullptr;
+    QMenu* textMenu = nullptr; // enabled only on the Text tab
+    QAction* extraClipboardHoldersAction = nullptr;
+    QAction* upperToolbarAction = nullptr;
+    QAction* innerToolbarsAction = nullptr;
+    QAction* innerColorbarAction = nullptr;
+    QAction* sidePanelAction = nullptr;
+    QAction* textPanelAction = nullptr;
+    QAction* textEditorAction = nullptr;
+    QAction* toolPaletteAction = nullptr;
+    QAction* imageEditorAction = nullptr;
+    QAction* utility1Action = nullptr;
+    QAction* utility2Action = nullptr;
+    QAction* utility3Action = nullptr;
+    QAction* utility4Action = nullptr;
 
-    void PageControl1Change();
-    void RollUp1Click();
-    void RollDown1Click();
-    void NoneStayOnTop1Click();
-    void pbpastetobut1Click(); // Paste to file
-    void SpeedButton41Click(); // Create Animation
-    void AnimationCreation1Click();
-    void SpeedButton58Click(); // 640 x 480
-    void SpeedButton78Click(); // Aa Up Down
-    void LoadBitmapPalette1Click();
-    void SaveConfiguration1Click();
-    void ToolsMenuShow();
-    void AddonsMenuShow();
+    void tabChanged();
+    void rollUp();
+    void rollDown();
+    void noneStayOnTop();
+    void pasteToFile();
+    void createAnimation();
+    void openAnimationCreation();
+    void sizeTo640x480();
+    void toggleTextAreaHeight(); // "Aa Up Down"
+    void loadBitmapPalette();
+    void saveConfiguration();
+    // Each item ticked or enabled as things stand, as the menu opens.
+    void updateToolsMenu();
+    void updateAddonsMenu();
 
     // --- Add ons tab, user utilities, manual pages and help ---
     // The Add ons tab's utility buttons show the pictures the Preferences keep.
@@ -193,8 +194,8 @@ public:
     // Refit the page's companions after the page bitmap was replaced or
     // resized; false before the page reset or when out of resources.
     bool initpages();
-    void undoptb1Click();
-    void redoptb1Click();
+    void undoPage();
+    void redoPage();
     // Asks about a modified page: true to go on (saved or not wanted), false
     // when the caller must stop (Cancel, or the save did not happen).
     bool checktosave();
@@ -203,27 +204,28 @@ public:
     // The page written as a progressive JPEG at the quality window's setting,
     // without asking; true when the file was written.
     bool saveJPG(const QString& FileName);
-    void checkspin(const QString& text, int& value, QString& normalised);
-    void donil(platform::ImageControl* image);
-    void showPageSize(); // "Width:" + w + " Height:" + h
-    void showPageExtent(); // "   " + w + "x" + h
-    void doprint(); // the print previewer takes a copy of the page and shows
+    // The number typed in a box, and the text the box should show for it.
+    void readTypedNumber(const QString& text, int& value, QString& normalised);
+    void blankPicture(platform::ImageControl* image); // 10 x 10 white
+    void showPageSizeLong(); // "Width:" + w + " Height:" + h
+    void showPageSizeShort(); // "   " + w + "x" + h
+    void showPrintPreview(); // the print previewer takes a copy of the page and shows
     // The Preferences' Desktop choice applied to banners and browser panels.
     void applyDesktopTheme();
 
     // --- Page file commands ---
-    bool opdlg();            // Open: true when a picture was loaded into the page
-    void opeImfile();        // Browse Images
-    void opeImNew();         // New page, its size asked
+    bool openPictureWithDialog(); // true when a picture was loaded into the page
+    void browseImages();
+    void newPageOfAskedSize();
     void NewStandardPage();  // New page of letter size, 850 x 1100
-    void SaveImage1Click();  // Save: a bitmap named after the caption, current folder
-    void PasteAsNewPage1Click();
-    void ResizeImage1Click();
-    void resize_it();
-    void ResizeCanvas1Click();
-    void FlipVertical1Click();
-    void MirrorHorizontal1Click();
-    void Rotate90Degrees1Click();
+    void saveImage(); // a bitmap named after the caption, in the current folder
+    void pasteAsNewPage();
+    void resizeImage();
+    void resizeToAskedSize();
+    void resizeCanvas();
+    void flipVertical();
+    void mirrorHorizontal();
+    void rotate90Degrees();
     void connectPageCommands();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -239,10 +241,11 @@ public:
     // The page faded, as a background for an e-mail or a web page.
     void fadeForBackground();
 
-    void dostart();
-    bool doopeninganim();
+    // The window placed for the screen, the page fresh, the Add ons tab in front.
+    void startUp();
+    bool showSplashAnimation(); // false when there is no splash picture
     // Shows or hides the panes as "bin/tools.cfg" says.
-    void do_toolpalettes();
+    void loadConfiguration();
     // Shows the rich-text area when hidden and hides it when shown.
     void toggleTextArea();
 
@@ -444,8 +447,8 @@ private:
     void buildSidePanel();
     void fitToolPanes();
     QSize contentMinimum() const;
-    void FormCreate();
-    void FormShow();
+    void finishCreation();
+    void prepareForShow();
     void firstShowSequence();
     void applyColourTheme();
     void startImageBrowser();

@@ -12,7 +12,7 @@ void MainWindow::showUtilityPictures()
 
 void MainWindow::enableUtilityItem(int utility)
 {
-    QAction* const items[] = {utility1, utility2, utility3, utility4};
+    QAction* const items[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     items[utility - 1]->setEnabled(true);
 }
 

@@ -42,24 +42,24 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
     addCloseQuery([this] { return checktosave(); });
-    FormCreate();
+    finishCreation();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate()
+void MainWindow::finishCreation()
 {
     resize(600, 590);
     platform::centreOnScreen(this);
-    pathname1->setText(platform::programFolder());
-    tempdir1->setText(pathname1->text());
+    programFolderField->setText(platform::programFolder());
+    tempFolderField->setText(programFolderField->text());
     QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
-    dostart();
+    startUp();
     loadCustomColours();
     firstshow = true;
 }
 
-void MainWindow::dostart()
+void MainWindow::startUp()
 {
     pagemodified = false;
     const QRect start = mainWindowStartRect(platform::screenSize());
@@ -68,7 +68,7 @@ void MainWindow::dostart()
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
     pagesready = true;
-    PageControl1->setCurrentWidget(TabSheet5);
+    tabs->setCurrentWidget(addonsPage);
     initpages();
 }
 
@@ -76,10 +76,10 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
-void MainWindow::FormShow()
+void MainWindow::prepareForShow()
 {
     setAcceptDrops(true);
     if (firstshow)
@@ -93,7 +93,7 @@ void MainWindow::firstShowSequence()
     if (preferencesWindow->textHintCheck->isChecked())
         richTextPane->showHintFile(bin + QStringLiteral("texthint.rtf"));
     if (preferencesWindow->cowboyCheck->isChecked())
-        doopeninganim();
+        showSplashAnimation();
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
     if (QFileInfo::exists(logo)) {
@@ -101,14 +101,14 @@ void MainWindow::firstShowSequence()
         if (!image.isNull())
             segmorphAboutBox->logoPicture->setBitmap(image);
     }
-    do_toolpalettes();
+    loadConfiguration();
     addonsTab->listHelpClips();
     addonsTab->showUtilityPictures();
     startImageBrowser();
     firstshow = false;
 }
 
-bool MainWindow::doopeninganim()
+bool MainWindow::showSplashAnimation()
 {
     const QString splash = platform::programFolder() + QStringLiteral("bin/splash.gif");
     if (!QFileInfo::exists(splash))
@@ -155,9 +155,9 @@ void MainWindow::applyColourTheme()
     const QImage picture = platform::readBmp(path);
     if (picture.isNull())
         return;
-    Image14->setBitmap(picture);
+    toolBarBanner->setBitmap(picture);
     imageBrowser->bannerImage->setBitmap(picture);
-    Image14->repaint();
+    toolBarBanner->repaint();
     imageBrowser->bannerImage->repaint();
     platform::ui::letRun();
     setPanelColour(imageBrowser->slideShowPanel, colour);

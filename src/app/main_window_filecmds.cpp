@@ -85,7 +85,7 @@ bool openIntoBuffer(QWidget* parent, const QString& name)
 
 } // namespace
 
-bool MainWindow::opdlg()
+bool MainWindow::openPictureWithDialog()
 {
     const QString name = platform::ui::getOpenFileName(
         this, QString(), QString(),
@@ -145,7 +145,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     initpages();
 }
 
-void MainWindow::opeImfile()
+void MainWindow::browseImages()
 {
     normalCursor();
     if (pagemodified && !checktosave())
@@ -167,9 +167,9 @@ void makeNewPage(MainWindow* main, int width, int height)
     main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
     main->initpages();
     main->ptbox1->show();
-    main->PageControl1->setCurrentWidget(main->TabSheet1);
-    main->undoptb1->setEnabled(true);
-    main->redoptb1->setEnabled(true);
+    main->tabs->setCurrentWidget(main->paintPage);
+    main->undoButton->setEnabled(true);
+    main->redoButton->setEnabled(true);
 }
 
 bool readyForNewPage(MainWindow* main)
@@ -183,7 +183,7 @@ bool readyForNewPage(MainWindow* main)
 
 } // namespace
 
-void MainWindow::opeImNew()
+void MainWindow::newPageOfAskedSize()
 {
     if (!readyForNewPage(this))
         return;
@@ -200,7 +200,7 @@ void MainWindow::NewStandardPage()
         makeNewPage(this, 850, 1100);
 }
 
-void MainWindow::SaveImage1Click()
+void MainWindow::saveImage()
 {
     // The messages name the whole path: the user has to find the file.
     const QString name = QDir::toNativeSeparators(

@@ -36,74 +36,74 @@ void MainWindow::buildFrame()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Panel3 = panel(central, "Panel3");
+    pageToolBar = panel(central, "pageToolBar");
     // As high as its two rows of picture buttons need (a few pixels over 49).
-    Panel3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    Panel3->installEventFilter(this); // the banner behind the buttons covers the band
-    Image14 = named(new platform::ImageControl(Panel3), "Image14");
-    Image14->setGeometry(0, 0, 600, 49);
+    pageToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pageToolBar->installEventFilter(this); // the banner behind the buttons covers the band
+    toolBarBanner = named(new platform::ImageControl(pageToolBar), "toolBarBanner");
+    toolBarBanner->setGeometry(0, 0, 600, 49);
     buildPageToolbar();
-    column->addWidget(Panel3);
+    column->addWidget(pageToolBar);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    PageControl1 = named(new PageControl(central), "PageControl1");
+    tabs = named(new PageControl(central), "tabs");
     const struct {
         QWidget** sheet;
         const char* name;
         const char* caption;
-    } tabs[] = {
-        {&TabSheet1, "TabSheet1", "Paint"},
-        {&TabSheet2, "TabSheet2", "Animation Transfer"},
-        {&TabSheet3, "TabSheet3", "Zoom"},
-        {&TabSheet4, "TabSheet4", "Text"},
-        {&TabSheet5, "TabSheet5", "Add ons"},
-        {&TabSheet6, "TabSheet6", "Scramble"},
-        {&TabSheet8, "TabSheet8", "Workgroup"},
-        {&TabSheet7, "TabSheet7", "Animation Methods"},
+    } pages[] = {
+        {&paintPage, "paintPage", "Paint"},
+        {&animationTransferPage, "animationTransferPage", "Animation Transfer"},
+        {&zoomPage, "zoomPage", "Zoom"},
+        {&textPage, "textPage", "Text"},
+        {&addonsPage, "addonsPage", "Add ons"},
+        {&scramblePage, "scramblePage", "Scramble"},
+        {&workgroupPage, "workgroupPage", "Workgroup"},
+        {&animationMethodsPage, "animationMethodsPage", "Animation Methods"},
     };
-    for (const auto& tab : tabs) {
-        *tab.sheet = named(new QWidget, tab.name);
-        PageControl1->addTab(*tab.sheet, QString::fromLatin1(tab.caption));
+    for (const auto& page : pages) {
+        *page.sheet = named(new QWidget, page.name);
+        tabs->addTab(*page.sheet, QString::fromLatin1(page.caption));
     }
-    middle->addWidget(PageControl1, 1);
+    middle->addWidget(tabs, 1);
     buildSidePanel();
-    middle->addWidget(CoolBar1);
+    middle->addWidget(sidePanel);
     column->addLayout(middle, 1);
     setCentralWidget(central);
 
     buildPaintTab();
     buildPaintTools();
 
-    addonsTab = named(new AddonsTab(TabSheet5), "addonsTab");
-    auto* addons = new QVBoxLayout(TabSheet5);
+    addonsTab = named(new AddonsTab(addonsPage), "addonsTab");
+    auto* addons = new QVBoxLayout(addonsPage);
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*this, TabSheet3);
-    putInTab(TabSheet3, zoomTab);
-    connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
+    zoomTab = new ZoomTab(*this, zoomPage);
+    putInTab(zoomPage, zoomTab);
+    connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
 
-    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->installEventFilter(this);
-    setStatusBar(StatusBar1);
+    pageStatusBar = named(new QStatusBar(this), "pageStatusBar");
+    pageStatusBar->setSizeGripEnabled(false);
+    pageStatusBar->installEventFilter(this);
+    setStatusBar(pageStatusBar);
     // A permanent panel: the status tips of menus and buttons come and go in
     // the bar's message area without taking the page size with them.
-    pagesizepanel = named(new QLabel(StatusBar1), "pagesizepanel");
-    StatusBar1->addPermanentWidget(pagesizepanel, 1);
-    bg1 = named(new QProgressBar(StatusBar1), "bg1");
-    bg1->hide();
-    StatusBar1->addPermanentWidget(bg1);
+    pageSizeLabel = named(new QLabel(pageStatusBar), "pageSizeLabel");
+    pageStatusBar->addPermanentWidget(pageSizeLabel, 1);
+    progressBar = named(new QProgressBar(pageStatusBar), "progressBar");
+    progressBar->hide();
+    pageStatusBar->addPermanentWidget(progressBar);
 
-    pathname1 = named(new QLineEdit(this), "pathname1");
-    pathname1->hide();
-    tempdir1 = named(new QLineEdit(this), "tempdir1");
-    tempdir1->hide();
+    programFolderField = named(new QLineEdit(this), "programFolderField");
+    programFolderField->hide();
+    tempFolderField = named(new QLineEdit(this), "tempFolderField");
+    tempFolderField->hide();
 
-    Timer2 = named(new QTimer(this), "Timer2");
-    Timer2->setInterval(1000);
+    paletteTimer = named(new QTimer(this), "paletteTimer");
+    paletteTimer->setInterval(1000);
     // Each tick realised the page palette for displays of 256 colours or
     // fewer; every display is true colour now, so a tick has nothing to do.
 
@@ -114,10 +114,10 @@ void MainWindow::buildFrame()
     giveStandardKeys();
     // No window of the program opens over the menus or the page tool bar.
     platform::keepWindowsOnScreen();
-    platform::keepClearOf(Panel3);
+    platform::keepClearOf(pageToolBar);
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.
-    CoolBar1->setFixedWidth(std::max(70, CoolBar1->minimumSizeHint().width()));
+    sidePanel->setFixedWidth(std::max(70, sidePanel->minimumSizeHint().width()));
     // The window is never narrower than its controls need; rolled up, it
     // keeps little more than its menu.
     central->setMinimumHeight(1);
@@ -132,25 +132,26 @@ TextFileDialog* MainWindow::textFileDialog(TextFileDialog::Kind kind) const
 QSize MainWindow::contentMinimum() const
 {
     const QSize central = centralWidget()->layout()->totalMinimumSize();
-    return QSize(central.width(), menuBar()->sizeHint().height() + central.height() + StatusBar1->sizeHint().height());
+    return QSize(central.width(),
+                 menuBar()->sizeHint().height() + central.height() + pageStatusBar->sizeHint().height());
 }
 
 void MainWindow::buildPaintTab()
 {
-    auto* row = new QHBoxLayout(TabSheet1);
+    auto* row = new QHBoxLayout(paintPage);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
 
-    paneltext = panel(TabSheet1, "paneltext");
-    paneltext->setFixedHeight(33);
-    column->addWidget(paneltext);
+    textPanel = panel(paintPage, "textPanel");
+    textPanel->setFixedHeight(33);
+    column->addWidget(textPanel);
 
-    Splitter1 = named(new QSplitter(Qt::Vertical, TabSheet1), "Splitter1");
-    ScrollBox1 = named(new QScrollArea(Splitter1), "ScrollBox1");
+    pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
+    pageScrollArea = named(new QScrollArea(pageTextSplitter), "pageScrollArea");
     auto* content = new QWidget;
-    ScrollBox1->setWidget(content);
+    pageScrollArea->setWidget(content);
     ptbox1 = named(new platform::ImageControl(content), "ptbox1");
     clpmap1 = named(new platform::ImageControl(content), "clpmap1");
     clpmap1->hide();
@@ -167,60 +168,60 @@ void MainWindow::buildPaintTab()
     ptbox1->setGeometry(10, 10, start.width(), start.height());
     refitScrollContent();
 
-    richTextPane = new RichTextPane(Splitter1);
-    Splitter1->addWidget(ScrollBox1);
-    Splitter1->addWidget(richTextPane);
+    richTextPane = new RichTextPane(pageTextSplitter);
+    pageTextSplitter->addWidget(pageScrollArea);
+    pageTextSplitter->addWidget(richTextPane);
     // 157 pixels and the few more that the tool bar's second row takes.
-    Splitter1->setSizes({400, 161});
+    pageTextSplitter->setSizes({400, 161});
     // The page gives and takes the room as the window changes size, so the
     // text area keeps its height.
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    column->addWidget(Splitter1, 1);
+    pageTextSplitter->setStretchFactor(0, 1);
+    pageTextSplitter->setStretchFactor(1, 0);
+    column->addWidget(pageTextSplitter, 1);
 
     row->addLayout(column, 1);
-    paneltools = panel(TabSheet1, "paneltools");
-    paneltools->setFixedWidth(62);
-    row->addWidget(paneltools);
+    innerToolBar = panel(paintPage, "innerToolBar");
+    innerToolBar->setFixedWidth(62);
+    row->addWidget(innerToolBar);
 }
 
 void MainWindow::buildSidePanel()
 {
-    CoolBar1 = panel(this, "CoolBar1");
-    auto* layout = new QVBoxLayout(CoolBar1);
+    sidePanel = panel(this, "sidePanel");
+    auto* layout = new QVBoxLayout(sidePanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = panel(CoolBar1, "Panel1");
-    layout->addWidget(Panel1);
-    auto* buttons = new QVBoxLayout(Panel1);
+    sidePanelColumn = panel(sidePanel, "sidePanelColumn");
+    layout->addWidget(sidePanelColumn);
+    auto* buttons = new QVBoxLayout(sidePanelColumn);
     buttons->setContentsMargins(2, 2, 2, 2);
     buttons->setSpacing(2);
-    undoptb1 = named(new QToolButton(Panel1), "undoptb1");
-    undoptb1->setText(tr("Undo"));
-    redoptb1 = named(new QToolButton(Panel1), "redoptb1");
-    redoptb1->setText(tr("Redo"));
-    buttons->addWidget(undoptb1);
-    buttons->addWidget(redoptb1);
-    coord1 = named(new QLabel(Panel1), "coord1");
+    undoButton = named(new QToolButton(sidePanelColumn), "undoButton");
+    undoButton->setText(tr("Undo"));
+    redoButton = named(new QToolButton(sidePanelColumn), "redoButton");
+    redoButton->setText(tr("Redo"));
+    buttons->addWidget(undoButton);
+    buttons->addWidget(redoButton);
+    coord1 = named(new QLabel(sidePanelColumn), "coord1");
     buttons->addWidget(coord1);
     buildSidePanelControls();
     buttons->addStretch(1);
-    connect(undoptb1, &QToolButton::clicked, this, &MainWindow::undoptb1Click);
-    connect(redoptb1, &QToolButton::clicked, this, &MainWindow::redoptb1Click);
-    CoolBar1->hide();
+    connect(undoButton, &QToolButton::clicked, this, &MainWindow::undoPage);
+    connect(redoButton, &QToolButton::clicked, this, &MainWindow::redoPage);
+    sidePanel->hide();
 }
 
 // The inner tool bar's panes lie one over another below its page buttons;
 // the bar is as tall as the tallest of them.
 void MainWindow::fitToolPanes()
 {
-    paneltools->setMinimumHeight(toolPanes->fitPages());
+    innerToolBar->setMinimumHeight(toolPanes->fitPages());
 }
 
 // The scroll box scrolls over whatever its children cover, as far as their
 // right and bottom edges.
 void MainWindow::refitScrollContent()
 {
-    QWidget* content = ScrollBox1->widget();
+    QWidget* content = pageScrollArea->widget();
     const QRect covered = content->childrenRect();
     content->resize(std::max(1, covered.right() + 1), std::max(1, covered.bottom() + 1));
 }

@@ -10,7 +10,7 @@
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
 
-void MainWindow::SpeedButton41Click()
+void MainWindow::createAnimation()
 {
     frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
     const QString name = windowTitle();
@@ -24,7 +24,7 @@ void MainWindow::SpeedButton41Click()
 
 // The frame creator reads the folder and series name from the hand-over
 // label itself when it is shown.
-void MainWindow::AnimationCreation1Click()
+void MainWindow::openAnimationCreation()
 {
     frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
     frameCreator->handedPathLabel->setText(windowTitle());

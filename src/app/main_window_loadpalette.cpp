@@ -10,7 +10,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 
-void MainWindow::LoadBitmapPalette1Click()
+void MainWindow::loadBitmapPalette()
 {
     const QString name = platform::ui::getOpenFileName(this, tr("Load Background Bitmap"),
                                                        QStringLiteral("palette2.bmp"),

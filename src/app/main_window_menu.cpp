@@ -56,119 +56,121 @@ QAction* addCheckItem(QMenu* menu, const char* name, const char* caption)
 
 void MainWindow::buildMainMenu()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    setMenuBar(MainMenu1);
+    mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    setMenuBar(mainMenu);
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
 
-    QMenu* file = addMenu(MainMenu1, "FileMenu", "&File");
+    QMenu* file = addMenu(mainMenu, "FileMenu", "&File");
     addItem(file, "NewImagePage1", "&New Image Page");
     addItem(file, "OpenImageFile1", "&Open Image File ...");
     addItem(file, "BrowseImages1", "&Browse Images");
     addItem(file, "SaveImage1", "&Save Image");
     addItem(file, "SaveImageAs1", "Save Image &As...");
-    on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::LoadBitmapPalette1Click);
+    on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::loadBitmapPalette);
     on(addItem(file, "JPEGOptions1", "&JPEG Options"), [] { jpegQualityDialog->show(); });
-    on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::doprint);
+    on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::showPrintPreview);
     on(addItem(file, "Preferences1", "P&references"), [] { preferencesWindow->show(); });
     on(addItem(file, "Exit1", "E&xit"), &MainWindow::close);
 
-    QMenu* edit = addMenu(MainMenu1, "EditMenu", "&Edit");
-    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoptb1Click);
-    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoptb1Click);
-    ExtraClipboardHolders1 = addCheckItem(edit, "ExtraClipboardHolders1", " Extra Clipboard &Holders");
+    QMenu* edit = addMenu(mainMenu, "EditMenu", "&Edit");
+    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoPage);
+    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoPage);
+    extraClipboardHoldersAction = addCheckItem(edit, "extraClipboardHoldersAction", " Extra Clipboard &Holders");
     addItem(edit, "Cut1", "Cu&t");
     addItem(edit, "Copy1", "&Copy");
     addItem(edit, "Paste1", "&Paste");
     addItem(edit, "GhostPaste1", "&Ghost Paste");
     addItem(edit, "TextBlending1", "Disable/Enable Text Blending");
-    on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pbpastetobut1Click);
+    on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pasteToFile);
     addItem(edit, "PasteFromFile1", "Paste &From File");
     addItem(edit, "PasteAsNewPage1", "Paste as &New Page");
     on(addItem(edit, "CaptureBox1", "Capture &Box"), [] { captureBox->show(); });
 
-    QMenu* image = addMenu(MainMenu1, "ImageMenu", "&Image");
+    QMenu* image = addMenu(mainMenu, "ImageMenu", "&Image");
     addItem(image, "ResizeImage1", "&Resize Image");
     addItem(image, "ResizeCanvas1", "Resize &Canvas");
     addItem(image, "FlipVertical1", "&Flip vertical");
     addItem(image, "MirrorHorizontal1", "&Mirror horizontal");
     addItem(image, "Rotate90Degrees1", "Rotate 90 Degrees");
 
-    QMenu* tools = addMenu(MainMenu1, "ToolsMenu", "&Tools");
-    UpperToolbar1 = addCheckItem(tools, "UpperToolbar1", "Upper Toolba&r");
-    InnerToolbars1 = addCheckItem(tools, "InnerToolbars1", "Inner &Toolbars");
-    InnerColorbar1 = addCheckItem(tools, "InnerColorbar1", "Inner &Colorbar");
-    SidePanel1 = addCheckItem(tools, "SidePanel1", "&Side Panel");
-    TextPanel1 = addCheckItem(tools, "TextPanel1", "T&ext Panel");
-    TextEditor1 = addCheckItem(tools, "TextEditor1", "Text &Editor");
-    ToolPalette1 = addCheckItem(tools, "ToolPalette1", "Tool &Palette");
-    ImageEditor1 = addCheckItem(tools, "ImageEditor1", "&Image Editor");
-    on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::SaveConfiguration1Click);
-    const std::pair<QAction*, QWidget*> paneItems[] = {{UpperToolbar1, Panel3}, {InnerToolbars1, paneltools},
-                                                       {InnerColorbar1, colorBar}, {SidePanel1, CoolBar1},
-                                                       {TextPanel1, paneltext}};
+    QMenu* tools = addMenu(mainMenu, "ToolsMenu", "&Tools");
+    upperToolbarAction = addCheckItem(tools, "upperToolbarAction", "Upper Toolba&r");
+    innerToolbarsAction = addCheckItem(tools, "innerToolbarsAction", "Inner &Toolbars");
+    innerColorbarAction = addCheckItem(tools, "innerColorbarAction", "Inner &Colorbar");
+    sidePanelAction = addCheckItem(tools, "sidePanelAction", "&Side Panel");
+    textPanelAction = addCheckItem(tools, "textPanelAction", "T&ext Panel");
+    textEditorAction = addCheckItem(tools, "textEditorAction", "Text &Editor");
+    toolPaletteAction = addCheckItem(tools, "toolPaletteAction", "Tool &Palette");
+    imageEditorAction = addCheckItem(tools, "imageEditorAction", "&Image Editor");
+    on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::saveConfiguration);
+    const std::pair<QAction*, QWidget*> paneItems[] = {{upperToolbarAction, pageToolBar},
+                                                       {innerToolbarsAction, innerToolBar},
+                                                       {innerColorbarAction, colorBar},
+                                                       {sidePanelAction, sidePanel},
+                                                       {textPanelAction, textPanel}};
     for (const auto& [action, pane] : paneItems)
         connect(action, &QAction::toggled, pane, &QWidget::setVisible);
-    connect(TextEditor1, &QAction::triggered, this, [this] {
+    connect(textEditorAction, &QAction::triggered, this, [this] {
         toggleTextArea();
-        TextEditor1->setChecked(!richTextPane->isHidden());
+        textEditorAction->setChecked(!richTextPane->isHidden());
     });
-    connect(ToolPalette1, &QAction::triggered, this, [](bool checked) {
+    connect(toolPaletteAction, &QAction::triggered, this, [](bool checked) {
         if (checked)
             toolsWindow->show();
         else if (toolsWindow->isVisible())
             toolsWindow->hide();
     });
-    connect(ImageEditor1, &QAction::triggered, this, [this] {
-        ScrollBox1->setVisible(ScrollBox1->isHidden());
-        paneltools->setVisible(!ScrollBox1->isHidden());
-        ImageEditor1->setChecked(!ScrollBox1->isHidden());
+    connect(imageEditorAction, &QAction::triggered, this, [this] {
+        pageScrollArea->setVisible(pageScrollArea->isHidden());
+        innerToolBar->setVisible(!pageScrollArea->isHidden());
+        imageEditorAction->setChecked(!pageScrollArea->isHidden());
     });
-    connect(tools, &QMenu::aboutToShow, this, &MainWindow::ToolsMenuShow);
+    connect(tools, &QMenu::aboutToShow, this, &MainWindow::updateToolsMenu);
 
-    TextMenu = addMenu(MainMenu1, "TextMenu", "Text");
+    textMenu = addMenu(mainMenu, "textMenu", "Text");
 
-    QMenu* other = addMenu(MainMenu1, "OtherAreasMenu", "&Other Areas");
+    QMenu* other = addMenu(mainMenu, "OtherAreasMenu", "&Other Areas");
     on(addItem(other, "AnimationManager1", "&Animation Manager - Previews"), [] { animationManager->show(); });
     on(addItem(other, "ImageBrowser1", "&Image Browser"), [] { imageBrowser->show(); });
-    on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::AnimationCreation1Click);
+    on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::openAnimationCreation);
     on(addItem(other, "Segmorph1", "&Segmorph"), [] { inBetweenMaker->show(); });
     on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [] { scramblerWindow->show(); });
     addItem(other, "UsenetNews1", "Usenet News");
 
-    QMenu* movies = addMenu(MainMenu1, "MakingMoviesMenu", "Making Movies");
+    QMenu* movies = addMenu(mainMenu, "MakingMoviesMenu", "Making Movies");
     on(addItem(movies, "ExampleMovieScript1", "Example Movie Script"),
        [this] { textTab->openExampleMovieScript(); });
     on(addItem(movies, "MoviesOnTheWWW1", "&Movies on the WWW"), &MainWindow::openMoviesPage);
     on(addItem(movies, "CreatingAnimation1", "&Creating Animation"), [this] { addonsTab->openAnimationPage(); });
 
-    QMenu* addons = addMenu(MainMenu1, "AddonsMenu", "&Add ons");
-    utility1 = addItem(addons, "utility1", "Utility &1");
-    utility2 = addItem(addons, "utility2", "Utility &2");
-    utility3 = addItem(addons, "utility3", "Utility &3");
-    utility4 = addItem(addons, "utility4", "Utility &4");
-    QAction* const utilities[] = {utility1, utility2, utility3, utility4};
+    QMenu* addons = addMenu(mainMenu, "AddonsMenu", "&Add ons");
+    utility1Action = addItem(addons, "utility1Action", "Utility &1");
+    utility2Action = addItem(addons, "utility2Action", "Utility &2");
+    utility3Action = addItem(addons, "utility3Action", "Utility &3");
+    utility4Action = addItem(addons, "utility4Action", "Utility &4");
+    QAction* const utilities[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     for (int k = 1; k <= 4; ++k)
         on(utilities[k - 1], [this, k] { addonsTab->openUtility(k); });
-    connect(addons, &QMenu::aboutToShow, this, &MainWindow::AddonsMenuShow);
+    connect(addons, &QMenu::aboutToShow, this, &MainWindow::updateAddonsMenu);
 
-    QMenu* help = addMenu(MainMenu1, "HelpMenu", "&Help");
+    QMenu* help = addMenu(mainMenu, "HelpMenu", "&Help");
     on(addItem(help, "HelpText1", "&Help Text"), [] { showHelpDocument(); });
     on(addItem(help, "OnlineManual1", "&On-line Manual"), &MainWindow::openContentsPage);
     on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &MainWindow::openContentsPage);
     on(addItem(help, "About1", "&About"), [] { aboutBox->exec(); });
 
-    QMenu* window = addMenu(MainMenu1, "WindowMenu", "&Window");
-    on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::RollUp1Click);
-    on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::RollDown1Click);
+    QMenu* window = addMenu(mainMenu, "WindowMenu", "&Window");
+    on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::rollUp);
+    on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::rollDown);
     on(addItem(window, "FreeTheClipboard1", "&Free the clipboard..."), [] { clipboardUnavailableDialog->show(); });
-    on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::NoneStayOnTop1Click);
+    on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::noneStayOnTop);
 }
 
 void MainWindow::giveStandardKeys()
 {
     // The keys a user of this desktop presses for these commands everywhere.
-    platform::ui::giveStandardKeys(MainMenu1, {
+    platform::ui::giveStandardKeys(mainMenu, {
                                                   {"NewImagePage1", QKeySequence::New},
                                                   {"OpenImageFile1", QKeySequence::Open},
                                                   {"SaveImage1", QKeySequence::Save},
@@ -183,13 +185,13 @@ void MainWindow::giveStandardKeys()
                                               });
 }
 
-void MainWindow::ToolsMenuShow()
+void MainWindow::updateToolsMenu()
 {
     const std::pair<QAction*, bool> marks[] = {
-        {UpperToolbar1, !Panel3->isHidden()},   {InnerToolbars1, !paneltools->isHidden()},
-        {InnerColorbar1, !colorBar->isHidden()}, {SidePanel1, !CoolBar1->isHidden()},
-        {TextPanel1, !paneltext->isHidden()},   {TextEditor1, !richTextPane->isHidden()},
-        {ToolPalette1, toolsWindow->isVisible()},     {ImageEditor1, !ScrollBox1->isHidden()},
+        {upperToolbarAction, !pageToolBar->isHidden()},   {innerToolbarsAction, !innerToolBar->isHidden()},
+        {innerColorbarAction, !colorBar->isHidden()}, {sidePanelAction, !sidePanel->isHidden()},
+        {textPanelAction, !textPanel->isHidden()},   {textEditorAction, !richTextPane->isHidden()},
+        {toolPaletteAction, toolsWindow->isVisible()},     {imageEditorAction, !pageScrollArea->isHidden()},
     };
     for (const auto& [action, on] : marks) {
         // Setting a mark must not toggle its pane a second time.
@@ -198,22 +200,22 @@ void MainWindow::ToolsMenuShow()
     }
 }
 
-void MainWindow::AddonsMenuShow()
+void MainWindow::updateAddonsMenu()
 {
-    QAction* const utilities[] = {utility1, utility2, utility3, utility4};
+    QAction* const utilities[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     for (int k = 0; k < 4; ++k)
         utilities[k]->setEnabled(QFileInfo::exists(bin + QStringLiteral("link%1.txt").arg(k + 1)));
 }
 
 // Written in the order the first show reads the panes back.
-void MainWindow::SaveConfiguration1Click()
+void MainWindow::saveConfiguration()
 {
-    ToolsMenuShow();
+    updateToolsMenu();
     platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
-    for (const QAction* mark : {ToolPalette1, UpperToolbar1, InnerToolbars1, InnerColorbar1, SidePanel1,
-                                TextPanel1, TextEditor1, ImageEditor1})
+    for (const QAction* mark : {toolPaletteAction, upperToolbarAction, innerToolbarsAction, innerColorbarAction,
+                                sidePanelAction, textPanelAction, textEditorAction, imageEditorAction})
         buffer->addLine(mark->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (!buffer->saveToFile(file))

@@ -82,7 +82,7 @@ bool MainWindow::initpages()
     ptbox1->setGeometry(10, 10, 10, 10);
     refitScrollContent();
     platform::ui::letRun();
-    ScrollBox1->update();
+    pageScrollArea->update();
 
     const QSize size = ptbox1->bitmap().size();
     ptbox1->setGeometry(QRect(QPoint(10, 10), size));
@@ -90,7 +90,7 @@ bool MainWindow::initpages()
     zoomTab->fitToPage();
     Image2->setGeometry(ptbox1->geometry());
     refitScrollContent();
-    ScrollBox1->repaint();
+    pageScrollArea->repaint();
     platform::ui::letRun();
 
     clpmap1->setBitmap(platform::makeBitmap(1, 1));
@@ -100,12 +100,12 @@ bool MainWindow::initpages()
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return false;
     }
-    undoptb1->setEnabled(true);
-    redoptb1->setEnabled(true);
+    undoButton->setEnabled(true);
+    redoButton->setEnabled(true);
 
     zoomTab->applyZoomValue();
     // Every command that gives the page a new size refits it here.
-    showPageExtent();
+    showPageSizeShort();
     if (wasMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     return true;
@@ -125,20 +125,20 @@ void MainWindow::takeUndoCopy(const QImage& copy)
     Image2->setBitmap(snapshot);
 }
 
-void MainWindow::undoptb1Click()
+void MainWindow::undoPage()
 {
-    redoptb1->setEnabled(true);
+    redoButton->setEnabled(true);
     redo->setBitmap(ptbox1->bitmap());
     takeUndoCopy(Image2->bitmap());
 }
 
-void MainWindow::redoptb1Click()
+void MainWindow::redoPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     takeUndoCopy(redo->bitmap());
-    redoptb1->setEnabled(false);
+    redoButton->setEnabled(false);
     redo->setBitmap(ptbox1->bitmap());
-    undoptb1->setEnabled(true);
+    undoButton->setEnabled(true);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -157,7 +157,7 @@ bool MainWindow::checktosave()
     }
 }
 
-void MainWindow::checkspin(const QString& text, int& value, QString& normalised)
+void MainWindow::readTypedNumber(const QString& text, int& value, QString& normalised)
 {
     const NumberCheck checked = checkNumberText(text);
     value = checked.value;
@@ -166,36 +166,36 @@ void MainWindow::checkspin(const QString& text, int& value, QString& normalised)
         platform::ui::letRun();
 }
 
-void MainWindow::donil(platform::ImageControl* image)
+void MainWindow::blankPicture(platform::ImageControl* image)
 {
     image->setBitmap(platform::makeBitmap(10, 10));
 }
 
-void MainWindow::showPageSize()
+void MainWindow::showPageSizeLong()
 {
     const QImage& page = ptbox1->bitmap();
-    pagesizepanel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
+    pageSizeLabel->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
 }
 
-void MainWindow::showPageExtent()
+void MainWindow::showPageSizeShort()
 {
     const QImage& page = ptbox1->bitmap();
     if (!page.isNull())
-        pagesizepanel->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+        pageSizeLabel->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    showPageExtent();
+    showPageSizeShort();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == StatusBar1 && event->type() == QEvent::Resize)
-        showPageSize();
-    if (watched == Panel3 && event->type() == QEvent::Resize)
-        Image14->resize(Panel3->size());
+    if (watched == pageStatusBar && event->type() == QEvent::Resize)
+        showPageSizeLong();
+    if (watched == pageToolBar && event->type() == QEvent::Resize)
+        toolBarBanner->resize(pageToolBar->size());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -30,14 +30,14 @@
 #include "platform/radiogroup.h"
 #include "platform/ui/progressstepper.h"
 
-void MainWindow::PasteAsNewPage1Click()
+void MainWindow::pasteAsNewPage()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    CoolBar1->show();
+    tabs->setCurrentWidget(paintPage);
+    sidePanel->show();
     if (!checktosave())
         return;
-    ScrollBox1->horizontalScrollBar()->setValue(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
+    pageScrollArea->horizontalScrollBar()->setValue(0);
+    pageScrollArea->verticalScrollBar()->setValue(0);
     // Without a picture on the clipboard the page stays as it was.
     if (!butpasteClick())
         return;
@@ -68,7 +68,7 @@ QSize askedSize()
 // True when the page was replaced.
 bool shrinkThroughJpeg(MainWindow* main, int scale)
 {
-    QTemporaryFile temporary(main->tempdir1->text() + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
+    QTemporaryFile temporary(main->tempFolderField->text() + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
         return false;
     temporary.close();
@@ -94,13 +94,13 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
 
 } // namespace
 
-void MainWindow::ResizeImage1Click()
+void MainWindow::resizeImage()
 {
     if (askPageSize())
-        resize_it();
+        resizeToAskedSize();
 }
 
-void MainWindow::resize_it()
+void MainWindow::resizeToAskedSize()
 {
     const QSize size = askedSize();
     bool changed = false;
@@ -123,7 +123,7 @@ void MainWindow::resize_it()
     initpages();
 }
 
-void MainWindow::ResizeCanvas1Click()
+void MainWindow::resizeCanvas()
 {
     toolsWindow->prepareForTool(5);
     if (!askPageSize())
@@ -146,7 +146,7 @@ void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops:
     main->Image2->setBitmap(page);
     QImage result;
     {
-        platform::ui::ProgressStepper progress(main->bg1, page.height());
+        platform::ui::ProgressStepper progress(main->progressBar, page.height());
         result = rework(page, [&progress](int y) { progress.row(y); });
     }
     main->ptbox1->setBitmap(result);
@@ -155,22 +155,22 @@ void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops:
 
 } // namespace
 
-void MainWindow::FlipVertical1Click()
+void MainWindow::flipVertical()
 {
     reworkRows(this, &pageops::flipped);
 }
 
-void MainWindow::MirrorHorizontal1Click()
+void MainWindow::mirrorHorizontal()
 {
     reworkRows(this, &pageops::mirrored);
 }
 
-void MainWindow::Rotate90Degrees1Click()
+void MainWindow::rotate90Degrees()
 {
     const QImage before = ptbox1->bitmap();
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(bg1, before.width());
+        platform::ui::ProgressStepper progress(progressBar, before.width());
         turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
     }
     ptbox1->setBitmap(turned);

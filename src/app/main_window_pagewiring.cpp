@@ -16,42 +16,42 @@ void MainWindow::connectPageCommands()
         const char* item;
         void (MainWindow::*command)();
     } items[] = {
-        {"NewImagePage1", &MainWindow::opeImNew},
-        {"BrowseImages1", &MainWindow::opeImfile},
-        {"SaveImage1", &MainWindow::SaveImage1Click},
-        {"PasteAsNewPage1", &MainWindow::PasteAsNewPage1Click},
-        {"ResizeImage1", &MainWindow::ResizeImage1Click},
-        {"ResizeCanvas1", &MainWindow::ResizeCanvas1Click},
-        {"FlipVertical1", &MainWindow::FlipVertical1Click},
-        {"MirrorHorizontal1", &MainWindow::MirrorHorizontal1Click},
-        {"Rotate90Degrees1", &MainWindow::Rotate90Degrees1Click},
+        {"NewImagePage1", &MainWindow::newPageOfAskedSize},
+        {"BrowseImages1", &MainWindow::browseImages},
+        {"SaveImage1", &MainWindow::saveImage},
+        {"PasteAsNewPage1", &MainWindow::pasteAsNewPage},
+        {"ResizeImage1", &MainWindow::resizeImage},
+        {"ResizeCanvas1", &MainWindow::resizeCanvas},
+        {"FlipVertical1", &MainWindow::flipVertical},
+        {"MirrorHorizontal1", &MainWindow::mirrorHorizontal},
+        {"Rotate90Degrees1", &MainWindow::rotate90Degrees},
     };
     for (const auto& i : items)
-        connect(MainMenu1->findChild<QAction*>(QLatin1String(i.item)), &QAction::triggered, this, i.command);
-    connect(MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
-            [this] { opdlg(); });
-    connect(MainMenu1->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
+        connect(mainMenu->findChild<QAction*>(QLatin1String(i.item)), &QAction::triggered, this, i.command);
+    connect(mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1")), &QAction::triggered, this,
+            [this] { openPictureWithDialog(); });
+    connect(mainMenu->findChild<QAction*>(QStringLiteral("SaveImageAs1")), &QAction::triggered, this,
             [this] {
                 platform::ui::letRun();
-                if (PageControl1->currentWidget() == TabSheet4)
+                if (tabs->currentWidget() == textPage)
                     textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
                     domysave();
             });
 
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        CoolBar1->show();
-        opeImNew();
-        showPageSize();
+    connect(newPageButton, &QToolButton::clicked, this, [this] {
+        sidePanel->show();
+        newPageOfAskedSize();
+        showPageSizeLong();
     });
-    connect(SpeedButton26, &QToolButton::clicked, this, [this] { opdlg(); });
-    connect(SpeedButton42, &QToolButton::clicked, this, &MainWindow::SaveImage1Click);
-    connect(SpeedButton43, &QToolButton::clicked, this, [this] { domysave(); });
-    connect(SpeedButton44, &QToolButton::clicked, this, &MainWindow::PasteAsNewPage1Click);
-    connect(SpeedButton55, &QToolButton::clicked, this, &MainWindow::opeImfile);
-    connect(SpeedButton54, &QToolButton::clicked, this, [this] {
-        CoolBar1->show();
-        PageControl1->setCurrentWidget(TabSheet1);
-        ResizeImage1Click();
+    connect(openImageButton, &QToolButton::clicked, this, [this] { openPictureWithDialog(); });
+    connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::saveImage);
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { domysave(); });
+    connect(clipboardToPageButton, &QToolButton::clicked, this, &MainWindow::pasteAsNewPage);
+    connect(imageBrowserButton, &QToolButton::clicked, this, &MainWindow::browseImages);
+    connect(resizeImageButton, &QToolButton::clicked, this, [this] {
+        sidePanel->show();
+        tabs->setCurrentWidget(paintPage);
+        resizeImage();
     });
 }

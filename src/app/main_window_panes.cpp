@@ -15,14 +15,14 @@
 
 // One line a pane, "true" to show it. A shorter file sets only the panes it
 // has lines for.
-void MainWindow::do_toolpalettes()
+void MainWindow::loadConfiguration()
 {
     platform::LineListBox* buffer = animationManager->lineBuffer;
     buffer->clear();
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {
-        QWidget* const panes[] = {toolsWindow,     Panel3,  paneltools, colorBar,
-                                  CoolBar1, paneltext, nullptr,   ScrollBox1};
+        QWidget* const panes[] = {toolsWindow,     pageToolBar,  innerToolBar, colorBar,
+                                  sidePanel, textPanel, nullptr,   pageScrollArea};
         const QStringList lines = buffer->lines();
         for (int i = 0; i < std::min<int>(lines.size(), std::size(panes)); ++i) {
             const bool on = platform::textBool(lines[i]);

@@ -32,7 +32,7 @@ QImage clipboardBitmap()
 
 } // namespace
 
-void MainWindow::pbpastetobut1Click()
+void MainWindow::pasteToFile()
 {
     const QImage clip = clipboardBitmap();
     if (clip.isNull()) {
@@ -41,7 +41,7 @@ void MainWindow::pbpastetobut1Click()
         return;
     }
     clpmap1->setBitmap(clip);
-    pbpastetobut1->setEnabled(true);
+    pasteToFileButton->setEnabled(true);
     int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),

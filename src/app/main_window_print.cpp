@@ -5,7 +5,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 
-void MainWindow::doprint()
+void MainWindow::showPrintPreview()
 {
     // Long work may be running on the previewer's picture.
     if (platform::ui::isBusy())

@@ -13,20 +13,20 @@ using platform::ui::named;
 
 void MainWindow::addScramblerTabs()
 {
-    scrambleTab = named(new ScrambleTab(*this, TabSheet6), QStringLiteral("scrambleTab"));
-    workgroupTab = named(new WorkgroupTab(*this, TabSheet8), QStringLiteral("workgroupTab"));
+    scrambleTab = named(new ScrambleTab(*this, scramblePage), QStringLiteral("scrambleTab"));
+    workgroupTab = named(new WorkgroupTab(*this, workgroupPage), QStringLiteral("workgroupTab"));
     for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
         auto* fill = new QVBoxLayout(part->parentWidget());
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(part);
     }
-    connect(SpeedButton67, &QToolButton::clicked, scrambleTab, &ScrambleTab::saveScrambledPage);
-    connect(SpeedButton70, &QToolButton::clicked, scrambleTab, &ScrambleTab::openScrambledPicture);
+    connect(saveScrambledButton, &QToolButton::clicked, scrambleTab, &ScrambleTab::saveScrambledPage);
+    connect(openScrambledButton, &QToolButton::clicked, scrambleTab, &ScrambleTab::openScrambledPicture);
 }
 
 void MainWindow::showWorkgroupTab()
 {
-    PageControl1->setCurrentWidget(TabSheet8);
+    tabs->setCurrentWidget(workgroupPage);
 }
 
 void MainWindow::showInWorkgroupBrowser(const QString& address)

@@ -19,38 +19,39 @@
 
 void MainWindow::buildSidePanelControls()
 {
-    auto* column = static_cast<QVBoxLayout*>(Panel1->layout());
+    auto* column = static_cast<QVBoxLayout*>(sidePanelColumn->layout());
     QFont small = font();
     small.setPointSize(7);
     const auto sideButton = [&](const char* name, const char* caption) {
-        QToolButton* button = speedButton(Panel1, name, QString::fromLatin1(caption), QString::fromLatin1(caption));
+        QToolButton* button =
+            speedButton(sidePanelColumn, name, QString::fromLatin1(caption), QString::fromLatin1(caption));
         button->setFont(small);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         column->addWidget(button);
         return button;
     };
-    SpeedButton9 = sideButton("SpeedButton9", "Capture colors");
-    butpfrm = sideButton("butpfrm", "Color Display");
-    SpeedButton71 = sideButton("SpeedButton71", "Toggle Aa");
-    SpeedButton71->setCheckable(true);
-    SpeedButton78 = sideButton("SpeedButton78", "Aa Up Down");
+    captureColorsButton = sideButton("captureColorsButton", "Capture colors");
+    colorDisplayButton = sideButton("colorDisplayButton", "Color Display");
+    toggleTextAreaButton = sideButton("toggleTextAreaButton", "Toggle Aa");
+    toggleTextAreaButton->setCheckable(true);
+    textAreaHeightButton = sideButton("textAreaHeightButton", "Aa Up Down");
 
-    pastePanel = new PastePanel(Panel1);
+    pastePanel = new PastePanel(sidePanelColumn);
     column->addWidget(pastePanel);
 
-    holdPastePage = panel(Panel1, "holdPastePage");
+    holdPastePage = panel(sidePanelColumn, "holdPastePage");
     holdPastePage->hide();
     column->addWidget(holdPastePage);
 
-    copcolors = platform::ui::named(new QCheckBox(Panel1), "copcolors");
+    copcolors = platform::ui::named(new QCheckBox(sidePanelColumn), "copcolors");
     copcolors->hide();
-    connect(SpeedButton9, &QToolButton::clicked, this, [] {
+    connect(captureColorsButton, &QToolButton::clicked, this, [] {
         mainWindow->copcolors->setChecked(true);
         toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     });
-    connect(butpfrm, &QToolButton::clicked, this, [] { selectedColors->show(); });
-    connect(SpeedButton71, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
-    connect(SpeedButton78, &QToolButton::clicked, this, &MainWindow::SpeedButton78Click);
+    connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });
+    connect(toggleTextAreaButton, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
+    connect(textAreaHeightButton, &QToolButton::clicked, this, &MainWindow::toggleTextAreaHeight);
     connect(pastePanel, &PastePanel::pageChosen, this, [this](int page) {
         if (page == 3)
             showHoldPastePage();
@@ -71,18 +72,18 @@ void MainWindow::showPastePage(int page)
 void MainWindow::toggleTextArea()
 {
     richTextPane->setVisible(richTextPane->isHidden());
-    SpeedButton71->setChecked(richTextPane->isHidden());
+    toggleTextAreaButton->setChecked(richTextPane->isHidden());
     if (!richTextPane->isHidden())
         platform::ui::letRun();
 }
 
-void MainWindow::SpeedButton78Click()
+void MainWindow::toggleTextAreaHeight()
 {
-    QList<int> sizes = Splitter1->sizes();
+    QList<int> sizes = pageTextSplitter->sizes();
     const int total = sizes[0] + sizes[1];
     sizes[1] = sizes[1] > 98 ? 98 : 500;
     sizes[0] = std::max(0, total - sizes[1]);
-    Splitter1->setSizes(sizes);
+    pageTextSplitter->setSizes(sizes);
 }
 
 void MainWindow::hidePastePanel()

@@ -15,36 +15,36 @@
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*this, TabSheet2);
-    putInTab(TabSheet2, transferTab);
-    connect(transferTab, &TransferTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
+    transferTab = new TransferTab(*this, animationTransferPage);
+    putInTab(animationTransferPage, transferTab);
+    connect(transferTab, &TransferTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
 
     addScramblerTabs();
 
-    putInTab(TabSheet7, new MethodsTab(TabSheet7));
+    putInTab(animationMethodsPage, new MethodsTab(animationMethodsPage));
 
-    connect(PageControl1, &PageControl::currentChanged, this, &MainWindow::PageControl1Change);
+    connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }
 
-void MainWindow::PageControl1Change()
+void MainWindow::tabChanged()
 {
-    QWidget* const tab = PageControl1->currentWidget();
-    if (tab == TabSheet1) {
-        CoolBar1->show();
+    QWidget* const tab = tabs->currentWidget();
+    if (tab == paintPage) {
+        sidePanel->show();
         leaveZoomView();
         if (!(toolsWindow && toolsWindow->pasting))
             hidePastePanel();
-    } else if (tab == TabSheet2) {
-        CoolBar1->show();
-    } else if (tab == TabSheet3) {
-        CoolBar1->show();
+    } else if (tab == animationTransferPage) {
+        sidePanel->show();
+    } else if (tab == zoomPage) {
+        sidePanel->show();
         hidePastePanel();
         zoomTab->showView();
     } else {
-        CoolBar1->hide();
+        sidePanel->hide();
     }
-    TextMenu->setEnabled(tab == TabSheet4);
-    SidePanel1->setChecked(!CoolBar1->isHidden());
+    textMenu->setEnabled(tab == textPage);
+    sidePanelAction->setChecked(!sidePanel->isHidden());
 }
 
 void MainWindow::leaveZoomView()

@@ -28,22 +28,22 @@
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*this, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return PageControl1->currentWidget() == TabSheet1; },
-                          TabSheet4);
-    auto* sheet = new QVBoxLayout(TabSheet4);
+    textTab = new TextTab(*this, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
+                          textPage);
+    auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);
     sheet->addWidget(textTab);
-    textTab->addPaneButtons(richTextPane->toolBar(), paneltext);
+    textTab->addPaneButtons(richTextPane->toolBar(), textPanel);
 
-    connect(textTab, &TextTab::showTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet4); });
-    connect(textTab, &TextTab::paintTabRequested, this, [this] { PageControl1->setCurrentWidget(TabSheet1); });
+    connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
+    connect(textTab, &TextTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
     connect(textTab, &TextTab::pasteRequested, this, [this] { doapaste(); });
     connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { textblend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
         blendtransparent = platform::colors::white;
         blendshade = shade;
     });
-    connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::PageControl1Change);
+    connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
     connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
     connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);
@@ -51,11 +51,11 @@ void MainWindow::buildTextTab()
     connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { richTextPane->saveAs(); });
     connect(textTab, &TextTab::hideViewRequested, this, [this] {
         toggleTextArea();
-        TextEditor1->setChecked(!richTextPane->isHidden());
+        textEditorAction->setChecked(!richTextPane->isHidden());
     });
     connect(textTab, &TextTab::helpRequested, this, &showHelpDocument);
 
-    QAction* blending = MainMenu1->findChild<QAction*>(QStringLiteral("TextBlending1"));
+    QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);
     connect(blending, &QAction::triggered, this, [this, blending] {
         const bool on = !textblend;
@@ -63,14 +63,14 @@ void MainWindow::buildTextTab()
         textblend = on;
         blending->setChecked(on);
     });
-    connect(MainMenu1->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
+    connect(mainMenu->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
             [this, blending] { blending->setChecked(textblend); });
 }
 
 void MainWindow::buildTextMenu()
 {
     const auto item = [this](const char* name, const char* caption) {
-        return platform::ui::addNamedItem(TextMenu, name, QString::fromLatin1(caption));
+        return platform::ui::addNamedItem(textMenu, name, QString::fromLatin1(caption));
     };
     Wordwrap1 = item("Wordwrap1", "&Wordwrap");
     Wordwrap1->setCheckable(true);
@@ -82,7 +82,7 @@ void MainWindow::buildTextMenu()
             &TextTab::copySelectedText);
     connect(item("PasteTextFromClipboard1", "Paste Text Fro&m Clipboard"), &QAction::triggered, textTab,
             &TextTab::pasteClipboardText);
-    connect(TextMenu, &QMenu::aboutToShow, this, [this] { Wordwrap1->setChecked(textTab->wraps()); });
+    connect(textMenu, &QMenu::aboutToShow, this, [this] { Wordwrap1->setChecked(textTab->wraps()); });
     connect(item("CopytoPaint1", "&Copy to Paint"), &QAction::triggered, textTab, &TextTab::copyPaneToPaint);
     connect(item("SaveTextFIle1", "&Save Text FIle"), &QAction::triggered, this,
             [this] { textTab->saveHtmlAs(QStringLiteral("TEMP.RTF")); });
@@ -99,7 +99,7 @@ void MainWindow::fadeForBackground()
 {
     if (!checktosave())
         return;
-    SpeedButton46->click();
+    copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
     if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
         clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));

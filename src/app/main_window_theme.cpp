@@ -17,7 +17,7 @@ void MainWindow::applyDesktopTheme()
         applyColourTheme();
         return;
     }
-    Image14->clear();
+    toolBarBanner->clear();
     imageBrowser->bannerImage->clear();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (QFrame* panel : {imageBrowser->slideShowPanel, imageBrowser->slideDelayPanel}) {
@@ -26,6 +26,6 @@ void MainWindow::applyDesktopTheme()
         panel->setPalette(p);
         panel->setAutoFillBackground(true);
     }
-    Image14->repaint();
+    toolBarBanner->repaint();
     imageBrowser->bannerImage->repaint();
 }

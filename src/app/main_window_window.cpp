@@ -18,22 +18,22 @@ void MainWindow::stepHeights(const QList<int>& heights)
     }
 }
 
-void MainWindow::RollUp1Click()
+void MainWindow::rollUp()
 {
     stepHeights(rollUpHeights(frameGeometry().height()));
 }
 
-void MainWindow::RollDown1Click()
+void MainWindow::rollDown()
 {
     stepHeights(rollDownHeights(frameGeometry().height(), frameGeometry().top(), platform::screenSize().height()));
 }
 
-void MainWindow::NoneStayOnTop1Click()
+void MainWindow::noneStayOnTop()
 {
     platform::normaliseStayOnTop();
 }
 
-void MainWindow::SpeedButton58Click()
+void MainWindow::sizeTo640x480()
 {
     const QSize screen = platform::screenSize();
     resize(640, height());

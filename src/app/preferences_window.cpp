@@ -256,9 +256,9 @@ void PreferencesWindow::followLowColour()
     if (!mainWindow)
         return;
     if (lowColourCheck->isChecked())
-        mainWindow->Timer2->start();
+        mainWindow->paletteTimer->start();
     else
-        mainWindow->Timer2->stop();
+        mainWindow->paletteTimer->stop();
 }
 
 // Close and Apply both store the settings; Close keeps the user's low-colour

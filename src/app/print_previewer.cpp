@@ -414,6 +414,6 @@ void PrintPreviewer::closeEvent(QCloseEvent* event)
         return;
     }
     resizeSpin->setValue(0);
-    mainWindow->donil(previewImage);
+    mainWindow->blankPicture(previewImage);
     QWidget::closeEvent(event);
 }

@@ -235,7 +235,7 @@ void ResizeDialog::sizeTyped(QLineEdit* box, QSpinBox* field)
         return;
     int value = 0;
     QString checked;
-    mainWindow->checkspin(box->text(), value, checked);
+    mainWindow->readTypedNumber(box->text(), value, checked);
     value = std::clamp(value, 0, resizearithmetic::maxSide);
     field->setValue(value);
     const QString text = QString::number(value);

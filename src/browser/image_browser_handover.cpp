@@ -80,8 +80,8 @@ bool ImageBrowser::handToPage()
             }
         }
     }
-    mainWindow->ScrollBox1->horizontalScrollBar()->setValue(0);
-    mainWindow->ScrollBox1->verticalScrollBar()->setValue(0);
+    mainWindow->pageScrollArea->horizontalScrollBar()->setValue(0);
+    mainWindow->pageScrollArea->verticalScrollBar()->setValue(0);
     if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Empty || pictureBox->bitmap().isNull()) {
         informationDialog->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
@@ -94,7 +94,7 @@ bool ImageBrowser::handToPage()
     mainWindow->ptbox1->setBitmap(pictureBitmap().copy());
     mainWindow->pagesready = true;
     mainWindow->initpages();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     mainWindow->setWindowTitle(name);
     if (!mainWindow->isVisible())
         mainWindow->show();
@@ -105,7 +105,7 @@ void ImageBrowser::loadIntoPaint()
 {
     if (!handToPage())
         return;
-    mainWindow->CoolBar1->show();
+    mainWindow->sidePanel->show();
     close();
 }
 
@@ -118,7 +118,7 @@ void ImageBrowser::loadIntoPaintArea()
 
 void ImageBrowser::openFileIntoPaint()
 {
-    if (mainWindow->opdlg())
+    if (mainWindow->openPictureWithDialog())
         selectPictureView();
 }
 

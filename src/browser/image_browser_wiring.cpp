@@ -57,7 +57,7 @@ void ImageBrowser::pasteIntoPaint()
     if (!data || !data->hasText() || data->text().isEmpty()) {
         selectPictureView();
         setWindowTitle(QStringLiteral("temp.bmp"));
-        mainWindow->PasteAsNewPage1Click();
+        mainWindow->pasteAsNewPage();
         setPicture(imagePage->picture().copy());
         close();
         return;

@@ -153,7 +153,7 @@ void CaptureBox::takeFrameNumber()
         return;
     int value = 0;
     QString checked;
-    mainWindow->checkspin(frameNumberEdit->text(), value, checked);
+    mainWindow->readTypedNumber(frameNumberEdit->text(), value, checked);
     value = std::clamp(value, 0, 10000);
     nextFileNumberSpin->setValue(value);
     const QString shown = QString::number(value);

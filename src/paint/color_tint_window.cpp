@@ -178,7 +178,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            main->pbpastetobut1->setEnabled(true);
+            main->pasteToFileButton->setEnabled(true);
             main->doapaste();
         } else {
             clipboardUnavailableDialog->show();
@@ -187,12 +187,12 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->putClipDown();
         // Undo takes back the tint alone.
         main->Image2->setBitmap(main->ptbox1->bitmap());
-        main->undoptb1->setEnabled(true);
+        main->undoButton->setEnabled(true);
         main->ptbox1->setBitmap(tinted);
         main->pagemodified = true;
         main->ptbox1->update();
     }
-    main->donil(previewPicture);
+    main->blankPicture(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -209,7 +209,7 @@ void ColorTintWindow::acceptTint()
 
 void ColorTintWindow::cancelTint()
 {
-    mainWindow->donil(previewPicture);
+    mainWindow->blankPicture(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -227,7 +227,7 @@ void ColorTintWindow::cleanUpOffWhite()
     MainWindow* main = mainWindow;
     main->putClipDown();
     main->Image2->setBitmap(main->ptbox1->bitmap());
-    main->undoptb1->setEnabled(true);
+    main->undoButton->setEnabled(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());
@@ -237,6 +237,6 @@ void ColorTintWindow::cleanUpOffWhite()
 
 void ColorTintWindow::closeEvent(QCloseEvent* event)
 {
-    mainWindow->donil(previewPicture);
+    mainWindow->blankPicture(previewPicture);
     QWidget::closeEvent(event);
 }

@@ -36,7 +36,7 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
     if (main->polymorf) {
         QImage shape = main->clpmap1->bitmap();
         {
-            platform::ui::ProgressStepper progress(main->bg1, shape.height());
+            platform::ui::ProgressStepper progress(main->progressBar, shape.height());
             morph::morfintoshape(main->morfimage1, shape, [&progress](int y) { progress.row(y); });
         }
         platform::Canvas pen(shape);
@@ -60,7 +60,7 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
     polygonOptions->exec();
     if (main->polyblend)
         softenedges(false, 32);
-    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->tabs->setCurrentWidget(main->paintPage);
     main->update();
     if (pageBefore)
         main->Image2->setBitmap(*pageBefore);
@@ -112,7 +112,7 @@ void MainWindow::clipreplace(platform::TColor colour)
     setClipBitmap(read.bitmap);
     QImage page = ptbox1->bitmap().copy();
     {
-        platform::ui::ProgressStepper progress(bg1, page.height(), 0);
+        platform::ui::ProgressStepper progress(progressBar, page.height(), 0);
         replaceWithPicture(page, colour, read.bitmap, [&progress](int y) { progress.row(y); });
     }
     ptbox1->setBitmap(page);
@@ -124,7 +124,7 @@ void MainWindow::lightenit(bool lighten, int steps)
 {
     QImage page = platform::copiedBitmap(ptbox1->bitmap());
     {
-        platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height());
+        platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height());
         shadeArea(page, clpmap1->bitmap(), cutorigin, lighten, steps, [&progress](int y) { progress.row(y); });
     }
     ptbox1->setBitmap(page);

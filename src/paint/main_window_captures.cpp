@@ -43,12 +43,12 @@ void takeCapture(MainWindow* main, const clip::AreaCut& cut, bool rectangle = fa
     main->setClipBitmap(cut.clip);
     main->clpmap1->hide();
     platform::writeClipboardBitmap(cut.clip);
-    main->pbpastetobut1->setEnabled(true);
+    main->pasteToFileButton->setEnabled(true);
     if (rectangle && main->copcolors->isChecked()) {
         main->docolorcount();
         main->copcolors->setChecked(false);
     }
-    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->tabs->setCurrentWidget(main->paintPage);
     main->update();
     main->areaCutTail(main->ptbox1->bitmap());
 }

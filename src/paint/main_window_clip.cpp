@@ -104,7 +104,7 @@ void MainWindow::placeClipFrame()
 
 void MainWindow::clipmask()
 {
-    platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height(), 0);
+    platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height(), 0);
     mask1->setBitmap(clip::makeMask(clpmap1->bitmap(), [&progress](int y) { progress.row(y); }));
     mask1->resize(clpmap1->size());
 }
@@ -126,8 +126,8 @@ bool MainWindow::doapaste()
         normalCursor();
         return false;
     }
-    undoptb1->setEnabled(true);
-    redoptb1->setEnabled(true);
+    undoButton->setEnabled(true);
+    redoButton->setEnabled(true);
     showPastePage(1);
     zoomTab->hideViewPanel();
     normalCursor();
@@ -163,15 +163,15 @@ MainWindow::PasteOutcome MainWindow::paste_it()
         QImage picture = read.bitmap;
         const QList<QRgb> pagePalette = ptbox1->bitmap().colorTable();
         if (mapper::needsMapping(pagePalette, picture.colorTable())) {
-            bg1->setValue(0);
-            bg1->show();
-            mapper::mapclip(pagePalette, picture, [this](int percent) { bg1->setValue(percent); });
-            bg1->hide();
+            progressBar->setValue(0);
+            progressBar->show();
+            mapper::mapclip(pagePalette, picture, [this](int percent) { progressBar->setValue(percent); });
+            progressBar->hide();
         }
         setClipBitmap(picture);
     }
     clipsource = clpmap1->bitmap();
-    const QScrollArea* box = ScrollBox1;
+    const QScrollArea* box = pageScrollArea;
     const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
     clpmap1->move(scrolled + kPasteOffset);
     mask1->move(clpmap1->pos());

@@ -102,7 +102,7 @@ void MainWindow::mirrorClip()
         return;
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(bg1, picture.height(), 0);
+        platform::ui::ProgressStepper progress(progressBar, picture.height(), 0);
         turned = clip::mirrored(picture, [&progress](int y) { progress.row(y); });
     }
     pasteClip(turned);

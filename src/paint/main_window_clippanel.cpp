@@ -15,7 +15,7 @@ using platform::ui::named;
 
 void MainWindow::buildFloatingClip()
 {
-    QWidget* content = ScrollBox1->widget();
+    QWidget* content = pageScrollArea->widget();
     mask1 = named(new platform::ImageControl(content), "mask1");
     mask1->hide();
     Shape1 = named(new ClipFrame(content), "Shape1");

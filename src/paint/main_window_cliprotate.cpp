@@ -16,7 +16,7 @@ void MainWindow::rotateclip()
     const QImage& picture = clpmap1->bitmap();
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(bg1, clip::rotatedSide(picture.size()), 1);
+        platform::ui::ProgressStepper progress(progressBar, clip::rotatedSide(picture.size()), 1);
         turned = clip::rotateclip(picture, pastePanel->rotationAngle(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(turned);

@@ -15,15 +15,15 @@
 
 void MainWindow::buildColorParts()
 {
-    colorBar = new ColorBar(TabSheet1);
+    colorBar = new ColorBar(paintPage);
     // The Paint tab's column: the text bar, the page over the text area, and
     // the colour bar last.
-    static_cast<QBoxLayout*>(TabSheet1->layout()->itemAt(0)->layout())->addWidget(colorBar);
+    static_cast<QBoxLayout*>(paintPage->layout()->itemAt(0)->layout())->addWidget(colorBar);
     connect(colorBar, &ColorBar::penWidthChanged, this, &MainWindow::followPenWidth);
 
-    colorPanel = new ColorPanel(Panel1);
-    auto* side = static_cast<QBoxLayout*>(Panel1->layout());
-    side->insertWidget(side->indexOf(SpeedButton78) + 1, colorPanel, 100);
+    colorPanel = new ColorPanel(sidePanelColumn);
+    auto* side = static_cast<QBoxLayout*>(sidePanelColumn->layout());
+    side->insertWidget(side->indexOf(textAreaHeightButton) + 1, colorPanel, 100);
 }
 
 void MainWindow::followPenWidth(int width)
@@ -86,6 +86,6 @@ void MainWindow::showPalette(const QImage& palette)
 
 void MainWindow::showColorDisplayButton()
 {
-    if (butpfrm->isHidden())
-        butpfrm->show();
+    if (colorDisplayButton->isHidden())
+        colorDisplayButton->show();
 }

@@ -25,7 +25,7 @@ void MainWindow::docolorcount()
     window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(bg1, kCountMap.height());
+        platform::ui::ProgressStepper progress(progressBar, kCountMap.height());
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();

@@ -19,18 +19,18 @@ void areaFill(bool horizontal, int x, int y)
     if (colours.size() <= 1)
         return;
     MainWindow* main = mainWindow;
-    main->bg1->setValue(0);
-    main->bg1->show();
+    main->progressBar->setValue(0);
+    main->progressBar->show();
     main->Image2->setBitmap(main->ptbox1->bitmap());
     const bool changed = gradient::areaFill(main->ptbox1->bitmap(), colours, horizontal, x, y, [main](int percent) {
-        main->bg1->setValue(percent);
+        main->progressBar->setValue(percent);
         platform::ui::letRun();
     });
     if (changed)
         main->pagemodified = true;
     main->ptbox1->update();
     main->update();
-    main->bg1->hide();
+    main->progressBar->hide();
 }
 
 void finished()

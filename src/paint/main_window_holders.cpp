@@ -27,30 +27,30 @@ void MainWindow::buildHolderPanel()
     clipboardHolders = new ClipboardHolders(this);
     connect(clipboardHolders, &ClipboardHolders::done, this, [this] {
         // One pixel more and back again makes the window lay itself out anew.
-        QList<int> sizes = Splitter1->sizes();
+        QList<int> sizes = pageTextSplitter->sizes();
         QList<int> taller = sizes;
         taller[1] += 1;
         taller[0] = std::max(0, taller[0] - 1);
-        Splitter1->setSizes(taller);
+        pageTextSplitter->setSizes(taller);
         platform::ui::letRun();
-        Splitter1->setSizes(sizes);
+        pageTextSplitter->setSizes(sizes);
         platform::ui::letRun();
     });
 }
 
 void MainWindow::connectHolderCommands()
 {
-    connect(SpeedButton49, &QToolButton::clicked, this, &MainWindow::showHolderPanel);
-    connect(ExtraClipboardHolders1, &QAction::triggered, this, &MainWindow::showHolderPanel);
+    connect(holdersButton, &QToolButton::clicked, this, &MainWindow::showHolderPanel);
+    connect(extraClipboardHoldersAction, &QAction::triggered, this, &MainWindow::showHolderPanel);
 }
 
 void MainWindow::showHolderPanel()
 {
-    CoolBar1->show();
-    PageControl1->setCurrentWidget(TabSheet1);
+    sidePanel->show();
+    tabs->setCurrentWidget(paintPage);
     // It lies over the page and its text area, never over the tool pane or the
     // side bar with Undo and Redo, whatever the window's size.
-    clipboardHolders->showOver(QRect(Splitter1->mapTo(this, QPoint(0, 0)), Splitter1->size()));
+    clipboardHolders->showOver(QRect(pageTextSplitter->mapTo(this, QPoint(0, 0)), pageTextSplitter->size()));
 }
 
 void MainWindow::showHoldPastePage()
@@ -58,5 +58,5 @@ void MainWindow::showHoldPastePage()
     pastePanel->showPage(3);
     showColorPanel();
     holdPastePage->show();
-    ExtraClipboardHolders1->setChecked(true);
+    extraClipboardHoldersAction->setChecked(true);
 }

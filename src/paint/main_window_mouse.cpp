@@ -156,8 +156,8 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
         stroking = false;
         zoomSpots->placeAt(x, y);
         // The spot is edited in the page's corner.
-        ScrollBox1->horizontalScrollBar()->setValue(0);
-        ScrollBox1->verticalScrollBar()->setValue(0);
+        pageScrollArea->horizontalScrollBar()->setValue(0);
+        pageScrollArea->verticalScrollBar()->setValue(0);
         return;
     }
     switch (dispatch::upFamily(code)) {

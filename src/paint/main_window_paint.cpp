@@ -29,7 +29,7 @@ void MainWindow::buildPaintTools()
     // Never started: its handler is called directly wherever the pen must be re-applied.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    toolPanes = named(new ToolPanes(*this, paneltools), "toolPanes");
+    toolPanes = named(new ToolPanes(*this, innerToolBar), "toolPanes");
     buildColorParts();
     buildFloatingClip();
     buildHoldPaste();
@@ -47,30 +47,30 @@ void MainWindow::buildMovers()
         clpmap1->clear();
         morfimage1 = QImage();
     });
-    connect(PageControl1, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
-    for (QToolButton* button : {butpaste, SpeedButton46, SpeedButton48, SpeedButton50, SpeedButton51, SpeedButton53,
-                                SpeedButton55, pbpastetobut1})
+    connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
+    for (QToolButton* button : {pasteButton, copyPageButton, pasteFromFileButton, printButton, imageFaderButton,
+                                animationManagerButton, imageBrowserButton, pasteToFileButton})
         connect(button, &QToolButton::pressed, pixelMovers, &PixelMovers::endMoverMode);
 }
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*this, *pagetools, *pixelMovers, Panel1), "zoomSpots");
-    if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
+    zoomSpots = named(new ZoomSpots(*this, *pagetools, *pixelMovers, sidePanelColumn), "zoomSpots");
+    if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
         setZoomOnEnabled(false);
         set_t(code);
-        butzoomspot->setEnabled(false);
+        zoomAreaButton->setEnabled(false);
     });
     connect(zoomSpots, &ZoomSpots::finished, this, [this] {
-        butzoomspot->setEnabled(true);
+        zoomAreaButton->setEnabled(true);
         setZoomOnEnabled(true);
     });
-    connect(zoomSpots, &ZoomSpots::applied, this, [this] { redoptb1->setEnabled(false); });
-    connect(butzoomspot, &QToolButton::clicked, this, [this] {
-        CoolBar1->show();
-        zoomSpots->offerMagnifications(butzoomspot);
+    connect(zoomSpots, &ZoomSpots::applied, this, [this] { redoButton->setEnabled(false); });
+    connect(zoomAreaButton, &QToolButton::clicked, this, [this] {
+        sidePanel->show();
+        zoomSpots->offerMagnifications(zoomAreaButton);
     });
 }
 

@@ -54,25 +54,25 @@ constexpr int kLargestFilePaste = 2500;
 
 void MainWindow::connectClipCommands()
 {
-    const auto item = [this](const char* name) { return MainMenu1->findChild<QAction*>(QLatin1String(name)); };
+    const auto item = [this](const char* name) { return mainMenu->findChild<QAction*>(QLatin1String(name)); };
     connect(item("Cut1"), &QAction::triggered, this, &MainWindow::Cut1Click);
     connect(item("Copy1"), &QAction::triggered, this, &MainWindow::copyallmenu);
     connect(item("Paste1"), &QAction::triggered, this, &MainWindow::Paste1Click);
     connect(item("GhostPaste1"), &QAction::triggered, this, &MainWindow::SpeedButton40Click);
     connect(item("PasteFromFile1"), &QAction::triggered, this, &MainWindow::SpeedButton48Click);
-    connect(butpaste, &QToolButton::clicked, this, [this] { butpasteClick(); });
-    connect(SpeedButton46, &QToolButton::clicked, this, &MainWindow::copyallmenu);
-    connect(SpeedButton48, &QToolButton::clicked, this, &MainWindow::SpeedButton48Click);
-    connect(SpeedButton40, &QToolButton::clicked, this, &MainWindow::SpeedButton40Click);
-    connect(SpeedButton57, &QToolButton::clicked, this, &MainWindow::SpeedButton57Click);
+    connect(pasteButton, &QToolButton::clicked, this, [this] { butpasteClick(); });
+    connect(copyPageButton, &QToolButton::clicked, this, &MainWindow::copyallmenu);
+    connect(pasteFromFileButton, &QToolButton::clicked, this, &MainWindow::SpeedButton48Click);
+    connect(pasteTransparentButton, &QToolButton::clicked, this, &MainWindow::SpeedButton40Click);
+    connect(logoButton, &QToolButton::clicked, this, &MainWindow::SpeedButton57Click);
     connectHolderCommands();
-    connect(SpeedButton39, &QToolButton::clicked, this, &MainWindow::SpeedButton39Click);
+    connect(pasteWithOptionsButton, &QToolButton::clicked, this, &MainWindow::SpeedButton39Click);
 }
 
 void MainWindow::SpeedButton39Click()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    CoolBar1->show();
+    tabs->setCurrentWidget(paintPage);
+    sidePanel->show();
     const platform::ClipboardBitmap held = platform::readClipboardBitmap();
     if (held.status == platform::ClipboardBitmap::Status::Ok) {
         setClipBitmap(platform::toPageBitmap(held.bitmap));
@@ -89,8 +89,8 @@ void MainWindow::Paste1Click()
 
 bool MainWindow::butpasteClick()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    CoolBar1->show();
+    tabs->setCurrentWidget(paintPage);
+    sidePanel->show();
     fadepaste = false;
     const bool pasted = doapaste();
     normalCursor();
@@ -112,15 +112,15 @@ void popUpPasteIntensity(MainWindow* main, QPoint at)
 
 void MainWindow::SpeedButton40Click()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    CoolBar1->show();
-    popUpPasteIntensity(this, QPoint(x() + SpeedButton40->x(), y() + 100));
+    tabs->setCurrentWidget(paintPage);
+    sidePanel->show();
+    popUpPasteIntensity(this, QPoint(x() + pasteTransparentButton->x(), y() + 100));
 }
 
 void MainWindow::SpeedButton57Click()
 {
     logomode = true;
-    popUpPasteIntensity(this, QPoint(SpeedButton57->x() + x(), SpeedButton57->y() + y() + 50));
+    popUpPasteIntensity(this, QPoint(logoButton->x() + x(), logoButton->y() + y() + 50));
 }
 
 void MainWindow::pasteIntensityClick(int intensity, int strength, bool clearsTextBlend)
@@ -151,7 +151,7 @@ void MainWindow::do_processpic(int strength)
     putClipDown();
     // Undo takes back the stamp alone, not the work before it.
     Image2->setBitmap(ptbox1->bitmap());
-    undoptb1->setEnabled(true);
+    undoButton->setEnabled(true);
     ptbox1->setBitmap(stamped);
     pagemodified = true;
     ptbox1->update();
@@ -203,13 +203,13 @@ bool MainWindow::pfromfile()
         clipboardEmptyNotice();
         return false;
     }
-    pbpastetobut1->setEnabled(true);
+    pasteToFileButton->setEnabled(true);
     return true;
 }
 
 void MainWindow::SpeedButton48Click()
 {
-    CoolBar1->show();
+    sidePanel->show();
     textblend = false;
     if (pfromfile())
         doapaste();
@@ -226,8 +226,8 @@ void MainWindow::pastecap()
     toolsWindow->toolcode = 0;
     pastePanel->show();
     paste_it();
-    undoptb1->setEnabled(true);
-    redoptb1->setEnabled(true);
+    undoButton->setEnabled(true);
+    redoButton->setEnabled(true);
 }
 
 void MainWindow::endcappingpaste()
@@ -237,12 +237,12 @@ void MainWindow::endcappingpaste()
     cappingpaste = false;
     QImage cut;
     {
-        platform::ui::ProgressStepper progress(bg1, clpmap1->bitmap().height(), 0);
+        platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height(), 0);
         cut = clip::templateCut(page, clipPagePos(), clpmap1->bitmap(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(cut);
     platform::writeClipboardBitmap(cut);
-    pbpastetobut1->setEnabled(true);
+    pasteToFileButton->setEnabled(true);
     doapaste();
     normalCursor();
 }

@@ -26,11 +26,11 @@ template <typename Filter>
 void softenPage(MainWindow* main, Filter filter)
 {
     QImage scratch = main->ptbox1->bitmap().copy();
-    main->bg1->setValue(1);
-    main->bg1->show();
+    main->progressBar->setValue(1);
+    main->progressBar->show();
     filter(scratch);
-    main->bg1->setValue(0);
-    main->bg1->hide();
+    main->progressBar->setValue(0);
+    main->progressBar->hide();
     main->ptbox1->setBitmap(scratch);
     main->pagemodified = true;
     main->ptbox1->update();
@@ -42,7 +42,7 @@ void MainWindow::doblend()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height()), down(page.height());
-        ::doblend(page, barHook(bg1, up, 1), barHook(bg1, down, -1));
+        ::doblend(page, barHook(progressBar, up, 1), barHook(progressBar, down, -1));
     });
 }
 
@@ -50,6 +50,6 @@ void MainWindow::doblend2()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height());
-        ::doblend2(page, barHook(bg1, up, 1));
+        ::doblend2(page, barHook(progressBar, up, 1));
     });
 }

@@ -18,7 +18,7 @@ void onPageCopy(int rows, Filter filter)
 {
     QImage scratch = platform::copiedBitmap(mainWindow->ptbox1->bitmap());
     {
-        platform::ui::ProgressStepper progress(mainWindow->bg1, rows);
+        platform::ui::ProgressStepper progress(mainWindow->progressBar, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
     mainWindow->ptbox1->setBitmap(scratch);
@@ -32,7 +32,7 @@ void cleanoffwhite(int Level)
     // Cleaned while copied: one pass over the page instead of two.
     QImage cleaned;
     {
-        platform::ui::ProgressStepper progress(mainWindow->bg1, mainWindow->ptbox1->bitmap().height());
+        platform::ui::ProgressStepper progress(mainWindow->progressBar, mainWindow->ptbox1->bitmap().height());
         cleaned = cleanedCopy(mainWindow->ptbox1->bitmap(), Level, [&progress](int y) { progress.row(y); });
     }
     mainWindow->ptbox1->setBitmap(cleaned);

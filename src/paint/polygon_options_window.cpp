@@ -92,7 +92,7 @@ PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
     connect(radioItems, &QButtonGroup::idClicked, this, [this] { showStepsForOption(); });
     connect(okButton, &QPushButton::clicked, this, &PolygonOptionsWindow::applyOption);
     connect(cancelButton, &QPushButton::clicked, this, &PolygonOptionsWindow::cancelOptions);
-    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainWindow->pbpastetobut1Click(); });
+    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainWindow->pasteToFile(); });
     connect(clipFromBrowserButton, &QPushButton::clicked, this, &PolygonOptionsWindow::loadBrowserFileAsClip);
 
     platform::setStayOnTop(this);

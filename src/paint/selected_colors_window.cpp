@@ -174,7 +174,7 @@ void SelectedColorsWindow::countColors()
     colorMap->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(mainWindow->bg1, colours.height());
+        platform::ui::ProgressStepper progress(mainWindow->progressBar, colours.height());
         plotColorMap(colorMap->bitmap(), colours, [&progress](int y) { progress.row(y); });
         count = countColorPoints(colorMap->bitmap());
     }
@@ -194,7 +194,7 @@ void SelectedColorsWindow::createPalette()
         return;
     QImage strip;
     {
-        platform::ui::ProgressStepper progress(mainWindow->bg1, kColorMapSide);
+        platform::ui::ProgressStepper progress(mainWindow->progressBar, kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
     mainWindow->showPalette(strip);

@@ -158,13 +158,13 @@ void ToolsWindow::prepareForTool(int code)
     else
         main->dropUnplacedZoomSpot();
     captureBox->hide();
-    main->PageControl1->setCurrentWidget(main->TabSheet1);
+    main->tabs->setCurrentWidget(main->paintPage);
     main->pagemodified = true;
     pasting = false;
-    main->ExtraClipboardHolders1->setChecked(false);
+    main->extraClipboardHoldersAction->setChecked(false);
     main->spraymix = false;
     main->pagetools->canvas.setPenMode(platform::PenMode::Copy);
-    main->undoptb1->setEnabled(true);
+    main->undoButton->setEnabled(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
     main->leaveZoomView();

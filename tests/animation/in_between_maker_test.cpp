@@ -365,8 +365,8 @@ TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
 TEST_F(TransformTest, TheMainWindowsHiddenButtonShowsTheWindow)
 {
     inBetweenMaker->hide();
-    EXPECT_TRUE(mainWindow->Button9->isHidden());
-    mainWindow->Button9->click();
+    EXPECT_TRUE(mainWindow->inBetweenMakerButton->isHidden());
+    mainWindow->inBetweenMakerButton->click();
     EXPECT_TRUE(inBetweenMaker->isVisible());
 }
 

@@ -202,11 +202,11 @@ TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 {
     mainWindow->show();
-    const QString tab = mainWindow->PageControl1->tabText(mainWindow->PageControl1->indexOf(mainWindow->TabSheet2));
-    for (QAbstractButton* page : mainWindow->PageControl1->findChildren<QAbstractButton*>())
+    const QString tab = mainWindow->tabs->tabText(mainWindow->tabs->indexOf(mainWindow->animationTransferPage));
+    for (QAbstractButton* page : mainWindow->tabs->findChildren<QAbstractButton*>())
         if (page->text() == tab)
             ASSERT_TRUE(clickOn(page));
-    ASSERT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet2);
+    ASSERT_EQ(mainWindow->tabs->currentWidget(), mainWindow->animationTransferPage);
     ASSERT_TRUE(clickOn(tabControl<QToolButton>("savePanelButton"))); // the save panel
     for (const char* name : {"saveDropSite", "loadBackDropSite"}) {
         ImageDropSite* site = tabControl<ImageDropSite>(name);
@@ -241,11 +241,11 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
     mainWindow->ptbox1->setBitmap(frames::frameImage(1, 10, 10));
     mainWindow->initpages();
     mainWindow->pagemodified = false;
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet2);
+    mainWindow->tabs->setCurrentWidget(mainWindow->animationTransferPage);
     tabControl<QToolButton>("loadBackButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), copy);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
-    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
+    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
 }
 
 } // namespace

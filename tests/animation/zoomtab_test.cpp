@@ -40,7 +40,7 @@ protected:
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
         mainWindow->ptbox1->setBitmap(page);
         mainWindow->initpages();
-        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+        mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
         tabControl<QToolButton>("captureToolsButton")->click();
     }
 

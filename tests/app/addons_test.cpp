@@ -33,7 +33,7 @@ namespace {
 
 QAction* menuItem(const char* name)
 {
-    return mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
+    return mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
 }
 
 template <class Control>
@@ -85,7 +85,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(2), {target}));
 
     utilityButton(2)->click();
-    menuItem("utility2")->trigger();
+    menuItem("utility2Action")->trigger();
 
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
     EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());

@@ -46,12 +46,12 @@ QStringList captions(const QMenu* menu)
 
 QAction* toolsItem(const char* name)
 {
-    return mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
+    return mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
 }
 
 void openToolsMenu()
 {
-    emit mainWindow->MainMenu1->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
+    emit mainWindow->mainMenu->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
 }
 
 } // namespace
@@ -65,24 +65,24 @@ TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
         bool zoomview;
         bool textMenu;
     } cases[] = {
-        {&MainWindow::TabSheet3, "Zoom", true, true, false},
-        {&MainWindow::TabSheet1, "Paint", true, false, false},
-        {&MainWindow::TabSheet2, "Animation Transfer", true, false, false},
-        {&MainWindow::TabSheet4, "Text", false, false, true},
-        {&MainWindow::TabSheet5, "Add ons", false, false, false},
-        {&MainWindow::TabSheet6, "Scramble", false, false, false},
-        {&MainWindow::TabSheet8, "Workgroup", false, false, false},
-        {&MainWindow::TabSheet7, "Animation Methods", false, false, false},
+        {&MainWindow::zoomPage, "Zoom", true, true, false},
+        {&MainWindow::paintPage, "Paint", true, false, false},
+        {&MainWindow::animationTransferPage, "Animation Transfer", true, false, false},
+        {&MainWindow::textPage, "Text", false, false, true},
+        {&MainWindow::addonsPage, "Add ons", false, false, false},
+        {&MainWindow::scramblePage, "Scramble", false, false, false},
+        {&MainWindow::workgroupPage, "Workgroup", false, false, false},
+        {&MainWindow::animationMethodsPage, "Animation Methods", false, false, false},
     };
     mainWindow->show();
     for (const auto& c : cases) {
         toolsWindow->toolcode = 0;
-        mainWindow->PageControl1->setCurrentWidget(mainWindow->*c.tab);
-        EXPECT_EQ(!mainWindow->CoolBar1->isHidden(), c.sidePanel) << c.name;
-        EXPECT_EQ(mainWindow->SidePanel1->isChecked(), c.sidePanel) << c.name;
+        mainWindow->tabs->setCurrentWidget(mainWindow->*c.tab);
+        EXPECT_EQ(!mainWindow->sidePanel->isHidden(), c.sidePanel) << c.name;
+        EXPECT_EQ(mainWindow->sidePanelAction->isChecked(), c.sidePanel) << c.name;
         EXPECT_EQ(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
         EXPECT_EQ(toolsWindow->toolcode, c.zoomview ? 31 : 0) << c.name;
-        EXPECT_EQ(mainWindow->TextMenu->isEnabled(), c.textMenu) << c.name;
+        EXPECT_EQ(mainWindow->textMenu->isEnabled(), c.textMenu) << c.name;
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     auto* const centreX = partControl<QSpinBox>("zoomTab", "centreXSpin");
     auto* const centreY = partControl<QSpinBox>("zoomTab", "centreYSpin");
     zoom->setValue(200);
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
     EXPECT_FALSE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
     const QImage page = mainWindow->ptbox1->bitmap();
     EXPECT_EQ(view->Bitmap(), page);
@@ -116,7 +116,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     EXPECT_EQ(centreX->singleStep(), 25);
     EXPECT_EQ(partControl<QSpinBox>("zoomTab", "captureBoxTopSpin")->singleStep(), 25);
 
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_EQ(view->zoomcode, 0);
     EXPECT_TRUE(view->Bitmap().isNull());
@@ -126,9 +126,9 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 TEST_F(AppTest, ZoomOffReturnsToThePaintTab)
 {
     mainWindow->show();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
     partControl<QToolButton>("zoomTab", "zoomOffButton")->click();
-    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
+    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
 }
@@ -158,7 +158,7 @@ TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
         {"&Help", {"&Help Text", "&On-line Manual", "&Support Services Website", "&About"}},
         {"&Window", {"&Roll Up", "Roll &Down", "&Free the clipboard...", "&None Stay on Top"}},
     };
-    const QList<QAction*> menus = mainWindow->MainMenu1->actions();
+    const QList<QAction*> menus = mainWindow->mainMenu->actions();
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i) {
         EXPECT_EQ(menus[i]->text(), expected[i].first);
@@ -172,18 +172,18 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
     toolsWindow->show();
     toolsWindow->close(); // its own close box
     openToolsMenu();
-    EXPECT_FALSE(toolsItem("ToolPalette1")->isChecked());
-    EXPECT_TRUE(toolsItem("UpperToolbar1")->isChecked());
+    EXPECT_FALSE(toolsItem("toolPaletteAction")->isChecked());
+    EXPECT_TRUE(toolsItem("upperToolbarAction")->isChecked());
 
-    toolsItem("UpperToolbar1")->trigger();
-    EXPECT_TRUE(mainWindow->Panel3->isHidden());
-    toolsItem("TextEditor1")->trigger();
+    toolsItem("upperToolbarAction")->trigger();
+    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
+    toolsItem("textEditorAction")->trigger();
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
-    toolsItem("ImageEditor1")->trigger();
-    EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
-    EXPECT_TRUE(mainWindow->paneltools->isHidden());
-    toolsItem("ToolPalette1")->trigger();
+    EXPECT_TRUE(mainWindow->toggleTextAreaButton->isChecked());
+    toolsItem("imageEditorAction")->trigger();
+    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
+    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
+    toolsItem("toolPaletteAction")->trigger();
     EXPECT_TRUE(toolsWindow->isVisible());
 
     toolsItem("SaveConfiguration1")->trigger();
@@ -195,30 +195,30 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 {
     mainWindow->show();
-    mainWindow->SpeedButton71->click();
+    mainWindow->toggleTextAreaButton->click();
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->SpeedButton71->isChecked());
-    mainWindow->SpeedButton71->click();
+    EXPECT_TRUE(mainWindow->toggleTextAreaButton->isChecked());
+    mainWindow->toggleTextAreaButton->click();
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_FALSE(mainWindow->SpeedButton71->isChecked());
+    EXPECT_FALSE(mainWindow->toggleTextAreaButton->isChecked());
 
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     mainWindow->resize(800, 900);
     testenv::waitUntil([] { return false; }, 50);
-    mainWindow->SpeedButton78->click();
+    mainWindow->textAreaHeightButton->click();
     EXPECT_EQ(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
-    mainWindow->SpeedButton78->click();
+    mainWindow->textAreaHeightButton->click();
     EXPECT_GT(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
 }
 
 TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 {
     mainWindow->show();
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->RollDown1Click();
+    mainWindow->rollDown();
     EXPECT_EQ(mainWindow->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
 }
 
@@ -226,7 +226,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
     mainWindow->ptbox1->bitmap().fill(qRgb(10, 20, 30));
     const QString startFolder = frameCreator->folderEdit->text();
-    mainWindow->SpeedButton41->click(); // caption TEMP.BMP: no such file
+    mainWindow->createAnimationButton->click(); // caption TEMP.BMP: no such file
     EXPECT_EQ(frameCreator->workingImage->bitmap(), mainWindow->ptbox1->bitmap());
     EXPECT_EQ(frameCreator->folderEdit->text(), startFolder);
     EXPECT_TRUE(frameCreator->seriesNameEdit->text().isEmpty());
@@ -235,18 +235,18 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
     mainWindow->setWindowTitle(frame);
-    mainWindow->SpeedButton41->click();
+    mainWindow->createAnimationButton->click();
     EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
     EXPECT_EQ(frameCreator->seriesNameEdit->text(), "Bfly");
 
-    mainWindow->AnimationCreation1Click();
+    mainWindow->openAnimationCreation();
     EXPECT_EQ(frameCreator->handedPathLabel->text(), frame);
 }
 
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 {
     QApplication::clipboard()->clear();
-    mainWindow->pbpastetobut1->click();
+    mainWindow->pasteToFileButton->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
@@ -257,7 +257,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     const QString target = folder.file("clip.bmp");
     const QImage page = mainWindow->ptbox1->bitmap();
     platform::ui::primeFileDialog(target, 1);
-    mainWindow->pbpastetobut1->click();
+    mainWindow->pasteToFileButton->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
@@ -265,7 +265,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 
     // The GIF type writes a GIF.
     platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);
-    mainWindow->pbpastetobut1->click();
+    mainWindow->pasteToFileButton->click();
     const platform::PictureFile gif = platform::readPicture(folder.file("clip2.gif"));
     ASSERT_TRUE(gif.ok());
     EXPECT_TRUE(gif.isGif);
@@ -287,8 +287,8 @@ TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
 TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
 {
     mainWindow->show();
-    const QRect bar(mainWindow->MainMenu1->mapToGlobal(QPoint(0, 0)), mainWindow->MainMenu1->size());
-    const QRect tools(mainWindow->Panel3->mapToGlobal(QPoint(0, 0)), mainWindow->Panel3->size());
+    const QRect bar(mainWindow->mainMenu->mapToGlobal(QPoint(0, 0)), mainWindow->mainMenu->size());
+    const QRect tools(mainWindow->pageToolBar->mapToGlobal(QPoint(0, 0)), mainWindow->pageToolBar->size());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : std::initializer_list<QWidget*>{toolsWindow, imageFader}) {
         window->show(); // from now on its frame is known

@@ -67,7 +67,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
-            mainWindow->SpeedButton42->click();
+            mainWindow->saveBitmapButton->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
             EXPECT_FALSE(mainWindow->domysave()) << s.how;

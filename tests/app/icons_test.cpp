@@ -20,7 +20,7 @@ namespace {
 const QSet<QString> kCaptionButtons = {"1",      "2",       "3",     "5",   "20",    "30", "640", "?",   "Back", "OK",
                                        "Normal", "Mixing ", "Plain", "Mix", "Fancy", "45", "90",  "180", "270"};
 // Menu items without a common picture; items with a check mark show the mark.
-const QSet<QString> kPlainItems = {"TextBlending1", "utility1", "utility2", "utility3", "utility4"};
+const QSet<QString> kPlainItems = {"TextBlending1", "utility1Action", "utility2Action", "utility3Action", "utility4Action"};
 
 bool showsPicture(const QIcon& icon)
 {
@@ -61,13 +61,13 @@ QToolButton* buttonWithHint(const QWidget* window, const QString& hint)
 
 TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 {
-    const QStringList missing = buttonsWithoutPicture(mainWindow->Panel3) + buttonsWithoutPicture(mainWindow->Panel1)
-                                + buttonsWithoutPicture(mainWindow->paneltools) + buttonsWithoutPicture(toolsWindow)
-                                + itemsWithoutPicture(mainWindow->MainMenu1);
+    const QStringList missing = buttonsWithoutPicture(mainWindow->pageToolBar) + buttonsWithoutPicture(mainWindow->sidePanelColumn)
+                                + buttonsWithoutPicture(mainWindow->innerToolBar) + buttonsWithoutPicture(toolsWindow)
+                                + itemsWithoutPicture(mainWindow->mainMenu);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 
     // The picture stands in for the caption; the hint stays.
-    const QToolButton* save = mainWindow->findChild<QToolButton*>("SpeedButton42");
+    const QToolButton* save = mainWindow->findChild<QToolButton*>("saveBitmapButton");
     EXPECT_EQ(save->toolTip(), "Save -  bitmap");
     EXPECT_EQ(save->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }

@@ -49,10 +49,10 @@ protected:
     {
         AppTest::SetUp();
         mainWindow->show();
-        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+        mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-        mainWindow->ScrollBox1->setFocus();
+        mainWindow->pageScrollArea->setFocus();
         mainWindow->ptbox1->setBitmap(numbered(3, 2));
         mainWindow->initpages();
     }
@@ -71,13 +71,13 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
         {"Exit1", QKeySequence::Quit},
     };
     for (const auto& [name, key] : keys) {
-        const QAction* action = mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(name));
+        const QAction* action = mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
     }
     // Every item the menu bar can reach, and every action of the window.
     QList<QAction*> actions = mainWindow->findChildren<QAction*>();
-    for (QMenu* menu : mainWindow->MainMenu1->findChildren<QMenu*>())
+    for (QMenu* menu : mainWindow->mainMenu->findChildren<QMenu*>())
         actions << menu->actions();
     expectNoKeyTwice(actions);
 }

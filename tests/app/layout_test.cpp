@@ -28,12 +28,12 @@ TEST_F(AppTest, EveryTabFitsTheStartSize)
     // own fonts they fit the 600 x 590 it starts with.
     const QSize start = mainWindow->size();
     EXPECT_EQ(start, QSize(600, 590));
-    for (int i = 0; i < mainWindow->PageControl1->count(); ++i) {
-        mainWindow->PageControl1->setCurrentIndex(i);
+    for (int i = 0; i < mainWindow->tabs->count(); ++i) {
+        mainWindow->tabs->setCurrentIndex(i);
         testenv::waitUntil([] { return false; }, 30);
         EXPECT_EQ(mainWindow->size(), start);
         const QStringList faults = cutOff(mainWindow);
-        EXPECT_TRUE(faults.isEmpty()) << mainWindow->PageControl1->tabText(i).toStdString() << ":\n  "
+        EXPECT_TRUE(faults.isEmpty()) << mainWindow->tabs->tabText(i).toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
@@ -46,7 +46,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QApplication::clipboard()->setImage(picture);
-    mainWindow->butpaste->click();
+    mainWindow->pasteButton->click();
     ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     for (const char* name : {"pastePage2Button", "pastePage3Button", "pastePage1Button"}) {
         QToolButton* page = partControl<QToolButton>("pastePanel", name);
@@ -64,7 +64,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
     mainWindow->show();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
     for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "captureBoxLeftSpin", "captureBoxTopSpin"}) {
         QSpinBox* box = partControl<QSpinBox>("zoomTab", name);
         box->setValue(100);
@@ -91,10 +91,10 @@ TEST_F(AppTest, TheWindowGrowsToWhatItsControlsNeed)
     mainWindow->show();
     auto* wide = new QWidget;
     wide->setMinimumWidth(900);
-    mainWindow->TabSheet5->layout()->addWidget(wide);
+    mainWindow->addonsPage->layout()->addWidget(wide);
     testenv::waitUntil([] { return false; }, 30);
-    EXPECT_GE(mainWindow->PageControl1->width(), 900);
+    EXPECT_GE(mainWindow->tabs->width(), 900);
     EXPECT_TRUE(cutOff(mainWindow).isEmpty());
-    mainWindow->RollUp1Click();
+    mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
 }

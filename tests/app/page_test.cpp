@@ -64,16 +64,16 @@ TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
     mainWindow->ptbox1->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
     const QImage changed = mainWindow->ptbox1->bitmap();
 
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
     EXPECT_EQ(mainWindow->redo->bitmap(), changed);
 
-    mainWindow->redoptb1Click();
+    mainWindow->redoPage();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), changed);
-    EXPECT_FALSE(mainWindow->redoptb1->isEnabled());
+    EXPECT_FALSE(mainWindow->redoButton->isEnabled());
 
-    mainWindow->undoptb1Click();
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
+    mainWindow->undoPage();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
     EXPECT_EQ(mainWindow->redo->bitmap(), snapshot);
     EXPECT_EQ(mainWindow->Image2->bitmap(), snapshot);
@@ -127,7 +127,7 @@ TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
     for (const auto& c : cases) {
         int value = -1;
         QString normalised;
-        mainWindow->checkspin(c.text, value, normalised);
+        mainWindow->readTypedNumber(c.text, value, normalised);
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(normalised, c.normalised) << c.text;
     }
@@ -138,9 +138,9 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
     mainWindow->show();
     mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(mainWindow->pagesizepanel->text(), "   445x320");
-    mainWindow->showPageSize();
-    EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
+    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "   445x320");
+    mainWindow->showPageSizeLong();
+    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
 }
 
 // Moving over a menu item shows its status tip, and leaving it clears the
@@ -148,15 +148,15 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
 TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
-    mainWindow->showPageSize();
-    QAction* open = mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    mainWindow->showPageSizeLong();
+    QAction* open = mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);
         open->showStatusText(mainWindow);
-        EXPECT_EQ(mainWindow->StatusBar1->currentMessage(), tip);
-        EXPECT_EQ(mainWindow->pagesizepanel->text(), "Width:445 Height:320");
-        EXPECT_TRUE(mainWindow->pagesizepanel->isVisible());
+        EXPECT_EQ(mainWindow->pageStatusBar->currentMessage(), tip);
+        EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
+        EXPECT_TRUE(mainWindow->pageSizeLabel->isVisible());
     }
 }
 

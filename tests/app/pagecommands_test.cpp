@@ -71,7 +71,7 @@ void setPage(const QImage& image)
 
 void trigger(const char* item)
 {
-    mainWindow->MainMenu1->findChild<QAction*>(QLatin1String(item))->trigger();
+    mainWindow->mainMenu->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the dialog is up, fill() types into it and presses its button. The
@@ -213,7 +213,7 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->SpeedButton42->click();
+    mainWindow->saveBitmapButton->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
     EXPECT_FALSE(mainWindow->pagemodified);
@@ -244,7 +244,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
-        mainWindow->SpeedButton42->click();
+        mainWindow->saveBitmapButton->click();
         EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(c.written)}) << c.from;
         EXPECT_EQ(platform::readBmp(c.written), numbered(3, 3)) << c.from;
     }
@@ -257,7 +257,7 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
         newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
         newImageSizeDialog->okButton->click();
     });
-    mainWindow->SpeedButton2->click();
+    mainWindow->newPageButton->click();
     const QImage& page = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
@@ -407,8 +407,8 @@ TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
     setPage(numbered(3, 2));
     trigger("FlipVertical1");
     EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
-    EXPECT_TRUE(mainWindow->bg1->isHidden());
-    mainWindow->undoptb1->click();
+    EXPECT_TRUE(mainWindow->progressBar->isHidden());
+    mainWindow->undoButton->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
 }
 
@@ -441,7 +441,7 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
     mainWindow->pagemodified = false;
-    mainWindow->SpeedButton44->click();
+    mainWindow->clipboardToPageButton->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(7, 5));
     EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
 }
@@ -450,7 +450,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
 {
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
-    mainWindow->SpeedButton26->click();
+    mainWindow->openImageButton->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
 
@@ -461,7 +461,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    EXPECT_FALSE(mainWindow->opdlg());
+    EXPECT_FALSE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
@@ -532,13 +532,13 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
                  {"clip.wmf", "clip.bmp"},    {"logo.ico", "logo.bmp"}, {"anim.gif", "anim.gif"}};
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(c.file));
-        EXPECT_TRUE(mainWindow->opdlg()) << c.file;
+        EXPECT_TRUE(mainWindow->openPictureWithDialog()) << c.file;
         EXPECT_EQ(mainWindow->windowTitle(), folder.file(c.caption)) << c.file;
     }
 
     // Save As proposes the bitmap's name, which its starting type keeps as it is.
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
-    ASSERT_TRUE(mainWindow->opdlg());
+    ASSERT_TRUE(mainWindow->openPictureWithDialog());
     QString proposed;
     QTimer::singleShot(0, [&proposed] {
         testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
@@ -565,24 +565,24 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         QStringList asked;
         if (c.preferencesWindow == 1)
             answerQuestions({"okButton"}, &asked); // the quality window's OK
-        mainWindow->pbpastetobut1->click();
+        mainWindow->pasteToFileButton->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }
 }
 
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
-    mainWindow->paneltools->hide();
+    mainWindow->innerToolBar->hide();
     mainWindow->findChild<QWidget*>("colorBar")->show();
-    mainWindow->ScrollBox1->hide();
-    mainWindow->SaveConfiguration1Click();
-    mainWindow->paneltools->show();
+    mainWindow->pageScrollArea->hide();
+    mainWindow->saveConfiguration();
+    mainWindow->innerToolBar->show();
     mainWindow->findChild<QWidget*>("colorBar")->hide();
-    mainWindow->ScrollBox1->show();
-    mainWindow->do_toolpalettes();
-    EXPECT_TRUE(mainWindow->paneltools->isHidden());
+    mainWindow->pageScrollArea->show();
+    mainWindow->loadConfiguration();
+    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
-    EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
+    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
 }
 
 // The status bar follows the page through every command that gives it a new
@@ -625,8 +625,8 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
         const QRegularExpressionMatch shown =
             QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))
-                .match(mainWindow->pagesizepanel->text());
-        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << mainWindow->pagesizepanel->text().toStdString();
+                .match(mainWindow->pageSizeLabel->text());
+        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << mainWindow->pageSizeLabel->text().toStdString();
         const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
         const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
         EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;

@@ -18,13 +18,13 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
                                      {"true", "false", "false", "false", "true", "false", "false", "false"}));
     mainWindow->show();
     EXPECT_TRUE(toolsWindow->isVisible());
-    EXPECT_TRUE(mainWindow->Panel3->isHidden());
-    EXPECT_TRUE(mainWindow->paneltools->isHidden());
+    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
+    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
-    EXPECT_FALSE(mainWindow->CoolBar1->isHidden());
-    EXPECT_TRUE(mainWindow->paneltext->isHidden());
+    EXPECT_FALSE(mainWindow->sidePanel->isHidden());
+    EXPECT_TRUE(mainWindow->textPanel->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->ScrollBox1->isHidden());
+    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
 }
 
 TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)
@@ -32,21 +32,21 @@ TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)
     ASSERT_TRUE(platform::writeLines(folder.file("bin/tools.cfg"), {"false", "false"}));
     mainWindow->show();
     EXPECT_FALSE(toolsWindow->isVisible());
-    EXPECT_TRUE(mainWindow->Panel3->isHidden());
-    EXPECT_FALSE(mainWindow->paneltools->isHidden());
+    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
+    EXPECT_FALSE(mainWindow->innerToolBar->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
 }
 
 TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 {
-    EXPECT_FALSE(mainWindow->Timer2->isActive());
-    EXPECT_EQ(mainWindow->Timer2->interval(), 1000);
+    EXPECT_FALSE(mainWindow->paletteTimer->isActive());
+    EXPECT_EQ(mainWindow->paletteTimer->interval(), 1000);
     preferencesWindow->lowColourCheck->setChecked(true);
     preferencesWindow->followLowColour();
-    EXPECT_TRUE(mainWindow->Timer2->isActive());
+    EXPECT_TRUE(mainWindow->paletteTimer->isActive());
     preferencesWindow->lowColourCheck->setChecked(false);
     preferencesWindow->followLowColour();
-    EXPECT_FALSE(mainWindow->Timer2->isActive());
+    EXPECT_FALSE(mainWindow->paletteTimer->isActive());
 }
 
 TEST_F(AppTest, InBetweenMakerStartsWithTheStartPictures)

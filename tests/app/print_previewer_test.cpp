@@ -39,7 +39,7 @@ protected:
     static void handOver(const QImage& page)
     {
         mainWindow->ptbox1->setBitmap(page);
-        mainWindow->doprint();
+        mainWindow->showPrintPreview();
     }
 
     static void chooseSheet(const QString& choice)

@@ -128,7 +128,7 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 {
     EXPECT_TRUE(mainWindow->pagesready);
     EXPECT_FALSE(mainWindow->pagemodified);
-    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet5);
+    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->addonsPage);
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
     EXPECT_EQ(mainWindow->ptbox1->size(), QSize(445, 320));
     EXPECT_EQ(mainWindow->ptbox1->pos(), QPoint(10, 10));
@@ -141,12 +141,12 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 
     const QStringList tabs = {"Paint", "Animation Transfer", "Zoom", "Text",
                               "Add ons", "Scramble", "Workgroup", "Animation Methods"};
-    const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                               "TabSheet5", "TabSheet6", "TabSheet8", "TabSheet7"};
-    ASSERT_EQ(mainWindow->PageControl1->count(), 8);
+    const QStringList names = {"paintPage", "animationTransferPage", "zoomPage", "textPage",
+                               "addonsPage", "scramblePage", "workgroupPage", "animationMethodsPage"};
+    ASSERT_EQ(mainWindow->tabs->count(), 8);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(mainWindow->PageControl1->tabText(i), tabs[i]);
-        EXPECT_EQ(mainWindow->PageControl1->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(mainWindow->tabs->tabText(i), tabs[i]);
+        EXPECT_EQ(mainWindow->tabs->widget(i)->objectName(), names[i]);
     }
 }
 

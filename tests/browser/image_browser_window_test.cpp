@@ -348,13 +348,13 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
 
     imageBrowser->scaleBox->setCurrentIndex(2); // Open reads a JPEG at full size
     platform::ui::primeFileDialog(small);
-    EXPECT_TRUE(mainWindow->opdlg());
+    EXPECT_TRUE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("small.bmp"));
 
     platform::ui::primeFileDialog(huge);
     testenv::answerNextModal("okYesButton");
-    EXPECT_FALSE(mainWindow->opdlg());
+    EXPECT_FALSE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(750, 5));
@@ -375,7 +375,7 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
             if (auto* ok = modal->findChild<QAbstractButton*>("okYesButton"))
                 ok->click();
         },
-        [&] { EXPECT_FALSE(mainWindow->opdlg()); });
+        [&] { EXPECT_FALSE(mainWindow->openPictureWithDialog()); });
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(2600, 10));
     imageBrowser->hide();

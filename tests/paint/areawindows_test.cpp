@@ -80,7 +80,7 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         EXPECT_EQ(page().pixel(26, 26), shaded(picture.pixel(26, 26), c.by));
         EXPECT_EQ(page().pixel(25, 25), picture.pixel(25, 25)); // the box's own border
         EXPECT_EQ(page().pixel(40, 40), picture.pixel(40, 40));
-        mainWindow->undoptb1Click();
+        mainWindow->undoPage();
         EXPECT_EQ(page(), picture);
 
         buttonWithHintIn(toolsWindow, "Special Outline an Area")->click();
@@ -153,7 +153,7 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
     EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(40, 40), kWhite);
     EXPECT_EQ(page().pixel(80, 70), kBlack);
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
     EXPECT_EQ(page(), picture);
 }
 
@@ -172,7 +172,7 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
     EXPECT_EQ(page().pixel(5, 5), kBlack);
     EXPECT_EQ(page().pixel(20, 0), qRgb(9, 9, 9));
     EXPECT_EQ(page().pixel(0, 10), qRgb(9, 9, 9));
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
     EXPECT_EQ(page(), picture);
 
     QApplication::clipboard()->clear();

@@ -117,10 +117,10 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     setPage(filled(300, 250, kWhite));
     mainWindow->pagemodified = false;
     answerPopup(QStringLiteral("Pasteverydark1"));
-    mainWindow->SpeedButton57->click();
+    mainWindow->logoButton->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));
     EXPECT_TRUE(mainWindow->pagemodified);
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), filled(300, 250, kWhite));
 }
 
@@ -148,9 +148,9 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
             doblend2(want);
         EXPECT_EQ(page(), want);
         EXPECT_EQ(toolsWindow->toolcode, 0);
-        EXPECT_TRUE(mainWindow->bg1->isHidden());
-        EXPECT_EQ(mainWindow->bg1->value(), 0);
-        mainWindow->undoptb1->click();
+        EXPECT_TRUE(mainWindow->progressBar->isHidden());
+        EXPECT_EQ(mainWindow->progressBar->value(), 0);
+        mainWindow->undoButton->click();
         EXPECT_EQ(page(), picture);
     }
 }
@@ -177,7 +177,7 @@ TEST_F(PaintTest, TintTestPreviewsOnlyAndOkTintsThePageWithUndo)
     EXPECT_EQ(page().pixel(599, 499), qRgb(205, 5, 35));
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), picture);
 }
 
@@ -185,7 +185,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
 {
     setPage(filled(200, 150, kWhite));
     putOnClipboard(filled(30, 20, qRgb(100, 100, 100)));
-    mainWindow->SpeedButton39->click();
+    mainWindow->pasteWithOptionsButton->click();
     ASSERT_TRUE(colorTint->isVisible());
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
     EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
@@ -198,7 +198,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
-    EXPECT_TRUE(mainWindow->pbpastetobut1->isEnabled());
+    EXPECT_TRUE(mainWindow->pasteToFileButton->isEnabled());
 
     // The options of a special capture open the window on the clip, too.
     mainWindow->setClipBitmap(filled(5, 5, kBlack));
@@ -224,7 +224,7 @@ TEST_F(PaintTest, CleanUpWithoutALevelUsesEight)
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(page().pixel(1, 0), qRgb(253, 253, 253));
     EXPECT_FALSE(colorTint->isVisible());
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), picture);
 }
 
@@ -236,7 +236,7 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     picture.setPixel(12, 10, qRgb(200, 100, 0));
     picture.setPixel(50, 30, qRgb(1, 2, 3)); // outside the capture
     setPage(picture);
-    mainWindow->SpeedButton9->click();
+    mainWindow->captureColorsButton->click();
     EXPECT_EQ(toolsWindow->toolcode, 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());
@@ -280,7 +280,7 @@ TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
     EXPECT_EQ(strip.pixel(2, 12), qRgb(9, 4, 77));
     const QImage saved = platform::readBmp(folder.file("strip.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), strip);
-    EXPECT_TRUE(mainWindow->bg1->isHidden());
+    EXPECT_TRUE(mainWindow->progressBar->isHidden());
 }
 
 TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)

@@ -54,7 +54,7 @@ QToolButton* holderButtonCaptioned(const QString& caption)
 
 void chooseHolder(int n)
 {
-    mainWindow->SpeedButton49->click();
+    mainWindow->holdersButton->click();
     holderButtonCaptioned(QString::number(n))->click();
 }
 
@@ -87,7 +87,7 @@ TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
 
 TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
 {
-    mainWindow->SpeedButton49->click();
+    mainWindow->holdersButton->click();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holders()->findChild<QToolButton*>("holderButton1")->isChecked());
     EXPECT_EQ(holderNumber(), "Number: 1");
@@ -100,7 +100,7 @@ TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
     EXPECT_FALSE(holders()->isVisible());
 
     // The panel comes back on the holder last chosen, its button down.
-    mainWindow->ExtraClipboardHolders1->trigger();
+    mainWindow->extraClipboardHoldersAction->trigger();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
     EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
@@ -190,11 +190,11 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     newPage(60, 40);
     const QImage clip = filled(20, 12, qRgb(0, 0, 255));
     putOnClipboard(clip);
-    mainWindow->butpaste->click();
+    mainWindow->pasteButton->click();
     partControl<QToolButton>("pastePanel", "pastePage3Button")->click(); // page "3"
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("holdPastePage"))->isVisible());
     EXPECT_FALSE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
-    EXPECT_TRUE(mainWindow->ExtraClipboardHolders1->isChecked());
+    EXPECT_TRUE(mainWindow->extraClipboardHoldersAction->isChecked());
     holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
     EXPECT_EQ(heldPicture(), clip);
 
@@ -233,7 +233,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 {
     newPage(60, 40, 0x00FF00);
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
-    mainWindow->butpaste->click();
+    mainWindow->pasteButton->click();
     partControl<QToolButton>("pastePanel", "pastePage3Button")->click();
     holdPasteButton("holdPasteButton")->click();
     holdPasteButton("clearButton")->click(); // "Clear"

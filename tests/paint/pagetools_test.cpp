@@ -180,7 +180,7 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
     EXPECT_EQ(page().pixel(50, 40), kWhite);
 
-    mainWindow->undoptb1Click();
+    mainWindow->undoPage();
     EXPECT_EQ(page(), before);
 }
 
@@ -284,7 +284,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 {
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet3);
+    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
     ASSERT_TRUE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
     toolsWindow->selectTool(2);
@@ -292,7 +292,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     EXPECT_EQ(mainWindow->Image2->bitmap(), before);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
-    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet1);
+    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
 }
 
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
@@ -301,13 +301,13 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
     mainWindow->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
     mainWindow->mousedown = true;
     mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
-    mainWindow->ExtraClipboardHolders1->setChecked(true);
+    mainWindow->extraClipboardHoldersAction->setChecked(true);
     toolsWindow->selectTool(13);
     EXPECT_EQ(mainWindow->Image2->bitmap(), page());
     EXPECT_FALSE(mainWindow->mousedown);
     EXPECT_TRUE(mainWindow->pagemodified);
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
-    EXPECT_FALSE(mainWindow->ExtraClipboardHolders1->isChecked());
+    EXPECT_FALSE(mainWindow->extraClipboardHoldersAction->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
@@ -331,7 +331,7 @@ TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
     EXPECT_TRUE(mainWindow->pagemodified);
 
     testenv::answerNextModal("Cancel");
-    mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
     EXPECT_TRUE(mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
 }
 

@@ -20,7 +20,7 @@ protected:
     {
         createWindows();
         mainWindow->show();
-        mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+        mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     }
     void TearDown() override { destroyWindows(); }

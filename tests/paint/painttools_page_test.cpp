@@ -137,7 +137,7 @@ TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
     EXPECT_NE(page().pixel(0, 0), kWhite);
     EXPECT_NE(page().pixel(119, 89), kWhite);
     EXPECT_EQ(page().pixel(0, 10), page().pixel(119, 10)); // one colour a row
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), before);
 }
 
@@ -145,7 +145,7 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 {
     newPage(200, 300);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->butzoomspot->click();
+    mainWindow->zoomAreaButton->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
     mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
 }
@@ -166,13 +166,13 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
         EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
-        EXPECT_FALSE(mainWindow->butzoomspot->isEnabled());
+        EXPECT_FALSE(mainWindow->zoomAreaButton->isEnabled());
     };
 
     openSpot();
     apply->click(); // "Apply" without painting
     EXPECT_EQ(page(), before);
-    EXPECT_TRUE(mainWindow->butzoomspot->isEnabled());
+    EXPECT_TRUE(mainWindow->zoomAreaButton->isEnabled());
 
     openSpot();
     toolsWindow->selectTool(3); // paint in the corner with the pencil
@@ -180,7 +180,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     apply->click();
     const QImage applied = page().copy();
     EXPECT_NE(applied, before);
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), before);
 
     mainWindow->ptbox1->setBitmap(before);
@@ -190,7 +190,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     EXPECT_EQ(page(), before);
     EXPECT_FALSE(spots->isVisible());
     EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
-    mainWindow->undoptb1->click();
+    mainWindow->undoButton->click();
     EXPECT_EQ(page(), before); // no magnified square comes back
 }
 
@@ -218,7 +218,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     EXPECT_EQ(page().pixel(1, 70), before.pixel(0, 70));
 
     // The mode ends with the next page command, and the frame goes.
-    mainWindow->SpeedButton46->click();
+    mainWindow->copyPageButton->click();
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
 }
@@ -230,7 +230,7 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
     ASSERT_FALSE(mainWindow->pagetools->overlay->frame().isNull());
-    mainWindow->SpeedButton51->click(); // "Image Fader"
+    mainWindow->imageFaderButton->click(); // "Image Fader"
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());

@@ -78,14 +78,14 @@ TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 
 TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 {
-    userclicks::clickControl(mainWindow->SpeedButton49); // the holders
+    userclicks::clickControl(mainWindow->holdersButton); // the holders
     QWidget* holderPanel = mainWindow->findChild<QWidget*>("clipboardHolders");
     ASSERT_TRUE(holderPanel->isVisible());
     const QRect holders = inWindow(holderPanel);
-    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->undoptb1), static_cast<QWidget*>(mainWindow->redoptb1),
-                               static_cast<QWidget*>(mainWindow->paneltools)})
+    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->undoButton), static_cast<QWidget*>(mainWindow->redoButton),
+                               static_cast<QWidget*>(mainWindow->innerToolBar)})
         EXPECT_FALSE(holders.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
-    EXPECT_EQ(userclicks::hitAt(mainWindow->undoptb1, mainWindow->undoptb1->rect().center()).widget, mainWindow->undoptb1);
+    EXPECT_EQ(userclicks::hitAt(mainWindow->undoButton, mainWindow->undoButton->rect().center()).widget, mainWindow->undoButton);
     userclicks::clickControl(holderPanel->findChild<QWidget*>("doneButton")); // "Done"
 
     userclicks::clickControl(mainWindow->findChild<QWidget*>("favouritesButton")); // "Auxillary favorite colors"
@@ -131,7 +131,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 {
     QApplication::clipboard()->setImage(QImage(20, 20, QImage::Format_RGB32));
-    userclicks::clickControl(mainWindow->butpaste);
+    userclicks::clickControl(mainWindow->pasteButton);
     ASSERT_TRUE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
     const QList<QLabel*> labels = partControl<QFrame>("pastePanel", "clipMovePage")->findChildren<QLabel*>();
     for (const char* name : {"clipSizeSpin", "clipWidthSpin", "clipHeightSpin", "clipLeftRightSpin", "clipUpDownSpin"}) {

@@ -157,7 +157,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
 {
     toolsWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
-    mainWindow->CoolBar1->show();
+    mainWindow->sidePanel->show();
     testenv::waitUntil([] { return false; }, 30);
     for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();

@@ -166,7 +166,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         platform::ui::primeFileDialog(saved, 1);
         saveScrambledDialog->saveAsButton->click();
     });
-    mainWindow->SpeedButton67->click();
+    mainWindow->saveScrambledButton->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
     mainWindow->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
@@ -177,7 +177,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         openScrambledDialog->openFileButton->click();
         openScrambledDialog->loadInPaintButton->click();
     });
-    mainWindow->SpeedButton70->click();
+    mainWindow->openScrambledButton->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());

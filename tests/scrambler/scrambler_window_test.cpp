@@ -208,11 +208,11 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
 TEST_F(ScramblerWindowTest, MainWindowOpensTheScrambler)
 {
     window->hide();
-    mainWindow->MainMenu1->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
+    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
     EXPECT_TRUE(window->isVisible());
     window->hide();
     auto* scramblerButton = mainWindow->findChild<QToolButton*>(QStringLiteral("scramblerButton"));
     scramblerButton->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(mainWindow->TabSheet6->isAncestorOf(scramblerButton));
+    EXPECT_TRUE(mainWindow->scramblePage->isAncestorOf(scramblerButton));
 }

@@ -207,7 +207,7 @@ TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
 TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
 {
     mainWindow->show();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet8);
+    mainWindow->tabs->setCurrentWidget(mainWindow->workgroupPage);
     EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
     part<QToolButton>("workgroupHelpButton")->click();
     QApplication::processEvents();
@@ -217,7 +217,7 @@ TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
     part<QToolButton>("workgroupHelpDoneButton")->click();
     EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
 
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet6);
+    mainWindow->tabs->setCurrentWidget(mainWindow->scramblePage);
     EXPECT_EQ(part<platform::ImageControl>("explanationPicture")->bitmap().size(), QSize(540, 430));
     const struct {
         QToolButton* button;

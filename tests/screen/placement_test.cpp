@@ -94,7 +94,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         EXPECT_GT(window->geometry().top(), outer.top()) << "the title bar is part of the frame";
         std::vector<const QWidget*> toolBars;
         if (owner == mainWindow)
-            toolBars.push_back(mainWindow->Panel3);
+            toolBars.push_back(mainWindow->pageToolBar);
         if (owner == imageBrowser)
             toolBars.push_back(imageBrowser->toolBarPanel);
         for (const QRect& bar : barsOf(owner, toolBars))

@@ -280,7 +280,7 @@ TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
 TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)
 {
     action("ExampleMovieScript1")->trigger();
-    EXPECT_EQ(mainWindow->PageControl1->currentWidget(), mainWindow->TabSheet4);
+    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->textPage);
     EXPECT_TRUE(htmlEditor()->toPlainText().contains("FADE IN:"));
 }
 

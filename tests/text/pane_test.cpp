@@ -65,7 +65,7 @@ QString boldMarks(const QTextDocument* doc)
 void showPaintTab()
 {
     mainWindow->show();
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     const auto* ruler = pane()->findChild<RulerPanel*>(QStringLiteral("textRuler"));
     ASSERT_TRUE(testenv::waitUntil([ruler] { return ruler->width() > 300; }));
 }
@@ -286,7 +286,7 @@ TEST_F(TextTest, SelectFontKeepsTheTextsColour)
     editor->setPlainText("word");
     editor->selectAll();
     editor->currentAttributes().setColor(Qt::red);
-    mainWindow->PageControl1->setCurrentWidget(mainWindow->TabSheet1);
+    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     QFont chosen(QStringLiteral("Liberation Serif"));
     chosen.setPointSize(20);
     chosen.setItalic(true);
