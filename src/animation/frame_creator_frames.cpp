@@ -19,7 +19,7 @@
 #include "animation/framename.h"
 #include "animation/slideorder.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/typednumber.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/clipboard.h"
@@ -190,7 +190,7 @@ void FrameCreator::takeFrameNumber()
 {
     int value = 0;
     QString checked;
-    mainWindow->readTypedNumber(frameNumberEdit->text(), value, checked);
+    readTypedNumber(frameNumberEdit->text(), value, checked);
     if (value >= 0 && value <= 10000)
         frameNumberBox->setValue(value);
 }
@@ -294,7 +294,7 @@ void FrameCreator::takeSlideDelay()
 {
     int value = 0;
     QString checked;
-    mainWindow->readTypedNumber(slideDelayEdit->text(), value, checked);
+    readTypedNumber(slideDelayEdit->text(), value, checked);
     if (value < 20) {
         value = 20;
         slideDelayEdit->setText(QStringLiteral("20"));

@@ -12,7 +12,7 @@
 #include "animation/animation_manager.h"
 #include "animation/framename.h"
 #include "animation/imagedrag.h"
-#include "animation/typednumber.h"
+#include "app/typednumber.h"
 #include "animation/frame_creator.h"
 #include "app/framebuilding.h"
 #include "app/image_page.h"

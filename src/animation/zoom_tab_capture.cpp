@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "animation/script_writer.h"
-#include "animation/typednumber.h"
+#include "app/typednumber.h"
 #include "animation/zoomcapture.h"
 #include "app/framebuilding.h"
 #include "app/updown.h"

@@ -205,7 +205,6 @@ public:
     // without asking; true when the file was written.
     bool saveJPG(const QString& FileName);
     // The number typed in a box, and the text the box should show for it.
-    void readTypedNumber(const QString& text, int& value, QString& normalised);
     void blankPicture(platform::ImageControl* image); // 10 x 10 white
     void showPageSizeLong(); // "Width:" + w + " Height:" + h
     void showPageSizeShort(); // "   " + w + "x" + h

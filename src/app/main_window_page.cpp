@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "animation/zoom_tab.h"
-#include "app/numbercheck.h"
 #include "app/pagename.h"
 #include "paint/captureframe.h"
 #include "paint/zoom_spots.h"
@@ -155,15 +154,6 @@ bool MainWindow::checktosave()
     default:
         return false;
     }
-}
-
-void MainWindow::readTypedNumber(const QString& text, int& value, QString& normalised)
-{
-    const NumberCheck checked = checkNumberText(text);
-    value = checked.value;
-    normalised = checked.text;
-    if (checked.rejected)
-        platform::ui::letRun();
 }
 
 void MainWindow::blankPicture(platform::ImageControl* image)

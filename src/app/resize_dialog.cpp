@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "app/image_page.h"
+#include "app/typednumber.h"
 #include "app/resizearithmetic.h"
 #include "app/updown.h"
 #include "app/windows.h"
@@ -235,7 +236,7 @@ void ResizeDialog::sizeTyped(QLineEdit* box, QSpinBox* field)
         return;
     int value = 0;
     QString checked;
-    mainWindow->readTypedNumber(box->text(), value, checked);
+    readTypedNumber(box->text(), value, checked);
     value = std::clamp(value, 0, resizearithmetic::maxSide);
     field->setValue(value);
     const QString text = QString::number(value);

@@ -17,6 +17,7 @@
 #include "animation/framename.h"
 #include "app/buttonicons.h"
 #include "app/main_window.h"
+#include "app/typednumber.h"
 #include "app/updown.h"
 #include "app/windows.h"
 #include "paint/capturebox.h"
@@ -153,7 +154,7 @@ void CaptureBox::takeFrameNumber()
         return;
     int value = 0;
     QString checked;
-    mainWindow->readTypedNumber(frameNumberEdit->text(), value, checked);
+    readTypedNumber(frameNumberEdit->text(), value, checked);
     value = std::clamp(value, 0, 10000);
     nextFileNumberSpin->setValue(value);
     const QString shown = QString::number(value);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "app/framebuilding.h"
-#include "app/numbercheck.h"
+#include "app/typednumber.h"
 #include "app/updown.h"
 #include "platform/spinbutton.h"
 #include "platform/ui/letrun.h"
@@ -267,10 +267,10 @@ void PastePanel::followTypedAngle()
     const QString text = rotationAngleEdit->text();
     if (text.isEmpty())
         return;
-    const NumberCheck checked = checkNumberText(text);
-    if (checked.rejected)
-        platform::ui::letRun();
-    const int value = std::clamp(checked.value, 0, 360);
+    int typed = 0;
+    QString normalised;
+    readTypedNumber(text, typed, normalised);
+    const int value = std::clamp(typed, 0, 360);
     rotationAngleSpin->setValue(value);
     const QString shown = QString::number(value);
     if (rotationAngleEdit->text() != shown) {

@@ -9,6 +9,7 @@
 #include "app/numbercheck.h"
 #include "app/pagename.h"
 #include "app/main_window.h"
+#include "app/typednumber.h"
 #include "appfixture.h"
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
@@ -127,7 +128,7 @@ TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
     for (const auto& c : cases) {
         int value = -1;
         QString normalised;
-        mainWindow->readTypedNumber(c.text, value, normalised);
+        readTypedNumber(c.text, value, normalised);
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(normalised, c.normalised) << c.text;
     }
