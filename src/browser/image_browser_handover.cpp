@@ -91,9 +91,9 @@ bool ImageBrowser::handToPage()
     // earlier one (a clip of the web view leaves it), and the page's Save
     // would then write over that file's name.
     const QString name = windowTitle();
-    mainWindow->ptbox1->setBitmap(pictureBitmap().copy());
+    imagePage->pageView()->setBitmap(pictureBitmap().copy());
     mainWindow->pagesready = true;
-    mainWindow->initpages();
+    imagePage->refitPage();
     mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     mainWindow->setWindowTitle(name);
     if (!mainWindow->isVisible())

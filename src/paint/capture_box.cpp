@@ -169,13 +169,13 @@ QImage CaptureBox::capture()
     // edits show the size that is captured.
     widthSpin->setValue(inner.width());
     heightSpin->setValue(inner.height());
-    return capturebox::capturedArea(mainWindow->ptbox1->bitmap(), inner);
+    return capturebox::capturedArea(imagePage->picture(), inner);
 }
 
 void CaptureBox::captureToClipboard()
 {
     const QImage captured = capture();
-    mainWindow->ptbox1->update();
+    imagePage->pageView()->update();
     platform::ui::letRun();
     platform::writeClipboardBitmap(captured);
     if (QGuiApplication::clipboard()->image().isNull())

@@ -147,7 +147,7 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (clipModeCheck->isChecked() ? mainWindow->clpmap1 : mainWindow->ptbox1)->bitmap().copy();
+    return (clipModeCheck->isChecked() ? mainWindow->clpmap1 : imagePage->pageView())->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
@@ -166,7 +166,7 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
     MainWindow* main = mainWindow;
-    const QImage& from = (clipModeCheck->isChecked() ? main->clpmap1 : main->ptbox1)->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? main->clpmap1 : imagePage->pageView())->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
@@ -186,11 +186,11 @@ void ColorTintWindow::applyTint(int R, int G, int B)
     } else {
         main->putClipDown();
         // Undo takes back the tint alone.
-        main->Image2->setBitmap(main->ptbox1->bitmap());
+        imagePage->keepUndoCopy(imagePage->picture());
         main->undoButton->setEnabled(true);
-        main->ptbox1->setBitmap(tinted);
-        main->pagemodified = true;
-        main->ptbox1->update();
+        imagePage->pageView()->setBitmap(tinted);
+        imagePage->setModified(true);
+        imagePage->pageView()->update();
     }
     main->blankPicture(previewPicture);
     clipModeCheck->setChecked(false);
@@ -226,12 +226,12 @@ void ColorTintWindow::cleanUpOffWhite()
 {
     MainWindow* main = mainWindow;
     main->putClipDown();
-    main->Image2->setBitmap(main->ptbox1->bitmap());
+    imagePage->keepUndoCopy(imagePage->picture());
     main->undoButton->setEnabled(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());
-    main->ptbox1->update();
+    imagePage->pageView()->update();
     hide();
 }
 

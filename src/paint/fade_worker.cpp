@@ -16,8 +16,8 @@ FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
 void FadeWorker::pasteFaded()
 {
     MainWindow* main = mainWindow;
-    QImage& page = main->ptbox1->bitmap();
-    clip::restore(page, main->Image2->bitmap());
+    QImage& page = imagePage->pageView()->bitmap();
+    clip::restore(page, imagePage->undoCopy());
     const QPoint at = main->clipPagePos();
     fadeClipAt(at.x(), at.y(), main->pasteintensity, main->clpmap1->bitmap());
 }
@@ -25,7 +25,7 @@ void FadeWorker::pasteFaded()
 void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)
 {
     MainWindow* main = mainWindow;
-    fadeClipIntoPage(main->ptbox1->bitmap(), QPoint(X, Y), Clip, Intensity);
-    main->pagemodified = true;
-    main->ptbox1->update();
+    fadeClipIntoPage(imagePage->pageView()->bitmap(), QPoint(X, Y), Clip, Intensity);
+    imagePage->setModified(true);
+    imagePage->pageView()->update();
 }

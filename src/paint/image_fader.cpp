@@ -368,9 +368,9 @@ void ImageFader::putIntoPage()
 {
     MainWindow* main = mainWindow;
     main->putClipDown();
-    main->Image2->setBitmap(main->ptbox1->bitmap());
-    main->ptbox1->setBitmap(targetPicture->bitmap().copy());
-    main->ptbox1->resize(main->ptbox1->bitmap().size());
-    main->pagemodified = true;
+    imagePage->keepUndoCopy(imagePage->picture());
+    imagePage->pageView()->setBitmap(targetPicture->bitmap().copy());
+    imagePage->pageView()->resize(imagePage->picture().size());
+    imagePage->setModified(true);
     close();
 }

@@ -16,13 +16,13 @@ namespace {
 template <typename Filter>
 void onPageCopy(int rows, Filter filter)
 {
-    QImage scratch = platform::copiedBitmap(mainWindow->ptbox1->bitmap());
+    QImage scratch = platform::copiedBitmap(imagePage->picture());
     {
         platform::ui::ProgressStepper progress(mainWindow->progressBar, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
-    mainWindow->ptbox1->setBitmap(scratch);
-    mainWindow->pagemodified = true;
+    imagePage->pageView()->setBitmap(scratch);
+    imagePage->setModified(true);
 }
 
 } // namespace
@@ -32,11 +32,11 @@ void cleanoffwhite(int Level)
     // Cleaned while copied: one pass over the page instead of two.
     QImage cleaned;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, mainWindow->ptbox1->bitmap().height());
-        cleaned = cleanedCopy(mainWindow->ptbox1->bitmap(), Level, [&progress](int y) { progress.row(y); });
+        platform::ui::ProgressStepper progress(mainWindow->progressBar, imagePage->picture().height());
+        cleaned = cleanedCopy(imagePage->picture(), Level, [&progress](int y) { progress.row(y); });
     }
-    mainWindow->ptbox1->setBitmap(cleaned);
-    mainWindow->pagemodified = true;
+    imagePage->pageView()->setBitmap(cleaned);
+    imagePage->setModified(true);
 }
 
 void softenedges(bool OnPage, int Strength)
@@ -44,7 +44,7 @@ void softenedges(bool OnPage, int Strength)
     MainWindow* main = mainWindow;
     const QSize area = main->clpmap1->bitmap().size();
     const QPoint at(main->blendleft, main->blendtop);
-    onPageCopy(OnPage ? main->ptbox1->bitmap().height() : area.height(),
+    onPageCopy(OnPage ? imagePage->picture().height() : area.height(),
                [&](QImage& page, const RowHook& atRow) {
                    softenedges(page, Strength, OnPage ? nullptr : &at, area, atRow);
                });
@@ -53,6 +53,6 @@ void softenedges(bool OnPage, int Strength)
 
 void darklight(bool Lighten)
 {
-    onPageCopy(mainWindow->ptbox1->bitmap().height(),
+    onPageCopy(imagePage->picture().height(),
                [Lighten](QImage& page, const RowHook& atRow) { darklight(page, Lighten, atRow); });
 }

@@ -35,7 +35,7 @@ void filterPage(int code, Filter filter)
     toolsWindow->prepareForTool(code);
     filter();
     toolsWindow->toolcode = None;
-    mainWindow->ptbox1->update();
+    imagePage->pageView()->update();
 }
 
 constexpr int kHeavySoftFocus = 161, kLightFilter = 162;
@@ -154,12 +154,12 @@ void ToolsWindow::prepareForTool(int code)
     fancyspray = false;
     main->spraysize = main->penWidth() * 5;
     if (isZoomSpot(code))
-        main->ptbox1->unsetCursor();
+        imagePage->pageView()->unsetCursor();
     else
         main->dropUnplacedZoomSpot();
     captureBox->hide();
     main->tabs->setCurrentWidget(main->paintPage);
-    main->pagemodified = true;
+    imagePage->setModified(true);
     pasting = false;
     main->extraClipboardHoldersAction->setChecked(false);
     main->spraymix = false;
@@ -168,7 +168,7 @@ void ToolsWindow::prepareForTool(int code)
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
     main->leaveZoomView();
-    main->ptbox1->unsetCursor();
+    imagePage->pageView()->unsetCursor();
     main->hidePastePanel();
     main->showColorPanel();
     main->clpmap1->move(0, 0);
@@ -187,7 +187,7 @@ void ToolsWindow::prepareForTool(int code)
         main->bezpicked = false;
     }
     main->prepareMoversForTool();
-    main->Image2->setBitmap(main->ptbox1->bitmap());
+    imagePage->keepUndoCopy(imagePage->picture());
     main->unsetCursor();
     main->fadepaste = false;
     main->textblend = false;
