@@ -33,6 +33,7 @@
 #include "app/help_documents.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"

@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "paint/page_area.h"
 #include "app/addons_tab.h"
 
 void MainWindow::showUtilityPictures()

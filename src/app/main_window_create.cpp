@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "app/addons_tab.h"
 #include "app/buttonicons.h"
@@ -41,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectClipCommands();
     addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
-    addCloseQuery([this] { return checktosave(); });
+    addCloseQuery([this] { return pageArea->checktosave(); });
     finishCreation();
 }
 
@@ -61,15 +62,15 @@ void MainWindow::finishCreation()
 
 void MainWindow::startUp()
 {
-    pagemodified = false;
+    pageArea->pagemodified = false;
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
-    pagesready = true;
+    pageArea->pagesready = true;
     tabs->setCurrentWidget(addonsPage);
-    initpages();
+    pageArea->initpages();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "paint/page_area.h"
 #include "animation/framename.h"
 #include "animation/frame_creator.h"
 #include "app/windows.h"
@@ -12,7 +13,7 @@
 
 void MainWindow::createAnimation()
 {
-    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->ptbox1->bitmap().copy());
     const QString name = windowTitle();
     if (QFileInfo(name).isFile()) {
         const FramePath split = splitFramePath(name);
@@ -26,7 +27,7 @@ void MainWindow::createAnimation()
 // label itself when it is shown.
 void MainWindow::openAnimationCreation()
 {
-    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->ptbox1->bitmap().copy());
     frameCreator->handedPathLabel->setText(windowTitle());
     frameCreator->show();
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QScrollArea>
 
+#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "app/windows.h"
 #include "paint/color_bar.h"
@@ -22,7 +23,7 @@ void MainWindow::loadConfiguration()
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {
         QWidget* const panes[] = {toolsWindow,     pageToolBar,  innerToolBar, colorBar,
-                                  sidePanel, textPanel, nullptr,   pageScrollArea};
+                                  sidePanel, textPanel, nullptr,   pageArea};
         const QStringList lines = buffer->lines();
         for (int i = 0; i < std::min<int>(lines.size(), std::size(panes)); ++i) {
             const bool on = platform::textBool(lines[i]);

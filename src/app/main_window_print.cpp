@@ -1,5 +1,6 @@
 // The hand-over of the page to the print previewer.
 #include "app/main_window.h"
+#include "paint/page_area.h"
 #include "app/print_previewer.h"
 #include "app/windows.h"
 #include "platform/imagecontrol.h"
@@ -10,5 +11,5 @@ void MainWindow::showPrintPreview()
     // Long work may be running on the previewer's picture.
     if (platform::ui::isBusy())
         return;
-    printPreviewer->handOver(ptbox1->bitmap());
+    printPreviewer->handOver(pageArea->ptbox1->bitmap());
 }

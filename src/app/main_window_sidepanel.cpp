@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "paint/page_area.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/color_panel.h"
@@ -43,10 +44,8 @@ void MainWindow::buildSidePanelControls()
     holdPastePage->hide();
     column->addWidget(holdPastePage);
 
-    copcolors = platform::ui::named(new QCheckBox(sidePanelColumn), "copcolors");
-    copcolors->hide();
-    connect(captureColorsButton, &QToolButton::clicked, this, [] {
-        mainWindow->copcolors->setChecked(true);
+    connect(captureColorsButton, &QToolButton::clicked, this, [this] {
+        pageArea->copcolors = true;
         toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     });
     connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });

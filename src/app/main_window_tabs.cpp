@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QMenu>
 
+#include "paint/page_area.h"
 #include "animation/methods_tab.h"
 #include "animation/transfer_tab.h"
 #include "animation/zoom_tab.h"
@@ -15,7 +16,7 @@
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*this, animationTransferPage);
+    transferTab = new TransferTab(*pageArea, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
 

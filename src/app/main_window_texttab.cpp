@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "paint/page_area.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/help_documents.h"
 #include "app/windows.h"
@@ -28,7 +29,7 @@
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*this, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
+    textTab = new TextTab(*pageArea, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
                           textPage);
     auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);
@@ -37,11 +38,11 @@ void MainWindow::buildTextTab()
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
     connect(textTab, &TextTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
-    connect(textTab, &TextTab::pasteRequested, this, [this] { doapaste(); });
-    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { textblend = on; });
+    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->doapaste(); });
+    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textblend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
-        blendtransparent = platform::colors::white;
-        blendshade = shade;
+        pageArea->blendtransparent = platform::colors::white;
+        pageArea->blendshade = shade;
     });
     connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
@@ -58,13 +59,13 @@ void MainWindow::buildTextTab()
     QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);
     connect(blending, &QAction::triggered, this, [this, blending] {
-        const bool on = !textblend;
+        const bool on = !pageArea->textblend;
         textTab->setTextBlendingDisabled(!on);
-        textblend = on;
+        pageArea->textblend = on;
         blending->setChecked(on);
     });
     connect(mainMenu->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
-            [this, blending] { blending->setChecked(textblend); });
+            [this, blending] { blending->setChecked(pageArea->textblend); });
 }
 
 void MainWindow::buildTextMenu()
@@ -97,16 +98,16 @@ void MainWindow::showFontTag(const QString& text)
 
 void MainWindow::fadeForBackground()
 {
-    if (!checktosave())
+    if (!pageArea->checktosave())
         return;
     copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
-    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
+    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->ptbox1->bitmap().size()) {
         clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }
-    clearit();
-    PopupMenu3->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
+    pageArea->clearit();
+    pageArea->PopupMenu3->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
     toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
 }

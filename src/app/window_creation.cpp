@@ -30,6 +30,7 @@
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
 #include "paint/color_tint_window.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/fade_worker.h"
 #include "paint/gradient_stretch_window.h"
@@ -57,7 +58,8 @@ void createWindows(const MadeWindow& madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
     make(mainWindow, "MainWindow");
-    imagePage = mainWindow;
+    pageArea = &mainWindow->page();
+    imagePage = pageArea;
     make(folderChooser, "FolderChooser");
     make(toolsWindow, "ToolsWindow");
     make(imageBrowser, "ImageBrowser");
@@ -175,6 +177,7 @@ void destroyWindows()
     delete folderChooser;
     folderChooser = nullptr;
     imagePage = nullptr;
+    pageArea = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
 }

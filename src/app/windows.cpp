@@ -2,6 +2,7 @@
 
 MainWindow* mainWindow = nullptr;
 ImagePage* imagePage = nullptr;
+PageArea* pageArea = nullptr;
 FolderChooser* folderChooser = nullptr;
 ToolsWindow* toolsWindow = nullptr;
 ImageBrowser* imageBrowser = nullptr;

@@ -19,7 +19,9 @@
 #include "app/main_window.h"
 #include "app/typednumber.h"
 #include "app/updown.h"
+#include "app/image_page.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/capturebox.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -145,7 +147,7 @@ void CaptureBox::setStep(int step)
 void CaptureBox::placeBox()
 {
     if (mainWindow)
-        mainWindow->placeCaptureFrame(box_);
+        pageArea->placeCaptureFrame(box_);
 }
 
 void CaptureBox::takeFrameNumber()
@@ -206,7 +208,7 @@ void CaptureBox::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     placeBox();
     if (mainWindow)
-        mainWindow->showCaptureFrame(true);
+        pageArea->showCaptureFrame(true);
 }
 
 void CaptureBox::hideEvent(QHideEvent* event)
@@ -214,5 +216,5 @@ void CaptureBox::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
     if (!event->spontaneous() && mainWindow)
-        mainWindow->showCaptureFrame(false);
+        pageArea->showCaptureFrame(false);
 }

@@ -15,7 +15,9 @@
 
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/colortint.h"
 #include "paint/polygon_options_window.h"
 #include "paint/pagecleanup.h"
@@ -147,7 +149,7 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (clipModeCheck->isChecked() ? mainWindow->clpmap1 : imagePage->pageView())->bitmap().copy();
+    return (clipModeCheck->isChecked() ? pageArea->clpmap1 : imagePage->pageView())->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
@@ -166,7 +168,7 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
     MainWindow* main = mainWindow;
-    const QImage& from = (clipModeCheck->isChecked() ? main->clpmap1 : imagePage->pageView())->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? pageArea->clpmap1 : imagePage->pageView())->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
@@ -175,19 +177,19 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         tinted = tintedCopy(from, settings(R, G, B), [&steps](int y) { steps.row(y); });
     }
     if (clipModeCheck->isChecked()) {
-        main->setClipBitmap(tinted);
+        pageArea->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            main->pasteToFileButton->setEnabled(true);
-            main->doapaste();
+            emit pageArea->clipAvailable();
+            pageArea->doapaste();
         } else {
             clipboardUnavailableDialog->show();
         }
     } else {
-        main->putClipDown();
+        pageArea->putClipDown();
         // Undo takes back the tint alone.
         imagePage->keepUndoCopy(imagePage->picture());
-        main->undoButton->setEnabled(true);
+        emit pageArea->undoAvailable(true);
         imagePage->pageView()->setBitmap(tinted);
         imagePage->setModified(true);
         imagePage->pageView()->update();
@@ -219,15 +221,14 @@ void ColorTintWindow::browseForClip()
     polygonOptions->loadBrowserFileAsClip();
     clipModeCheck->setChecked(true);
     platform::ui::letRun();
-    previewPicture->setBitmap(mainWindow->clpmap1->bitmap().copy());
+    previewPicture->setBitmap(pageArea->clpmap1->bitmap().copy());
 }
 
 void ColorTintWindow::cleanUpOffWhite()
 {
-    MainWindow* main = mainWindow;
-    main->putClipDown();
+    pageArea->putClipDown();
     imagePage->keepUndoCopy(imagePage->picture());
-    main->undoButton->setEnabled(true);
+    emit pageArea->undoAvailable(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());

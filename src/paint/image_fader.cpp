@@ -19,7 +19,9 @@
 #include "app/jpegsaving.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "browser/image_browser.h"
 #include "paint/fader.h"
 #include "platform/clipboard.h"
@@ -366,8 +368,7 @@ void ImageFader::saveToDisk()
 
 void ImageFader::putIntoPage()
 {
-    MainWindow* main = mainWindow;
-    main->putClipDown();
+    pageArea->putClipDown();
     imagePage->keepUndoCopy(imagePage->picture());
     imagePage->pageView()->setBitmap(targetPicture->bitmap().copy());
     imagePage->pageView()->resize(imagePage->picture().size());

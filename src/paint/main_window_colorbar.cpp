@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/color_panel.h"
@@ -32,9 +33,9 @@ void MainWindow::followPenWidth(int width)
     if (!toolsWindow)
         return;
     toolsWindow->penwidth = width;
-    spraysize = width * 5;
+    pageArea->spraysize = width * 5;
     toolsWindow->strokewidth = toolsWindow->penwidth;
-    pagetools->canvas.setPenWidth(width);
+    pageArea->pagetools->canvas.setPenWidth(width);
     if (width > 0)
         toolsWindow->showPenWidth();
 }

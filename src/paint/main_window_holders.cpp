@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "paint/page_area.h"
 #include "paint/clipboard_holders.h"
 #include "paint/hold_paste_panel.h"
 #include "paint/paste_panel.h"
@@ -18,7 +19,7 @@ void MainWindow::buildHoldPaste()
 {
     auto* inside = new QVBoxLayout(holdPastePage);
     inside->setContentsMargins(0, 0, 0, 0);
-    holdPastePanel = new HoldPastePanel(*this, [this] { return clpmap1->bitmap(); }, holdPastePage);
+    holdPastePanel = new HoldPastePanel(*pageArea, [this] { return pageArea->clpmap1->bitmap(); }, holdPastePage);
     inside->addWidget(holdPastePanel);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -163,15 +164,14 @@ void MorfShapesWindow::drawShape(int kind)
 
 void MorfShapesWindow::morfIntoShape()
 {
-    MainWindow* main = mainWindow;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     drawShape(shapekind);
-    main->setClipBitmap(shapePicture->bitmap());
-    main->clipsizeadd = main->clipwidadd = main->cliphitadd = 0;
-    main->clipsizing = false;
+    pageArea->setClipBitmap(shapePicture->bitmap());
+    pageArea->clipsizeadd = pageArea->clipwidadd = pageArea->cliphitadd = 0;
+    pageArea->clipsizing = false;
     toolsWindow->toolcode = 109;
-    main->polymorf = true;
-    main->minirepcolor();
+    pageArea->polymorf = true;
+    pageArea->minirepcolor();
     QGuiApplication::restoreOverrideCursor();
     close();
 }

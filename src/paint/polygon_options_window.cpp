@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "browser/image_browser.h"
 #include "paint/color_tint_window.h"
 #include "paint/tools_window.h"
@@ -135,16 +136,15 @@ void PolygonOptionsWindow::showEvent(QShowEvent* event)
 
 void PolygonOptionsWindow::applyOption()
 {
-    MainWindow* main = mainWindow;
     optionsPanel->hide();
     const int item = itemIndex();
-    main->outlineRestart();
-    main->polymorf = false;
+    pageArea->outlineRestart();
+    pageArea->polymorf = false;
     accept();
     switch (item) {
     case 0:
         toolsWindow->selectTool(109);
-        main->polymorf = true;
+        pageArea->polymorf = true;
         break;
     case 1:
         toolsWindow->toolcode = 109;
@@ -153,14 +153,14 @@ void PolygonOptionsWindow::applyOption()
     case 2:
     case 3:
         platform::ui::letRun();
-        main->lightenit(item == 2, stepsSpin->value());
+        pageArea->lightenit(item == 2, stepsSpin->value());
         break;
     case 4:
-        main->polyblend = true;
+        pageArea->polyblend = true;
         break;
     case 5:
         colorTint->clipModeCheck->setChecked(true);
-        colorTint->previewPicture->setBitmap(main->clpmap1->bitmap().copy());
+        colorTint->previewPicture->setBitmap(pageArea->clpmap1->bitmap().copy());
         colorTint->show();
         break;
     default:
@@ -170,7 +170,7 @@ void PolygonOptionsWindow::applyOption()
 
 void PolygonOptionsWindow::cancelOptions()
 {
-    mainWindow->polymorf = false;
+    pageArea->polymorf = false;
     optionsPanel->hide();
     reject();
 }
@@ -182,7 +182,7 @@ void PolygonOptionsWindow::loadBrowserFileAsClip()
     if (!imageBrowser->openPictureFile(QString()))
         return;
     imageBrowser->convertToBitmap();
-    mainWindow->setClipBitmap(imageBrowser->pictureBox->bitmap());
-    platform::writeClipboardBitmap(mainWindow->clpmap1->bitmap());
+    pageArea->setClipBitmap(imageBrowser->pictureBox->bitmap());
+    platform::writeClipboardBitmap(pageArea->clpmap1->bitmap());
     platform::ui::letRun();
 }

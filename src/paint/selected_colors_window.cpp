@@ -17,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "browser/image_browser.h"
 #include "paint/colormap.h"
 #include "paint/tools_window.h"
@@ -174,7 +175,7 @@ void SelectedColorsWindow::countColors()
     colorMap->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, colours.height());
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), colours.height());
         plotColorMap(colorMap->bitmap(), colours, [&progress](int y) { progress.row(y); });
         count = countColorPoints(colorMap->bitmap());
     }
@@ -194,7 +195,7 @@ void SelectedColorsWindow::createPalette()
         return;
     QImage strip;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, kColorMapSide);
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
     mainWindow->showPalette(strip);

@@ -14,6 +14,7 @@
 #include "animation/frame_creator.h"
 #include "app/buttonicons.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
@@ -301,7 +302,7 @@ void ToolsWindow::hideInstructions()
 
 void ToolsWindow::startTemplateCapture()
 {
-    mainWindow->pastecap();
+    pageArea->pastecap();
     instructionsText->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
                                     QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
                                     QStringLiteral(" "), QStringLiteral("Then select OK"),
@@ -313,8 +314,8 @@ void ToolsWindow::startTemplateCapture()
 
 void ToolsWindow::closeInstructions()
 {
-    if (mainWindow->cappingpaste) {
-        mainWindow->endcappingpaste();
+    if (pageArea->cappingpaste) {
+        pageArea->endcappingpaste();
         instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     }
     hideInstructions();
@@ -350,8 +351,8 @@ void ToolsWindow::applyPenWidth(int value)
     if (mainWindow)
         mainWindow->setPenWidth(value);
     penwidth = strokewidth = value;
-    if (mainWindow && mainWindow->pagetools)
-        mainWindow->pagetools->canvas.setPenWidth(value);
+    if (mainWindow && pageArea->pagetools)
+        pageArea->pagetools->canvas.setPenWidth(value);
     if (value > 0)
         showPenWidth();
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "../app/appfixture.h"
 #include "../app/partcontrol.h"
 #include "animation/script_writer.h"
@@ -38,8 +39,8 @@ protected:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); x += 7)
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
-        mainWindow->ptbox1->setBitmap(page);
-        mainWindow->initpages();
+        pageArea->ptbox1->setBitmap(page);
+        pageArea->initpages();
         mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
         tabControl<QToolButton>("captureToolsButton")->click();
     }

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "paint/page_area.h"
 #include "animation/in_between_maker.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -24,7 +25,7 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
     EXPECT_FALSE(mainWindow->sidePanel->isHidden());
     EXPECT_TRUE(mainWindow->textPanel->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
+    EXPECT_TRUE(pageArea->isHidden());
 }
 
 TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)

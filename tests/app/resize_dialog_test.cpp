@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/resizearithmetic.h"
 #include "app/resize_dialog.h"
@@ -65,7 +66,7 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
     waitForStartUpTicks();
     EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
     ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
-    mainWindow->ptbox1->setBitmap(platform::makeBitmap(640, 480));
+    pageArea->ptbox1->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
     EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
     EXPECT_EQ(resizeDialog->heightEdit->text(), "480");

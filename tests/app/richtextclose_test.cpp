@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "platform/richtext/richedit.h"
@@ -19,7 +20,7 @@ TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
     mainWindow->show(); // the first show loads the hint text, unmodified
     richTextPane()->editor()->insertPlainText("notes");
-    mainWindow->pagemodified = true;
+    pageArea->pagemodified = true;
     mainWindow->setWindowTitle("C:\\Pictures\\cat.jpg");
     QStringList asked;
     answerQuestions({"No", "No"}, &asked);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "paint/page_area.h"
 #include "animation/frame_creator.h"
 #include "answering.h"
 #include "app/main_window.h"
@@ -37,7 +38,7 @@ namespace {
 
 QImage pageBitmap()
 {
-    return mainWindow->ptbox1->bitmap();
+    return pageArea->ptbox1->bitmap();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "paint/tools_window.h"
@@ -28,11 +29,11 @@ protected:
     // A blank page of the given size in the given colour, taken as the undo state.
     static void newPage(int width, int height, platform::TColor colour = platform::colors::white)
     {
-        mainWindow->ptbox1->setBitmap(platform::makeBitmap(width, height, colour));
-        mainWindow->initpages();
+        pageArea->ptbox1->setBitmap(platform::makeBitmap(width, height, colour));
+        pageArea->initpages();
     }
-    static const QImage& page() { return mainWindow->ptbox1->bitmap(); }
-    static QWidget* pageWidget() { return mainWindow->ptbox1; }
+    static const QImage& page() { return pageArea->ptbox1->bitmap(); }
+    static QWidget* pageWidget() { return pageArea->ptbox1; }
 
     static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton)
     {

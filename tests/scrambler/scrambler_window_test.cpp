@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "animation/preview_window.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
@@ -145,7 +146,7 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     window->sourceFromDiskButton->click();
     EXPECT_EQ(window->sourceImage->bitmap().size(), QSize(30, 20));
 
-    mainWindow->ptbox1->setBitmap(picture);
+    pageArea->ptbox1->setBitmap(picture);
     window->sourceFromPaintButton->click();
     EXPECT_EQ(window->sourceImage->bitmap(), picture);
 

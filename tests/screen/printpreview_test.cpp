@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "../app/appfixture.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
@@ -29,7 +30,7 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
     page.fill(qRgb(200, 40, 40));
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    mainWindow->ptbox1->setBitmap(page);
+    pageArea->ptbox1->setBitmap(page);
     screenwindows::trigger(mainWindow, "PrintOptions1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(printPreviewer));
     auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));

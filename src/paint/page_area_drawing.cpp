@@ -1,6 +1,6 @@
 // The everyday tools on the page: freehand strokes, shapes, line, polygons,
 // spray, flood fill, colour replacer and Clear Image.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include "app/windows.h"
 #include "paint/tools_window.h"
@@ -46,13 +46,13 @@ PageOverlay::Band bandOf(int code)
 // so no drawing can be closed away without the save question.
 void pageChanged()
 {
-    mainWindow->pagemodified = true;
-    mainWindow->ptbox1->update();
+    pageArea->pagemodified = true;
+    pageArea->ptbox1->update();
 }
 
 } // namespace
 
-void MainWindow::freehandMove(int x, int y)
+void PageArea::freehandMove(int x, int y)
 {
     const int code = toolsWindow->toolcode;
     platform::Canvas& pen = pagetools->canvas;
@@ -67,7 +67,7 @@ void MainWindow::freehandMove(int x, int y)
     pageChanged();
 }
 
-void MainWindow::shapeMove(int x, int y)
+void PageArea::shapeMove(int x, int y)
 {
     bandrect = QRect(startpoint, QPoint(x, y));
     pagetools->overlay->showBand(bandOf(toolsWindow->toolcode), startpoint, QPoint(x, y));
@@ -75,7 +75,7 @@ void MainWindow::shapeMove(int x, int y)
     bandfresh = false;
 }
 
-void MainWindow::shapeUp(int x, int y)
+void PageArea::shapeUp(int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (!inShapeSet(code)) {
@@ -122,7 +122,7 @@ void MainWindow::shapeUp(int x, int y)
     mousedown = false;
 }
 
-void MainWindow::pDown(Qt::MouseButton, int x, int y)
+void PageArea::pDown(Qt::MouseButton, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (!stroking) {
@@ -155,7 +155,7 @@ void MainWindow::pDown(Qt::MouseButton, int x, int y)
         Vdogradfill(x, y);
 }
 
-void MainWindow::pve(int x, int y)
+void PageArea::pve(int x, int y)
 {
     if (!stroking && !polystarted)
         return;
@@ -175,7 +175,7 @@ void MainWindow::pve(int x, int y)
         do_spray(x, y);
 }
 
-void MainWindow::pUp(Qt::MouseButton button, int x, int y)
+void PageArea::pUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
     const int code = toolsWindow->toolcode;
@@ -232,7 +232,7 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
     ptbox1->update();
 }
 
-void MainWindow::do_spray(int x, int y)
+void PageArea::do_spray(int x, int y)
 {
     QImage& page = ptbox1->bitmap();
     spray::blend(page, x, y, spraysize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretchPicture->bitmap() : nullptr);
@@ -242,7 +242,7 @@ void MainWindow::do_spray(int x, int y)
     platform::ui::letRun();
 }
 
-void MainWindow::clearit()
+void PageArea::clearit()
 {
     Image2->setBitmap(ptbox1->bitmap());
     set_t(ClearImage);
@@ -251,14 +251,14 @@ void MainWindow::clearit()
     pageChanged();
 }
 
-void MainWindow::pDownco(int x, int y)
+void PageArea::pDownco(int x, int y)
 {
     colorreplace::replaceSquare(ptbox1->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
     stroking = true;
     pageChanged();
 }
 
-void MainWindow::pveCo(int x, int y)
+void PageArea::pveCo(int x, int y)
 {
     if (!stroking) {
         ptbox1->update();
@@ -268,7 +268,7 @@ void MainWindow::pveCo(int x, int y)
     pageChanged();
 }
 
-void MainWindow::pUpCo()
+void PageArea::pUpCo()
 {
     mousedown = false;
     stroking = false;

@@ -1,7 +1,7 @@
 // The area captures: the capture box, the lasso outline and the ellipse cut
 // an area of the page into the clip and onto the clipboard; Copy puts the
 // whole page there.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ using namespace toolcodes;
 
 namespace {
 
-void emptyOutline(MainWindow* main)
+void emptyOutline(PageArea* main)
 {
     main->polycount = 1;
     main->polystarted = false;
@@ -32,7 +32,7 @@ void emptyOutline(MainWindow* main)
 
 // The shared end of every cut: the area becomes the clip (hidden, not
 // pasted) and goes onto the clipboard; the page stays as it was.
-void takeCapture(MainWindow* main, const clip::AreaCut& cut, bool rectangle = false)
+void takeCapture(PageArea* main, const clip::AreaCut& cut, bool rectangle = false)
 {
     emptyOutline(main);
     if (!cut.captured)
@@ -43,19 +43,19 @@ void takeCapture(MainWindow* main, const clip::AreaCut& cut, bool rectangle = fa
     main->setClipBitmap(cut.clip);
     main->clpmap1->hide();
     platform::writeClipboardBitmap(cut.clip);
-    main->pasteToFileButton->setEnabled(true);
-    if (rectangle && main->copcolors->isChecked()) {
+    emit main->clipAvailable();
+    if (rectangle && main->copcolors) {
         main->docolorcount();
-        main->copcolors->setChecked(false);
+        main->copcolors = false;
     }
-    main->tabs->setCurrentWidget(main->paintPage);
+    emit main->paintTabWanted();
     main->update();
     main->areaCutTail(main->ptbox1->bitmap());
 }
 
 } // namespace
 
-void MainWindow::capboxMouseDown(int x, int y)
+void PageArea::capboxMouseDown(int x, int y)
 {
     mousedown = true;
     if (!stroking)
@@ -65,7 +65,7 @@ void MainWindow::capboxMouseDown(int x, int y)
     set_t(toolsWindow->toolcode);
 }
 
-void MainWindow::capboxMouseMove(int x, int y)
+void PageArea::capboxMouseMove(int x, int y)
 {
     if (!mousedown || !stroking)
         return;
@@ -75,7 +75,7 @@ void MainWindow::capboxMouseMove(int x, int y)
     bandfresh = false;
 }
 
-void MainWindow::capboxMouseUp(int x, int y)
+void PageArea::capboxMouseUp(int x, int y)
 {
     stroking = false;
     set_t(toolsWindow->toolcode);
@@ -97,7 +97,7 @@ void MainWindow::capboxMouseUp(int x, int y)
     update();
 }
 
-void MainWindow::polycopyDown(Qt::MouseButton, int x, int y)
+void PageArea::polycopyDown(Qt::MouseButton, int x, int y)
 {
     if (!stroking) {
         startpoint = QPoint(x, y);
@@ -111,7 +111,7 @@ void MainWindow::polycopyDown(Qt::MouseButton, int x, int y)
     update();
 }
 
-void MainWindow::polycopypve(int x, int y)
+void PageArea::polycopypve(int x, int y)
 {
     if (!stroking && !polystarted)
         return;
@@ -121,7 +121,7 @@ void MainWindow::polycopypve(int x, int y)
     bandfresh = false;
 }
 
-void MainWindow::polycopyUp(Qt::MouseButton button, int x, int y)
+void PageArea::polycopyUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
     set_t(toolsWindow->toolcode);
@@ -143,26 +143,26 @@ void MainWindow::polycopyUp(Qt::MouseButton button, int x, int y)
     takeCapture(this, cut);
 }
 
-void MainWindow::capcircle(int x1, int y1, int x2, int y2)
+void PageArea::capcircle(int x1, int y1, int x2, int y2)
 {
     takeCapture(this, clip::ellipseCut(ptbox1->bitmap(), QPoint(x1, y1), QPoint(x2, y2)));
 }
 
-void MainWindow::getcap()
+void PageArea::getcap()
 {
     ptbox1->repaint();
     platform::ui::letRun();
     platform::writeClipboardBitmap(ptbox1->bitmap());
 }
 
-void MainWindow::copyallmenu()
+void PageArea::copyallmenu()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     getcap();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void MainWindow::Cut1Click()
+void PageArea::Cut1Click()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     getcap();

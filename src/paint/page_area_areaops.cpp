@@ -1,6 +1,6 @@
 // What the colour-replacer outline and the special captures do with the area
 // they cut, and the colour replacement with the clipboard picture.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QProgressBar>
 
@@ -31,12 +31,12 @@ bool isSpecialArea(int code)
 
 // The morph, the clipboard and the paste or the options: the end of a special
 // capture, and all of minirepcolor. Only a real cut sets the undo snapshot.
-void specialTail(MainWindow* main, const QImage* pageBefore)
+void specialTail(PageArea* main, const QImage* pageBefore)
 {
     if (main->polymorf) {
         QImage shape = main->clpmap1->bitmap();
         {
-            platform::ui::ProgressStepper progress(main->progressBar, shape.height());
+            platform::ui::ProgressStepper progress(main->progressBar(), shape.height());
             morph::morfintoshape(main->morfimage1, shape, [&progress](int y) { progress.row(y); });
         }
         platform::Canvas pen(shape);
@@ -60,7 +60,7 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
     polygonOptions->exec();
     if (main->polyblend)
         softenedges(false, 32);
-    main->tabs->setCurrentWidget(main->paintPage);
+    emit main->paintTabWanted();
     main->update();
     if (pageBefore)
         main->Image2->setBitmap(*pageBefore);
@@ -68,7 +68,7 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
 
 } // namespace
 
-void MainWindow::areaCutTail(const QImage& pageBefore)
+void PageArea::areaCutTail(const QImage& pageBefore)
 {
     const QImage before = pageBefore;
     const int code = toolsWindow->toolcode;
@@ -84,12 +84,12 @@ void MainWindow::areaCutTail(const QImage& pageBefore)
         specialTail(this, &before);
 }
 
-void MainWindow::minirepcolor()
+void PageArea::minirepcolor()
 {
     specialTail(this, nullptr);
 }
 
-void MainWindow::docoreplace()
+void PageArea::docoreplace()
 {
     if ((toolsWindow->forecolor & 0xFFFFFF) == platform::colors::white) {
         platform::ui::messageBox(this, tr("Cannot replace with white using this tool."), tr("error"),
@@ -101,7 +101,7 @@ void MainWindow::docoreplace()
     setClipBitmap(picture);
 }
 
-void MainWindow::clipreplace(platform::TColor colour)
+void PageArea::clipreplace(platform::TColor colour)
 {
     const platform::ClipboardBitmap read = platform::readClipboardBitmap();
     if (read.status != platform::ClipboardBitmap::Status::Ok) {
@@ -112,7 +112,7 @@ void MainWindow::clipreplace(platform::TColor colour)
     setClipBitmap(read.bitmap);
     QImage page = ptbox1->bitmap().copy();
     {
-        platform::ui::ProgressStepper progress(progressBar, page.height(), 0);
+        platform::ui::ProgressStepper progress(progressBar(), page.height(), 0);
         replaceWithPicture(page, colour, read.bitmap, [&progress](int y) { progress.row(y); });
     }
     ptbox1->setBitmap(page);
@@ -120,11 +120,11 @@ void MainWindow::clipreplace(platform::TColor colour)
 }
 
 // Each clip pixel goes back onto the page pixel it was cut from.
-void MainWindow::lightenit(bool lighten, int steps)
+void PageArea::lightenit(bool lighten, int steps)
 {
     QImage page = platform::copiedBitmap(ptbox1->bitmap());
     {
-        platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height());
+        platform::ui::ProgressStepper progress(progressBar(), clpmap1->bitmap().height());
         shadeArea(page, clpmap1->bitmap(), cutorigin, lighten, steps, [&progress](int y) { progress.row(y); });
     }
     ptbox1->setBitmap(page);

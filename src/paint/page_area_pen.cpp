@@ -1,6 +1,6 @@
 // The page pen set-up for a tool code, and putting the Tools window's pen and
 // fill back on the page.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QSpinBox>
 #include <QTimer>
@@ -16,7 +16,7 @@ using platform::BrushStyle;
 using platform::PenMode;
 using platform::PenStyle;
 
-void MainWindow::set_t(int code)
+void PageArea::set_t(int code)
 {
     platform::Canvas& pen = pagetools->canvas;
     if (code < 5 || code == Marker)
@@ -85,7 +85,7 @@ void MainWindow::set_t(int code)
     pen.setPenStyle(PenStyle::InsideFrame);
 }
 
-void MainWindow::set_itback()
+void PageArea::set_itback()
 {
     platform::Canvas& pen = pagetools->canvas;
     pen.setPenMode(PenMode::Copy);
@@ -99,13 +99,13 @@ void MainWindow::set_itback()
         pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
 }
 
-void MainWindow::Timer1Timer()
+void PageArea::Timer1Timer()
 {
     Timer1->setInterval(1000);
     set_t(toolsWindow->toolcode);
 }
 
-void MainWindow::outlineRestart()
+void PageArea::outlineRestart()
 {
     polycount = 1;
     bandfresh = true;

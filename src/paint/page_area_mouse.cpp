@@ -1,6 +1,6 @@
 // The page's mouse handlers: each event goes to the tool family of the
 // current tool code.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,12 +25,12 @@ namespace {
 
 void takeUndoSnapshot()
 {
-    mainWindow->Image2->setBitmap(mainWindow->ptbox1->bitmap());
+    pageArea->Image2->setBitmap(pageArea->ptbox1->bitmap());
 }
 
 } // namespace
 
-void MainWindow::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     // The spray's pen is re-applied at its release instead.
@@ -89,9 +89,9 @@ void MainWindow::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
     }
 }
 
-void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
-    coord1->setText(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
+    emit mousePositionShown(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
     if (toolsWindow->pasting) {
         mask1MMove(shift, x, y);
         return;
@@ -135,7 +135,7 @@ void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
 }
 
-void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (isRoundRectShape(code) || isEllipseShape(code))
@@ -156,8 +156,7 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
         stroking = false;
         zoomSpots->placeAt(x, y);
         // The spot is edited in the page's corner.
-        pageScrollArea->horizontalScrollBar()->setValue(0);
-        pageScrollArea->verticalScrollBar()->setValue(0);
+        scrollToCorner();
         return;
     }
     switch (dispatch::upFamily(code)) {
@@ -191,7 +190,7 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
 // Delivers the page control's mouse events to the handlers above.
 class PageMouse : public QObject {
 public:
-    explicit PageMouse(MainWindow* window) : QObject(window), window_(window) {}
+    explicit PageMouse(PageArea* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -224,10 +223,10 @@ protected:
     }
 
 private:
-    MainWindow* window_;
+    PageArea* window_;
 };
 
-void installPageMouse(MainWindow* window, QWidget* page)
+void installPageMouse(PageArea* window, QWidget* page)
 {
     page->setMouseTracking(true);
     page->installEventFilter(new PageMouse(window));

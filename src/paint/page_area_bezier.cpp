@@ -1,6 +1,6 @@
 // The Bezier curve tool: a drag places the end points, four handles move the
 // points, a right click draws the curve with the Tools window's pen.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-void MainWindow::pDownbez(int x, int y)
+void PageArea::pDownbez(int x, int y)
 {
     mousedown = true;
     if (!stroking)
@@ -97,7 +97,7 @@ void MainWindow::pDownbez(int x, int y)
     update();
 }
 
-void MainWindow::pvebez(int x, int y)
+void PageArea::pvebez(int x, int y)
 {
     if (!mousedown)
         return;
@@ -117,7 +117,7 @@ void MainWindow::pvebez(int x, int y)
     bandfresh = false;
 }
 
-void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
+void PageArea::pUpbez(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
     PageOverlay* overlay = pagetools->overlay;
@@ -127,8 +127,7 @@ void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
         if (!placed)
             return;
         bezpoints = {placed->p0, placed->p3, placed->p1, placed->p2};
-        if (zoomTab)
-            zoomTab->unsetViewCursor();
+        emit zoomViewCursorReset();
         set_t(toolcodes::Bezier);
         for (int i = 0; i < 4; ++i) {
             if (!bezhandles[i])
@@ -182,7 +181,7 @@ void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
     update();
 }
 
-void MainWindow::remove_boxes()
+void PageArea::remove_boxes()
 {
     for (QWidget* handle : bezhandles)
         if (handle)

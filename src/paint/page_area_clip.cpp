@@ -1,6 +1,6 @@
 // The floating clip on the main window: pasting it, laying it onto the page
 // after every move or size change, its size corrections and its drag.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -39,24 +39,24 @@ void normalCursor()
 
 } // namespace
 
-QPoint MainWindow::clipPagePos() const
+QPoint PageArea::clipPagePos() const
 {
     return clpmap1->pos() - ptbox1->pos();
 }
 
-void MainWindow::moveClip(int dx, int dy)
+void PageArea::moveClip(int dx, int dy)
 {
     clpmap1->move(clpmap1->pos() + QPoint(dx, dy));
     mask1->move(clpmap1->pos());
 }
 
-void MainWindow::setClipBitmap(const QImage& bitmap)
+void PageArea::setClipBitmap(const QImage& bitmap)
 {
     clpmap1->setBitmap(bitmap);
     clpmap1->resize(clpmap1->bitmap().size());
 }
 
-bool MainWindow::clipSourceOrError(QImage& picture)
+bool PageArea::clipSourceOrError(QImage& picture)
 {
     // Before anything was pasted the clipboard's picture stands in.
     if (clipsource.isNull())
@@ -67,7 +67,7 @@ bool MainWindow::clipSourceOrError(QImage& picture)
 
 // Pastes a picture made from the clip's source as the floating clip; the
 // source stays what it was.
-void MainWindow::pasteClip(const QImage& picture)
+void PageArea::pasteClip(const QImage& picture)
 {
     const QImage source = clipsource;
     const bool keptMorf = polymorf;
@@ -81,7 +81,7 @@ void MainWindow::pasteClip(const QImage& picture)
 // Ends the floating state with the clip laid where it lies, as choosing a
 // tool does, so that a command changing the whole page keeps the clip in it
 // and a later recomposition cannot bring the page before the paste back.
-void MainWindow::putClipDown()
+void PageArea::putClipDown()
 {
     if (!toolsWindow->pasting)
         return;
@@ -90,11 +90,11 @@ void MainWindow::putClipDown()
     fadepaste = false;
     textblend = false;
     pastePanel->hide();
-    showColorPanel();
+    emit colorPanelWanted();
     Image2->setBitmap(ptbox1->bitmap());
 }
 
-void MainWindow::placeClipFrame()
+void PageArea::placeClipFrame()
 {
     Shape1->hide();
     Shape1->setGeometry(QRect(clpmap1->pos(), QSize(clipwidth, clipheight)));
@@ -102,14 +102,14 @@ void MainWindow::placeClipFrame()
     Shape1->raise();
 }
 
-void MainWindow::clipmask()
+void PageArea::clipmask()
 {
-    platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height(), 0);
+    platform::ui::ProgressStepper progress(progressBar(), clpmap1->bitmap().height(), 0);
     mask1->setBitmap(clip::makeMask(clpmap1->bitmap(), [&progress](int y) { progress.row(y); }));
     mask1->resize(clpmap1->size());
 }
 
-bool MainWindow::doapaste()
+bool PageArea::doapaste()
 {
     if (platform::ui::isBusy())
         return false;
@@ -126,16 +126,16 @@ bool MainWindow::doapaste()
         normalCursor();
         return false;
     }
-    undoButton->setEnabled(true);
-    redoButton->setEnabled(true);
-    showPastePage(1);
-    zoomTab->hideViewPanel();
+    emit undoAvailable(true);
+    emit redoAvailable(true);
+    emit pastePageWanted(1);
+    emit zoomViewPanelHidden();
     normalCursor();
     placeClipFrame();
     return outcome == PasteOutcome::Pasted;
 }
 
-MainWindow::PasteOutcome MainWindow::paste_it()
+PageArea::PasteOutcome PageArea::paste_it()
 {
     pagemodified = true;
     if (!polymorf) {
@@ -163,16 +163,15 @@ MainWindow::PasteOutcome MainWindow::paste_it()
         QImage picture = read.bitmap;
         const QList<QRgb> pagePalette = ptbox1->bitmap().colorTable();
         if (mapper::needsMapping(pagePalette, picture.colorTable())) {
-            progressBar->setValue(0);
-            progressBar->show();
-            mapper::mapclip(pagePalette, picture, [this](int percent) { progressBar->setValue(percent); });
-            progressBar->hide();
+            progressBar()->setValue(0);
+            progressBar()->show();
+            mapper::mapclip(pagePalette, picture, [this](int percent) { progressBar()->setValue(percent); });
+            progressBar()->hide();
         }
         setClipBitmap(picture);
     }
     clipsource = clpmap1->bitmap();
-    const QScrollArea* box = pageScrollArea;
-    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     clpmap1->move(scrolled + kPasteOffset);
     mask1->move(clpmap1->pos());
     // The snapshot keeps its own memory where it has some of the page's size:
@@ -190,7 +189,7 @@ MainWindow::PasteOutcome MainWindow::paste_it()
     return PasteOutcome::Pasted;
 }
 
-void MainWindow::updateclipsize()
+void PageArea::updateclipsize()
 {
     clip::Corrections c{clipsizeadd, clipwidadd, cliphitadd};
     const QSize shown = clip::shownSize(clpmap1->bitmap().size(), c);
@@ -205,7 +204,7 @@ void MainWindow::updateclipsize()
     put_paste();
 }
 
-void MainWindow::put_paste()
+void PageArea::put_paste()
 {
     toolsWindow->pasting = true;
     QImage& page = ptbox1->bitmap();
@@ -225,7 +224,7 @@ void MainWindow::put_paste()
 
 // The text blend takes the page back to the snapshot and stamps the clip
 // with the shade, one pixel left of and three above where the clip lies.
-void MainWindow::blendTextOnPage()
+void PageArea::blendTextOnPage()
 {
     QImage& page = ptbox1->bitmap();
     clip::restore(page, Image2->bitmap());
@@ -234,7 +233,7 @@ void MainWindow::blendTextOnPage()
     ptbox1->update();
 }
 
-void MainWindow::sizepaste()
+void PageArea::sizepaste()
 {
     if (!clipsizing)
         return;
@@ -244,7 +243,7 @@ void MainWindow::sizepaste()
     clipsizing = false;
 }
 
-void MainWindow::mask1MDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void PageArea::mask1MDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     const QPoint p = clipPagePos();
     // The frame's own edges do not count as inside.
@@ -260,7 +259,7 @@ void MainWindow::mask1MDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
     toolsWindow->pasting = false;
 }
 
-void MainWindow::mask1MMove(Qt::KeyboardModifiers, int x, int y)
+void PageArea::mask1MMove(Qt::KeyboardModifiers, int x, int y)
 {
     if (dragflag) {
         ptbox1->setCursor(Qt::ClosedHandCursor);
@@ -274,27 +273,27 @@ void MainWindow::mask1MMove(Qt::KeyboardModifiers, int x, int y)
         pagemodified = true;
         ptbox1->update();
     }
-    coord1->setText(QStringLiteral("%1:%2").arg(x).arg(y));
+    emit mousePositionShown(QStringLiteral("%1:%2").arg(x).arg(y));
 }
 
-void MainWindow::mask1MUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void PageArea::mask1MUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     update();
     ptbox1->update();
     dragflag = false;
 }
 
-void MainWindow::finishPaste()
+void PageArea::finishPaste()
 {
     fadepaste = false;
     toolsWindow->pasting = false;
     pastePanel->hide();
-    showColorPanel();
+    emit colorPanelWanted();
     if (cappingpaste)
         endcappingpaste();
 }
 
-void MainWindow::restoreClipSize()
+void PageArea::restoreClipSize()
 {
     clipsizeadd = clipwidadd = cliphitadd = 0;
     clipsizing = false;
@@ -304,7 +303,7 @@ void MainWindow::restoreClipSize()
     put_paste();
 }
 
-void MainWindow::halveClip()
+void PageArea::halveClip()
 {
     clipsizing = true;
     clipwidadd -= clpmap1->bitmap().width() / 4;
@@ -312,7 +311,7 @@ void MainWindow::halveClip()
     updateclipsize();
 }
 
-void MainWindow::doubleClip()
+void PageArea::doubleClip()
 {
     clipsizing = true;
     clipwidadd += clpmap1->bitmap().width() / 4;

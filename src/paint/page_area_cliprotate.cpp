@@ -1,6 +1,6 @@
 // Rotate Clip: the clip's source picture turned by the panel's angle and pasted
 // as a new floating clip; rotations never accumulate.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <cmath>
 
@@ -11,19 +11,19 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
 
-void MainWindow::rotateclip()
+void PageArea::rotateclip()
 {
     const QImage& picture = clpmap1->bitmap();
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(progressBar, clip::rotatedSide(picture.size()), 1);
+        platform::ui::ProgressStepper progress(progressBar(), clip::rotatedSide(picture.size()), 1);
         turned = clip::rotateclip(picture, pastePanel->rotationAngle(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(turned);
     update();
 }
 
-void MainWindow::rotateClipToAngle()
+void PageArea::rotateClipToAngle()
 {
     if (platform::ui::isBusy())
         return;

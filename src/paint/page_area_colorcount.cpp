@@ -1,6 +1,6 @@
 // The colour count of a captured rectangle, shown in the Selected Colors
 // window.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QGuiApplication>
 #include <QSpinBox>
@@ -19,13 +19,13 @@ constexpr QSize kCountMap(1024, 768);
 
 } // namespace
 
-void MainWindow::docolorcount()
+void PageArea::docolorcount()
 {
     SelectedColorsWindow* window = selectedColors;
     window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(progressBar, kCountMap.height());
+        platform::ui::ProgressStepper progress(progressBar(), kCountMap.height());
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();

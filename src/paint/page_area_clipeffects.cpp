@@ -1,7 +1,7 @@
 // The floating clip's effects: imprints, drop shadow, 3D text, mirror and
 // emboss. They draw into the page around or under the clip and leave it
 // floating; the next recomposition from the snapshot takes them away again.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 
 #include "paint/clip/clipcompose.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-void resetOutline(MainWindow* main)
+void resetOutline(PageArea* main)
 {
     main->outlineRestart();
     main->polymorf = false;
@@ -23,7 +23,7 @@ void resetOutline(MainWindow* main)
 
 // An imprint of the clip where it lies; the interface runs now and then
 // between rows (at most a hundred times), not at every row.
-void imprintonit(MainWindow* main, bool fine, bool light)
+void imprintonit(PageArea* main, bool fine, bool light)
 {
     const QImage& shape = main->clpmap1->bitmap();
     platform::ui::RowProgress steps(shape.height());
@@ -37,7 +37,7 @@ void imprintonit(MainWindow* main, bool fine, bool light)
 
 } // namespace
 
-void MainWindow::imprintButton(bool light)
+void PageArea::imprintButton(bool light)
 {
     if (platform::ui::isBusy())
         return;
@@ -50,7 +50,7 @@ void MainWindow::imprintButton(bool light)
     imprintonit(this, false, light);
 }
 
-void MainWindow::shadowit()
+void PageArea::shadowit()
 {
     if (platform::ui::isBusy())
         return;
@@ -69,7 +69,7 @@ void MainWindow::shadowit()
     ptbox1->update();
 }
 
-void MainWindow::backshadowit(bool neighbours)
+void PageArea::backshadowit(bool neighbours)
 {
     if (platform::ui::isBusy())
         return;
@@ -90,7 +90,7 @@ void MainWindow::backshadowit(bool neighbours)
 
 // The clip's source picture mirrored; the mirrored picture becomes the
 // source, so a second Mirror turns it back.
-void MainWindow::mirrorClip()
+void PageArea::mirrorClip()
 {
     if (platform::ui::isBusy())
         return;
@@ -102,14 +102,14 @@ void MainWindow::mirrorClip()
         return;
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(progressBar, picture.height(), 0);
+        platform::ui::ProgressStepper progress(progressBar(), picture.height(), 0);
         turned = clip::mirrored(picture, [&progress](int y) { progress.row(y); });
     }
     pasteClip(turned);
     clipsource = turned;
 }
 
-void MainWindow::embossClip()
+void PageArea::embossClip()
 {
     if (platform::ui::isBusy())
         return;

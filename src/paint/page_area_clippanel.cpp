@@ -1,10 +1,9 @@
 // The floating clip's companions over the page, its mask and outline frame,
 // what the paste panel asks of the clip, and the paste-intensity menu.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QScrollArea>
 
 #include "paint/clipframe.h"
 #include "paint/paste_panel.h"
@@ -13,9 +12,9 @@
 
 using platform::ui::named;
 
-void MainWindow::buildFloatingClip()
+void PageArea::buildFloatingClip()
 {
-    QWidget* content = pageScrollArea->widget();
+    QWidget* content = widget();
     mask1 = named(new platform::ImageControl(content), "mask1");
     mask1->hide();
     Shape1 = named(new ClipFrame(content), "Shape1");
@@ -43,9 +42,13 @@ void MainWindow::buildFloatingClip()
     PopupMenu3->addSeparator();
     InstallYourLogo1 = PopupMenu3->addAction(tr("Install Your Logo"));
     InstallYourLogo1->setObjectName(QStringLiteral("InstallYourLogo1"));
-    connect(InstallYourLogo1, &QAction::triggered, this, &MainWindow::InstallYourLogo1Click);
+    connect(InstallYourLogo1, &QAction::triggered, this, &PageArea::InstallYourLogo1Click);
     connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { InstallYourLogo1->setEnabled(logomode); });
+}
 
+void PageArea::setPastePanel(PastePanel* panel)
+{
+    pastePanel = panel;
     connect(pastePanel, &PastePanel::moveRequested, this, [this](int dx, int dy) {
         moveClip(dx, dy);
         put_paste();
@@ -61,14 +64,14 @@ void MainWindow::buildFloatingClip()
         resize(clipwidadd, by);
     });
     connect(pastePanel, &PastePanel::heightStepped, this, [this, resize](int by) { resize(cliphitadd, by); });
-    connect(pastePanel, &PastePanel::initialSizeRequested, this, &MainWindow::restoreClipSize);
-    connect(pastePanel, &PastePanel::doneRequested, this, &MainWindow::finishPaste);
-    connect(pastePanel, &PastePanel::halfSizeRequested, this, &MainWindow::halveClip);
-    connect(pastePanel, &PastePanel::doubleSizeRequested, this, &MainWindow::doubleClip);
-    connect(pastePanel, &PastePanel::imprintRequested, this, &MainWindow::imprintButton);
-    connect(pastePanel, &PastePanel::dropShadowRequested, this, &MainWindow::shadowit);
-    connect(pastePanel, &PastePanel::text3DRequested, this, &MainWindow::backshadowit);
-    connect(pastePanel, &PastePanel::mirrorRequested, this, &MainWindow::mirrorClip);
-    connect(pastePanel, &PastePanel::embossRequested, this, &MainWindow::embossClip);
-    connect(pastePanel, &PastePanel::rotationRequested, this, &MainWindow::rotateClipToAngle);
+    connect(pastePanel, &PastePanel::initialSizeRequested, this, &PageArea::restoreClipSize);
+    connect(pastePanel, &PastePanel::doneRequested, this, &PageArea::finishPaste);
+    connect(pastePanel, &PastePanel::halfSizeRequested, this, &PageArea::halveClip);
+    connect(pastePanel, &PastePanel::doubleSizeRequested, this, &PageArea::doubleClip);
+    connect(pastePanel, &PastePanel::imprintRequested, this, &PageArea::imprintButton);
+    connect(pastePanel, &PastePanel::dropShadowRequested, this, &PageArea::shadowit);
+    connect(pastePanel, &PastePanel::text3DRequested, this, &PageArea::backshadowit);
+    connect(pastePanel, &PastePanel::mirrorRequested, this, &PageArea::mirrorClip);
+    connect(pastePanel, &PastePanel::embossRequested, this, &PageArea::embossClip);
+    connect(pastePanel, &PastePanel::rotationRequested, this, &PageArea::rotateClipToAngle);
 }
