@@ -176,7 +176,7 @@ public:
     bool openPictureWithDialog(); // true when a picture was loaded into the page
     void browseImages();
     void newPageOfAskedSize();
-    void NewStandardPage();  // New page of letter size, 850 x 1100
+    void newStandardPage();  // New page of letter size, 850 x 1100
     void saveImage(); // a bitmap named after the caption, in the current folder
     void pasteAsNewPage();
     void resizeImage();
@@ -242,11 +242,11 @@ private:
 
 public:
     // --- Paste commands: the page tab and side panel, then the floating clip ---
-    bool butpasteClick();
-    void SpeedButton40Click(); // the paste-intensity menu
-    void SpeedButton57Click(); // the same menu in logo mode
-    void SpeedButton39Click(); // the clipboard into the tint window
-    void SpeedButton48Click();
+    bool pasteFromToolbar();
+    void showPasteIntensityMenu(); // the paste-intensity menu
+    void showLogoStampMenu(); // the same menu in logo mode
+    void pasteWithOptions(); // the clipboard into the tint window
+    void pasteFromFile();
 
 signals:
     // The main window has closed for good: the program ends.
@@ -272,7 +272,7 @@ private:
     void wirePage();
     PageArea* pageArea = nullptr;
     bool maximisedBeforeRefit = false;
-    QLabel* coord1 = nullptr; // mouse position on the page
+    QLabel* mousePositionLabel = nullptr; // mouse position on the page
     void buildMainMenu();
     void giveStandardKeys(); // once every menu is built
     void buildPageToolbar();

@@ -42,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectClipCommands();
     addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
-    addCloseQuery([this] { return pageArea->checktosave(); });
+    addCloseQuery([this] { return pageArea->askToSaveChanges(); });
     finishCreation();
 }
 
@@ -62,15 +62,15 @@ void MainWindow::finishCreation()
 
 void MainWindow::startUp()
 {
-    pageArea->pagemodified = false;
+    pageArea->setModified(false);
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
-    pageArea->pagesready = true;
+    pageArea->pageReady = true;
     tabs->setCurrentWidget(addonsPage);
-    pageArea->initpages();
+    pageArea->refitPage();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

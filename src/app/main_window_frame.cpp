@@ -185,8 +185,8 @@ void MainWindow::buildSidePanel()
     redoButton->setText(tr("Redo"));
     buttons->addWidget(undoButton);
     buttons->addWidget(redoButton);
-    coord1 = named(new QLabel(sidePanelColumn), "coord1");
-    buttons->addWidget(coord1);
+    mousePositionLabel = named(new QLabel(sidePanelColumn), "mousePositionLabel");
+    buttons->addWidget(mousePositionLabel);
     buildSidePanelControls();
     buttons->addStretch(1);
     sidePanel->hide();

@@ -13,7 +13,7 @@
 
 void MainWindow::createAnimation()
 {
-    frameCreator->workingImage->setBitmap(pageArea->ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
     const QString name = windowTitle();
     if (QFileInfo(name).isFile()) {
         const FramePath split = splitFramePath(name);
@@ -27,7 +27,7 @@ void MainWindow::createAnimation()
 // label itself when it is shown.
 void MainWindow::openAnimationCreation()
 {
-    frameCreator->workingImage->setBitmap(pageArea->ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
     frameCreator->handedPathLabel->setText(windowTitle());
     frameCreator->show();
 }

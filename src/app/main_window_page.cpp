@@ -46,7 +46,7 @@ void MainWindow::wirePage()
     connect(pageArea, &PageArea::paintTabWanted, this, [this] { tabs->setCurrentWidget(paintPage); });
     connect(pageArea, &PageArea::pastePageWanted, this, &MainWindow::showPastePage);
     connect(pageArea, &PageArea::colorPanelWanted, this, &MainWindow::showColorPanel);
-    connect(pageArea, &PageArea::mousePositionShown, coord1, &QLabel::setText);
+    connect(pageArea, &PageArea::mousePositionShown, mousePositionLabel, &QLabel::setText);
     connect(pageArea, &PageArea::clipAvailable, this, [this] { pasteToFileButton->setEnabled(true); });
     connect(pageArea, &PageArea::zoomViewPanelHidden, zoomTab, &ZoomTab::hideViewPanel);
     connect(pageArea, &PageArea::zoomViewCursorReset, zoomTab, &ZoomTab::unsetViewCursor);

@@ -35,17 +35,17 @@ void MainWindow::pasteAsNewPage()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    if (!pageArea->checktosave())
+    if (!pageArea->askToSaveChanges())
         return;
     pageArea->scrollToCorner();
     // Without a picture on the clipboard the page stays as it was.
-    if (!butpasteClick())
+    if (!pasteFromToolbar())
         return;
-    pageArea->ptbox1->setBitmap(pageArea->clpmap1->bitmap().copy());
+    pageArea->pageView()->setBitmap(pageArea->clipView()->bitmap().copy());
     setWindowTitle(QStringLiteral("Temp.bmp"));
-    pageArea->initpages();
+    pageArea->refitPage();
     toolsWindow->prepareForTool(5);
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
 }
 
 namespace {
@@ -76,7 +76,7 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
     const QString storedName = imageBrowser->currentFile;
     const QString storedCaption = imageBrowser->windowTitle();
     const int storedScale = imageBrowser->scaleBox->currentIndex();
-    if (!pageArea->saveJPG(temporary.fileName()))
+    if (!pageArea->saveJpeg(temporary.fileName()))
         return false;
     imageBrowser->scaleBox->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
     const bool read = imageBrowser->openPictureFile(temporary.fileName());
@@ -87,7 +87,7 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
     imageBrowser->scaleBox->setCurrentIndex(storedScale);
     if (!read || shrunk.isNull())
         return false;
-    pageArea->ptbox1->setBitmap(shrunk);
+    pageArea->pageView()->setBitmap(shrunk);
     cleanoffwhite(8);
     return true;
 }
@@ -105,22 +105,22 @@ void MainWindow::resizeToAskedSize()
     const QSize size = askedSize();
     bool changed = false;
     if (resizeDialog->halvingChoice->itemIndex() == 0) {
-        const int scale = pageops::jpegShrinkScale(pageArea->ptbox1->bitmap().size(), size);
+        const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->qualitySlider->setValue(100);
             changed = shrinkThroughJpeg(this, scale);
         }
     }
     jpegQualityDialog->qualitySlider->setValue(100);
-    if (pageArea->ptbox1->bitmap().size() != size) {
-        pageArea->ptbox1->setBitmap(pageops::stretched(pageArea->ptbox1->bitmap(), size));
-        pageArea->ptbox1->resize(size);
+    if (pageArea->pageView()->bitmap().size() != size) {
+        pageArea->pageView()->setBitmap(pageops::stretched(pageArea->pageView()->bitmap(), size));
+        pageArea->pageView()->resize(size);
         resizeDialog->resized = 1;
         changed = true;
     }
     if (changed)
-        pageArea->pagemodified = true;
-    pageArea->initpages();
+        pageArea->setModified(true);
+    pageArea->refitPage();
 }
 
 void MainWindow::resizeCanvas()
@@ -128,11 +128,11 @@ void MainWindow::resizeCanvas()
     toolsWindow->prepareForTool(5);
     if (!askPageSize())
         return;
-    const QRgb newArea = platform::toQRgb(pageArea->pagetools->canvas.brushColor());
-    pageArea->ptbox1->setBitmap(pageops::canvasResized(pageArea->ptbox1->bitmap(), askedSize(), newArea));
-    pageArea->pagemodified = true;
-    pageArea->initpages();
-    pageArea->Image2->setBitmap(pageArea->ptbox1->bitmap().copy());
+    const QRgb newArea = platform::toQRgb(pageArea->pageTools->canvas.brushColor());
+    pageArea->pageView()->setBitmap(pageops::canvasResized(pageArea->pageView()->bitmap(), askedSize(), newArea));
+    pageArea->setModified(true);
+    pageArea->refitPage();
+    pageArea->keepUndoCopy(pageArea->pageView()->bitmap().copy());
 }
 
 namespace {
@@ -140,17 +140,17 @@ namespace {
 // The undo snapshot keeps the page as it was, so Undo brings it back.
 void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops::RowHook&))
 {
-    const QImage page = pageArea->ptbox1->bitmap();
+    const QImage page = pageArea->pageView()->bitmap();
     if (page.height() < 1)
         return;
-    pageArea->Image2->setBitmap(page);
+    pageArea->keepUndoCopy(page);
     QImage result;
     {
         platform::ui::ProgressStepper progress(main->progressBar, page.height());
         result = rework(page, [&progress](int y) { progress.row(y); });
     }
-    pageArea->ptbox1->setBitmap(result);
-    pageArea->pagemodified = true;
+    pageArea->pageView()->setBitmap(result);
+    pageArea->setModified(true);
 }
 
 } // namespace
@@ -167,16 +167,16 @@ void MainWindow::mirrorHorizontal()
 
 void MainWindow::rotate90Degrees()
 {
-    const QImage before = pageArea->ptbox1->bitmap();
+    const QImage before = pageArea->pageView()->bitmap();
     QImage turned;
     {
         platform::ui::ProgressStepper progress(progressBar, before.width());
         turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
     }
-    pageArea->ptbox1->setBitmap(turned);
-    pageArea->ptbox1->resize(turned.size());
-    pageArea->initpages();
+    pageArea->pageView()->setBitmap(turned);
+    pageArea->pageView()->resize(turned.size());
+    pageArea->refitPage();
     // Undo goes back to the page as it was before the turn.
-    pageArea->Image2->setBitmap(before);
-    pageArea->pagemodified = true;
+    pageArea->keepUndoCopy(before);
+    pageArea->setModified(true);
 }

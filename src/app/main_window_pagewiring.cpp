@@ -37,7 +37,7 @@ void MainWindow::connectPageCommands()
                 if (tabs->currentWidget() == textPage)
                     textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
-                    pageArea->domysave();
+                    pageArea->saveAs();
             });
 
     connect(newPageButton, &QToolButton::clicked, this, [this] {
@@ -47,7 +47,7 @@ void MainWindow::connectPageCommands()
     });
     connect(openImageButton, &QToolButton::clicked, this, [this] { openPictureWithDialog(); });
     connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::saveImage);
-    connect(saveAsButton, &QToolButton::clicked, this, [this] { pageArea->domysave(); });
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { pageArea->saveAs(); });
     connect(clipboardToPageButton, &QToolButton::clicked, this, &MainWindow::pasteAsNewPage);
     connect(imageBrowserButton, &QToolButton::clicked, this, &MainWindow::browseImages);
     connect(resizeImageButton, &QToolButton::clicked, this, [this] {

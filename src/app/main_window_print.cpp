@@ -11,5 +11,5 @@ void MainWindow::showPrintPreview()
     // Long work may be running on the previewer's picture.
     if (platform::ui::isBusy())
         return;
-    printPreviewer->handOver(pageArea->ptbox1->bitmap());
+    printPreviewer->handOver(pageArea->pageView()->bitmap());
 }

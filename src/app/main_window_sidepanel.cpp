@@ -45,7 +45,7 @@ void MainWindow::buildSidePanelControls()
     column->addWidget(holdPastePage);
 
     connect(captureColorsButton, &QToolButton::clicked, this, [this] {
-        pageArea->copcolors = true;
+        pageArea->countColoursNext = true;
         toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     });
     connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });

@@ -38,17 +38,17 @@ void MainWindow::buildTextTab()
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
     connect(textTab, &TextTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
-    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->doapaste(); });
-    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textblend = on; });
+    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->pasteFloatingClip(); });
+    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textBlend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
-        pageArea->blendtransparent = platform::colors::white;
-        pageArea->blendshade = shade;
+        pageArea->blendTransparent = platform::colors::white;
+        pageArea->blendShade = shade;
     });
     connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
     connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
     connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);
-    connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::NewStandardPage);
+    connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::newStandardPage);
     connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { richTextPane->saveAs(); });
     connect(textTab, &TextTab::hideViewRequested, this, [this] {
         toggleTextArea();
@@ -59,13 +59,13 @@ void MainWindow::buildTextTab()
     QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);
     connect(blending, &QAction::triggered, this, [this, blending] {
-        const bool on = !pageArea->textblend;
+        const bool on = !pageArea->textBlend;
         textTab->setTextBlendingDisabled(!on);
-        pageArea->textblend = on;
+        pageArea->textBlend = on;
         blending->setChecked(on);
     });
     connect(mainMenu->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
-            [this, blending] { blending->setChecked(pageArea->textblend); });
+            [this, blending] { blending->setChecked(pageArea->textBlend); });
 }
 
 void MainWindow::buildTextMenu()
@@ -98,16 +98,16 @@ void MainWindow::showFontTag(const QString& text)
 
 void MainWindow::fadeForBackground()
 {
-    if (!pageArea->checktosave())
+    if (!pageArea->askToSaveChanges())
         return;
     copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
-    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->ptbox1->bitmap().size()) {
+    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->pageView()->bitmap().size()) {
         clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }
-    pageArea->clearit();
-    pageArea->PopupMenu3->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
+    pageArea->clearPage();
+    pageArea->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
     toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
 }

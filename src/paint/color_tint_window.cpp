@@ -149,7 +149,7 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (clipModeCheck->isChecked() ? pageArea->clpmap1 : imagePage->pageView())->bitmap().copy();
+    return (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
@@ -168,7 +168,7 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
     MainWindow* main = mainWindow;
-    const QImage& from = (clipModeCheck->isChecked() ? pageArea->clpmap1 : imagePage->pageView())->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
@@ -181,7 +181,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
             emit pageArea->clipAvailable();
-            pageArea->doapaste();
+            pageArea->pasteFloatingClip();
         } else {
             clipboardUnavailableDialog->show();
         }
@@ -221,7 +221,7 @@ void ColorTintWindow::browseForClip()
     polygonOptions->loadBrowserFileAsClip();
     clipModeCheck->setChecked(true);
     platform::ui::letRun();
-    previewPicture->setBitmap(pageArea->clpmap1->bitmap().copy());
+    previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
 }
 
 void ColorTintWindow::cleanUpOffWhite()

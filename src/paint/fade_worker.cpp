@@ -20,7 +20,7 @@ void FadeWorker::pasteFaded()
     QImage& page = imagePage->pageView()->bitmap();
     clip::restore(page, imagePage->undoCopy());
     const QPoint at = pageArea->clipPagePos();
-    fadeClipAt(at.x(), at.y(), pageArea->pasteintensity, pageArea->clpmap1->bitmap());
+    fadeClipAt(at.x(), at.y(), pageArea->pasteIntensity, pageArea->clipView()->bitmap());
 }
 
 void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)

@@ -33,9 +33,9 @@ void MainWindow::followPenWidth(int width)
     if (!toolsWindow)
         return;
     toolsWindow->penwidth = width;
-    pageArea->spraysize = width * 5;
+    pageArea->spraySize = width * 5;
     toolsWindow->strokewidth = toolsWindow->penwidth;
-    pageArea->pagetools->canvas.setPenWidth(width);
+    pageArea->pageTools->canvas.setPenWidth(width);
     if (width > 0)
         toolsWindow->showPenWidth();
 }

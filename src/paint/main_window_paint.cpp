@@ -34,13 +34,9 @@ void MainWindow::buildPaintTools()
 
 void MainWindow::buildMovers()
 {
-    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pagetools, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
+    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
                         "pixelMovers");
-    connect(pixelMovers, &PixelMovers::moverModeEnded, this, [this] {
-        pageArea->mask1->clear();
-        pageArea->clpmap1->clear();
-        pageArea->morfimage1 = QImage();
-    });
+    connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea, &PageArea::dropClipPictures);
     connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
     for (QToolButton* button : {pasteButton, copyPageButton, pasteFromFileButton, printButton, imageFaderButton,
                                 animationManagerButton, imageBrowserButton, pasteToFileButton})
@@ -49,12 +45,12 @@ void MainWindow::buildMovers()
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pagetools, *pixelMovers, sidePanelColumn), "zoomSpots");
+    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, *pixelMovers, sidePanelColumn), "zoomSpots");
     if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
         setZoomOnEnabled(false);
-        pageArea->set_t(code);
+        pageArea->setPenForTool(code);
         zoomAreaButton->setEnabled(false);
     });
     connect(zoomSpots, &ZoomSpots::finished, this, [this] {

@@ -49,75 +49,63 @@ void normalCursor()
 void MainWindow::connectClipCommands()
 {
     const auto item = [this](const char* name) { return mainMenu->findChild<QAction*>(QLatin1String(name)); };
-    connect(item("Cut1"), &QAction::triggered, pageArea, &PageArea::Cut1Click);
-    connect(item("Copy1"), &QAction::triggered, pageArea, &PageArea::copyallmenu);
-    connect(item("Paste1"), &QAction::triggered, pageArea, &PageArea::doapaste);
-    connect(item("GhostPaste1"), &QAction::triggered, this, &MainWindow::SpeedButton40Click);
-    connect(item("PasteFromFile1"), &QAction::triggered, this, &MainWindow::SpeedButton48Click);
-    connect(pasteButton, &QToolButton::clicked, this, [this] { butpasteClick(); });
-    connect(copyPageButton, &QToolButton::clicked, pageArea, &PageArea::copyallmenu);
-    connect(pasteFromFileButton, &QToolButton::clicked, this, &MainWindow::SpeedButton48Click);
-    connect(pasteTransparentButton, &QToolButton::clicked, this, &MainWindow::SpeedButton40Click);
-    connect(logoButton, &QToolButton::clicked, this, &MainWindow::SpeedButton57Click);
+    connect(item("Cut1"), &QAction::triggered, pageArea, &PageArea::cutPage);
+    connect(item("Copy1"), &QAction::triggered, pageArea, &PageArea::copyPage);
+    connect(item("Paste1"), &QAction::triggered, pageArea, &PageArea::pasteFloatingClip);
+    connect(item("GhostPaste1"), &QAction::triggered, this, &MainWindow::showPasteIntensityMenu);
+    connect(item("PasteFromFile1"), &QAction::triggered, this, &MainWindow::pasteFromFile);
+    connect(pasteButton, &QToolButton::clicked, this, [this] { pasteFromToolbar(); });
+    connect(copyPageButton, &QToolButton::clicked, pageArea, &PageArea::copyPage);
+    connect(pasteFromFileButton, &QToolButton::clicked, this, &MainWindow::pasteFromFile);
+    connect(pasteTransparentButton, &QToolButton::clicked, this, &MainWindow::showPasteIntensityMenu);
+    connect(logoButton, &QToolButton::clicked, this, &MainWindow::showLogoStampMenu);
     connectHolderCommands();
-    connect(pasteWithOptionsButton, &QToolButton::clicked, this, &MainWindow::SpeedButton39Click);
+    connect(pasteWithOptionsButton, &QToolButton::clicked, this, &MainWindow::pasteWithOptions);
 }
 
-void MainWindow::SpeedButton39Click()
+void MainWindow::pasteWithOptions()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
     const platform::ClipboardBitmap held = platform::readClipboardBitmap();
     if (held.status == platform::ClipboardBitmap::Status::Ok) {
         pageArea->setClipBitmap(platform::toPageBitmap(held.bitmap));
-        colorTint->previewPicture->setBitmap(pageArea->clpmap1->bitmap().copy());
+        colorTint->previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
         colorTint->clipModeCheck->setChecked(true);
     }
     colorTint->show();
 }
 
-bool MainWindow::butpasteClick()
+bool MainWindow::pasteFromToolbar()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    pageArea->fadepaste = false;
-    const bool pasted = pageArea->doapaste();
+    pageArea->fadedPaste = false;
+    const bool pasted = pageArea->pasteFloatingClip();
     normalCursor();
-    pageArea->cliprotated = false;
+    pageArea->clipRotated = false;
     return pasted;
 }
 
-namespace {
-
-// The menu closed without a choice leaves logo mode, so the next faded paste
-// pastes rather than stamping the logo.
-void popUpPasteIntensity(QPoint at)
-{
-    if (!pageArea->PopupMenu3->exec(at))
-        pageArea->logomode = false;
-}
-
-} // namespace
-
-void MainWindow::SpeedButton40Click()
+void MainWindow::showPasteIntensityMenu()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    popUpPasteIntensity(QPoint(x() + pasteTransparentButton->x(), y() + 100));
+    pageArea->popUpPasteIntensityMenu(QPoint(x() + pasteTransparentButton->x(), y() + 100));
 }
 
-void MainWindow::SpeedButton57Click()
+void MainWindow::showLogoStampMenu()
 {
-    pageArea->logomode = true;
-    popUpPasteIntensity(QPoint(logoButton->x() + x(), logoButton->y() + y() + 50));
+    pageArea->logoMode = true;
+    pageArea->popUpPasteIntensityMenu(QPoint(logoButton->x() + x(), logoButton->y() + y() + 50));
 }
 
-void MainWindow::SpeedButton48Click()
+void MainWindow::pasteFromFile()
 {
     sidePanel->show();
-    pageArea->textblend = false;
-    if (pageArea->pfromfile())
-        pageArea->doapaste();
+    pageArea->textBlend = false;
+    if (pageArea->pictureFileToClipboard())
+        pageArea->pasteFloatingClip();
     normalCursor();
 }
 

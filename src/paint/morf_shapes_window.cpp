@@ -167,11 +167,11 @@ void MorfShapesWindow::morfIntoShape()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     drawShape(shapekind);
     pageArea->setClipBitmap(shapePicture->bitmap());
-    pageArea->clipsizeadd = pageArea->clipwidadd = pageArea->cliphitadd = 0;
-    pageArea->clipsizing = false;
+    pageArea->clipSizeCorrection = pageArea->clipWidthCorrection = pageArea->clipHeightCorrection = 0;
+    pageArea->clipResized = false;
     toolsWindow->toolcode = 109;
-    pageArea->polymorf = true;
-    pageArea->minirepcolor();
+    pageArea->morphMode = true;
+    pageArea->finishSpecialCapture();
     QGuiApplication::restoreOverrideCursor();
     close();
 }

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "paint/captureframe.h"
 #include "paint/pagemouse.h"
@@ -23,27 +22,24 @@ PageArea::PageArea(QWidget* parent) : QScrollArea(parent)
 {
     auto* content = new QWidget;
     setWidget(content);
-    ptbox1 = named(new platform::ImageControl(content), "ptbox1");
-    clpmap1 = named(new platform::ImageControl(content), "clpmap1");
-    clpmap1->hide();
-    Image2 = named(new platform::ImageControl(content), "Image2");
-    Image2->hide();
-    redo = named(new platform::ImageControl(content), "redo");
-    redo->hide();
-    capbox = named(new CaptureFrame(content), "capbox");
-    capbox->hide();
+    pagePicture = named(new platform::ImageControl(content), "pagePicture");
+    clipPicture = named(new platform::ImageControl(content), "clipPicture");
+    clipPicture->hide();
+    undoPicture = named(new platform::ImageControl(content), "undoPicture");
+    undoPicture->hide();
+    redoPicture = named(new platform::ImageControl(content), "redoPicture");
+    redoPicture->hide();
+    captureFrame = named(new CaptureFrame(content), "captureFrame");
+    captureFrame->hide();
 
     // The start picture: a blank 445 x 320 page.
     const QImage start = platform::makeBitmap(445, 320);
-    ptbox1->setBitmap(start);
-    ptbox1->setGeometry(10, 10, start.width(), start.height());
+    pagePicture->setBitmap(start);
+    pagePicture->setGeometry(10, 10, start.width(), start.height());
     refitScrollContent();
 
-    pagetools = new PageTools(ptbox1, this);
-    installPageMouse(this, ptbox1);
-    // Never started: its handler is called directly wherever the pen must be re-applied.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    pageTools = new PageTools(pagePicture, this);
+    installPageMouse(this, pagePicture);
     buildFloatingClip();
 }
 
@@ -51,7 +47,7 @@ PageArea::~PageArea() = default;
 
 platform::ImageControl* PageArea::pageView() const
 {
-    return ptbox1;
+    return pagePicture;
 }
 
 void PageArea::scrollToCorner()
@@ -60,39 +56,24 @@ void PageArea::scrollToCorner()
     verticalScrollBar()->setValue(0);
 }
 
-bool PageArea::refitPage()
-{
-    return initpages();
-}
-
 QImage PageArea::undoCopy() const
 {
-    return Image2->bitmap();
+    return undoPicture->bitmap();
 }
 
 void PageArea::keepUndoCopy(const QImage& before)
 {
-    Image2->setBitmap(before);
+    undoPicture->setBitmap(before);
 }
 
 bool PageArea::isModified() const
 {
-    return pagemodified;
+    return modified_;
 }
 
 void PageArea::setModified(bool modified)
 {
-    pagemodified = modified;
-}
-
-bool PageArea::askToSaveChanges()
-{
-    return checktosave();
-}
-
-bool PageArea::saveAs()
-{
-    return domysave();
+    modified_ = modified;
 }
 
 // The page's name is the main window's title.
@@ -127,30 +108,30 @@ void PageArea::setMouseParts(PixelMovers* movers, ZoomSpots* spots)
     zoomSpots = spots;
 }
 
-bool PageArea::initpages()
+bool PageArea::refitPage()
 {
-    if (!pagesready)
+    if (!pageReady)
         return false;
     emit refitStarting();
 
     // Shrinking the page first lets the scroll box forget the old extent.
-    ptbox1->setGeometry(10, 10, 10, 10);
+    pagePicture->setGeometry(10, 10, 10, 10);
     refitScrollContent();
     platform::ui::letRun();
     update();
 
-    const QSize size = ptbox1->bitmap().size();
-    ptbox1->setGeometry(QRect(QPoint(10, 10), size));
-    clpmap1->resize(size);
+    const QSize size = pagePicture->bitmap().size();
+    pagePicture->setGeometry(QRect(QPoint(10, 10), size));
+    clipPicture->resize(size);
     emit pageSizeChanged();
-    Image2->setGeometry(ptbox1->geometry());
+    undoPicture->setGeometry(pagePicture->geometry());
     refitScrollContent();
     repaint();
     platform::ui::letRun();
 
-    clpmap1->setBitmap(platform::makeBitmap(1, 1));
-    Image2->setBitmap(ptbox1->bitmap().copy());
-    if (Image2->bitmap().isNull() && !ptbox1->bitmap().isNull()) {
+    clipPicture->setBitmap(platform::makeBitmap(1, 1));
+    undoPicture->setBitmap(pagePicture->bitmap().copy());
+    if (undoPicture->bitmap().isNull() && !pagePicture->bitmap().isNull()) {
         platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"), platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Error);
         return false;
@@ -174,56 +155,61 @@ void PageArea::refitScrollContent()
 
 void PageArea::takeUndoCopy(const QImage& copy)
 {
-    const QSize oldSize = ptbox1->bitmap().size();
-    ptbox1->setBitmap(copy);
-    pagemodified = true;
-    if (ptbox1->bitmap().size() == oldSize)
+    const QSize oldSize = pagePicture->bitmap().size();
+    pagePicture->setBitmap(copy);
+    modified_ = true;
+    if (pagePicture->bitmap().size() == oldSize)
         return;
     // A copy of another size (from before a turn) needs the page refitted,
     // but the refit must not take the snapshot that Undo and Redo swap with.
-    const QImage snapshot = Image2->bitmap();
-    initpages();
-    Image2->setBitmap(snapshot);
+    const QImage snapshot = undoPicture->bitmap();
+    refitPage();
+    undoPicture->setBitmap(snapshot);
 }
 
 void PageArea::undoPage()
 {
     emit redoAvailable(true);
-    redo->setBitmap(ptbox1->bitmap());
-    takeUndoCopy(Image2->bitmap());
+    redoPicture->setBitmap(pagePicture->bitmap());
+    takeUndoCopy(undoPicture->bitmap());
 }
 
 void PageArea::redoPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    takeUndoCopy(redo->bitmap());
+    takeUndoCopy(redoPicture->bitmap());
     emit redoAvailable(false);
-    redo->setBitmap(ptbox1->bitmap());
+    redoPicture->setBitmap(pagePicture->bitmap());
     emit undoAvailable(true);
     QGuiApplication::restoreOverrideCursor();
 }
 
 void PageArea::showPageSizeLong()
 {
-    const QImage& page = ptbox1->bitmap();
+    const QImage& page = pagePicture->bitmap();
     if (sizeLabel_)
         sizeLabel_->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
 }
 
 void PageArea::showPageSizeShort()
 {
-    const QImage& page = ptbox1->bitmap();
+    const QImage& page = pagePicture->bitmap();
     if (!page.isNull() && sizeLabel_)
         sizeLabel_->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
 }
 
 void PageArea::placeCaptureFrame(const QRect& box)
 {
-    capbox->setGeometry(box.translated(ptbox1->pos()));
-    capbox->raise();
+    captureFrame->setGeometry(box.translated(pagePicture->pos()));
+    captureFrame->raise();
 }
 
 void PageArea::showCaptureFrame(bool shown)
 {
-    capbox->setVisible(shown);
+    captureFrame->setVisible(shown);
+}
+
+platform::ImageControl* PageArea::clipView() const
+{
+    return clipPicture;
 }

@@ -15,7 +15,6 @@
 class QLabel;
 class QMenu;
 class QProgressBar;
-class QTimer;
 class CaptureFrame;
 class ClipFrame;
 class PageTools;
@@ -54,175 +53,87 @@ public:
     void setPastePanel(PastePanel* panel);
     void setMouseParts(PixelMovers* movers, ZoomSpots* spots);
 
-    // --- Image page ---
-    platform::ImageControl* ptbox1 = nullptr;  // the page
-    platform::ImageControl* clpmap1 = nullptr; // floating clip
-    CaptureFrame* capbox = nullptr;            // the Capture Box window's box
-    // Lays that box over the page at box, in the page's coordinates.
-    void placeCaptureFrame(const QRect& box);
-    void showCaptureFrame(bool shown);
-    platform::ImageControl* Image2 = nullptr;  // undo snapshot (hidden)
-    platform::ImageControl* redo = nullptr;    // redo copy (hidden)
-    bool pagemodified = false;
-    bool pagesready = false;
-
-    // Refit the page's companions after the page bitmap was replaced or
-    // resized; false before the page reset or when out of resources.
-    bool initpages();
+    // --- The page's commands ---
     void undoPage();
     void redoPage();
-    // Asks about a modified page: true to go on (saved or not wanted), false
-    // when the caller must stop (Cancel, or the save did not happen).
-    bool checktosave();
-    // Save As: true only when the page was written.
-    bool domysave();
     // The page written as a progressive JPEG at the quality window's setting,
     // without asking; true when the file was written.
-    bool saveJPG(const QString& FileName);
+    bool saveJpeg(const QString& fileName);
     void showPageSizeLong(); // "Width:" + w + " Height:" + h
     void showPageSizeShort(); // "   " + w + "x" + h
-    // The scroll box's content as large as the page and its companions cover.
-    void refitScrollContent();
+    // The Capture Box window's frame over the page, in the page's coordinates.
+    void placeCaptureFrame(const QRect& box);
+    void showCaptureFrame(bool shown);
+    void clearPage(); // filled with the back colour
+    void copyPage();
+    void cutPage();
+    void heavySoftFocus();
+    void lightSoftFocus();
+    bool pageReady = false; // the page was reset once, so refits may run
 
-    // --- Paint tools: page mouse dispatch, pen set-up and drawing tools ---
-    PageTools* pagetools = nullptr; // page pen and brush, polygon points, rubber band
-    QTimer* Timer1 = nullptr;       // pen re-apply, only ever called directly
-
-    bool mousedown = false;
-    bool stroking = false;
-    QPoint startpoint;
-    bool bandfresh = false;
-    bool polystarted = false;
-    int polycount = 0;
-    QRect bandrect, prevbandrect; // start point to mouse point
-    int spraysize = 1;
-    bool spraymix = false;
-
-    void ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void set_t(int code);
-    void set_itback();
-    void Timer1Timer(); // the pen re-apply
+    // --- The mouse on the page and the tools' pens ---
+    void pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void pageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void setPenForTool(int code);
     void outlineRestart();
-    void pDown(Qt::MouseButton button, int x, int y);
-    void pve(int x, int y);
-    void pUp(Qt::MouseButton button, int x, int y);
-    void do_spray(int x, int y);
-    void clearit();
-    void pDownco(int x, int y);
-    void pveCo(int x, int y);
-    void pUpCo();
+    void sprayAt(int x, int y);
+    void hideCurveHandles();
+    PageTools* pageTools = nullptr; // page pen and brush, polygon points, rubber band
+    bool mouseDown = false;
+    bool stroking = false;
+    bool freshBand = false;
+    bool polygonStarted = false;
+    int nextPointNumber = 0;
+    int spraySize = 1;
+    bool mixingSpray = false;
+    // The curve tool: its points P0, P3, P1, P2, the handle picked up.
+    std::array<QPoint, 4> handlePoints{};
+    std::array<bool, 4> pickedHandles{};
+    bool curvePlaced = false, handlePicked = false, curveHandlesShown = false;
 
-    // Bezier curve tool (handles s1..s4 over P0, P3, P1, P2)
-    std::array<QPoint, 4> bezpoints{};     // P0, P3, P1, P2
-    std::array<QPoint, 4> prevbezpoints{}; // the rubber-band curve drawn last
-    std::array<bool, 4> bezpick{};         // pickP0, pickP3, pickP1, pickP2
-    std::array<QWidget*, 4> bezhandles{};  // s1, s2, s3, s4
-    bool bezplaced = false, bezpicked = false, bezboxes = false;
-    void pDownbez(int x, int y);
-    void pvebez(int x, int y);
-    void pUpbez(Qt::MouseButton button, int x, int y);
-    void remove_boxes();
-
-    // Gradient tools
-    void Hdogradfill(int x, int y);
-    void Vdogradfill(int x, int y);
-    void Hdogradboxfill(int x1, int y1, int x2, int y2);
-    void Vdogradboxfill(int x1, int y1, int x2, int y2);
-    void Hdogradrectfill(int x1, int y1, int x2, int y2);
-    void globe(int x1, int y1, int x2, int y2);
-
-    // --- Floating clip, clip effects, clip rotation and area captures ---
-    platform::ImageControl* mask1 = nullptr; // the clip's mask, same size and offset as clpmap1
-    ClipFrame* Shape1 = nullptr;             // the outline frame over the clip
-    QMenu* PopupMenu3 = nullptr;             // paste intensity
-    QAction* InstallYourLogo1 = nullptr;
-
-    int clipwidth = 10, clipheight = 10; // size the clip is shown at
-    int clipsizeadd = 0, clipwidadd = 0, cliphitadd = 0;
-    bool clipsizing = false;
-    bool dragflag = false;
-    int dragx = 0, dragy = 0;
-    bool cappingpaste = false;
-    bool fadepaste = false;
-    int pasteintensity = 120;
-    bool textblend = false;
-    platform::TColor blendtransparent = platform::colors::white; // text blending's colours
-    platform::TColor blendshade = platform::colors::black;
-    bool logomode = false;
-    bool polymorf = false;
-    bool cliprotated = false;
-    int blendleft = 0, blendtop = 0;
-
-    // Pastes: each ends in doapaste, which is true when a clip now floats.
-    enum class PasteOutcome { Pasted, NoPicture, Abandoned };
-    bool doapaste();
-    PasteOutcome paste_it();
+    // --- The floating clip ---
+    platform::ImageControl* clipView() const;
+    // Pastes: each ends here, true when a clip now floats.
+    bool pasteFloatingClip();
     void setClipBitmap(const QImage& bitmap);
-    // The floating clip's picture as pasted, kept here rather than on the
-    // user's clipboard: the clip effects and the rotation start again from it,
-    // and Mirror replaces it.
-    QImage clipsource;
-    bool clipSourceOrError(QImage& picture);
-    void pasteClip(const QImage& picture);
     void putClipDown();
-    void placeClipFrame();
-    void blendTextOnPage();
-    void put_paste();
-    void updateclipsize();
-    void clipmask();
-    void sizepaste();
     QPoint clipPagePos() const;
-    void moveClip(int dx, int dy);
-    void mask1MDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void mask1MMove(Qt::KeyboardModifiers shift, int x, int y);
-    void mask1MUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void finishPaste();
-    void restoreClipSize(); // "Initial Size": 1:1 again
-    void halveClip();
-    void doubleClip();
-    void pasteIntensityClick(int intensity, int strength, bool clearsTextBlend);
-    bool pfromfile();
-    void pastecap();
-    void endcappingpaste();
-    void do_processpic(int strength);
-    void InstallYourLogo1Click();
-    void imprintButton(bool light);
-    void shadowit();
-    void backshadowit(bool neighbours);
-    void mirrorClip();
-    void embossClip();
-    void rotateclip();
-    // The clip's source turned by the paste panel's angle, floating anew.
-    void rotateClipToAngle();
-    void getcap();
-    void copyallmenu();
-    void Cut1Click();
-    void capboxMouseDown(int x, int y);
-    void capboxMouseMove(int x, int y);
-    void capboxMouseUp(int x, int y);
-    void polycopyDown(Qt::MouseButton button, int x, int y);
-    void polycopypve(int x, int y);
-    void polycopyUp(Qt::MouseButton button, int x, int y);
-    void capcircle(int x1, int y1, int x2, int y2);
-
-    // --- Colour replacement and polygon-area operations ---
-    QImage morfimage1; // the area of the last special capture: the morph's source
-    bool polyblend = false;
-    QPoint cutorigin; // the page point the clip's top-left pixel was cut from
-    void docoreplace();
-    void clipreplace(platform::TColor colour);
-    void lightenit(bool lighten, int steps);
-    bool copcolors = false; // the next rectangle capture is counted as colours
-    void docolorcount();
-
-    // --- Soft focus filters ---
-    void doblend();
-    void doblend2();
-    void minirepcolor();
+    void moveClipToOrigin();
+    // The clip, its mask and the morph's source let go of their pictures.
+    void dropClipPictures();
+    // The paste-intensity menu at a point of the screen; closed without a
+    // choice, it leaves logo mode.
+    void popUpPasteIntensityMenu(QPoint at);
+    bool pictureFileToClipboard(); // true when a chosen picture is on the clipboard
+    void pasteTemplate();
+    void captureInsideTemplate();
+    void shadeCutArea(bool lighten, int steps);
     // What a colour-replacer or special capture does with the area just cut.
     void areaCutTail(const QImage& pageBefore);
+    // The clip's colours plotted and counted in the Selected Colors window.
+    void countClipColours();
+    // The clip as a special area without a cut: morphed, or the options offered.
+    void finishSpecialCapture();
+    int shownClipWidth = 10, shownClipHeight = 10; // size the clip is shown at
+    int clipSizeCorrection = 0, clipWidthCorrection = 0, clipHeightCorrection = 0;
+    bool clipResized = false;
+    bool templatePasted = false;
+    bool fadedPaste = false;
+    int pasteIntensity = 120;
+    bool textBlend = false;
+    platform::TColor blendTransparent = platform::colors::white; // text blending's colours
+    platform::TColor blendShade = platform::colors::black;
+    bool logoMode = false;
+    // The next special area is filled by the morph; a paste takes the clip,
+    // not the clipboard.
+    bool morphMode = false;
+    bool clipRotated = false;
+    int blendAreaLeft = 0, blendAreaTop = 0; // where the last capture cut its area
+    QImage morphSource; // the area of the last special capture
+    bool softenCutEdges = false;
+    bool countColoursNext = false; // the next rectangle capture is counted as colours
+    QPoint cutOrigin; // the page point the clip's top-left pixel was cut from
 
 signals:
     // The frame's part of a refit: before it, once the page has its new
@@ -249,10 +160,92 @@ signals:
 private:
     // The page takes an undo or redo copy; the change marks it modified.
     void takeUndoCopy(const QImage& copy);
+    // The scroll box's content as large as the page and its companions cover.
+    void refitScrollContent();
     void buildFloatingClip();
+
+    // Each tool family's press, move and release.
+    void restorePenAndFill();
+    void reapplyToolPen();
+    void strokeDown(Qt::MouseButton button, int x, int y);
+    void strokeMove(int x, int y);
+    void strokeUp(Qt::MouseButton button, int x, int y);
+    void replacerDown(int x, int y);
+    void replacerMove(int x, int y);
+    void replacerUp();
+    void curveDown(int x, int y);
+    void curveMove(int x, int y);
+    void curveUp(Qt::MouseButton button, int x, int y);
     void freehandMove(int x, int y);
     void shapeMove(int x, int y);
     void shapeUp(int x, int y);
+    void horizontalGradientFill(int x, int y);
+    void verticalGradientFill(int x, int y);
+    void horizontalGradientRect(int x1, int y1, int x2, int y2);
+    void verticalGradientRect(int x1, int y1, int x2, int y2);
+    void gradientFrame(int x1, int y1, int x2, int y2);
+    void gradientGlobe(int x1, int y1, int x2, int y2);
+    void rectangleCaptureDown(int x, int y);
+    void rectangleCaptureMove(int x, int y);
+    void rectangleCaptureUp(int x, int y);
+    void outlineCaptureDown(Qt::MouseButton button, int x, int y);
+    void outlineCaptureMove(int x, int y);
+    void outlineCaptureUp(Qt::MouseButton button, int x, int y);
+    void captureEllipse(int x1, int y1, int x2, int y2);
+    void copyPageToClipboard();
+    void replaceClipColour();
+    void replaceColourWithClipboard(platform::TColor colour);
+
+    // The floating clip: laid, sized, dragged, and its effects.
+    enum class PasteOutcome { Pasted, NoPicture, Abandoned };
+    PasteOutcome floatClip();
+    bool clipSourceOrError(QImage& picture);
+    void pasteClip(const QImage& picture);
+    void placeClipFrame();
+    void blendTextOnPage();
+    void recomposeClip();
+    void applyClipSize();
+    void makeClipMask();
+    void bakeClipSize();
+    void moveClip(int dx, int dy);
+    void clipDragDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void clipDragMove(Qt::KeyboardModifiers shift, int x, int y);
+    void clipDragUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void finishPaste();
+    void restoreClipSize(); // "Initial Size": 1:1 again
+    void halveClip();
+    void doubleClip();
+    void pasteAtIntensity(int intensity, int strength, bool clearsTextBlend);
+    void stampLogo(int strength);
+    void installLogo();
+    void imprintClip(bool light);
+    void dropShadowClip();
+    void text3DClip(bool neighbours);
+    void mirrorClip();
+    void embossClip();
+    void rotateClipPicture();
+    // The clip's source turned by the paste panel's angle, floating anew.
+    void rotateClipToAngle();
+
+    platform::ImageControl* pagePicture = nullptr;
+    platform::ImageControl* clipPicture = nullptr;
+    platform::ImageControl* clipMask = nullptr; // same size and offset as the clip
+    ClipFrame* clipFrame = nullptr;             // the outline over the clip
+    platform::ImageControl* undoPicture = nullptr; // hidden
+    platform::ImageControl* redoPicture = nullptr; // hidden
+    CaptureFrame* captureFrame = nullptr;
+    std::array<QWidget*, 4> curveHandles{}; // over P0, P3, P1, P2
+    QMenu* pasteIntensityMenu = nullptr;
+    QAction* installLogoAction = nullptr;
+
+    bool modified_ = false;
+    QPoint startPoint;
+    // The floating clip's picture as pasted, kept here rather than on the
+    // user's clipboard: the clip effects and the rotation start again from it,
+    // and Mirror replaces it.
+    QImage clipSource;
+    bool draggingClip = false;
+    int dragX = 0, dragY = 0;
 
     QLabel* sizeLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

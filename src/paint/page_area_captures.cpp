@@ -24,9 +24,9 @@ namespace {
 
 void emptyOutline(PageArea* main)
 {
-    main->polycount = 1;
-    main->polystarted = false;
-    main->mousedown = false;
+    main->nextPointNumber = 1;
+    main->polygonStarted = false;
+    main->mouseDown = false;
     main->stroking = false;
 }
 
@@ -37,98 +37,94 @@ void takeCapture(PageArea* main, const clip::AreaCut& cut, bool rectangle = fals
     emptyOutline(main);
     if (!cut.captured)
         return;
-    main->blendleft = cut.blend.x();
-    main->blendtop = cut.blend.y();
-    main->cutorigin = cut.origin;
+    main->blendAreaLeft = cut.blend.x();
+    main->blendAreaTop = cut.blend.y();
+    main->cutOrigin = cut.origin;
     main->setClipBitmap(cut.clip);
-    main->clpmap1->hide();
+    main->clipView()->hide();
     platform::writeClipboardBitmap(cut.clip);
     emit main->clipAvailable();
-    if (rectangle && main->copcolors) {
-        main->docolorcount();
-        main->copcolors = false;
+    if (rectangle && main->countColoursNext) {
+        main->countClipColours();
+        main->countColoursNext = false;
     }
     emit main->paintTabWanted();
     main->update();
-    main->areaCutTail(main->ptbox1->bitmap());
+    main->areaCutTail(main->pageView()->bitmap());
 }
 
 } // namespace
 
-void PageArea::capboxMouseDown(int x, int y)
+void PageArea::rectangleCaptureDown(int x, int y)
 {
-    mousedown = true;
+    mouseDown = true;
     if (!stroking)
-        startpoint = QPoint(x, y);
+        startPoint = QPoint(x, y);
     stroking = true;
-    pagetools->canvas.moveTo(x, y);
-    set_t(toolsWindow->toolcode);
+    pageTools->canvas.moveTo(x, y);
+    setPenForTool(toolsWindow->toolcode);
 }
 
-void PageArea::capboxMouseMove(int x, int y)
+void PageArea::rectangleCaptureMove(int x, int y)
 {
-    if (!mousedown || !stroking)
+    if (!mouseDown || !stroking)
         return;
-    bandrect = QRect(startpoint, QPoint(x, y));
-    pagetools->overlay->showBand(PageOverlay::Band::Rectangle, startpoint, QPoint(x, y));
-    prevbandrect = bandrect;
-    bandfresh = false;
+    pageTools->overlay->showBand(PageOverlay::Band::Rectangle, startPoint, QPoint(x, y));
+    freshBand = false;
 }
 
-void PageArea::capboxMouseUp(int x, int y)
+void PageArea::rectangleCaptureUp(int x, int y)
 {
     stroking = false;
-    set_t(toolsWindow->toolcode);
-    pagetools->overlay->hideBand();
-    takeCapture(this, clip::rectangleCut(ptbox1->bitmap(), startpoint, QPoint(x, y)), true);
+    setPenForTool(toolsWindow->toolcode);
+    pageTools->overlay->hideBand();
+    takeCapture(this, clip::rectangleCut(pagePicture->bitmap(), startPoint, QPoint(x, y)), true);
     if (toolsWindow->toolcode == Cut) {
-        platform::Canvas& pen = pagetools->canvas;
+        platform::Canvas& pen = pageTools->canvas;
         pen.setPenColor(toolsWindow->backcolor);
         pen.setBrushColor(toolsWindow->backcolor);
         pen.setBrushStyle(platform::BrushStyle::Solid);
         pen.setPenWidth(1);
         pen.setPenMode(platform::PenMode::Copy);
         pen.setPenStyle(platform::PenStyle::InsideFrame);
-        pen.rectangle(startpoint.x(), startpoint.y(), x, y);
-        pagemodified = true;
+        pen.rectangle(startPoint.x(), startPoint.y(), x, y);
+        modified_ = true;
     }
     emptyOutline(this);
-    ptbox1->update();
+    pagePicture->update();
     update();
 }
 
-void PageArea::polycopyDown(Qt::MouseButton, int x, int y)
+void PageArea::outlineCaptureDown(Qt::MouseButton, int x, int y)
 {
     if (!stroking) {
-        startpoint = QPoint(x, y);
-        if (polycount == 1)
-            pagetools->polypoints.store(polycount, startpoint);
+        startPoint = QPoint(x, y);
+        if (nextPointNumber == 1)
+            pageTools->polypoints.store(nextPointNumber, startPoint);
     }
     stroking = true;
-    if (!polystarted)
-        set_t(toolsWindow->toolcode);
-    polystarted = true;
+    if (!polygonStarted)
+        setPenForTool(toolsWindow->toolcode);
+    polygonStarted = true;
     update();
 }
 
-void PageArea::polycopypve(int x, int y)
+void PageArea::outlineCaptureMove(int x, int y)
 {
-    if (!stroking && !polystarted)
+    if (!stroking && !polygonStarted)
         return;
-    bandrect = QRect(startpoint, QPoint(x, y));
-    pagetools->overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
-    prevbandrect = bandrect;
-    bandfresh = false;
+    pageTools->overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
+    freshBand = false;
 }
 
-void PageArea::polycopyUp(Qt::MouseButton button, int x, int y)
+void PageArea::outlineCaptureUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
-    set_t(toolsWindow->toolcode);
-    startpoint = QPoint(x, y);
-    pagetools->polypoints.store(polycount, startpoint);
-    PageOverlay* overlay = pagetools->overlay;
-    overlay->setOutline(pagetools->polypoints.clicked(polycount));
+    setPenForTool(toolsWindow->toolcode);
+    startPoint = QPoint(x, y);
+    pageTools->polypoints.store(nextPointNumber, startPoint);
+    PageOverlay* overlay = pageTools->overlay;
+    overlay->setOutline(pageTools->polypoints.clicked(nextPointNumber));
     if (button != Qt::RightButton) {
         update();
         return;
@@ -136,36 +132,36 @@ void PageArea::polycopyUp(Qt::MouseButton button, int x, int y)
     overlay->hideBand();
     overlay->clearOutline();
     update();
-    const clip::AreaCut cut = clip::outlineCut(ptbox1->bitmap(), pagetools->polypoints.clicked(polycount));
+    const clip::AreaCut cut = clip::outlineCut(pagePicture->bitmap(), pageTools->polypoints.clicked(nextPointNumber));
     // An outline with nothing inside leaves the snapshot at the page as it is.
     if (!cut.captured)
-        Image2->setBitmap(ptbox1->bitmap());
+        undoPicture->setBitmap(pagePicture->bitmap());
     takeCapture(this, cut);
 }
 
-void PageArea::capcircle(int x1, int y1, int x2, int y2)
+void PageArea::captureEllipse(int x1, int y1, int x2, int y2)
 {
-    takeCapture(this, clip::ellipseCut(ptbox1->bitmap(), QPoint(x1, y1), QPoint(x2, y2)));
+    takeCapture(this, clip::ellipseCut(pagePicture->bitmap(), QPoint(x1, y1), QPoint(x2, y2)));
 }
 
-void PageArea::getcap()
+void PageArea::copyPageToClipboard()
 {
-    ptbox1->repaint();
+    pagePicture->repaint();
     platform::ui::letRun();
-    platform::writeClipboardBitmap(ptbox1->bitmap());
+    platform::writeClipboardBitmap(pagePicture->bitmap());
 }
 
-void PageArea::copyallmenu()
+void PageArea::copyPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    getcap();
+    copyPageToClipboard();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void PageArea::Cut1Click()
+void PageArea::cutPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    getcap();
-    clearit();
+    copyPageToClipboard();
+    clearPage();
     QGuiApplication::restoreOverrideCursor();
 }

@@ -41,27 +41,27 @@ void normalCursor()
 
 QPoint PageArea::clipPagePos() const
 {
-    return clpmap1->pos() - ptbox1->pos();
+    return clipPicture->pos() - pagePicture->pos();
 }
 
 void PageArea::moveClip(int dx, int dy)
 {
-    clpmap1->move(clpmap1->pos() + QPoint(dx, dy));
-    mask1->move(clpmap1->pos());
+    clipPicture->move(clipPicture->pos() + QPoint(dx, dy));
+    clipMask->move(clipPicture->pos());
 }
 
 void PageArea::setClipBitmap(const QImage& bitmap)
 {
-    clpmap1->setBitmap(bitmap);
-    clpmap1->resize(clpmap1->bitmap().size());
+    clipPicture->setBitmap(bitmap);
+    clipPicture->resize(clipPicture->bitmap().size());
 }
 
 bool PageArea::clipSourceOrError(QImage& picture)
 {
     // Before anything was pasted the clipboard's picture stands in.
-    if (clipsource.isNull())
+    if (clipSource.isNull())
         return clipboardPictureOrError(this, picture);
-    picture = clipsource;
+    picture = clipSource;
     return true;
 }
 
@@ -69,13 +69,13 @@ bool PageArea::clipSourceOrError(QImage& picture)
 // source stays what it was.
 void PageArea::pasteClip(const QImage& picture)
 {
-    const QImage source = clipsource;
-    const bool keptMorf = polymorf;
+    const QImage source = clipSource;
+    const bool keptMorf = morphMode;
     setClipBitmap(picture);
-    polymorf = true;
-    paste_it();
-    polymorf = keptMorf;
-    clipsource = source;
+    morphMode = true;
+    floatClip();
+    morphMode = keptMorf;
+    clipSource = source;
 }
 
 // Ends the floating state with the clip laid where it lies, as choosing a
@@ -86,42 +86,42 @@ void PageArea::putClipDown()
     if (!toolsWindow->pasting)
         return;
     toolsWindow->pasting = false;
-    dragflag = false;
-    fadepaste = false;
-    textblend = false;
+    draggingClip = false;
+    fadedPaste = false;
+    textBlend = false;
     pastePanel->hide();
     emit colorPanelWanted();
-    Image2->setBitmap(ptbox1->bitmap());
+    undoPicture->setBitmap(pagePicture->bitmap());
 }
 
 void PageArea::placeClipFrame()
 {
-    Shape1->hide();
-    Shape1->setGeometry(QRect(clpmap1->pos(), QSize(clipwidth, clipheight)));
-    Shape1->show();
-    Shape1->raise();
+    clipFrame->hide();
+    clipFrame->setGeometry(QRect(clipPicture->pos(), QSize(shownClipWidth, shownClipHeight)));
+    clipFrame->show();
+    clipFrame->raise();
 }
 
-void PageArea::clipmask()
+void PageArea::makeClipMask()
 {
-    platform::ui::ProgressStepper progress(progressBar(), clpmap1->bitmap().height(), 0);
-    mask1->setBitmap(clip::makeMask(clpmap1->bitmap(), [&progress](int y) { progress.row(y); }));
-    mask1->resize(clpmap1->size());
+    platform::ui::ProgressStepper progress(progressBar(), clipPicture->bitmap().height(), 0);
+    clipMask->setBitmap(clip::makeMask(clipPicture->bitmap(), [&progress](int y) { progress.row(y); }));
+    clipMask->resize(clipPicture->size());
 }
 
-bool PageArea::doapaste()
+bool PageArea::pasteFloatingClip()
 {
     if (platform::ui::isBusy())
         return false;
     const platform::ui::BusyGuard busy;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    pagemodified = true;
-    clipsizeadd = clipwidadd = cliphitadd = 0;
-    clipsizing = false;
+    modified_ = true;
+    clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
+    clipResized = false;
     toolsWindow->pasting = false;
     toolsWindow->toolcode = 0;
     pastePanel->show();
-    const PasteOutcome outcome = paste_it();
+    const PasteOutcome outcome = floatClip();
     if (outcome == PasteOutcome::Abandoned) {
         normalCursor();
         return false;
@@ -135,16 +135,16 @@ bool PageArea::doapaste()
     return outcome == PasteOutcome::Pasted;
 }
 
-PageArea::PasteOutcome PageArea::paste_it()
+PageArea::PasteOutcome PageArea::floatClip()
 {
-    pagemodified = true;
-    if (!polymorf) {
+    modified_ = true;
+    if (!morphMode) {
         const platform::ClipboardBitmap read = platform::readClipboardBitmap();
         if (read.status == platform::ClipboardBitmap::Status::NoPicture) {
             clipboardEmptyNotice();
             return PasteOutcome::NoPicture;
         }
-        ptbox1->repaint();
+        pagePicture->repaint();
         update();
         platform::ui::letRun();
         if (read.status != platform::ClipboardBitmap::Status::Ok) {
@@ -161,7 +161,7 @@ PageArea::PasteOutcome PageArea::paste_it()
             return PasteOutcome::Abandoned;
         }
         QImage picture = read.bitmap;
-        const QList<QRgb> pagePalette = ptbox1->bitmap().colorTable();
+        const QList<QRgb> pagePalette = pagePicture->bitmap().colorTable();
         if (mapper::needsMapping(pagePalette, picture.colorTable())) {
             progressBar()->setValue(0);
             progressBar()->show();
@@ -170,54 +170,54 @@ PageArea::PasteOutcome PageArea::paste_it()
         }
         setClipBitmap(picture);
     }
-    clipsource = clpmap1->bitmap();
+    clipSource = clipPicture->bitmap();
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    clpmap1->move(scrolled + kPasteOffset);
-    mask1->move(clpmap1->pos());
+    clipPicture->move(scrolled + kPasteOffset);
+    clipMask->move(clipPicture->pos());
     // The snapshot keeps its own memory where it has some of the page's size:
     // a large page is then copied, not allocated afresh, at every paste.
-    clip::restore(Image2->bitmap(), ptbox1->bitmap());
-    clipmask();
+    clip::restore(undoPicture->bitmap(), pagePicture->bitmap());
+    makeClipMask();
     // First laid 1:1 at the page's visible corner; the sizing below moves it
     // to its offset and, unless "Drag" is ticked, takes this copy away again,
     // so only then is it laid at all.
     if (pastePanel->keepsTrail())
-        clip::compose(ptbox1->bitmap(), scrolled - ptbox1->pos(), clpmap1->bitmap(), mask1->bitmap(), QSize());
-    updateclipsize();
+        clip::compose(pagePicture->bitmap(), scrolled - pagePicture->pos(), clipPicture->bitmap(), clipMask->bitmap(), QSize());
+    applyClipSize();
     toolsWindow->pasting = true;
-    ptbox1->update();
+    pagePicture->update();
     return PasteOutcome::Pasted;
 }
 
-void PageArea::updateclipsize()
+void PageArea::applyClipSize()
 {
-    clip::Corrections c{clipsizeadd, clipwidadd, cliphitadd};
-    const QSize shown = clip::shownSize(clpmap1->bitmap().size(), c);
-    clipsizeadd = c.size;
-    clipwidadd = c.width;
-    cliphitadd = c.height;
-    clipwidth = shown.width();
-    clipheight = shown.height();
-    mask1->move(clpmap1->pos());
-    clipsizing = true;
+    clip::Corrections c{clipSizeCorrection, clipWidthCorrection, clipHeightCorrection};
+    const QSize shown = clip::shownSize(clipPicture->bitmap().size(), c);
+    clipSizeCorrection = c.size;
+    clipWidthCorrection = c.width;
+    clipHeightCorrection = c.height;
+    shownClipWidth = shown.width();
+    shownClipHeight = shown.height();
+    clipMask->move(clipPicture->pos());
+    clipResized = true;
     toolsWindow->pasting = true;
-    put_paste();
+    recomposeClip();
 }
 
-void PageArea::put_paste()
+void PageArea::recomposeClip()
 {
     toolsWindow->pasting = true;
-    QImage& page = ptbox1->bitmap();
+    QImage& page = pagePicture->bitmap();
     if (!pastePanel->keepsTrail())
-        clip::restore(page, Image2->bitmap());
-    clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
-                  clipsizing ? QSize(clipwidth, clipheight) : QSize());
-    if (fadepaste)
+        clip::restore(page, undoPicture->bitmap());
+    clip::compose(page, clipPagePos(), clipPicture->bitmap(), clipMask->bitmap(),
+                  clipResized ? QSize(shownClipWidth, shownClipHeight) : QSize());
+    if (fadedPaste)
         fadeWorker->pasteFaded();
-    if (textblend)
+    if (textBlend)
         blendTextOnPage();
-    pagemodified = true;
-    ptbox1->update();
+    modified_ = true;
+    pagePicture->update();
     update();
     placeClipFrame();
 }
@@ -226,95 +226,108 @@ void PageArea::put_paste()
 // with the shade, one pixel left of and three above where the clip lies.
 void PageArea::blendTextOnPage()
 {
-    QImage& page = ptbox1->bitmap();
-    clip::restore(page, Image2->bitmap());
-    backshadow(page, clipPagePos() + QPoint(-1, -3), clpmap1->bitmap(), blendtransparent, blendshade);
-    pagemodified = true;
-    ptbox1->update();
+    QImage& page = pagePicture->bitmap();
+    clip::restore(page, undoPicture->bitmap());
+    backshadow(page, clipPagePos() + QPoint(-1, -3), clipPicture->bitmap(), blendTransparent, blendShade);
+    modified_ = true;
+    pagePicture->update();
 }
 
-void PageArea::sizepaste()
+void PageArea::bakeClipSize()
 {
-    if (!clipsizing)
+    if (!clipResized)
         return;
-    setClipBitmap(clip::bakedSize(clpmap1->bitmap(), mask1->bitmap().size(), QSize(clipwidth, clipheight)));
-    clipmask();
-    clipsizeadd = clipwidadd = cliphitadd = 0;
-    clipsizing = false;
+    setClipBitmap(clip::bakedSize(clipPicture->bitmap(), clipMask->bitmap().size(), QSize(shownClipWidth, shownClipHeight)));
+    makeClipMask();
+    clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
+    clipResized = false;
 }
 
-void PageArea::mask1MDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void PageArea::clipDragDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     const QPoint p = clipPagePos();
     // The frame's own edges do not count as inside.
-    if (p.x() < x && x < p.x() + clipwidth && p.y() < y && y < p.y() + clipheight) {
-        dragx = x;
-        dragy = y;
-        ptbox1->setCursor(Qt::ClosedHandCursor);
-        dragflag = true;
+    if (p.x() < x && x < p.x() + shownClipWidth && p.y() < y && y < p.y() + shownClipHeight) {
+        dragX = x;
+        dragY = y;
+        pagePicture->setCursor(Qt::ClosedHandCursor);
+        draggingClip = true;
         toolsWindow->pasting = true;
         return;
     }
-    dragflag = false;
+    draggingClip = false;
     toolsWindow->pasting = false;
 }
 
-void PageArea::mask1MMove(Qt::KeyboardModifiers, int x, int y)
+void PageArea::clipDragMove(Qt::KeyboardModifiers, int x, int y)
 {
-    if (dragflag) {
-        ptbox1->setCursor(Qt::ClosedHandCursor);
-        QImage& page = ptbox1->bitmap();
-        clip::restore(page, Image2->bitmap());
-        moveClip(x - dragx, y - dragy);
-        dragx = x;
-        dragy = y;
-        clip::compose(page, clipPagePos(), clpmap1->bitmap(), mask1->bitmap(),
-                      clipsizing ? QSize(clipwidth, clipheight) : QSize());
-        pagemodified = true;
-        ptbox1->update();
+    if (draggingClip) {
+        pagePicture->setCursor(Qt::ClosedHandCursor);
+        QImage& page = pagePicture->bitmap();
+        clip::restore(page, undoPicture->bitmap());
+        moveClip(x - dragX, y - dragY);
+        dragX = x;
+        dragY = y;
+        clip::compose(page, clipPagePos(), clipPicture->bitmap(), clipMask->bitmap(),
+                      clipResized ? QSize(shownClipWidth, shownClipHeight) : QSize());
+        modified_ = true;
+        pagePicture->update();
     }
     emit mousePositionShown(QStringLiteral("%1:%2").arg(x).arg(y));
 }
 
-void PageArea::mask1MUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void PageArea::clipDragUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     update();
-    ptbox1->update();
-    dragflag = false;
+    pagePicture->update();
+    draggingClip = false;
 }
 
 void PageArea::finishPaste()
 {
-    fadepaste = false;
+    fadedPaste = false;
     toolsWindow->pasting = false;
     pastePanel->hide();
     emit colorPanelWanted();
-    if (cappingpaste)
-        endcappingpaste();
+    if (templatePasted)
+        captureInsideTemplate();
 }
 
 void PageArea::restoreClipSize()
 {
-    clipsizeadd = clipwidadd = cliphitadd = 0;
-    clipsizing = false;
+    clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
+    clipResized = false;
     // The frame and the drag's hit test follow the size the clip is shown at.
-    clipwidth = clpmap1->bitmap().width();
-    clipheight = clpmap1->bitmap().height();
-    put_paste();
+    shownClipWidth = clipPicture->bitmap().width();
+    shownClipHeight = clipPicture->bitmap().height();
+    recomposeClip();
 }
 
 void PageArea::halveClip()
 {
-    clipsizing = true;
-    clipwidadd -= clpmap1->bitmap().width() / 4;
-    cliphitadd -= clpmap1->bitmap().height() / 4;
-    updateclipsize();
+    clipResized = true;
+    clipWidthCorrection -= clipPicture->bitmap().width() / 4;
+    clipHeightCorrection -= clipPicture->bitmap().height() / 4;
+    applyClipSize();
 }
 
 void PageArea::doubleClip()
 {
-    clipsizing = true;
-    clipwidadd += clpmap1->bitmap().width() / 4;
-    cliphitadd += clpmap1->bitmap().height() / 4;
-    updateclipsize();
+    clipResized = true;
+    clipWidthCorrection += clipPicture->bitmap().width() / 4;
+    clipHeightCorrection += clipPicture->bitmap().height() / 4;
+    applyClipSize();
+}
+
+void PageArea::moveClipToOrigin()
+{
+    clipPicture->move(0, 0);
+    clipMask->move(0, 0);
+}
+
+void PageArea::dropClipPictures()
+{
+    clipMask->clear();
+    clipPicture->clear();
+    morphSource = QImage();
 }

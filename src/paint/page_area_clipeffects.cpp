@@ -18,74 +18,74 @@ namespace {
 void resetOutline(PageArea* main)
 {
     main->outlineRestart();
-    main->polymorf = false;
+    main->morphMode = false;
 }
 
 // An imprint of the clip where it lies; the interface runs now and then
 // between rows (at most a hundred times), not at every row.
 void imprintonit(PageArea* main, bool fine, bool light)
 {
-    const QImage& shape = main->clpmap1->bitmap();
+    const QImage& shape = main->clipView()->bitmap();
     platform::ui::RowProgress steps(shape.height());
-    clip::imprint(main->ptbox1->bitmap(), main->clipPagePos(), shape, fine ? 12 : 48, light, [&steps](int y) {
+    clip::imprint(main->pageView()->bitmap(), main->clipPagePos(), shape, fine ? 12 : 48, light, [&steps](int y) {
         if (steps.passes(y))
             platform::ui::letRun();
     });
-    main->pagemodified = true;
-    main->ptbox1->update();
+    main->setModified(true);
+    main->pageView()->update();
 }
 
 } // namespace
 
-void PageArea::imprintButton(bool light)
+void PageArea::imprintClip(bool light)
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    updateclipsize();
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
+    applyClipSize();
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
     resetOutline(this);
     platform::ui::letRun();
-    sizepaste();
+    bakeClipSize();
     imprintonit(this, false, light);
 }
 
-void PageArea::shadowit()
+void PageArea::dropShadowClip()
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
     const QPoint at = clipPagePos();
-    updateclipsize();
-    QImage& page = ptbox1->bitmap();
-    clip::restore(page, Image2->bitmap());
-    sizepaste();
+    applyClipSize();
+    QImage& page = pagePicture->bitmap();
+    clip::restore(page, undoPicture->bitmap());
+    bakeClipSize();
     resetOutline(this);
     platform::ui::letRun();
-    const QImage shape = clpmap1->bitmap();
+    const QImage shape = clipPicture->bitmap();
     clip::dropShadowPasses(page, at, shape);
-    clip::compose(page, at, shape, mask1->bitmap(), QSize(clipwidth, clipheight));
-    pagemodified = true;
-    ptbox1->update();
+    clip::compose(page, at, shape, clipMask->bitmap(), QSize(shownClipWidth, shownClipHeight));
+    modified_ = true;
+    pagePicture->update();
 }
 
-void PageArea::backshadowit(bool neighbours)
+void PageArea::text3DClip(bool neighbours)
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    updateclipsize();
-    QImage& page = ptbox1->bitmap();
-    clip::restore(page, Image2->bitmap());
-    sizepaste();
+    applyClipSize();
+    QImage& page = pagePicture->bitmap();
+    clip::restore(page, undoPicture->bitmap());
+    bakeClipSize();
     resetOutline(this);
     platform::ui::letRun();
     const QPoint at = clipPagePos();
-    const QPoint left = clip::text3DPasses(page, at, clpmap1->bitmap(), neighbours);
+    const QPoint left = clip::text3DPasses(page, at, clipPicture->bitmap(), neighbours);
     moveClip(left.x() - at.x(), left.y() - at.y());
-    backshadow(page, left + QPoint(-1, -3), clpmap1->bitmap(), blendtransparent, blendshade);
-    pagemodified = true;
-    ptbox1->update();
+    backshadow(page, left + QPoint(-1, -3), clipPicture->bitmap(), blendTransparent, blendShade);
+    modified_ = true;
+    pagePicture->update();
 }
 
 // The clip's source picture mirrored; the mirrored picture becomes the
@@ -95,8 +95,8 @@ void PageArea::mirrorClip()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
-    ptbox1->update();
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    pagePicture->update();
     QImage picture;
     if (!clipSourceOrError(picture) || picture.height() < 1)
         return;
@@ -106,7 +106,7 @@ void PageArea::mirrorClip()
         turned = clip::mirrored(picture, [&progress](int y) { progress.row(y); });
     }
     pasteClip(turned);
-    clipsource = turned;
+    clipSource = turned;
 }
 
 void PageArea::embossClip()
@@ -114,39 +114,39 @@ void PageArea::embossClip()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    const bool keptFade = fadepaste, keptBlend = textblend;
-    fadepaste = textblend = false;
-    const QImage before = Image2->bitmap();
-    updateclipsize();
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
+    const bool keptFade = fadedPaste, keptBlend = textBlend;
+    fadedPaste = textBlend = false;
+    const QImage before = undoPicture->bitmap();
+    applyClipSize();
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
     resetOutline(this);
     platform::ui::letRun();
-    const int keptSize = clipsizeadd, keptWidth = clipwidadd, keptHeight = cliphitadd;
-    sizepaste();
+    const int keptSize = clipSizeCorrection, keptWidth = clipWidthCorrection, keptHeight = clipHeightCorrection;
+    bakeClipSize();
     imprintonit(this, false, false);
-    const QPoint keptOffset = clpmap1->pos();
-    const QPoint keptFrame = Shape1->pos();
+    const QPoint keptOffset = clipPicture->pos();
+    const QPoint keptFrame = clipFrame->pos();
     // The clip's source again, over the darkened page as the new snapshot.
-    if (clipsource.isNull())
-        paste_it();
+    if (clipSource.isNull())
+        floatClip();
     else
-        pasteClip(clipsource);
-    clipsizeadd = keptSize;
-    clipwidadd = keptWidth;
-    cliphitadd = keptHeight;
-    updateclipsize();
-    sizepaste();
-    clpmap1->move(keptOffset - QPoint(1, 1));
-    mask1->move(clpmap1->pos());
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
+        pasteClip(clipSource);
+    clipSizeCorrection = keptSize;
+    clipWidthCorrection = keptWidth;
+    clipHeightCorrection = keptHeight;
+    applyClipSize();
+    bakeClipSize();
+    clipPicture->move(keptOffset - QPoint(1, 1));
+    clipMask->move(clipPicture->pos());
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
     resetOutline(this);
-    if (cliprotated)
-        rotateclip();
+    if (clipRotated)
+        rotateClipPicture();
     platform::ui::letRun();
     imprintonit(this, false, true);
-    Shape1->move(keptFrame);
-    Image2->setBitmap(before);
-    ptbox1->update();
-    fadepaste = keptFade;
-    textblend = keptBlend;
+    clipFrame->move(keptFrame);
+    undoPicture->setBitmap(before);
+    pagePicture->update();
+    fadedPaste = keptFade;
+    textBlend = keptBlend;
 }

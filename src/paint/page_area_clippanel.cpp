@@ -15,12 +15,12 @@ using platform::ui::named;
 void PageArea::buildFloatingClip()
 {
     QWidget* content = widget();
-    mask1 = named(new platform::ImageControl(content), "mask1");
-    mask1->hide();
-    Shape1 = named(new ClipFrame(content), "Shape1");
-    Shape1->hide();
+    clipMask = named(new platform::ImageControl(content), "clipMask");
+    clipMask->hide();
+    clipFrame = named(new ClipFrame(content), "clipFrame");
+    clipFrame->hide();
 
-    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
+    pasteIntensityMenu = named(new QMenu(this), "pasteIntensityMenu");
     const struct {
         const char* name;
         const char* caption;
@@ -32,18 +32,18 @@ void PageArea::buildFloatingClip()
         {"Pasteverydark1", "Paste very dark", 200, 5, true},
     };
     for (const auto& s : strengths) {
-        QAction* item = PopupMenu3->addAction(tr(s.caption));
+        QAction* item = pasteIntensityMenu->addAction(tr(s.caption));
         item->setObjectName(QLatin1String(s.name));
         const int intensity = s.intensity, strength = s.strength;
         const bool clears = s.clearsTextBlend;
         connect(item, &QAction::triggered, this,
-                [this, intensity, strength, clears] { pasteIntensityClick(intensity, strength, clears); });
+                [this, intensity, strength, clears] { pasteAtIntensity(intensity, strength, clears); });
     }
-    PopupMenu3->addSeparator();
-    InstallYourLogo1 = PopupMenu3->addAction(tr("Install Your Logo"));
-    InstallYourLogo1->setObjectName(QStringLiteral("InstallYourLogo1"));
-    connect(InstallYourLogo1, &QAction::triggered, this, &PageArea::InstallYourLogo1Click);
-    connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { InstallYourLogo1->setEnabled(logomode); });
+    pasteIntensityMenu->addSeparator();
+    installLogoAction = pasteIntensityMenu->addAction(tr("Install Your Logo"));
+    installLogoAction->setObjectName(QStringLiteral("installLogoAction"));
+    connect(installLogoAction, &QAction::triggered, this, &PageArea::installLogo);
+    connect(pasteIntensityMenu, &QMenu::aboutToShow, this, [this] { installLogoAction->setEnabled(logoMode); });
 }
 
 void PageArea::setPastePanel(PastePanel* panel)
@@ -51,27 +51,35 @@ void PageArea::setPastePanel(PastePanel* panel)
     pastePanel = panel;
     connect(pastePanel, &PastePanel::moveRequested, this, [this](int dx, int dy) {
         moveClip(dx, dy);
-        put_paste();
+        recomposeClip();
     });
     const auto resize = [this](int& correction, int by) {
         correction += by;
-        updateclipsize();
+        applyClipSize();
     };
-    connect(pastePanel, &PastePanel::sizeStepped, this, [this, resize](int by) { resize(clipsizeadd, by); });
+    connect(pastePanel, &PastePanel::sizeStepped, this, [this, resize](int by) { resize(clipSizeCorrection, by); });
     connect(pastePanel, &PastePanel::widthStepped, this, [this, resize](int by) {
         if (by < 0)
-            clipsizing = true;
-        resize(clipwidadd, by);
+            clipResized = true;
+        resize(clipWidthCorrection, by);
     });
-    connect(pastePanel, &PastePanel::heightStepped, this, [this, resize](int by) { resize(cliphitadd, by); });
+    connect(pastePanel, &PastePanel::heightStepped, this, [this, resize](int by) { resize(clipHeightCorrection, by); });
     connect(pastePanel, &PastePanel::initialSizeRequested, this, &PageArea::restoreClipSize);
     connect(pastePanel, &PastePanel::doneRequested, this, &PageArea::finishPaste);
     connect(pastePanel, &PastePanel::halfSizeRequested, this, &PageArea::halveClip);
     connect(pastePanel, &PastePanel::doubleSizeRequested, this, &PageArea::doubleClip);
-    connect(pastePanel, &PastePanel::imprintRequested, this, &PageArea::imprintButton);
-    connect(pastePanel, &PastePanel::dropShadowRequested, this, &PageArea::shadowit);
-    connect(pastePanel, &PastePanel::text3DRequested, this, &PageArea::backshadowit);
+    connect(pastePanel, &PastePanel::imprintRequested, this, &PageArea::imprintClip);
+    connect(pastePanel, &PastePanel::dropShadowRequested, this, &PageArea::dropShadowClip);
+    connect(pastePanel, &PastePanel::text3DRequested, this, &PageArea::text3DClip);
     connect(pastePanel, &PastePanel::mirrorRequested, this, &PageArea::mirrorClip);
     connect(pastePanel, &PastePanel::embossRequested, this, &PageArea::embossClip);
     connect(pastePanel, &PastePanel::rotationRequested, this, &PageArea::rotateClipToAngle);
+}
+
+// The menu closed without a choice leaves logo mode, so the next faded paste
+// pastes rather than stamping the logo.
+void PageArea::popUpPasteIntensityMenu(QPoint at)
+{
+    if (!pasteIntensityMenu->exec(at))
+        logoMode = false;
 }

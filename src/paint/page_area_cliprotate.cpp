@@ -11,9 +11,9 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
 
-void PageArea::rotateclip()
+void PageArea::rotateClipPicture()
 {
-    const QImage& picture = clpmap1->bitmap();
+    const QImage& picture = clipPicture->bitmap();
     QImage turned;
     {
         platform::ui::ProgressStepper progress(progressBar(), clip::rotatedSide(picture.size()), 1);
@@ -28,14 +28,14 @@ void PageArea::rotateClipToAngle()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
-    ptbox1->update();
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    pagePicture->update();
     QImage picture;
     if (!clipSourceOrError(picture))
         return;
     setClipBitmap(picture);
-    rotateclip();
-    pasteClip(clpmap1->bitmap());
-    cliprotated = true;
-    ptbox1->update();
+    rotateClipPicture();
+    pasteClip(clipPicture->bitmap());
+    clipRotated = true;
+    pagePicture->update();
 }

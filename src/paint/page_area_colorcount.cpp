@@ -19,7 +19,7 @@ constexpr QSize kCountMap(1024, 768);
 
 } // namespace
 
-void PageArea::docolorcount()
+void PageArea::countClipColours()
 {
     SelectedColorsWindow* window = selectedColors;
     window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
@@ -29,13 +29,13 @@ void PageArea::docolorcount()
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();
-        plotColorMap(window->colorMap->bitmap(), clpmap1->bitmap());
+        plotColorMap(window->colorMap->bitmap(), clipPicture->bitmap());
         count = countColorPoints(window->colorMap->bitmap(), [&progress](int y) { progress.row(y); });
     }
     window->colorMap->update();
     window->showCount(count);
-    clpmap1->resize(ptbox1->bitmap().size());
-    clpmap1->setBitmap(platform::makeBitmap(2, 2));
+    clipPicture->resize(pagePicture->bitmap().size());
+    clipPicture->setBitmap(platform::makeBitmap(2, 2));
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }

@@ -21,51 +21,51 @@ void areaFill(bool horizontal, int x, int y)
     PageArea* main = pageArea;
     main->progressBar()->setValue(0);
     main->progressBar()->show();
-    main->Image2->setBitmap(main->ptbox1->bitmap());
-    const bool changed = gradient::areaFill(main->ptbox1->bitmap(), colours, horizontal, x, y, [main](int percent) {
+    main->keepUndoCopy(main->pageView()->bitmap());
+    const bool changed = gradient::areaFill(main->pageView()->bitmap(), colours, horizontal, x, y, [main](int percent) {
         main->progressBar()->setValue(percent);
         platform::ui::letRun();
     });
     if (changed)
-        main->pagemodified = true;
-    main->ptbox1->update();
+        main->setModified(true);
+    main->pageView()->update();
     main->update();
     main->progressBar()->hide();
 }
 
 void finished()
 {
-    pageArea->pagemodified = true;
-    pageArea->ptbox1->update();
+    pageArea->setModified(true);
+    pageArea->pageView()->update();
 }
 
 } // namespace
 
-void PageArea::Hdogradfill(int x, int y) { areaFill(true, x, y); }
+void PageArea::horizontalGradientFill(int x, int y) { areaFill(true, x, y); }
 
-void PageArea::Vdogradfill(int x, int y) { areaFill(false, x, y); }
+void PageArea::verticalGradientFill(int x, int y) { areaFill(false, x, y); }
 
-void PageArea::Hdogradboxfill(int x1, int y1, int x2, int y2)
+void PageArea::horizontalGradientRect(int x1, int y1, int x2, int y2)
 {
-    gradient::rectFill(pagetools->canvas, toolsWindow->gradientColours(), true, x1, y1, x2, y2);
+    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), true, x1, y1, x2, y2);
     finished();
 }
 
-void PageArea::Vdogradboxfill(int x1, int y1, int x2, int y2)
+void PageArea::verticalGradientRect(int x1, int y1, int x2, int y2)
 {
-    gradient::rectFill(pagetools->canvas, toolsWindow->gradientColours(), false, x1, y1, x2, y2);
+    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), false, x1, y1, x2, y2);
     finished();
 }
 
-void PageArea::Hdogradrectfill(int x1, int y1, int x2, int y2)
+void PageArea::gradientFrame(int x1, int y1, int x2, int y2)
 {
-    gradient::frameFill(pagetools->canvas, toolsWindow->gradientColours(), toolsWindow->backcolor, toolsWindow->penwidth, x1, y1, x2,
+    gradient::frameFill(pageTools->canvas, toolsWindow->gradientColours(), toolsWindow->backcolor, toolsWindow->penwidth, x1, y1, x2,
                         y2);
     finished();
 }
 
-void PageArea::globe(int x1, int y1, int x2, int y2)
+void PageArea::gradientGlobe(int x1, int y1, int x2, int y2)
 {
-    gradient::globe(ptbox1->bitmap(), toolsWindow->gradientColours(), x1, y1, x2, y2);
+    gradient::globe(pagePicture->bitmap(), toolsWindow->gradientColours(), x1, y1, x2, y2);
     finished();
 }

@@ -43,26 +43,26 @@ constexpr int kLargestFilePaste = 2500;
 
 } // namespace
 
-void PageArea::pasteIntensityClick(int intensity, int strength, bool clearsTextBlend)
+void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlend)
 {
-    if (logomode) {
+    if (logoMode) {
         if (QFileInfo::exists(logoFile()))
-            do_processpic(strength);
-        logomode = false;
+            stampLogo(strength);
+        logoMode = false;
         return;
     }
     if (clearsTextBlend)
-        textblend = false;
+        textBlend = false;
     pixelMovers->endMoverMode();
-    fadepaste = true;
-    pasteintensity = intensity;
-    doapaste();
+    fadedPaste = true;
+    pasteIntensity = intensity;
+    pasteFloatingClip();
     normalCursor();
 }
 
-void PageArea::do_processpic(int strength)
+void PageArea::stampLogo(int strength)
 {
-    QImage stamped = ptbox1->bitmap().copy();
+    QImage stamped = pagePicture->bitmap().copy();
     if (!logopaste(stamped, strength, segmorphAboutBox->logoPicture->bitmap())) {
         informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
                         tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
@@ -70,21 +70,21 @@ void PageArea::do_processpic(int strength)
     }
     putClipDown();
     // Undo takes back the stamp alone, not the work before it.
-    Image2->setBitmap(ptbox1->bitmap());
+    undoPicture->setBitmap(pagePicture->bitmap());
     emit undoAvailable(true);
-    ptbox1->setBitmap(stamped);
-    pagemodified = true;
-    ptbox1->update();
+    pagePicture->setBitmap(stamped);
+    modified_ = true;
+    pagePicture->update();
 }
 
-void PageArea::InstallYourLogo1Click()
+void PageArea::installLogo()
 {
     if (informationDialog->mbox(tr("To install your own logo, to paste"), tr("lightly into the bottom corner of your images"),
                         tr("select Yes, and the contents of PAINT will replace"),
                         tr("the current logo. Image size should be small."), QString(), InformationDialog::YesNoCancel)
         != 0)
         return;
-    const QImage& page = ptbox1->bitmap();
+    const QImage& page = pagePicture->bitmap();
     if (page.width() > 200 || page.height() > 200) {
         informationDialog->mbox(tr("Image size should be no larger than 200x200"), tr("You need to reduce the size of the image"),
                         QString(), QString(), QString(), InformationDialog::OkOnly);
@@ -96,7 +96,7 @@ void PageArea::InstallYourLogo1Click()
         platform::ui::showCannotCreate(this, logoFile(), result.message);
 }
 
-bool PageArea::pfromfile()
+bool PageArea::pictureFileToClipboard()
 {
     const QString name = platform::ui::getOpenFileName(
         this, QString(), QString(),
@@ -127,33 +127,33 @@ bool PageArea::pfromfile()
     return true;
 }
 
-void PageArea::pastecap()
+void PageArea::pasteTemplate()
 {
-    cappingpaste = true;
-    pagemodified = true;
-    clipsizeadd = clipwidadd = cliphitadd = 0;
-    clipsizing = false;
+    templatePasted = true;
+    modified_ = true;
+    clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
+    clipResized = false;
     toolsWindow->pasting = false;
     toolsWindow->toolcode = 0;
     pastePanel->show();
-    paste_it();
+    floatClip();
     emit undoAvailable(true);
     emit redoAvailable(true);
 }
 
-void PageArea::endcappingpaste()
+void PageArea::captureInsideTemplate()
 {
-    QImage& page = ptbox1->bitmap();
-    clip::restore(page, Image2->bitmap());
-    cappingpaste = false;
+    QImage& page = pagePicture->bitmap();
+    clip::restore(page, undoPicture->bitmap());
+    templatePasted = false;
     QImage cut;
     {
-        platform::ui::ProgressStepper progress(progressBar(), clpmap1->bitmap().height(), 0);
-        cut = clip::templateCut(page, clipPagePos(), clpmap1->bitmap(), [&progress](int y) { progress.row(y); });
+        platform::ui::ProgressStepper progress(progressBar(), clipPicture->bitmap().height(), 0);
+        cut = clip::templateCut(page, clipPagePos(), clipPicture->bitmap(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(cut);
     platform::writeClipboardBitmap(cut);
     emit clipAvailable();
-    doapaste();
+    pasteFloatingClip();
     normalCursor();
 }

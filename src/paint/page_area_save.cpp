@@ -29,14 +29,14 @@ void normalCursor()
 
 } // namespace
 
-bool PageArea::checktosave()
+bool PageArea::askToSaveChanges()
 {
-    if (!pagemodified)
+    if (!modified_)
         return true;
     switch (platform::ui::confirm(window(), tr("Save changes to %1?").arg(fileNamePart(pageName())))) {
     case platform::ui::Answer::Yes:
         // Going on after a save that did not happen would lose the page.
-        return domysave();
+        return saveAs();
     case platform::ui::Answer::No:
         return true;
     default:
@@ -44,7 +44,7 @@ bool PageArea::checktosave()
     }
 }
 
-bool PageArea::domysave()
+bool PageArea::saveAs()
 {
     int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
@@ -54,7 +54,7 @@ bool PageArea::domysave()
     normalCursor();
     if (chosen.isEmpty())
         return false;
-    imageBrowser->pictureBox->setBitmap(ptbox1->bitmap().copy());
+    imageBrowser->pictureBox->setBitmap(pagePicture->bitmap().copy());
     platform::ui::letRun();
 
     // The question is about the name actually written, extension included.
@@ -62,14 +62,14 @@ bool PageArea::domysave()
     if (!overwriteConfirmed(window(), target.name))
         return false;
 
-    if (!writeSaveAsTarget(window(), target, ptbox1->bitmap()))
+    if (!writeSaveAsTarget(window(), target, pagePicture->bitmap()))
         return false;
-    pagemodified = false;
+    modified_ = false;
     setPageName(target.name);
     return true;
 }
 
-bool PageArea::saveJPG(const QString& FileName)
+bool PageArea::saveJpeg(const QString& FileName)
 {
-    return writeProgressiveJpeg(window(), ptbox1->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
+    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
 }

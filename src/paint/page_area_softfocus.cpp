@@ -25,20 +25,20 @@ RowHook barHook(QProgressBar* bar, platform::ui::RowProgress& steps, int directi
 template <typename Filter>
 void softenPage(PageArea* main, Filter filter)
 {
-    QImage scratch = main->ptbox1->bitmap().copy();
+    QImage scratch = main->pageView()->bitmap().copy();
     main->progressBar()->setValue(1);
     main->progressBar()->show();
     filter(scratch);
     main->progressBar()->setValue(0);
     main->progressBar()->hide();
-    main->ptbox1->setBitmap(scratch);
-    main->pagemodified = true;
-    main->ptbox1->update();
+    main->pageView()->setBitmap(scratch);
+    main->setModified(true);
+    main->pageView()->update();
 }
 
 } // namespace
 
-void PageArea::doblend()
+void PageArea::heavySoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height()), down(page.height());
@@ -46,7 +46,7 @@ void PageArea::doblend()
     });
 }
 
-void PageArea::doblend2()
+void PageArea::lightSoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height());

@@ -43,8 +43,8 @@ void cleanoffwhite(int Level)
 
 void softenedges(bool OnPage, int Strength)
 {
-    const QSize area = pageArea->clpmap1->bitmap().size();
-    const QPoint at(pageArea->blendleft, pageArea->blendtop);
+    const QSize area = pageArea->clipView()->bitmap().size();
+    const QPoint at(pageArea->blendAreaLeft, pageArea->blendAreaTop);
     onPageCopy(OnPage ? imagePage->picture().height() : area.height(),
                [&](QImage& page, const RowHook& atRow) {
                    softenedges(page, Strength, OnPage ? nullptr : &at, area, atRow);

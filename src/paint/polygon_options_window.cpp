@@ -139,12 +139,12 @@ void PolygonOptionsWindow::applyOption()
     optionsPanel->hide();
     const int item = itemIndex();
     pageArea->outlineRestart();
-    pageArea->polymorf = false;
+    pageArea->morphMode = false;
     accept();
     switch (item) {
     case 0:
         toolsWindow->selectTool(109);
-        pageArea->polymorf = true;
+        pageArea->morphMode = true;
         break;
     case 1:
         toolsWindow->toolcode = 109;
@@ -153,14 +153,14 @@ void PolygonOptionsWindow::applyOption()
     case 2:
     case 3:
         platform::ui::letRun();
-        pageArea->lightenit(item == 2, stepsSpin->value());
+        pageArea->shadeCutArea(item == 2, stepsSpin->value());
         break;
     case 4:
-        pageArea->polyblend = true;
+        pageArea->softenCutEdges = true;
         break;
     case 5:
         colorTint->clipModeCheck->setChecked(true);
-        colorTint->previewPicture->setBitmap(pageArea->clpmap1->bitmap().copy());
+        colorTint->previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
         colorTint->show();
         break;
     default:
@@ -170,7 +170,7 @@ void PolygonOptionsWindow::applyOption()
 
 void PolygonOptionsWindow::cancelOptions()
 {
-    pageArea->polymorf = false;
+    pageArea->morphMode = false;
     optionsPanel->hide();
     reject();
 }
@@ -183,6 +183,6 @@ void PolygonOptionsWindow::loadBrowserFileAsClip()
         return;
     imageBrowser->convertToBitmap();
     pageArea->setClipBitmap(imageBrowser->pictureBox->bitmap());
-    platform::writeClipboardBitmap(pageArea->clpmap1->bitmap());
+    platform::writeClipboardBitmap(pageArea->clipView()->bitmap());
     platform::ui::letRun();
 }

@@ -302,7 +302,7 @@ void ToolsWindow::hideInstructions()
 
 void ToolsWindow::startTemplateCapture()
 {
-    pageArea->pastecap();
+    pageArea->pasteTemplate();
     instructionsText->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
                                     QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
                                     QStringLiteral(" "), QStringLiteral("Then select OK"),
@@ -314,8 +314,8 @@ void ToolsWindow::startTemplateCapture()
 
 void ToolsWindow::closeInstructions()
 {
-    if (pageArea->cappingpaste) {
-        pageArea->endcappingpaste();
+    if (pageArea->templatePasted) {
+        pageArea->captureInsideTemplate();
         instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     }
     hideInstructions();
@@ -351,8 +351,8 @@ void ToolsWindow::applyPenWidth(int value)
     if (mainWindow)
         mainWindow->setPenWidth(value);
     penwidth = strokewidth = value;
-    if (mainWindow && pageArea->pagetools)
-        pageArea->pagetools->canvas.setPenWidth(value);
+    if (mainWindow && pageArea->pageTools)
+        pageArea->pageTools->canvas.setPenWidth(value);
     if (value > 0)
         showPenWidth();
 }

@@ -49,7 +49,7 @@ void shadePage(bool lighten)
 
 void softenLight()
 {
-    filterPage(kLightFilter, [] { pageArea->doblend2(); });
+    filterPage(kLightFilter, [] { pageArea->lightSoftFocus(); });
 }
 
 struct ToolEntry {
@@ -100,7 +100,7 @@ const std::vector<ToolEntry>& toolEntries()
         {"Gradient Globe", "Gl", [] { toolsWindow->selectGradientTool(GradientGlobe); }},
         {"Darken Image", "Dk", [] { shadePage(false); }},
         {"Lighten Image", "Lt", [] { shadePage(true); }},
-        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { pageArea->doblend(); }); }},
+        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { pageArea->heavySoftFocus(); }); }},
         {"Soften Light", "SL", softenLight},
         {"Blur Image", "Bl", softenLight},
     };
@@ -154,7 +154,7 @@ void ToolsWindow::prepareForTool(int code)
 {
     MainWindow* main = mainWindow;
     fancyspray = false;
-    pageArea->spraysize = main->penWidth() * 5;
+    pageArea->spraySize = main->penWidth() * 5;
     if (isZoomSpot(code))
         imagePage->pageView()->unsetCursor();
     else
@@ -164,8 +164,8 @@ void ToolsWindow::prepareForTool(int code)
     imagePage->setModified(true);
     pasting = false;
     main->extraClipboardHoldersAction->setChecked(false);
-    pageArea->spraymix = false;
-    pageArea->pagetools->canvas.setPenMode(platform::PenMode::Copy);
+    pageArea->mixingSpray = false;
+    pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
     emit pageArea->undoAvailable(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
@@ -173,27 +173,26 @@ void ToolsWindow::prepareForTool(int code)
     imagePage->pageView()->unsetCursor();
     main->hidePastePanel();
     main->showColorPanel();
-    pageArea->clpmap1->move(0, 0);
-    pageArea->mask1->move(0, 0);
+    pageArea->moveClipToOrigin();
     main->show();
     update();
-    pageArea->pagetools->overlay->hideBand();
-    pageArea->pagetools->overlay->clearOutline();
-    pageArea->bandfresh = true;
-    pageArea->mousedown = false;
-    if (pageArea->bezboxes)
-        pageArea->remove_boxes();
+    pageArea->pageTools->overlay->hideBand();
+    pageArea->pageTools->overlay->clearOutline();
+    pageArea->freshBand = true;
+    pageArea->mouseDown = false;
+    if (pageArea->curveHandlesShown)
+        pageArea->hideCurveHandles();
     if (code == Bezier) {
-        pageArea->bezplaced = false;
-        pageArea->bezpick = {};
-        pageArea->bezpicked = false;
+        pageArea->curvePlaced = false;
+        pageArea->pickedHandles = {};
+        pageArea->handlePicked = false;
     }
     main->prepareMoversForTool();
     imagePage->keepUndoCopy(imagePage->picture());
     main->unsetCursor();
-    pageArea->fadepaste = false;
-    pageArea->textblend = false;
-    pageArea->cliprotated = false;
+    pageArea->fadedPaste = false;
+    pageArea->textBlend = false;
+    pageArea->clipRotated = false;
 }
 
 void ToolsWindow::selectTool(int code)
@@ -221,7 +220,7 @@ void ToolsWindow::selectCut()
 
 void ToolsWindow::selectKeepingNoPress(int code)
 {
-    pageArea->mousedown = false;
+    pageArea->mouseDown = false;
     selectTool(code);
 }
 
@@ -250,8 +249,8 @@ void ToolsWindow::selectSpray(bool mixing)
     raisePenWidth(10);
     selectTool(Spray);
     if (mixing) {
-        pageArea->pagetools->random = spray::clockSeededRandom();
-        pageArea->spraymix = true;
+        pageArea->pageTools->random = spray::clockSeededRandom();
+        pageArea->mixingSpray = true;
     }
 }
 
@@ -261,7 +260,7 @@ void ToolsWindow::selectFancySpray()
     selectTool(Spray);
     fancyspray = true;
     showGradientColorManager();
-    pageArea->pagetools->random = spray::clockSeededRandom();
+    pageArea->pageTools->random = spray::clockSeededRandom();
 }
 
 void ToolsWindow::selectGradientTool(int code)
@@ -274,5 +273,5 @@ void ToolsWindow::selectGradientTool(int code)
 
 void ToolsWindow::clearImage()
 {
-    pageArea->clearit();
+    pageArea->clearPage();
 }

@@ -39,8 +39,8 @@ protected:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); x += 7)
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
-        pageArea->ptbox1->setBitmap(page);
-        pageArea->initpages();
+        pageArea->pageView()->setBitmap(page);
+        pageArea->refitPage();
         mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
         tabControl<QToolButton>("captureToolsButton")->click();
     }

@@ -23,7 +23,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
     colorBar()->customColours().setColor(0, 0x123456);
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     mainWindow->show();
     QSignalSpy ending(mainWindow, &MainWindow::programEnding);
 
@@ -31,7 +31,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
     EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_EQ(ending.count(), 0);
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 
     const auto lines = platform::readLines(folder.file("bin/pal.clrs"));
     ASSERT_TRUE(lines);

@@ -61,17 +61,17 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     disk.fill();
 
     for (const auto& s : saves) {
-        pageArea->ptbox1->setBitmap(colourful(500, 400));
-        pageArea->initpages();
+        pageArea->pageView()->setBitmap(colourful(500, 400));
+        pageArea->refitPage();
         mainWindow->setWindowTitle(QStringLiteral("cat.png"));
-        pageArea->pagemodified = true;
+        pageArea->setModified(true);
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
             mainWindow->saveBitmapButton->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
-            EXPECT_FALSE(pageArea->domysave()) << s.how;
+            EXPECT_FALSE(pageArea->saveAs()) << s.how;
         }
         ASSERT_FALSE(asked.isEmpty()) << s.how;
         EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
@@ -79,7 +79,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
                                          QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << s.how;
         EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;
-        EXPECT_TRUE(pageArea->pagemodified) << s.how;
+        EXPECT_TRUE(pageArea->isModified()) << s.how;
         EXPECT_EQ(mainWindow->windowTitle(), "cat.png") << s.how;
     }
 }

@@ -46,12 +46,12 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             page.setPixel(x, y, qRgb(x * 2, (x * y) % 256, y * 2));
-    pageArea->ptbox1->setBitmap(page);
+    pageArea->pageView()->setBitmap(page);
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
-    ASSERT_TRUE(pageArea->saveJPG(best));
+    ASSERT_TRUE(pageArea->saveJpeg(best));
     jpegQualityDialog->qualitySlider->setValue(10);
-    ASSERT_TRUE(pageArea->saveJPG(least));
+    ASSERT_TRUE(pageArea->saveJpeg(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray bestBytes = a.readAll(), leastBytes = b.readAll();
@@ -61,5 +61,5 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
     EXPECT_EQ(platform::decodeJpeg(leastBytes).size(), QSize(120, 90));
 
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(pageArea->saveJPG(folder.file("no/such/folder/page.jpg")));
+    EXPECT_FALSE(pageArea->saveJpeg(folder.file("no/such/folder/page.jpg")));
 }

@@ -54,8 +54,8 @@ protected:
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
         pageArea->setFocus();
-        pageArea->ptbox1->setBitmap(numbered(3, 2));
-        pageArea->initpages();
+        pageArea->pageView()->setBitmap(numbered(3, 2));
+        pageArea->refitPage();
     }
 };
 
@@ -86,12 +86,12 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
 TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 {
     mainWindow->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
-    const QImage turned = pageArea->ptbox1->bitmap();
+    const QImage turned = pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     ASSERT_TRUE(press(QKeySequence::Undo));
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
     ASSERT_TRUE(press(QKeySequence::Redo));
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), turned);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), turned);
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(press(QKeySequence::Copy));
@@ -104,7 +104,7 @@ TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 
 TEST_F(KeysTest, FileKeysOpenTheirDialogs)
 {
-    pageArea->pagemodified = false;
+    pageArea->setModified(false);
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
         if (press(key))
@@ -119,5 +119,5 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
 }

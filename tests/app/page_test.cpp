@@ -29,25 +29,25 @@ QImage filled(QSize size, QRgb colour)
 
 TEST_F(AppTest, InitpagesBeforeThePageResetChangesNothing)
 {
-    pageArea->pagesready = false;
-    const QImage snapshot = pageArea->Image2->bitmap();
-    pageArea->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    pageArea->pageReady = false;
+    const QImage snapshot = pageArea->undoCopy();
+    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    EXPECT_FALSE(pageArea->initpages());
-    EXPECT_EQ(pageArea->ptbox1->size(), QSize(445, 320));
-    EXPECT_EQ(pageArea->Image2->bitmap(), snapshot);
+    EXPECT_FALSE(pageArea->refitPage());
+    EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
+    EXPECT_EQ(pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
 {
     partControl<QSpinBox>("zoomTab", "zoomSpin")->setValue(200);
-    pageArea->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    ASSERT_TRUE(pageArea->initpages());
-    EXPECT_EQ(pageArea->ptbox1->geometry(), QRect(10, 10, 50, 40));
-    EXPECT_EQ(pageArea->Image2->bitmap(), pageArea->ptbox1->bitmap());
-    EXPECT_EQ(pageArea->clpmap1->bitmap().size(), QSize(1, 1));
-    EXPECT_EQ(pageArea->clpmap1->size(), QSize(50, 40));
+    ASSERT_TRUE(pageArea->refitPage());
+    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 50, 40));
+    EXPECT_EQ(pageArea->undoCopy(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(1, 1));
+    EXPECT_EQ(pageArea->clipView()->size(), QSize(50, 40));
     EXPECT_EQ(partControl<TZoomImage>("zoomTab", "zoomView")->size(), QSize(50, 40));
 }
 
@@ -55,50 +55,50 @@ TEST_F(AppTest, MaximisedWindowStaysMaximisedAfterALoad)
 {
     mainWindow->showMaximized();
     ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->isMaximized(); }, 2000));
-    pageArea->ptbox1->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
-    ASSERT_TRUE(pageArea->initpages());
+    pageArea->pageView()->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
+    ASSERT_TRUE(pageArea->refitPage());
     EXPECT_TRUE(mainWindow->isMaximized());
 }
 
 TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 {
-    const QImage snapshot = pageArea->Image2->bitmap();
-    pageArea->ptbox1->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
-    const QImage changed = pageArea->ptbox1->bitmap();
+    const QImage snapshot = pageArea->undoCopy();
+    pageArea->pageView()->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
+    const QImage changed = pageArea->pageView()->bitmap();
 
     pageArea->undoPage();
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->redo->bitmap(), changed);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), changed);
 
     pageArea->redoPage();
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), changed);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), changed);
     EXPECT_FALSE(mainWindow->redoButton->isEnabled());
 
     pageArea->undoPage();
     pageArea->undoPage();
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->redo->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->Image2->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 {
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     platform::ui::primeFileDialog(QString()); // the user cancels Save As
     testenv::answerNextModal("Yes");
-    EXPECT_FALSE(pageArea->checktosave());
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_FALSE(pageArea->askToSaveChanges());
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 {
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     const QString target = folder.file("saved.bmp");
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("Yes");
-    EXPECT_TRUE(pageArea->checktosave());
-    EXPECT_FALSE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->askToSaveChanges());
+    EXPECT_FALSE(pageArea->isModified());
     EXPECT_EQ(mainWindow->windowTitle(), target);
 
     QFile file(target);
@@ -111,11 +111,11 @@ TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 
 TEST_F(AppTest, ChecktosaveNoGoesOnAndAnUnmodifiedPageIsNotAsked)
 {
-    EXPECT_TRUE(pageArea->checktosave()); // nothing to answer: no question shown
-    pageArea->pagemodified = true;
+    EXPECT_TRUE(pageArea->askToSaveChanges()); // nothing to answer: no question shown
+    pageArea->setModified(true);
     testenv::answerNextModal("No");
-    EXPECT_TRUE(pageArea->checktosave());
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->askToSaveChanges());
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(AppTest, CheckspinAcceptsDigitsOnly)

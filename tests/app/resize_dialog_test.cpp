@@ -66,7 +66,7 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
     waitForStartUpTicks();
     EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
     ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
-    pageArea->ptbox1->setBitmap(platform::makeBitmap(640, 480));
+    pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
     EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
     EXPECT_EQ(resizeDialog->heightEdit->text(), "480");

@@ -20,7 +20,7 @@ TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
     mainWindow->show(); // the first show loads the hint text, unmodified
     richTextPane()->editor()->insertPlainText("notes");
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     mainWindow->setWindowTitle("C:\\Pictures\\cat.jpg");
     QStringList asked;
     answerQuestions({"No", "No"}, &asked);

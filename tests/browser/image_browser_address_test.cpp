@@ -161,7 +161,7 @@ TEST_F(AddressTest, AnAddressNamingAPictureEnablesLoadIntoPaint)
     ASSERT_TRUE(imageBrowser->openPictureFile(other));
     imageBrowser->addressBox->setText(picture);
     ASSERT_TRUE(imageBrowser->handToPage());
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), quarteredPicture(8, 8));
 }
 
 TEST_F(AddressTest, GoToUrlShowsAFilesPictureOrVisitsAWebAddress)

@@ -38,7 +38,7 @@ namespace {
 
 QImage pageBitmap()
 {
-    return pageArea->ptbox1->bitmap();
+    return pageArea->pageView()->bitmap();
 }
 
 } // namespace

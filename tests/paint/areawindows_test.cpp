@@ -41,8 +41,8 @@ QRgb shaded(QRgb c, int by)
 
 void setPage(const QImage& picture)
 {
-    pageArea->ptbox1->setBitmap(picture);
-    pageArea->initpages();
+    pageArea->pageView()->setBitmap(picture);
+    pageArea->refitPage();
 }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
@@ -116,8 +116,8 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
 
     EXPECT_FALSE(morfShapesWindow->isVisible());
     EXPECT_TRUE(toolsWindow->pasting);
-    EXPECT_FALSE(pageArea->polymorf);
-    const QImage clip = pageArea->clpmap1->bitmap();
+    EXPECT_FALSE(pageArea->morphMode);
+    const QImage clip = pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(64, 34));
     EXPECT_EQ(clip.pixel(30, 15), qRgb(200, 0, 0));
     EXPECT_EQ(clip.pixel(2, 2), qRgb(200, 0, 0));
@@ -188,24 +188,24 @@ TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
     buttonWithHintIn(toolsWindow, "Darken Image")->click();
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_EQ(pageArea->Image2->bitmap().pixel(7, 1), kWhite);
+    EXPECT_EQ(pageArea->undoCopy().pixel(7, 1), kWhite);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
     setPage(picture);
-    pageArea->Image2->setBitmap(filled(20, 2, kBlack));
+    pageArea->keepUndoCopy(filled(20, 2, kBlack));
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
-    EXPECT_EQ(pageArea->Image2->bitmap(), picture);
+    EXPECT_EQ(pageArea->undoCopy(), picture);
 
     picture = filled(20, 20, kWhite);
     picture.setPixel(5, 5, kBlack);
     setPage(picture);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
@@ -224,7 +224,7 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     const QImage before = page();
     imageFader->okButton->click();
     EXPECT_EQ(page(), faded);
-    EXPECT_EQ(pageArea->Image2->bitmap(), before);
+    EXPECT_EQ(pageArea->undoCopy(), before);
     EXPECT_FALSE(imageFader->isVisible());
 
     imageFader->grabPageButton->click(); // grab the page as the target

@@ -45,8 +45,8 @@ QImage gradient(int w, int h)
 
 void setPage(const QImage& picture)
 {
-    pageArea->ptbox1->setBitmap(picture);
-    pageArea->initpages();
+    pageArea->pageView()->setBitmap(picture);
+    pageArea->refitPage();
 }
 
 void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
@@ -76,7 +76,7 @@ void answerPopup(const QString& item)
 void installLogo(const char* answer)
 {
     testenv::answerNextModal(QLatin1String(answer));
-    pageArea->InstallYourLogo1->trigger();
+    pageArea->findChild<QAction*>(QStringLiteral("installLogoAction"))->trigger();
 }
 
 } // namespace
@@ -116,11 +116,11 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);
 
     setPage(filled(300, 250, kWhite));
-    pageArea->pagemodified = false;
+    pageArea->setModified(false);
     answerPopup(QStringLiteral("Pasteverydark1"));
     mainWindow->logoButton->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     mainWindow->undoButton->click();
     EXPECT_EQ(page(), filled(300, 250, kWhite));
 }
@@ -243,8 +243,8 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     ASSERT_TRUE(selectedColors->isVisible());
     EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
     EXPECT_TRUE(selectedColors->createPaletteButton->isEnabled());
-    EXPECT_FALSE(pageArea->copcolors);
-    EXPECT_EQ(pageArea->clpmap1->bitmap().size(), QSize(2, 2));
+    EXPECT_FALSE(pageArea->countColoursNext);
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(2, 2));
 
     QTest::mouseClick(selectedColors->colorMap, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(toolsWindow->backcolor, platform::makeTColor(200, 100, 0));
@@ -329,7 +329,7 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     colorTint->show();
     colorTint->browseButton->click();
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
-    EXPECT_EQ(pageArea->clpmap1->bitmap(), picture);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), picture);
     EXPECT_EQ(colorTint->previewPicture->bitmap(), picture);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
     colorTint->close(); // by the frame: clip mode stays

@@ -216,7 +216,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
 
     // Loading over a modified page asks first; Cancel keeps the page.
     const QImage before = page();
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     holdPasteButton("loadButton")->click();
@@ -226,8 +226,8 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     heldPictureAction("loadHeldPictureAsPage")->trigger();
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(page(), clip);
-    EXPECT_EQ(pageArea->Image2->bitmap(), clip); // the undo copy starts afresh
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_EQ(pageArea->undoCopy(), clip); // the undo copy starts afresh
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
@@ -247,7 +247,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // the paste done, the page as it now is
     const QImage before = page();
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     holdPasteButton("loadButton")->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 

@@ -52,10 +52,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        pageArea->ptbox1->setBitmap(picture);
-        pageArea->initpages();
+        pageArea->pageView()->setBitmap(picture);
+        pageArea->refitPage();
         mainWindow->setWindowTitle(page);
-        pageArea->pagemodified = false;
+        pageArea->setModified(false);
         ASSERT_TRUE(platform::writeBmp(key, keyFile));
     }
     void TearDown() override
@@ -98,7 +98,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     for (const auto& c : cases) {
         scrambleInSaveWindow();
         QStringList asked;
@@ -113,7 +113,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 }
 
@@ -153,7 +153,7 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
     saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_FALSE(pageArea->pagemodified);
+    EXPECT_FALSE(pageArea->isModified());
 }
 
 TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
@@ -170,7 +170,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
     mainWindow->saveScrambledButton->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
-    pageArea->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
+    pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
     whileShown(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
         openScrambledDialog->keyImageButton->click();
@@ -179,7 +179,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         openScrambledDialog->loadInPaintButton->click();
     });
     mainWindow->openScrambledButton->click();
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
@@ -190,14 +190,14 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     openScrambledDialog->show();
     openScrambledDialog->keyImage->setBitmap(key);
     openScrambledDialog->scrambledImage->setBitmap(scrambled);
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     openScrambledDialog->loadInPaintButton->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_TRUE(openScrambledDialog->isVisible());
     EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
 

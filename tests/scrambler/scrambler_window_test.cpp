@@ -146,7 +146,7 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     window->sourceFromDiskButton->click();
     EXPECT_EQ(window->sourceImage->bitmap().size(), QSize(30, 20));
 
-    pageArea->ptbox1->setBitmap(picture);
+    pageArea->pageView()->setBitmap(picture);
     window->sourceFromPaintButton->click();
     EXPECT_EQ(window->sourceImage->bitmap(), picture);
 

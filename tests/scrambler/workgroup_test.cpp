@@ -35,10 +35,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        pageArea->ptbox1->setBitmap(page);
-        pageArea->initpages();
+        pageArea->pageView()->setBitmap(page);
+        pageArea->refitPage();
         mainWindow->setWindowTitle(QStringLiteral("page.bmp"));
-        pageArea->pagemodified = false;
+        pageArea->setModified(false);
     }
     void TearDown() override { destroyWindows(); }
 
@@ -126,18 +126,18 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
     part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
     imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
-    pageArea->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
-    EXPECT_TRUE(pageArea->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 
-    pageArea->pagemodified = false;
+    pageArea->setModified(false);
     part<QToolButton>("sendToPaintButton")->click();
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 
@@ -146,7 +146,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Image is larger than 2500 wide or high");
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
@@ -200,7 +200,7 @@ TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
     part<QToolButton>("visitButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
     testenv::waitUntil([] { return false; }, 300);
-    EXPECT_EQ(pageArea->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
     EXPECT_FALSE(imageBrowser->isVisible());
 }

@@ -30,7 +30,7 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
     page.fill(qRgb(200, 40, 40));
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    pageArea->ptbox1->setBitmap(page);
+    pageArea->pageView()->setBitmap(page);
     screenwindows::trigger(mainWindow, "PrintOptions1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(printPreviewer));
     auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
