@@ -8,9 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "app/main_frame.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
-#include "platform/raster/tcolor.h"
-#include "text/textfiledialog.h"
 
 class QAction;
 class QCheckBox;
@@ -40,11 +39,12 @@ class TextAttributes;
 class WebView;
 }
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    QWidget* frameWindow() override;
 
     // --- Frame ---
     QFrame* pageToolBar = nullptr;
@@ -111,7 +111,7 @@ private:
 
 public:
     // Leaves the Zoom tab's view when it is active, as its "Off" does.
-    void leaveZoomView();
+    void leaveZoomView() override;
     // The zoom view's "On", off while a zoom spot is being edited.
     void setZoomOnEnabled(bool enabled);
     // A new page leaves the zoom view, then resets it at 100 once made.
@@ -138,7 +138,7 @@ public:
     void rollUp();
     void rollDown();
     void noneStayOnTop();
-    void pasteToFile();
+    void pasteToFile() override;
     void createAnimation();
     void openAnimationCreation();
     void sizeTo640x480();
@@ -151,34 +151,33 @@ public:
 
     // --- Add ons tab, user utilities, manual pages and help ---
     // The Add ons tab's utility buttons show the pictures the Preferences keep.
-    void showUtilityPictures();
+    void showUtilityPictures() override;
     // The Add ons menu's item for utility 1 to 4, once it is linked.
-    void enableUtilityItem(int utility);
+    void enableUtilityItem(int utility) override;
     // The manual folder's pages, each after the notice window.
-    void openContentsPage();
-    void openMoviesPage();
+    void openContentsPage() override;
+    void openMoviesPage() override;
     // The manual's pages are linked afresh at their next opening.
-    void forgetManualLinks();
+    void forgetManualLinks() override;
 
     // --- Scramble and Workgroup tabs, scrambled save and open ---
-    void showWorkgroupTab();
+    void showWorkgroupTab() override;
     // The Workgroup tab's browser at the address, the tab in front.
     void showInWorkgroupBrowser(const QString& address);
 
     // --- The image page ---
     PageArea& page() const;
-    void blankPicture(platform::ImageControl* image); // 10 x 10 white
     void showPrintPreview(); // the print previewer takes a copy of the page and shows
     // The Preferences' Desktop choice applied to banners and browser panels.
-    void applyDesktopTheme();
+    void applyDesktopTheme() override;
 
     // --- Page file commands ---
-    bool openPictureWithDialog(); // true when a picture was loaded into the page
+    bool openPictureWithDialog() override; // true when a picture was loaded into the page
     void browseImages();
     void newPageOfAskedSize();
     void newStandardPage();  // New page of letter size, 850 x 1100
     void saveImage(); // a bitmap named after the caption, in the current folder
-    void pasteAsNewPage();
+    void pasteAsNewPage() override;
     void resizeImage();
     void resizeToAskedSize();
     void resizeCanvas();
@@ -191,12 +190,12 @@ public:
 
     // --- Rich-text pane ---
     // The text open and save dialogs, shared with the Script Writer.
-    TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const;
+    TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const override;
 
     // --- Text tab ---
     QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
     // A font tag just written, shown in the Text tab's tag panel.
-    void showFontTag(const QString& text);
+    void showFontTag(const QString& text) override;
     // The page faded, as a background for an e-mail or a web page.
     void fadeForBackground();
 
@@ -211,18 +210,18 @@ public:
     // --- Colour bar and colour panel ---
     // What the Tools window shows of its colours, pen and gradient, the colour
     // bar under the page shows too.
-    void showColours(platform::TColor fore, platform::TColor back, int brushStyle);
-    void showGradient(const QList<platform::TColor>& colours, QSize size);
-    int penWidth() const;
-    void setPenWidth(int width);
-    int colorBarTop() const; // on the screen
-    void showColorPanel(); // the side panel's colour ribbon
+    void showColours(platform::TColor fore, platform::TColor back, int brushStyle) override;
+    void showGradient(const QList<platform::TColor>& colours, QSize size) override;
+    int penWidth() const override;
+    void setPenWidth(int width) override;
+    int colorBarTop() const override; // on the screen
+    void showColorPanel() override; // the side panel's colour ribbon
     // A palette picture in place of the colour panel's ribbon.
-    void showPalette(const QImage& palette);
-    void showColorDisplayButton();
+    void showPalette(const QImage& palette) override;
+    void showColorDisplayButton() override;
 
     // --- The paste panel, up while a clip floats ---
-    void hidePastePanel();
+    void hidePastePanel() override;
 
     // Questions asked, in order, before the program ends; the first that
     // answers false keeps the program running. Editors add theirs.
@@ -230,8 +229,8 @@ public:
     void addCloseQuery(CloseQuery query);
 
     // The zoom spots' and pixel movers' parts, for the Tools window.
-    void dropUnplacedZoomSpot(); // a zoom chosen but never placed gives way to another tool
-    void prepareMoversForTool();
+    void dropUnplacedZoomSpot() override; // a zoom chosen but never placed gives way to another tool
+    void prepareMoversForTool() override;
 
 private:
     class ToolPanes* toolPanes = nullptr;     // the inner tool bar's pages

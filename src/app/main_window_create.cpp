@@ -48,6 +48,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow() = default;
 
+QWidget* MainWindow::frameWindow()
+{
+    return this;
+}
+
 void MainWindow::finishCreation()
 {
     resize(600, 590);

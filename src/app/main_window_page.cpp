@@ -52,11 +52,6 @@ void MainWindow::wirePage()
     connect(pageArea, &PageArea::zoomViewCursorReset, zoomTab, &ZoomTab::unsetViewCursor);
 }
 
-void MainWindow::blankPicture(platform::ImageControl* image)
-{
-    image->setBitmap(platform::makeBitmap(10, 10));
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

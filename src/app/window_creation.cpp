@@ -58,6 +58,7 @@ void createWindows(const MadeWindow& madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
     make(mainWindow, "MainWindow");
+    mainFrame = mainWindow;
     pageArea = &mainWindow->page();
     imagePage = pageArea;
     make(folderChooser, "FolderChooser");
@@ -178,6 +179,7 @@ void destroyWindows()
     folderChooser = nullptr;
     imagePage = nullptr;
     pageArea = nullptr;
+    mainFrame = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 MainWindow* mainWindow = nullptr;
+MainFrame* mainFrame = nullptr;
 ImagePage* imagePage = nullptr;
 PageArea* pageArea = nullptr;
 FolderChooser* folderChooser = nullptr;

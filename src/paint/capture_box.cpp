@@ -16,7 +16,7 @@
 
 #include "animation/framename.h"
 #include "app/buttonicons.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/typednumber.h"
 #include "app/updown.h"
 #include "app/image_page.h"
@@ -146,7 +146,7 @@ void CaptureBox::setStep(int step)
 
 void CaptureBox::placeBox()
 {
-    if (mainWindow)
+    if (pageArea)
         pageArea->placeCaptureFrame(box_);
 }
 
@@ -207,7 +207,7 @@ void CaptureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeBox();
-    if (mainWindow)
+    if (pageArea)
         pageArea->showCaptureFrame(true);
 }
 
@@ -215,6 +215,6 @@ void CaptureBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && mainWindow)
+    if (!event->spontaneous() && pageArea)
         pageArea->showCaptureFrame(false);
 }

@@ -14,7 +14,7 @@
 #include <climits>
 
 #include "app/clipboard_unavailable_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
@@ -23,6 +23,7 @@
 #include "paint/pagecleanup.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
 #include "platform/ui/letrun.h"
@@ -31,6 +32,13 @@
 using platform::ui::named;
 
 namespace {
+
+// The preview emptied: a small white picture until the next one.
+void blankPreview(platform::ImageControl* preview)
+{
+    preview->setBitmap(platform::makeBitmap(10, 10));
+}
+
 
 // The window's own bar moves one step per hundredth of the rows; the
 // interface is not let run meanwhile.
@@ -167,7 +175,6 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
-    MainWindow* main = mainWindow;
     const QImage& from = (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap();
     if (from.height() < 1)
         return;
@@ -194,7 +201,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         imagePage->setModified(true);
         imagePage->pageView()->update();
     }
-    main->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -211,7 +218,7 @@ void ColorTintWindow::acceptTint()
 
 void ColorTintWindow::cancelTint()
 {
-    mainWindow->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -238,6 +245,6 @@ void ColorTintWindow::cleanUpOffWhite()
 
 void ColorTintWindow::closeEvent(QCloseEvent* event)
 {
-    mainWindow->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     QWidget::closeEvent(event);
 }

@@ -18,7 +18,7 @@
 #include "app/buttonicons.h"
 #include "app/jpegsaving.h"
 #include "app/jpeg_quality_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/page_area.h"

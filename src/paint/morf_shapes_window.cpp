@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"

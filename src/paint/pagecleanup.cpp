@@ -1,6 +1,6 @@
 #include "paint/pagecleanup.h"
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/page_area.h"

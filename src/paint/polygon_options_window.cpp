@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
 #include "browser/image_browser.h"
@@ -93,7 +93,7 @@ PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
     connect(radioItems, &QButtonGroup::idClicked, this, [this] { showStepsForOption(); });
     connect(okButton, &QPushButton::clicked, this, &PolygonOptionsWindow::applyOption);
     connect(cancelButton, &QPushButton::clicked, this, &PolygonOptionsWindow::cancelOptions);
-    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainWindow->pasteToFile(); });
+    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainFrame->pasteToFile(); });
     connect(clipFromBrowserButton, &QPushButton::clicked, this, &PolygonOptionsWindow::loadBrowserFileAsClip);
 
     platform::setStayOnTop(this);

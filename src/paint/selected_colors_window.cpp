@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
 #include "browser/image_browser.h"
@@ -198,7 +198,7 @@ void SelectedColorsWindow::createPalette()
         platform::ui::ProgressStepper progress(pageArea->progressBar(), kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
-    mainWindow->showPalette(strip);
+    mainFrame->showPalette(strip);
     platform::CodecResult result;
     if (!platform::writeBmp(strip, name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
@@ -242,8 +242,8 @@ void SelectedColorsWindow::clearAndClose()
 
 void SelectedColorsWindow::showEvent(QShowEvent* event)
 {
-    if (mainWindow)
-        mainWindow->showColorDisplayButton();
+    if (mainFrame)
+        mainFrame->showColorDisplayButton();
     colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     QWidget::showEvent(event);
 }

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "animation/frame_creator.h"
 #include "app/buttonicons.h"
 #include "app/windows.h"
@@ -91,8 +91,8 @@ void ToolsWindow::setInitialState()
     pasting = false;
     // Beside the main window is where the palette stays, clear of the page;
     // on a screen too small for that, it overlaps the main window's right side.
-    if (mainWindow) {
-        const QRect main = mainWindow->frameGeometry();
+    if (mainFrame) {
+        const QRect main = mainFrame->frameWindow()->frameGeometry();
         const QSize screen = platform::screenSize();
         const std::optional<QPoint> beside =
             platform::placeBeside(main, frameGeometry().size(), QRect(0, 0, screen.width(), screen.height()));
@@ -325,8 +325,8 @@ void ToolsWindow::showColourBox()
 {
     colorbox::drawColorBox(colourBox->bitmap(), forecolor, backcolor, brushstyle);
     colourBox->update();
-    if (mainWindow)
-        mainWindow->showColours(forecolor, backcolor, brushstyle);
+    if (mainFrame)
+        mainFrame->showColours(forecolor, backcolor, brushstyle);
 }
 
 void ToolsWindow::showPenWidth()
@@ -348,10 +348,10 @@ void ToolsWindow::applyPenWidth(int value)
         penWidthSpin->setValue(90);
         return;
     }
-    if (mainWindow)
-        mainWindow->setPenWidth(value);
+    if (mainFrame)
+        mainFrame->setPenWidth(value);
     penwidth = strokewidth = value;
-    if (mainWindow && pageArea->pageTools)
+    if (mainFrame && pageArea->pageTools)
         pageArea->pageTools->canvas.setPenWidth(value);
     if (value > 0)
         showPenWidth();
@@ -413,8 +413,8 @@ void ToolsWindow::showGradient()
     const QList<platform::TColor> colours = gradientColours();
     colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
     gradientStrip->update();
-    if (mainWindow)
-        mainWindow->showGradient(colours, size);
+    if (mainFrame)
+        mainFrame->showGradient(colours, size);
 }
 
 void ToolsWindow::showGradientColorManager()
@@ -495,7 +495,7 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == colourRibbon) {
         pickFromRibbon(mouse->button());
     } else if (watched == gradientStripPanel || watched == gradientStrip) {
-        if (mainWindow)
+        if (mainFrame)
             showGradientColorManager();
     } else {
         for (int n = 0; n < 16; ++n)
