@@ -3,7 +3,6 @@
 
 #include <QAction>
 
-#include "paint/page_area.h"
 #include "app/addons_tab.h"
 
 void MainWindow::showUtilityPictures()

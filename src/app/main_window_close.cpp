@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 
-#include "paint/page_area.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/webview.h"

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "app/addons_tab.h"
 #include "app/buttonicons.h"
@@ -18,6 +17,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"

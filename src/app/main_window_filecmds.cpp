@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/new_image_size_dialog.h"
 #include "app/pagesavename.h"
 #include "app/preferences_window.h"
@@ -21,6 +20,7 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "paint/page_area.h"
 #include "animation/framename.h"
 #include "animation/frame_creator.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 void MainWindow::createAnimation()

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 
-#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "animation/in_between_maker.h"
 #include "app/about_box.h"
@@ -22,6 +21,7 @@
 #include "browser/image_browser.h"
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"

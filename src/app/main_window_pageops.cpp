@@ -17,13 +17,13 @@
 #include <QTabWidget>
 #include <QTemporaryFile>
 
-#include "paint/page_area.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/pageops/pageops.h"
 #include "app/resize_dialog.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagecleanup.h"
 #include "paint/pagetools.h"

@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <QScrollArea>
 
-#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "app/windows.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"

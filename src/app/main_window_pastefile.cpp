@@ -8,13 +8,13 @@
 #include <QMimeData>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
 #include "app/preferences_window.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"

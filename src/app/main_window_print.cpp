@@ -1,8 +1,8 @@
 // The hand-over of the page to the print previewer.
 #include "app/main_window.h"
-#include "paint/page_area.h"
 #include "app/print_previewer.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 

@@ -7,10 +7,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "paint/page_area.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/color_panel.h"
+#include "paint/page_area.h"
 #include "paint/paste_panel.h"
 #include "paint/tools_window.h"
 #include "paint/selected_colors_window.h"

@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QMenu>
 
-#include "paint/page_area.h"
 #include "animation/methods_tab.h"
 #include "animation/transfer_tab.h"
 #include "animation/zoom_tab.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 
 void MainWindow::buildTabButtons()

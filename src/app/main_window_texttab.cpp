@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "paint/page_area.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/help_documents.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools/toolcodes.h"
 #include "paint/tools_window.h"
 #include "platform/clipboard.h"

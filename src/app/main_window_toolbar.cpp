@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "animation/media_player_window.h"
 #include "animation/in_between_maker.h"

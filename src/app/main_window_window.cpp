@@ -2,7 +2,6 @@
 // window up and down, the stay-on-top windows, a small standard size.
 #include "app/main_window.h"
 
-#include "paint/page_area.h"
 #include "app/rollheight.h"
 #include "platform/screenplace.h"
 #include "platform/stayontop.h"

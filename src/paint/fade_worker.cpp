@@ -3,9 +3,9 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
-#include "paint/page_area.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/fadedpaste.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)

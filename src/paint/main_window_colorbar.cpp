@@ -6,10 +6,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/color_panel.h"
+#include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
 #include "paint/tools_window.h"

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "paint/page_area.h"
 #include "paint/clipboard_holders.h"
 #include "paint/hold_paste_panel.h"
+#include "paint/page_area.h"
 #include "paint/paste_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"

@@ -10,8 +10,8 @@
 
 #include "app/windows.h"
 #include "controls/zoomimage.h"
-#include "paint/tools_window.h"
 #include "paint/page_area.h"
+#include "paint/tools_window.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"

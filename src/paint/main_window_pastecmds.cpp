@@ -15,10 +15,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"

@@ -13,9 +13,9 @@
 
 #include "app/main_frame.h"
 #include "app/windows.h"
-#include "paint/page_area.h"
 #include "browser/image_browser.h"
 #include "paint/color_tint_window.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/morf_shapes_window.h"
 #include "platform/clipboard.h"

@@ -17,9 +17,9 @@
 
 #include "app/main_frame.h"
 #include "app/windows.h"
-#include "paint/page_area.h"
 #include "browser/image_browser.h"
 #include "paint/colormap.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"

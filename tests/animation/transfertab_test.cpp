@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "../app/appfixture.h"
 #include "../app/partcontrol.h"
 #include "animation/animation_manager.h"
@@ -21,6 +20,7 @@
 #include "app/main_window.h"
 #include "browser/image_browser.h"
 #include "frames.h"
+#include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "../app/appfixture.h"
 #include "../app/partcontrol.h"
 #include "animation/script_writer.h"
@@ -19,6 +18,7 @@
 #include "app/main_window.h"
 #include "controls/zoomimage.h"
 #include "frames.h"
+#include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 

@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <QDir>
 
-#include "paint/page_area.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "platform/textfile.h"
 
 namespace {

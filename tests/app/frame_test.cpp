@@ -17,13 +17,13 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "paint/page_area.h"
 #include "animation/frame_creator.h"
 #include "animation/zoom_tab.h"
 #include "app/about_box.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "partcontrol.h"
 #include "browser/image_browser.h"
 #include "controls/zoomimage.h"

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "filecontents.h"
 #include "fulldisk.h"
+#include "paint/page_area.h"
 #include "testpictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"

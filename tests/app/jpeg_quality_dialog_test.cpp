@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "paint/page_area.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 

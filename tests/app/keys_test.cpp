@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "paint/page_area.h"
 #include "keyclashes.h"
 #include "app/new_image_size_dialog.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/numbercheck.h"
 #include "app/pagename.h"
 #include "app/main_window.h"
 #include "app/typednumber.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"

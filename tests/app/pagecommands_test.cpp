@@ -22,7 +22,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "paint/page_area.h"
 #include "../platform/codecs/bmpbuilder.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
 #include "app/main_window.h"
@@ -31,6 +30,7 @@
 #include "app/new_image_size_dialog.h"
 #include "app/pagename.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"

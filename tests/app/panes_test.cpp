@@ -3,12 +3,12 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "paint/page_area.h"
 #include "animation/in_between_maker.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"

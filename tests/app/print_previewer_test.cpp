@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/printdialog.h"
 

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/resizearithmetic.h"
 #include "app/resize_dialog.h"
 #include "app/updown.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"

@@ -1,8 +1,8 @@
 #include <QFile>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/richtext/richedit.h"
 #include "questions.h"
 #include "text/rich_text_pane.h"

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "paint/page_area.h"
 #include "animation/animation_manager.h"
 #include "animation/movie_window.h"
 #include "animation/preview_window.h"
@@ -32,6 +31,7 @@
 #include "browser/group_rename_dialog.h"
 #include "browser/image_browser.h"
 #include "browser/database_structure_dialog.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"

@@ -12,9 +12,9 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "browserfixture.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"

@@ -8,8 +8,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "paint/page_area.h"
 #include "enginepage.h"
+#include "paint/page_area.h"
 #include "webpage.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <QWebEngineProfile>
 
-#include "paint/page_area.h"
 #include "enginepage.h"
 #include "app/main_window.h"
 #include "browser/folderlistbox.h"
@@ -21,6 +20,7 @@
 #include "browserfixture.h"
 #include "filecontents.h"
 #include "loopbackserver.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"

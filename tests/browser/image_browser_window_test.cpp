@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "paint/page_area.h"
 #include "animation/frame_creator.h"
 #include "answering.h"
 #include "app/main_window.h"
@@ -27,6 +26,7 @@
 #include "browser/selectionframe.h"
 #include "browserfixture.h"
 #include "browserwindow.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"

@@ -8,12 +8,12 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/updown.h"
 #include "paint/capture_box.h"
 #include "paint/capturebox.h"
 #include "paint/captureframe.h"
 #include "../app/partcontrol.h"
+#include "paint/page_area.h"
 #include "paintfixture.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"

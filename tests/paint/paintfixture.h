@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <functional>
 
-#include "paint/page_area.h"
 #include "../app/questions.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"

@@ -14,12 +14,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "animation/preview_window.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"

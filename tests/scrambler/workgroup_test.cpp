@@ -12,7 +12,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "paint/page_area.h"
 #include "enginepage.h"
 #include "../app/questions.h"
 #include "animation/preview_window.h"
@@ -20,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"

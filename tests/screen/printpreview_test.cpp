@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "../app/appfixture.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "pointclick.h"
 #include "screenwindows.h"

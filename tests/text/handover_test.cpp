@@ -15,11 +15,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "paint/page_area.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
