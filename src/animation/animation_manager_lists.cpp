@@ -32,7 +32,8 @@
 #include "animation/in_between_maker.h"
 #include "app/help_documents.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
@@ -123,7 +124,7 @@ void AnimationManager::buildMenus()
 
     QMenu* areas = menuBar->addMenu(QStringLiteral("&Other Areas"));
     add(areas, "paintAction", QStringLiteral("&Paint"), [this] {
-        mainWindow->show();
+        mainFrame->frameWindow()->show();
         close();
     });
     add(areas, "imageBrowserAction", QStringLiteral("&Image Browser"), [this] {
@@ -144,7 +145,7 @@ void AnimationManager::buildMenus()
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     add(help, "makingMoviesAction", QStringLiteral("&Making Movies for the Web"), [this] {
-        mainWindow->openMoviesPage();
+        mainFrame->openMoviesPage();
         close();
     });
     add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { showHelpDocument(); });

@@ -19,7 +19,7 @@
 
 #include "animation/framename.h"
 #include "app/framebuilding.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/updown.h"
 #include "app/windows.h"
 #include "browser/folderlistbox.h"
@@ -347,7 +347,7 @@ void FrameCreator::buildMenus()
         close();
     });
     item(other, "Paint1", "&Paint", [this] {
-        mainWindow->show();
+        mainFrame->frameWindow()->show();
         close();
     });
     item(other, "AnimatedGifMaker1", "&Animated Gif Maker", [this] { animatedGifMaker(); });

@@ -19,7 +19,7 @@
 
 #include "animation/movie_window.h"
 #include "app/buttonicons.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/screenplace.h"
@@ -310,7 +310,7 @@ void MediaPlayerWindow::closeEvent(QCloseEvent* event)
         movieWindow->close();
     player->close();
     showPause();
-    if (mainWindow && mainWindow->isMinimized())
-        mainWindow->showNormal();
+    if (mainFrame && mainFrame->frameWindow()->isMinimized())
+        mainFrame->frameWindow()->showNormal();
     QWidget::closeEvent(event);
 }

@@ -17,7 +17,7 @@
 #include "animation/animation_manager.h"
 #include "animation/playlist.h"
 #include "animation/scripttext.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/richtext.h"
@@ -222,7 +222,7 @@ void ScriptWriter::chooseForeground()
 
 bool ScriptWriter::saveScript()
 {
-    TextFileDialog* dialog = mainWindow->textFileDialog(TextFileDialog::Kind::Save);
+    TextFileDialog* dialog = mainFrame->textFileDialog(TextFileDialog::Kind::Save);
     if (!dialog->Execute(this))
         return false;
     const QString name = dialog->FileName;
@@ -257,7 +257,7 @@ void ScriptWriter::newScript()
 
 void ScriptWriter::openScript()
 {
-    TextFileDialog* dialog = mainWindow->textFileDialog(TextFileDialog::Kind::Open);
+    TextFileDialog* dialog = mainFrame->textFileDialog(TextFileDialog::Kind::Open);
     if (!askToSaveChanges() || !dialog->Execute(this))
         return;
     const QString name = dialog->FileName;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
@@ -26,7 +26,7 @@ void showHelpDocument(const QString& name)
     if (QFileInfo::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         return;
     // Over the main window, whichever window's help was asked for.
-    platform::ui::messageBox(mainWindow,
-                             MainWindow::tr("The help document \"%1\" could not be opened from the manual folder.").arg(document),
-                             MainWindow::tr("Help"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
+    platform::ui::messageBox(mainFrame ? mainFrame->frameWindow() : nullptr,
+                             QObject::tr("The help document \"%1\" could not be opened from the manual folder.").arg(document),
+                             QObject::tr("Help"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
 }

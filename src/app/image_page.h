@@ -16,6 +16,9 @@ public:
     virtual platform::ImageControl* pageView() const = 0;
     QImage picture() const;
 
+    // The page's top-left corner in view.
+    virtual void scrollToCorner() = 0;
+
     // Refits the page's companions after its bitmap was replaced or resized;
     // false before the page is ready or when out of resources.
     virtual bool refitPage() = 0;

@@ -17,6 +17,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -41,11 +42,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectClipCommands();
     addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
-    addCloseQuery([this] { return checktosave(); });
+    addCloseQuery([this] { return pageArea->askToSaveChanges(); });
     finishCreation();
 }
 
 MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::frameWindow()
+{
+    return this;
+}
 
 void MainWindow::finishCreation()
 {
@@ -61,15 +67,15 @@ void MainWindow::finishCreation()
 
 void MainWindow::startUp()
 {
-    pagemodified = false;
+    pageArea->setModified(false);
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     setWindowTitle(QStringLiteral("TEMP.BMP"));
-    pagesready = true;
+    pageArea->pageReady = true;
     tabs->setCurrentWidget(addonsPage);
-    initpages();
+    pageArea->refitPage();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -20,6 +20,7 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
@@ -102,7 +103,7 @@ bool MainWindow::openPictureWithDialog()
         return false;
     // Asked before the read: a Save As from the question fills the picture
     // buffer with the page.
-    if (!checktosave())
+    if (!pageArea->askToSaveChanges())
         return false;
     // A JPEG the page will refuse is read only at the browser's reduced
     // scale, not first at full size as well.
@@ -132,7 +133,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     const QString ext = upperExtension(name);
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".BMP"))
         return;
-    if (!checktosave())
+    if (!pageArea->askToSaveChanges())
         return;
     // An unreadable file leaves the page as it was rather than blank.
     if (!openIntoBuffer(this, name))
@@ -140,15 +141,15 @@ void MainWindow::dropEvent(QDropEvent* event)
     const QImage picture = bufferBitmap();
     if (picture.isNull())
         return;
-    ptbox1->setBitmap(picture);
+    pageArea->pageView()->setBitmap(picture);
     setWindowTitle(QStringLiteral("temp.bmp"));
-    initpages();
+    pageArea->refitPage();
 }
 
 void MainWindow::browseImages()
 {
     normalCursor();
-    if (pagemodified && !checktosave())
+    if (pageArea->isModified() && !pageArea->askToSaveChanges())
         return;
     imageBrowser->show();
     platform::ui::letRun();
@@ -160,13 +161,13 @@ namespace {
 void makeNewPage(MainWindow* main, int width, int height)
 {
     main->setWindowTitle(QStringLiteral("TEMP.BMP"));
-    main->ptbox1->setBitmap(platform::makeBitmap(width, height));
-    main->ptbox1->setGeometry(10, 10, width, height);
+    pageArea->pageView()->setBitmap(platform::makeBitmap(width, height));
+    pageArea->pageView()->setGeometry(10, 10, width, height);
     main->resetZoomForNewPage();
     toolsWindow->penwidth = toolsWindow->penWidthSpin->value();
-    main->pagetools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
-    main->initpages();
-    main->ptbox1->show();
+    pageArea->pageTools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
+    pageArea->refitPage();
+    pageArea->pageView()->show();
     main->tabs->setCurrentWidget(main->paintPage);
     main->undoButton->setEnabled(true);
     main->redoButton->setEnabled(true);
@@ -175,7 +176,7 @@ void makeNewPage(MainWindow* main, int width, int height)
 bool readyForNewPage(MainWindow* main)
 {
     normalCursor();
-    if (main->pagemodified && !main->checktosave())
+    if (pageArea->isModified() && !pageArea->askToSaveChanges())
         return false;
     main->closeZoomForNewPage();
     return true;
@@ -194,7 +195,7 @@ void MainWindow::newPageOfAskedSize()
     makeNewPage(this, width, height);
 }
 
-void MainWindow::NewStandardPage()
+void MainWindow::newStandardPage()
 {
     if (readyForNewPage(this))
         makeNewPage(this, 850, 1100);
@@ -206,35 +207,10 @@ void MainWindow::saveImage()
     const QString name = QDir::toNativeSeparators(
         QDir(platform::userStartFolder()).absoluteFilePath(plainSaveName(windowTitle())));
     // A failed write must not be reported as saved: the page stays modified.
-    if (platform::CodecResult result; !platform::writeBmp(ptbox1->bitmap(), name, &result)) {
+    if (platform::CodecResult result; !platform::writeBmp(pageArea->pageView()->bitmap(), name, &result)) {
         platform::ui::showCannotCreate(this, name, result.message);
         return;
     }
-    pagemodified = false;
+    pageArea->setModified(false);
     platform::ui::messageBox(this, QStringLiteral("Saved as ") + name, QStringLiteral("Saved"));
-}
-
-bool MainWindow::domysave()
-{
-    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
-    const QString chosen = platform::ui::getSaveFileName(
-        this, QStringLiteral("Save Bitmap"), windowTitle(),
-        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
-        pictureSaveOptions(false));
-    normalCursor();
-    if (chosen.isEmpty())
-        return false;
-    imageBrowser->pictureBox->setBitmap(ptbox1->bitmap().copy());
-    platform::ui::letRun();
-
-    // The question is about the name actually written, extension included.
-    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
-    if (!overwriteConfirmed(this, target.name))
-        return false;
-
-    if (!writeSaveAsTarget(this, target, ptbox1->bitmap()))
-        return false;
-    pagemodified = false;
-    setWindowTitle(target.name);
-    return true;
 }

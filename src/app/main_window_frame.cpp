@@ -18,7 +18,7 @@
 #include "animation/zoom_tab.h"
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
-#include "paint/captureframe.h"
+#include "paint/page_area.h"
 #include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"
 #include "platform/imagecontrol.h"
@@ -80,7 +80,7 @@ void MainWindow::buildFrame()
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*this, zoomPage);
+    zoomTab = new ZoomTab(*pageArea, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
@@ -107,6 +107,7 @@ void MainWindow::buildFrame()
     // Each tick realised the page palette for displays of 256 colours or
     // fewer; every display is true colour now, so a tick has nothing to do.
 
+    wirePage();
     buildTabButtons();
     buildMainMenu();
     buildTextTab();
@@ -149,27 +150,10 @@ void MainWindow::buildPaintTab()
     column->addWidget(textPanel);
 
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
-    pageScrollArea = named(new QScrollArea(pageTextSplitter), "pageScrollArea");
-    auto* content = new QWidget;
-    pageScrollArea->setWidget(content);
-    ptbox1 = named(new platform::ImageControl(content), "ptbox1");
-    clpmap1 = named(new platform::ImageControl(content), "clpmap1");
-    clpmap1->hide();
-    Image2 = named(new platform::ImageControl(content), "Image2");
-    Image2->hide();
-    redo = named(new platform::ImageControl(content), "redo");
-    redo->hide();
-    capbox = named(new CaptureFrame(content), "capbox");
-    capbox->hide();
-
-    // The start picture: a blank 445 x 320 page.
-    const QImage start = platform::makeBitmap(445, 320);
-    ptbox1->setBitmap(start);
-    ptbox1->setGeometry(10, 10, start.width(), start.height());
-    refitScrollContent();
+    pageArea = named(new PageArea(pageTextSplitter), "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
-    pageTextSplitter->addWidget(pageScrollArea);
+    pageTextSplitter->addWidget(pageArea);
     pageTextSplitter->addWidget(richTextPane);
     // 157 pixels and the few more that the tool bar's second row takes.
     pageTextSplitter->setSizes({400, 161});
@@ -201,12 +185,10 @@ void MainWindow::buildSidePanel()
     redoButton->setText(tr("Redo"));
     buttons->addWidget(undoButton);
     buttons->addWidget(redoButton);
-    coord1 = named(new QLabel(sidePanelColumn), "coord1");
-    buttons->addWidget(coord1);
+    mousePositionLabel = named(new QLabel(sidePanelColumn), "mousePositionLabel");
+    buttons->addWidget(mousePositionLabel);
     buildSidePanelControls();
     buttons->addStretch(1);
-    connect(undoButton, &QToolButton::clicked, this, &MainWindow::undoPage);
-    connect(redoButton, &QToolButton::clicked, this, &MainWindow::redoPage);
     sidePanel->hide();
 }
 
@@ -215,13 +197,4 @@ void MainWindow::buildSidePanel()
 void MainWindow::fitToolPanes()
 {
     innerToolBar->setMinimumHeight(toolPanes->fitPages());
-}
-
-// The scroll box scrolls over whatever its children cover, as far as their
-// right and bottom edges.
-void MainWindow::refitScrollContent()
-{
-    QWidget* content = pageScrollArea->widget();
-    const QRect covered = content->childrenRect();
-    content->resize(std::max(1, covered.right() + 1), std::max(1, covered.bottom() + 1));
 }

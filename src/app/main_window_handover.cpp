@@ -8,11 +8,12 @@
 #include "animation/framename.h"
 #include "animation/frame_creator.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 void MainWindow::createAnimation()
 {
-    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
     const QString name = windowTitle();
     if (QFileInfo(name).isFile()) {
         const FramePath split = splitFramePath(name);
@@ -26,7 +27,7 @@ void MainWindow::createAnimation()
 // label itself when it is shown.
 void MainWindow::openAnimationCreation()
 {
-    frameCreator->workingImage->setBitmap(ptbox1->bitmap().copy());
+    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
     frameCreator->handedPathLabel->setText(windowTitle());
     frameCreator->show();
 }

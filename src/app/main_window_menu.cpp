@@ -21,6 +21,7 @@
 #include "browser/image_browser.h"
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -74,8 +75,8 @@ void MainWindow::buildMainMenu()
     on(addItem(file, "Exit1", "E&xit"), &MainWindow::close);
 
     QMenu* edit = addMenu(mainMenu, "EditMenu", "&Edit");
-    on(addItem(edit, "Undo1", "&Undo"), &MainWindow::undoPage);
-    on(addItem(edit, "Redo1", "&Redo"), &MainWindow::redoPage);
+    on(addItem(edit, "Undo1", "&Undo"), [this] { pageArea->undoPage(); });
+    on(addItem(edit, "Redo1", "&Redo"), [this] { pageArea->redoPage(); });
     extraClipboardHoldersAction = addCheckItem(edit, "extraClipboardHoldersAction", " Extra Clipboard &Holders");
     addItem(edit, "Cut1", "Cu&t");
     addItem(edit, "Copy1", "&Copy");
@@ -122,9 +123,9 @@ void MainWindow::buildMainMenu()
             toolsWindow->hide();
     });
     connect(imageEditorAction, &QAction::triggered, this, [this] {
-        pageScrollArea->setVisible(pageScrollArea->isHidden());
-        innerToolBar->setVisible(!pageScrollArea->isHidden());
-        imageEditorAction->setChecked(!pageScrollArea->isHidden());
+        pageArea->setVisible(pageArea->isHidden());
+        innerToolBar->setVisible(!pageArea->isHidden());
+        imageEditorAction->setChecked(!pageArea->isHidden());
     });
     connect(tools, &QMenu::aboutToShow, this, &MainWindow::updateToolsMenu);
 
@@ -191,7 +192,7 @@ void MainWindow::updateToolsMenu()
         {upperToolbarAction, !pageToolBar->isHidden()},   {innerToolbarsAction, !innerToolBar->isHidden()},
         {innerColorbarAction, !colorBar->isHidden()}, {sidePanelAction, !sidePanel->isHidden()},
         {textPanelAction, !textPanel->isHidden()},   {textEditorAction, !richTextPane->isHidden()},
-        {toolPaletteAction, toolsWindow->isVisible()},     {imageEditorAction, !pageScrollArea->isHidden()},
+        {toolPaletteAction, toolsWindow->isVisible()},     {imageEditorAction, !pageArea->isHidden()},
     };
     for (const auto& [action, on] : marks) {
         // Setting a mark must not toggle its pane a second time.

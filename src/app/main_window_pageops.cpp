@@ -23,6 +23,7 @@
 #include "app/resize_dialog.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagecleanup.h"
 #include "paint/pagetools.h"
@@ -34,18 +35,17 @@ void MainWindow::pasteAsNewPage()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    if (!checktosave())
+    if (!pageArea->askToSaveChanges())
         return;
-    pageScrollArea->horizontalScrollBar()->setValue(0);
-    pageScrollArea->verticalScrollBar()->setValue(0);
+    pageArea->scrollToCorner();
     // Without a picture on the clipboard the page stays as it was.
-    if (!butpasteClick())
+    if (!pasteFromToolbar())
         return;
-    ptbox1->setBitmap(clpmap1->bitmap().copy());
+    pageArea->pageView()->setBitmap(pageArea->clipView()->bitmap().copy());
     setWindowTitle(QStringLiteral("Temp.bmp"));
-    initpages();
+    pageArea->refitPage();
     toolsWindow->prepareForTool(5);
-    pagemodified = true;
+    pageArea->setModified(true);
 }
 
 namespace {
@@ -76,7 +76,7 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
     const QString storedName = imageBrowser->currentFile;
     const QString storedCaption = imageBrowser->windowTitle();
     const int storedScale = imageBrowser->scaleBox->currentIndex();
-    if (!main->saveJPG(temporary.fileName()))
+    if (!pageArea->saveJpeg(temporary.fileName()))
         return false;
     imageBrowser->scaleBox->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
     const bool read = imageBrowser->openPictureFile(temporary.fileName());
@@ -87,7 +87,7 @@ bool shrinkThroughJpeg(MainWindow* main, int scale)
     imageBrowser->scaleBox->setCurrentIndex(storedScale);
     if (!read || shrunk.isNull())
         return false;
-    main->ptbox1->setBitmap(shrunk);
+    pageArea->pageView()->setBitmap(shrunk);
     cleanoffwhite(8);
     return true;
 }
@@ -105,22 +105,22 @@ void MainWindow::resizeToAskedSize()
     const QSize size = askedSize();
     bool changed = false;
     if (resizeDialog->halvingChoice->itemIndex() == 0) {
-        const int scale = pageops::jpegShrinkScale(ptbox1->bitmap().size(), size);
+        const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->qualitySlider->setValue(100);
             changed = shrinkThroughJpeg(this, scale);
         }
     }
     jpegQualityDialog->qualitySlider->setValue(100);
-    if (ptbox1->bitmap().size() != size) {
-        ptbox1->setBitmap(pageops::stretched(ptbox1->bitmap(), size));
-        ptbox1->resize(size);
+    if (pageArea->pageView()->bitmap().size() != size) {
+        pageArea->pageView()->setBitmap(pageops::stretched(pageArea->pageView()->bitmap(), size));
+        pageArea->pageView()->resize(size);
         resizeDialog->resized = 1;
         changed = true;
     }
     if (changed)
-        pagemodified = true;
-    initpages();
+        pageArea->setModified(true);
+    pageArea->refitPage();
 }
 
 void MainWindow::resizeCanvas()
@@ -128,11 +128,11 @@ void MainWindow::resizeCanvas()
     toolsWindow->prepareForTool(5);
     if (!askPageSize())
         return;
-    const QRgb newArea = platform::toQRgb(pagetools->canvas.brushColor());
-    ptbox1->setBitmap(pageops::canvasResized(ptbox1->bitmap(), askedSize(), newArea));
-    pagemodified = true;
-    initpages();
-    Image2->setBitmap(ptbox1->bitmap().copy());
+    const QRgb newArea = platform::toQRgb(pageArea->pageTools->canvas.brushColor());
+    pageArea->pageView()->setBitmap(pageops::canvasResized(pageArea->pageView()->bitmap(), askedSize(), newArea));
+    pageArea->setModified(true);
+    pageArea->refitPage();
+    pageArea->keepUndoCopy(pageArea->pageView()->bitmap().copy());
 }
 
 namespace {
@@ -140,17 +140,17 @@ namespace {
 // The undo snapshot keeps the page as it was, so Undo brings it back.
 void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops::RowHook&))
 {
-    const QImage page = main->ptbox1->bitmap();
+    const QImage page = pageArea->pageView()->bitmap();
     if (page.height() < 1)
         return;
-    main->Image2->setBitmap(page);
+    pageArea->keepUndoCopy(page);
     QImage result;
     {
         platform::ui::ProgressStepper progress(main->progressBar, page.height());
         result = rework(page, [&progress](int y) { progress.row(y); });
     }
-    main->ptbox1->setBitmap(result);
-    main->pagemodified = true;
+    pageArea->pageView()->setBitmap(result);
+    pageArea->setModified(true);
 }
 
 } // namespace
@@ -167,16 +167,16 @@ void MainWindow::mirrorHorizontal()
 
 void MainWindow::rotate90Degrees()
 {
-    const QImage before = ptbox1->bitmap();
+    const QImage before = pageArea->pageView()->bitmap();
     QImage turned;
     {
         platform::ui::ProgressStepper progress(progressBar, before.width());
         turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
     }
-    ptbox1->setBitmap(turned);
-    ptbox1->resize(turned.size());
-    initpages();
+    pageArea->pageView()->setBitmap(turned);
+    pageArea->pageView()->resize(turned.size());
+    pageArea->refitPage();
     // Undo goes back to the page as it was before the turn.
-    Image2->setBitmap(before);
-    pagemodified = true;
+    pageArea->keepUndoCopy(before);
+    pageArea->setModified(true);
 }

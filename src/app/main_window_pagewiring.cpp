@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "paint/page_area.h"
 #include "platform/ui/letrun.h"
 #include "text/text_tab.h"
 
@@ -36,17 +37,17 @@ void MainWindow::connectPageCommands()
                 if (tabs->currentWidget() == textPage)
                     textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
-                    domysave();
+                    pageArea->saveAs();
             });
 
     connect(newPageButton, &QToolButton::clicked, this, [this] {
         sidePanel->show();
         newPageOfAskedSize();
-        showPageSizeLong();
+        pageArea->showPageSizeLong();
     });
     connect(openImageButton, &QToolButton::clicked, this, [this] { openPictureWithDialog(); });
     connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::saveImage);
-    connect(saveAsButton, &QToolButton::clicked, this, [this] { domysave(); });
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { pageArea->saveAs(); });
     connect(clipboardToPageButton, &QToolButton::clicked, this, &MainWindow::pasteAsNewPage);
     connect(imageBrowserButton, &QToolButton::clicked, this, &MainWindow::browseImages);
     connect(resizeImageButton, &QToolButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include "animation/animation_manager.h"
 #include "app/windows.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -22,7 +23,7 @@ void MainWindow::loadConfiguration()
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {
         QWidget* const panes[] = {toolsWindow,     pageToolBar,  innerToolBar, colorBar,
-                                  sidePanel, textPanel, nullptr,   pageScrollArea};
+                                  sidePanel, textPanel, nullptr,   pageArea};
         const QStringList lines = buffer->lines();
         for (int i = 0; i < std::min<int>(lines.size(), std::size(panes)); ++i) {
             const bool on = platform::textBool(lines[i]);

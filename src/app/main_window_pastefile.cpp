@@ -14,6 +14,7 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -40,7 +41,7 @@ void MainWindow::pasteToFile()
         clipboardUnavailableDialog->show();
         return;
     }
-    clpmap1->setBitmap(clip);
+    pageArea->clipView()->setBitmap(clip);
     pasteToFileButton->setEnabled(true);
     int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
     const QString chosen = platform::ui::getSaveFileName(
@@ -49,7 +50,7 @@ void MainWindow::pasteToFile()
         pictureSaveOptions(true));
     if (chosen.isEmpty())
         return;
-    imageBrowser->pictureBox->setBitmap(clpmap1->bitmap());
+    imageBrowser->pictureBox->setBitmap(pageArea->clipView()->bitmap());
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
     if (target.extension == QLatin1String(".JPG")) {
@@ -60,7 +61,7 @@ void MainWindow::pasteToFile()
         imageBrowser->saveAsGif(target.name);
         return;
     }
-    if (!platform::writeBmp(clpmap1->bitmap(), target.name))
+    if (!platform::writeBmp(pageArea->clipView()->bitmap(), target.name))
         informationDialog->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
 }

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 
@@ -10,5 +11,5 @@ void MainWindow::showPrintPreview()
     // Long work may be running on the previewer's picture.
     if (platform::ui::isBusy())
         return;
-    printPreviewer->handOver(ptbox1->bitmap());
+    printPreviewer->handOver(pageArea->pageView()->bitmap());
 }

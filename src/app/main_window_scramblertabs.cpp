@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "paint/page_area.h"
 #include "platform/ui/named.h"
 #include "scrambler/scramble_tab.h"
 #include "scrambler/workgroup_tab.h"
@@ -13,8 +14,8 @@ using platform::ui::named;
 
 void MainWindow::addScramblerTabs()
 {
-    scrambleTab = named(new ScrambleTab(*this, scramblePage), QStringLiteral("scrambleTab"));
-    workgroupTab = named(new WorkgroupTab(*this, workgroupPage), QStringLiteral("workgroupTab"));
+    scrambleTab = named(new ScrambleTab(*pageArea, scramblePage), QStringLiteral("scrambleTab"));
+    workgroupTab = named(new WorkgroupTab(*pageArea, workgroupPage), QStringLiteral("workgroupTab"));
     for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
         auto* fill = new QVBoxLayout(part->parentWidget());
         fill->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/color_panel.h"
+#include "paint/page_area.h"
 #include "paint/paste_panel.h"
 #include "paint/tools_window.h"
 #include "paint/selected_colors_window.h"
@@ -43,10 +44,8 @@ void MainWindow::buildSidePanelControls()
     holdPastePage->hide();
     column->addWidget(holdPastePage);
 
-    copcolors = platform::ui::named(new QCheckBox(sidePanelColumn), "copcolors");
-    copcolors->hide();
-    connect(captureColorsButton, &QToolButton::clicked, this, [] {
-        mainWindow->copcolors->setChecked(true);
+    connect(captureColorsButton, &QToolButton::clicked, this, [this] {
+        pageArea->countColoursNext = true;
         toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     });
     connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });

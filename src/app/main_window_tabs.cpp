@@ -11,11 +11,12 @@
 #include "animation/zoom_tab.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*this, animationTransferPage);
+    transferTab = new TransferTab(*pageArea, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
 

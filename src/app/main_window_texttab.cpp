@@ -17,6 +17,7 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/help_documents.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools/toolcodes.h"
 #include "paint/tools_window.h"
 #include "platform/clipboard.h"
@@ -28,7 +29,7 @@
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*this, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
+    textTab = new TextTab(*pageArea, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
                           textPage);
     auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);
@@ -37,17 +38,17 @@ void MainWindow::buildTextTab()
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
     connect(textTab, &TextTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
-    connect(textTab, &TextTab::pasteRequested, this, [this] { doapaste(); });
-    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { textblend = on; });
+    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->pasteFloatingClip(); });
+    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textBlend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
-        blendtransparent = platform::colors::white;
-        blendshade = shade;
+        pageArea->blendTransparent = platform::colors::white;
+        pageArea->blendShade = shade;
     });
     connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
     connect(textTab, &TextTab::pageForWorkgroup, this, &MainWindow::showInWorkgroupBrowser);
     connect(textTab, &TextTab::fadeBackgroundRequested, this, &MainWindow::fadeForBackground);
-    connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::NewStandardPage);
+    connect(textTab, &TextTab::letterPageRequested, this, &MainWindow::newStandardPage);
     connect(textTab, &TextTab::paneSaveAsRequested, this, [this] { richTextPane->saveAs(); });
     connect(textTab, &TextTab::hideViewRequested, this, [this] {
         toggleTextArea();
@@ -58,13 +59,13 @@ void MainWindow::buildTextTab()
     QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);
     connect(blending, &QAction::triggered, this, [this, blending] {
-        const bool on = !textblend;
+        const bool on = !pageArea->textBlend;
         textTab->setTextBlendingDisabled(!on);
-        textblend = on;
+        pageArea->textBlend = on;
         blending->setChecked(on);
     });
     connect(mainMenu->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
-            [this, blending] { blending->setChecked(textblend); });
+            [this, blending] { blending->setChecked(pageArea->textBlend); });
 }
 
 void MainWindow::buildTextMenu()
@@ -97,16 +98,16 @@ void MainWindow::showFontTag(const QString& text)
 
 void MainWindow::fadeForBackground()
 {
-    if (!checktosave())
+    if (!pageArea->askToSaveChanges())
         return;
     copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
-    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != ptbox1->bitmap().size()) {
+    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->pageView()->bitmap().size()) {
         clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }
-    clearit();
-    PopupMenu3->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
+    pageArea->clearPage();
+    pageArea->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
     toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
 }

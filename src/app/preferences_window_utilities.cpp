@@ -11,7 +11,7 @@
 
 #include "app/linkholder.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/utilityicon.h"
 #include "app/windows.h"
 #include "platform/codecs/bmpcodec.h"
@@ -63,7 +63,7 @@ void PreferencesWindow::loadUtilities()
 {
     for (int k = 1; k <= 4; ++k)
         if (QFileInfo::exists(linkFile(k))) {
-            mainWindow->enableUtilityItem(k);
+            mainFrame->enableUtilityItem(k);
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
         }
     for (int k = 1; k <= 4; ++k) {
@@ -125,7 +125,7 @@ void PreferencesWindow::linkUtility(int utility)
         return;
     }
     link->open();
-    mainWindow->enableUtilityItem(utility);
+    mainFrame->enableUtilityItem(utility);
     programNames()[utility - 1]->setText(file);
     linkMade()[utility - 1]->setChecked(true);
 }
@@ -133,7 +133,7 @@ void PreferencesWindow::linkUtility(int utility)
 void PreferencesWindow::clearAllLinks()
 {
     // The manual pages are linked again, and their boxes ticked, at their next opening.
-    mainWindow->forgetManualLinks();
+    mainFrame->forgetManualLinks();
     for (LinkHolder* held : {manualLink, utility1Link})
         held->close();
     const QString linksPage = binFile(QStringLiteral("LINKS.html"));

@@ -19,7 +19,7 @@
 
 #include "app/buttonicons.h"
 #include "app/help_documents.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "controls/label3d.h"
 #include "platform/imagecontrol.h"
@@ -138,8 +138,8 @@ PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
     connect(copyButton, &QToolButton::clicked, this, &PrintPreviewer::copyToClipboard);
     connect(helpButton, &QToolButton::clicked, this, [] {
         showHelpDocument(QStringLiteral("Print and FAX.RTF"));
-        mainWindow->raise();
-        mainWindow->activateWindow();
+        mainFrame->frameWindow()->raise();
+        mainFrame->frameWindow()->activateWindow();
     });
     connect(printSetupButton, &QPushButton::clicked, this, &PrintPreviewer::setUpPrinter);
     connect(printButton, &QPushButton::clicked, this, &PrintPreviewer::printSheet);
@@ -414,6 +414,6 @@ void PrintPreviewer::closeEvent(QCloseEvent* event)
         return;
     }
     resizeSpin->setValue(0);
-    mainWindow->blankPicture(previewImage);
+    previewImage->setBitmap(platform::makeBitmap(10, 10)); // a small white picture until the next one
     QWidget::closeEvent(event);
 }

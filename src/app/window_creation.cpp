@@ -27,6 +27,7 @@
 #include "browser/group_rename_dialog.h"
 #include "browser/image_browser.h"
 #include "browser/database_structure_dialog.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
 #include "paint/color_tint_window.h"
@@ -57,7 +58,9 @@ void createWindows(const MadeWindow& madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
     make(mainWindow, "MainWindow");
-    imagePage = mainWindow;
+    mainFrame = mainWindow;
+    pageArea = &mainWindow->page();
+    imagePage = pageArea;
     make(folderChooser, "FolderChooser");
     make(toolsWindow, "ToolsWindow");
     make(imageBrowser, "ImageBrowser");
@@ -175,6 +178,8 @@ void destroyWindows()
     delete folderChooser;
     folderChooser = nullptr;
     imagePage = nullptr;
+    pageArea = nullptr;
+    mainFrame = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
 }

@@ -1,7 +1,9 @@
 #include "app/windows.h"
 
 MainWindow* mainWindow = nullptr;
+MainFrame* mainFrame = nullptr;
 ImagePage* imagePage = nullptr;
+PageArea* pageArea = nullptr;
 FolderChooser* folderChooser = nullptr;
 ToolsWindow* toolsWindow = nullptr;
 ImageBrowser* imageBrowser = nullptr;

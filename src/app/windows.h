@@ -43,10 +43,16 @@ class GroupRenameDialog;
 class InBetweenMaker;
 class SegmorphAboutBox;
 class FrameCreator;
+class PageArea;
+class MainFrame;
 
 extern MainWindow* mainWindow;
+// The same window as the other windows see it.
+extern MainFrame* mainFrame;
 // The main window's image page, for the windows that work on the picture.
 extern ImagePage* imagePage;
+// The same page with its floating clip and tools, for the paint windows.
+extern PageArea* pageArea;
 extern FolderChooser* folderChooser;
 extern ToolsWindow* toolsWindow;
 extern ImageBrowser* imageBrowser;

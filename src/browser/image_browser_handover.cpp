@@ -16,6 +16,7 @@
 #include "animation/frame_creator.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/addressbox.h"
 #include "browser/picturefilenames.h"
@@ -80,8 +81,7 @@ bool ImageBrowser::handToPage()
             }
         }
     }
-    mainWindow->pageScrollArea->horizontalScrollBar()->setValue(0);
-    mainWindow->pageScrollArea->verticalScrollBar()->setValue(0);
+    imagePage->scrollToCorner();
     if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Empty || pictureBox->bitmap().isNull()) {
         informationDialog->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
@@ -92,7 +92,6 @@ bool ImageBrowser::handToPage()
     // would then write over that file's name.
     const QString name = windowTitle();
     imagePage->pageView()->setBitmap(pictureBitmap().copy());
-    mainWindow->pagesready = true;
     imagePage->refitPage();
     mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
     mainWindow->setWindowTitle(name);

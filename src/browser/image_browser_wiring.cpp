@@ -26,6 +26,7 @@
 #include "app/help_documents.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"

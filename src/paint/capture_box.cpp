@@ -16,11 +16,13 @@
 
 #include "animation/framename.h"
 #include "app/buttonicons.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/typednumber.h"
 #include "app/updown.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/capturebox.h"
+#include "paint/page_area.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -144,8 +146,8 @@ void CaptureBox::setStep(int step)
 
 void CaptureBox::placeBox()
 {
-    if (mainWindow)
-        mainWindow->placeCaptureFrame(box_);
+    if (pageArea)
+        pageArea->placeCaptureFrame(box_);
 }
 
 void CaptureBox::takeFrameNumber()
@@ -205,14 +207,14 @@ void CaptureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeBox();
-    if (mainWindow)
-        mainWindow->showCaptureFrame(true);
+    if (pageArea)
+        pageArea->showCaptureFrame(true);
 }
 
 void CaptureBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && mainWindow)
-        mainWindow->showCaptureFrame(false);
+    if (!event->spontaneous() && pageArea)
+        pageArea->showCaptureFrame(false);
 }

@@ -14,13 +14,16 @@
 #include <climits>
 
 #include "app/clipboard_unavailable_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/colortint.h"
+#include "paint/page_area.h"
 #include "paint/polygon_options_window.h"
 #include "paint/pagecleanup.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
 #include "platform/ui/letrun.h"
@@ -29,6 +32,13 @@
 using platform::ui::named;
 
 namespace {
+
+// The preview emptied: a small white picture until the next one.
+void blankPreview(platform::ImageControl* preview)
+{
+    preview->setBitmap(platform::makeBitmap(10, 10));
+}
+
 
 // The window's own bar moves one step per hundredth of the rows; the
 // interface is not let run meanwhile.
@@ -147,7 +157,7 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (clipModeCheck->isChecked() ? mainWindow->clpmap1 : imagePage->pageView())->bitmap().copy();
+    return (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
@@ -165,8 +175,7 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
-    MainWindow* main = mainWindow;
-    const QImage& from = (clipModeCheck->isChecked() ? main->clpmap1 : imagePage->pageView())->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
@@ -175,24 +184,24 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         tinted = tintedCopy(from, settings(R, G, B), [&steps](int y) { steps.row(y); });
     }
     if (clipModeCheck->isChecked()) {
-        main->setClipBitmap(tinted);
+        pageArea->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            main->pasteToFileButton->setEnabled(true);
-            main->doapaste();
+            emit pageArea->clipAvailable();
+            pageArea->pasteFloatingClip();
         } else {
             clipboardUnavailableDialog->show();
         }
     } else {
-        main->putClipDown();
+        pageArea->putClipDown();
         // Undo takes back the tint alone.
         imagePage->keepUndoCopy(imagePage->picture());
-        main->undoButton->setEnabled(true);
+        emit pageArea->undoAvailable(true);
         imagePage->pageView()->setBitmap(tinted);
         imagePage->setModified(true);
         imagePage->pageView()->update();
     }
-    main->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -209,7 +218,7 @@ void ColorTintWindow::acceptTint()
 
 void ColorTintWindow::cancelTint()
 {
-    mainWindow->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
     hide();
 }
@@ -219,15 +228,14 @@ void ColorTintWindow::browseForClip()
     polygonOptions->loadBrowserFileAsClip();
     clipModeCheck->setChecked(true);
     platform::ui::letRun();
-    previewPicture->setBitmap(mainWindow->clpmap1->bitmap().copy());
+    previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
 }
 
 void ColorTintWindow::cleanUpOffWhite()
 {
-    MainWindow* main = mainWindow;
-    main->putClipDown();
+    pageArea->putClipDown();
     imagePage->keepUndoCopy(imagePage->picture());
-    main->undoButton->setEnabled(true);
+    emit pageArea->undoAvailable(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());
@@ -237,6 +245,6 @@ void ColorTintWindow::cleanUpOffWhite()
 
 void ColorTintWindow::closeEvent(QCloseEvent* event)
 {
-    mainWindow->blankPicture(previewPicture);
+    blankPreview(previewPicture);
     QWidget::closeEvent(event);
 }

@@ -1,9 +1,11 @@
 #include "paint/fade_worker.h"
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/fadedpaste.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
@@ -15,16 +17,14 @@ FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
 
 void FadeWorker::pasteFaded()
 {
-    MainWindow* main = mainWindow;
     QImage& page = imagePage->pageView()->bitmap();
     clip::restore(page, imagePage->undoCopy());
-    const QPoint at = main->clipPagePos();
-    fadeClipAt(at.x(), at.y(), main->pasteintensity, main->clpmap1->bitmap());
+    const QPoint at = pageArea->clipPagePos();
+    fadeClipAt(at.x(), at.y(), pageArea->pasteIntensity, pageArea->clipView()->bitmap());
 }
 
 void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)
 {
-    MainWindow* main = mainWindow;
     fadeClipIntoPage(imagePage->pageView()->bitmap(), QPoint(X, Y), Clip, Intensity);
     imagePage->setModified(true);
     imagePage->pageView()->update();

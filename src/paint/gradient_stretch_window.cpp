@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "paint/eventhook.h"
 #include "paint/tools_window.h"
@@ -121,8 +121,8 @@ void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y
 void GradientStretchWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (mainWindow)
-        move(x(), mainWindow->colorBarTop());
+    if (mainFrame)
+        move(x(), mainFrame->colorBarTop());
     stretchlength = stretchLengthSlider->value();
     drawStretch();
 }

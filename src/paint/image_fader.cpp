@@ -18,10 +18,12 @@
 #include "app/buttonicons.h"
 #include "app/jpegsaving.h"
 #include "app/jpeg_quality_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/fader.h"
+#include "paint/page_area.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -366,8 +368,7 @@ void ImageFader::saveToDisk()
 
 void ImageFader::putIntoPage()
 {
-    MainWindow* main = mainWindow;
-    main->putClipDown();
+    pageArea->putClipDown();
     imagePage->keepUndoCopy(imagePage->picture());
     imagePage->pageView()->setBitmap(targetPicture->bitmap().copy());
     imagePage->pageView()->resize(imagePage->picture().size());

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/color_panel.h"
+#include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
 #include "paint/tools_window.h"
@@ -32,9 +33,9 @@ void MainWindow::followPenWidth(int width)
     if (!toolsWindow)
         return;
     toolsWindow->penwidth = width;
-    spraysize = width * 5;
+    pageArea->spraySize = width * 5;
     toolsWindow->strokewidth = toolsWindow->penwidth;
-    pagetools->canvas.setPenWidth(width);
+    pageArea->pageTools->canvas.setPenWidth(width);
     if (width > 0)
         toolsWindow->showPenWidth();
 }

@@ -10,6 +10,7 @@
 
 #include "paint/clipboard_holders.h"
 #include "paint/hold_paste_panel.h"
+#include "paint/page_area.h"
 #include "paint/paste_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
@@ -18,7 +19,7 @@ void MainWindow::buildHoldPaste()
 {
     auto* inside = new QVBoxLayout(holdPastePage);
     inside->setContentsMargins(0, 0, 0, 0);
-    holdPastePanel = new HoldPastePanel(*this, [this] { return clpmap1->bitmap(); }, holdPastePage);
+    holdPastePanel = new HoldPastePanel(*pageArea, [this] { return pageArea->clipView()->bitmap(); }, holdPastePage);
     inside->addWidget(holdPastePanel);
 }
 

@@ -1,5 +1,5 @@
-// The main window's paint-tool set-up: the page's tools and mouse routing, the
-// pen re-apply timer, and leaving the zoom view.
+// The main window's paint-tool set-up: the tool panes, colour parts, holders,
+// pixel movers and zoom spots around the page.
 #include "app/main_window.h"
 
 #include <QBoxLayout>
@@ -10,8 +10,8 @@
 
 #include "app/windows.h"
 #include "controls/zoomimage.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
-#include "paint/pagemouse.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"
@@ -24,14 +24,8 @@ using platform::ui::named;
 
 void MainWindow::buildPaintTools()
 {
-    pagetools = new PageTools(ptbox1, this);
-    installPageMouse(this, ptbox1);
-    // Never started: its handler is called directly wherever the pen must be re-applied.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    toolPanes = named(new ToolPanes(*this, innerToolBar), "toolPanes");
+    toolPanes = named(new ToolPanes(*pageArea, innerToolBar), "toolPanes");
     buildColorParts();
-    buildFloatingClip();
     buildHoldPaste();
     buildHolderPanel();
     buildMovers();
@@ -40,13 +34,9 @@ void MainWindow::buildPaintTools()
 
 void MainWindow::buildMovers()
 {
-    pixelMovers = named(new PixelMovers(*this, *pagetools, toolPanes->moverPage(), this, [this] { outlineRestart(); }),
+    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
                         "pixelMovers");
-    connect(pixelMovers, &PixelMovers::moverModeEnded, this, [this] {
-        mask1->clear();
-        clpmap1->clear();
-        morfimage1 = QImage();
-    });
+    connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea, &PageArea::dropClipPictures);
     connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
     for (QToolButton* button : {pasteButton, copyPageButton, pasteFromFileButton, printButton, imageFaderButton,
                                 animationManagerButton, imageBrowserButton, pasteToFileButton})
@@ -55,12 +45,12 @@ void MainWindow::buildMovers()
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*this, *pagetools, *pixelMovers, sidePanelColumn), "zoomSpots");
+    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, *pixelMovers, sidePanelColumn), "zoomSpots");
     if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
         setZoomOnEnabled(false);
-        set_t(code);
+        pageArea->setPenForTool(code);
         zoomAreaButton->setEnabled(false);
     });
     connect(zoomSpots, &ZoomSpots::finished, this, [this] {

@@ -11,8 +11,9 @@
 #include <QSpinBox>
 #include <QStyle>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -163,15 +164,14 @@ void MorfShapesWindow::drawShape(int kind)
 
 void MorfShapesWindow::morfIntoShape()
 {
-    MainWindow* main = mainWindow;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     drawShape(shapekind);
-    main->setClipBitmap(shapePicture->bitmap());
-    main->clipsizeadd = main->clipwidadd = main->cliphitadd = 0;
-    main->clipsizing = false;
+    pageArea->setClipBitmap(shapePicture->bitmap());
+    pageArea->clipSizeCorrection = pageArea->clipWidthCorrection = pageArea->clipHeightCorrection = 0;
+    pageArea->clipResized = false;
     toolsWindow->toolcode = 109;
-    main->polymorf = true;
-    main->minirepcolor();
+    pageArea->morphMode = true;
+    pageArea->finishSpecialCapture();
     QGuiApplication::restoreOverrideCursor();
     close();
 }

@@ -1,8 +1,10 @@
 #include "paint/pagecleanup.h"
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/cleanoffwhite.h"
+#include "paint/page_area.h"
 #include "paint/pagefilters.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -18,7 +20,7 @@ void onPageCopy(int rows, Filter filter)
 {
     QImage scratch = platform::copiedBitmap(imagePage->picture());
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, rows);
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
     imagePage->pageView()->setBitmap(scratch);
@@ -32,7 +34,7 @@ void cleanoffwhite(int Level)
     // Cleaned while copied: one pass over the page instead of two.
     QImage cleaned;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, imagePage->picture().height());
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), imagePage->picture().height());
         cleaned = cleanedCopy(imagePage->picture(), Level, [&progress](int y) { progress.row(y); });
     }
     imagePage->pageView()->setBitmap(cleaned);
@@ -41,9 +43,8 @@ void cleanoffwhite(int Level)
 
 void softenedges(bool OnPage, int Strength)
 {
-    MainWindow* main = mainWindow;
-    const QSize area = main->clpmap1->bitmap().size();
-    const QPoint at(main->blendleft, main->blendtop);
+    const QSize area = pageArea->clipView()->bitmap().size();
+    const QPoint at(pageArea->blendAreaLeft, pageArea->blendAreaTop);
     onPageCopy(OnPage ? imagePage->picture().height() : area.height(),
                [&](QImage& page, const RowHook& atRow) {
                    softenedges(page, Strength, OnPage ? nullptr : &at, area, atRow);

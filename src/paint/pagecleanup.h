@@ -7,7 +7,7 @@
 void cleanoffwhite(int Level);
 
 // Softens the colour edges of the whole page (OnPage) or only around the area
-// the last capture cut (at blendleft, blendtop, the clip's size).
+// the last capture cut (at blendAreaLeft, blendAreaTop, the clip's size).
 void softenedges(bool OnPage, int Strength);
 
 // Every pixel of the page 8 darker or lighter in each channel.

@@ -1,7 +1,7 @@
-// Routes the page control's mouse events to the main window's page handlers.
+// Routes the page control's mouse events to the image page's handlers.
 #pragma once
 
 class QWidget;
-class MainWindow;
+class PageArea;
 
-void installPageMouse(MainWindow* window, QWidget* page);
+void installPageMouse(PageArea* area, QWidget* page);

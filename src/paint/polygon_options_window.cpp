@@ -11,10 +11,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/color_tint_window.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/morf_shapes_window.h"
 #include "platform/clipboard.h"
@@ -92,7 +93,7 @@ PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
     connect(radioItems, &QButtonGroup::idClicked, this, [this] { showStepsForOption(); });
     connect(okButton, &QPushButton::clicked, this, &PolygonOptionsWindow::applyOption);
     connect(cancelButton, &QPushButton::clicked, this, &PolygonOptionsWindow::cancelOptions);
-    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainWindow->pasteToFile(); });
+    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainFrame->pasteToFile(); });
     connect(clipFromBrowserButton, &QPushButton::clicked, this, &PolygonOptionsWindow::loadBrowserFileAsClip);
 
     platform::setStayOnTop(this);
@@ -135,16 +136,15 @@ void PolygonOptionsWindow::showEvent(QShowEvent* event)
 
 void PolygonOptionsWindow::applyOption()
 {
-    MainWindow* main = mainWindow;
     optionsPanel->hide();
     const int item = itemIndex();
-    main->outlineRestart();
-    main->polymorf = false;
+    pageArea->outlineRestart();
+    pageArea->morphMode = false;
     accept();
     switch (item) {
     case 0:
         toolsWindow->selectTool(109);
-        main->polymorf = true;
+        pageArea->morphMode = true;
         break;
     case 1:
         toolsWindow->toolcode = 109;
@@ -153,14 +153,14 @@ void PolygonOptionsWindow::applyOption()
     case 2:
     case 3:
         platform::ui::letRun();
-        main->lightenit(item == 2, stepsSpin->value());
+        pageArea->shadeCutArea(item == 2, stepsSpin->value());
         break;
     case 4:
-        main->polyblend = true;
+        pageArea->softenCutEdges = true;
         break;
     case 5:
         colorTint->clipModeCheck->setChecked(true);
-        colorTint->previewPicture->setBitmap(main->clpmap1->bitmap().copy());
+        colorTint->previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
         colorTint->show();
         break;
     default:
@@ -170,7 +170,7 @@ void PolygonOptionsWindow::applyOption()
 
 void PolygonOptionsWindow::cancelOptions()
 {
-    mainWindow->polymorf = false;
+    pageArea->morphMode = false;
     optionsPanel->hide();
     reject();
 }
@@ -182,7 +182,7 @@ void PolygonOptionsWindow::loadBrowserFileAsClip()
     if (!imageBrowser->openPictureFile(QString()))
         return;
     imageBrowser->convertToBitmap();
-    mainWindow->setClipBitmap(imageBrowser->pictureBox->bitmap());
-    platform::writeClipboardBitmap(mainWindow->clpmap1->bitmap());
+    pageArea->setClipBitmap(imageBrowser->pictureBox->bitmap());
+    platform::writeClipboardBitmap(pageArea->clipView()->bitmap());
     platform::ui::letRun();
 }

@@ -15,10 +15,11 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/colormap.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -174,7 +175,7 @@ void SelectedColorsWindow::countColors()
     colorMap->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, colours.height());
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), colours.height());
         plotColorMap(colorMap->bitmap(), colours, [&progress](int y) { progress.row(y); });
         count = countColorPoints(colorMap->bitmap());
     }
@@ -194,10 +195,10 @@ void SelectedColorsWindow::createPalette()
         return;
     QImage strip;
     {
-        platform::ui::ProgressStepper progress(mainWindow->progressBar, kColorMapSide);
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
-    mainWindow->showPalette(strip);
+    mainFrame->showPalette(strip);
     platform::CodecResult result;
     if (!platform::writeBmp(strip, name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
@@ -241,8 +242,8 @@ void SelectedColorsWindow::clearAndClose()
 
 void SelectedColorsWindow::showEvent(QShowEvent* event)
 {
-    if (mainWindow)
-        mainWindow->showColorDisplayButton();
+    if (mainFrame)
+        mainFrame->showColorDisplayButton();
     colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     QWidget::showEvent(event);
 }

@@ -10,11 +10,12 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "animation/frame_creator.h"
 #include "app/buttonicons.h"
 #include "app/windows.h"
 #include "paint/gradient_stretch_window.h"
+#include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
 #include "paint/tools/colorbox.h"
@@ -90,8 +91,8 @@ void ToolsWindow::setInitialState()
     pasting = false;
     // Beside the main window is where the palette stays, clear of the page;
     // on a screen too small for that, it overlaps the main window's right side.
-    if (mainWindow) {
-        const QRect main = mainWindow->frameGeometry();
+    if (mainFrame) {
+        const QRect main = mainFrame->frameWindow()->frameGeometry();
         const QSize screen = platform::screenSize();
         const std::optional<QPoint> beside =
             platform::placeBeside(main, frameGeometry().size(), QRect(0, 0, screen.width(), screen.height()));
@@ -301,7 +302,7 @@ void ToolsWindow::hideInstructions()
 
 void ToolsWindow::startTemplateCapture()
 {
-    mainWindow->pastecap();
+    pageArea->pasteTemplate();
     instructionsText->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
                                     QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
                                     QStringLiteral(" "), QStringLiteral("Then select OK"),
@@ -313,8 +314,8 @@ void ToolsWindow::startTemplateCapture()
 
 void ToolsWindow::closeInstructions()
 {
-    if (mainWindow->cappingpaste) {
-        mainWindow->endcappingpaste();
+    if (pageArea->templatePasted) {
+        pageArea->captureInsideTemplate();
         instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     }
     hideInstructions();
@@ -324,8 +325,8 @@ void ToolsWindow::showColourBox()
 {
     colorbox::drawColorBox(colourBox->bitmap(), forecolor, backcolor, brushstyle);
     colourBox->update();
-    if (mainWindow)
-        mainWindow->showColours(forecolor, backcolor, brushstyle);
+    if (mainFrame)
+        mainFrame->showColours(forecolor, backcolor, brushstyle);
 }
 
 void ToolsWindow::showPenWidth()
@@ -347,11 +348,11 @@ void ToolsWindow::applyPenWidth(int value)
         penWidthSpin->setValue(90);
         return;
     }
-    if (mainWindow)
-        mainWindow->setPenWidth(value);
+    if (mainFrame)
+        mainFrame->setPenWidth(value);
     penwidth = strokewidth = value;
-    if (mainWindow && mainWindow->pagetools)
-        mainWindow->pagetools->canvas.setPenWidth(value);
+    if (mainFrame && pageArea->pageTools)
+        pageArea->pageTools->canvas.setPenWidth(value);
     if (value > 0)
         showPenWidth();
 }
@@ -412,8 +413,8 @@ void ToolsWindow::showGradient()
     const QList<platform::TColor> colours = gradientColours();
     colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
     gradientStrip->update();
-    if (mainWindow)
-        mainWindow->showGradient(colours, size);
+    if (mainFrame)
+        mainFrame->showGradient(colours, size);
 }
 
 void ToolsWindow::showGradientColorManager()
@@ -494,7 +495,7 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == colourRibbon) {
         pickFromRibbon(mouse->button());
     } else if (watched == gradientStripPanel || watched == gradientStrip) {
-        if (mainWindow)
+        if (mainFrame)
             showGradientColorManager();
     } else {
         for (int n = 0; n < 16; ++n)

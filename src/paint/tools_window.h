@@ -90,7 +90,7 @@ public:
     void selectTool(int code);
     void selectOutlineTool(int code);
     void selectEmptyingClipboard(int code);
-    void selectKeepingNoPress(int code);  // sampler, replacers: mousedown := 0
+    void selectKeepingNoPress(int code);  // sampler, replacers: no press in progress
     void selectMarker();
     void selectEraser();
     void raisePenWidth(int atLeast);

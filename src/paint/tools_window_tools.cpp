@@ -11,9 +11,11 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/capture_box.h"
 #include "paint/gradient_stretch_window.h"
+#include "paint/page_area.h"
 #include "paint/pagecleanup.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -47,7 +49,7 @@ void shadePage(bool lighten)
 
 void softenLight()
 {
-    filterPage(kLightFilter, [] { mainWindow->doblend2(); });
+    filterPage(kLightFilter, [] { pageArea->lightSoftFocus(); });
 }
 
 struct ToolEntry {
@@ -98,7 +100,7 @@ const std::vector<ToolEntry>& toolEntries()
         {"Gradient Globe", "Gl", [] { toolsWindow->selectGradientTool(GradientGlobe); }},
         {"Darken Image", "Dk", [] { shadePage(false); }},
         {"Lighten Image", "Lt", [] { shadePage(true); }},
-        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { mainWindow->doblend(); }); }},
+        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { pageArea->heavySoftFocus(); }); }},
         {"Soften Light", "SL", softenLight},
         {"Blur Image", "Bl", softenLight},
     };
@@ -152,46 +154,45 @@ void ToolsWindow::prepareForTool(int code)
 {
     MainWindow* main = mainWindow;
     fancyspray = false;
-    main->spraysize = main->penWidth() * 5;
+    pageArea->spraySize = main->penWidth() * 5;
     if (isZoomSpot(code))
         imagePage->pageView()->unsetCursor();
     else
         main->dropUnplacedZoomSpot();
     captureBox->hide();
-    main->tabs->setCurrentWidget(main->paintPage);
+    emit pageArea->paintTabWanted();
     imagePage->setModified(true);
     pasting = false;
     main->extraClipboardHoldersAction->setChecked(false);
-    main->spraymix = false;
-    main->pagetools->canvas.setPenMode(platform::PenMode::Copy);
-    main->undoButton->setEnabled(true);
+    pageArea->mixingSpray = false;
+    pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
+    emit pageArea->undoAvailable(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
     main->leaveZoomView();
     imagePage->pageView()->unsetCursor();
     main->hidePastePanel();
     main->showColorPanel();
-    main->clpmap1->move(0, 0);
-    main->mask1->move(0, 0);
+    pageArea->moveClipToOrigin();
     main->show();
     update();
-    main->pagetools->overlay->hideBand();
-    main->pagetools->overlay->clearOutline();
-    main->bandfresh = true;
-    main->mousedown = false;
-    if (main->bezboxes)
-        main->remove_boxes();
+    pageArea->pageTools->overlay->hideBand();
+    pageArea->pageTools->overlay->clearOutline();
+    pageArea->freshBand = true;
+    pageArea->mouseDown = false;
+    if (pageArea->curveHandlesShown)
+        pageArea->hideCurveHandles();
     if (code == Bezier) {
-        main->bezplaced = false;
-        main->bezpick = {};
-        main->bezpicked = false;
+        pageArea->curvePlaced = false;
+        pageArea->pickedHandles = {};
+        pageArea->handlePicked = false;
     }
     main->prepareMoversForTool();
     imagePage->keepUndoCopy(imagePage->picture());
     main->unsetCursor();
-    main->fadepaste = false;
-    main->textblend = false;
-    main->cliprotated = false;
+    pageArea->fadedPaste = false;
+    pageArea->textBlend = false;
+    pageArea->clipRotated = false;
 }
 
 void ToolsWindow::selectTool(int code)
@@ -202,7 +203,7 @@ void ToolsWindow::selectTool(int code)
 
 void ToolsWindow::selectOutlineTool(int code)
 {
-    mainWindow->outlineRestart();
+    pageArea->outlineRestart();
     selectTool(code);
 }
 
@@ -219,7 +220,7 @@ void ToolsWindow::selectCut()
 
 void ToolsWindow::selectKeepingNoPress(int code)
 {
-    mainWindow->mousedown = false;
+    pageArea->mouseDown = false;
     selectTool(code);
 }
 
@@ -248,8 +249,8 @@ void ToolsWindow::selectSpray(bool mixing)
     raisePenWidth(10);
     selectTool(Spray);
     if (mixing) {
-        mainWindow->pagetools->random = spray::clockSeededRandom();
-        mainWindow->spraymix = true;
+        pageArea->pageTools->random = spray::clockSeededRandom();
+        pageArea->mixingSpray = true;
     }
 }
 
@@ -259,7 +260,7 @@ void ToolsWindow::selectFancySpray()
     selectTool(Spray);
     fancyspray = true;
     showGradientColorManager();
-    mainWindow->pagetools->random = spray::clockSeededRandom();
+    pageArea->pageTools->random = spray::clockSeededRandom();
 }
 
 void ToolsWindow::selectGradientTool(int code)
@@ -272,5 +273,5 @@ void ToolsWindow::selectGradientTool(int code)
 
 void ToolsWindow::clearImage()
 {
-    mainWindow->clearit();
+    pageArea->clearPage();
 }

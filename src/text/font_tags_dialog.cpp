@@ -13,7 +13,7 @@
 
 #include "app/buttonicons.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
@@ -157,7 +157,7 @@ void FontTagsDialog::storeFontTag()
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    mainWindow->showFontTag(lines.join(u'\n'));
+    mainFrame->showFontTag(lines.join(u'\n'));
     close();
 }
 

@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "browser/image_browser.h"
 #include "frames.h"
+#include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"
@@ -67,9 +68,9 @@ protected:
         // A folder the user chose: the save dialogs start there.
         QDir(folder.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(folder.file(QStringLiteral("work")));
-        mainWindow->ptbox1->setBitmap(frames::frameImage(3, 48, 36));
-        mainWindow->initpages();
-        mainWindow->pagemodified = false;
+        pageArea->pageView()->setBitmap(frames::frameImage(3, 48, 36));
+        pageArea->refitPage();
+        pageArea->setModified(false);
         tabControl<QToolButton>("getFromPaintButton")->click();
     }
     void TearDown() override
@@ -97,8 +98,8 @@ TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
     EXPECT_FALSE(tabControl<QFrame>("savePanel")->isHidden());
     const QString saved = folder.file("work/MyAnimation000.bmp");
     EXPECT_EQ(fileStart(saved, 2), "BM");
-    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(tabControl<ImageDropSite>("saveDropSite")->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), pageArea->pageView()->bitmap());
+    EXPECT_EQ(tabControl<ImageDropSite>("saveDropSite")->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_EQ(tabControl<QLabel>("savedWidthLabel")->text(), "Width: 48");
     EXPECT_EQ(tabControl<QLabel>("savedHeightLabel")->text(), "Height: 36");
     EXPECT_EQ(QDir(animationManager->directory()), QDir(folder.file("work")));
@@ -186,16 +187,16 @@ TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
 
 TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 {
-    const QImage page = mainWindow->ptbox1->bitmap();
+    const QImage page = pageArea->pageView()->bitmap();
     const QImage dropped = frames::frameImage(5, 30, 20);
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     testenv::answerNextModal("Cancel");
     dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
 
     testenv::answerNextModal("No");
     dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), dropped);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), dropped);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
 }
 
@@ -238,12 +239,12 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
     EXPECT_EQ(frameCreator->workingImage->bitmap(), copy);
     EXPECT_TRUE(frameCreator->isVisible());
 
-    mainWindow->ptbox1->setBitmap(frames::frameImage(1, 10, 10));
-    mainWindow->initpages();
-    mainWindow->pagemodified = false;
+    pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));
+    pageArea->refitPage();
+    pageArea->setModified(false);
     mainWindow->tabs->setCurrentWidget(mainWindow->animationTransferPage);
     tabControl<QToolButton>("loadBackButton")->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), copy);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), copy);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
 }

@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "controls/zoomimage.h"
 #include "frames.h"
+#include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 
@@ -38,8 +39,8 @@ protected:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); x += 7)
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
-        mainWindow->ptbox1->setBitmap(page);
-        mainWindow->initpages();
+        pageArea->pageView()->setBitmap(page);
+        pageArea->refitPage();
         mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
         tabControl<QToolButton>("captureToolsButton")->click();
     }

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "paint/color_bar.h"
+#include "paint/page_area.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
     colorBar()->customColours().setColor(0, 0x123456);
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     mainWindow->show();
     QSignalSpy ending(mainWindow, &MainWindow::programEnding);
 
@@ -30,7 +31,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
     EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_EQ(ending.count(), 0);
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 
     const auto lines = platform::readLines(folder.file("bin/pal.clrs"));
     ASSERT_TRUE(lines);

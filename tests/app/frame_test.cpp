@@ -23,6 +23,7 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "partcontrol.h"
 #include "browser/image_browser.h"
 #include "controls/zoomimage.h"
@@ -96,7 +97,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     zoom->setValue(200);
     mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
     EXPECT_FALSE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
-    const QImage page = mainWindow->ptbox1->bitmap();
+    const QImage page = pageArea->pageView()->bitmap();
     EXPECT_EQ(view->Bitmap(), page);
     EXPECT_EQ(centreX->value(), 222);
     EXPECT_EQ(centreY->value(), 160);
@@ -107,10 +108,10 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     // The view holds the page already: a new zoom does not load it again.
     QImage changed = page.copy();
     changed.fill(Qt::red);
-    mainWindow->ptbox1->setBitmap(changed);
+    pageArea->pageView()->setBitmap(changed);
     zoom->setValue(300);
     EXPECT_EQ(view->Bitmap(), page);
-    mainWindow->ptbox1->setBitmap(page);
+    pageArea->pageView()->setBitmap(page);
 
     partControl<QSpinBox>("zoomTab", "stepSpin")->setValue(25);
     EXPECT_EQ(centreX->singleStep(), 25);
@@ -181,7 +182,7 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(mainWindow->toggleTextAreaButton->isChecked());
     toolsItem("imageEditorAction")->trigger();
-    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
+    EXPECT_TRUE(pageArea->isHidden());
     EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
     toolsItem("toolPaletteAction")->trigger();
     EXPECT_TRUE(toolsWindow->isVisible());
@@ -224,10 +225,10 @@ TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
-    mainWindow->ptbox1->bitmap().fill(qRgb(10, 20, 30));
+    pageArea->pageView()->bitmap().fill(qRgb(10, 20, 30));
     const QString startFolder = frameCreator->folderEdit->text();
     mainWindow->createAnimationButton->click(); // caption TEMP.BMP: no such file
-    EXPECT_EQ(frameCreator->workingImage->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(frameCreator->workingImage->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_EQ(frameCreator->folderEdit->text(), startFolder);
     EXPECT_TRUE(frameCreator->seriesNameEdit->text().isEmpty());
     EXPECT_TRUE(frameCreator->isVisible());
@@ -255,13 +256,13 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     clip.fill(qRgb(200, 100, 50));
     QApplication::clipboard()->setImage(clip);
     const QString target = folder.file("clip.bmp");
-    const QImage page = mainWindow->ptbox1->bitmap();
+    const QImage page = pageArea->pageView()->bitmap();
     platform::ui::primeFileDialog(target, 1);
     mainWindow->pasteToFileButton->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
 
     // The GIF type writes a GIF.
     platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);

@@ -12,6 +12,7 @@
 #include "appfixture.h"
 #include "filecontents.h"
 #include "fulldisk.h"
+#include "paint/page_area.h"
 #include "testpictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
@@ -60,17 +61,17 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     disk.fill();
 
     for (const auto& s : saves) {
-        mainWindow->ptbox1->setBitmap(colourful(500, 400));
-        mainWindow->initpages();
+        pageArea->pageView()->setBitmap(colourful(500, 400));
+        pageArea->refitPage();
         mainWindow->setWindowTitle(QStringLiteral("cat.png"));
-        mainWindow->pagemodified = true;
+        pageArea->setModified(true);
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
             mainWindow->saveBitmapButton->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
-            EXPECT_FALSE(mainWindow->domysave()) << s.how;
+            EXPECT_FALSE(pageArea->saveAs()) << s.how;
         }
         ASSERT_FALSE(asked.isEmpty()) << s.how;
         EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
@@ -78,7 +79,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
                                          QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << s.how;
         EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;
-        EXPECT_TRUE(mainWindow->pagemodified) << s.how;
+        EXPECT_TRUE(pageArea->isModified()) << s.how;
         EXPECT_EQ(mainWindow->windowTitle(), "cat.png") << s.how;
     }
 }

@@ -7,6 +7,7 @@
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 
@@ -45,12 +46,12 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             page.setPixel(x, y, qRgb(x * 2, (x * y) % 256, y * 2));
-    mainWindow->ptbox1->setBitmap(page);
+    pageArea->pageView()->setBitmap(page);
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
-    ASSERT_TRUE(mainWindow->saveJPG(best));
+    ASSERT_TRUE(pageArea->saveJpeg(best));
     jpegQualityDialog->qualitySlider->setValue(10);
-    ASSERT_TRUE(mainWindow->saveJPG(least));
+    ASSERT_TRUE(pageArea->saveJpeg(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray bestBytes = a.readAll(), leastBytes = b.readAll();
@@ -60,5 +61,5 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
     EXPECT_EQ(platform::decodeJpeg(leastBytes).size(), QSize(120, 90));
 
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(mainWindow->saveJPG(folder.file("no/such/folder/page.jpg")));
+    EXPECT_FALSE(pageArea->saveJpeg(folder.file("no/such/folder/page.jpg")));
 }

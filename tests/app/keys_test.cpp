@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
 namespace {
@@ -52,9 +53,9 @@ protected:
         mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-        mainWindow->pageScrollArea->setFocus();
-        mainWindow->ptbox1->setBitmap(numbered(3, 2));
-        mainWindow->initpages();
+        pageArea->setFocus();
+        pageArea->pageView()->setBitmap(numbered(3, 2));
+        pageArea->refitPage();
     }
 };
 
@@ -85,12 +86,12 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
 TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 {
     mainWindow->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
-    const QImage turned = mainWindow->ptbox1->bitmap();
+    const QImage turned = pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     ASSERT_TRUE(press(QKeySequence::Undo));
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
     ASSERT_TRUE(press(QKeySequence::Redo));
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), turned);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), turned);
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(press(QKeySequence::Copy));
@@ -103,7 +104,7 @@ TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 
 TEST_F(KeysTest, FileKeysOpenTheirDialogs)
 {
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
         if (press(key))
@@ -118,5 +119,5 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
 }

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/typednumber.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
@@ -28,25 +29,25 @@ QImage filled(QSize size, QRgb colour)
 
 TEST_F(AppTest, InitpagesBeforeThePageResetChangesNothing)
 {
-    mainWindow->pagesready = false;
-    const QImage snapshot = mainWindow->Image2->bitmap();
-    mainWindow->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    pageArea->pageReady = false;
+    const QImage snapshot = pageArea->undoCopy();
+    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    EXPECT_FALSE(mainWindow->initpages());
-    EXPECT_EQ(mainWindow->ptbox1->size(), QSize(445, 320));
-    EXPECT_EQ(mainWindow->Image2->bitmap(), snapshot);
+    EXPECT_FALSE(pageArea->refitPage());
+    EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
+    EXPECT_EQ(pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
 {
     partControl<QSpinBox>("zoomTab", "zoomSpin")->setValue(200);
-    mainWindow->ptbox1->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    ASSERT_TRUE(mainWindow->initpages());
-    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 50, 40));
-    EXPECT_EQ(mainWindow->Image2->bitmap(), mainWindow->ptbox1->bitmap());
-    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(1, 1));
-    EXPECT_EQ(mainWindow->clpmap1->size(), QSize(50, 40));
+    ASSERT_TRUE(pageArea->refitPage());
+    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 50, 40));
+    EXPECT_EQ(pageArea->undoCopy(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(1, 1));
+    EXPECT_EQ(pageArea->clipView()->size(), QSize(50, 40));
     EXPECT_EQ(partControl<TZoomImage>("zoomTab", "zoomView")->size(), QSize(50, 40));
 }
 
@@ -54,50 +55,50 @@ TEST_F(AppTest, MaximisedWindowStaysMaximisedAfterALoad)
 {
     mainWindow->showMaximized();
     ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->isMaximized(); }, 2000));
-    mainWindow->ptbox1->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
-    ASSERT_TRUE(mainWindow->initpages());
+    pageArea->pageView()->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
+    ASSERT_TRUE(pageArea->refitPage());
     EXPECT_TRUE(mainWindow->isMaximized());
 }
 
 TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 {
-    const QImage snapshot = mainWindow->Image2->bitmap();
-    mainWindow->ptbox1->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
-    const QImage changed = mainWindow->ptbox1->bitmap();
+    const QImage snapshot = pageArea->undoCopy();
+    pageArea->pageView()->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
+    const QImage changed = pageArea->pageView()->bitmap();
 
-    mainWindow->undoPage();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(mainWindow->redo->bitmap(), changed);
+    pageArea->undoPage();
+    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), changed);
 
-    mainWindow->redoPage();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), changed);
+    pageArea->redoPage();
+    EXPECT_EQ(pageArea->pageView()->bitmap(), changed);
     EXPECT_FALSE(mainWindow->redoButton->isEnabled());
 
-    mainWindow->undoPage();
-    mainWindow->undoPage();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), snapshot);
-    EXPECT_EQ(mainWindow->redo->bitmap(), snapshot);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), snapshot);
+    pageArea->undoPage();
+    pageArea->undoPage();
+    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 {
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     platform::ui::primeFileDialog(QString()); // the user cancels Save As
     testenv::answerNextModal("Yes");
-    EXPECT_FALSE(mainWindow->checktosave());
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_FALSE(pageArea->askToSaveChanges());
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 {
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     const QString target = folder.file("saved.bmp");
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("Yes");
-    EXPECT_TRUE(mainWindow->checktosave());
-    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->askToSaveChanges());
+    EXPECT_FALSE(pageArea->isModified());
     EXPECT_EQ(mainWindow->windowTitle(), target);
 
     QFile file(target);
@@ -110,11 +111,11 @@ TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 
 TEST_F(AppTest, ChecktosaveNoGoesOnAndAnUnmodifiedPageIsNotAsked)
 {
-    EXPECT_TRUE(mainWindow->checktosave()); // nothing to answer: no question shown
-    mainWindow->pagemodified = true;
+    EXPECT_TRUE(pageArea->askToSaveChanges()); // nothing to answer: no question shown
+    pageArea->setModified(true);
     testenv::answerNextModal("No");
-    EXPECT_TRUE(mainWindow->checktosave());
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->askToSaveChanges());
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
@@ -140,7 +141,7 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
     mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
     EXPECT_EQ(mainWindow->pageSizeLabel->text(), "   445x320");
-    mainWindow->showPageSizeLong();
+    pageArea->showPageSizeLong();
     EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
 }
 
@@ -149,7 +150,7 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
 TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
-    mainWindow->showPageSizeLong();
+    pageArea->showPageSizeLong();
     QAction* open = mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {

@@ -30,6 +30,7 @@
 #include "app/new_image_size_dialog.h"
 #include "app/pagename.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
@@ -65,8 +66,8 @@ QImage checkerboard(int w, int h)
 
 void setPage(const QImage& image)
 {
-    mainWindow->ptbox1->setBitmap(image);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(image);
+    pageArea->refitPage();
 }
 
 void trigger(const char* item)
@@ -169,16 +170,16 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
-        mainWindow->pagemodified = true;
+        pageArea->setModified(true);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         QStringList asked;
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
-        EXPECT_TRUE(mainWindow->domysave()) << c.chosen;
+        EXPECT_TRUE(pageArea->saveAs()) << c.chosen;
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
         EXPECT_EQ(mainWindow->windowTitle(), written);
-        EXPECT_FALSE(mainWindow->pagemodified);
+        EXPECT_FALSE(pageArea->isModified());
     }
 }
 
@@ -187,20 +188,20 @@ TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsav
     setPage(numbered(8, 6));
     mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
     ASSERT_TRUE(platform::writeBmp(numbered(2, 2), folder.file("pic.png.bmp")));
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file("pic.png"), 1);
-    EXPECT_FALSE(mainWindow->domysave());
+    EXPECT_FALSE(pageArea->saveAs());
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
 
     answerQuestions({"cancelButton"}, &asked); // Cancel in the quality window
     platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
-    EXPECT_FALSE(mainWindow->domysave());
+    EXPECT_FALSE(pageArea->saveAs());
     EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
 }
 
@@ -210,13 +211,13 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     QDir::setCurrent(folder.file("mine")); // a folder the user chose
     setPage(numbered(5, 4));
     mainWindow->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     mainWindow->saveBitmapButton->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
-    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_FALSE(pageArea->isModified());
 }
 
 // Run from the root or from the program's own folder, the plain save goes
@@ -258,14 +259,14 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
         newImageSizeDialog->okButton->click();
     });
     mainWindow->newPageButton->click();
-    const QImage& page = mainWindow->ptbox1->bitmap();
+    const QImage& page = pageArea->pageView()->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
     EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
-    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 4000, 10));
+    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 4000, 10));
 
-    mainWindow->NewStandardPage();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(850, 1100));
+    mainWindow->newStandardPage();
+    EXPECT_EQ(pageArea->pageView()->bitmap().size(), QSize(850, 1100));
 }
 
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
@@ -274,14 +275,14 @@ TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
     resizeDialog->halvingChoice->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
-    ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(qRed(mainWindow->ptbox1->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
+    ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(qRed(pageArea->pageView()->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
     resizeDialog->halvingChoice->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
-    const QImage& page = mainWindow->ptbox1->bitmap();
+    const QImage& page = pageArea->pageView()->bitmap();
     ASSERT_EQ(page.size(), QSize(400, 300));
     EXPECT_GT(qRed(page.pixel(10, 10)), 60);
     EXPECT_LT(qRed(page.pixel(10, 10)), 200);
@@ -307,13 +308,13 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
              trigger("PasteAsNewPage1");
          }},
         {"undo", [] { trigger("Undo1"); }},
-        {"redo", [] { trigger("Undo1"); mainWindow->pagemodified = false; trigger("Redo1"); }},
+        {"redo", [] { trigger("Undo1"); pageArea->setModified(false); trigger("Redo1"); }},
     };
     for (const auto& c : commands) {
         setPage(numbered(6, 4));
-        mainWindow->pagemodified = false;
+        pageArea->setModified(false);
         c.run();
-        EXPECT_TRUE(mainWindow->pagemodified) << c.name;
+        EXPECT_TRUE(pageArea->isModified()) << c.name;
 
         QStringList asked;
         answerQuestions({"Cancel"}, &asked);
@@ -327,10 +328,10 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 TEST_F(PageCommands, ResizeToTheSameSizeLeavesThePageUnmodified)
 {
     setPage(numbered(20, 12));
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     answerResize(20, 12);
     trigger("ResizeImage1");
-    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_FALSE(pageArea->isModified());
 }
 
 TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
@@ -357,7 +358,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
         for (const auto& a : answers) {
             setPage(numbered(4, 4));
             mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
-            mainWindow->pagemodified = true;
+            pageArea->setModified(true);
             QFile::remove(folder.file("kept.bmp"));
             QStringList asked;
             answerQuestions({a.answer}, &asked);
@@ -367,7 +368,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
                 platform::ui::primeFileDialog(folder.file(a.savedAs), 1);
             replace();
             EXPECT_EQ(asked, QStringList{"Save changes to TEMP.BMP?"}) << name << " " << a.answer;
-            EXPECT_EQ(mainWindow->ptbox1->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
+            EXPECT_EQ(pageArea->pageView()->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
                 << name << " " << a.answer;
             if (a.savedAs)
                 EXPECT_EQ(platform::readBmp(folder.file(a.savedAs)), numbered(4, 4)) << name;
@@ -381,35 +382,35 @@ TEST_F(PageCommands, UndoAfterRotateGivesThePageBeforeTheTurn)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = mainWindow->ptbox1->bitmap();
+    const QImage turned = pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
 
     trigger("Undo1");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
-    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 3, 2));
     trigger("Redo1");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), turned);
-    EXPECT_EQ(mainWindow->ptbox1->geometry(), QRect(10, 10, 2, 3));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), turned);
+    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 2, 3));
     trigger("Undo1");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
-    EXPECT_EQ(mainWindow->clpmap1->size(), QSize(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
+    EXPECT_EQ(pageArea->clipView()->size(), QSize(3, 2));
 }
 
 TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = mainWindow->ptbox1->bitmap();
+    const QImage turned = pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     EXPECT_EQ(turned.pixel(1, 0), numbered(3, 2).pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 2), numbered(3, 2).pixel(2, 1));
 
     setPage(numbered(3, 2));
     trigger("FlipVertical1");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
-    EXPECT_TRUE(mainWindow->progressBar->isHidden());
+    EXPECT_EQ(pageArea->pageView()->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
+    EXPECT_TRUE(pageArea->progressBar()->isHidden());
     mainWindow->undoButton->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(3, 2));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
 }
 
 TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
@@ -417,19 +418,19 @@ TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     setPage(red);
-    mainWindow->pagetools->canvas.setBrushColor(0x0000FF); // red as TColor
+    pageArea->pageTools->canvas.setBrushColor(0x0000FF); // red as TColor
     answerResize(60, 50);
     trigger("ResizeCanvas1");
-    const QImage grown = mainWindow->ptbox1->bitmap();
+    const QImage grown = pageArea->pageView()->bitmap();
     ASSERT_EQ(grown.size(), QSize(60, 50));
     EXPECT_EQ(grown.pixel(39, 29), qRgb(255, 0, 0));
     EXPECT_EQ(grown.pixel(58, 48), qRgb(255, 255, 255));
-    EXPECT_EQ(mainWindow->Image2->bitmap(), grown);
+    EXPECT_EQ(pageArea->undoCopy(), grown);
 
     answerResize(20, 20);
     trigger("ResizeCanvas1");
-    ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(20, 20));
-    EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(18, 18), qRgb(255, 0, 0));
+    ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(20, 20));
+    EXPECT_EQ(pageArea->pageView()->bitmap().pixel(18, 18), qRgb(255, 0, 0));
 }
 
 TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
@@ -437,12 +438,12 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
     setPage(numbered(4, 4));
     QGuiApplication::clipboard()->clear();
     trigger("PasteAsNewPage1");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(4, 4));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4));
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     mainWindow->clipboardToPageButton->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(7, 5));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(7, 5));
     EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
 }
 
@@ -451,7 +452,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
     mainWindow->openImageButton->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(9, 7));
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
 
     QFile damaged(folder.file("damaged.bmp"));
@@ -462,7 +463,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     EXPECT_FALSE(mainWindow->openPictureWithDialog());
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(9, 7));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
 }
@@ -494,7 +495,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
     };
     for (const auto& c : cases) {
         setPage(numbered(4, 4));
-        mainWindow->pagemodified = false;
+        pageArea->setModified(false);
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
         answerQuestions({"OK"}, &asked, 500);
@@ -502,13 +503,13 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
         trigger("OpenImageFile1");
         if (c.opens) {
             EXPECT_TRUE(asked.isEmpty()) << c.name;
-            ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(20, 10)) << c.name;
-            EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
+            ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(20, 10)) << c.name;
+            EXPECT_EQ(pageArea->pageView()->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
         } else {
             ASSERT_EQ(asked.size(), 1) << c.name;
             EXPECT_TRUE(asked[0].contains("damaged")) << c.name << ": " << asked[0].toStdString();
             EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
-            EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(4, 4)) << c.name;
+            EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4)) << c.name;
         }
         if (c.opens) // the unused answer lapses before the next case
             testenv::waitUntil([] { return false; }, 600);
@@ -547,7 +548,7 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
             dialog->reject();
         }
     });
-    EXPECT_FALSE(mainWindow->domysave());
+    EXPECT_FALSE(pageArea->saveAs());
     EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
 }
 
@@ -574,15 +575,15 @@ TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
     mainWindow->innerToolBar->hide();
     mainWindow->findChild<QWidget*>("colorBar")->show();
-    mainWindow->pageScrollArea->hide();
+    pageArea->hide();
     mainWindow->saveConfiguration();
     mainWindow->innerToolBar->show();
     mainWindow->findChild<QWidget*>("colorBar")->hide();
-    mainWindow->pageScrollArea->show();
+    pageArea->show();
     mainWindow->loadConfiguration();
     EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
-    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
+    EXPECT_TRUE(pageArea->isHidden());
 }
 
 // The status bar follows the page through every command that gives it a new
@@ -619,9 +620,9 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {70, 50}},
     };
     for (const auto& step : steps) {
-        mainWindow->pagemodified = false; // no save question between the steps
+        pageArea->setModified(false); // no save question between the steps
         step.run();
-        ASSERT_EQ(mainWindow->ptbox1->bitmap().size(), step.size) << step.command;
+        ASSERT_EQ(pageArea->pageView()->bitmap().size(), step.size) << step.command;
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
         const QRegularExpressionMatch shown =
             QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"
@@ -24,7 +25,7 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
     EXPECT_FALSE(mainWindow->sidePanel->isHidden());
     EXPECT_TRUE(mainWindow->textPanel->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
+    EXPECT_TRUE(pageArea->isHidden());
 }
 
 TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)

@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/printdialog.h"
 
@@ -38,7 +39,7 @@ protected:
 
     static void handOver(const QImage& page)
     {
-        mainWindow->ptbox1->setBitmap(page);
+        pageArea->pageView()->setBitmap(page);
         mainWindow->showPrintPreview();
     }
 
@@ -110,7 +111,7 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
             << what.toStdString();
         EXPECT_TRUE(printPreviewer->isVisible());
         EXPECT_FALSE(printPreviewer->fullScaleCheck->isChecked());
-        EXPECT_EQ(printPreviewer->previewImage->bitmap(), mainWindow->ptbox1->bitmap());
+        EXPECT_EQ(printPreviewer->previewImage->bitmap(), pageArea->pageView()->bitmap());
         printPreviewer->doneButton->click();
         EXPECT_FALSE(printPreviewer->isVisible());
         EXPECT_EQ(printPreviewer->resizeSpin->value(), 0);
@@ -172,7 +173,7 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
         for (int x = 0; x < 240; ++x)
             page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
     handOver(page);
-    const QImage before = mainWindow->ptbox1->bitmap().copy();
+    const QImage before = pageArea->pageView()->bitmap().copy();
     printPreviewer->resizeSpin->setValue(-40);
     emit printPreviewer->faxPrepChoice->activated(0);
 
@@ -190,7 +191,7 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
         }
     EXPECT_GT(black, 0);
     EXPECT_LT(black, 200 * 120);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
 
     QGuiApplication::clipboard()->clear();
     printPreviewer->copyButton->click();
@@ -201,7 +202,7 @@ TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
 {
     const QRgb colour = qRgb(90, 160, 120);
     handOver(filled({200, 100}, colour));
-    const QImage before = mainWindow->ptbox1->bitmap().copy();
+    const QImage before = pageArea->pageView()->bitmap().copy();
 
     bool doneEnabled = true, printEnabled = true;
     whileFaxRuns([&] {
@@ -215,7 +216,7 @@ TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
     const QImage stopped = printPreviewer->previewImage->bitmap();
     EXPECT_EQ(stopped.pixel(7, 5), colour);
     EXPECT_EQ(stopped.pixel(199, 99), colour);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
     EXPECT_TRUE(printPreviewer->doneButton->isEnabled());
 
     whileFaxRuns([] { printPreviewer->close(); });

@@ -14,6 +14,7 @@
 #include "app/updown.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
@@ -65,7 +66,7 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
     waitForStartUpTicks();
     EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
     ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
-    mainWindow->ptbox1->setBitmap(platform::makeBitmap(640, 480));
+    pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
     EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
     EXPECT_EQ(resizeDialog->heightEdit->text(), "480");

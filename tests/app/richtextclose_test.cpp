@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "paint/page_area.h"
 #include "platform/richtext/richedit.h"
 #include "questions.h"
 #include "text/rich_text_pane.h"
@@ -19,7 +20,7 @@ TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
     mainWindow->show(); // the first show loads the hint text, unmodified
     richTextPane()->editor()->insertPlainText("notes");
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     mainWindow->setWindowTitle("C:\\Pictures\\cat.jpg");
     QStringList asked;
     answerQuestions({"No", "No"}, &asked);

@@ -31,6 +31,7 @@
 #include "browser/group_rename_dialog.h"
 #include "browser/image_browser.h"
 #include "browser/database_structure_dialog.h"
+#include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"
@@ -126,12 +127,12 @@ TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
 
 TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 {
-    EXPECT_TRUE(mainWindow->pagesready);
-    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->pageReady);
+    EXPECT_FALSE(pageArea->isModified());
     EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->addonsPage);
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
-    EXPECT_EQ(mainWindow->ptbox1->size(), QSize(445, 320));
-    EXPECT_EQ(mainWindow->ptbox1->pos(), QPoint(10, 10));
+    EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
+    EXPECT_EQ(pageArea->pageView()->pos(), QPoint(10, 10));
     // The Tools window was placed beside the main window, which existed
     // before it: the 800-pixel test screen has room on its left only.
     EXPECT_EQ(toolsWindow->pos(), QPoint(mainWindow->x() - toolsWindow->frameGeometry().width(), mainWindow->y()));

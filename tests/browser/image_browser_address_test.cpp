@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "browserfixture.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"
@@ -160,7 +161,7 @@ TEST_F(AddressTest, AnAddressNamingAPictureEnablesLoadIntoPaint)
     ASSERT_TRUE(imageBrowser->openPictureFile(other));
     imageBrowser->addressBox->setText(picture);
     ASSERT_TRUE(imageBrowser->handToPage());
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(pageArea->pageView()->bitmap(), quarteredPicture(8, 8));
 }
 
 TEST_F(AddressTest, GoToUrlShowsAFilesPictureOrVisitsAWebAddress)

@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "enginepage.h"
+#include "paint/page_area.h"
 #include "webpage.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
@@ -58,7 +59,7 @@ TEST_F(BrowserTest, PageButtonLoadsThePictureIntoThePage)
                    .toInt() == 48;
     }));
     EXPECT_EQ(evaluate(clickButton("Load image into Paint Area")).toBool(), true);
-    EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(48, 32); }));
+    EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(48, 32); }));
     EXPECT_EQ(imageBrowser->chosenFileLabel->text(), file);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
@@ -81,7 +82,7 @@ TEST_F(BrowserTest, AnotherPageSettingTheSameStatusIsIgnored)
 {
     const QString file = folder.file("victim.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), file));
-    const QImage before = mainWindow->ptbox1->bitmap();
+    const QImage before = pageArea->pageView()->bitmap();
     writeBytes("other.html", ("<html><body><script>window.status='ZorbImageManagerShow:" + file.toUtf8() +
                               "';</script><button onclick=\"window.status='ZorbImageManagerShow:" + file.toUtf8() +
                               "'\">go</button></body></html>"));
@@ -91,7 +92,7 @@ TEST_F(BrowserTest, AnotherPageSettingTheSameStatusIsIgnored)
     ASSERT_TRUE(loaded(QUrl::fromLocalFile(folder.file("other.html"))));
     EXPECT_EQ(evaluate(clickButton("go")).toBool(), true);
     testenv::waitUntil([] { return false; }, 500);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
     EXPECT_TRUE(imageBrowser->isVisible());
     imageBrowser->hide();
 }
@@ -108,7 +109,7 @@ TEST_F(BrowserTest, ANameWithMarkupShowsAsText)
     EXPECT_EQ(evaluate("document.querySelector('img').alt").toString(), file);
     EXPECT_TRUE(testenv::waitUntil([] { return evaluate("document.querySelector('img').naturalWidth").toInt() == 24; }));
     EXPECT_EQ(evaluate(clickButton("Load image into Paint Area")).toBool(), true);
-    EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(24, 16); }));
+    EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(24, 16); }));
 }
 
 TEST_F(BrowserTest, ClipTakesEveryRowOfTheWebView)
@@ -126,10 +127,10 @@ TEST_F(BrowserTest, ClipTakesEveryRowOfTheWebView)
     testenv::waitUntil([] { return false; }, 300);
     imageBrowser->clipWebView();
     const QSize view = imageBrowser->webView->size();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap().size(), QSize(view.width() - 30, view.height() - 10));
+    EXPECT_EQ(pageArea->pageView()->bitmap().size(), QSize(view.width() - 30, view.height() - 10));
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     // The page's cream background, not an empty grab.
-    EXPECT_EQ(mainWindow->ptbox1->bitmap().pixel(view.width() - 40, 5), qRgb(0xFF, 0xFF, 0xEF));
+    EXPECT_EQ(pageArea->pageView()->bitmap().pixel(view.width() - 40, 5), qRgb(0xFF, 0xFF, 0xEF));
     imageBrowser->showNormal();
     imageBrowser->hide();
 }

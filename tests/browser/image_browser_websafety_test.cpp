@@ -20,6 +20,7 @@
 #include "browserfixture.h"
 #include "filecontents.h"
 #include "loopbackserver.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
@@ -49,7 +50,7 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
 {
     const QString file = folder.file("victim.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), file));
-    const QImage before = mainWindow->ptbox1->bitmap();
+    const QImage before = pageArea->pageView()->bitmap();
     const QString show = "ZorbImageManagerShow:" + urlitize(file), list = "ZorbImageManager:" + urlitize(file);
     LoopbackServer server;
     server.setPage("/steer.html",
@@ -69,7 +70,7 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
     imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     pause(500);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_EQ(imageBrowser->batchList->count(), 0);
 
@@ -88,7 +89,7 @@ TEST_F(BrowserTest, AFileNamedLikeACommandRunsThePressedButton)
     imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
-    EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(24, 16); }));
+    EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(24, 16); }));
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
@@ -173,7 +174,7 @@ TEST_F(BrowserTest, AwkwardFileNamesAreListedShowAndOpen)
     imageBrowser->folderList->setDirectory(folder.file("odd"));
     ASSERT_EQ(imageBrowser->fileList->count(), 2);
     for (int row = 0; row < 2; ++row) {
-        mainWindow->ptbox1->setBitmap(QImage(4, 4, QImage::Format_RGB32));
+        pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
         imageBrowser->show();
         QListWidget* list = imageBrowser->fileList;
         const QPoint at = list->visualItemRect(list->item(row)).center();
@@ -182,7 +183,7 @@ TEST_F(BrowserTest, AwkwardFileNamesAreListedShowAndOpen)
         ASSERT_TRUE(pageLoaded(imview(folder))) << row;
         EXPECT_TRUE(pictureShown(28)) << row;
         EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
-        EXPECT_TRUE(testenv::waitUntil([] { return mainWindow->ptbox1->bitmap() == quarteredPicture(28, 14); })) << row;
+        EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(28, 14); })) << row;
     }
     std::remove(latin1.constData()); // the temporary folder cannot see it
 }

@@ -26,6 +26,7 @@
 #include "browser/selectionframe.h"
 #include "browserfixture.h"
 #include "browserwindow.h"
+#include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -37,7 +38,7 @@ namespace {
 
 QImage pageBitmap()
 {
-    return mainWindow->ptbox1->bitmap();
+    return pageArea->pageView()->bitmap();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The colour replacements, the special captures with their Options and Morf
 // Shapes windows, the page filter buttons and the image fader, driven by
 // clicks on the real windows after real captures.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QApplication>
@@ -40,8 +41,8 @@ QRgb shaded(QRgb c, int by)
 
 void setPage(const QImage& picture)
 {
-    mainWindow->ptbox1->setBitmap(picture);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(picture);
+    pageArea->refitPage();
 }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
@@ -80,7 +81,7 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         EXPECT_EQ(page().pixel(26, 26), shaded(picture.pixel(26, 26), c.by));
         EXPECT_EQ(page().pixel(25, 25), picture.pixel(25, 25)); // the box's own border
         EXPECT_EQ(page().pixel(40, 40), picture.pixel(40, 40));
-        mainWindow->undoPage();
+        pageArea->undoPage();
         EXPECT_EQ(page(), picture);
 
         buttonWithHintIn(toolsWindow, "Special Outline an Area")->click();
@@ -115,8 +116,8 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
 
     EXPECT_FALSE(morfShapesWindow->isVisible());
     EXPECT_TRUE(toolsWindow->pasting);
-    EXPECT_FALSE(mainWindow->polymorf);
-    const QImage clip = mainWindow->clpmap1->bitmap();
+    EXPECT_FALSE(pageArea->morphMode);
+    const QImage clip = pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(64, 34));
     EXPECT_EQ(clip.pixel(30, 15), qRgb(200, 0, 0));
     EXPECT_EQ(clip.pixel(2, 2), qRgb(200, 0, 0));
@@ -153,7 +154,7 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
     EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(40, 40), kWhite);
     EXPECT_EQ(page().pixel(80, 70), kBlack);
-    mainWindow->undoPage();
+    pageArea->undoPage();
     EXPECT_EQ(page(), picture);
 }
 
@@ -172,7 +173,7 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
     EXPECT_EQ(page().pixel(5, 5), kBlack);
     EXPECT_EQ(page().pixel(20, 0), qRgb(9, 9, 9));
     EXPECT_EQ(page().pixel(0, 10), qRgb(9, 9, 9));
-    mainWindow->undoPage();
+    pageArea->undoPage();
     EXPECT_EQ(page(), picture);
 
     QApplication::clipboard()->clear();
@@ -187,24 +188,24 @@ TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
     buttonWithHintIn(toolsWindow, "Darken Image")->click();
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_EQ(mainWindow->Image2->bitmap().pixel(7, 1), kWhite);
+    EXPECT_EQ(pageArea->undoCopy().pixel(7, 1), kWhite);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
     setPage(picture);
-    mainWindow->Image2->setBitmap(filled(20, 2, kBlack));
+    pageArea->keepUndoCopy(filled(20, 2, kBlack));
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
-    EXPECT_EQ(mainWindow->Image2->bitmap(), picture);
+    EXPECT_EQ(pageArea->undoCopy(), picture);
 
     picture = filled(20, 20, kWhite);
     picture.setPixel(5, 5, kBlack);
     setPage(picture);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
@@ -223,7 +224,7 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     const QImage before = page();
     imageFader->okButton->click();
     EXPECT_EQ(page(), faded);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
+    EXPECT_EQ(pageArea->undoCopy(), before);
     EXPECT_FALSE(imageFader->isVisible());
 
     imageFader->grabPageButton->click(); // grab the page as the target

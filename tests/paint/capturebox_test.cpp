@@ -13,6 +13,7 @@
 #include "paint/capturebox.h"
 #include "paint/captureframe.h"
 #include "../app/partcontrol.h"
+#include "paint/page_area.h"
 #include "paintfixture.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
@@ -43,7 +44,7 @@ void placeBox(int left, int top, int width, int height)
 // The box on the page, in page pixels.
 QRect shownBox()
 {
-    return mainWindow->capbox->geometry().translated(-mainWindow->ptbox1->pos());
+    return pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->geometry().translated(-pageArea->pageView()->pos());
 }
 
 class CaptureBoxTest : public PaintTest {
@@ -63,7 +64,7 @@ protected:
 TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
 {
     placeBox(30, 20, 50, 40);
-    EXPECT_TRUE(mainWindow->capbox->isVisible());
+    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     EXPECT_EQ(shownBox(), QRect(29, 19, 52, 42));
 
     // Values the box cannot take leave it as it was; the width follows the rest.
@@ -86,12 +87,12 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
     // The spin edits take no typing, and closing the window hides the box.
     EXPECT_TRUE(captureBox->leftSpin->findChild<QLineEdit*>()->isReadOnly());
     captureBox->closeButton->click();
-    EXPECT_FALSE(mainWindow->capbox->isVisible());
+    EXPECT_FALSE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     captureBox->show();
-    EXPECT_TRUE(mainWindow->capbox->isVisible());
+    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     toolsWindow->prepareForTool(1);
     EXPECT_FALSE(captureBox->isVisible());
-    EXPECT_FALSE(mainWindow->capbox->isVisible());
+    EXPECT_FALSE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
 }
 
 TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
@@ -116,8 +117,8 @@ TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
 TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPage(40, 30);
-    mainWindow->ptbox1->setBitmap(marked);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(marked);
+    pageArea->refitPage();
     placeBox(5, 6, 10, 8);
 
     captureBox->captureToClipboardButton->click();
@@ -134,8 +135,8 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 {
     const QImage marked = markedPage(20, 10);
-    mainWindow->ptbox1->setBitmap(marked);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(marked);
+    pageArea->refitPage();
     placeBox(15, 5, 10, 12);
     captureBox->captureToClipboardButton->click();
     const QImage captured = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 // The floating clip, its panel, the paste commands and the captures, driven
 // through the real clipboard, the panel's buttons and mouse events on the page.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -47,11 +48,11 @@ QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat
 
 void setPage(const QImage& picture)
 {
-    mainWindow->ptbox1->setBitmap(picture);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(picture);
+    pageArea->refitPage();
 }
 
-QPoint clipAt() { return mainWindow->clipPagePos(); }
+QPoint clipAt() { return pageArea->clipPagePos(); }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 {
@@ -90,22 +91,22 @@ void answerPopup(const QString& item)
 TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
 {
     newPage(100, 80);
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
     mainWindow->pasteButton->click();
     EXPECT_TRUE(toolsWindow->pasting);
-    EXPECT_TRUE(mainWindow->pagemodified);
-    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 26));
-    EXPECT_EQ(mainWindow->clipsizeadd, 6);
+    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 26));
+    EXPECT_EQ(pageArea->clipSizeCorrection, 6);
     EXPECT_EQ(clipAt(), QPoint(1, 3));
     EXPECT_EQ(page().pixel(10, 28), qRgb(255, 0, 0)); // shown stretched
     EXPECT_EQ(page().pixel(11, 28), kWhite);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), filled(100, 80, kWhite)); // the page before the paste
-    EXPECT_TRUE(mainWindow->Shape1->isVisible());
-    EXPECT_EQ(mainWindow->Shape1->geometry().size(), QSize(10, 26));
+    EXPECT_EQ(pageArea->undoCopy(), filled(100, 80, kWhite)); // the page before the paste
+    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->isVisible());
+    EXPECT_EQ(pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->geometry().size(), QSize(10, 26));
 
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click(); // "Initial Size"
-    EXPECT_FALSE(mainWindow->clipsizing);
+    EXPECT_FALSE(pageArea->clipResized);
     EXPECT_EQ(page().pixel(4, 3), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(5, 3), kWhite);
 }
@@ -114,14 +115,14 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
 {
     newPage(60, 40, 0x00FF00);
     const QImage before = page();
-    const QImage clipBefore = mainWindow->clpmap1->bitmap();
+    const QImage clipBefore = pageArea->clipView()->bitmap();
     QApplication::clipboard()->setText(QStringLiteral("words"));
     mainWindow->pasteButton->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
 
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
@@ -129,7 +130,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clipBefore);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
 }
 
 TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
@@ -158,15 +159,15 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
     mainWindow->pasteButton->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
-    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(150, 90));
+    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(150, 90));
     // "Initial Size": 1:1, the frame at the natural size again
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
-    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(100, 60));
+    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(100, 60));
     for (int i = 0; i < 4; ++i)
         partControl<QToolButton>("pastePanel", "clipHalfButton")->click();
-    EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 10));
+    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 10));
     partControl<platform::SpinButton>("pastePanel", "clipWidthSpin")->upButton()->click();
-    EXPECT_EQ(mainWindow->clipwidth, 11);
+    EXPECT_EQ(pageArea->shownClipWidth, 11);
 
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
     partControl<QToolButton>("pastePanel", "clipRightButton")->click();
@@ -191,12 +192,12 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
     toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     click(QPoint(5, 7));
     EXPECT_EQ(onClipboard(), before.copy(6, 8, 9, 9));
-    EXPECT_EQ(QPoint(mainWindow->blendleft, mainWindow->blendtop), QPoint(6, 8));
+    EXPECT_EQ(QPoint(pageArea->blendAreaLeft, pageArea->blendAreaTop), QPoint(6, 8));
 
     drag(QPoint(30, 20), QPoint(10, 5));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::None);
 
     toolsWindow->backcolor = 0x0000FF; // red
     toolsWindow->selectCut();
@@ -215,15 +216,15 @@ TEST_F(PaintTest, LassoAndEllipseCaptures)
     click(QPoint(10, 10));
     QTest::mouseMove(pageWidget(), QPoint(30, 10));
     click(QPoint(40, 10));
-    EXPECT_EQ(mainWindow->pagetools->overlay->outline().size(), 3); // clicked so far, drawn over the page
+    EXPECT_EQ(pageArea->pageTools->overlay->outline().size(), 3); // clicked so far, drawn over the page
     EXPECT_EQ(page(), before);
     click(QPoint(10, 40), Qt::RightButton);
     const QImage lasso = onClipboard();
     ASSERT_EQ(lasso.size(), QSize(34, 34));
     EXPECT_EQ(lasso.pixel(12, 12), before.pixel(20, 20));
     EXPECT_EQ(lasso.pixel(25, 25), kWhite);
-    EXPECT_TRUE(mainWindow->pagetools->overlay->outline().isEmpty());
-    EXPECT_EQ(mainWindow->polycount, 1);
+    EXPECT_TRUE(pageArea->pageTools->overlay->outline().isEmpty());
+    EXPECT_EQ(pageArea->nextPointNumber, 1);
     EXPECT_EQ(page(), before);
 
     toolsWindow->selectOutlineTool(toolcodes::CaptureCircle);
@@ -272,7 +273,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
     EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
-    EXPECT_EQ(mainWindow->Image2->bitmap(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
+    EXPECT_EQ(pageArea->undoCopy(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
     EXPECT_TRUE(toolsWindow->pasting);
 
     const QPoint before = clipAt();
@@ -287,14 +288,14 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     putOnClipboard(picture);
     mainWindow->pasteButton->click();
     partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip::mirrored(picture));
+    EXPECT_EQ(pageArea->clipView()->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
     EXPECT_TRUE(toolsWindow->pasting);
 
     partControl<QToolButton>("pastePanel", "rotate90Button")->click(); // "90"
     EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 90);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(mainWindow->cliprotated);
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(pageArea->clipRotated);
     EXPECT_EQ(onClipboard(), picture);
 
     partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("4a"));
@@ -308,7 +309,7 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("90"));
     QApplication::clipboard()->clear();
     partControl<QToolButton>("pastePanel", "rotateClipButton")->click();
-    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(17, 17));
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(17, 17));
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
@@ -343,12 +344,12 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     putOnClipboard(filled(20, 10, kBlack));
     answerPopup(QString());
     mainWindow->logoButton->click(); // logo mode, then dismissed
-    EXPECT_FALSE(mainWindow->logomode);
+    EXPECT_FALSE(pageArea->logoMode);
 
     answerPopup(QStringLiteral("Pastemedium1"));
     mainWindow->pasteTransparentButton->click();
-    EXPECT_TRUE(mainWindow->fadepaste);
-    EXPECT_EQ(mainWindow->pasteintensity, 130);
+    EXPECT_TRUE(pageArea->fadedPaste);
+    EXPECT_EQ(pageArea->pasteIntensity, 130);
     EXPECT_TRUE(toolsWindow->pasting);
     // 111/241 of white, on the clip's own rows 3..12
     EXPECT_EQ(page().pixel(5, 3), qRgb(117, 117, 117));
@@ -360,7 +361,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
     mainWindow->logoButton->click();
-    EXPECT_FALSE(mainWindow->logomode);
+    EXPECT_FALSE(pageArea->logoMode);
     EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
     EXPECT_NE(page(), faded); // the logo went into the bottom-right corner
 }
@@ -373,12 +374,12 @@ TEST_F(PaintTest, TemplateCaptureTakesThePageUnderTheTemplate)
     shape.setPixel(2, 2, kBlack);
     putOnClipboard(shape);
     buttonWithHintIn(toolsWindow, "Captures an area using current clipboard as template")->click();
-    EXPECT_TRUE(mainWindow->cappingpaste);
+    EXPECT_TRUE(pageArea->templatePasted);
     partControl<QToolButton>("pastePanel", "clipDownButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done" captures
-    EXPECT_FALSE(mainWindow->cappingpaste);
+    EXPECT_FALSE(pageArea->templatePasted);
     QImage expected = filled(5, 5, kWhite);
     expected.setPixel(2, 2, before.pixel(3, 6));
     EXPECT_EQ(onClipboard(), expected);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), expected);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), expected);
 }

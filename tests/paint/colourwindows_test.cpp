@@ -1,5 +1,6 @@
 // The logo stamp and its installation, the soft focus buttons, the Color Tint
 // window and the Selected Colors window, driven by clicks on the real windows.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QApplication>
@@ -44,8 +45,8 @@ QImage gradient(int w, int h)
 
 void setPage(const QImage& picture)
 {
-    mainWindow->ptbox1->setBitmap(picture);
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(picture);
+    pageArea->refitPage();
 }
 
 void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
@@ -75,7 +76,7 @@ void answerPopup(const QString& item)
 void installLogo(const char* answer)
 {
     testenv::answerNextModal(QLatin1String(answer));
-    mainWindow->InstallYourLogo1->trigger();
+    pageArea->findChild<QAction*>(QStringLiteral("installLogoAction"))->trigger();
 }
 
 } // namespace
@@ -115,11 +116,11 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);
 
     setPage(filled(300, 250, kWhite));
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     answerPopup(QStringLiteral("Pasteverydark1"));
     mainWindow->logoButton->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     mainWindow->undoButton->click();
     EXPECT_EQ(page(), filled(300, 250, kWhite));
 }
@@ -148,8 +149,8 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
             doblend2(want);
         EXPECT_EQ(page(), want);
         EXPECT_EQ(toolsWindow->toolcode, 0);
-        EXPECT_TRUE(mainWindow->progressBar->isHidden());
-        EXPECT_EQ(mainWindow->progressBar->value(), 0);
+        EXPECT_TRUE(pageArea->progressBar()->isHidden());
+        EXPECT_EQ(pageArea->progressBar()->value(), 0);
         mainWindow->undoButton->click();
         EXPECT_EQ(page(), picture);
     }
@@ -201,7 +202,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     EXPECT_TRUE(mainWindow->pasteToFileButton->isEnabled());
 
     // The options of a special capture open the window on the clip, too.
-    mainWindow->setClipBitmap(filled(5, 5, kBlack));
+    pageArea->setClipBitmap(filled(5, 5, kBlack));
     polygonOptions->setItemIndex(5);
     polygonOptions->okButton->click();
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
@@ -242,8 +243,8 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     ASSERT_TRUE(selectedColors->isVisible());
     EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
     EXPECT_TRUE(selectedColors->createPaletteButton->isEnabled());
-    EXPECT_FALSE(mainWindow->copcolors->isChecked());
-    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), QSize(2, 2));
+    EXPECT_FALSE(pageArea->countColoursNext);
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(2, 2));
 
     QTest::mouseClick(selectedColors->colorMap, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(toolsWindow->backcolor, platform::makeTColor(200, 100, 0));
@@ -280,7 +281,7 @@ TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
     EXPECT_EQ(strip.pixel(2, 12), qRgb(9, 4, 77));
     const QImage saved = platform::readBmp(folder.file("strip.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), strip);
-    EXPECT_TRUE(mainWindow->progressBar->isHidden());
+    EXPECT_TRUE(pageArea->progressBar()->isHidden());
 }
 
 TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
@@ -328,7 +329,7 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     colorTint->show();
     colorTint->browseButton->click();
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
-    EXPECT_EQ(mainWindow->clpmap1->bitmap(), picture);
+    EXPECT_EQ(pageArea->clipView()->bitmap(), picture);
     EXPECT_EQ(colorTint->previewPicture->bitmap(), picture);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
     colorTint->close(); // by the frame: clip mode stays

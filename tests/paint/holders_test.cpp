@@ -1,6 +1,7 @@
 // The 20 extra clipboard holders and the hold-paste holder, driven through
 // the real clipboard, real holder files in the test's program folder and
 // clicks on the panels.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -215,7 +216,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
 
     // Loading over a modified page asks first; Cancel keeps the page.
     const QImage before = page();
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     holdPasteButton("loadButton")->click();
@@ -225,8 +226,8 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     heldPictureAction("loadHeldPictureAsPage")->trigger();
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(page(), clip);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), clip); // the undo copy starts afresh
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(pageArea->undoCopy(), clip); // the undo copy starts afresh
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
@@ -246,7 +247,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // the paste done, the page as it now is
     const QImage before = page();
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     holdPasteButton("loadButton")->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 

@@ -1,5 +1,6 @@
 // The paint page driven as a user drives it: every click goes to the widget
 // lying on top at that point (the curve's handles, the page, the panels).
+#include "paint/page_area.h"
 #include "paintfixture.h"
 #include "userclicks.h"
 
@@ -89,23 +90,23 @@ TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEnds
     newPage(300, 250);
     toolsWindow->selectTool(12);
     userDrag({100, 100}, {160, 100}); // P0 (100, 100), P3 (160, 100), P1 (120, 80), P2 (140, 120)
-    ASSERT_EQ(topAt({140, 120}), mainWindow->bezhandles[3]);
+    ASSERT_EQ(topAt({140, 120}), curveHandle(4));
 
     userClick({140, 120}); // picks P2
     userMove({101, 101});
     userMove({100, 100});
-    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(132, 112)); // not yet moved
+    EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(132, 112)); // not yet moved
     // The drop lands on P0's handle, which lies there; it drops P2 all the same.
-    ASSERT_EQ(topAt({100, 100}), mainWindow->bezhandles[0]);
+    ASSERT_EQ(topAt({100, 100}), curveHandle(1));
     userClick({100, 100});
-    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(92, 92));
-    EXPECT_EQ(mainWindow->bezpoints[3], QPoint(100, 100));
+    EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(92, 92));
+    EXPECT_EQ(pageArea->handlePoints[3], QPoint(100, 100));
 
     // The right click lies on P3's handle and ends the curve.
-    ASSERT_EQ(topAt({160, 100}), mainWindow->bezhandles[1]);
+    ASSERT_EQ(topAt({160, 100}), curveHandle(2));
     userClick({160, 100}, Qt::RightButton);
-    for (QWidget* handle : mainWindow->bezhandles)
-        EXPECT_FALSE(handle->isVisible());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(curveHandle(n)->isVisible());
     // Through P0 (100,100), P1 (120,80), P2 (100,100), P3 (160,100) the curve
     // starts at P0 and at t = 1/2 lies at (115, 92.5).
     EXPECT_EQ(page().pixel(100, 100), kBlack);
@@ -156,7 +157,7 @@ TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
     newPage(300, 300);
     segmorphAboutBox->logoPicture->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = mainWindow->clipPagePos();
+    const QPoint at = pageArea->clipPagePos();
 
     userclicks::chooseFromPopup(QStringLiteral("Paste very dark"),
                                 [] { userclicks::clickControl(mainWindow->logoButton); });
@@ -175,7 +176,7 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
 {
     newPage(300, 300);
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = mainWindow->clipPagePos();
+    const QPoint at = pageArea->clipPagePos();
 
     colorTint->previewPicture->setBitmap(page().copy());
     colorTint->show();
@@ -217,24 +218,24 @@ TEST_F(PageClicks, MirrorTurnsTheHeldClipAndEmbossFollowsIt)
 
     ASSERT_TRUE(partControl<QToolButton>("pastePanel", "clipMirrorButton")->isVisible());
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
-    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
+    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), mirroredByHand(picture)));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
-    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), picture));
+    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), picture));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipEmbossButton")); // "Emboss"
-    EXPECT_TRUE(samePixels(mainWindow->clpmap1->bitmap(), mirroredByHand(picture)));
+    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), mirroredByHand(picture)));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's words"));
 }
 
 TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
 {
     newPage(300, 300);
-    mainWindow->morfimage1 = filled(8, 8, qRgb(1, 2, 3));
+    pageArea->morphSource = filled(8, 8, qRgb(1, 2, 3));
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
     ASSERT_EQ(toolsWindow->toolcode, 101);
     userclicks::clickControl(mainWindow->copyPageButton); // a page command ends the mover mode
-    EXPECT_TRUE(mainWindow->morfimage1.isNull());
+    EXPECT_TRUE(pageArea->morphSource.isNull());
 }
 
 // Another program takes the clipboard back at once: the picture never gets

@@ -1,5 +1,6 @@
 // The page's tools driven as a user drives them: tool buttons, then mouse
 // events on the real page widget.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
 
-platform::Canvas& pen() { return mainWindow->pagetools->canvas; }
+platform::Canvas& pen() { return pageArea->pageTools->canvas; }
 
 int countOf(const QImage& image, QRgb colour)
 {
@@ -80,8 +81,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
         SCOPED_TRACE(c.code);
         pen().setPenMode(PenMode::Copy);
         pen().setPenWidth(7);
-        mainWindow->bandfresh = false;
-        mainWindow->set_t(c.code);
+        pageArea->freshBand = false;
+        pageArea->setPenForTool(c.code);
         EXPECT_EQ(pen().penMode(), c.mode);
         EXPECT_EQ(pen().penWidth(), c.width ? c.width : 7);
         EXPECT_EQ(pen().brushStyle(), c.brush);
@@ -89,9 +90,9 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
             EXPECT_EQ(pen().brushColor(), c.brushColour);
         EXPECT_EQ(pen().penStyle(), platform::PenStyle::InsideFrame);
         if (c.mode == PenMode::NotXor && c.code != 12)
-            EXPECT_TRUE(mainWindow->bandfresh);
+            EXPECT_TRUE(pageArea->freshBand);
     }
-    mainWindow->set_t(199);
+    pageArea->setPenForTool(199);
     EXPECT_EQ(pen().penColor(), 0x00FF00u);
 }
 
@@ -110,7 +111,7 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
         SCOPED_TRACE(c.code);
         toolsWindow->penWidthSpin->setValue(c.spinBefore);
         toolsWindow->selectTool(c.code);
-        mainWindow->set_t(c.code);
+        pageArea->setPenForTool(c.code);
         EXPECT_EQ(toolsWindow->penWidthSpin->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
         EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
@@ -130,7 +131,7 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
 
     mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
     EXPECT_EQ(mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
-    EXPECT_EQ(mainWindow->spraysize, 60);
+    EXPECT_EQ(pageArea->spraySize, 60);
     EXPECT_EQ(toolsWindow->penWidthSpin->value(), 12);
 }
 
@@ -155,10 +156,12 @@ TEST_F(PaintTest, MouseOverTheTopLeftPixelShowsOneColonOne)
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(pageWidget(), &move);
     };
+    const auto* position = mainWindow->findChild<QLabel*>(QStringLiteral("mousePositionLabel"));
+    ASSERT_NE(position, nullptr);
     hover({9, 4});
-    EXPECT_EQ(mainWindow->coord1->text(), QStringLiteral("10:5"));
+    EXPECT_EQ(position->text(), QStringLiteral("10:5"));
     hover({0, 0});
-    EXPECT_EQ(mainWindow->coord1->text(), QStringLiteral("1:1"));
+    EXPECT_EQ(position->text(), QStringLiteral("1:1"));
 }
 
 TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
@@ -168,7 +171,7 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     toolsWindow->selectTool(5);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(pageWidget(), {40, 30});
-    PageOverlay* overlay = mainWindow->pagetools->overlay;
+    PageOverlay* overlay = pageArea->pageTools->overlay;
     EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
     EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
     EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
@@ -180,7 +183,7 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
     EXPECT_EQ(page().pixel(50, 40), kWhite);
 
-    mainWindow->undoPage();
+    pageArea->undoPage();
     EXPECT_EQ(page(), before);
 }
 
@@ -195,8 +198,8 @@ TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
     for (const QPoint p : {QPoint(35, 10), QPoint(60, 35), QPoint(35, 60), QPoint(10, 35)})
         EXPECT_EQ(page().pixel(p), kBlack) << p.x() << "," << p.y();
     EXPECT_EQ(page().pixel(35, 35), kWhite);
-    EXPECT_EQ(mainWindow->polycount, 1);
-    EXPECT_FALSE(mainWindow->polystarted);
+    EXPECT_EQ(pageArea->nextPointNumber, 1);
+    EXPECT_FALSE(pageArea->polygonStarted);
 }
 
 TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
@@ -217,11 +220,11 @@ TEST_F(PaintTest, LineFollowsTheBandAndIsDrawnOnRelease)
     toolsWindow->selectTool(11);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(pageWidget(), {30, 5});
-    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::Line);
+    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::Line);
     EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {40, 5});
     EXPECT_EQ(countOf(page(), kBlack), 35);
-    EXPECT_EQ(mainWindow->pagetools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::None);
 }
 
 TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
@@ -241,7 +244,7 @@ TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
     newPage(200, 200);
     mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10); // S = 50
     toolsWindow->selectSpray(false);
-    ASSERT_EQ(mainWindow->spraysize, 50);
+    ASSERT_EQ(pageArea->spraySize, 50);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {20, 30});
     EXPECT_EQ(countOf(page(), qRgb(242, 242, 242)), 56 * 51);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {20, 30});
@@ -252,11 +255,11 @@ TEST_F(PaintTest, MixingSprayUsesTheInjectedGenerator)
 {
     newPage(100, 100);
     toolsWindow->selectSpray(true);
-    ASSERT_TRUE(mainWindow->spraymix);
+    ASSERT_TRUE(pageArea->mixingSpray);
     int draws = 0;
-    mainWindow->pagetools->random = [&draws](int) { ++draws; return 0; };
-    mainWindow->spraysize = 5;
-    mainWindow->do_spray(10, 10);
+    pageArea->pageTools->random = [&draws](int) { ++draws; return 0; };
+    pageArea->spraySize = 5;
+    pageArea->sprayAt(10, 10);
     EXPECT_EQ(draws, 6 * 11 * 15 * 2); // rows x columns x k 1..15 x (dx, dy)
 }
 
@@ -277,7 +280,7 @@ TEST_F(PaintTest, ClearImageFillsWithTheBackgroundAndKeepsThePageForUndo)
     toolsWindow->backcolor = 0x0000FF;
     toolsWindow->clearImage();
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 30 * 20);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
+    EXPECT_EQ(pageArea->undoCopy(), before);
 }
 
 TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
@@ -289,7 +292,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
     toolsWindow->selectTool(2);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), before);
+    EXPECT_EQ(pageArea->undoCopy(), before);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
     EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
@@ -298,14 +301,14 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
 {
     newPage(30, 30);
-    mainWindow->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
-    mainWindow->mousedown = true;
+    pageArea->pageView()->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
+    pageArea->mouseDown = true;
     mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
     mainWindow->extraClipboardHoldersAction->setChecked(true);
     toolsWindow->selectTool(13);
-    EXPECT_EQ(mainWindow->Image2->bitmap(), page());
-    EXPECT_FALSE(mainWindow->mousedown);
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_EQ(pageArea->undoCopy(), page());
+    EXPECT_FALSE(pageArea->mouseDown);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
     EXPECT_FALSE(mainWindow->extraClipboardHoldersAction->isChecked());
 }
@@ -326,9 +329,9 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
 {
     ASSERT_EQ(toolsWindow->toolcode, 0);
-    ASSERT_FALSE(mainWindow->pagemodified);
+    ASSERT_FALSE(pageArea->isModified());
     drag({10, 10}, {30, 20});
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 
     testenv::answerNextModal("Cancel");
     mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
@@ -355,9 +358,9 @@ TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
         SCOPED_TRACE(c.name);
         newPage(60, 40);
         c.choose();
-        mainWindow->pagemodified = false; // as after a save
+        pageArea->setModified(false); // as after a save
         c.use();
-        EXPECT_TRUE(mainWindow->pagemodified);
+        EXPECT_TRUE(pageArea->isModified());
     }
 }
 
@@ -409,12 +412,12 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         EXPECT_EQ(toolsWindow->penwidth, 10);
         EXPECT_EQ(toolsWindow->strokewidth, 10);
         EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
-        EXPECT_EQ(mainWindow->spraysize, 50);
+        EXPECT_EQ(pageArea->spraySize, 50);
     }
     toolsWindow->penWidthSpin->setValue(20); // a wider pen is kept
     toolsWindow->plainSprayButton->click();
     EXPECT_EQ(toolsWindow->penWidthSpin->value(), 20);
-    EXPECT_EQ(mainWindow->spraysize, 100);
+    EXPECT_EQ(pageArea->spraySize, 100);
 }
 
 TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -28,11 +29,17 @@ protected:
     // A blank page of the given size in the given colour, taken as the undo state.
     static void newPage(int width, int height, platform::TColor colour = platform::colors::white)
     {
-        mainWindow->ptbox1->setBitmap(platform::makeBitmap(width, height, colour));
-        mainWindow->initpages();
+        pageArea->pageView()->setBitmap(platform::makeBitmap(width, height, colour));
+        pageArea->refitPage();
     }
-    static const QImage& page() { return mainWindow->ptbox1->bitmap(); }
-    static QWidget* pageWidget() { return mainWindow->ptbox1; }
+    static const QImage& page() { return pageArea->pageView()->bitmap(); }
+    static QWidget* pageWidget() { return pageArea->pageView(); }
+    // The curve tool's round handles, 1 to 4 over P0, P3, P1 and P2; none
+    // until the first curve is placed.
+    static QWidget* curveHandle(int n)
+    {
+        return pageArea->findChild<QWidget*>(QStringLiteral("curveHandle%1").arg(n));
+    }
 
     static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton)
     {

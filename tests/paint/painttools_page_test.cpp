@@ -1,4 +1,5 @@
 // The curve, gradient, zoom spot and mover tools driven by the mouse on the real page.
+#include "paint/page_area.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -58,8 +59,8 @@ protected:
     }
     static bool handlesShown()
     {
-        for (QWidget* handle : mainWindow->bezhandles)
-            if (handle && handle->isVisible())
+        for (int n = 1; n <= 4; ++n)
+            if (curveHandle(n) && curveHandle(n)->isVisible())
                 return true;
         return false;
     }
@@ -86,7 +87,7 @@ TEST_F(PaintToolsPage, BezierRightDragDrawsTheCurveAtOnce)
     EXPECT_FALSE(handlesShown());
     EXPECT_EQ(page().pixel(130, 100), qRgb(0, 0, 0)); // the curve's middle: P1 and P2 balance
     EXPECT_GT(inkCount(page()), 55);
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 }
 
 TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
@@ -95,20 +96,20 @@ TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
     toolsWindow->selectTool(12);
     dragWith(Qt::LeftButton, {100, 100}, {160, 100});
     ASSERT_TRUE(handlesShown());
-    EXPECT_EQ(mainWindow->bezhandles[3]->objectName(), QStringLiteral("s4"));
-    EXPECT_EQ(mainWindow->bezhandles[3]->geometry(), QRect(132, 112, 17, 17)); // P2 (140, 120)
-    EXPECT_EQ(mainWindow->bezhandles[3]->toolTip(), QStringLiteral("Click move then click"));
+    ASSERT_NE(curveHandle(4), nullptr);
+    EXPECT_EQ(curveHandle(4)->geometry(), QRect(132, 112, 17, 17)); // P2 (140, 120)
+    EXPECT_EQ(curveHandle(4)->toolTip(), QStringLiteral("Click move then click"));
 
-    QTest::mouseClick(mainWindow->bezhandles[3], Qt::LeftButton);
+    QTest::mouseClick(curveHandle(4), Qt::LeftButton);
     QTest::mouseMove(pageWidget(), {140, 180});
-    EXPECT_FALSE(mainWindow->pagetools->overlay->outline().isEmpty()); // the rubber-band curve
+    EXPECT_FALSE(pageArea->pageTools->overlay->outline().isEmpty()); // the rubber-band curve
     click({140, 180});
-    EXPECT_EQ(mainWindow->bezhandles[3]->geometry().topLeft(), QPoint(132, 172));
+    EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(132, 172));
     EXPECT_EQ(inkCount(page()), 0); // nothing on the page until the right click
 
     click({280, 230}, Qt::RightButton);
     EXPECT_FALSE(handlesShown());
-    EXPECT_TRUE(mainWindow->pagetools->overlay->outline().isEmpty());
+    EXPECT_TRUE(pageArea->pageTools->overlay->outline().isEmpty());
     EXPECT_EQ(page().pixel(130, 122), qRgb(0, 0, 0)); // middle of the moved curve
     EXPECT_EQ(page().pixel(130, 100), kWhite);        // the first curve was never drawn
 }
@@ -152,8 +153,8 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 
 TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
 {
-    mainWindow->ptbox1->setBitmap(stripes(300, 300));
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(stripes(300, 300));
+    pageArea->refitPage();
     const QImage before = page().copy();
     auto* spots = mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"));
     auto* apply = mainWindow->findChild<QToolButton*>(QStringLiteral("applyZoomSpotButton"));
@@ -161,7 +162,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
         mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes8Action"))->trigger();
         QTest::mouseMove(pageWidget(), {99, 99});
         QTest::mouseMove(pageWidget(), {100, 100});
-        EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(57, 57, 32, 32));
+        EXPECT_EQ(pageArea->pageTools->overlay->frame(), QRect(57, 57, 32, 32));
         click({100, 100});
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
@@ -183,7 +184,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     mainWindow->undoButton->click();
     EXPECT_EQ(page(), before);
 
-    mainWindow->ptbox1->setBitmap(before);
+    pageArea->pageView()->setBitmap(before);
     openSpot();
     drag({8, 8}, {60, 8});
     mainWindow->findChild<QToolButton*>(QStringLiteral("cancelZoomSpotButton"))->click(); // "Cancel"
@@ -196,13 +197,13 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
 
 TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
 {
-    mainWindow->ptbox1->setBitmap(stripes(400, 300));
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(stripes(400, 300));
+    pageArea->refitPage();
     const QImage before = page().copy();
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
     EXPECT_EQ(toolsWindow->toolcode, 101);
     QTest::mouseMove(pageWidget(), {200, 150});
-    EXPECT_EQ(mainWindow->pagetools->overlay->frame(), QRect(149, 109, 50, 40));
+    EXPECT_EQ(pageArea->pageTools->overlay->frame(), QRect(149, 109, 50, 40));
     click({200, 150});
     for (int y : {109, 130, 148}) {
         EXPECT_EQ(page().pixel(149, y), before.pixel(149, y));
@@ -220,19 +221,19 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     // The mode ends with the next page command, and the frame goes.
     mainWindow->copyPageButton->click();
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
+    EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
 }
 
 TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
 {
-    mainWindow->ptbox1->setBitmap(stripes(400, 300));
-    mainWindow->initpages();
+    pageArea->pageView()->setBitmap(stripes(400, 300));
+    pageArea->refitPage();
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
-    ASSERT_FALSE(mainWindow->pagetools->overlay->frame().isNull());
+    ASSERT_FALSE(pageArea->pageTools->overlay->frame().isNull());
     mainWindow->imageFaderButton->click(); // "Image Fader"
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
+    EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());
     imageFader->hide();
 }

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -51,10 +52,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        mainWindow->ptbox1->setBitmap(picture);
-        mainWindow->initpages();
+        pageArea->pageView()->setBitmap(picture);
+        pageArea->refitPage();
         mainWindow->setWindowTitle(page);
-        mainWindow->pagemodified = false;
+        pageArea->setModified(false);
         ASSERT_TRUE(platform::writeBmp(key, keyFile));
     }
     void TearDown() override
@@ -97,7 +98,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     for (const auto& c : cases) {
         scrambleInSaveWindow();
         QStringList asked;
@@ -112,7 +113,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 }
 
@@ -152,7 +153,7 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
     saveScrambledDialog->saveAsButton->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_FALSE(mainWindow->pagemodified);
+    EXPECT_FALSE(pageArea->isModified());
 }
 
 TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
@@ -169,7 +170,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
     mainWindow->saveScrambledButton->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
-    mainWindow->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
+    pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
     whileShown(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
         openScrambledDialog->keyImageButton->click();
@@ -178,7 +179,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         openScrambledDialog->loadInPaintButton->click();
     });
     mainWindow->openScrambledButton->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
@@ -189,14 +190,14 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     openScrambledDialog->show();
     openScrambledDialog->keyImage->setBitmap(key);
     openScrambledDialog->scrambledImage->setBitmap(scrambled);
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     openScrambledDialog->loadInPaintButton->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
     EXPECT_TRUE(openScrambledDialog->isVisible());
     EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
 

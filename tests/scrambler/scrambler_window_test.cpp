@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
@@ -145,7 +146,7 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     window->sourceFromDiskButton->click();
     EXPECT_EQ(window->sourceImage->bitmap().size(), QSize(30, 20));
 
-    mainWindow->ptbox1->setBitmap(picture);
+    pageArea->pageView()->setBitmap(picture);
     window->sourceFromPaintButton->click();
     EXPECT_EQ(window->sourceImage->bitmap(), picture);
 

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
@@ -34,10 +35,10 @@ protected:
     void SetUp() override
     {
         createWindows();
-        mainWindow->ptbox1->setBitmap(page);
-        mainWindow->initpages();
+        pageArea->pageView()->setBitmap(page);
+        pageArea->refitPage();
         mainWindow->setWindowTitle(QStringLiteral("page.bmp"));
-        mainWindow->pagemodified = false;
+        pageArea->setModified(false);
     }
     void TearDown() override { destroyWindows(); }
 
@@ -125,18 +126,18 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
     part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
     imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
-    mainWindow->pagemodified = true;
+    pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
-    EXPECT_TRUE(mainWindow->pagemodified);
+    EXPECT_TRUE(pageArea->isModified());
 
-    mainWindow->pagemodified = false;
+    pageArea->setModified(false);
     part<QToolButton>("sendToPaintButton")->click();
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
 
@@ -145,7 +146,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Image is larger than 2500 wide or high");
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
@@ -199,7 +200,7 @@ TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
     part<QToolButton>("visitButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
     testenv::waitUntil([] { return false; }, 300);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), page);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
     EXPECT_FALSE(imageBrowser->isVisible());
 }

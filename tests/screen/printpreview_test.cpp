@@ -10,6 +10,7 @@
 #include "../app/appfixture.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "pointclick.h"
 #include "screenwindows.h"
@@ -29,7 +30,7 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
     page.fill(qRgb(200, 40, 40));
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    mainWindow->ptbox1->setBitmap(page);
+    pageArea->pageView()->setBitmap(page);
     screenwindows::trigger(mainWindow, "PrintOptions1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(printPreviewer));
     auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));

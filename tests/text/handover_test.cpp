@@ -19,6 +19,7 @@
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
@@ -189,7 +190,7 @@ TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
 {
     htmlEditor()->clear();
     control<QToolButton>("htmlToPaintButton")->click();
-    EXPECT_FALSE(mainWindow->clpmap1->isVisible());
+    EXPECT_FALSE(pageArea->clipView()->isVisible());
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
@@ -200,10 +201,10 @@ TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
     control<QToolButton>("htmlToPaintButton")->click();
     const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
     EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
-    EXPECT_EQ(mainWindow->clpmap1->bitmap().size(), expected);
-    EXPECT_EQ(mainWindow->blendshade, platform::makeTColor(0, 0, 200));
-    EXPECT_EQ(mainWindow->blendtransparent, platform::colors::white);
-    EXPECT_TRUE(mainWindow->textblend);
+    EXPECT_EQ(pageArea->clipView()->bitmap().size(), expected);
+    EXPECT_EQ(pageArea->blendShade, platform::makeTColor(0, 0, 200));
+    EXPECT_EQ(pageArea->blendTransparent, platform::colors::white);
+    EXPECT_TRUE(pageArea->textBlend);
 }
 
 TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
@@ -213,7 +214,7 @@ TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
     mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"))->setPlainText("Hello there");
     QApplication::processEvents();
     action("CopytoPaint1")->trigger();
-    const QImage clip = mainWindow->clpmap1->bitmap();
+    const QImage clip = pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(850, 1100));
     const int w = control<QLineEdit>("copiedWidth")->text().toInt();
     const int h = control<QLineEdit>("copiedHeight")->text().toInt();
@@ -245,14 +246,14 @@ TEST_F(TextTest, BlendingControlsShareOneState)
         {"no-blend button", [] { control<QToolButton>("paneToPaintUnblendedButton")->click(); }, false, true},
         {"a paste from file clears it", [] {
              control<QCheckBox>("disableTextBlendingBox")->setChecked(false);
-             mainWindow->textblend = false;
+             pageArea->textBlend = false;
          }, false, false},
         {"menu item turns it on", [item] { item->trigger(); }, true, false},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         s.run();
-        EXPECT_EQ(mainWindow->textblend, s.blend);
+        EXPECT_EQ(pageArea->textBlend, s.blend);
         EXPECT_EQ(control<QCheckBox>("disableTextBlendingBox")->isChecked(), s.ticked);
         emit edit->aboutToShow();
         EXPECT_EQ(item->isChecked(), s.blend);
@@ -274,13 +275,13 @@ TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 
 TEST_F(TextTest, EmailPictureIsOneGifADay)
 {
-    mainWindow->ptbox1->bitmap().fill(Qt::red);
+    pageArea->pageView()->bitmap().fill(Qt::red);
     control<QToolButton>("emailPictureButton")->click();
     const QDir cache(folder.file("clpcache"));
     QStringList gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     const QByteArray first = readFile(cache.filePath(gifs[0]));
-    mainWindow->ptbox1->bitmap().fill(Qt::blue);
+    pageArea->pageView()->bitmap().fill(Qt::blue);
     control<QToolButton>("emailPictureButton")->click();
     gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
@@ -289,14 +290,14 @@ TEST_F(TextTest, EmailPictureIsOneGifADay)
 
 TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
 {
-    mainWindow->ptbox1->bitmap().fill(Qt::red);
-    mainWindow->pagemodified = true;
-    const QImage before = mainWindow->ptbox1->bitmap().copy();
+    pageArea->pageView()->bitmap().fill(Qt::red);
+    pageArea->setModified(true);
+    const QImage before = pageArea->pageView()->bitmap().copy();
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     control<QToolButton>("fadeBackgroundButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(mainWindow->ptbox1->bitmap(), before);
+    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
 }
 
 TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
@@ -324,9 +325,9 @@ TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 
 TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
-    mainWindow->ptbox1->bitmap().fill(Qt::green);
+    pageArea->pageView()->bitmap().fill(Qt::green);
     control<QToolButton>("scramblePageButton")->click();
-    EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), mainWindow->ptbox1->bitmap());
+    EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
     mainWindow->tabs->setCurrentWidget(mainWindow->textPage);

@@ -8,7 +8,7 @@ namespace dispatch {
 
 enum class Family {
     Replacer,    // the colour replacer
-    Stroke,      // pDown, pve, pUp
+    Stroke,      // strokeDown, strokeMove, strokeUp
     Box,         // capture box
     Outline,     // lasso outlines
     Bezier,

@@ -56,7 +56,7 @@ constexpr bool inBandSet(int c)
         || (c >= MoverFirst && c <= SpecialArea) || c == 152 || (c >= 155 && c <= 157);
 }
 
-// Pressed, moved and released through pDown, pve and pUp.
+// Pressed, moved and released through strokeDown, strokeMove and strokeUp.
 constexpr bool inStrokeSet(int c)
 {
     return c == 7 || c == 8 || c == 11 || c == 15 || c == 16 || isMover(c) || c == 153 || c == 154;

@@ -1,6 +1,6 @@
 // What the colour-replacer outline and the special captures do with the area
 // they cut, and the colour replacement with the clipboard picture.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QProgressBar>
 
@@ -30,14 +30,14 @@ bool isSpecialArea(int code)
 }
 
 // The morph, the clipboard and the paste or the options: the end of a special
-// capture, and all of minirepcolor. Only a real cut sets the undo snapshot.
-void specialTail(MainWindow* main, const QImage* pageBefore)
+// capture, and all of finishSpecialCapture. Only a real cut sets the undo snapshot.
+void specialTail(PageArea* main, const QImage* pageBefore)
 {
-    if (main->polymorf) {
-        QImage shape = main->clpmap1->bitmap();
+    if (main->morphMode) {
+        QImage shape = main->clipView()->bitmap();
         {
-            platform::ui::ProgressStepper progress(main->progressBar, shape.height());
-            morph::morfintoshape(main->morfimage1, shape, [&progress](int y) { progress.row(y); });
+            platform::ui::ProgressStepper progress(main->progressBar(), shape.height());
+            morph::morfintoshape(main->morphSource, shape, [&progress](int y) { progress.row(y); });
         }
         platform::Canvas pen(shape);
         pen.setBrushStyle(platform::BrushStyle::Solid);
@@ -46,62 +46,62 @@ void specialTail(MainWindow* main, const QImage* pageBefore)
         pen.floodFill(1, 1, pen.pixel(1, 1), platform::FillStyle::Surface);
         main->setClipBitmap(shape);
     }
-    platform::writeClipboardBitmap(main->clpmap1->bitmap());
-    if (main->polymorf) {
-        main->polymorf = false;
-        main->doapaste();
+    platform::writeClipboardBitmap(main->clipView()->bitmap());
+    if (main->morphMode) {
+        main->morphMode = false;
+        main->pasteFloatingClip();
         return;
     }
-    main->morfimage1 = main->clpmap1->bitmap();
-    main->polyblend = false;
+    main->morphSource = main->clipView()->bitmap();
+    main->softenCutEdges = false;
     polygonOptions->optionsPanel->show();
     polygonOptions->showStepsForOption();
-    main->polymorf = true;
+    main->morphMode = true;
     polygonOptions->exec();
-    if (main->polyblend)
+    if (main->softenCutEdges)
         softenedges(false, 32);
-    main->tabs->setCurrentWidget(main->paintPage);
+    emit main->paintTabWanted();
     main->update();
     if (pageBefore)
-        main->Image2->setBitmap(*pageBefore);
+        main->keepUndoCopy(*pageBefore);
 }
 
 } // namespace
 
-void MainWindow::areaCutTail(const QImage& pageBefore)
+void PageArea::areaCutTail(const QImage& pageBefore)
 {
     const QImage before = pageBefore;
     const int code = toolsWindow->toolcode;
     if (code == ReplacerPolygon) {
-        docoreplace();
-        clip::compose(ptbox1->bitmap(), cutorigin, clpmap1->bitmap(), QImage(), QSize());
-        pagemodified = true;
-        ptbox1->update();
-        Image2->setBitmap(before);
+        replaceClipColour();
+        clip::compose(pagePicture->bitmap(), cutOrigin, clipPicture->bitmap(), QImage(), QSize());
+        modified_ = true;
+        pagePicture->update();
+        undoPicture->setBitmap(before);
         return;
     }
     if (isSpecialArea(code))
         specialTail(this, &before);
 }
 
-void MainWindow::minirepcolor()
+void PageArea::finishSpecialCapture()
 {
     specialTail(this, nullptr);
 }
 
-void MainWindow::docoreplace()
+void PageArea::replaceClipColour()
 {
     if ((toolsWindow->forecolor & 0xFFFFFF) == platform::colors::white) {
         platform::ui::messageBox(this, tr("Cannot replace with white using this tool."), tr("error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
     }
-    QImage picture = clpmap1->bitmap();
+    QImage picture = clipPicture->bitmap();
     replaceColour(picture, toolsWindow->forecolor, toolsWindow->backcolor);
     setClipBitmap(picture);
 }
 
-void MainWindow::clipreplace(platform::TColor colour)
+void PageArea::replaceColourWithClipboard(platform::TColor colour)
 {
     const platform::ClipboardBitmap read = platform::readClipboardBitmap();
     if (read.status != platform::ClipboardBitmap::Status::Ok) {
@@ -110,23 +110,23 @@ void MainWindow::clipreplace(platform::TColor colour)
         return;
     }
     setClipBitmap(read.bitmap);
-    QImage page = ptbox1->bitmap().copy();
+    QImage page = pagePicture->bitmap().copy();
     {
-        platform::ui::ProgressStepper progress(progressBar, page.height(), 0);
+        platform::ui::ProgressStepper progress(progressBar(), page.height(), 0);
         replaceWithPicture(page, colour, read.bitmap, [&progress](int y) { progress.row(y); });
     }
-    ptbox1->setBitmap(page);
-    pagemodified = true;
+    pagePicture->setBitmap(page);
+    modified_ = true;
 }
 
 // Each clip pixel goes back onto the page pixel it was cut from.
-void MainWindow::lightenit(bool lighten, int steps)
+void PageArea::shadeCutArea(bool lighten, int steps)
 {
-    QImage page = platform::copiedBitmap(ptbox1->bitmap());
+    QImage page = platform::copiedBitmap(pagePicture->bitmap());
     {
-        platform::ui::ProgressStepper progress(progressBar, clpmap1->bitmap().height());
-        shadeArea(page, clpmap1->bitmap(), cutorigin, lighten, steps, [&progress](int y) { progress.row(y); });
+        platform::ui::ProgressStepper progress(progressBar(), clipPicture->bitmap().height());
+        shadeArea(page, clipPicture->bitmap(), cutOrigin, lighten, steps, [&progress](int y) { progress.row(y); });
     }
-    ptbox1->setBitmap(page);
-    pagemodified = true;
+    pagePicture->setBitmap(page);
+    modified_ = true;
 }

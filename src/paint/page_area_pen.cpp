@@ -1,9 +1,8 @@
 // The page pen set-up for a tool code, and putting the Tools window's pen and
 // fill back on the page.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QSpinBox>
-#include <QTimer>
 
 #include "app/windows.h"
 #include "paint/tools_window.h"
@@ -16,9 +15,9 @@ using platform::BrushStyle;
 using platform::PenMode;
 using platform::PenStyle;
 
-void MainWindow::set_t(int code)
+void PageArea::setPenForTool(int code)
 {
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     if (code < 5 || code == Marker)
         pen.setPenMode(PenMode::Copy);
     if (code == Eraser) {
@@ -56,8 +55,8 @@ void MainWindow::set_t(int code)
         pen.setPenStyle(PenStyle::Solid);
         pen.setPenMode(PenMode::NotXor);
         pen.setPenColor(platform::colors::black);
-        bandfresh = true;
-        polystarted = false;
+        freshBand = true;
+        polygonStarted = false;
     }
     if (code == Marker) {
         toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
@@ -70,7 +69,7 @@ void MainWindow::set_t(int code)
         pen.setPenStyle(PenStyle::Solid);
         pen.setPenMode(PenMode::NotXor);
         pen.setPenColor(platform::colors::black);
-        polystarted = false;
+        polygonStarted = false;
     }
     if (code == FloodFill) {
         pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
@@ -81,13 +80,13 @@ void MainWindow::set_t(int code)
         pen.setBrushColor(0x000001);
     }
     if (isZoomSpot(code) || isMover(code))
-        ptbox1->setCursor(Qt::ArrowCursor);
+        pagePicture->setCursor(Qt::ArrowCursor);
     pen.setPenStyle(PenStyle::InsideFrame);
 }
 
-void MainWindow::set_itback()
+void PageArea::restorePenAndFill()
 {
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     pen.setPenMode(PenMode::Copy);
     pen.setPenWidth(toolsWindow->penwidth);
     pen.setPenColor(toolsWindow->forecolor);
@@ -99,15 +98,14 @@ void MainWindow::set_itback()
         pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
 }
 
-void MainWindow::Timer1Timer()
+void PageArea::reapplyToolPen()
 {
-    Timer1->setInterval(1000);
-    set_t(toolsWindow->toolcode);
+    setPenForTool(toolsWindow->toolcode);
 }
 
-void MainWindow::outlineRestart()
+void PageArea::outlineRestart()
 {
-    polycount = 1;
-    bandfresh = true;
-    polystarted = false;
+    nextPointNumber = 1;
+    freshBand = true;
+    polygonStarted = false;
 }

@@ -1,6 +1,6 @@
 // The page's mouse handlers: each event goes to the tool family of the
 // current tool code.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,46 +25,46 @@ namespace {
 
 void takeUndoSnapshot()
 {
-    mainWindow->Image2->setBitmap(mainWindow->ptbox1->bitmap());
+    pageArea->keepUndoCopy(pageArea->pageView()->bitmap());
 }
 
 } // namespace
 
-void MainWindow::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     // The spray's pen is re-applied at its release instead.
     if (code != Spray)
-        Timer1Timer();
+        reapplyToolPen();
     if (toolsWindow->pasting) {
         // The floating clip is dragged instead of drawing; nothing reaches the page.
-        ptbox1->setCursor(Qt::PointingHandCursor);
-        mask1MDown(button, shift, x, y);
+        pagePicture->setCursor(Qt::PointingHandCursor);
+        clipDragDown(button, shift, x, y);
         return;
     }
-    mousedown = true;
+    mouseDown = true;
     switch (dispatch::downFamily(code)) {
     case Family::Replacer:
-        set_t(ColorReplacer);
-        pDownco(x, y);
+        setPenForTool(ColorReplacer);
+        replacerDown(x, y);
         break;
     case Family::Stroke:
-        pDown(button, x, y);
+        strokeDown(button, x, y);
         break;
     case Family::Box:
-        ptbox1->setCursor(Qt::CrossCursor);
-        capboxMouseDown(x, y);
+        pagePicture->setCursor(Qt::CrossCursor);
+        rectangleCaptureDown(x, y);
         break;
     case Family::Outline:
-        ptbox1->unsetCursor();
-        polycopyDown(button, x, y);
+        pagePicture->unsetCursor();
+        outlineCaptureDown(button, x, y);
         break;
     case Family::Bezier:
-        ptbox1->unsetCursor();
-        pDownbez(x, y);
+        pagePicture->unsetCursor();
+        curveDown(x, y);
         break;
     case Family::Sampler: {
-        const platform::TColor colour = pagetools->canvas.pixel(x, y);
+        const platform::TColor colour = pageTools->canvas.pixel(x, y);
         if (button == Qt::RightButton)
             toolsWindow->backcolor = colour;
         else
@@ -74,31 +74,31 @@ void MainWindow::ptbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
     }
     case Family::ClipReplace:
         takeUndoSnapshot();
-        clipreplace(pagetools->canvas.pixel(x, y));
+        replaceColourWithClipboard(pageTools->canvas.pixel(x, y));
         break;
     case Family::Drag:
         if (!stroking)
-            startpoint = QPoint(x, y);
+            startPoint = QPoint(x, y);
         if (inShapeSet(code))
             takeUndoSnapshot();
         stroking = true;
-        pagetools->canvas.moveTo(x, y);
-        set_t(code);
-        ptbox1->setCursor(Qt::CrossCursor);
+        pageTools->canvas.moveTo(x, y);
+        setPenForTool(code);
+        pagePicture->setCursor(Qt::CrossCursor);
         break;
     }
 }
 
-void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
-    coord1->setText(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
+    emit mousePositionShown(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
     if (toolsWindow->pasting) {
-        mask1MMove(shift, x, y);
+        clipDragMove(shift, x, y);
         return;
     }
     const int code = toolsWindow->toolcode;
     if (code == ColorReplacer) {
-        pveCo(x, y);
+        replacerMove(x, y);
         return;
     }
     // The mover box and the zoom spot's square follow the mouse, pressed or not.
@@ -107,20 +107,20 @@ void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (isZoomSpot(code))
         zoomSpots->followMouse(x, y);
     // The polygon tools follow the mouse between their clicks.
-    if (code != Polygon && code != FilledPolygon && !mousedown)
+    if (code != Polygon && code != FilledPolygon && !mouseDown)
         return;
     switch (dispatch::moveFamily(code)) {
     case Family::Outline:
-        polycopypve(x, y);
+        outlineCaptureMove(x, y);
         break;
     case Family::Box:
-        capboxMouseMove(x, y);
+        rectangleCaptureMove(x, y);
         break;
     case Family::Stroke:
-        pve(x, y);
+        strokeMove(x, y);
         break;
     case Family::Bezier:
-        pvebez(x, y);
+        curveMove(x, y);
         break;
     case Family::Drag:
         if (!stroking)
@@ -135,47 +135,46 @@ void MainWindow::ptbox1MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
 }
 
-void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (isRoundRectShape(code) || isEllipseShape(code))
-        pagetools->overlay->hideBand();
-    Timer1Timer();
-    ptbox1->unsetCursor();
+        pageTools->overlay->hideBand();
+    reapplyToolPen();
+    pagePicture->unsetCursor();
     if (toolsWindow->pasting) {
-        mask1MUp(button, shift, x, y);
-        if (fadepaste)
+        clipDragUp(button, shift, x, y);
+        if (fadedPaste)
             fadeWorker->pasteFaded();
-        if (textblend)
+        if (textBlend)
             blendTextOnPage();
         return;
     }
     if (isZoomSpot(code)) {
-        mousedown = false;
+        mouseDown = false;
         // The press began a stroke; the next shape starts where it is pressed.
         stroking = false;
         zoomSpots->placeAt(x, y);
         // The spot is edited in the page's corner.
-        pageScrollArea->horizontalScrollBar()->setValue(0);
-        pageScrollArea->verticalScrollBar()->setValue(0);
+        scrollToCorner();
         return;
     }
     switch (dispatch::upFamily(code)) {
     case Family::Replacer:
-        pUpCo();
+        replacerUp();
         break;
     case Family::Box:
-        ptbox1->unsetCursor();
-        capboxMouseUp(x, y);
+        pagePicture->unsetCursor();
+        rectangleCaptureUp(x, y);
         break;
     case Family::Outline:
-        polycopyUp(button, x, y);
+        outlineCaptureUp(button, x, y);
         break;
     case Family::Stroke:
-        pUp(button, x, y);
+        strokeUp(button, x, y);
         break;
     case Family::Bezier:
-        pUpbez(button, x, y);
+        curveUp(button, x, y);
         break;
     case Family::Drag:
         stroking = false;
@@ -185,13 +184,13 @@ void MainWindow::ptbox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shi
         break;
     }
     // Whatever the family, no band outlives the release.
-    pagetools->overlay->hideBand();
+    pageTools->overlay->hideBand();
 }
 
 // Delivers the page control's mouse events to the handlers above.
 class PageMouse : public QObject {
 public:
-    explicit PageMouse(MainWindow* window) : QObject(window), window_(window) {}
+    explicit PageMouse(PageArea* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -203,19 +202,19 @@ protected:
         case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->ptbox1MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+            window_->pageMouseDown(e->button(), e->modifiers(), p.x(), p.y());
             return true;
         }
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->ptbox1MouseMove(e->modifiers(), p.x(), p.y());
+            window_->pageMouseMove(e->modifiers(), p.x(), p.y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->ptbox1MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+            window_->pageMouseUp(e->button(), e->modifiers(), p.x(), p.y());
             return true;
         }
         default:
@@ -224,10 +223,10 @@ protected:
     }
 
 private:
-    MainWindow* window_;
+    PageArea* window_;
 };
 
-void installPageMouse(MainWindow* window, QWidget* page)
+void installPageMouse(PageArea* window, QWidget* page)
 {
     page->setMouseTracking(true);
     page->installEventFilter(new PageMouse(window));

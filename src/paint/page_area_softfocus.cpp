@@ -1,5 +1,5 @@
 // The soft focus filters on the main window's page, with its progress bar.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QProgressBar>
 
@@ -23,33 +23,33 @@ RowHook barHook(QProgressBar* bar, platform::ui::RowProgress& steps, int directi
 }
 
 template <typename Filter>
-void softenPage(MainWindow* main, Filter filter)
+void softenPage(PageArea* main, Filter filter)
 {
-    QImage scratch = main->ptbox1->bitmap().copy();
-    main->progressBar->setValue(1);
-    main->progressBar->show();
+    QImage scratch = main->pageView()->bitmap().copy();
+    main->progressBar()->setValue(1);
+    main->progressBar()->show();
     filter(scratch);
-    main->progressBar->setValue(0);
-    main->progressBar->hide();
-    main->ptbox1->setBitmap(scratch);
-    main->pagemodified = true;
-    main->ptbox1->update();
+    main->progressBar()->setValue(0);
+    main->progressBar()->hide();
+    main->pageView()->setBitmap(scratch);
+    main->setModified(true);
+    main->pageView()->update();
 }
 
 } // namespace
 
-void MainWindow::doblend()
+void PageArea::heavySoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height()), down(page.height());
-        ::doblend(page, barHook(progressBar, up, 1), barHook(progressBar, down, -1));
+        ::doblend(page, barHook(progressBar(), up, 1), barHook(progressBar(), down, -1));
     });
 }
 
-void MainWindow::doblend2()
+void PageArea::lightSoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height());
-        ::doblend2(page, barHook(progressBar, up, 1));
+        ::doblend2(page, barHook(progressBar(), up, 1));
     });
 }

@@ -1,6 +1,6 @@
 // The Bezier curve tool: a drag places the end points, four handles move the
 // points, a right click draws the curve with the Tools window's pen.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -35,7 +35,7 @@ public:
     BezHandle(QWidget* page, int index, std::function<bool(int)> pick)
         : QWidget(page), index_(index), pick_(std::move(pick))
     {
-        setObjectName(QStringLiteral("s%1").arg(index + 1));
+        setObjectName(QStringLiteral("curveHandle%1").arg(index + 1));
         setToolTip(QStringLiteral("Click move then click"));
         setCursor(Qt::PointingHandCursor);
         setMouseTracking(true);
@@ -87,106 +87,102 @@ private:
 
 } // namespace
 
-void MainWindow::pDownbez(int x, int y)
+void PageArea::curveDown(int x, int y)
 {
-    mousedown = true;
+    mouseDown = true;
     if (!stroking)
-        startpoint = QPoint(x, y);
+        startPoint = QPoint(x, y);
     stroking = !stroking;
-    set_t(toolcodes::Bezier);
+    setPenForTool(toolcodes::Bezier);
     update();
 }
 
-void MainWindow::pvebez(int x, int y)
+void PageArea::curveMove(int x, int y)
 {
-    if (!mousedown)
+    if (!mouseDown)
         return;
-    PageOverlay* overlay = pagetools->overlay;
-    if (!bezpicked && stroking && !bezplaced) {
-        overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
-        bandfresh = false;
+    PageOverlay* overlay = pageTools->overlay;
+    if (!handlePicked && stroking && !curvePlaced) {
+        overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
+        freshBand = false;
         return;
     }
-    if (!bezplaced)
+    if (!curvePlaced)
         return;
     for (int i = 0; i < 4; ++i)
-        if (bezpick[i])
-            bezpoints[i] = QPoint(x, y);
-    overlay->setOutline(bez::curvePoints(curveOf(bezpoints), kSteps));
-    prevbezpoints = bezpoints;
-    bandfresh = false;
+        if (pickedHandles[i])
+            handlePoints[i] = QPoint(x, y);
+    overlay->setOutline(bez::curvePoints(curveOf(handlePoints), kSteps));
+    freshBand = false;
 }
 
-void MainWindow::pUpbez(Qt::MouseButton button, int x, int y)
+void PageArea::curveUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
-    PageOverlay* overlay = pagetools->overlay;
-    if (!bezplaced) {
-        const std::optional<bez::Curve> placed = bez::placeCurve(startpoint, QPoint(x, y));
+    PageOverlay* overlay = pageTools->overlay;
+    if (!curvePlaced) {
+        const std::optional<bez::Curve> placed = bez::placeCurve(startPoint, QPoint(x, y));
         overlay->hideBand();
         if (!placed)
             return;
-        bezpoints = {placed->p0, placed->p3, placed->p1, placed->p2};
-        if (zoomTab)
-            zoomTab->unsetViewCursor();
-        set_t(toolcodes::Bezier);
+        handlePoints = {placed->p0, placed->p3, placed->p1, placed->p2};
+        emit zoomViewCursorReset();
+        setPenForTool(toolcodes::Bezier);
         for (int i = 0; i < 4; ++i) {
-            if (!bezhandles[i])
-                bezhandles[i] = new BezHandle(ptbox1, i, [this](int index) {
+            if (!curveHandles[i])
+                curveHandles[i] = new BezHandle(pagePicture, i, [this](int index) {
                     // One point at a time: the next click drops the picked one.
-                    if (std::find(bezpick.begin(), bezpick.end(), true) != bezpick.end())
+                    if (std::find(pickedHandles.begin(), pickedHandles.end(), true) != pickedHandles.end())
                         return false;
-                    bezpick[index] = true;
-                    bezpicked = true;
+                    pickedHandles[index] = true;
+                    handlePicked = true;
                     return true;
                 });
-            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
-            bezhandles[i]->show();
-            bezhandles[i]->raise();
+            curveHandles[i]->move(handlePoints[i] - QPoint(8, 8));
+            curveHandles[i]->show();
+            curveHandles[i]->raise();
         }
-        bezplaced = true;
-        prevbezpoints = bezpoints;
-        bandfresh = true;
-        bezboxes = true;
+        curvePlaced = true;
+        freshBand = true;
+        curveHandlesShown = true;
     }
     for (int i = 0; i < 4; ++i)
-        if (bezpick[i]) {
-            set_t(toolcodes::Bezier);
-            bezpick[i] = false;
-            bezhandles[i]->move(bezpoints[i] - QPoint(8, 8));
+        if (pickedHandles[i]) {
+            setPenForTool(toolcodes::Bezier);
+            pickedHandles[i] = false;
+            curveHandles[i]->move(handlePoints[i] - QPoint(8, 8));
         }
     if (button == Qt::RightButton) {
-        set_t(toolcodes::Bezier);
-        for (QWidget* handle : bezhandles)
+        setPenForTool(toolcodes::Bezier);
+        for (QWidget* handle : curveHandles)
             handle->hide();
         overlay->clearOutline();
-        platform::Canvas& pen = pagetools->canvas;
+        platform::Canvas& pen = pageTools->canvas;
         pen.setPenMode(platform::PenMode::Copy);
         pen.setPenStyle(platform::PenStyle::Solid);
         pen.setPenWidth(toolsWindow->penwidth);
         pen.setPenColor(toolsWindow->forecolor);
         pen.setBrushColor(toolsWindow->backcolor);
-        bez::DrawBezier(pen, curveOf(bezpoints), kSteps);
-        pagemodified = true;
-        ptbox1->update();
-        bandfresh = true;
-        bezplaced = false;
-        bezpicked = false;
-        bezboxes = false;
-        set_t(toolcodes::Bezier);
-        bezpoints = {};
-        prevbezpoints = {};
-        mousedown = false;
+        bez::DrawBezier(pen, curveOf(handlePoints), kSteps);
+        modified_ = true;
+        pagePicture->update();
+        freshBand = true;
+        curvePlaced = false;
+        handlePicked = false;
+        curveHandlesShown = false;
+        setPenForTool(toolcodes::Bezier);
+        handlePoints = {};
+        mouseDown = false;
     }
-    bezpick = {};
+    pickedHandles = {};
     update();
 }
 
-void MainWindow::remove_boxes()
+void PageArea::hideCurveHandles()
 {
-    for (QWidget* handle : bezhandles)
+    for (QWidget* handle : curveHandles)
         if (handle)
             handle->hide();
-    pagetools->overlay->clearOutline();
-    bezboxes = false;
+    pageTools->overlay->clearOutline();
+    curveHandlesShown = false;
 }

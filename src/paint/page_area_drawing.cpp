@@ -1,6 +1,6 @@
 // The everyday tools on the page: freehand strokes, shapes, line, polygons,
 // spray, flood fill, colour replacer and Clear Image.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include "app/windows.h"
 #include "paint/tools_window.h"
@@ -46,16 +46,16 @@ PageOverlay::Band bandOf(int code)
 // so no drawing can be closed away without the save question.
 void pageChanged()
 {
-    mainWindow->pagemodified = true;
-    mainWindow->ptbox1->update();
+    pageArea->setModified(true);
+    pageArea->pageView()->update();
 }
 
 } // namespace
 
-void MainWindow::freehandMove(int x, int y)
+void PageArea::freehandMove(int x, int y)
 {
     const int code = toolsWindow->toolcode;
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     pen.setPenColor(toolsWindow->forecolor);
     pen.setBrushColor(toolsWindow->backcolor);
     pen.setPenWidth(toolsWindow->strokewidth);
@@ -67,41 +67,39 @@ void MainWindow::freehandMove(int x, int y)
     pageChanged();
 }
 
-void MainWindow::shapeMove(int x, int y)
+void PageArea::shapeMove(int x, int y)
 {
-    bandrect = QRect(startpoint, QPoint(x, y));
-    pagetools->overlay->showBand(bandOf(toolsWindow->toolcode), startpoint, QPoint(x, y));
-    prevbandrect = bandrect;
-    bandfresh = false;
+    pageTools->overlay->showBand(bandOf(toolsWindow->toolcode), startPoint, QPoint(x, y));
+    freshBand = false;
 }
 
-void MainWindow::shapeUp(int x, int y)
+void PageArea::shapeUp(int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (!inShapeSet(code)) {
-        mousedown = false;
+        mouseDown = false;
         return;
     }
     if (code == CaptureCircle || code == SpecialCircle) {
-        capcircle(startpoint.x(), startpoint.y(), x, y);
-        mousedown = false;
+        captureEllipse(startPoint.x(), startPoint.y(), x, y);
+        mouseDown = false;
         return;
     }
-    const int sx = startpoint.x(), sy = startpoint.y();
+    const int sx = startPoint.x(), sy = startPoint.y();
     // The gradient figures paint with the gradient list instead of the pen.
     if (code == GradientGlobe || (code >= HorizontalGradientRect && code <= GradientFrame)) {
         if (code == GradientGlobe)
-            globe(sx, sy, x, y);
+            gradientGlobe(sx, sy, x, y);
         else if (code == HorizontalGradientRect)
-            Hdogradboxfill(sx, sy, x, y);
+            horizontalGradientRect(sx, sy, x, y);
         else if (code == VerticalGradientRect)
-            Vdogradboxfill(sx, sy, x, y);
+            verticalGradientRect(sx, sy, x, y);
         else
-            Hdogradrectfill(sx, sy, x, y);
-        mousedown = false;
+            gradientFrame(sx, sy, x, y);
+        mouseDown = false;
         return;
     }
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     pen.setPenMode(PenMode::Copy);
     pen.setPenWidth(toolsWindow->penwidth);
     pen.setPenColor(toolsWindow->forecolor);
@@ -119,28 +117,28 @@ void MainWindow::shapeUp(int x, int y)
     else if (code == Circle || code == FilledCircle)
         pen.ellipse(sx, sy, x, y);
     pageChanged();
-    mousedown = false;
+    mouseDown = false;
 }
 
-void MainWindow::pDown(Qt::MouseButton, int x, int y)
+void PageArea::strokeDown(Qt::MouseButton, int x, int y)
 {
     const int code = toolsWindow->toolcode;
     if (!stroking) {
-        startpoint = QPoint(x, y);
-        if (polycount == 1)
-            pagetools->polypoints.store(polycount, startpoint);
+        startPoint = QPoint(x, y);
+        if (nextPointNumber == 1)
+            pageTools->polypoints.store(nextPointNumber, startPoint);
     }
     stroking = true;
     if (code == Line)
-        set_t(Line);
+        setPenForTool(Line);
     if (code == Polygon || code == FilledPolygon) {
-        if (!polystarted)
-            set_t(code);
-        polystarted = true;
+        if (!polygonStarted)
+            setPenForTool(code);
+        polygonStarted = true;
     }
     if (code == FloodFill) {
-        set_itback();
-        platform::Canvas& pen = pagetools->canvas;
+        restorePenAndFill();
+        platform::Canvas& pen = pageTools->canvas;
         pen.setPenColor(toolsWindow->forecolor);
         pen.setBrushColor(toolsWindow->backcolor);
         applyFill(pen);
@@ -148,34 +146,31 @@ void MainWindow::pDown(Qt::MouseButton, int x, int y)
         pageChanged();
     }
     if (code == Spray)
-        do_spray(x, y);
+        sprayAt(x, y);
     if (code == HorizontalGradientFill)
-        Hdogradfill(x, y);
+        horizontalGradientFill(x, y);
     else if (code == VerticalGradientFill)
-        Vdogradfill(x, y);
+        verticalGradientFill(x, y);
 }
 
-void MainWindow::pve(int x, int y)
+void PageArea::strokeMove(int x, int y)
 {
-    if (!stroking && !polystarted)
+    if (!stroking && !polygonStarted)
         return;
     const int code = toolsWindow->toolcode;
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     pen.setPenColor(rgbPart(platform::resolveColor(toolsWindow->forecolor)));
     pen.setBrushColor(rgbPart(platform::resolveColor(toolsWindow->backcolor)));
     pen.setPenWidth(toolsWindow->strokewidth);
-    if (code == Polygon || code == FilledPolygon || code == Line)
-        bandrect = QRect(startpoint, QPoint(x, y));
     if (code == Line && stroking) {
-        pagetools->overlay->showBand(PageOverlay::Band::Line, startpoint, QPoint(x, y));
-        prevbandrect = bandrect;
-        bandfresh = false;
+        pageTools->overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
+        freshBand = false;
     }
     if (code == Spray && stroking)
-        do_spray(x, y);
+        sprayAt(x, y);
 }
 
-void MainWindow::pUp(Qt::MouseButton button, int x, int y)
+void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
     const int code = toolsWindow->toolcode;
@@ -183,7 +178,7 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
         pixelMovers->moveBoxPixels();
         return;
     }
-    platform::Canvas& pen = pagetools->canvas;
+    platform::Canvas& pen = pageTools->canvas;
     const bool polygonTool = code == Polygon || code == FilledPolygon;
     if (polygonTool || code == Line) {
         pen.setPenMode(PenMode::Copy);
@@ -191,27 +186,27 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
         pen.setPenColor(toolsWindow->forecolor);
     }
     if (code == Line) {
-        pagetools->overlay->hideBand();
-        pen.moveTo(startpoint.x(), startpoint.y());
+        pageTools->overlay->hideBand();
+        pen.moveTo(startPoint.x(), startPoint.y());
         pen.lineTo(x, y);
         pageChanged();
     }
     if (polygonTool) {
-        startpoint = QPoint(x, y);
-        mousedown = false;
+        startPoint = QPoint(x, y);
+        mouseDown = false;
         pen.setPenStyle(PenStyle::InsideFrame);
         pen.setPenColor(toolsWindow->forecolor);
         pen.setBrushColor(toolsWindow->backcolor);
-        const int number = std::clamp(polycount, 1, PolygonPoints::kMax);
-        pagetools->polypoints.store(polycount, startpoint);
+        const int number = std::clamp(nextPointNumber, 1, PolygonPoints::kMax);
+        pageTools->polypoints.store(nextPointNumber, startPoint);
         if (number > 1) {
-            const QPoint from = pagetools->polypoints.at(number - 1);
+            const QPoint from = pageTools->polypoints.at(number - 1);
             pen.moveTo(from.x(), from.y());
             pen.lineTo(x, y);
             pageChanged();
         }
         if (button == Qt::RightButton) {
-            const QList<QPoint> outline = pagetools->polypoints.closed(polycount);
+            const QList<QPoint> outline = pageTools->polypoints.closed(nextPointNumber);
             if (code == Polygon) {
                 pen.polyline(outline);
             } else {
@@ -219,57 +214,57 @@ void MainWindow::pUp(Qt::MouseButton button, int x, int y)
                 applyFill(pen);
                 pen.polygon(outline);
             }
-            polycount = 1;
-            polystarted = false;
-            mousedown = false;
+            nextPointNumber = 1;
+            polygonStarted = false;
+            mouseDown = false;
             pageChanged();
             return;
         }
     }
     pen.setPenMode(PenMode::Copy);
     if (code == Spray)
-        do_spray(x, y);
-    ptbox1->update();
+        sprayAt(x, y);
+    pagePicture->update();
 }
 
-void MainWindow::do_spray(int x, int y)
+void PageArea::sprayAt(int x, int y)
 {
-    QImage& page = ptbox1->bitmap();
-    spray::blend(page, x, y, spraysize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretchPicture->bitmap() : nullptr);
-    if (spraymix)
-        spray::mix(page, x, y, spraysize, toolsWindow->forecolor, pagetools->random);
+    QImage& page = pagePicture->bitmap();
+    spray::blend(page, x, y, spraySize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretchPicture->bitmap() : nullptr);
+    if (mixingSpray)
+        spray::mix(page, x, y, spraySize, toolsWindow->forecolor, pageTools->random);
     pageChanged();
     platform::ui::letRun();
 }
 
-void MainWindow::clearit()
+void PageArea::clearPage()
 {
-    Image2->setBitmap(ptbox1->bitmap());
-    set_t(ClearImage);
-    const QSize size = ptbox1->bitmap().size();
-    pagetools->canvas.rectangle(0, 0, size.width(), size.height());
+    undoPicture->setBitmap(pagePicture->bitmap());
+    setPenForTool(ClearImage);
+    const QSize size = pagePicture->bitmap().size();
+    pageTools->canvas.rectangle(0, 0, size.width(), size.height());
     pageChanged();
 }
 
-void MainWindow::pDownco(int x, int y)
+void PageArea::replacerDown(int x, int y)
 {
-    colorreplace::replaceSquare(ptbox1->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
+    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
     stroking = true;
     pageChanged();
 }
 
-void MainWindow::pveCo(int x, int y)
+void PageArea::replacerMove(int x, int y)
 {
     if (!stroking) {
-        ptbox1->update();
+        pagePicture->update();
         return;
     }
-    colorreplace::replaceSquare(ptbox1->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
+    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
     pageChanged();
 }
 
-void MainWindow::pUpCo()
+void PageArea::replacerUp()
 {
-    mousedown = false;
+    mouseDown = false;
     stroking = false;
 }

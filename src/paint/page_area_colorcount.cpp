@@ -1,6 +1,6 @@
 // The colour count of a captured rectangle, shown in the Selected Colors
 // window.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <QGuiApplication>
 #include <QSpinBox>
@@ -19,23 +19,23 @@ constexpr QSize kCountMap(1024, 768);
 
 } // namespace
 
-void MainWindow::docolorcount()
+void PageArea::countClipColours()
 {
     SelectedColorsWindow* window = selectedColors;
     window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(progressBar, kCountMap.height());
+        platform::ui::ProgressStepper progress(progressBar(), kCountMap.height());
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();
-        plotColorMap(window->colorMap->bitmap(), clpmap1->bitmap());
+        plotColorMap(window->colorMap->bitmap(), clipPicture->bitmap());
         count = countColorPoints(window->colorMap->bitmap(), [&progress](int y) { progress.row(y); });
     }
     window->colorMap->update();
     window->showCount(count);
-    clpmap1->resize(ptbox1->bitmap().size());
-    clpmap1->setBitmap(platform::makeBitmap(2, 2));
+    clipPicture->resize(pagePicture->bitmap().size());
+    clipPicture->setBitmap(platform::makeBitmap(2, 2));
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }

@@ -1,6 +1,6 @@
 // Rotate Clip: the clip's source picture turned by the panel's angle and pasted
 // as a new floating clip; rotations never accumulate.
-#include "app/main_window.h"
+#include "paint/page_area.h"
 
 #include <cmath>
 
@@ -11,31 +11,31 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
 
-void MainWindow::rotateclip()
+void PageArea::rotateClipPicture()
 {
-    const QImage& picture = clpmap1->bitmap();
+    const QImage& picture = clipPicture->bitmap();
     QImage turned;
     {
-        platform::ui::ProgressStepper progress(progressBar, clip::rotatedSide(picture.size()), 1);
+        platform::ui::ProgressStepper progress(progressBar(), clip::rotatedSide(picture.size()), 1);
         turned = clip::rotateclip(picture, pastePanel->rotationAngle(), [&progress](int y) { progress.row(y); });
     }
     setClipBitmap(turned);
     update();
 }
 
-void MainWindow::rotateClipToAngle()
+void PageArea::rotateClipToAngle()
 {
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    clip::restore(ptbox1->bitmap(), Image2->bitmap());
-    ptbox1->update();
+    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    pagePicture->update();
     QImage picture;
     if (!clipSourceOrError(picture))
         return;
     setClipBitmap(picture);
-    rotateclip();
-    pasteClip(clpmap1->bitmap());
-    cliprotated = true;
-    ptbox1->update();
+    rotateClipPicture();
+    pasteClip(clipPicture->bitmap());
+    clipRotated = true;
+    pagePicture->update();
 }

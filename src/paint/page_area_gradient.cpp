@@ -1,0 +1,71 @@
+// The gradient tools on the page: area fills at a press, rectangles, frame
+// and globe over a dragged rectangle, all with the gradient colour list.
+#include "paint/page_area.h"
+
+#include <QProgressBar>
+
+#include "app/windows.h"
+#include "paint/tools_window.h"
+#include "paint/pagetools.h"
+#include "paint/tools/gradient.h"
+#include "platform/imagecontrol.h"
+#include "platform/ui/letrun.h"
+
+namespace {
+
+void areaFill(bool horizontal, int x, int y)
+{
+    const QList<platform::TColor> colours = toolsWindow->gradientColours();
+    if (colours.size() <= 1)
+        return;
+    PageArea* main = pageArea;
+    main->progressBar()->setValue(0);
+    main->progressBar()->show();
+    main->keepUndoCopy(main->pageView()->bitmap());
+    const bool changed = gradient::areaFill(main->pageView()->bitmap(), colours, horizontal, x, y, [main](int percent) {
+        main->progressBar()->setValue(percent);
+        platform::ui::letRun();
+    });
+    if (changed)
+        main->setModified(true);
+    main->pageView()->update();
+    main->update();
+    main->progressBar()->hide();
+}
+
+void finished()
+{
+    pageArea->setModified(true);
+    pageArea->pageView()->update();
+}
+
+} // namespace
+
+void PageArea::horizontalGradientFill(int x, int y) { areaFill(true, x, y); }
+
+void PageArea::verticalGradientFill(int x, int y) { areaFill(false, x, y); }
+
+void PageArea::horizontalGradientRect(int x1, int y1, int x2, int y2)
+{
+    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), true, x1, y1, x2, y2);
+    finished();
+}
+
+void PageArea::verticalGradientRect(int x1, int y1, int x2, int y2)
+{
+    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), false, x1, y1, x2, y2);
+    finished();
+}
+
+void PageArea::gradientFrame(int x1, int y1, int x2, int y2)
+{
+    gradient::frameFill(pageTools->canvas, toolsWindow->gradientColours(), toolsWindow->backcolor, toolsWindow->penwidth, x1, y1, x2,
+                        y2);
+    finished();
+}
+
+void PageArea::gradientGlobe(int x1, int y1, int x2, int y2)
+{
+    gradient::globe(pagePicture->bitmap(), toolsWindow->gradientColours(), x1, y1, x2, y2);
+    finished();
+}

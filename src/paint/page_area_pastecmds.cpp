@@ -1,0 +1,159 @@
+// The paste commands the floating clip carries out itself: the faded pastes
+// and the logo stamp of the paste-intensity menu, Paste From File's picture,
+// and the capture template.
+#include "paint/page_area.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "app/information_dialog.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "paint/segmorph_about_box.h"
+#include "paint/clip/clipcompose.h"
+#include "paint/clipboardpicture.h"
+#include "paint/paste_panel.h"
+#include "paint/pixel_movers.h"
+#include "paint/tools_window.h"
+#include "paint/logostamp.h"
+#include "platform/clipboard.h"
+#include "platform/codecs/bmpcodec.h"
+#include "platform/imagecontrol.h"
+#include "platform/programfolder.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/progressstepper.h"
+
+namespace {
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QString logoFile()
+{
+    return platform::programFolder() + QStringLiteral("bin/stamplogo.bmp");
+}
+
+constexpr int kLargestFilePaste = 2500;
+
+} // namespace
+
+void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlend)
+{
+    if (logoMode) {
+        if (QFileInfo::exists(logoFile()))
+            stampLogo(strength);
+        logoMode = false;
+        return;
+    }
+    if (clearsTextBlend)
+        textBlend = false;
+    pixelMovers->endMoverMode();
+    fadedPaste = true;
+    pasteIntensity = intensity;
+    pasteFloatingClip();
+    normalCursor();
+}
+
+void PageArea::stampLogo(int strength)
+{
+    QImage stamped = pagePicture->bitmap().copy();
+    if (!logopaste(stamped, strength, segmorphAboutBox->logoPicture->bitmap())) {
+        informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
+                        tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
+        return;
+    }
+    putClipDown();
+    // Undo takes back the stamp alone, not the work before it.
+    undoPicture->setBitmap(pagePicture->bitmap());
+    emit undoAvailable(true);
+    pagePicture->setBitmap(stamped);
+    modified_ = true;
+    pagePicture->update();
+}
+
+void PageArea::installLogo()
+{
+    if (informationDialog->mbox(tr("To install your own logo, to paste"), tr("lightly into the bottom corner of your images"),
+                        tr("select Yes, and the contents of PAINT will replace"),
+                        tr("the current logo. Image size should be small."), QString(), InformationDialog::YesNoCancel)
+        != 0)
+        return;
+    const QImage& page = pagePicture->bitmap();
+    if (page.width() > 200 || page.height() > 200) {
+        informationDialog->mbox(tr("Image size should be no larger than 200x200"), tr("You need to reduce the size of the image"),
+                        QString(), QString(), QString(), InformationDialog::OkOnly);
+        return;
+    }
+    segmorphAboutBox->logoPicture->setBitmap(page.copy());
+    platform::CodecResult result;
+    if (!platform::writeBmp(page, logoFile(), &result))
+        platform::ui::showCannotCreate(this, logoFile(), result.message);
+}
+
+bool PageArea::pictureFileToClipboard()
+{
+    const QString name = platform::ui::getOpenFileName(
+        this, QString(), QString(),
+        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    if (name.isEmpty())
+        return false;
+    imageBrowser->scaleBox->setCurrentIndex(0);
+    if (!imageBrowser->openPictureFile(name))
+        return false;
+    const QSize size = imageBrowser->pictureBox->bitmap().size();
+    if (size.width() > kLargestFilePaste || size.height() > kLargestFilePaste) {
+        informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
+                        tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
+        imageBrowser->scaleBox->setCurrentIndex(2);
+        imageBrowser->openPictureFile(name);
+        imageBrowser->show();
+        return false;
+    }
+    imageBrowser->convertToBitmap();
+    platform::writeClipboardBitmap(imageBrowser->pictureBox->bitmap());
+    if (QGuiApplication::clipboard()->image().isNull()) {
+        clipboardEmptyNotice();
+        return false;
+    }
+    emit clipAvailable();
+    return true;
+}
+
+void PageArea::pasteTemplate()
+{
+    templatePasted = true;
+    modified_ = true;
+    clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
+    clipResized = false;
+    toolsWindow->pasting = false;
+    toolsWindow->toolcode = 0;
+    pastePanel->show();
+    floatClip();
+    emit undoAvailable(true);
+    emit redoAvailable(true);
+}
+
+void PageArea::captureInsideTemplate()
+{
+    QImage& page = pagePicture->bitmap();
+    clip::restore(page, undoPicture->bitmap());
+    templatePasted = false;
+    QImage cut;
+    {
+        platform::ui::ProgressStepper progress(progressBar(), clipPicture->bitmap().height(), 0);
+        cut = clip::templateCut(page, clipPagePos(), clipPicture->bitmap(), [&progress](int y) { progress.row(y); });
+    }
+    setClipBitmap(cut);
+    platform::writeClipboardBitmap(cut);
+    emit clipAvailable();
+    pasteFloatingClip();
+    normalCursor();
+}

@@ -1,0 +1,75 @@
+// The page's save question, Save As and the JPEG written without asking.
+#include "paint/page_area.h"
+
+#include <QGuiApplication>
+#include <QSlider>
+
+#include "app/jpeg_quality_dialog.h"
+#include "app/jpegsaving.h"
+#include "app/pagename.h"
+#include "app/pagesavename.h"
+#include "app/preferences_window.h"
+#include "app/saveaswrite.h"
+#include "app/saveextension.h"
+#include "app/windows.h"
+#include "browser/image_browser.h"
+#include "platform/imagecontrol.h"
+#include "platform/radiogroup.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
+
+namespace {
+
+void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+bool PageArea::askToSaveChanges()
+{
+    if (!modified_)
+        return true;
+    switch (platform::ui::confirm(window(), tr("Save changes to %1?").arg(fileNamePart(pageName())))) {
+    case platform::ui::Answer::Yes:
+        // Going on after a save that did not happen would lose the page.
+        return saveAs();
+    case platform::ui::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PageArea::saveAs()
+{
+    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
+    const QString chosen = platform::ui::getSaveFileName(
+        window(), QStringLiteral("Save Bitmap"), pageName(),
+        QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
+        pictureSaveOptions(false));
+    normalCursor();
+    if (chosen.isEmpty())
+        return false;
+    imageBrowser->pictureBox->setBitmap(pagePicture->bitmap().copy());
+    platform::ui::letRun();
+
+    // The question is about the name actually written, extension included.
+    const SaveAsTarget target = saveAsTarget(chosen, filterIndex);
+    if (!overwriteConfirmed(window(), target.name))
+        return false;
+
+    if (!writeSaveAsTarget(window(), target, pagePicture->bitmap()))
+        return false;
+    modified_ = false;
+    setPageName(target.name);
+    return true;
+}
+
+bool PageArea::saveJpeg(const QString& FileName)
+{
+    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
+}
