@@ -60,10 +60,22 @@ public:
     void setPageName(const QString& name) override;
 
     // --- Frame ---
-    QFrame* pageToolBar = nullptr;
-    platform::ImageControl* toolBarBanner = nullptr;
+    QScrollArea* pageScrollArea = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QStatusBar* pageStatusBar = nullptr;
+    QLabel* pageSizeLabel = nullptr; // in a panel of its own
+    QProgressBar* progressBar = nullptr;
+    // The page's own code still switches to the Paint tab, wakes "To File"
+    // and finds the temporary folder through these.
     PageControl* tabs = nullptr; // button-style tabs
     QWidget* paintPage = nullptr;
+    QLineEdit* tempFolderField = nullptr;  // hidden: the program folder again, for building paths
+    QToolButton* pasteToFileButton = nullptr;
+
+private:
+    QFrame* pageToolBar = nullptr;
+    platform::ImageControl* toolBarBanner = nullptr;
     QWidget* animationTransferPage = nullptr;
     QWidget* zoomPage = nullptr;
     QWidget* textPage = nullptr;
@@ -73,17 +85,10 @@ public:
     QWidget* animationMethodsPage = nullptr;
     QFrame* innerToolBar = nullptr;
     QFrame* textPanel = nullptr;
-    QScrollArea* pageScrollArea = nullptr;
     QSplitter* pageTextSplitter = nullptr; // the page over the text area
     QFrame* sidePanel = nullptr;
     QFrame* sidePanelColumn = nullptr;
-    QToolButton* undoButton = nullptr;
-    QToolButton* redoButton = nullptr;
-    QStatusBar* pageStatusBar = nullptr;
-    QLabel* pageSizeLabel = nullptr; // in a panel of its own
-    QProgressBar* progressBar = nullptr;
     QLineEdit* programFolderField = nullptr; // hidden
-    QLineEdit* tempFolderField = nullptr;  // hidden: the program folder again, for building paths
     QTimer* paletteTimer = nullptr; // runs while the low-colour preference is on
 
     // --- Frame: page toolbar, side panel, tabs' own buttons, menu ---
@@ -94,7 +99,6 @@ public:
     QToolButton* clipboardToPageButton = nullptr; // "Make Clipbaord the Main Image"
     QToolButton* pasteButton = nullptr;
     QToolButton* copyPageButton = nullptr;
-    QToolButton* pasteToFileButton = nullptr;
     QToolButton* pasteFromFileButton = nullptr;
     QToolButton* holdersButton = nullptr; // the clipboard holders
     QToolButton* printButton = nullptr; // "Print and Fax Manager", hidden
@@ -132,6 +136,7 @@ public:
     void closeZoomForNewPage();
     void resetZoomForNewPage();
 
+private:
     QMenuBar* mainMenu = nullptr;
     QMenu* textMenu = nullptr; // enabled only on the Text tab
     QAction* extraClipboardHoldersAction = nullptr;
@@ -148,6 +153,7 @@ public:
     QAction* utility3Action = nullptr;
     QAction* utility4Action = nullptr;
 
+public:
     void tabChanged();
     void rollUp();
     void rollDown();
@@ -162,6 +168,14 @@ public:
     // Each item ticked or enabled as things stand, as the menu opens.
     void updateToolsMenu();
     void updateAddonsMenu();
+    void showPaintTab();
+    void showSidePanel();
+    // The palette timer runs while the low-colour preference is on.
+    void setLowColourPalette(bool on);
+    // "To File" is live once a clip has gone onto the clipboard.
+    void enablePasteToFile();
+    // Choosing a tool leaves the holders' paste page: its Edit menu item goes unticked.
+    void untickHoldersItem();
 
     // --- Add ons tab, user utilities, manual pages and help ---
     // The Add ons tab's utility buttons show the pictures the Preferences keep.
@@ -234,7 +248,6 @@ public:
     TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const;
 
     // --- Text tab ---
-    QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
     // A font tag just written, shown in the Text tab's tag panel.
     void showFontTag(const QString& text);
     // The page faded, as a background for an e-mail or a web page.
@@ -475,6 +488,7 @@ private:
 
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;
+    QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
     void buildTextTab();
     void buildTextMenu();
 

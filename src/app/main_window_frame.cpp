@@ -82,7 +82,7 @@ void MainWindow::buildFrame()
 
     zoomTab = new ZoomTab(*this, zoomPage);
     putInTab(zoomPage, zoomTab);
-    connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
 
     pageStatusBar = named(new QStatusBar(this), "pageStatusBar");
@@ -224,4 +224,12 @@ void MainWindow::refitScrollContent()
     QWidget* content = pageScrollArea->widget();
     const QRect covered = content->childrenRect();
     content->resize(std::max(1, covered.right() + 1), std::max(1, covered.bottom() + 1));
+}
+
+void MainWindow::setLowColourPalette(bool on)
+{
+    if (on)
+        paletteTimer->start();
+    else
+        paletteTimer->stop();
 }

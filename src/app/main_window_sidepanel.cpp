@@ -86,6 +86,11 @@ void MainWindow::toggleTextAreaHeight()
     pageTextSplitter->setSizes(sizes);
 }
 
+void MainWindow::showSidePanel()
+{
+    sidePanel->show();
+}
+
 void MainWindow::hidePastePanel()
 {
     pastePanel->hide();

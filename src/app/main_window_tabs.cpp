@@ -17,7 +17,7 @@ void MainWindow::buildTabButtons()
 {
     transferTab = new TransferTab(*this, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
-    connect(transferTab, &TransferTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 
     addScramblerTabs();
 
@@ -45,6 +45,11 @@ void MainWindow::tabChanged()
     }
     textMenu->setEnabled(tab == textPage);
     sidePanelAction->setChecked(!sidePanel->isHidden());
+}
+
+void MainWindow::showPaintTab()
+{
+    tabs->setCurrentWidget(paintPage);
 }
 
 void MainWindow::leaveZoomView()

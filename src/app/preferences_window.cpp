@@ -255,10 +255,7 @@ void PreferencesWindow::followLowColour()
 {
     if (!mainWindow)
         return;
-    if (lowColourCheck->isChecked())
-        mainWindow->paletteTimer->start();
-    else
-        mainWindow->paletteTimer->stop();
+    mainWindow->setLowColourPalette(lowColourCheck->isChecked());
 }
 
 // Close and Apply both store the settings; Close keeps the user's low-colour

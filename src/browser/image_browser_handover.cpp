@@ -94,7 +94,7 @@ bool ImageBrowser::handToPage()
     imagePage->pageView()->setBitmap(pictureBitmap().copy());
     mainWindow->pagesready = true;
     imagePage->refitPage();
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+    mainWindow->showPaintTab();
     mainWindow->setWindowTitle(name);
     if (!mainWindow->isVisible())
         mainWindow->show();
@@ -105,7 +105,7 @@ void ImageBrowser::loadIntoPaint()
 {
     if (!handToPage())
         return;
-    mainWindow->sidePanel->show();
+    mainWindow->showSidePanel();
     close();
 }
 

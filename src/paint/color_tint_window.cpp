@@ -178,7 +178,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         main->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            main->pasteToFileButton->setEnabled(true);
+            main->enablePasteToFile();
             main->doapaste();
         } else {
             clipboardUnavailableDialog->show();

@@ -158,10 +158,10 @@ void ToolsWindow::prepareForTool(int code)
     else
         main->dropUnplacedZoomSpot();
     captureBox->hide();
-    main->tabs->setCurrentWidget(main->paintPage);
+    main->showPaintTab();
     imagePage->setModified(true);
     pasting = false;
-    main->extraClipboardHoldersAction->setChecked(false);
+    main->untickHoldersItem();
     main->spraymix = false;
     main->pagetools->canvas.setPenMode(platform::PenMode::Copy);
     main->undoButton->setEnabled(true);

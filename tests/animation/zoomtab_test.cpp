@@ -20,6 +20,7 @@
 #include "frames.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
         mainWindow->ptbox1->setBitmap(page);
         mainWindow->initpages();
-        mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+        showFrameTab("zoomPage");
         tabControl<QToolButton>("captureToolsButton")->click();
     }
 

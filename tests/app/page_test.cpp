@@ -14,6 +14,7 @@
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
     mainWindow->showPageSizeLong();
-    QAction* open = mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    QAction* open = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);

@@ -38,6 +38,7 @@
 #include "platform/radiogroup.h"
 #include "questions.h"
 #include "scopedhome.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void setPage(const QImage& image)
 
 void trigger(const char* item)
 {
-    mainWindow->mainMenu->findChild<QAction*>(QLatin1String(item))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the dialog is up, fill() types into it and presses its button. The
@@ -213,7 +214,7 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     mainWindow->pagemodified = true;
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->saveBitmapButton->click();
+    frameControl<QToolButton>("saveBitmapButton")->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
     EXPECT_FALSE(mainWindow->pagemodified);
@@ -244,7 +245,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
-        mainWindow->saveBitmapButton->click();
+        frameControl<QToolButton>("saveBitmapButton")->click();
         EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(c.written)}) << c.from;
         EXPECT_EQ(platform::readBmp(c.written), numbered(3, 3)) << c.from;
     }
@@ -257,7 +258,7 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
         newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
         newImageSizeDialog->okButton->click();
     });
-    mainWindow->newPageButton->click();
+    frameControl<QToolButton>("newPageButton")->click();
     const QImage& page = mainWindow->ptbox1->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
@@ -441,7 +442,7 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
     mainWindow->pagemodified = false;
-    mainWindow->clipboardToPageButton->click();
+    frameControl<QToolButton>("clipboardToPageButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(7, 5));
     EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
 }
@@ -450,7 +451,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
 {
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
-    mainWindow->openImageButton->click();
+    frameControl<QToolButton>("openImageButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), numbered(9, 7));
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
 
@@ -565,22 +566,22 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         QStringList asked;
         if (c.preferencesWindow == 1)
             answerQuestions({"okButton"}, &asked); // the quality window's OK
-        mainWindow->pasteToFileButton->click();
+        frameControl<QToolButton>("pasteToFileButton")->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }
 }
 
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
-    mainWindow->innerToolBar->hide();
+    frameControl<QFrame>("innerToolBar")->hide();
     mainWindow->findChild<QWidget*>("colorBar")->show();
     mainWindow->pageScrollArea->hide();
     mainWindow->saveConfiguration();
-    mainWindow->innerToolBar->show();
+    frameControl<QFrame>("innerToolBar")->show();
     mainWindow->findChild<QWidget*>("colorBar")->hide();
     mainWindow->pageScrollArea->show();
     mainWindow->loadConfiguration();
-    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
     EXPECT_TRUE(mainWindow->pageScrollArea->isHidden());
 }

@@ -28,6 +28,7 @@
 #include "platform/spinbutton.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 
 void trigger(const char* item)
 {
-    mainWindow->mainMenu->findChild<QAction*>(QLatin1String(item))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the paste-intensity menu is up, chooses the named item (or, with an
@@ -92,7 +93,7 @@ TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
     newPage(100, 80);
     mainWindow->pagemodified = false;
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_TRUE(mainWindow->pagemodified);
     EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(10, 26));
@@ -116,7 +117,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     const QImage before = page();
     const QImage clipBefore = mainWindow->clpmap1->bitmap();
     QApplication::clipboard()->setText(QStringLiteral("words"));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
@@ -125,7 +126,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
 
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
@@ -136,7 +137,7 @@ TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
 {
     newPage(100, 80);
     putOnClipboard(filled(20, 10, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     ASSERT_EQ(clipAt(), QPoint(1, 3));
     drag(QPoint(5, 6), QPoint(25, 36));
     EXPECT_EQ(clipAt(), QPoint(21, 33));
@@ -155,7 +156,7 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
 {
     newPage(300, 200);
     putOnClipboard(filled(100, 60, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     EXPECT_EQ(QSize(mainWindow->clipwidth, mainWindow->clipheight), QSize(150, 90));
@@ -251,7 +252,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
 {
     newPage(80, 60, 0x0000FA); // (250, 0, 0)
     putOnClipboard(filled(10, 10, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "pastePage2Button")->click(); // page "2"
     EXPECT_TRUE(partControl<QFrame>("pastePanel", "clipEffectsPage")->isVisible());
     partControl<QToolButton>("pastePanel", "darkImprintButton")->click();
@@ -285,7 +286,7 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     newPage(200, 200);
     const QImage picture = numbered(6, 4);
     putOnClipboard(picture);
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
     EXPECT_EQ(mainWindow->clpmap1->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
@@ -321,7 +322,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     putOnClipboard(filled(3, 3, qRgb(1, 2, 3)));
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->pasteFromFileButton->click();
+    frameControl<QToolButton>("pasteFromFileButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Image is wider or higher than 2500");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
@@ -342,11 +343,11 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     newPage(300, 300);
     putOnClipboard(filled(20, 10, kBlack));
     answerPopup(QString());
-    mainWindow->logoButton->click(); // logo mode, then dismissed
+    frameControl<QToolButton>("logoButton")->click(); // logo mode, then dismissed
     EXPECT_FALSE(mainWindow->logomode);
 
     answerPopup(QStringLiteral("Pastemedium1"));
-    mainWindow->pasteTransparentButton->click();
+    frameControl<QToolButton>("pasteTransparentButton")->click();
     EXPECT_TRUE(mainWindow->fadepaste);
     EXPECT_EQ(mainWindow->pasteintensity, 130);
     EXPECT_TRUE(toolsWindow->pasting);
@@ -359,7 +360,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done"
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
-    mainWindow->logoButton->click();
+    frameControl<QToolButton>("logoButton")->click();
     EXPECT_FALSE(mainWindow->logomode);
     EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
     EXPECT_NE(page(), faded); // the logo went into the bottom-right corner

@@ -28,6 +28,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     setPage(filled(300, 250, kWhite));
     mainWindow->pagemodified = false;
     answerPopup(QStringLiteral("Pasteverydark1"));
-    mainWindow->logoButton->click();
+    frameControl<QToolButton>("logoButton")->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));
     EXPECT_TRUE(mainWindow->pagemodified);
     mainWindow->undoButton->click();
@@ -185,7 +186,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
 {
     setPage(filled(200, 150, kWhite));
     putOnClipboard(filled(30, 20, qRgb(100, 100, 100)));
-    mainWindow->pasteWithOptionsButton->click();
+    frameControl<QToolButton>("pasteWithOptionsButton")->click();
     ASSERT_TRUE(colorTint->isVisible());
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
     EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
@@ -198,7 +199,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
-    EXPECT_TRUE(mainWindow->pasteToFileButton->isEnabled());
+    EXPECT_TRUE(frameControl<QToolButton>("pasteToFileButton")->isEnabled());
 
     // The options of a special capture open the window on the clip, too.
     mainWindow->setClipBitmap(filled(5, 5, kBlack));
@@ -236,7 +237,7 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     picture.setPixel(12, 10, qRgb(200, 100, 0));
     picture.setPixel(50, 30, qRgb(1, 2, 3)); // outside the capture
     setPage(picture);
-    mainWindow->captureColorsButton->click();
+    frameControl<QToolButton>("captureColorsButton")->click();
     EXPECT_EQ(toolsWindow->toolcode, 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());

@@ -15,6 +15,7 @@
 #include "controls/zoomimage.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 {
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
-    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+    showFrameTab("zoomPage");
     ASSERT_TRUE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
     toolsWindow->selectTool(2);
@@ -292,7 +293,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     EXPECT_EQ(mainWindow->Image2->bitmap(), before);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
 }
 
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
@@ -301,13 +302,13 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
     mainWindow->ptbox1->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
     mainWindow->mousedown = true;
     mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
-    mainWindow->extraClipboardHoldersAction->setChecked(true);
+    frameControl<QAction>("extraClipboardHoldersAction")->setChecked(true);
     toolsWindow->selectTool(13);
     EXPECT_EQ(mainWindow->Image2->bitmap(), page());
     EXPECT_FALSE(mainWindow->mousedown);
     EXPECT_TRUE(mainWindow->pagemodified);
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
-    EXPECT_FALSE(mainWindow->extraClipboardHoldersAction->isChecked());
+    EXPECT_FALSE(frameControl<QAction>("extraClipboardHoldersAction")->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
@@ -331,7 +332,7 @@ TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
     EXPECT_TRUE(mainWindow->pagemodified);
 
     testenv::answerNextModal("Cancel");
-    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
     EXPECT_TRUE(mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
 }
 

@@ -15,6 +15,7 @@
 #include "paint/pagetools.h"
 #include "paint/image_fader.h"
 #include "platform/linelistbox.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 {
     newPage(200, 300);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->zoomAreaButton->click();
+    frameControl<QToolButton>("zoomAreaButton")->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
     mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
 }
@@ -166,13 +167,13 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
         EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
-        EXPECT_FALSE(mainWindow->zoomAreaButton->isEnabled());
+        EXPECT_FALSE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
     };
 
     openSpot();
     apply->click(); // "Apply" without painting
     EXPECT_EQ(page(), before);
-    EXPECT_TRUE(mainWindow->zoomAreaButton->isEnabled());
+    EXPECT_TRUE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
 
     openSpot();
     toolsWindow->selectTool(3); // paint in the corner with the pencil
@@ -218,7 +219,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     EXPECT_EQ(page().pixel(1, 70), before.pixel(0, 70));
 
     // The mode ends with the next page command, and the frame goes.
-    mainWindow->copyPageButton->click();
+    frameControl<QToolButton>("copyPageButton")->click();
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
 }
@@ -230,7 +231,7 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
     ASSERT_FALSE(mainWindow->pagetools->overlay->frame().isNull());
-    mainWindow->imageFaderButton->click(); // "Image Fader"
+    frameControl<QToolButton>("imageFaderButton")->click(); // "Image Fader"
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(mainWindow->pagetools->overlay->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());

@@ -22,6 +22,7 @@
 #include "scrambler/save_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         platform::ui::primeFileDialog(saved, 1);
         saveScrambledDialog->saveAsButton->click();
     });
-    mainWindow->saveScrambledButton->click();
+    frameControl<QToolButton>("saveScrambledButton")->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
     mainWindow->ptbox1->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
@@ -177,7 +178,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         openScrambledDialog->openFileButton->click();
         openScrambledDialog->loadInPaintButton->click();
     });
-    mainWindow->openScrambledButton->click();
+    frameControl<QToolButton>("openScrambledButton")->click();
     EXPECT_EQ(mainWindow->ptbox1->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());
