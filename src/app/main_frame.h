@@ -19,6 +19,9 @@ public:
     // to put other windows beside.
     virtual QWidget* frameWindow() = 0;
 
+    virtual void showPaintTab() = 0;
+    virtual void showSidePanel() = 0;
+
     // Opening pictures and documents.
     virtual bool openPictureWithDialog() = 0; // true when a picture was loaded into the page
     virtual void pasteAsNewPage() = 0;
@@ -46,12 +49,16 @@ public:
     virtual void leaveZoomView() = 0;
     virtual void dropUnplacedZoomSpot() = 0;
     virtual void prepareMoversForTool() = 0;
+    // Choosing a tool leaves the holders' paste page: its Edit menu item goes unticked.
+    virtual void untickHoldersItem() = 0;
 
     // The Preferences' choices.
     virtual void showUtilityPictures() = 0;
     virtual void enableUtilityItem(int utility) = 0;
     virtual void forgetManualLinks() = 0;
     virtual void applyDesktopTheme() = 0;
+    // The palette timer runs while the low-colour preference is on.
+    virtual void setLowColourPalette(bool on) = 0;
 
 protected:
     ~MainFrame() = default;

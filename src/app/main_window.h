@@ -23,7 +23,6 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -46,11 +45,19 @@ public:
     ~MainWindow() override;
     QWidget* frameWindow() override;
 
+private:
     // --- Frame ---
-    QFrame* pageToolBar = nullptr;
-    platform::ImageControl* toolBarBanner = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QStatusBar* pageStatusBar = nullptr;
+    QLabel* pageSizeLabel = nullptr; // in a panel of its own
+    QProgressBar* progressBar = nullptr;
     PageControl* tabs = nullptr; // button-style tabs
     QWidget* paintPage = nullptr;
+    QLineEdit* tempFolderField = nullptr;  // hidden: the program folder again, for building paths
+    QToolButton* pasteToFileButton = nullptr;
+    QFrame* pageToolBar = nullptr;
+    platform::ImageControl* toolBarBanner = nullptr;
     QWidget* animationTransferPage = nullptr;
     QWidget* zoomPage = nullptr;
     QWidget* textPage = nullptr;
@@ -63,13 +70,7 @@ public:
     QSplitter* pageTextSplitter = nullptr; // the page over the text area
     QFrame* sidePanel = nullptr;
     QFrame* sidePanelColumn = nullptr;
-    QToolButton* undoButton = nullptr;
-    QToolButton* redoButton = nullptr;
-    QStatusBar* pageStatusBar = nullptr;
-    QLabel* pageSizeLabel = nullptr; // in a panel of its own
-    QProgressBar* progressBar = nullptr;
     QLineEdit* programFolderField = nullptr; // hidden
-    QLineEdit* tempFolderField = nullptr;  // hidden: the program folder again, for building paths
     QTimer* paletteTimer = nullptr; // runs while the low-colour preference is on
 
     // --- Frame: page toolbar, side panel, tabs' own buttons, menu ---
@@ -80,7 +81,6 @@ public:
     QToolButton* clipboardToPageButton = nullptr; // "Make Clipbaord the Main Image"
     QToolButton* pasteButton = nullptr;
     QToolButton* copyPageButton = nullptr;
-    QToolButton* pasteToFileButton = nullptr;
     QToolButton* pasteFromFileButton = nullptr;
     QToolButton* holdersButton = nullptr; // the clipboard holders
     QToolButton* printButton = nullptr; // "Print and Fax Manager", hidden
@@ -118,6 +118,7 @@ public:
     void closeZoomForNewPage();
     void resetZoomForNewPage();
 
+private:
     QMenuBar* mainMenu = nullptr;
     QMenu* textMenu = nullptr; // enabled only on the Text tab
     QAction* extraClipboardHoldersAction = nullptr;
@@ -134,6 +135,7 @@ public:
     QAction* utility3Action = nullptr;
     QAction* utility4Action = nullptr;
 
+public:
     void tabChanged();
     void rollUp();
     void rollDown();
@@ -148,6 +150,10 @@ public:
     // Each item ticked or enabled as things stand, as the menu opens.
     void updateToolsMenu();
     void updateAddonsMenu();
+    void showPaintTab() override;
+    void showSidePanel() override;
+    void setLowColourPalette(bool on) override;
+    void untickHoldersItem() override;
 
     // --- Add ons tab, user utilities, manual pages and help ---
     // The Add ons tab's utility buttons show the pictures the Preferences keep.
@@ -193,7 +199,6 @@ public:
     TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const override;
 
     // --- Text tab ---
-    QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
     // A font tag just written, shown in the Text tab's tag panel.
     void showFontTag(const QString& text) override;
     // The page faded, as a background for an e-mail or a web page.
@@ -269,6 +274,8 @@ private:
     void applyColourTheme();
     void startImageBrowser();
     void wirePage();
+    // "To File" is live once a clip has gone onto the clipboard.
+    void enablePasteToFile();
     PageArea* pageArea = nullptr;
     bool maximisedBeforeRefit = false;
     QLabel* mousePositionLabel = nullptr; // mouse position on the page
@@ -294,6 +301,7 @@ private:
 
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;
+    QAction* Wordwrap1 = nullptr; // the Text menu's "Wordwrap"
     void buildTextTab();
     void buildTextMenu();
 

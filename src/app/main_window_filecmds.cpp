@@ -168,9 +168,9 @@ void makeNewPage(MainWindow* main, int width, int height)
     pageArea->pageTools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
     pageArea->refitPage();
     pageArea->pageView()->show();
-    main->tabs->setCurrentWidget(main->paintPage);
-    main->undoButton->setEnabled(true);
-    main->redoButton->setEnabled(true);
+    main->showPaintTab();
+    emit pageArea->undoAvailable(true);
+    emit pageArea->redoAvailable(true);
 }
 
 bool readyForNewPage(MainWindow* main)

@@ -82,7 +82,7 @@ void MainWindow::buildFrame()
 
     zoomTab = new ZoomTab(*pageArea, zoomPage);
     putInTab(zoomPage, zoomTab);
-    connect(zoomTab, &ZoomTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
 
     pageStatusBar = named(new QStatusBar(this), "pageStatusBar");
@@ -197,4 +197,12 @@ void MainWindow::buildSidePanel()
 void MainWindow::fitToolPanes()
 {
     innerToolBar->setMinimumHeight(toolPanes->fitPages());
+}
+
+void MainWindow::setLowColourPalette(bool on)
+{
+    if (on)
+        paletteTimer->start();
+    else
+        paletteTimer->stop();
 }

@@ -224,3 +224,8 @@ void MainWindow::saveConfiguration()
                         InformationDialog::OkOnly);
     buffer->clear();
 }
+
+void MainWindow::untickHoldersItem()
+{
+    extraClipboardHoldersAction->setChecked(false);
+}

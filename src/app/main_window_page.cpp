@@ -43,11 +43,11 @@ void MainWindow::wirePage()
         if (maximisedBeforeRefit)
             setWindowState(windowState() | Qt::WindowMaximized);
     });
-    connect(pageArea, &PageArea::paintTabWanted, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(pageArea, &PageArea::paintTabWanted, this, &MainWindow::showPaintTab);
     connect(pageArea, &PageArea::pastePageWanted, this, &MainWindow::showPastePage);
     connect(pageArea, &PageArea::colorPanelWanted, this, &MainWindow::showColorPanel);
     connect(pageArea, &PageArea::mousePositionShown, mousePositionLabel, &QLabel::setText);
-    connect(pageArea, &PageArea::clipAvailable, this, [this] { pasteToFileButton->setEnabled(true); });
+    connect(pageArea, &PageArea::clipAvailable, this, &MainWindow::enablePasteToFile);
     connect(pageArea, &PageArea::zoomViewPanelHidden, zoomTab, &ZoomTab::hideViewPanel);
     connect(pageArea, &PageArea::zoomViewCursorReset, zoomTab, &ZoomTab::unsetViewCursor);
 }

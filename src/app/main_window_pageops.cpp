@@ -66,9 +66,9 @@ QSize askedSize()
 // read back at 1/scale, which averages the pixels as a plain stretch does
 // not. The picture buffer, its name and its decode scale are left as they were.
 // True when the page was replaced.
-bool shrinkThroughJpeg(MainWindow* main, int scale)
+bool shrinkThroughJpeg(const QString& tempFolder, int scale)
 {
-    QTemporaryFile temporary(main->tempFolderField->text() + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
+    QTemporaryFile temporary(tempFolder + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
         return false;
     temporary.close();
@@ -108,7 +108,7 @@ void MainWindow::resizeToAskedSize()
         const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->qualitySlider->setValue(100);
-            changed = shrinkThroughJpeg(this, scale);
+            changed = shrinkThroughJpeg(tempFolderField->text(), scale);
         }
     }
     jpegQualityDialog->qualitySlider->setValue(100);
@@ -138,7 +138,7 @@ void MainWindow::resizeCanvas()
 namespace {
 
 // The undo snapshot keeps the page as it was, so Undo brings it back.
-void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops::RowHook&))
+void reworkRows(QImage (*rework)(const QImage&, const pageops::RowHook&))
 {
     const QImage page = pageArea->pageView()->bitmap();
     if (page.height() < 1)
@@ -146,7 +146,7 @@ void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops:
     pageArea->keepUndoCopy(page);
     QImage result;
     {
-        platform::ui::ProgressStepper progress(main->progressBar, page.height());
+        platform::ui::ProgressStepper progress(pageArea->progressBar(), page.height());
         result = rework(page, [&progress](int y) { progress.row(y); });
     }
     pageArea->pageView()->setBitmap(result);
@@ -157,12 +157,12 @@ void reworkRows(MainWindow* main, QImage (*rework)(const QImage&, const pageops:
 
 void MainWindow::flipVertical()
 {
-    reworkRows(this, &pageops::flipped);
+    reworkRows(&pageops::flipped);
 }
 
 void MainWindow::mirrorHorizontal()
 {
-    reworkRows(this, &pageops::mirrored);
+    reworkRows(&pageops::mirrored);
 }
 
 void MainWindow::rotate90Degrees()

@@ -85,6 +85,11 @@ void MainWindow::toggleTextAreaHeight()
     pageTextSplitter->setSizes(sizes);
 }
 
+void MainWindow::showSidePanel()
+{
+    sidePanel->show();
+}
+
 void MainWindow::hidePastePanel()
 {
     pastePanel->hide();

@@ -18,7 +18,7 @@ void MainWindow::buildTabButtons()
 {
     transferTab = new TransferTab(*pageArea, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
-    connect(transferTab, &TransferTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 
     addScramblerTabs();
 
@@ -46,6 +46,11 @@ void MainWindow::tabChanged()
     }
     textMenu->setEnabled(tab == textPage);
     sidePanelAction->setChecked(!sidePanel->isHidden());
+}
+
+void MainWindow::showPaintTab()
+{
+    tabs->setCurrentWidget(paintPage);
 }
 
 void MainWindow::leaveZoomView()

@@ -37,7 +37,7 @@ void MainWindow::buildTextTab()
     textTab->addPaneButtons(richTextPane->toolBar(), textPanel);
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
-    connect(textTab, &TextTab::paintTabRequested, this, [this] { tabs->setCurrentWidget(paintPage); });
+    connect(textTab, &TextTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->pasteFloatingClip(); });
     connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textBlend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {

@@ -73,3 +73,8 @@ void MainWindow::buildPageToolbar()
     connect(size640Button, &QToolButton::clicked, this, &MainWindow::sizeTo640x480);
     connect(createAnimationButton, &QToolButton::clicked, this, &MainWindow::createAnimation);
 }
+
+void MainWindow::enablePasteToFile()
+{
+    pasteToFileButton->setEnabled(true);
+}

@@ -14,7 +14,7 @@
 #include "app/folder_chooser.h"
 #include "app/linkholder.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/windows.h"
 #include "platform/keeponscreen.h"
 #include "platform/codecs/bmpcodec.h"
@@ -235,7 +235,7 @@ void PreferencesWindow::loadSettings()
     if (QFileInfo::exists(palette)) {
         const QImage ribbon = platform::readBmp(palette);
         if (!ribbon.isNull())
-            mainWindow->showPalette(ribbon);
+            mainFrame->showPalette(ribbon);
     }
 }
 
@@ -253,12 +253,9 @@ void PreferencesWindow::saveSettings()
 
 void PreferencesWindow::followLowColour()
 {
-    if (!mainWindow)
+    if (!mainFrame)
         return;
-    if (lowColourCheck->isChecked())
-        mainWindow->paletteTimer->start();
-    else
-        mainWindow->paletteTimer->stop();
+    mainFrame->setLowColourPalette(lowColourCheck->isChecked());
 }
 
 // Close and Apply both store the settings; Close keeps the user's low-colour
@@ -273,7 +270,7 @@ void PreferencesWindow::storeSettingsClosing()
 void PreferencesWindow::storeAndClose()
 {
     storeSettingsClosing();
-    mainWindow->showUtilityPictures();
+    mainFrame->showUtilityPictures();
     close();
 }
 
@@ -281,7 +278,7 @@ void PreferencesWindow::applySettings()
 {
     storeSettingsClosing();
     loadSettings();
-    mainWindow->applyDesktopTheme();
+    mainFrame->applyDesktopTheme();
 }
 
 void PreferencesWindow::chooseWebPageFolder()

@@ -15,7 +15,7 @@
 #include "animation/framename.h"
 #include "animation/frame_creator.h"
 #include "app/information_dialog.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/addressbox.h"
@@ -93,10 +93,9 @@ bool ImageBrowser::handToPage()
     const QString name = windowTitle();
     imagePage->pageView()->setBitmap(pictureBitmap().copy());
     imagePage->refitPage();
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
-    mainWindow->setWindowTitle(name);
-    if (!mainWindow->isVisible())
-        mainWindow->show();
+    mainFrame->showPaintTab();
+    imagePage->setPageName(name);
+    mainFrame->frameWindow()->show();
     return true;
 }
 
@@ -104,7 +103,7 @@ void ImageBrowser::loadIntoPaint()
 {
     if (!handToPage())
         return;
-    mainWindow->sidePanel->show();
+    mainFrame->showSidePanel();
     close();
 }
 
@@ -117,7 +116,7 @@ void ImageBrowser::loadIntoPaintArea()
 
 void ImageBrowser::openFileIntoPaint()
 {
-    if (mainWindow->openPictureWithDialog())
+    if (mainFrame->openPictureWithDialog())
         selectPictureView();
 }
 

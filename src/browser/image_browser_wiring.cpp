@@ -24,7 +24,7 @@
 #include "animation/in_between_maker.h"
 #include "app/information_dialog.h"
 #include "app/help_documents.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/preferences_window.h"
 #include "app/image_page.h"
 #include "app/windows.h"
@@ -58,7 +58,7 @@ void ImageBrowser::pasteIntoPaint()
     if (!data || !data->hasText() || data->text().isEmpty()) {
         selectPictureView();
         setWindowTitle(QStringLiteral("temp.bmp"));
-        mainWindow->pasteAsNewPage();
+        mainFrame->pasteAsNewPage();
         setPicture(imagePage->picture().copy());
         close();
         return;
@@ -244,13 +244,13 @@ void ImageBrowser::connectCommands()
     trigger(animationCreationAction, &ImageBrowser::openAnimationCreation);
     connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
     connect(workgroupReaderAction, &QAction::triggered, this, [] {
-        mainWindow->showWorkgroupTab();
-        mainWindow->show();
+        mainFrame->showWorkgroupTab();
+        mainFrame->frameWindow()->show();
     });
     connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });
     connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainWindow->openContentsPage(); });
+    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainFrame->openContentsPage(); });
     connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
     connect(listToAnimatedGifAction, &QAction::triggered, this, [this] {
         animationManager->show();

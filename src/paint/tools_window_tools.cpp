@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "paint/capture_box.h"
@@ -152,29 +152,28 @@ void ToolsWindow::buildToolGrid()
 
 void ToolsWindow::prepareForTool(int code)
 {
-    MainWindow* main = mainWindow;
     fancyspray = false;
-    pageArea->spraySize = main->penWidth() * 5;
+    pageArea->spraySize = mainFrame->penWidth() * 5;
     if (isZoomSpot(code))
         imagePage->pageView()->unsetCursor();
     else
-        main->dropUnplacedZoomSpot();
+        mainFrame->dropUnplacedZoomSpot();
     captureBox->hide();
     emit pageArea->paintTabWanted();
     imagePage->setModified(true);
     pasting = false;
-    main->extraClipboardHoldersAction->setChecked(false);
+    mainFrame->untickHoldersItem();
     pageArea->mixingSpray = false;
     pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
     emit pageArea->undoAvailable(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
-    main->leaveZoomView();
+    mainFrame->leaveZoomView();
     imagePage->pageView()->unsetCursor();
-    main->hidePastePanel();
-    main->showColorPanel();
+    mainFrame->hidePastePanel();
+    mainFrame->showColorPanel();
     pageArea->moveClipToOrigin();
-    main->show();
+    mainFrame->frameWindow()->show();
     update();
     pageArea->pageTools->overlay->hideBand();
     pageArea->pageTools->overlay->clearOutline();
@@ -187,9 +186,9 @@ void ToolsWindow::prepareForTool(int code)
         pageArea->pickedHandles = {};
         pageArea->handlePicked = false;
     }
-    main->prepareMoversForTool();
+    mainFrame->prepareMoversForTool();
     imagePage->keepUndoCopy(imagePage->picture());
-    main->unsetCursor();
+    mainFrame->frameWindow()->unsetCursor();
     pageArea->fadedPaste = false;
     pageArea->textBlend = false;
     pageArea->clipRotated = false;

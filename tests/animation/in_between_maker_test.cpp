@@ -25,6 +25,7 @@
 #include "frames.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -365,8 +366,8 @@ TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
 TEST_F(TransformTest, TheMainWindowsHiddenButtonShowsTheWindow)
 {
     inBetweenMaker->hide();
-    EXPECT_TRUE(mainWindow->inBetweenMakerButton->isHidden());
-    mainWindow->inBetweenMakerButton->click();
+    EXPECT_TRUE(frameControl<QPushButton>("inBetweenMakerButton")->isHidden());
+    frameControl<QPushButton>("inBetweenMakerButton")->click();
     EXPECT_TRUE(inBetweenMaker->isVisible());
 }
 

@@ -24,6 +24,7 @@
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -203,11 +204,12 @@ TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 {
     mainWindow->show();
-    const QString tab = mainWindow->tabs->tabText(mainWindow->tabs->indexOf(mainWindow->animationTransferPage));
-    for (QAbstractButton* page : mainWindow->tabs->findChildren<QAbstractButton*>())
+    const PageControl* tabs = frameControl<PageControl>("tabs");
+    const QString tab = tabs->tabText(tabs->indexOf(frameControl("animationTransferPage")));
+    for (QAbstractButton* page : tabs->findChildren<QAbstractButton*>())
         if (page->text() == tab)
             ASSERT_TRUE(clickOn(page));
-    ASSERT_EQ(mainWindow->tabs->currentWidget(), mainWindow->animationTransferPage);
+    ASSERT_EQ(currentFrameTab(), frameControl("animationTransferPage"));
     ASSERT_TRUE(clickOn(tabControl<QToolButton>("savePanelButton"))); // the save panel
     for (const char* name : {"saveDropSite", "loadBackDropSite"}) {
         ImageDropSite* site = tabControl<ImageDropSite>(name);
@@ -242,11 +244,11 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
     pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));
     pageArea->refitPage();
     pageArea->setModified(false);
-    mainWindow->tabs->setCurrentWidget(mainWindow->animationTransferPage);
+    showFrameTab("animationTransferPage");
     tabControl<QToolButton>("loadBackButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), copy);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
 }
 
 } // namespace

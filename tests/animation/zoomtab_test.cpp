@@ -21,6 +21,7 @@
 #include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
         pageArea->pageView()->setBitmap(page);
         pageArea->refitPage();
-        mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+        showFrameTab("zoomPage");
         tabControl<QToolButton>("captureToolsButton")->click();
     }
 

@@ -28,12 +28,13 @@
 #include "platform/raster/bitmap.h"
 #include "platform/textfile.h"
 #include "platform/webview.h"
+#include "framecontrol.h"
 
 namespace {
 
 QAction* menuItem(const char* name)
 {
-    return mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
+    return frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(name));
 }
 
 template <class Control>

@@ -23,6 +23,7 @@
 #include "platform/textfile.h"
 #include "platform/webview.h"
 #include "questions.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QUrl showAndLoad()
     testenv::waitUntil([] { return false; }, 200);
     EXPECT_EQ(imageBrowser->webView->findChild<QWebEngineView*>(), nullptr);
     EXPECT_EQ(loaded.count(), 0);
-    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
         return QUrl();
     return loaded.first().first().toUrl();
@@ -57,7 +58,7 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
 
     // The preferences' defaults: opening animation, XP banner, logo.
     EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
-    EXPECT_FALSE(mainWindow->toolBarBanner->bitmap().isNull());
+    EXPECT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
     EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
@@ -85,7 +86,7 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
     EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Empty);
-    EXPECT_TRUE(mainWindow->toolBarBanner->bitmap().isNull());
+    EXPECT_TRUE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
 }
 
 TEST_F(AppTest, FirstShowReportsAStartPageFileItCannotWriteAndStillBrowses)

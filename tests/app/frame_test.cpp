@@ -34,6 +34,7 @@
 #include "platform/screenplace.h"
 #include "platform/stayontop.h"
 #include "platform/textfile.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ QStringList captions(const QMenu* menu)
 
 QAction* toolsItem(const char* name)
 {
-    return mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
+    return frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(name));
 }
 
 void openToolsMenu()
 {
-    emit mainWindow->mainMenu->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
+    emit frameControl<QMenuBar>("mainMenu")->findChild<QMenu*>(QStringLiteral("ToolsMenu"))->aboutToShow();
 }
 
 } // namespace
@@ -60,30 +61,30 @@ void openToolsMenu()
 TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
 {
     const struct {
-        QWidget* MainWindow::*tab;
+        const char* tab;
         const char* name;
         bool sidePanel;
         bool zoomview;
         bool textMenu;
     } cases[] = {
-        {&MainWindow::zoomPage, "Zoom", true, true, false},
-        {&MainWindow::paintPage, "Paint", true, false, false},
-        {&MainWindow::animationTransferPage, "Animation Transfer", true, false, false},
-        {&MainWindow::textPage, "Text", false, false, true},
-        {&MainWindow::addonsPage, "Add ons", false, false, false},
-        {&MainWindow::scramblePage, "Scramble", false, false, false},
-        {&MainWindow::workgroupPage, "Workgroup", false, false, false},
-        {&MainWindow::animationMethodsPage, "Animation Methods", false, false, false},
+        {"zoomPage", "Zoom", true, true, false},
+        {"paintPage", "Paint", true, false, false},
+        {"animationTransferPage", "Animation Transfer", true, false, false},
+        {"textPage", "Text", false, false, true},
+        {"addonsPage", "Add ons", false, false, false},
+        {"scramblePage", "Scramble", false, false, false},
+        {"workgroupPage", "Workgroup", false, false, false},
+        {"animationMethodsPage", "Animation Methods", false, false, false},
     };
     mainWindow->show();
     for (const auto& c : cases) {
         toolsWindow->toolcode = 0;
-        mainWindow->tabs->setCurrentWidget(mainWindow->*c.tab);
-        EXPECT_EQ(!mainWindow->sidePanel->isHidden(), c.sidePanel) << c.name;
-        EXPECT_EQ(mainWindow->sidePanelAction->isChecked(), c.sidePanel) << c.name;
+        showFrameTab(c.tab);
+        EXPECT_EQ(!frameControl<QFrame>("sidePanel")->isHidden(), c.sidePanel) << c.name;
+        EXPECT_EQ(frameControl<QAction>("sidePanelAction")->isChecked(), c.sidePanel) << c.name;
         EXPECT_EQ(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
         EXPECT_EQ(toolsWindow->toolcode, c.zoomview ? 31 : 0) << c.name;
-        EXPECT_EQ(mainWindow->textMenu->isEnabled(), c.textMenu) << c.name;
+        EXPECT_EQ(frameControl<QMenu>("textMenu")->isEnabled(), c.textMenu) << c.name;
     }
 }
 
@@ -95,7 +96,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     auto* const centreX = partControl<QSpinBox>("zoomTab", "centreXSpin");
     auto* const centreY = partControl<QSpinBox>("zoomTab", "centreYSpin");
     zoom->setValue(200);
-    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+    showFrameTab("zoomPage");
     EXPECT_FALSE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
     const QImage page = pageArea->pageView()->bitmap();
     EXPECT_EQ(view->Bitmap(), page);
@@ -117,7 +118,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     EXPECT_EQ(centreX->singleStep(), 25);
     EXPECT_EQ(partControl<QSpinBox>("zoomTab", "captureBoxTopSpin")->singleStep(), 25);
 
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+    showFrameTab("paintPage");
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_EQ(view->zoomcode, 0);
     EXPECT_TRUE(view->Bitmap().isNull());
@@ -127,9 +128,9 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 TEST_F(AppTest, ZoomOffReturnsToThePaintTab)
 {
     mainWindow->show();
-    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+    showFrameTab("zoomPage");
     partControl<QToolButton>("zoomTab", "zoomOffButton")->click();
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
 }
@@ -159,7 +160,7 @@ TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
         {"&Help", {"&Help Text", "&On-line Manual", "&Support Services Website", "&About"}},
         {"&Window", {"&Roll Up", "Roll &Down", "&Free the clipboard...", "&None Stay on Top"}},
     };
-    const QList<QAction*> menus = mainWindow->mainMenu->actions();
+    const QList<QAction*> menus = frameControl<QMenuBar>("mainMenu")->actions();
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i) {
         EXPECT_EQ(menus[i]->text(), expected[i].first);
@@ -177,13 +178,13 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
     EXPECT_TRUE(toolsItem("upperToolbarAction")->isChecked());
 
     toolsItem("upperToolbarAction")->trigger();
-    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("pageToolBar")->isHidden());
     toolsItem("textEditorAction")->trigger();
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->toggleTextAreaButton->isChecked());
+    EXPECT_TRUE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
     toolsItem("imageEditorAction")->trigger();
     EXPECT_TRUE(pageArea->isHidden());
-    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
     toolsItem("toolPaletteAction")->trigger();
     EXPECT_TRUE(toolsWindow->isVisible());
 
@@ -196,19 +197,19 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 {
     mainWindow->show();
-    mainWindow->toggleTextAreaButton->click();
+    frameControl<QToolButton>("toggleTextAreaButton")->click();
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_TRUE(mainWindow->toggleTextAreaButton->isChecked());
-    mainWindow->toggleTextAreaButton->click();
+    EXPECT_TRUE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
+    frameControl<QToolButton>("toggleTextAreaButton")->click();
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
-    EXPECT_FALSE(mainWindow->toggleTextAreaButton->isChecked());
+    EXPECT_FALSE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
 
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+    showFrameTab("paintPage");
     mainWindow->resize(800, 900);
     testenv::waitUntil([] { return false; }, 50);
-    mainWindow->textAreaHeightButton->click();
+    frameControl<QToolButton>("textAreaHeightButton")->click();
     EXPECT_EQ(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
-    mainWindow->textAreaHeightButton->click();
+    frameControl<QToolButton>("textAreaHeightButton")->click();
     EXPECT_GT(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
 }
 
@@ -227,7 +228,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
     pageArea->pageView()->bitmap().fill(qRgb(10, 20, 30));
     const QString startFolder = frameCreator->folderEdit->text();
-    mainWindow->createAnimationButton->click(); // caption TEMP.BMP: no such file
+    frameControl<QToolButton>("createAnimationButton")->click(); // caption TEMP.BMP: no such file
     EXPECT_EQ(frameCreator->workingImage->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_EQ(frameCreator->folderEdit->text(), startFolder);
     EXPECT_TRUE(frameCreator->seriesNameEdit->text().isEmpty());
@@ -236,7 +237,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
     mainWindow->setWindowTitle(frame);
-    mainWindow->createAnimationButton->click();
+    frameControl<QToolButton>("createAnimationButton")->click();
     EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
     EXPECT_EQ(frameCreator->seriesNameEdit->text(), "Bfly");
 
@@ -247,7 +248,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 {
     QApplication::clipboard()->clear();
-    mainWindow->pasteToFileButton->click();
+    frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
@@ -258,7 +259,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     const QString target = folder.file("clip.bmp");
     const QImage page = pageArea->pageView()->bitmap();
     platform::ui::primeFileDialog(target, 1);
-    mainWindow->pasteToFileButton->click();
+    frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
@@ -266,7 +267,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 
     // The GIF type writes a GIF.
     platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);
-    mainWindow->pasteToFileButton->click();
+    frameControl<QToolButton>("pasteToFileButton")->click();
     const platform::PictureFile gif = platform::readPicture(folder.file("clip2.gif"));
     ASSERT_TRUE(gif.ok());
     EXPECT_TRUE(gif.isGif);
@@ -288,8 +289,10 @@ TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
 TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
 {
     mainWindow->show();
-    const QRect bar(mainWindow->mainMenu->mapToGlobal(QPoint(0, 0)), mainWindow->mainMenu->size());
-    const QRect tools(mainWindow->pageToolBar->mapToGlobal(QPoint(0, 0)), mainWindow->pageToolBar->size());
+    const QWidget* menu = frameControl<QMenuBar>("mainMenu");
+    const QWidget* toolBar = frameControl<QFrame>("pageToolBar");
+    const QRect bar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : std::initializer_list<QWidget*>{toolsWindow, imageFader}) {
         window->show(); // from now on its frame is known

@@ -17,6 +17,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "questions.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
-            mainWindow->saveBitmapButton->click();
+            frameControl<QToolButton>("saveBitmapButton")->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
             EXPECT_FALSE(pageArea->saveAs()) << s.how;

@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "paint/tools_window.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ QToolButton* buttonWithHint(const QWidget* window, const QString& hint)
 
 TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 {
-    const QStringList missing = buttonsWithoutPicture(mainWindow->pageToolBar) + buttonsWithoutPicture(mainWindow->sidePanelColumn)
-                                + buttonsWithoutPicture(mainWindow->innerToolBar) + buttonsWithoutPicture(toolsWindow)
-                                + itemsWithoutPicture(mainWindow->mainMenu);
+    const QStringList missing = buttonsWithoutPicture(frameControl<QFrame>("pageToolBar"))
+                                + buttonsWithoutPicture(frameControl<QFrame>("sidePanelColumn"))
+                                + buttonsWithoutPicture(frameControl<QFrame>("innerToolBar"))
+                                + buttonsWithoutPicture(toolsWindow)
+                                + itemsWithoutPicture(frameControl<QMenuBar>("mainMenu"));
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 
     // The picture stands in for the caption; the hint stays.

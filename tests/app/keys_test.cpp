@@ -20,6 +20,7 @@
 #include "appfixture.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     {
         AppTest::SetUp();
         mainWindow->show();
-        mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+        showFrameTab("paintPage");
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
         pageArea->setFocus();
@@ -72,13 +73,13 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
         {"Exit1", QKeySequence::Quit},
     };
     for (const auto& [name, key] : keys) {
-        const QAction* action = mainWindow->mainMenu->findChild<QAction*>(QLatin1String(name));
+        const QAction* action = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
     }
     // Every item the menu bar can reach, and every action of the window.
     QList<QAction*> actions = mainWindow->findChildren<QAction*>();
-    for (QMenu* menu : mainWindow->mainMenu->findChildren<QMenu*>())
+    for (QMenu* menu : frameControl<QMenuBar>("mainMenu")->findChildren<QMenu*>())
         actions << menu->actions();
     expectNoKeyTwice(actions);
 }

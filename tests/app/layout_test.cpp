@@ -18,6 +18,7 @@
 #include "appfixture.h"
 #include "partcontrol.h"
 #include "layoutfaults.h"
+#include "framecontrol.h"
 
 using layoutfaults::cutOff;
 
@@ -28,12 +29,13 @@ TEST_F(AppTest, EveryTabFitsTheStartSize)
     // own fonts they fit the 600 x 590 it starts with.
     const QSize start = mainWindow->size();
     EXPECT_EQ(start, QSize(600, 590));
-    for (int i = 0; i < mainWindow->tabs->count(); ++i) {
-        mainWindow->tabs->setCurrentIndex(i);
+    PageControl* tabs = frameControl<PageControl>("tabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
         testenv::waitUntil([] { return false; }, 30);
         EXPECT_EQ(mainWindow->size(), start);
         const QStringList faults = cutOff(mainWindow);
-        EXPECT_TRUE(faults.isEmpty()) << mainWindow->tabs->tabText(i).toStdString() << ":\n  "
+        EXPECT_TRUE(faults.isEmpty()) << tabs->tabText(i).toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
@@ -46,7 +48,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QApplication::clipboard()->setImage(picture);
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     for (const char* name : {"pastePage2Button", "pastePage3Button", "pastePage1Button"}) {
         QToolButton* page = partControl<QToolButton>("pastePanel", name);
@@ -64,7 +66,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
     mainWindow->show();
-    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+    showFrameTab("zoomPage");
     for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "captureBoxLeftSpin", "captureBoxTopSpin"}) {
         QSpinBox* box = partControl<QSpinBox>("zoomTab", name);
         box->setValue(100);
@@ -91,9 +93,9 @@ TEST_F(AppTest, TheWindowGrowsToWhatItsControlsNeed)
     mainWindow->show();
     auto* wide = new QWidget;
     wide->setMinimumWidth(900);
-    mainWindow->addonsPage->layout()->addWidget(wide);
+    frameControl("addonsPage")->layout()->addWidget(wide);
     testenv::waitUntil([] { return false; }, 30);
-    EXPECT_GE(mainWindow->tabs->width(), 900);
+    EXPECT_GE(frameControl<PageControl>("tabs")->width(), 900);
     EXPECT_TRUE(cutOff(mainWindow).isEmpty());
     mainWindow->rollUp();
     EXPECT_EQ(mainWindow->frameGeometry().height(), 84);

@@ -15,6 +15,7 @@
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
 #include "platform/imagecontrol.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 
     pageArea->redoPage();
     EXPECT_EQ(pageArea->pageView()->bitmap(), changed);
-    EXPECT_FALSE(mainWindow->redoButton->isEnabled());
+    EXPECT_FALSE(frameControl<QToolButton>("redoButton")->isEnabled());
 
     pageArea->undoPage();
     pageArea->undoPage();
@@ -140,9 +141,9 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
     mainWindow->show();
     mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "   445x320");
+    EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "   445x320");
     pageArea->showPageSizeLong();
-    EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
+    EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "Width:445 Height:320");
 }
 
 // Moving over a menu item shows its status tip, and leaving it clears the
@@ -151,14 +152,14 @@ TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
     pageArea->showPageSizeLong();
-    QAction* open = mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
+    QAction* open = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);
         open->showStatusText(mainWindow);
-        EXPECT_EQ(mainWindow->pageStatusBar->currentMessage(), tip);
-        EXPECT_EQ(mainWindow->pageSizeLabel->text(), "Width:445 Height:320");
-        EXPECT_TRUE(mainWindow->pageSizeLabel->isVisible());
+        EXPECT_EQ(frameControl<QStatusBar>("pageStatusBar")->currentMessage(), tip);
+        EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "Width:445 Height:320");
+        EXPECT_TRUE(frameControl<QLabel>("pageSizeLabel")->isVisible());
     }
 }
 

@@ -39,6 +39,7 @@
 #include "platform/radiogroup.h"
 #include "questions.h"
 #include "scopedhome.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void setPage(const QImage& image)
 
 void trigger(const char* item)
 {
-    mainWindow->mainMenu->findChild<QAction*>(QLatin1String(item))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the dialog is up, fill() types into it and presses its button. The
@@ -214,7 +215,7 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    mainWindow->saveBitmapButton->click();
+    frameControl<QToolButton>("saveBitmapButton")->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
     EXPECT_FALSE(pageArea->isModified());
@@ -245,7 +246,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
-        mainWindow->saveBitmapButton->click();
+        frameControl<QToolButton>("saveBitmapButton")->click();
         EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(c.written)}) << c.from;
         EXPECT_EQ(platform::readBmp(c.written), numbered(3, 3)) << c.from;
     }
@@ -258,7 +259,7 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
         newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
         newImageSizeDialog->okButton->click();
     });
-    mainWindow->newPageButton->click();
+    frameControl<QToolButton>("newPageButton")->click();
     const QImage& page = pageArea->pageView()->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
@@ -409,7 +410,7 @@ TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
     trigger("FlipVertical1");
     EXPECT_EQ(pageArea->pageView()->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
     EXPECT_TRUE(pageArea->progressBar()->isHidden());
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
 }
 
@@ -442,7 +443,7 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
     pageArea->setModified(false);
-    mainWindow->clipboardToPageButton->click();
+    frameControl<QToolButton>("clipboardToPageButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(7, 5));
     EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
 }
@@ -451,7 +452,7 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
 {
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
-    mainWindow->openImageButton->click();
+    frameControl<QToolButton>("openImageButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(9, 7));
     EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
 
@@ -566,22 +567,22 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         QStringList asked;
         if (c.preferencesWindow == 1)
             answerQuestions({"okButton"}, &asked); // the quality window's OK
-        mainWindow->pasteToFileButton->click();
+        frameControl<QToolButton>("pasteToFileButton")->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
     }
 }
 
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
-    mainWindow->innerToolBar->hide();
+    frameControl<QFrame>("innerToolBar")->hide();
     mainWindow->findChild<QWidget*>("colorBar")->show();
     pageArea->hide();
     mainWindow->saveConfiguration();
-    mainWindow->innerToolBar->show();
+    frameControl<QFrame>("innerToolBar")->show();
     mainWindow->findChild<QWidget*>("colorBar")->hide();
     pageArea->show();
     mainWindow->loadConfiguration();
-    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
     EXPECT_TRUE(pageArea->isHidden());
 }
@@ -626,8 +627,8 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
         const QRegularExpressionMatch shown =
             QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))
-                .match(mainWindow->pageSizeLabel->text());
-        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << mainWindow->pageSizeLabel->text().toStdString();
+                .match(frameControl<QLabel>("pageSizeLabel")->text());
+        ASSERT_TRUE(shown.hasMatch()) << step.command << ": " << frameControl<QLabel>("pageSizeLabel")->text().toStdString();
         const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
         const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
         EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;

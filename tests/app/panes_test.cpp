@@ -12,6 +12,7 @@
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"
+#include "framecontrol.h"
 
 TEST_F(AppTest, FirstShowAppliesThePaneFile)
 {
@@ -19,11 +20,11 @@ TEST_F(AppTest, FirstShowAppliesThePaneFile)
                                      {"true", "false", "false", "false", "true", "false", "false", "false"}));
     mainWindow->show();
     EXPECT_TRUE(toolsWindow->isVisible());
-    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
-    EXPECT_TRUE(mainWindow->innerToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("pageToolBar")->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
-    EXPECT_FALSE(mainWindow->sidePanel->isHidden());
-    EXPECT_TRUE(mainWindow->textPanel->isHidden());
+    EXPECT_FALSE(frameControl<QFrame>("sidePanel")->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("textPanel")->isHidden());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(pageArea->isHidden());
 }
@@ -33,21 +34,21 @@ TEST_F(AppTest, AShortPaneFileSetsOnlyThePanesItNames)
     ASSERT_TRUE(platform::writeLines(folder.file("bin/tools.cfg"), {"false", "false"}));
     mainWindow->show();
     EXPECT_FALSE(toolsWindow->isVisible());
-    EXPECT_TRUE(mainWindow->pageToolBar->isHidden());
-    EXPECT_FALSE(mainWindow->innerToolBar->isHidden());
+    EXPECT_TRUE(frameControl<QFrame>("pageToolBar")->isHidden());
+    EXPECT_FALSE(frameControl<QFrame>("innerToolBar")->isHidden());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
 }
 
 TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 {
-    EXPECT_FALSE(mainWindow->paletteTimer->isActive());
-    EXPECT_EQ(mainWindow->paletteTimer->interval(), 1000);
+    EXPECT_FALSE(frameControl<QTimer>("paletteTimer")->isActive());
+    EXPECT_EQ(frameControl<QTimer>("paletteTimer")->interval(), 1000);
     preferencesWindow->lowColourCheck->setChecked(true);
     preferencesWindow->followLowColour();
-    EXPECT_TRUE(mainWindow->paletteTimer->isActive());
+    EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
     preferencesWindow->lowColourCheck->setChecked(false);
     preferencesWindow->followLowColour();
-    EXPECT_FALSE(mainWindow->paletteTimer->isActive());
+    EXPECT_FALSE(frameControl<QTimer>("paletteTimer")->isActive());
 }
 
 TEST_F(AppTest, InBetweenMakerStartsWithTheStartPictures)

@@ -21,6 +21,7 @@
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
 #include "platform/textfile.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"true", "Paint", "", "c", "d", "false"}));
     preferencesWindow->loadSettings();
     EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
-    EXPECT_TRUE(mainWindow->paletteTimer->isActive());
+    EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
     EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Paint");
     EXPECT_FALSE(preferencesWindow->introMusicCheck->isChecked());
     EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
@@ -78,18 +79,18 @@ TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
     EXPECT_FALSE(preferencesWindow->isVisible());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true");
     EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
-    EXPECT_TRUE(mainWindow->paletteTimer->isActive());
+    EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
 }
 
 TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
 {
     preferencesWindow->show();
     mainWindow->applyDesktopTheme(); // XP: the banner is shown
-    ASSERT_FALSE(mainWindow->toolBarBanner->bitmap().isNull());
+    ASSERT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
     preferencesWindow->applyButton->click();
     EXPECT_TRUE(preferencesWindow->isVisible());
-    EXPECT_TRUE(mainWindow->toolBarBanner->bitmap().isNull());
+    EXPECT_TRUE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(16), "STANDARD");
 }
 

@@ -54,6 +54,7 @@
 #include "platform/radiogroup.h"
 #include "platform/richtext/richedit.h"
 #include "nonregularfiles.h"
+#include "framecontrol.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 {
     EXPECT_TRUE(pageArea->pageReady);
     EXPECT_FALSE(pageArea->isModified());
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->addonsPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("addonsPage"));
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
     EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
     EXPECT_EQ(pageArea->pageView()->pos(), QPoint(10, 10));
@@ -144,10 +145,11 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
                               "Add ons", "Scramble", "Workgroup", "Animation Methods"};
     const QStringList names = {"paintPage", "animationTransferPage", "zoomPage", "textPage",
                                "addonsPage", "scramblePage", "workgroupPage", "animationMethodsPage"};
-    ASSERT_EQ(mainWindow->tabs->count(), 8);
+    const PageControl* pages = frameControl<PageControl>("tabs");
+    ASSERT_EQ(pages->count(), 8);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(mainWindow->tabs->tabText(i), tabs[i]);
-        EXPECT_EQ(mainWindow->tabs->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(pages->tabText(i), tabs[i]);
+        EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "platform/radiogroup.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -99,6 +100,31 @@ TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
     ASSERT_TRUE(imageBrowser->openPictureFile(gif));
     ASSERT_TRUE(imageBrowser->handToPage());
     EXPECT_EQ(mainWindow->windowTitle(), gif);
+}
+
+TEST_F(BrowserTest, LoadIntoPaintBringsThePaintTabAndItsSidePanelForward)
+{
+    const QString file = folder.file("load.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), file));
+    mainWindow->show();
+    showFrameTab("addonsPage");
+    QFrame* sidePanel = frameControl<QFrame>("sidePanel");
+    ASSERT_TRUE(sidePanel->isHidden());
+    ASSERT_TRUE(imageBrowser->openPictureFile(file));
+    imageBrowser->show();
+    ASSERT_TRUE(imageBrowser->loadIntoPaintButton->isEnabled());
+    clickOn(imageBrowser->loadIntoPaintButton);
+    EXPECT_EQ(pageBitmap().size(), QSize(20, 20));
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
+    EXPECT_FALSE(sidePanel->isHidden());
+    EXPECT_FALSE(imageBrowser->isVisible());
+
+    // The Paint tab already in front: the side panel the user put away comes back too.
+    frameControl<QAction>("sidePanelAction")->trigger();
+    ASSERT_TRUE(sidePanel->isHidden());
+    imageBrowser->show();
+    clickOn(imageBrowser->loadIntoPaintButton);
+    EXPECT_FALSE(sidePanel->isHidden());
 }
 
 TEST_F(BrowserTest, DragsCropAndZoomThePicture)

@@ -29,6 +29,7 @@
 #include "platform/spinbutton.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 
 void trigger(const char* item)
 {
-    mainWindow->mainMenu->findChild<QAction*>(QLatin1String(item))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 // Once the paste-intensity menu is up, chooses the named item (or, with an
@@ -93,7 +94,7 @@ TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
     newPage(100, 80);
     pageArea->setModified(false);
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 26));
@@ -117,7 +118,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     const QImage before = page();
     const QImage clipBefore = pageArea->clipView()->bitmap();
     QApplication::clipboard()->setText(QStringLiteral("words"));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
@@ -126,7 +127,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
 
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
@@ -137,7 +138,7 @@ TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
 {
     newPage(100, 80);
     putOnClipboard(filled(20, 10, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     ASSERT_EQ(clipAt(), QPoint(1, 3));
     drag(QPoint(5, 6), QPoint(25, 36));
     EXPECT_EQ(clipAt(), QPoint(21, 33));
@@ -156,7 +157,7 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
 {
     newPage(300, 200);
     putOnClipboard(filled(100, 60, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(150, 90));
@@ -252,7 +253,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
 {
     newPage(80, 60, 0x0000FA); // (250, 0, 0)
     putOnClipboard(filled(10, 10, kBlack));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "pastePage2Button")->click(); // page "2"
     EXPECT_TRUE(partControl<QFrame>("pastePanel", "clipEffectsPage")->isVisible());
     partControl<QToolButton>("pastePanel", "darkImprintButton")->click();
@@ -286,7 +287,7 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     newPage(200, 200);
     const QImage picture = numbered(6, 4);
     putOnClipboard(picture);
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
@@ -322,7 +323,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     putOnClipboard(filled(3, 3, qRgb(1, 2, 3)));
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->pasteFromFileButton->click();
+    frameControl<QToolButton>("pasteFromFileButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Image is wider or higher than 2500");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
@@ -343,11 +344,11 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     newPage(300, 300);
     putOnClipboard(filled(20, 10, kBlack));
     answerPopup(QString());
-    mainWindow->logoButton->click(); // logo mode, then dismissed
+    frameControl<QToolButton>("logoButton")->click(); // logo mode, then dismissed
     EXPECT_FALSE(pageArea->logoMode);
 
     answerPopup(QStringLiteral("Pastemedium1"));
-    mainWindow->pasteTransparentButton->click();
+    frameControl<QToolButton>("pasteTransparentButton")->click();
     EXPECT_TRUE(pageArea->fadedPaste);
     EXPECT_EQ(pageArea->pasteIntensity, 130);
     EXPECT_TRUE(toolsWindow->pasting);
@@ -360,7 +361,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done"
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
-    mainWindow->logoButton->click();
+    frameControl<QToolButton>("logoButton")->click();
     EXPECT_FALSE(pageArea->logoMode);
     EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
     EXPECT_NE(page(), faded); // the logo went into the bottom-right corner

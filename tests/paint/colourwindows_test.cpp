@@ -29,6 +29,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -118,10 +119,10 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     setPage(filled(300, 250, kWhite));
     pageArea->setModified(false);
     answerPopup(QStringLiteral("Pasteverydark1"));
-    mainWindow->logoButton->click();
+    frameControl<QToolButton>("logoButton")->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));
     EXPECT_TRUE(pageArea->isModified());
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), filled(300, 250, kWhite));
 }
 
@@ -151,7 +152,7 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         EXPECT_EQ(toolsWindow->toolcode, 0);
         EXPECT_TRUE(pageArea->progressBar()->isHidden());
         EXPECT_EQ(pageArea->progressBar()->value(), 0);
-        mainWindow->undoButton->click();
+        frameControl<QToolButton>("undoButton")->click();
         EXPECT_EQ(page(), picture);
     }
 }
@@ -178,7 +179,7 @@ TEST_F(PaintTest, TintTestPreviewsOnlyAndOkTintsThePageWithUndo)
     EXPECT_EQ(page().pixel(599, 499), qRgb(205, 5, 35));
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), picture);
 }
 
@@ -186,7 +187,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
 {
     setPage(filled(200, 150, kWhite));
     putOnClipboard(filled(30, 20, qRgb(100, 100, 100)));
-    mainWindow->pasteWithOptionsButton->click();
+    frameControl<QToolButton>("pasteWithOptionsButton")->click();
     ASSERT_TRUE(colorTint->isVisible());
     EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
     EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
@@ -199,7 +200,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
-    EXPECT_TRUE(mainWindow->pasteToFileButton->isEnabled());
+    EXPECT_TRUE(frameControl<QToolButton>("pasteToFileButton")->isEnabled());
 
     // The options of a special capture open the window on the clip, too.
     pageArea->setClipBitmap(filled(5, 5, kBlack));
@@ -225,7 +226,7 @@ TEST_F(PaintTest, CleanUpWithoutALevelUsesEight)
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(page().pixel(1, 0), qRgb(253, 253, 253));
     EXPECT_FALSE(colorTint->isVisible());
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), picture);
 }
 
@@ -237,7 +238,7 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     picture.setPixel(12, 10, qRgb(200, 100, 0));
     picture.setPixel(50, 30, qRgb(1, 2, 3)); // outside the capture
     setPage(picture);
-    mainWindow->captureColorsButton->click();
+    frameControl<QToolButton>("captureColorsButton")->click();
     EXPECT_EQ(toolsWindow->toolcode, 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ QToolButton* holderButtonCaptioned(const QString& caption)
 
 void chooseHolder(int n)
 {
-    mainWindow->holdersButton->click();
+    frameControl<QToolButton>("holdersButton")->click();
     holderButtonCaptioned(QString::number(n))->click();
 }
 
@@ -88,7 +89,7 @@ TEST(ClipHolders, FileNamesKeepTheirOldSpelling)
 
 TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
 {
-    mainWindow->holdersButton->click();
+    frameControl<QToolButton>("holdersButton")->click();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holders()->findChild<QToolButton*>("holderButton1")->isChecked());
     EXPECT_EQ(holderNumber(), "Number: 1");
@@ -101,7 +102,7 @@ TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
     EXPECT_FALSE(holders()->isVisible());
 
     // The panel comes back on the holder last chosen, its button down.
-    mainWindow->extraClipboardHoldersAction->trigger();
+    frameControl<QAction>("extraClipboardHoldersAction")->trigger();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
     EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
@@ -191,11 +192,11 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     newPage(60, 40);
     const QImage clip = filled(20, 12, qRgb(0, 0, 255));
     putOnClipboard(clip);
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "pastePage3Button")->click(); // page "3"
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("holdPastePage"))->isVisible());
     EXPECT_FALSE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
-    EXPECT_TRUE(mainWindow->extraClipboardHoldersAction->isChecked());
+    EXPECT_TRUE(frameControl<QAction>("extraClipboardHoldersAction")->isChecked());
     holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
     EXPECT_EQ(heldPicture(), clip);
 
@@ -234,7 +235,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 {
     newPage(60, 40, 0x00FF00);
     putOnClipboard(filled(20, 12, qRgb(0, 0, 255)));
-    mainWindow->pasteButton->click();
+    frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "pastePage3Button")->click();
     holdPasteButton("holdPasteButton")->click();
     holdPasteButton("clearButton")->click(); // "Clear"

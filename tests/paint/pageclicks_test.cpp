@@ -20,6 +20,7 @@
 #include "paint/color_tint_window.h"
 #include "paint/image_fader.h"
 #include "platform/ui/filedialog.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
     static void pasteFromClipboard(const QImage& picture)
     {
         QApplication::clipboard()->setImage(picture);
-        userclicks::clickControl(mainWindow->pasteButton);
+        userclicks::clickControl(frameControl<QToolButton>("pasteButton"));
         ASSERT_TRUE(toolsWindow->pasting);
     }
 };
@@ -117,7 +118,8 @@ TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEnds
 TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
 {
     newPage(300, 300);
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"), [] { userclicks::clickControl(mainWindow->zoomAreaButton); });
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 8"),
+                                [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
     userMove({100, 100});
     userClick({100, 100});
     ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
@@ -131,21 +133,23 @@ TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
 TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 {
     newPage(300, 300);
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"), [] { userclicks::clickControl(mainWindow->zoomAreaButton); });
-    ASSERT_FALSE(mainWindow->zoomAreaButton->isEnabled());
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"),
+                                [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
+    ASSERT_FALSE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
     ASSERT_EQ(toolsWindow->toolcode, 201);
 
     QAbstractButton* pencil = userclicks::buttonWithHint(mainWindow, QStringLiteral("Pencil"));
     ASSERT_NE(pencil, nullptr);
     userclicks::clickControl(pencil);
-    EXPECT_TRUE(mainWindow->zoomAreaButton->isEnabled());
+    EXPECT_TRUE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
     EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
     EXPECT_FALSE(mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes4Action"))->isChecked());
     userClick({150, 150});
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
 
     // And the button arms a zoom again.
-    userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"), [] { userclicks::clickControl(mainWindow->zoomAreaButton); });
+    userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"),
+                                [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
     EXPECT_EQ(toolsWindow->toolcode, 202);
 }
 
@@ -160,7 +164,7 @@ TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
     const QPoint at = pageArea->clipPagePos();
 
     userclicks::chooseFromPopup(QStringLiteral("Paste very dark"),
-                                [] { userclicks::clickControl(mainWindow->logoButton); });
+                                [] { userclicks::clickControl(frameControl<QToolButton>("logoButton")); });
     // Strength 5 (amount 180) at the logo's bottom-right pixel (278, 278):
     // N = 240 + round(21 * 21 / 120) = 244, 255 - 255 * 180 / 244 = 66.9 -> 67.
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
@@ -234,7 +238,7 @@ TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
     ASSERT_EQ(toolsWindow->toolcode, 101);
-    userclicks::clickControl(mainWindow->copyPageButton); // a page command ends the mover mode
+    userclicks::clickControl(frameControl<QToolButton>("copyPageButton")); // a page command ends the mover mode
     EXPECT_TRUE(pageArea->morphSource.isNull());
 }
 
@@ -246,19 +250,19 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     const QString name = folder.file("small.bmp");
     ASSERT_TRUE(filled(8, 6, qRgb(255, 0, 0)).save(name, "BMP"));
     const QImage before = page().copy();
-    const bool pasteToFile = mainWindow->pasteToFileButton->isEnabled();
+    const bool pasteToFile = frameControl<QToolButton>("pasteToFileButton")->isEnabled();
     QClipboard* clipboard = QApplication::clipboard();
     const QMetaObject::Connection taken = QObject::connect(clipboard, &QClipboard::dataChanged, [clipboard] {
         if (!clipboard->image().isNull())
             clipboard->clear();
     });
     platform::ui::primeFileDialog(name);
-    userclicks::clickControl(mainWindow->pasteFromFileButton); // "Paste from file"
+    userclicks::clickControl(frameControl<QToolButton>("pasteFromFileButton")); // "Paste from file"
     QObject::disconnect(taken);
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), QStringLiteral("Clipboard Not Available or Empty"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
-    EXPECT_EQ(mainWindow->pasteToFileButton->isEnabled(), pasteToFile);
+    EXPECT_EQ(frameControl<QToolButton>("pasteToFileButton")->isEnabled(), pasteToFile);
     EXPECT_EQ(page(), before);
 }

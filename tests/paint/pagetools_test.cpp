@@ -16,6 +16,7 @@
 #include "controls/zoomimage.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 {
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
-    mainWindow->tabs->setCurrentWidget(mainWindow->zoomPage);
+    showFrameTab("zoomPage");
     ASSERT_TRUE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
     toolsWindow->selectTool(2);
@@ -295,7 +296,7 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     EXPECT_EQ(pageArea->undoCopy(), before);
     EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
 }
 
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
@@ -304,13 +305,13 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
     pageArea->pageView()->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
     pageArea->mouseDown = true;
     mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
-    mainWindow->extraClipboardHoldersAction->setChecked(true);
+    frameControl<QAction>("extraClipboardHoldersAction")->setChecked(true);
     toolsWindow->selectTool(13);
     EXPECT_EQ(pageArea->undoCopy(), page());
     EXPECT_FALSE(pageArea->mouseDown);
     EXPECT_TRUE(pageArea->isModified());
     EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
-    EXPECT_FALSE(mainWindow->extraClipboardHoldersAction->isChecked());
+    EXPECT_FALSE(frameControl<QAction>("extraClipboardHoldersAction")->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
@@ -334,7 +335,7 @@ TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
     EXPECT_TRUE(pageArea->isModified());
 
     testenv::answerNextModal("Cancel");
-    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
     EXPECT_TRUE(mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
 }
 

@@ -14,6 +14,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "testenv.h"
+#include "../app/framecontrol.h"
 
 class PaintTest : public ::testing::Test {
 protected:
@@ -21,7 +22,7 @@ protected:
     {
         createWindows();
         mainWindow->show();
-        mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+        showFrameTab("paintPage");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     }
     void TearDown() override { destroyWindows(); }

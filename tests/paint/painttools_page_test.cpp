@@ -16,6 +16,7 @@
 #include "paint/pagetools.h"
 #include "paint/image_fader.h"
 #include "platform/linelistbox.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
     EXPECT_NE(page().pixel(0, 0), kWhite);
     EXPECT_NE(page().pixel(119, 89), kWhite);
     EXPECT_EQ(page().pixel(0, 10), page().pixel(119, 10)); // one colour a row
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), before);
 }
 
@@ -146,7 +147,7 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
 {
     newPage(200, 300);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->zoomAreaButton->click();
+    frameControl<QToolButton>("zoomAreaButton")->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
     mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
 }
@@ -167,13 +168,13 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
         EXPECT_EQ(page().pixel(255, 255), qRgb(88, 88, 176));
-        EXPECT_FALSE(mainWindow->zoomAreaButton->isEnabled());
+        EXPECT_FALSE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
     };
 
     openSpot();
     apply->click(); // "Apply" without painting
     EXPECT_EQ(page(), before);
-    EXPECT_TRUE(mainWindow->zoomAreaButton->isEnabled());
+    EXPECT_TRUE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
 
     openSpot();
     toolsWindow->selectTool(3); // paint in the corner with the pencil
@@ -181,7 +182,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     apply->click();
     const QImage applied = page().copy();
     EXPECT_NE(applied, before);
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), before);
 
     pageArea->pageView()->setBitmap(before);
@@ -191,7 +192,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     EXPECT_EQ(page(), before);
     EXPECT_FALSE(spots->isVisible());
     EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
-    mainWindow->undoButton->click();
+    frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), before); // no magnified square comes back
 }
 
@@ -219,7 +220,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     EXPECT_EQ(page().pixel(1, 70), before.pixel(0, 70));
 
     // The mode ends with the next page command, and the frame goes.
-    mainWindow->copyPageButton->click();
+    frameControl<QToolButton>("copyPageButton")->click();
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
 }
@@ -231,7 +232,7 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
     ASSERT_FALSE(pageArea->pageTools->overlay->frame().isNull());
-    mainWindow->imageFaderButton->click(); // "Image Fader"
+    frameControl<QToolButton>("imageFaderButton")->click(); // "Image Fader"
     EXPECT_EQ(toolsWindow->toolcode, 0);
     EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());

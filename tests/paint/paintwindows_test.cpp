@@ -20,6 +20,7 @@
 #include "paint/image_fader.h"
 #include "platform/imagecontrol.h"
 #include "platform/spinbutton.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -78,14 +79,14 @@ TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 
 TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 {
-    userclicks::clickControl(mainWindow->holdersButton); // the holders
+    userclicks::clickControl(frameControl<QToolButton>("holdersButton")); // the holders
     QWidget* holderPanel = mainWindow->findChild<QWidget*>("clipboardHolders");
     ASSERT_TRUE(holderPanel->isVisible());
     const QRect holders = inWindow(holderPanel);
-    for (QWidget* neighbour : {static_cast<QWidget*>(mainWindow->undoButton), static_cast<QWidget*>(mainWindow->redoButton),
-                               static_cast<QWidget*>(mainWindow->innerToolBar)})
+    for (QWidget* neighbour : {static_cast<QWidget*>(frameControl<QToolButton>("undoButton")), static_cast<QWidget*>(frameControl<QToolButton>("redoButton")),
+                               static_cast<QWidget*>(frameControl<QFrame>("innerToolBar"))})
         EXPECT_FALSE(holders.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
-    EXPECT_EQ(userclicks::hitAt(mainWindow->undoButton, mainWindow->undoButton->rect().center()).widget, mainWindow->undoButton);
+    EXPECT_EQ(userclicks::hitAt(frameControl<QToolButton>("undoButton"), frameControl<QToolButton>("undoButton")->rect().center()).widget, frameControl<QToolButton>("undoButton"));
     userclicks::clickControl(holderPanel->findChild<QWidget*>("doneButton")); // "Done"
 
     userclicks::clickControl(mainWindow->findChild<QWidget*>("favouritesButton")); // "Auxillary favorite colors"
@@ -131,7 +132,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 {
     QApplication::clipboard()->setImage(QImage(20, 20, QImage::Format_RGB32));
-    userclicks::clickControl(mainWindow->pasteButton);
+    userclicks::clickControl(frameControl<QToolButton>("pasteButton"));
     ASSERT_TRUE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
     const QList<QLabel*> labels = partControl<QFrame>("pastePanel", "clipMovePage")->findChildren<QLabel*>();
     for (const char* name : {"clipSizeSpin", "clipWidthSpin", "clipHeightSpin", "clipLeftRightSpin", "clipUpDownSpin"}) {

@@ -14,6 +14,7 @@
 #include "paint/swatchcontrol.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
 {
     toolsWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
-    mainWindow->sidePanel->show();
+    frameControl<QFrame>("sidePanel")->show();
     testenv::waitUntil([] { return false; }, 30);
     for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();

@@ -23,6 +23,7 @@
 #include "scrambler/save_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         platform::ui::primeFileDialog(saved, 1);
         saveScrambledDialog->saveAsButton->click();
     });
-    mainWindow->saveScrambledButton->click();
+    frameControl<QToolButton>("saveScrambledButton")->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
     pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
@@ -178,7 +179,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
         openScrambledDialog->openFileButton->click();
         openScrambledDialog->loadInPaintButton->click();
     });
-    mainWindow->openScrambledButton->click();
+    frameControl<QToolButton>("openScrambledButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());

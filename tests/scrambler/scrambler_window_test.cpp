@@ -29,6 +29,7 @@
 #include "scrambler/scramble.h"
 #include "scrambler/scrambler_window.h"
 #include "testenv.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -209,11 +210,11 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
 TEST_F(ScramblerWindowTest, MainWindowOpensTheScrambler)
 {
     window->hide();
-    mainWindow->mainMenu->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
+    frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
     EXPECT_TRUE(window->isVisible());
     window->hide();
     auto* scramblerButton = mainWindow->findChild<QToolButton*>(QStringLiteral("scramblerButton"));
     scramblerButton->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(mainWindow->scramblePage->isAncestorOf(scramblerButton));
+    EXPECT_TRUE(frameControl("scramblePage")->isAncestorOf(scramblerButton));
 }

@@ -27,6 +27,7 @@
 #include "scrambler/open_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
 TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
 {
     mainWindow->show();
-    mainWindow->tabs->setCurrentWidget(mainWindow->workgroupPage);
+    showFrameTab("workgroupPage");
     EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
     part<QToolButton>("workgroupHelpButton")->click();
     QApplication::processEvents();
@@ -218,7 +219,7 @@ TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
     part<QToolButton>("workgroupHelpDoneButton")->click();
     EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
 
-    mainWindow->tabs->setCurrentWidget(mainWindow->scramblePage);
+    showFrameTab("scramblePage");
     EXPECT_EQ(part<platform::ImageControl>("explanationPicture")->bitmap().size(), QSize(540, 430));
     const struct {
         QToolButton* button;

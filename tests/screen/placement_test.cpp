@@ -19,6 +19,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "scrambler/scrambler_window.h"
 #include "screenwindows.h"
+#include "../app/framecontrol.h"
 
 using namespace screenwindows;
 
@@ -94,7 +95,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         EXPECT_GT(window->geometry().top(), outer.top()) << "the title bar is part of the frame";
         std::vector<const QWidget*> toolBars;
         if (owner == mainWindow)
-            toolBars.push_back(mainWindow->pageToolBar);
+            toolBars.push_back(frameControl<QFrame>("pageToolBar"));
         if (owner == imageBrowser)
             toolBars.push_back(imageBrowser->toolBarPanel);
         for (const QRect& bar : barsOf(owner, toolBars))

@@ -28,6 +28,7 @@
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -197,10 +198,10 @@ TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
     htmlEditor()->setEditorFont(font);
     htmlEditor()->setEditorColor(QColor(0, 0, 200));
     htmlEditor()->setPlainText("one\ntwo\nthree");
-    mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
+    showFrameTab("textPage");
     control<QToolButton>("htmlToPaintButton")->click();
     const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->paintPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
     EXPECT_EQ(pageArea->clipView()->bitmap().size(), expected);
     EXPECT_EQ(pageArea->blendShade, platform::makeTColor(0, 0, 200));
     EXPECT_EQ(pageArea->blendTransparent, platform::colors::white);
@@ -264,7 +265,7 @@ TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
     preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
     CaughtNavigation caught(imageBrowser->webView);
-    mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
+    showFrameTab("textPage");
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
     htmlEditor()->selectAll();
     action("LookupwordinDictionary1")->trigger();
@@ -306,7 +307,7 @@ TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
     htmlEditor()->setPlainText("<html><title>shown</title><body>hi</body></html>");
     platform::ui::primeFileDialog(page, 1);
     control<QToolButton>("viewHtmlButton")->click();
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->workgroupPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("workgroupPage"));
     auto* browser = mainWindow->findChild<platform::WebView*>(QStringLiteral("workgroupBrowser"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->committedLocation(), QUrl::fromLocalFile(page), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(browser->locationName(), QString("shown"), 15000);
@@ -330,7 +331,7 @@ TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
     EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
-    mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
+    showFrameTab("textPage");
     htmlEditor()->setPlainText("words");
     platform::ui::primeFileDialog(folder.file("TEMP.RTF"), 4);
     action("SaveImageAs1")->trigger();

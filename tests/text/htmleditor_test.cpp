@@ -21,6 +21,7 @@
 #include "platform/richtext/richedit.h"
 #include "platform/textfile.h"
 #include "textfixture.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -251,8 +252,8 @@ TEST_F(TextTest, WrapBoxAndMenuItemAgree)
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::NoWrap);
     control<QCheckBox>("wrapBox")->click();
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_TRUE(mainWindow->Wordwrap1->isChecked());
-    mainWindow->Wordwrap1->trigger();
+    EXPECT_TRUE(frameControl<QAction>("Wordwrap1")->isChecked());
+    frameControl<QAction>("Wordwrap1")->trigger();
     EXPECT_FALSE(control<QCheckBox>("wrapBox")->isChecked());
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::NoWrap);
 }
@@ -280,7 +281,7 @@ TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
 TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)
 {
     action("ExampleMovieScript1")->trigger();
-    EXPECT_EQ(mainWindow->tabs->currentWidget(), mainWindow->textPage);
+    EXPECT_EQ(currentFrameTab(), frameControl("textPage"));
     EXPECT_TRUE(htmlEditor()->toPlainText().contains("FADE IN:"));
 }
 

@@ -18,6 +18,7 @@
 #include "text/rich_text_pane.h"
 #include "text/rulerwidgets.h"
 #include "textfixture.h"
+#include "../app/framecontrol.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QString boldMarks(const QTextDocument* doc)
 void showPaintTab()
 {
     mainWindow->show();
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+    showFrameTab("paintPage");
     const auto* ruler = pane()->findChild<RulerPanel*>(QStringLiteral("textRuler"));
     ASSERT_TRUE(testenv::waitUntil([ruler] { return ruler->width() > 300; }));
 }
@@ -286,7 +287,7 @@ TEST_F(TextTest, SelectFontKeepsTheTextsColour)
     editor->setPlainText("word");
     editor->selectAll();
     editor->currentAttributes().setColor(Qt::red);
-    mainWindow->tabs->setCurrentWidget(mainWindow->paintPage);
+    showFrameTab("paintPage");
     QFont chosen(QStringLiteral("Liberation Serif"));
     chosen.setPointSize(20);
     chosen.setItalic(true);
