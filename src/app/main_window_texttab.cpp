@@ -73,17 +73,17 @@ void MainWindow::buildTextMenu()
     const auto item = [this](const char* name, const char* caption) {
         return platform::ui::addNamedItem(textMenu, name, QString::fromLatin1(caption));
     };
-    Wordwrap1 = item("Wordwrap1", "&Wordwrap");
-    Wordwrap1->setCheckable(true);
-    connect(Wordwrap1, &QAction::triggered, this, [this] { textTab->setWrap(Wordwrap1->isChecked()); });
-    connect(textTab, &TextTab::wrapChanged, Wordwrap1, &QAction::setChecked);
+    wordWrapAction = item("wordWrapAction", "&Wordwrap");
+    wordWrapAction->setCheckable(true);
+    connect(wordWrapAction, &QAction::triggered, this, [this] { textTab->setWrap(wordWrapAction->isChecked()); });
+    connect(textTab, &TextTab::wrapChanged, wordWrapAction, &QAction::setChecked);
     connect(item("FontColor1", "&Font Color"), &QAction::triggered, textTab, &TextTab::chooseColor);
     connect(item("FontType1", "F&ont Type"), &QAction::triggered, textTab, &TextTab::chooseFont);
     connect(item("CopyTexttoClipboard1", "Copy &Text to Clipboard"), &QAction::triggered, textTab,
             &TextTab::copySelectedText);
     connect(item("PasteTextFromClipboard1", "Paste Text Fro&m Clipboard"), &QAction::triggered, textTab,
             &TextTab::pasteClipboardText);
-    connect(textMenu, &QMenu::aboutToShow, this, [this] { Wordwrap1->setChecked(textTab->wraps()); });
+    connect(textMenu, &QMenu::aboutToShow, this, [this] { wordWrapAction->setChecked(textTab->wraps()); });
     connect(item("CopytoPaint1", "&Copy to Paint"), &QAction::triggered, textTab, &TextTab::copyPaneToPaint);
     connect(item("SaveTextFIle1", "&Save Text FIle"), &QAction::triggered, this,
             [this] { textTab->saveHtmlAs(QStringLiteral("TEMP.RTF")); });

@@ -252,8 +252,8 @@ TEST_F(TextTest, WrapBoxAndMenuItemAgree)
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::NoWrap);
     control<QCheckBox>("wrapBox")->click();
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_TRUE(frameControl<QAction>("Wordwrap1")->isChecked());
-    frameControl<QAction>("Wordwrap1")->trigger();
+    EXPECT_TRUE(frameControl<QAction>("wordWrapAction")->isChecked());
+    frameControl<QAction>("wordWrapAction")->trigger();
     EXPECT_FALSE(control<QCheckBox>("wrapBox")->isChecked());
     EXPECT_EQ(htmlEditor()->lineWrapMode(), QTextEdit::NoWrap);
 }
