@@ -37,6 +37,99 @@ class AnimationManager : public QWidget {
 public:
     explicit AnimationManager(QWidget* parent = nullptr);
 
+    // The folder the file list shows; setting it moves the drive box along.
+    QString directory() const { return directory_; }
+    void setDirectory(const QString& folder);
+
+    // Play list file dialogs; true when the list was written (or read).
+    bool saveList();
+    bool loadList();
+    // The play-list open dialog, shared with the Script Writer's lists; the
+    // chosen file, or an empty string on Cancel.
+    QString choosePlayListToOpen(QWidget* parent);
+    // The play-list save dialog, shared with the image browser's page list.
+    QString choosePlayListToSave(QWidget* parent);
+
+    // --- Commands, also called by other windows and tests ---
+    void addMarked();
+    void addLoop();
+    void insertMarked();
+    void removeMarked();
+    void selectAllEntries();
+    void deselectAllEntries();
+    void reverseOrder();
+    void halveList();
+    void copyFirstMarked(); // Top Down
+    void copyLastMarked();  // Bottom Up
+    void loadPlayList();
+    void savePlayList();
+    void closeWithPreview(); // Close, File > Done: the Manager and the Preview window
+    void memorizeFolder();
+    void recallFolder();
+    void showFileInSmallView();
+    void addFileToList();
+    void removeCurrentEntry();
+    // A drop of another list's selected entries.
+    void dropEntries(QAbstractItemView* source);
+    void viewLarger();
+
+    void startPreview();
+    void previewTick();
+    void showNextFrame();
+    void stopPreview();
+    void previewDelayChanged();
+    void playPositionChanged();
+    void resizeAll();
+    void makeGif();
+    void updateRepeatControls(); // after "Repeat GIF" is ticked or cleared
+
+    // Entries and marks of the play list.
+    QStringList entries() const;
+    std::vector<bool> marks() const;
+
+    // The hidden list several windows read and write their small text files
+    // through, line by line; whoever uses it clears it before and after.
+    platform::LineListBox* sharedLineBuffer() const { return lineBuffer; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildFolderSide();
+    QWidget* buildListSide();
+    QWidget* buildPlaySide();
+    void buildMenus();
+    void fillDrives();
+    void rereadFolders();
+    void selectInTree(const QString& folder);
+    void folderChanged(const QString& folder);
+    void driveChanged();
+    void rereadFiles();
+    void updateGifButton();
+
+    // Every file of the file list with its folder, and which are selected.
+    struct FileChoice {
+        QStringList files;
+        std::vector<bool> selected;
+    };
+    FileChoice fileChoice() const;
+    void appendEntries(const QStringList& paths, bool markThem);
+    void setEntries(const QStringList& paths);
+    void setMarks(const std::vector<bool>& marks);
+    // Stops the timer and ticks the stop flag; gives back whether it ran.
+    bool haltPreview();
+    void resumePreview(bool wasRunning);
+    void copyMarkedToClipboard(bool fromTop);
+    bool loadIntoSmallView(const QString& path);
+    void showInPreview(const QImage& image);
+    void copyToClipboard(const QImage& image, const QString& failText, const QString& failCaption);
+    void loadIntoPaint();
+    void resizeIntoFolder();
+    bool askToKeepList(); // the close question; false to keep list and window
+
     // --- Folder and files ---
     QComboBox* driveCombo = nullptr; // mounted volumes, by root folder
     QTreeView* folderTree = nullptr;
@@ -94,95 +187,6 @@ public:
     QAction* fileManagerAction = nullptr; // "File Manager": the image browser's folder in the file manager
     QMenu* smallViewMenu = nullptr;
     QMenu* playListMenu = nullptr;
-
-    // The folder the file list shows; setting it moves the drive box along.
-    QString directory() const { return directory_; }
-    void setDirectory(const QString& folder);
-
-    // Play list file dialogs; true when the list was written (or read).
-    bool saveList();
-    bool loadList();
-    // The play-list open dialog, shared with the Script Writer's lists; the
-    // chosen file, or an empty string on Cancel.
-    QString choosePlayListToOpen(QWidget* parent);
-    // The play-list save dialog, shared with the image browser's page list.
-    QString choosePlayListToSave(QWidget* parent);
-
-    // --- Commands, also called by other windows and tests ---
-    void addMarked();
-    void addLoop();
-    void insertMarked();
-    void removeMarked();
-    void selectAllEntries();
-    void deselectAllEntries();
-    void reverseOrder();
-    void halveList();
-    void copyFirstMarked(); // Top Down
-    void copyLastMarked();  // Bottom Up
-    void loadPlayList();
-    void savePlayList();
-    void closeWithPreview(); // Close, File > Done: the Manager and the Preview window
-    void memorizeFolder();
-    void recallFolder();
-    void showFileInSmallView();
-    void addFileToList();
-    void removeCurrentEntry();
-    // A drop of another list's selected entries.
-    void dropEntries(QAbstractItemView* source);
-    void viewLarger();
-
-    void startPreview();
-    void previewTick();
-    void showNextFrame();
-    void stopPreview();
-    void previewDelayChanged();
-    void playPositionChanged();
-    void resizeAll();
-    void makeGif();
-    void updateRepeatControls(); // after "Repeat GIF" is ticked or cleared
-
-    // Entries and marks of the play list.
-    QStringList entries() const;
-    std::vector<bool> marks() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void buildControls();
-    QWidget* buildFolderSide();
-    QWidget* buildListSide();
-    QWidget* buildPlaySide();
-    void buildMenus();
-    void fillDrives();
-    void rereadFolders();
-    void selectInTree(const QString& folder);
-    void folderChanged(const QString& folder);
-    void driveChanged();
-    void rereadFiles();
-    void updateGifButton();
-
-    // Every file of the file list with its folder, and which are selected.
-    struct FileChoice {
-        QStringList files;
-        std::vector<bool> selected;
-    };
-    FileChoice fileChoice() const;
-    void appendEntries(const QStringList& paths, bool markThem);
-    void setEntries(const QStringList& paths);
-    void setMarks(const std::vector<bool>& marks);
-    // Stops the timer and ticks the stop flag; gives back whether it ran.
-    bool haltPreview();
-    void resumePreview(bool wasRunning);
-    void copyMarkedToClipboard(bool fromTop);
-    bool loadIntoSmallView(const QString& path);
-    void showInPreview(const QImage& image);
-    void copyToClipboard(const QImage& image, const QString& failText, const QString& failCaption);
-    void loadIntoPaint();
-    void resizeIntoFolder();
-    bool askToKeepList(); // the close question; false to keep list and window
 
     QFileSystemModel* dirs_ = nullptr;
     QString directory_;

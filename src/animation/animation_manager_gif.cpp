@@ -85,7 +85,7 @@ void AnimationManager::makeGif()
     }
     const platform::PictureFile written = platform::readPicture(name);
     if (written.ok() && written.isGif)
-        previewWindow->pictureView->setGif(written.gif);
+        previewWindow->showGif(written.gif);
     previewWindow->setClientSize(smallView->bitmap().width(), smallView->bitmap().height());
     previewWindow->setWindowTitle(name);
     previewWindow->show();

@@ -97,7 +97,7 @@ void AnimationManager::buildMenus()
                         QStringLiteral("Clipboard Error"));
     });
     add(edit, "copyPreviewImageAction", QStringLiteral("Copy &Image in Preview Window"), [this] {
-        copyToClipboard(previewWindow->pictureView->bitmap(), QStringLiteral("Clipboard Unavailable."),
+        copyToClipboard(previewWindow->picture(), QStringLiteral("Clipboard Unavailable."),
                         QStringLiteral("Clipboard Error"));
     });
     connect(edit, &QMenu::aboutToShow, this,
@@ -571,7 +571,7 @@ void AnimationManager::showFileInSmallView()
 
 void AnimationManager::showInPreview(const QImage& image)
 {
-    previewWindow->pictureView->setBitmap(image);
+    previewWindow->showPicture(image);
     previewWindow->setClientSize(image.width(), image.height());
     previewWindow->show();
 }

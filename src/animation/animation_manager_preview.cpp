@@ -49,7 +49,7 @@ void AnimationManager::startPreview()
     previewWindow->move(1, 1);
     const LoadedFrame first = loadFrame(playList->item(0)->text());
     if (first.ok()) {
-        previewWindow->pictureView->setBitmap(first.bitmap);
+        previewWindow->showPicture(first.bitmap);
         int width = first.bitmap.width(), height = first.bitmap.height();
         if (halfScaleCheck->isChecked() && width / 2 > 0 && height / 2 > 0) {
             width /= 2;
@@ -116,7 +116,7 @@ void AnimationManager::showNextFrame()
         const LoadedFrame frame =
             QFileInfo::exists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
         if (frame.ok())
-            previewWindow->pictureView->setBitmap(frame.bitmap);
+            previewWindow->showPicture(frame.bitmap);
         else
             statusBar->showMessage(QStringLiteral("File Not Found -") + entry->text());
     }
@@ -129,7 +129,7 @@ void AnimationManager::stopPreview()
     previewButton->setEnabled(true);
     previewStopped->setChecked(true);
     previewTimer->stop();
-    previewWindow->pictureView->setBitmap(smallView->bitmap());
+    previewWindow->showPicture(smallView->bitmap());
 }
 
 void AnimationManager::previewDelayChanged()

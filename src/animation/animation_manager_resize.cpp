@@ -70,7 +70,7 @@ void AnimationManager::resizeIntoFolder()
         return;
     const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {
-        previewWindow->pictureView->setBitmap(first.bitmap);
+        previewWindow->showPicture(first.bitmap);
         previewWindow->setClientSize(first.bitmap.width(), first.bitmap.height());
     }
     previewWindow->show();

@@ -29,36 +29,6 @@ public:
     static constexpr int kCollapsedHeight = 88;
     static constexpr int kExpandedHeight = 140;
 
-    platform::MediaPlayer* player = nullptr;
-
-    QFrame* buttonPanel = nullptr;
-    QToolButton* openButton = nullptr;
-    QToolButton* playButton = nullptr;
-    QToolButton* pauseButton = nullptr; // down while paused
-    QToolButton* fastForwardButton = nullptr;
-    QToolButton* stopButton = nullptr;
-    QToolButton* rewindButton = nullptr;
-    QToolButton* endButton = nullptr;
-    QToolButton* repeatButton = nullptr;
-    QToolButton* expandButton = nullptr;
-    QToolButton* captureButton = nullptr; // hidden
-    QProgressBar* positionBar = nullptr;  // 0..200
-    QLabel* fileStateLabel = nullptr;     // "Position", or that no file is open
-    QLineEdit* fileNameEdit = nullptr;
-
-    QFrame* positionPanel = nullptr;
-    QSpinBox* positionSpin = nullptr;
-    QToolButton* seekButton = nullptr;
-    QPushButton* markButton = nullptr;
-    QPushButton* frameOnButton = nullptr;   // ">"
-    QPushButton* frameBackButton = nullptr; // "<"
-    QPushButton* stepIntoButton = nullptr;  // ">>"
-    QToolButton* hidePositionButton = nullptr;
-
-    QTimer* positionClock = nullptr;
-    QCheckBox* clockPaused = nullptr;    // hidden
-    QCheckBox* refitRequested = nullptr; // hidden: set by the movie window
-
     // The open dialog's filters.
     static const QString kOpenFilter;
 
@@ -89,6 +59,10 @@ public:
     void clockTick();
     void advanceClock();
     void refreshDisplay();
+    // The movie window's size changed: its picture is fitted again.
+    void requestRefit();
+    // The movie window closes: the player lets go of the picture it drew there.
+    void releaseVideo();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,6 +82,36 @@ private:
     void showPositionState();
     bool openFile(const QString& path);
     void reportRefused(const QString& path);
+
+    platform::MediaPlayer* player = nullptr;
+
+    QFrame* buttonPanel = nullptr;
+    QToolButton* openButton = nullptr;
+    QToolButton* playButton = nullptr;
+    QToolButton* pauseButton = nullptr; // down while paused
+    QToolButton* fastForwardButton = nullptr;
+    QToolButton* stopButton = nullptr;
+    QToolButton* rewindButton = nullptr;
+    QToolButton* endButton = nullptr;
+    QToolButton* repeatButton = nullptr;
+    QToolButton* expandButton = nullptr;
+    QToolButton* captureButton = nullptr; // hidden
+    QProgressBar* positionBar = nullptr;  // 0..200
+    QLabel* fileStateLabel = nullptr;     // "Position", or that no file is open
+    QLineEdit* fileNameEdit = nullptr;
+
+    QFrame* positionPanel = nullptr;
+    QSpinBox* positionSpin = nullptr;
+    QToolButton* seekButton = nullptr;
+    QPushButton* markButton = nullptr;
+    QPushButton* frameOnButton = nullptr;   // ">"
+    QPushButton* frameBackButton = nullptr; // "<"
+    QPushButton* stepIntoButton = nullptr;  // ">>"
+    QToolButton* hidePositionButton = nullptr;
+
+    QTimer* positionClock = nullptr;
+    QCheckBox* clockPaused = nullptr;    // hidden
+    QCheckBox* refitRequested = nullptr; // hidden: set by the movie window
 
     MediaProgress progress_;
     bool repeat_ = false;

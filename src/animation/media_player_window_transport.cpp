@@ -220,6 +220,16 @@ void MediaPlayerWindow::clockTick()
         advanceClock();
 }
 
+void MediaPlayerWindow::requestRefit()
+{
+    refitRequested->setChecked(true);
+}
+
+void MediaPlayerWindow::releaseVideo()
+{
+    player->detachVideo();
+}
+
 void MediaPlayerWindow::advanceClock()
 {
     if (clockPaused->isChecked()) {

@@ -1,6 +1,5 @@
 #include "animation/movie_window.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -8,7 +7,6 @@
 
 #include "animation/media_player_window.h"
 #include "app/windows.h"
-#include "platform/media/mediaplayer.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
 
@@ -43,7 +41,7 @@ void MovieWindow::placeVideo(QWidget* video)
 void MovieWindow::askForRefit()
 {
     if (mediaPlayerWindow)
-        mediaPlayerWindow->refitRequested->setChecked(true);
+        mediaPlayerWindow->requestRefit();
 }
 
 void MovieWindow::resizeEvent(QResizeEvent* event)
@@ -71,7 +69,7 @@ void MovieWindow::restoreNormalSize()
 void MovieWindow::closeEvent(QCloseEvent* event)
 {
     if (mediaPlayerWindow) {
-        mediaPlayerWindow->player->detachVideo();
+        mediaPlayerWindow->releaseVideo();
         mediaPlayerWindow->stop();
     }
     QWidget::closeEvent(event);

@@ -11,8 +11,6 @@ class MovieWindow : public QWidget {
 public:
     explicit MovieWindow(QWidget* parent = nullptr);
 
-    QFrame* videoPanel = nullptr;
-
     // Puts the player's picture into videoPanel, where a layout keeps it fitted.
     void placeVideo(QWidget* video);
 
@@ -24,4 +22,6 @@ protected:
 private:
     void askForRefit();
     void restoreNormalSize();
+
+    QFrame* videoPanel = nullptr;
 };

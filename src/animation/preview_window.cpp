@@ -25,6 +25,26 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent)
     move(0, 0);
 }
 
+void PreviewWindow::showPicture(const QImage& picture)
+{
+    pictureView->setBitmap(picture);
+}
+
+void PreviewWindow::showGif(const platform::GifPicture& gif)
+{
+    pictureView->setGif(gif);
+}
+
+void PreviewWindow::clearPicture()
+{
+    pictureView->clear();
+}
+
+const QImage& PreviewWindow::picture() const
+{
+    return pictureView->bitmap();
+}
+
 void PreviewWindow::setClientSize(int width, int height)
 {
     resize(std::max(width, 1), std::max(height, 1));

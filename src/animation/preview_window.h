@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+class QImage;
+
 namespace platform {
 class ImageControl;
+struct GifPicture;
 }
 
 class PreviewWindow : public QWidget {
@@ -14,7 +17,11 @@ class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* pictureView = nullptr; // read and written by the windows that show pictures here
+    // The windows that show pictures here put them in and read them back.
+    void showPicture(const QImage& picture);
+    void showGif(const platform::GifPicture& gif);
+    void clearPicture();
+    const QImage& picture() const;
 
     // Shows the picture at this size (the window's client area).
     void setClientSize(int width, int height);
@@ -25,4 +32,6 @@ protected:
 
 private:
     void stopPreviewAndClose();
+
+    platform::ImageControl* pictureView = nullptr;
 };

@@ -277,7 +277,7 @@ void ScriptWriter::drawBackground(const QString& path)
         pictureError(path, result.message);
         return;
     }
-    previewWindow->pictureView->setBitmap(picture);
+    previewWindow->showPicture(picture);
     previewWindow->setClientSize(picture.width(), picture.height());
     platform::ui::letRun();
     previewWindow->show();
@@ -305,7 +305,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         pictureError(path, result.message);
         return;
     }
-    QImage picture = platform::copiedBitmap(previewWindow->pictureView->bitmap());
+    QImage picture = platform::copiedBitmap(previewWindow->picture());
     const ForegroundPlan plan = planForeground(frame, foreground.size(), picture.size());
     const ZoomedForeground zoomed = zoomForeground(foreground, plan, picture.size());
     platform::ui::letRun();
@@ -316,7 +316,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         // The picture buffer held the foreground for the fade and is left small.
         imageBrowser->pictureBox->setBitmap(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
     }
-    previewWindow->pictureView->setBitmap(picture);
+    previewWindow->showPicture(picture);
     platform::ui::letRun();
     previewWindow->setClientSize(picture.width(), picture.height());
     if (previewWindow->isHidden())

@@ -177,7 +177,7 @@ void MainWindow::startImageBrowser()
 {
     imageBrowser->startPage = defaultStartAddress();
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
-    platform::LineListBox* buffer = animationManager->lineBuffer;
+    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
     buffer->clear();
     if (QFileInfo::exists(file)) {
         if (buffer->loadFromFile(file) && buffer->count() >= 1)

@@ -213,7 +213,7 @@ void MainWindow::updateAddonsMenu()
 void MainWindow::saveConfiguration()
 {
     updateToolsMenu();
-    platform::LineListBox* buffer = animationManager->lineBuffer;
+    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
     buffer->clear();
     for (const QAction* mark : {toolPaletteAction, upperToolbarAction, innerToolbarsAction, innerColorbarAction,
                                 sidePanelAction, textPanelAction, textEditorAction, imageEditorAction})

@@ -18,7 +18,7 @@
 // has lines for.
 void MainWindow::loadConfiguration()
 {
-    platform::LineListBox* buffer = animationManager->lineBuffer;
+    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
     buffer->clear();
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {

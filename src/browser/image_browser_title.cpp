@@ -76,7 +76,7 @@ void ImageBrowser::runTitleCommands(const QString& title)
             browseTo(action.address);
             break;
         case TitleActionKind::StoreStartPage: {
-            platform::LineListBox* buffer = animationManager->lineBuffer;
+            platform::LineListBox* buffer = animationManager->sharedLineBuffer();
             buffer->clear();
             buffer->addLine(action.address);
             saveLines(startPageFile(), buffer->lines());

@@ -71,7 +71,7 @@ void ScramblerWindow::showLarger(const platform::ImageControl* image)
     const QImage& picture = image->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->pictureView->setBitmap(picture);
+    previewWindow->showPicture(picture);
     previewWindow->resize(picture.size());
     previewWindow->show();
 }
@@ -81,6 +81,6 @@ void ScramblerWindow::clearAndClose()
     for (platform::ImageControl* image : {keyImage, sourceImage, targetImage})
         image->clear();
     keyFileLabel->clear();
-    previewWindow->pictureView->clear();
+    previewWindow->clearPicture();
     close();
 }

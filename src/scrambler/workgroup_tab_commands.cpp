@@ -123,7 +123,7 @@ void WorkgroupTab::viewLarger()
     const QImage& picture = scrambledPicture->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->pictureView->setBitmap(picture);
+    previewWindow->showPicture(picture);
     previewWindow->setClientSize(picture.width(), picture.height());
     previewWindow->show();
 }

@@ -35,6 +35,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -72,6 +73,17 @@ protected:
     {
         AppTest::SetUp();
         frameFolder = QDir(dir.path()).canonicalPath();
+        // Every control the tests press or read is there.
+        for (const char* name : {"addLoopButton", "addMarkedButton", "closeButton", "copyBottomUpButton",
+                                 "copyTopDownButton", "fileList", "frameDelaySpin", "gifProgress", "gifRepeatEdit",
+                                 "halveListButton", "insertButton", "listSaved", "loadPlayListButton",
+                                 "makeGifButton", "memorizeFolderButton", "menuBar", "playList", "playPositionSpin",
+                                 "previewButton", "previewDelayEdit", "previewStopped", "previewTimer",
+                                 "recallFolderButton", "removeButton", "repeatGifCheck", "resizeAllButton",
+                                 "resizeProgress", "reverseOrderButton", "selectAllButton", "statusBar",
+                                 "stopButton"})
+            ASSERT_NE(control<QObject>(animationManager, name), nullptr);
+        ASSERT_NE(control<platform::ImageControl>(previewWindow, "pictureView"), nullptr);
     }
 
     // Frames walk000.bmp ... in the frame folder, shown in the file list.
@@ -85,21 +97,21 @@ protected:
 
     void selectFiles(const QList<int>& rows)
     {
-        animationManager->fileList->clearSelection();
+        control<QListWidget>(animationManager, "fileList")->clearSelection();
         for (int row : rows)
-            animationManager->fileList->item(row)->setSelected(true);
+            control<QListWidget>(animationManager, "fileList")->item(row)->setSelected(true);
     }
 
     void setList(const QStringList& entries)
     {
-        animationManager->playList->clear();
-        animationManager->playList->addItems(entries);
+        control<QListWidget>(animationManager, "playList")->clear();
+        control<QListWidget>(animationManager, "playList")->addItems(entries);
     }
 
     // Marks an entry with the mouse, as a user does before Preview.
     bool markWithMouse(int row)
     {
-        QListWidget* list = animationManager->playList;
+        QListWidget* list = control<QListWidget>(animationManager, "playList");
         return clickOn(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(row)).center());
     }
 
@@ -112,42 +124,42 @@ protected:
 TEST_F(AnimCapTest, MarkedAndLoopAppendTheSelectedFilesMarked)
 {
     const QStringList f = showFrames(4);
-    ASSERT_EQ(animationManager->fileList->count(), 4);
-    EXPECT_FALSE(animationManager->makeGifButton->isEnabled());
+    ASSERT_EQ(control<QListWidget>(animationManager, "fileList")->count(), 4);
+    EXPECT_FALSE(control<QPushButton>(animationManager, "makeGifButton")->isEnabled());
 
     selectFiles({0, 1, 2, 3});
-    animationManager->addLoopButton->click();
+    control<QPushButton>(animationManager, "addLoopButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({f[0], f[1], f[2], f[3], f[3], f[2], f[1]}));
     EXPECT_EQ(animationManager->marks(), std::vector<bool>(7, true));
-    EXPECT_FALSE(animationManager->listSaved->isChecked());
-    EXPECT_TRUE(animationManager->makeGifButton->isEnabled());
-    EXPECT_TRUE(animationManager->previewButton->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(animationManager, "listSaved")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(animationManager, "makeGifButton")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
 
     setList({"X"});
     selectFiles({0, 1});
-    animationManager->addMarkedButton->click();
+    control<QPushButton>(animationManager, "addMarkedButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({"X", f[0], f[1]}));
     EXPECT_EQ(animationManager->marks(), std::vector<bool>({true, true, true}));
 
     setList({"X", "Y", "Z"});
-    animationManager->playList->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    control<QListWidget>(animationManager, "playList")->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     selectFiles({2, 3});
-    animationManager->insertButton->click();
+    control<QPushButton>(animationManager, "insertButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({"X", f[2], f[3], "Y", "Z"}));
 }
 
 TEST_F(AnimCapTest, ListCommandsRemoveReverseAndDropKeepTheirOrder)
 {
     setList({"A", "B", "C", "D"});
-    animationManager->playList->item(1)->setSelected(true);
-    animationManager->playList->item(3)->setSelected(true);
-    animationManager->removeButton->click();
+    control<QListWidget>(animationManager, "playList")->item(1)->setSelected(true);
+    control<QListWidget>(animationManager, "playList")->item(3)->setSelected(true);
+    control<QPushButton>(animationManager, "removeButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({"A", "C"}));
 
-    animationManager->reverseOrderButton->click();
+    control<QPushButton>(animationManager, "reverseOrderButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({"C", "A"}));
 
-    animationManager->listSaved->setChecked(true);
+    control<QCheckBox>(animationManager, "listSaved")->setChecked(true);
     QListWidget source;
     source.setSelectionMode(QAbstractItemView::MultiSelection);
     source.addItems({"p", "q", "r"});
@@ -155,23 +167,23 @@ TEST_F(AnimCapTest, ListCommandsRemoveReverseAndDropKeepTheirOrder)
     source.item(0)->setSelected(true);
     animationManager->dropEntries(&source);
     EXPECT_EQ(animationManager->entries(), QStringList({"C", "A", "p", "r"}));
-    EXPECT_FALSE(animationManager->listSaved->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(animationManager, "listSaved")->isChecked());
 }
 
 TEST_F(AnimCapTest, HalfAsksFirstAndKeepsEvenPositions)
 {
     setList({"0", "1"});
     answerQuestions({"okYesButton"}, &unnoted);
-    animationManager->halveListButton->click();
+    control<QToolButton>(animationManager, "halveListButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "This button will reduce the names");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "1"}));
 
     setList({"0", "1", "2", "3", "4"});
     answerQuestions({"noButton"}, &unnoted);
-    animationManager->halveListButton->click();
+    control<QToolButton>(animationManager, "halveListButton")->click();
     EXPECT_EQ(animationManager->entries().size(), 5);
     answerQuestions({"okYesButton"}, &unnoted);
-    animationManager->halveListButton->click();
+    control<QToolButton>(animationManager, "halveListButton")->click();
     EXPECT_EQ(informationDialog->line1Label->text(), "Remove every other name from the list?");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "2", "4"}));
 }
@@ -180,7 +192,7 @@ TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
 {
     showFrames(2);
     selectFiles({0, 1});
-    animationManager->addMarkedButton->click();
+    control<QPushButton>(animationManager, "addMarkedButton")->click();
     const QStringList list = animationManager->entries();
 
     answerQuestions({"cancelButton"}, &unnoted); // Cancel
@@ -200,16 +212,16 @@ TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
     answerQuestions({"okYesButton"}, &unnoted);
     animationManager->close();
     EXPECT_FALSE(animationManager->isVisible());
-    EXPECT_EQ(animationManager->playList->count(), 0);
+    EXPECT_EQ(control<QListWidget>(animationManager, "playList")->count(), 0);
     EXPECT_TRUE(QFile::exists(saved + ".LST"));
 
     animationManager->show();
     setList({"A"});
-    animationManager->listSaved->setChecked(false);
+    control<QCheckBox>(animationManager, "listSaved")->setChecked(false);
     answerQuestions({"noButton"}, &unnoted); // No
     animationManager->close();
     EXPECT_FALSE(animationManager->isVisible());
-    EXPECT_EQ(animationManager->playList->count(), 0);
+    EXPECT_EQ(control<QListWidget>(animationManager, "playList")->count(), 0);
 }
 
 TEST_F(AnimCapTest, LoadingAListOverAnUnsavedOneAsksAndCancelKeepsIt)
@@ -221,17 +233,17 @@ TEST_F(AnimCapTest, LoadingAListOverAnUnsavedOneAsksAndCancelKeepsIt)
     file.close();
 
     setList({"mine"});
-    animationManager->listSaved->setChecked(false);
+    control<QCheckBox>(animationManager, "listSaved")->setChecked(false);
     platform::ui::primeFileDialog(listFile);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    animationManager->loadPlayListButton->click();
+    control<QPushButton>(animationManager, "loadPlayListButton")->click();
     EXPECT_EQ(asked, QStringList({"Save Filename List?"}));
     EXPECT_EQ(animationManager->entries(), QStringList({"mine"}));
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
 
     answerQuestions({"No"}, &unnoted);
-    animationManager->loadPlayListButton->click();
+    control<QPushButton>(animationManager, "loadPlayListButton")->click();
     EXPECT_EQ(animationManager->entries(), QStringList({"/a.bmp", "", "/b.bmp"}));
     EXPECT_EQ(animationManager->marks(), std::vector<bool>(3, false));
 }
@@ -241,11 +253,11 @@ TEST_F(AnimCapTest, AnimatedGifHoldsEveryReadableEntryWithTheDelayAndRepeat)
     QStringList f = showFrames(3);
     f.insert(2, frameFolder + "/missing.bmp");
     setList(f);
-    animationManager->previewDelayEdit->setText("5000"); // the delay box sets the frame delay: 1000 ms
-    EXPECT_EQ(animationManager->frameDelaySpin->value(), 1000);
+    control<QLineEdit>(animationManager, "previewDelayEdit")->setText("5000"); // the delay box sets the frame delay: 1000 ms
+    EXPECT_EQ(control<QSpinBox>(animationManager, "frameDelaySpin")->value(), 1000);
 
     platform::ui::primeFileDialog(frameFolder + "/walk");
-    animationManager->makeGifButton->click();
+    control<QPushButton>(animationManager, "makeGifButton")->click();
     frames::GifFacts facts = frames::readGifFacts(frameFolder + "/walk.gif");
     ASSERT_TRUE(facts.read);
     EXPECT_EQ(facts.images, 3);
@@ -253,17 +265,17 @@ TEST_F(AnimCapTest, AnimatedGifHoldsEveryReadableEntryWithTheDelayAndRepeat)
     EXPECT_EQ(facts.loopCount, 1);
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->windowTitle(), frameFolder + "/walk.gif");
-    EXPECT_FALSE(animationManager->gifProgress->isVisible());
+    EXPECT_FALSE(control<QProgressBar>(animationManager, "gifProgress")->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    animationManager->repeatGifCheck->click();
-    EXPECT_FALSE(animationManager->gifRepeatEdit->isEnabled());
+    control<QCheckBox>(animationManager, "repeatGifCheck")->click();
+    EXPECT_FALSE(control<QLineEdit>(animationManager, "gifRepeatEdit")->isEnabled());
     platform::ui::primeFileDialog(frameFolder + "/again.GIF");
-    animationManager->makeGifButton->click();
+    control<QPushButton>(animationManager, "makeGifButton")->click();
     facts = frames::readGifFacts(frameFolder + "/again.GIF");
     EXPECT_EQ(facts.loopCount, 0);
-    animationManager->repeatGifCheck->click();
-    EXPECT_TRUE(animationManager->gifRepeatEdit->isEnabled());
+    control<QCheckBox>(animationManager, "repeatGifCheck")->click();
+    EXPECT_TRUE(control<QLineEdit>(animationManager, "gifRepeatEdit")->isEnabled());
 }
 
 TEST_F(AnimCapTest, DelayBoxClampsAndSetsTheTimerAndTheFrameDelay)
@@ -274,10 +286,10 @@ TEST_F(AnimCapTest, DelayBoxClampsAndSetsTheTimerAndTheFrameDelay)
         int delay;
     } cases[] = {{"5000", "5000", 1000}, {"5", "5", 20}, {"abc", "2", 20}, {"300", "300", 300}};
     for (const auto& c : cases) {
-        animationManager->previewDelayEdit->setText(c.typed);
-        EXPECT_EQ(animationManager->previewDelayEdit->text(), c.shown) << c.typed;
-        EXPECT_EQ(animationManager->frameDelaySpin->value(), c.delay) << c.typed;
-        EXPECT_EQ(animationManager->previewTimer->interval(), c.delay) << c.typed;
+        control<QLineEdit>(animationManager, "previewDelayEdit")->setText(c.typed);
+        EXPECT_EQ(control<QLineEdit>(animationManager, "previewDelayEdit")->text(), c.shown) << c.typed;
+        EXPECT_EQ(control<QSpinBox>(animationManager, "frameDelaySpin")->value(), c.delay) << c.typed;
+        EXPECT_EQ(control<QTimer>(animationManager, "previewTimer")->interval(), c.delay) << c.typed;
     }
 }
 
@@ -285,25 +297,25 @@ TEST_F(AnimCapTest, PreviewShowsTheMarkedEntryUntilTheTickLimit)
 {
     const QStringList f = showFrames(3);
     setList(f);
-    EXPECT_FALSE(animationManager->previewButton->isEnabled());
-    const QRect second1 = animationManager->playList->visualItemRect(animationManager->playList->item(1));
-    QTest::mouseClick(animationManager->playList->viewport(), Qt::LeftButton, {}, second1.center());
+    EXPECT_FALSE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
+    const QRect second1 = control<QListWidget>(animationManager, "playList")->visualItemRect(control<QListWidget>(animationManager, "playList")->item(1));
+    QTest::mouseClick(control<QListWidget>(animationManager, "playList")->viewport(), Qt::LeftButton, {}, second1.center());
     ASSERT_EQ(animationManager->marks(), std::vector<bool>({false, true, false}));
-    animationManager->previewButton->click();
-    EXPECT_TRUE(animationManager->previewTimer->isActive());
+    control<QPushButton>(animationManager, "previewButton")->click();
+    EXPECT_TRUE(control<QTimer>(animationManager, "previewTimer")->isActive());
     EXPECT_TRUE(previewWindow->isVisible());
-    EXPECT_FALSE(animationManager->previewButton->isEnabled());
-    animationManager->previewTimer->stop(); // the ticks are given by hand below
+    EXPECT_FALSE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
+    control<QTimer>(animationManager, "previewTimer")->stop(); // the ticks are given by hand below
 
     const QRgb second = frames::frameImage(1).pixel(20, 20);
     for (int tick = 1; tick <= 601; ++tick)
         animationManager->previewTick();
-    EXPECT_EQ(previewWindow->pictureView->bitmap().pixel(20, 20), second);
-    EXPECT_FALSE(animationManager->previewStopped->isChecked());
-    EXPECT_FALSE(animationManager->previewButton->isEnabled());
+    EXPECT_EQ(previewWindow->picture().pixel(20, 20), second);
+    EXPECT_FALSE(control<QCheckBox>(animationManager, "previewStopped")->isChecked());
+    EXPECT_FALSE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
     animationManager->previewTick(); // the 602nd
-    EXPECT_TRUE(animationManager->previewStopped->isChecked());
-    EXPECT_TRUE(animationManager->previewButton->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(animationManager, "previewStopped")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
 }
 
 TEST_F(AnimCapTest, ClickingThePreviewStopsItAndAMissingFrameIsPassedOver)
@@ -311,21 +323,21 @@ TEST_F(AnimCapTest, ClickingThePreviewStopsItAndAMissingFrameIsPassedOver)
     QStringList f = showFrames(2);
     f.insert(1, frameFolder + "/gone.bmp");
     setList(f);
-    animationManager->selectAllButton->click();
-    animationManager->stopButton->click(); // Stop lets Preview start
-    animationManager->previewButton->click();
-    animationManager->previewTimer->stop();
+    control<QPushButton>(animationManager, "selectAllButton")->click();
+    control<QPushButton>(animationManager, "stopButton")->click(); // Stop lets Preview start
+    control<QPushButton>(animationManager, "previewButton")->click();
+    control<QTimer>(animationManager, "previewTimer")->stop();
     animationManager->previewTick(); // entry 0
     animationManager->previewTick(); // the missing entry
-    EXPECT_EQ(animationManager->statusBar->currentMessage(), "File Not Found -" + f[1]);
+    EXPECT_EQ(control<QStatusBar>(animationManager, "statusBar")->currentMessage(), "File Not Found -" + f[1]);
     animationManager->previewTick();
-    EXPECT_EQ(previewWindow->pictureView->bitmap().pixel(20, 20), frames::frameImage(1).pixel(20, 20));
+    EXPECT_EQ(previewWindow->picture().pixel(20, 20), frames::frameImage(1).pixel(20, 20));
 
-    animationManager->previewTimer->start();
-    QTest::mouseClick(previewWindow->pictureView, Qt::LeftButton);
-    EXPECT_FALSE(animationManager->previewTimer->isActive());
-    EXPECT_TRUE(animationManager->previewStopped->isChecked());
-    EXPECT_TRUE(animationManager->previewButton->isEnabled());
+    control<QTimer>(animationManager, "previewTimer")->start();
+    QTest::mouseClick(control<platform::ImageControl>(previewWindow, "pictureView"), Qt::LeftButton);
+    EXPECT_FALSE(control<QTimer>(animationManager, "previewTimer")->isActive());
+    EXPECT_TRUE(control<QCheckBox>(animationManager, "previewStopped")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
     EXPECT_FALSE(previewWindow->isVisible());
 }
 
@@ -334,7 +346,7 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     QStringList f = showFrames(12);
     std::reverse(f.begin(), f.end());
     setList(f);
-    animationManager->selectAllButton->click();
+    control<QPushButton>(animationManager, "selectAllButton")->click();
     // The size window settles on the picture buffer's size for its first
     // ticks after start-up; a tick landing inside this run would reset the
     // size typed below.
@@ -356,7 +368,7 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
         },
         press("Yes"),
     });
-    animationManager->resizeAllButton->click();
+    control<QPushButton>(animationManager, "resizeAllButton")->click();
 
     for (int i = 0; i < 12; ++i) {
         const QImage written = platform::readBmp(QStringLiteral("%1/walk%2.bmp").arg(frameFolder).arg(i, 3, 10, QLatin1Char('0')));
@@ -365,50 +377,50 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     }
     EXPECT_EQ(animationManager->marks(), std::vector<bool>(12, false));
     EXPECT_EQ(animationManager->directory(), frameFolder);
-    EXPECT_EQ(animationManager->fileList->count(), 12);
-    EXPECT_FALSE(animationManager->resizeProgress->isVisible());
+    EXPECT_EQ(control<QListWidget>(animationManager, "fileList")->count(), 12);
+    EXPECT_FALSE(control<QProgressBar>(animationManager, "resizeProgress")->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(AnimCapTest, FolderMemoryTakesTheWindowBackToTheFolder)
 {
     showFrames(1);
-    animationManager->memorizeFolderButton->click();
-    EXPECT_TRUE(animationManager->recallFolderButton->isEnabled());
-    EXPECT_EQ(animationManager->lineBuffer->count(), 0);
+    control<QToolButton>(animationManager, "memorizeFolderButton")->click();
+    EXPECT_TRUE(control<QToolButton>(animationManager, "recallFolderButton")->isEnabled());
+    EXPECT_EQ(animationManager->sharedLineBuffer()->count(), 0);
     QFile memory(folder.file("dir.fle"));
     ASSERT_TRUE(memory.open(QIODevice::ReadOnly));
     EXPECT_TRUE(memory.readAll().endsWith((frameFolder + "\r\n").toUtf8()));
     memory.close();
 
     animationManager->setDirectory(QDir::rootPath());
-    animationManager->recallFolderButton->click();
+    control<QToolButton>(animationManager, "recallFolderButton")->click();
     EXPECT_EQ(animationManager->directory(), frameFolder);
 
     // An empty memory file says what is wrong and leaves the folder.
     ASSERT_TRUE(memory.open(QIODevice::WriteOnly | QIODevice::Truncate));
     memory.close();
     animationManager->setDirectory(QDir::rootPath());
-    const QString shown = messageShownBy([&] { animationManager->recallFolderButton->click(); });
+    const QString shown = messageShownBy([&] { control<QToolButton>(animationManager, "recallFolderButton")->click(); });
     EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
     EXPECT_EQ(animationManager->directory(), QDir::rootPath());
 
     QFile::remove(folder.file("dir.fle"));
-    animationManager->recallFolderButton->click();
-    EXPECT_FALSE(animationManager->recallFolderButton->isEnabled());
+    control<QToolButton>(animationManager, "recallFolderButton")->click();
+    EXPECT_FALSE(control<QToolButton>(animationManager, "recallFolderButton")->isEnabled());
 }
 
 TEST_F(AnimCapTest, TopDownAndBottomUpCopyTheOuterMarkedFramesAndUnmarkThem)
 {
     const QStringList f = showFrames(3);
     setList(f);
-    animationManager->playList->item(0)->setSelected(true);
-    animationManager->playList->item(2)->setSelected(true);
+    control<QListWidget>(animationManager, "playList")->item(0)->setSelected(true);
+    control<QListWidget>(animationManager, "playList")->item(2)->setSelected(true);
 
-    animationManager->copyTopDownButton->click();
+    control<QPushButton>(animationManager, "copyTopDownButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(0).pixel(20, 20));
     EXPECT_EQ(animationManager->marks(), std::vector<bool>({false, false, true}));
-    animationManager->copyBottomUpButton->click();
+    control<QPushButton>(animationManager, "copyBottomUpButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(20, 20), frames::frameImage(2).pixel(20, 20));
     EXPECT_EQ(animationManager->marks(), std::vector<bool>(3, false));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -416,45 +428,45 @@ TEST_F(AnimCapTest, TopDownAndBottomUpCopyTheOuterMarkedFramesAndUnmarkThem)
 
 TEST_F(AnimCapTest, ClosingThePreviewWindowStopsEvenWhenNothingPlays)
 {
-    EXPECT_FALSE(animationManager->previewButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
     previewWindow->show();
     previewWindow->close();
-    EXPECT_TRUE(animationManager->previewButton->isEnabled());
-    EXPECT_TRUE(animationManager->previewStopped->isChecked());
+    EXPECT_TRUE(control<QPushButton>(animationManager, "previewButton")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(animationManager, "previewStopped")->isChecked());
     EXPECT_FALSE(previewWindow->isVisible());
 }
 
 TEST_F(AnimCapTest, CloseAndDoneTakeThePlayingPreviewAlong)
 {
     const QStringList f = showFrames(2);
-    QAction* file = menuTitle(animationManager->menuBar, "&File");
+    QAction* file = menuTitle(control<QMenuBar>(animationManager, "menuBar"), "&File");
     QAction* done = animationManager->findChild<QAction*>("doneAction");
     const auto startPreview = [&f, this] {
         animationManager->show();
         setList(f);
         ASSERT_TRUE(markWithMouse(1));
-        ASSERT_TRUE(clickOn(animationManager->previewButton));
+        ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "previewButton")));
         ASSERT_TRUE(previewWindow->isVisible());
-        ASSERT_TRUE(animationManager->previewTimer->isActive());
+        ASSERT_TRUE(control<QTimer>(animationManager, "previewTimer")->isActive());
     };
     const struct {
         const char* way;
         std::function<bool()> close;
-    } ways[] = {{"Close", [] { return clickOn(animationManager->closeButton); }},
-                {"File > Done", [&] { return clickMenu(animationManager->menuBar, file, done); }}};
+    } ways[] = {{"Close", [] { return clickOn(control<QPushButton>(animationManager, "closeButton")); }},
+                {"File > Done", [&] { return clickMenu(control<QMenuBar>(animationManager, "menuBar"), file, done); }}};
     for (const auto& w : ways) {
         startPreview();
         ASSERT_TRUE(w.close()) << w.way;
         EXPECT_FALSE(animationManager->isVisible()) << w.way;
         EXPECT_FALSE(previewWindow->isVisible()) << w.way;
-        EXPECT_FALSE(animationManager->previewTimer->isActive()) << w.way;
+        EXPECT_FALSE(control<QTimer>(animationManager, "previewTimer")->isActive()) << w.way;
     }
 
     // Kept open by the close question, the Manager keeps its frame on show.
     startPreview();
-    animationManager->listSaved->setChecked(false);
+    control<QCheckBox>(animationManager, "listSaved")->setChecked(false);
     answerQuestions({"cancelButton"}, &unnoted); // Cancel
-    ASSERT_TRUE(clickOn(animationManager->closeButton));
+    ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "closeButton")));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_TRUE(previewWindow->isVisible());
 }
@@ -465,10 +477,10 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
     QTemporaryDir browsed;
     imageBrowser->folderList->setDirectory(browsed.path());
     OpenedFiles opened;
-    QAction* explorer = menuTitle(animationManager->menuBar, "File Manager");
+    QAction* explorer = menuTitle(control<QMenuBar>(animationManager, "menuBar"), "File Manager");
     ASSERT_NE(explorer, nullptr);
     EXPECT_EQ(explorer->menu(), nullptr) << "a title that acts at once";
-    ASSERT_TRUE(clickMenu(animationManager->menuBar, explorer));
+    ASSERT_TRUE(clickMenu(control<QMenuBar>(animationManager, "menuBar"), explorer));
     ASSERT_EQ(opened.paths.size(), 1);
     EXPECT_EQ(QDir(opened.paths[0]), QDir(browsed.path()));
     EXPECT_NE(QDir(opened.paths[0]), QDir(animationManager->directory()));
@@ -482,31 +494,31 @@ TEST_F(AnimCapTest, SkippedFrameNoteStaysWhileThePreviewPlaysOn)
     const QString gone = frameFolder + "/gone.bmp";
     f.insert(1, gone);
     setList(f);
-    ASSERT_TRUE(clickOn(animationManager->selectAllButton)); // Select All
-    ASSERT_TRUE(clickOn(animationManager->stopButton)); // Stop lets Preview start
-    QLineEdit* delay = animationManager->previewDelayEdit;
+    ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "selectAllButton"))); // Select All
+    ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "stopButton"))); // Stop lets Preview start
+    QLineEdit* delay = control<QLineEdit>(animationManager, "previewDelayEdit");
     ASSERT_TRUE(clickOn(delay));
     QTest::keyClick(delay, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(delay, "20");
-    ASSERT_EQ(animationManager->previewTimer->interval(), 20);
+    ASSERT_EQ(control<QTimer>(animationManager, "previewTimer")->interval(), 20);
 
     // Each round passes over the missing frame between two shown ones; two
     // rounds after the note it is still there to read.
     const QString note = "File Not Found -" + gone;
     int rounds = 0;
     QStringList seen;
-    QSpinBox* position = animationManager->playPositionSpin;
+    QSpinBox* position = control<QSpinBox>(animationManager, "playPositionSpin");
     const auto connection = QObject::connect(position, &QSpinBox::valueChanged, [&](int value) {
         if (value != 0)
             return;
         ++rounds;
-        seen << animationManager->statusBar->currentMessage();
+        seen << control<QStatusBar>(animationManager, "statusBar")->currentMessage();
     });
-    ASSERT_TRUE(clickOn(animationManager->previewButton));
+    ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "previewButton")));
     EXPECT_TRUE(testenv::waitUntil([&] { return rounds >= 3; }));
     QObject::disconnect(connection);
-    EXPECT_TRUE(animationManager->previewTimer->isActive());
+    EXPECT_TRUE(control<QTimer>(animationManager, "previewTimer")->isActive());
     EXPECT_EQ(seen, QStringList(3, note));
-    ASSERT_TRUE(clickOn(animationManager->stopButton)); // Stop
-    EXPECT_EQ(animationManager->statusBar->currentMessage(), note);
+    ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "stopButton"))); // Stop
+    EXPECT_EQ(control<QStatusBar>(animationManager, "statusBar")->currentMessage(), note);
 }

@@ -20,6 +20,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "savedialogs.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     ASSERT_TRUE(clickMenu(frameCreator->mainMenu, menuTitle(frameCreator->mainMenu, "Other Areas"), gifMaker));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(QDir(animationManager->directory()), QDir(work));
-    EXPECT_EQ(animationManager->fileList->findItems("walk", Qt::MatchStartsWith).size(), 6);
+    EXPECT_EQ(control<QListWidget>(animationManager, "fileList")->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 
 TEST_F(FrameCreatorTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)

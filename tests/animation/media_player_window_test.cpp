@@ -21,6 +21,7 @@
 #include "mediafiles.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -59,17 +60,27 @@ void answerNextBox(ShownBox* shown)
 
 class SoundfrmTest : public AppTest {
 protected:
+    static constexpr const char* kTransport[] = {"playButton", "pauseButton", "fastForwardButton",
+                                                 "stopButton", "rewindButton", "endButton"};
+
     void SetUp() override
     {
         AppTest::SetUp();
         files = QDir(dir.path()).canonicalPath() + '/';
         mediaPlayerWindow->show();
+        // Every control the tests press or read is there.
+        for (const char* name : {"captureButton", "endButton", "expandButton", "fastForwardButton", "fileNameEdit",
+                                 "fileStateLabel", "frameBackButton", "frameOnButton", "hidePositionButton", "markButton",
+                                 "openButton", "pauseButton", "playButton", "player", "positionBar", "positionPanel",
+                                 "positionSpin", "repeatButton", "rewindButton", "seekButton", "stepIntoButton", "stopButton"})
+            ASSERT_NE(control<QObject>(mediaPlayerWindow, name), nullptr);
+        ASSERT_NE(control<QFrame>(movieWindow, "videoPanel"), nullptr);
     }
 
     void open(const QString& path)
     {
         platform::ui::primeFileDialog(path);
-        mediaPlayerWindow->openButton->click();
+        control<QToolButton>(mediaPlayerWindow, "openButton")->click();
     }
 
     QString writeWav()
@@ -79,34 +90,30 @@ protected:
         return path;
     }
 
-    platform::MediaPlayer* player() const { return mediaPlayerWindow->player; }
+    platform::MediaPlayer* player() const { return control<platform::MediaPlayer>(mediaPlayerWindow, "player"); }
     qint64 position() const { return player()->position(); }
-    int bar() const { return mediaPlayerWindow->positionBar->value(); }
+    int bar() const { return control<QProgressBar>(mediaPlayerWindow, "positionBar")->value(); }
 
     bool transportEnabled() const
     {
-        for (QToolButton* b : {mediaPlayerWindow->playButton, mediaPlayerWindow->pauseButton,
-                               mediaPlayerWindow->fastForwardButton, mediaPlayerWindow->stopButton,
-                               mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton})
-            if (!b->isEnabled())
+        for (const char* name : kTransport)
+            if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name); b && !b->isEnabled())
                 return false;
         return true;
     }
 
     bool transportDisabled() const
     {
-        for (QToolButton* b : {mediaPlayerWindow->playButton, mediaPlayerWindow->pauseButton,
-                               mediaPlayerWindow->fastForwardButton, mediaPlayerWindow->stopButton,
-                               mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton})
-            if (b->isEnabled())
+        for (const char* name : kTransport)
+            if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name); b && b->isEnabled())
                 return false;
         return true;
     }
 
     void seek(int milliseconds)
     {
-        mediaPlayerWindow->positionSpin->setValue(milliseconds);
-        mediaPlayerWindow->seekButton->click();
+        control<QSpinBox>(mediaPlayerWindow, "positionSpin")->setValue(milliseconds);
+        control<QToolButton>(mediaPlayerWindow, "seekButton")->click();
     }
 
     QTemporaryDir dir;
@@ -117,15 +124,14 @@ protected:
 
 TEST_F(SoundfrmTest, TheButtonsShowPicturesAndTheTransportWaitsForAFile)
 {
-    for (QToolButton* b : {mediaPlayerWindow->openButton, mediaPlayerWindow->playButton,
-                           mediaPlayerWindow->pauseButton, mediaPlayerWindow->fastForwardButton,
-                           mediaPlayerWindow->stopButton, mediaPlayerWindow->rewindButton, mediaPlayerWindow->endButton,
-                           mediaPlayerWindow->expandButton, mediaPlayerWindow->hidePositionButton})
-        EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << b->objectName().toStdString();
+    for (const char* name : {"openButton", "playButton", "pauseButton", "fastForwardButton", "stopButton", "rewindButton",
+                             "endButton", "expandButton", "hidePositionButton"})
+        if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name))
+            EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
     EXPECT_TRUE(transportDisabled());
-    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "No File or Device Open");
+    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(mediaPlayerWindow->positionPanel->isVisible());
+    EXPECT_FALSE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
 }
 
 TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
@@ -133,38 +139,38 @@ TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
     const QString wav = writeWav();
     open(wav);
     EXPECT_FALSE(movieWindow->isVisible());
-    EXPECT_FALSE(mediaPlayerWindow->captureButton->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "captureButton")->isEnabled());
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "Position");
-    EXPECT_EQ(mediaPlayerWindow->fileNameEdit->text(), wav);
+    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "Position");
+    EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), wav);
     EXPECT_EQ(player()->length(), 2000);
     EXPECT_DOUBLE_EQ(mediaPlayerWindow->progress().step(), 10);
 
-    mediaPlayerWindow->playButton->click();
+    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return bar() >= 3; }, kPlayWaitMs)) << "bar " << bar();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(mediaPlayerWindow->pauseButton->isChecked());
+    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
 
     // A click near the right end of the bar; without Repeat the sound stops at its end.
-    QTest::mouseClick(mediaPlayerWindow->positionBar, Qt::LeftButton, {},
-                      QPoint(mediaPlayerWindow->positionBar->width() * 19 / 20, 5));
+    QTest::mouseClick(control<QProgressBar>(mediaPlayerWindow, "positionBar"), Qt::LeftButton, {},
+                      QPoint(control<QProgressBar>(mediaPlayerWindow, "positionBar")->width() * 19 / 20, 5));
     EXPECT_GE(position(), 1850);
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->mode() == Mode::Stopped && bar() == 200; }, kPlayWaitMs));
     EXPECT_EQ(position(), 2000);
 
-    mediaPlayerWindow->repeatButton->click();
+    control<QToolButton>(mediaPlayerWindow, "repeatButton")->click();
     EXPECT_TRUE(mediaPlayerWindow->repeatOn());
-    EXPECT_TRUE(mediaPlayerWindow->repeatButton->autoRaise());
-    EXPECT_EQ(mediaPlayerWindow->repeatButton->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "repeatButton")->autoRaise());
+    EXPECT_EQ(control<QToolButton>(mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::blue));
     // At the end with Repeat on the clock starts the sound again, the bar from 1.
     ASSERT_TRUE(testenv::waitUntil(
         [&] { return player()->mode() == Mode::Playing && position() < 1000 && bar() >= 1 && bar() < 100; },
         kPlayWaitMs))
         << "position " << position() << ", bar " << bar();
 
-    mediaPlayerWindow->repeatButton->click();
-    EXPECT_FALSE(mediaPlayerWindow->repeatButton->autoRaise());
-    EXPECT_EQ(mediaPlayerWindow->repeatButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    control<QToolButton>(mediaPlayerWindow, "repeatButton")->click();
+    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "repeatButton")->autoRaise());
+    EXPECT_EQ(control<QToolButton>(mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
@@ -174,13 +180,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     ASSERT_EQ(position(), 500);
     EXPECT_EQ(bar(), 50);
 
-    mediaPlayerWindow->fastForwardButton->click();
+    control<QToolButton>(mediaPlayerWindow, "fastForwardButton")->click();
     EXPECT_EQ(position(), 700);
     EXPECT_EQ(bar(), 70);
     EXPECT_EQ(player()->mode(), Mode::Stopped); // it goes on as it was
 
-    mediaPlayerWindow->markButton->click();
-    EXPECT_EQ(mediaPlayerWindow->positionSpin->value(), 700);
+    control<QPushButton>(mediaPlayerWindow, "markButton")->click();
+    EXPECT_EQ(control<QSpinBox>(mediaPlayerWindow, "positionSpin")->value(), 700);
     for (int outside : {0, 2000}) {
         seek(outside);
         EXPECT_EQ(position(), 700) << "Seek to " << outside;
@@ -188,13 +194,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     }
 
     // Stop holds the position; sound steps by a millisecond.
-    mediaPlayerWindow->playButton->click();
-    mediaPlayerWindow->stopButton->click();
+    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+    control<QToolButton>(mediaPlayerWindow, "stopButton")->click();
     const qint64 held = position();
     EXPECT_GE(held, 700);
-    mediaPlayerWindow->frameOnButton->click();
+    control<QPushButton>(mediaPlayerWindow, "frameOnButton")->click();
     EXPECT_EQ(position(), held + 1);
-    mediaPlayerWindow->rewindButton->click(); // a press steps back, the click goes to the start
+    control<QToolButton>(mediaPlayerWindow, "rewindButton")->click(); // a press steps back, the click goes to the start
     EXPECT_EQ(position(), 1);
 }
 
@@ -205,34 +211,34 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     open(avi);
     ASSERT_TRUE(movieWindow->isVisible());
     EXPECT_EQ(movieWindow->pos(), QPoint(0, 0));
-    EXPECT_TRUE(mediaPlayerWindow->captureButton->isEnabled());
-    EXPECT_TRUE(movieWindow->videoPanel->isAncestorOf(player()->videoWidget()));
+    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "captureButton")->isEnabled());
+    EXPECT_TRUE(control<QFrame>(movieWindow, "videoPanel")->isAncestorOf(player()->videoWidget()));
     EXPECT_EQ(player()->length(), 1000);
     EXPECT_EQ(player()->frameDuration(), 40); // until a frame has been shown
 
-    mediaPlayerWindow->playButton->click();
+    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
     // The frames reach the picture in the panel, which learns their duration.
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
-    mediaPlayerWindow->pauseButton->click();
+    control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
     EXPECT_EQ(player()->mode(), Mode::Paused);
-    EXPECT_TRUE(mediaPlayerWindow->pauseButton->isChecked());
+    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
 
     seek(300);
     ASSERT_EQ(position(), 300);
-    mediaPlayerWindow->frameOnButton->click();
+    control<QPushButton>(mediaPlayerWindow, "frameOnButton")->click();
     EXPECT_EQ(position(), 400);
-    mediaPlayerWindow->frameBackButton->click();
+    control<QPushButton>(mediaPlayerWindow, "frameBackButton")->click();
     EXPECT_EQ(position(), 300);
-    mediaPlayerWindow->stepIntoButton->click();
+    control<QPushButton>(mediaPlayerWindow, "stepIntoButton")->click();
     EXPECT_EQ(position(), 400);
 
-    mediaPlayerWindow->pauseButton->click();
+    control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(mediaPlayerWindow->pauseButton->isChecked());
+    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
 
     // A click on the maximised movie window restores it; closing it stops the movie.
     movieWindow->showMaximized();
-    QTest::mouseClick(movieWindow->videoPanel, Qt::LeftButton);
+    QTest::mouseClick(control<QFrame>(movieWindow, "videoPanel"), Qt::LeftButton);
     EXPECT_FALSE(movieWindow->isMaximized());
     movieWindow->close();
     EXPECT_EQ(player()->mode(), Mode::Stopped);
@@ -240,19 +246,19 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     // Opened again, the movie shows in the window again.
     open(avi);
     ASSERT_TRUE(movieWindow->isVisible());
-    mediaPlayerWindow->playButton->click();
+    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
 
     // Closing the player resets it and closes the movie window.
-    mediaPlayerWindow->expandButton->click();
+    control<QToolButton>(mediaPlayerWindow, "expandButton")->click();
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kExpandedHeight);
-    EXPECT_TRUE(mediaPlayerWindow->positionPanel->isVisible());
+    EXPECT_TRUE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
     mediaPlayerWindow->close();
     EXPECT_FALSE(movieWindow->isVisible());
     EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(mediaPlayerWindow->positionPanel->isVisible());
-    EXPECT_EQ(mediaPlayerWindow->fileStateLabel->text(), "No File or Device Open");
-    EXPECT_TRUE(mediaPlayerWindow->fileNameEdit->text().isEmpty());
+    EXPECT_FALSE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
+    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
+    EXPECT_TRUE(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
     EXPECT_EQ(player()->mode(), Mode::NotOpen);
     EXPECT_EQ(bar(), 1);
     mediaPlayerWindow->show();
@@ -272,7 +278,7 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
                                     "(gstreamer1.0-plugins-good, gstreamer1.0-libav)."))
         << shown.text.toStdString();
     EXPECT_TRUE(transportDisabled());
-    EXPECT_TRUE(mediaPlayerWindow->fileNameEdit->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
     EXPECT_FALSE(movieWindow->isVisible());
 
     // With a file open, the refused one leaves it open and playable.
@@ -283,8 +289,8 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
     open(unknown);
     EXPECT_EQ(shown.title, "Mediaplayer 1");
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(mediaPlayerWindow->fileNameEdit->text(), wav);
+    EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), wav);
     EXPECT_EQ(player()->fileName(), wav);
-    mediaPlayerWindow->playButton->click();
+    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs));
 }

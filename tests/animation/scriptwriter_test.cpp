@@ -60,7 +60,7 @@ protected:
 
     QString script() const { return w->scriptEdit->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
-    const QImage& preview() const { return previewWindow->pictureView->bitmap(); }
+    const QImage& preview() const { return previewWindow->picture(); }
 
     QTemporaryDir dir;
     QString pics;
@@ -267,7 +267,7 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
-    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
     w->backgroundPathLabel->setText(QString());
     w->foregroundPathLabel->setText(QString());
     QStringList asked;
@@ -284,7 +284,7 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really");
     broken.close();
-    previewWindow->pictureView->setBitmap(filled(5, 5, qRgb(1, 2, 3)));
+    previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);

@@ -53,7 +53,7 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     const auto lines = platform::readLines(folder.file("bin/psttrt.fle"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, QStringList{defaultStartAddress()});
-    EXPECT_EQ(animationManager->lineBuffer->count(), 0); // the shared buffer is left empty
+    EXPECT_EQ(animationManager->sharedLineBuffer()->count(), 0); // the shared buffer is left empty
     EXPECT_EQ(loaded, QUrl::fromLocalFile(defaultStartAddress()));
 
     // The preferences' defaults: opening animation, XP banner, logo.

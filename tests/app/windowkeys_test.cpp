@@ -14,6 +14,7 @@
 #include "animation/animation_manager.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct WindowKeys {
 std::vector<WindowKeys> table()
 {
     return {
-        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return animationManager->menuBar; },
+        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return control<QMenuBar>(animationManager, "menuBar"); },
          {{"loadListAction", QKeySequence::Open},
           {"saveListAction", QKeySequence::Save},
           {"doneAction", QKeySequence::Close},

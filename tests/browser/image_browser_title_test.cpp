@@ -64,7 +64,7 @@ TEST_F(TitleTest, OnlyTheMakersPagesSetTheStartPage)
 
     showPage(QUrl(maker.url("/d.html")), "Zorb Director:https://x.example/");
     EXPECT_EQ(startLines(), QStringList{"https://x.example/"});
-    EXPECT_EQ(animationManager->lineBuffer->count(), 0);
+    EXPECT_EQ(animationManager->sharedLineBuffer()->count(), 0);
     EXPECT_FALSE(imageBrowser->isVisible()); // it sets the page for the next start and does nothing else
 }
 

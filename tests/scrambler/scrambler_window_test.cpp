@@ -194,7 +194,7 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     click(window->targetImage);
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->pictureView->bitmap(), picture);
+    EXPECT_EQ(previewWindow->picture(), picture);
 
     window->keyImage->setBitmap(picture);
     window->sourceImage->setBitmap(picture);
@@ -203,7 +203,7 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     for (platform::ImageControl* image : {window->keyImage, window->sourceImage, window->targetImage})
         EXPECT_TRUE(image->bitmap().isNull());
     EXPECT_TRUE(window->keyFileLabel->text().isEmpty());
-    EXPECT_TRUE(previewWindow->pictureView->bitmap().isNull());
+    EXPECT_TRUE(previewWindow->picture().isNull());
     EXPECT_FALSE(window->isVisible());
 }
 

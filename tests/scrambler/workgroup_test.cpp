@@ -84,7 +84,7 @@ TEST_F(WorkgroupTabTest, PastedKeyAndScrambleUnscrambleAndShowLarger)
     part<QToolButton>("viewLargerButton")->click();
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->pictureView->bitmap(), picture);
+    EXPECT_EQ(previewWindow->picture(), picture);
 }
 
 TEST_F(WorkgroupTabTest, TooSmallPictureAndEmptyClipboardAreRefused)

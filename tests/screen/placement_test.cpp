@@ -20,6 +20,7 @@
 #include "scrambler/scrambler_window.h"
 #include "screenwindows.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 using namespace screenwindows;
 
@@ -63,12 +64,16 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         {"Preview", [] { return static_cast<QWidget*>(previewWindow); }, [] { return static_cast<QWidget*>(animationManager); },
          [frame] {
              animationManager->show();
-             animationManager->playList->clear();
-             animationManager->playList->addItem(frame);
-             const QRect first = animationManager->playList->visualItemRect(animationManager->playList->item(0));
-             QTest::mouseClick(animationManager->playList->viewport(), Qt::LeftButton, {}, first.center());
-             animationManager->previewButton->click();
-             animationManager->previewTimer->stop();
+             auto* playList = control<QListWidget>(animationManager, "playList");
+             auto* previewButton = control<QPushButton>(animationManager, "previewButton");
+             auto* previewTimer = control<QTimer>(animationManager, "previewTimer");
+             ASSERT_TRUE(playList && previewButton && previewTimer);
+             playList->clear();
+             playList->addItem(frame);
+             const QRect first = playList->visualItemRect(playList->item(0));
+             QTest::mouseClick(playList->viewport(), Qt::LeftButton, {}, first.center());
+             previewButton->click();
+             previewTimer->stop();
          }},
         {"Capture Box Controls", [] { return static_cast<QWidget*>(captureBoxControls); },
          [] { return static_cast<QWidget*>(imageBrowser); },
