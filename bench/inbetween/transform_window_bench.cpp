@@ -26,12 +26,13 @@ void magicMorphThroughTheWindow(benchmark::State& state)
     platform::writeClipboardBitmap(from.mirrored(true, true));
     window.pasteIntoSide();
     window.targetFolders()->setDirectory(dir.path());
-    window.warnBeforeOverwriteBox->setChecked(false);
-    window.framesBetweenBox->setValue(100);
+    window.findChild<QCheckBox*>(QStringLiteral("warnBeforeOverwriteBox"))->setChecked(false);
+    window.findChild<QSpinBox*>(QStringLiteral("framesBetweenBox"))->setValue(100);
+    auto* counter = window.findChild<QSpinBox*>(QStringLiteral("frameCounterBox"));
     for (auto _ : state) {
-        window.frameCounterBox->setValue(0);
+        counter->setValue(0);
         window.createImages();
-        if (window.frameCounterBox->value() != 100)
+        if (counter->value() != 100)
             state.SkipWithError("frames not written");
     }
 }

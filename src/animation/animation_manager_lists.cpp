@@ -178,8 +178,8 @@ void AnimationManager::buildMenus()
         const QListWidgetItem* current = playList->currentItem();
         if (playList->count() > 0 && current && QFileInfo::exists(current->text())
             && loadIntoSmallView(current->text())) {
-            frameCreator->workingImage->setBitmap(smallView->bitmap());
-            frameCreator->handedPathLabel->setText(current->text());
+            frameCreator->setPicture(smallView->bitmap());
+            frameCreator->setHandedPath(current->text());
         }
         frameCreator->show();
         close();

@@ -34,6 +34,66 @@ class FrameCreator : public QWidget {
 public:
     explicit FrameCreator(QWidget* parent = nullptr);
 
+    // Series name box + frame number text + ".bmp", without folder.
+    QString frameName(int N) const;
+
+    void setDirection(int direction);
+    void chooseBoxBrush();
+    void choosePolygonBrush(bool blur);
+    void pressOnPicture(Qt::MouseButton button, QPoint at);
+    void moveOverPicture(QPoint at);
+    void releaseOnPicture(Qt::MouseButton button, QPoint at);
+    // True when the frame was written.
+    bool saveFrame();
+    bool openFrame(); // the own Open; true when a picture was loaded
+    void undoCopy();
+    void undo();
+    void redo();
+    void copyPicture();
+    void pastePicture();
+    void stepFrame(int by);
+    void loadFilmStrip();
+    void showSlotFrame(int slot);
+    void startPingPong();
+    void stopSlideShow();
+    void showNextSlide();
+    void takeSlideDelay();
+    void takeFrameNumber();
+    void viewShow();
+    void toggleFilmStrip();
+    void toggleCursorPanel();
+    void animatedGifMaker();
+    // Replaces the working picture; the control and its scroll area follow.
+    void setPicture(const QImage& picture);
+    QImage picture() const;
+    // The folder (with its trailing separator) and series name new frames are saved under.
+    void setFrameSeries(const QString& folder, const QString& series);
+    // The full path of a picture handed over by another window; the folder,
+    // series name and frame number are taken from it when the window shows.
+    void setHandedPath(const QString& path);
+
+    enum class Shape { None, Rectangle, Polygon, BlurPolygon };
+    enum class RectState { Setting, Dragging, Set };
+    Shape shape = Shape::None;
+    RectState rectangleState = RectState::Setting;
+    bool layingPoints = false;
+    bool pieceReady = false; // the polygon piece follows the pointer
+    QList<QPoint> points;
+    QImage cleanCopy; // the picture before the guide lines
+    QImage piece;
+    QPoint pressPoint;
+    QPoint lastPointer;
+    int slot = 0;
+    bool forward = true;
+    bool slideStopped = true;
+    int slideDelay = 400;
+    bool moved = false;      // the picture changed since it was saved or loaded
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QMenuBar* mainMenu = nullptr;
     QScrollArea* pictureScroller = nullptr;
     platform::ImageControl* workingImage = nullptr;
@@ -82,60 +142,6 @@ public:
     QAction* redoAction = nullptr;
     QStatusBar* statusBar = nullptr;
 
-    // Series name box + frame number text + ".bmp", without folder.
-    QString frameName(int N) const;
-
-    void setDirection(int direction);
-    void chooseBoxBrush();
-    void choosePolygonBrush(bool blur);
-    void pressOnPicture(Qt::MouseButton button, QPoint at);
-    void moveOverPicture(QPoint at);
-    void releaseOnPicture(Qt::MouseButton button, QPoint at);
-    // True when the frame was written.
-    bool saveFrame();
-    bool openFrame(); // the own Open; true when a picture was loaded
-    void undoCopy();
-    void undo();
-    void redo();
-    void copyPicture();
-    void pastePicture();
-    void stepFrame(int by);
-    void loadFilmStrip();
-    void showSlotFrame(int slot);
-    void startPingPong();
-    void stopSlideShow();
-    void showNextSlide();
-    void takeSlideDelay();
-    void takeFrameNumber();
-    void viewShow();
-    void toggleFilmStrip();
-    void toggleCursorPanel();
-    void animatedGifMaker();
-    // Replaces the working picture; the control and its scroll area follow.
-    void setPicture(const QImage& picture);
-
-    enum class Shape { None, Rectangle, Polygon, BlurPolygon };
-    enum class RectState { Setting, Dragging, Set };
-    Shape shape = Shape::None;
-    RectState rectangleState = RectState::Setting;
-    bool layingPoints = false;
-    bool pieceReady = false; // the polygon piece follows the pointer
-    QList<QPoint> points;
-    QImage cleanCopy; // the picture before the guide lines
-    QImage piece;
-    QPoint pressPoint;
-    QPoint lastPointer;
-    int slot = 0;
-    bool forward = true;
-    bool slideStopped = true;
-    int slideDelay = 400;
-    bool moved = false;      // the picture changed since it was saved or loaded
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildMenus();
     void buildBrushPanel();
     void buildFilmStrip();

@@ -49,6 +49,22 @@ void FrameCreator::setPicture(const QImage& picture)
                                       workingImage->y() + workingImage->height() + 24);
 }
 
+QImage FrameCreator::picture() const
+{
+    return workingImage->bitmap();
+}
+
+void FrameCreator::setFrameSeries(const QString& folder, const QString& series)
+{
+    folderEdit->setText(folder);
+    seriesNameEdit->setText(series);
+}
+
+void FrameCreator::setHandedPath(const QString& path)
+{
+    handedPathLabel->setText(path);
+}
+
 bool FrameCreator::keepOrSaveMoved()
 {
     if (!moved)

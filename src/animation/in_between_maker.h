@@ -41,6 +41,47 @@ class InBetweenMaker : public QWidget {
 public:
     explicit InBetweenMaker(QWidget* parent = nullptr);
 
+    // The folders of the left (From) and right (Into) lists and the target.
+    FolderTrio* leftFolders() const { return left_; }
+    FolderTrio* rightFolders() const { return right_; }
+    FolderTrio* targetFolders() const { return target_; }
+
+    // The frame number text and ".bmp"; callers put folder and series name in front.
+    QString numberedFileName(int N) const;
+    // Target folder + "/" + series name + frame number text + ".bmp".
+    QString framePath(int counter) const;
+    QString targetFolder() const;
+
+    // The drag format of a picture dragged from one of the window's images:
+    // the source control's objectName.
+    static QString pictureDragFormat();
+
+    // True lets a run go on: the frame count is set, the pictures are brought
+    // to the target size and the user agreed to overwrite.
+    bool checkBeforeRun();
+
+    // --- Commands ---
+    void createImages();
+    void stopRun();
+    void startPreview();
+    void transformAll(); // between every two neighbours of the left folder
+    void leftAllMovingRightSingle();
+    void rightAllMovingLeftSingle();
+    void memorizeFolder(); // M
+    void recallFolder();   // MR, and every show
+    void pasteFromSide();
+    void pasteIntoSide();
+    void loadIntoLeftSide();
+    void loadIntoRightSide();
+    void browseFolders();  // Folders
+    void nextSeriesLetter();
+    void previousSeriesLetter();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // --- Pictures ---
     platform::ImageControl* fromImage = nullptr;     // the From picture the transitions read (hidden)
     platform::ImageControl* fromThumbnail = nullptr;
@@ -97,47 +138,6 @@ public:
     QAction* aboutAction = nullptr;
     QMenu* targetListMenu = nullptr; // "Select &All", "&Deselect All"
 
-    // The folders of the left (From) and right (Into) lists and the target.
-    FolderTrio* leftFolders() const { return left_; }
-    FolderTrio* rightFolders() const { return right_; }
-    FolderTrio* targetFolders() const { return target_; }
-
-    // The frame number text and ".bmp"; callers put folder and series name in front.
-    QString numberedFileName(int N) const;
-    // Target folder + "/" + series name + frame number text + ".bmp".
-    QString framePath(int counter) const;
-    QString targetFolder() const;
-
-    // The drag format of a picture dragged from one of the window's images:
-    // the source control's objectName.
-    static QString pictureDragFormat();
-
-    // True lets a run go on: the frame count is set, the pictures are brought
-    // to the target size and the user agreed to overwrite.
-    bool checkBeforeRun();
-
-    // --- Commands ---
-    void createImages();
-    void stopRun();
-    void startPreview();
-    void transformAll(); // between every two neighbours of the left folder
-    void leftAllMovingRightSingle();
-    void rightAllMovingLeftSingle();
-    void memorizeFolder(); // M
-    void recallFolder();   // MR, and every show
-    void pasteFromSide();
-    void pasteIntoSide();
-    void loadIntoLeftSide();
-    void loadIntoRightSide();
-    void browseFolders();  // Folders
-    void nextSeriesLetter();
-    void previousSeriesLetter();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     enum class Side { From, Into };
 
     void setStartState();

@@ -30,6 +30,47 @@ public:
     // there is one, is loaded first (not over a script still open on screen).
     void showScript();
 
+    int stepLine = 0;      // the line the stepping stands on
+    int nextLineStart = 0; // where the line after it starts
+
+    void addFrameToScript();
+    void colorize();
+    void showExample();
+    void loadBackgrounds(); // the background list
+    void loadForegrounds(); // the foreground list
+    void chooseBackground();
+    void chooseForeground();
+    void newScript();
+    void openScript();
+    void save();
+    void done();
+    void cancel();
+    void goHome();            // interprets the first line
+    void interpretNextLine();
+    void backToFrameStart();
+    void testFramePositioning(); // says so when there is nothing to draw
+    void centreForeground();
+    void showHelp();
+
+    // Asks about a changed script; false when the caller must stop.
+    bool askToSaveChanges();
+    // Interprets the line in currentLineLabel and draws; false for an empty script.
+    bool interpretLineAndDraw();
+    // The same, changing only the controls.
+    void interpretLineSettings();
+    void findFrameStart();
+    void selectStepLine();
+    void showCaretLine();
+    // Background, then foreground, each from its label when the file exists.
+    void drawFromControls();
+    void drawBackground(const QString& path);
+    void drawForegroundFromControls(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     platform::RichEdit* scriptEdit = nullptr;
 
     // --- Backgrounds and foregrounds ---
@@ -83,47 +124,6 @@ public:
     QFrame* helpPanel = nullptr;
     QPushButton* helpDoneButton = nullptr;
 
-    int stepLine = 0;      // the line the stepping stands on
-    int nextLineStart = 0; // where the line after it starts
-
-    void addFrameToScript();
-    void colorize();
-    void showExample();
-    void loadBackgrounds(); // the background list
-    void loadForegrounds(); // the foreground list
-    void chooseBackground();
-    void chooseForeground();
-    void newScript();
-    void openScript();
-    void save();
-    void done();
-    void cancel();
-    void goHome();            // interprets the first line
-    void interpretNextLine();
-    void backToFrameStart();
-    void testFramePositioning(); // says so when there is nothing to draw
-    void centreForeground();
-    void showHelp();
-
-    // Asks about a changed script; false when the caller must stop.
-    bool askToSaveChanges();
-    // Interprets the line in currentLineLabel and draws; false for an empty script.
-    bool interpretLineAndDraw();
-    // The same, changing only the controls.
-    void interpretLineSettings();
-    void findFrameStart();
-    void selectStepLine();
-    void showCaretLine();
-    // Background, then foreground, each from its label when the file exists.
-    void drawFromControls();
-    void drawBackground(const QString& path);
-    void drawForegroundFromControls(const QString& path);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     QWidget* buildFilesSide();
     QWidget* buildFrameSide();

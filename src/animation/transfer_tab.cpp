@@ -145,7 +145,7 @@ void TransferTab::takePageCopy()
 
 void TransferTab::sendCopyToFrameCreator()
 {
-    frameCreator->workingImage->setBitmap(pageCopy->bitmap().copy());
+    frameCreator->setPicture(pageCopy->bitmap().copy());
     frameCreator->show();
 }
 

@@ -13,12 +13,11 @@
 
 void MainWindow::createAnimation()
 {
-    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
+    frameCreator->setPicture(pageArea->pageView()->bitmap().copy());
     const QString name = windowTitle();
     if (QFileInfo(name).isFile()) {
         const FramePath split = splitFramePath(name);
-        frameCreator->folderEdit->setText(split.folder);
-        frameCreator->seriesNameEdit->setText(split.series);
+        frameCreator->setFrameSeries(split.folder, split.series);
     }
     frameCreator->show();
 }
@@ -27,7 +26,7 @@ void MainWindow::createAnimation()
 // label itself when it is shown.
 void MainWindow::openAnimationCreation()
 {
-    frameCreator->workingImage->setBitmap(pageArea->pageView()->bitmap().copy());
-    frameCreator->handedPathLabel->setText(windowTitle());
+    frameCreator->setPicture(pageArea->pageView()->bitmap().copy());
+    frameCreator->setHandedPath(windowTitle());
     frameCreator->show();
 }

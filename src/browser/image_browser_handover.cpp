@@ -127,12 +127,11 @@ void ImageBrowser::createAnimation()
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    frameCreator->workingImage->setBitmap(pictureBitmap().copy());
+    frameCreator->setPicture(pictureBitmap().copy());
     const QString file = captionFile();
     if (existingFile(file)) {
         const FramePath split = splitFramePath(file);
-        frameCreator->folderEdit->setText(split.folder);
-        frameCreator->seriesNameEdit->setText(split.series);
+        frameCreator->setFrameSeries(split.folder, split.series);
     }
     frameCreator->show();
     close();
@@ -140,7 +139,7 @@ void ImageBrowser::createAnimation()
 
 void ImageBrowser::openAnimationCreation()
 {
-    frameCreator->workingImage->setBitmap(pictureBitmap().copy());
+    frameCreator->setPicture(pictureBitmap().copy());
     frameCreator->show();
     close();
 }

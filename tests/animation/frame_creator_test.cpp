@@ -62,7 +62,7 @@ protected:
         AppTest::TearDown();
     }
 
-    QImage picture() const { return frameCreator->workingImage->bitmap(); }
+    QImage picture() const { return frameCreator->picture(); }
 
     const QImage before = numbered();
     QString oldCurrent_;
@@ -70,15 +70,15 @@ protected:
 
 TEST_F(FrameCreatorTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 {
-    frameCreator->boxBrushButton->click();
-    QTest::mousePress(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(frameCreator->workingImage, {15, 15});
-    QTest::mouseRelease(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {15, 15});
-    EXPECT_EQ(frameCreator->brushWidthBox->value(), 10);
-    EXPECT_EQ(frameCreator->brushHeightBox->value(), 10);
-    EXPECT_TRUE(frameCreator->rectangleOutline->isHidden());
+    control<QToolButton>(frameCreator, "boxBrushButton")->click();
+    QTest::mousePress(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {15, 15});
+    QTest::mouseRelease(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
+    EXPECT_EQ(control<QSpinBox>(frameCreator, "brushWidthBox")->value(), 10);
+    EXPECT_EQ(control<QSpinBox>(frameCreator, "brushHeightBox")->value(), 10);
+    EXPECT_TRUE(control<QFrame>(frameCreator, "rectangleOutline")->isHidden());
 
-    click(frameCreator->workingImage, {20, 20});
+    click(control<platform::ImageControl>(frameCreator, "workingImage"), {20, 20});
     for (int y = 20; y < 30; ++y) {
         EXPECT_EQ(picture().pixel(20, y), before.pixel(20, y));
         for (int x = 21; x <= 30; ++x)
@@ -88,25 +88,25 @@ TEST_F(FrameCreatorTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 
     // Undo goes back to the shape button's copy; Redo brings the step back.
     const QImage stepped = picture();
-    frameCreator->undoButton->click();
+    control<QToolButton>(frameCreator, "undoButton")->click();
     EXPECT_EQ(picture(), before);
-    frameCreator->redoButton->click();
+    control<QToolButton>(frameCreator, "redoButton")->click();
     EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), stepped);
 }
 
 TEST_F(FrameCreatorTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
 {
-    frameCreator->polyBrushButton->click();
+    control<QToolButton>(frameCreator, "polyBrushButton")->click();
     for (QPoint p : {QPoint(10, 10), QPoint(20, 10), QPoint(20, 20)})
-        click(frameCreator->workingImage, p);
+        click(control<platform::ImageControl>(frameCreator, "workingImage"), p);
     EXPECT_NE(picture(), before); // the guide lines
-    click(frameCreator->workingImage, {10, 20}, Qt::RightButton);
+    click(control<platform::ImageControl>(frameCreator, "workingImage"), {10, 20}, Qt::RightButton);
     EXPECT_EQ(picture(), before);
     EXPECT_TRUE(frameCreator->pieceReady);
     EXPECT_EQ(frameCreator->piece.size(), QSize(15, 15));
 
-    moveTo(frameCreator->workingImage, {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
-    click(frameCreator->workingImage, {5, 5});
+    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
+    click(control<platform::ImageControl>(frameCreator, "workingImage"), {5, 5});
     for (int y = 11; y < 20; ++y) {
         EXPECT_EQ(picture().pixel(11, y), before.pixel(11, y));
         EXPECT_EQ(picture().pixel(15, y), before.pixel(14, y));
@@ -117,14 +117,14 @@ TEST_F(FrameCreatorTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
 
 TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
 {
-    frameCreator->seriesNameEdit->setText("walk");
-    frameCreator->frameNumberEdit->setText("7");
+    control<QLineEdit>(frameCreator, "seriesNameEdit")->setText("walk");
+    control<QLineEdit>(frameCreator, "frameNumberEdit")->setText("7");
     frameCreator->takeFrameNumber();
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    frameCreator->saveFrameButton->click();
+    control<QToolButton>(frameCreator, "saveFrameButton")->click();
     EXPECT_EQ(QFileInfo(proposed).fileName(), "walk007.bmp");
-    EXPECT_EQ(frameCreator->frameNumberEdit->text(), "8");
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "frameNumberEdit")->text(), "8");
 
     const struct {
         const char* chosen;
@@ -137,12 +137,12 @@ TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("okButton");
-        ASSERT_TRUE(clickOn(frameCreator->saveFrameButton));
+        ASSERT_TRUE(clickOn(control<QToolButton>(frameCreator, "saveFrameButton")));
         QFile file(folder.file(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.written;
     }
-    EXPECT_EQ(frameCreator->frameNumberBox->value(), 14);
+    EXPECT_EQ(control<QSpinBox>(frameCreator, "frameNumberBox")->value(), 14);
     EXPECT_FALSE(QFile::exists(folder.file("d.bmp.gif")));
 }
 
@@ -151,17 +151,17 @@ TEST_F(FrameCreatorTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 18);
     platform::ui::primeFileDialog(paths[12]);
     ASSERT_TRUE(frameCreator->openFrame());
-    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
-    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "walk");
-    EXPECT_EQ(frameCreator->frameNumberBox->value(), 12);
-    EXPECT_EQ(frameCreator->frameNumberEdit->text(), "12");
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "walk");
+    EXPECT_EQ(control<QSpinBox>(frameCreator, "frameNumberBox")->value(), 12);
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "frameNumberEdit")->text(), "12");
 
     frameCreator->setPicture(before);
-    frameCreator->loadFramesButton->click();
+    control<QToolButton>(frameCreator, "loadFramesButton")->click();
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(frameCreator->slotFileLabels[k]->text(), paths[12 + k]);
+        EXPECT_EQ(control<QLabel>(frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[12 + k]);
     EXPECT_EQ(picture(), frames::frameImage(12));
-    EXPECT_EQ(frameCreator->slotImages[0]->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
+    EXPECT_EQ(control<platform::ImageControl>(frameCreator, "im1")->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
 }
 
 TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
@@ -173,19 +173,19 @@ TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     QDir::setCurrent(work);
     destroyWindows();
     createWindows();
-    EXPECT_TRUE(frameCreator->folderEdit->text().endsWith('/'));
-    EXPECT_EQ(QDir(frameCreator->folderEdit->text()), QDir(work));
+    EXPECT_TRUE(control<QLineEdit>(frameCreator, "folderEdit")->text().endsWith('/'));
+    EXPECT_EQ(QDir(control<QLineEdit>(frameCreator, "folderEdit")->text()), QDir(work));
 
     frameCreator->show();
-    ASSERT_TRUE(clickOn(frameCreator->seriesNameEdit));
-    QTest::keyClicks(frameCreator->seriesNameEdit, "walk");
-    ASSERT_TRUE(clickOn(frameCreator->loadFramesButton)); // Load Numbered Sequential Frames
+    ASSERT_TRUE(clickOn(control<QLineEdit>(frameCreator, "seriesNameEdit")));
+    QTest::keyClicks(control<QLineEdit>(frameCreator, "seriesNameEdit"), "walk");
+    ASSERT_TRUE(clickOn(control<QToolButton>(frameCreator, "loadFramesButton"))); // Load Numbered Sequential Frames
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(frameCreator->slotFileLabels[k]->text(), paths[k]);
+        EXPECT_EQ(control<QLabel>(frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[k]);
     EXPECT_EQ(picture(), frames::frameImage(0));
 
     QAction* gifMaker = frameCreator->findChild<QAction*>("AnimatedGifMaker1");
-    ASSERT_TRUE(clickMenu(frameCreator->mainMenu, menuTitle(frameCreator->mainMenu, "Other Areas"), gifMaker));
+    ASSERT_TRUE(clickMenu(control<QMenuBar>(frameCreator, "mainMenu"), menuTitle(control<QMenuBar>(frameCreator, "mainMenu"), "Other Areas"), gifMaker));
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(QDir(animationManager->directory()), QDir(work));
     EXPECT_EQ(control<QListWidget>(animationManager, "fileList")->findItems("walk", Qt::MatchStartsWith).size(), 6);
@@ -194,21 +194,21 @@ TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
 TEST_F(FrameCreatorTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)
 {
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 3);
-    frameCreator->folderEdit->setText(folder.path());
-    frameCreator->seriesNameEdit->setText("walk");
-    frameCreator->loadFramesButton->click();
-    frameCreator->boxBrushButton->click();
-    QTest::mousePress(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(frameCreator->workingImage, {15, 15});
-    QTest::mouseRelease(frameCreator->workingImage, Qt::LeftButton, Qt::NoModifier, {15, 15});
-    click(frameCreator->workingImage, {20, 20});
+    control<QLineEdit>(frameCreator, "folderEdit")->setText(folder.path());
+    control<QLineEdit>(frameCreator, "seriesNameEdit")->setText("walk");
+    control<QToolButton>(frameCreator, "loadFramesButton")->click();
+    control<QToolButton>(frameCreator, "boxBrushButton")->click();
+    QTest::mousePress(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {15, 15});
+    QTest::mouseRelease(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
+    click(control<platform::ImageControl>(frameCreator, "workingImage"), {20, 20});
     const QImage moved = picture();
 
     testenv::answerNextModal("Cancel");
-    click(frameCreator->slotImages[1], {50, 50});
+    click(control<platform::ImageControl>(frameCreator, "im2"), {50, 50});
     EXPECT_EQ(picture(), moved);
     testenv::answerNextModal("No");
-    click(frameCreator->slotImages[1], {50, 50});
+    click(control<platform::ImageControl>(frameCreator, "im2"), {50, 50});
     EXPECT_EQ(picture(), frames::frameImage(1));
 }
 
@@ -230,7 +230,7 @@ TEST(SlideOrderTest, PingPongsOverTheTickedSlots)
 
 TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{frameCreator->folderEdit, frameCreator->seriesNameEdit, frameCreator->frameNumberEdit}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{control<QLineEdit>(frameCreator, "folderEdit"), control<QLineEdit>(frameCreator, "seriesNameEdit"), control<QLineEdit>(frameCreator, "frameNumberEdit")}) {
         const QLabel* label = nullptr;
         for (const QLabel* candidate : frameCreator->findChildren<QLabel*>())
             if (candidate->buddy() == box)

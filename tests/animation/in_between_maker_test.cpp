@@ -26,6 +26,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ protected:
         platform::writeBmp(into, source + "/b-into.bmp");
         inBetweenMaker->leftFolders()->rereadFiles();
         inBetweenMaker->rightFolders()->rereadFiles();
-        clickFile(inBetweenMaker->fromFileList, 0);
-        clickFile(inBetweenMaker->intoFileList, 1);
+        clickFile(control<QListWidget>(inBetweenMaker, "fromFileList"), 0);
+        clickFile(control<QListWidget>(inBetweenMaker, "intoFileList"), 1);
     }
 
     QStringList targetFrames() const
@@ -111,57 +112,57 @@ protected:
 TEST_F(TransformTest, NoFramesToFitBetweenDoesNothingAndSaysNothing)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    ASSERT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
-    inBetweenMaker->framesBetweenBox->setValue(0);
+    ASSERT_TRUE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
+    control<QSpinBox>(inBetweenMaker, "framesBetweenBox")->setValue(0);
     Boxes boxes;
-    inBetweenMaker->createImagesButton->click();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_TRUE(targetFrames().isEmpty());
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 0);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 0);
 }
 
 TEST_F(TransformTest, AnExistingFrameInTheRunsRangeAsksAndNoWritesNothing)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->frameCounterBox->setValue(5);
-    inBetweenMaker->framesBetweenBox->setValue(4);
+    control<QSpinBox>(inBetweenMaker, "frameCounterBox")->setValue(5);
+    control<QSpinBox>(inBetweenMaker, "framesBetweenBox")->setValue(4);
     // The test covers one name past the last frame written.
     platform::writeBmp(frames::frameImage(9), target + "/MyTransition009.bmp");
     Boxes boxes({"No"});
-    inBetweenMaker->createImagesButton->click();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     EXPECT_EQ(boxes.texts, QStringList{"OK to overwrite ALL MyTransition005.bmp"});
     EXPECT_EQ(targetFrames(), QStringList{"MyTransition009.bmp"});
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 5);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 5);
 }
 
 TEST_F(TransformTest, WithoutAKindChosenTheMagicMorphNumbersFramesOnFromTheCounter)
 {
     const QImage from = frames::frameImage(1), into = frames::frameImage(20);
     loadSides(from, into);
-    EXPECT_EQ(inBetweenMaker->targetWidthBox->value(), 40);
-    EXPECT_EQ(inBetweenMaker->targetHeightBox->value(), 30);
-    EXPECT_EQ(inBetweenMaker->transitionKindBox->currentIndex(), -1);
-    inBetweenMaker->frameCounterBox->setValue(98);
-    inBetweenMaker->framesBetweenBox->setValue(3);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "targetWidthBox")->value(), 40);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "targetHeightBox")->value(), 30);
+    EXPECT_EQ(control<QComboBox>(inBetweenMaker, "transitionKindBox")->currentIndex(), -1);
+    control<QSpinBox>(inBetweenMaker, "frameCounterBox")->setValue(98);
+    control<QSpinBox>(inBetweenMaker, "framesBetweenBox")->setValue(3);
     Boxes boxes;
-    inBetweenMaker->createImagesButton->click();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(targetFrames(), QStringList({"MyTransition098.bmp", "MyTransition099.bmp", "MyTransition100.bmp"}));
     EXPECT_EQ(targetFrame("MyTransition100.bmp"), into);
     EXPECT_NE(targetFrame("MyTransition098.bmp"), from);
     EXPECT_NE(targetFrame("MyTransition098.bmp"), into);
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 101);
-    EXPECT_EQ(inBetweenMaker->targetFileList->count(), 3);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 101);
+    EXPECT_EQ(control<QListWidget>(inBetweenMaker, "targetFileList")->count(), 3);
 }
 
 TEST_F(TransformTest, FramesGoToTheTargetSizeInTheChosenKind)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->targetWidthBox->setValue(20);
-    inBetweenMaker->targetHeightBox->setValue(15);
-    inBetweenMaker->framesBetweenBox->setValue(1);
-    inBetweenMaker->transitionKindBox->setCurrentIndex(1); // Fade Out: frame n is black
-    inBetweenMaker->createImagesButton->click();
+    control<QSpinBox>(inBetweenMaker, "targetWidthBox")->setValue(20);
+    control<QSpinBox>(inBetweenMaker, "targetHeightBox")->setValue(15);
+    control<QSpinBox>(inBetweenMaker, "framesBetweenBox")->setValue(1);
+    control<QComboBox>(inBetweenMaker, "transitionKindBox")->setCurrentIndex(1); // Fade Out: frame n is black
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     const QImage frame = targetFrame("MyTransition000.bmp");
     ASSERT_EQ(frame.size(), QSize(20, 15));
     EXPECT_EQ(frame.pixel(10, 10), qRgb(0, 0, 0));
@@ -170,36 +171,36 @@ TEST_F(TransformTest, FramesGoToTheTargetSizeInTheChosenKind)
 TEST_F(TransformTest, TheStopButtonEndsTheRunAtTheNextFrame)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->framesBetweenBox->setValue(5);
-    QObject::connect(inBetweenMaker->frameCounterBox, &QSpinBox::valueChanged, inBetweenMaker->stopButton, [](int counter) {
+    control<QSpinBox>(inBetweenMaker, "framesBetweenBox")->setValue(5);
+    QObject::connect(control<QSpinBox>(inBetweenMaker, "frameCounterBox"), &QSpinBox::valueChanged, control<QToolButton>(inBetweenMaker, "stopButton"), [](int counter) {
         if (counter == 1)
-            inBetweenMaker->stopButton->click();
+            control<QToolButton>(inBetweenMaker, "stopButton")->click();
     });
-    inBetweenMaker->createImagesButton->click();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     EXPECT_EQ(targetFrames(), QStringList{"MyTransition000.bmp"});
-    EXPECT_TRUE(inBetweenMaker->stopRequest->isChecked());
-    EXPECT_FALSE(inBetweenMaker->stopButton->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(inBetweenMaker, "stopRequest")->isChecked());
+    EXPECT_FALSE(control<QToolButton>(inBetweenMaker, "stopButton")->isVisible());
 }
 
 TEST_F(TransformTest, AFrameThatCannotBeWrittenEndsTheRunAndKeepsTheFramesBefore)
 {
     loadSides(frames::frameImage(1), frames::frameImage(2));
-    inBetweenMaker->warnBeforeOverwriteBox->setChecked(false);
+    control<QCheckBox>(inBetweenMaker, "warnBeforeOverwriteBox")->setChecked(false);
     ASSERT_TRUE(QDir(target).mkdir("MyTransition002.bmp")); // nothing can be written under this name
     Boxes boxes({"OK"});
-    inBetweenMaker->createImagesButton->click();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->click();
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(QDir::toNativeSeparators(target + "/MyTransition002.bmp"))) << boxes.texts[0].toStdString();
     EXPECT_TRUE(QFile::exists(target + "/MyTransition000.bmp"));
     EXPECT_TRUE(QFile::exists(target + "/MyTransition001.bmp"));
     EXPECT_FALSE(QFile::exists(target + "/MyTransition003.bmp"));
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 2);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 2);
 }
 
 TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
 {
-    inBetweenMaker->fromImage->clear();
-    inBetweenMaker->createImagesButton->setEnabled(true);
+    control<platform::ImageControl>(inBetweenMaker, "fromImage")->clear();
+    control<QPushButton>(inBetweenMaker, "createImagesButton")->setEnabled(true);
     {
         Boxes boxes;
         inBetweenMaker->createImages();
@@ -214,15 +215,15 @@ TEST_F(TransformTest, AnEmptySideIsNotReadyAndAnUnreadableFileKeepsTheSide)
     junk.close();
     inBetweenMaker->leftFolders()->rereadFiles();
     Boxes boxes;
-    clickFile(inBetweenMaker->fromFileList, 2);
+    clickFile(control<QListWidget>(inBetweenMaker, "fromFileList"), 2);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains("c-junk.bmp"));
-    EXPECT_EQ(inBetweenMaker->fromImage->bitmap(), frames::frameImage(1));
-    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "fromImage")->bitmap(), frames::frameImage(1));
+    EXPECT_TRUE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
 
     platform::ui::primeFileDialog(source + "/b-into.bmp");
-    inBetweenMaker->loadIntoLeftSideAction->trigger();
-    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), frames::frameImage(2));
+    control<QAction>(inBetweenMaker, "loadIntoLeftSideAction")->trigger();
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "fromThumbnail")->bitmap(), frames::frameImage(2));
 }
 
 TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpty)
@@ -230,49 +231,49 @@ TEST_F(TransformTest, PasteFrameTakesTheClipboardPictureOrSaysTheClipboardIsEmpt
     QGuiApplication::clipboard()->clear();
     {
         Boxes boxes;
-        inBetweenMaker->pasteFromButton->click();
+        control<QPushButton>(inBetweenMaker, "pasteFromButton")->click();
         EXPECT_EQ(boxes.texts, QStringList{"Clipboard unavailable or empty"});
         EXPECT_EQ(boxes.titles, QStringList{"Problem"});
     }
-    EXPECT_FALSE(inBetweenMaker->createImagesButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
 
     QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
-    inBetweenMaker->pasteFromButton->click();
+    control<QPushButton>(inBetweenMaker, "pasteFromButton")->click();
     QGuiApplication::clipboard()->setImage(frames::frameImage(4, 60, 25));
-    inBetweenMaker->pasteIntoButton->click();
-    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_EQ(inBetweenMaker->intoImage->bitmap(), frames::frameImage(4, 60, 25));
-    EXPECT_EQ(inBetweenMaker->targetWidthBox->value(), 60);
-    EXPECT_EQ(inBetweenMaker->targetHeightBox->value(), 25);
-    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
+    control<QPushButton>(inBetweenMaker, "pasteIntoButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "fromThumbnail")->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "intoImage")->bitmap(), frames::frameImage(4, 60, 25));
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "targetWidthBox")->value(), 60);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "targetHeightBox")->value(), 25);
+    EXPECT_TRUE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
 }
 
 TEST_F(TransformTest, APictureDroppedOnAThumbnailBecomesThatSidesPicture)
 {
     QGuiApplication::clipboard()->setImage(frames::frameImage(3, 50, 20));
-    inBetweenMaker->pasteFromButton->click();
-    ASSERT_FALSE(inBetweenMaker->createImagesButton->isEnabled());
+    control<QPushButton>(inBetweenMaker, "pasteFromButton")->click();
+    ASSERT_FALSE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
 
     QMimeData data;
     data.setData(InBetweenMaker::pictureDragFormat(), "fromThumbnail");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(inBetweenMaker->intoThumbnail, &enter);
+    QApplication::sendEvent(control<platform::ImageControl>(inBetweenMaker, "intoThumbnail"), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(inBetweenMaker->intoThumbnail, &drop);
+    QApplication::sendEvent(control<platform::ImageControl>(inBetweenMaker, "intoThumbnail"), &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(inBetweenMaker->intoThumbnail->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_EQ(inBetweenMaker->intoImage->bitmap(), frames::frameImage(3, 50, 20));
-    EXPECT_TRUE(inBetweenMaker->createImagesButton->isEnabled());
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "intoThumbnail")->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "intoImage")->bitmap(), frames::frameImage(3, 50, 20));
+    EXPECT_TRUE(control<QPushButton>(inBetweenMaker, "createImagesButton")->isEnabled());
 }
 
 TEST_F(TransformTest, SeriesLetterArrowsAndAClickStepIt)
 {
-    inBetweenMaker->seriesLetterEdit->setText("c");
+    control<QLineEdit>(inBetweenMaker, "seriesLetterEdit")->setText("c");
     inBetweenMaker->nextSeriesLetter();
-    EXPECT_EQ(inBetweenMaker->seriesLetterEdit->text(), "d");
-    QTest::mouseClick(inBetweenMaker->seriesLetterEdit, Qt::LeftButton);
-    EXPECT_EQ(inBetweenMaker->seriesLetterEdit->text(), "c");
+    EXPECT_EQ(control<QLineEdit>(inBetweenMaker, "seriesLetterEdit")->text(), "d");
+    QTest::mouseClick(control<QLineEdit>(inBetweenMaker, "seriesLetterEdit"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(inBetweenMaker, "seriesLetterEdit")->text(), "c");
 }
 
 TEST_F(TransformTest, FolderMemoryRecallsTheLeftFolderIntoAllThreeLists)
@@ -280,13 +281,13 @@ TEST_F(TransformTest, FolderMemoryRecallsTheLeftFolderIntoAllThreeLists)
     QFile::remove(folder.file("dir.fle"));
     inBetweenMaker->hide();
     inBetweenMaker->show();
-    EXPECT_FALSE(inBetweenMaker->recallFolderButton->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(inBetweenMaker, "recallFolderButton")->isEnabled());
 
-    inBetweenMaker->memorizeFolderButton->click();
-    EXPECT_TRUE(inBetweenMaker->recallFolderButton->isEnabled());
+    control<QToolButton>(inBetweenMaker, "memorizeFolderButton")->click();
+    EXPECT_TRUE(control<QToolButton>(inBetweenMaker, "recallFolderButton")->isEnabled());
     for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
         trio->setDirectory(target);
-    inBetweenMaker->recallFolderButton->click();
+    control<QToolButton>(inBetweenMaker, "recallFolderButton")->click();
     for (FolderTrio* trio : {inBetweenMaker->leftFolders(), inBetweenMaker->rightFolders(), inBetweenMaker->targetFolders()})
         EXPECT_EQ(trio->directory(), source);
 }
@@ -295,19 +296,20 @@ TEST_F(TransformTest, PreviewNeedsTwoSelectedFramesAndGivesTheCounterBack)
 {
     frames::writeFrames(target, "walk", 3);
     inBetweenMaker->targetFolders()->rereadFiles();
-    QListWidget* list = inBetweenMaker->targetFileList;
+    QListWidget* list = control<QListWidget>(inBetweenMaker, "targetFileList");
+    ASSERT_NE(list, nullptr);
     list->item(0)->setSelected(true);
-    EXPECT_FALSE(inBetweenMaker->previewButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(inBetweenMaker, "previewButton")->isEnabled());
     list->item(2)->setSelected(true);
-    ASSERT_TRUE(inBetweenMaker->previewButton->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(inBetweenMaker, "previewButton")->isEnabled());
 
-    inBetweenMaker->frameCounterBox->setValue(7);
-    inBetweenMaker->previewButton->click();
-    EXPECT_TRUE(inBetweenMaker->stopButton->isVisible());
-    ASSERT_TRUE(testenv::waitUntil([] { return !inBetweenMaker->previewTimer->isActive(); }));
-    EXPECT_EQ(inBetweenMaker->targetImage->bitmap(), frames::frameImage(2));
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 7);
-    EXPECT_FALSE(inBetweenMaker->stopButton->isVisible());
+    control<QSpinBox>(inBetweenMaker, "frameCounterBox")->setValue(7);
+    control<QPushButton>(inBetweenMaker, "previewButton")->click();
+    EXPECT_TRUE(control<QToolButton>(inBetweenMaker, "stopButton")->isVisible());
+    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(inBetweenMaker, "previewTimer")->isActive(); }));
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "targetImage")->bitmap(), frames::frameImage(2));
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 7);
+    EXPECT_FALSE(control<QToolButton>(inBetweenMaker, "stopButton")->isVisible());
 }
 
 TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
@@ -316,7 +318,7 @@ TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
     inBetweenMaker->leftFolders()->rereadFiles();
     {
         Boxes boxes({"OK", "OK"});
-        inBetweenMaker->transformAllButton->click();
+        control<QToolButton>(inBetweenMaker, "transformAllButton")->click();
         EXPECT_EQ(boxes.texts, QStringList({"Fill in frames between all the left side image files?", "OK"}));
         EXPECT_TRUE(targetFrames().isEmpty());
     }
@@ -325,19 +327,19 @@ TEST_F(TransformTest, TransformAllMorphsEveryNeighbouringPairNumberedOn)
     inBetweenMaker->leftFolders()->rereadFiles();
     {
         Boxes boxes({"OK", "Cancel"});
-        inBetweenMaker->transformAllButton->click();
+        control<QToolButton>(inBetweenMaker, "transformAllButton")->click();
         EXPECT_TRUE(targetFrames().isEmpty());
     }
     Boxes boxes({"OK", "OK"});
-    inBetweenMaker->transformAllButton->click();
+    control<QToolButton>(inBetweenMaker, "transformAllButton")->click();
     EXPECT_EQ(boxes.texts.size(), 2);
     const QStringList written = targetFrames();
     ASSERT_EQ(written.size(), 8);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(written[i], inBetweenMaker->seriesNameEdit->text() + inBetweenMaker->numberedFileName(i));
+        EXPECT_EQ(written[i], control<QLineEdit>(inBetweenMaker, "seriesNameEdit")->text() + inBetweenMaker->numberedFileName(i));
     EXPECT_EQ(targetFrame(written[3]), frames::frameImage(1));
     EXPECT_EQ(targetFrame(written[7]), frames::frameImage(2));
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 8);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 8);
 }
 
 TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
@@ -350,16 +352,16 @@ TEST_F(TransformTest, MovingModesWriteOneFramePerPassThatHasANextPicture)
     inBetweenMaker->leftFolders()->rereadFiles();
     inBetweenMaker->rightFolders()->setDirectory(right);
     Boxes boxes;
-    inBetweenMaker->leftAllMovingButton->click();
+    control<QPushButton>(inBetweenMaker, "leftAllMovingButton")->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(targetFrames(), QStringList({"MyTransition000.bmp", "MyTransition001.bmp"}));
     EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(0));
-    EXPECT_EQ(inBetweenMaker->frameCounterBox->value(), 2);
+    EXPECT_EQ(control<QSpinBox>(inBetweenMaker, "frameCounterBox")->value(), 2);
 
     // The mirror takes its pictures from the right list.
-    inBetweenMaker->frameCounterBox->setValue(0);
-    inBetweenMaker->warnBeforeOverwriteBox->setChecked(false);
-    inBetweenMaker->rightAllMovingButton->click();
+    control<QSpinBox>(inBetweenMaker, "frameCounterBox")->setValue(0);
+    control<QCheckBox>(inBetweenMaker, "warnBeforeOverwriteBox")->setChecked(false);
+    control<QPushButton>(inBetweenMaker, "rightAllMovingButton")->click();
     EXPECT_EQ(targetFrame("MyTransition000.bmp"), frames::frameImage(10));
 }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/filedialog.h"
 #include "pointclick.h"
 #include "testpictures.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ protected:
 
     void setScript(const QStringList& lines)
     {
-        w->scriptEdit->setPlainText(lines.join('\n'));
-        w->scriptEdit->document()->setModified(true);
+        control<platform::RichEdit>(w, "scriptEdit")->setPlainText(lines.join('\n'));
+        control<platform::RichEdit>(w, "scriptEdit")->document()->setModified(true);
     }
 
-    QString script() const { return w->scriptEdit->toPlainText(); }
+    QString script() const { return control<platform::RichEdit>(w, "scriptEdit")->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
     const QImage& preview() const { return previewWindow->picture(); }
 
@@ -72,7 +73,7 @@ protected:
 TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
 {
     const QString example = exampleScript().join('\n') + '\n';
-    w->addFrameButton->click();
+    control<QPushButton>(w, "addFrameButton")->click();
     EXPECT_EQ(script(), example +
                         "-FRAME START\n"
                         "-X_FOREGROUND_LEFT:0\n"
@@ -85,11 +86,11 @@ TEST_F(ScriptWriterTest, DefaultBlockIsElevenLines)
                         "-F_Normal zoom:0\n"
                         "-F_Normal Density:0\n"
                         "-FRAME END");
-    EXPECT_EQ(w->currentLineLabel->text(), "-F_Normal Density:0");
+    EXPECT_EQ(control<QLabel>(w, "currentLineLabel")->text(), "-F_Normal Density:0");
     // Coloured as it was written: the missing background is a comment.
-    const QTextBlock comment = w->scriptEdit->document()->findBlockByNumber(exampleScript().size() + 5);
+    const QTextBlock comment = control<platform::RichEdit>(w, "scriptEdit")->document()->findBlockByNumber(exampleScript().size() + 5);
     EXPECT_EQ(QTextCursor(comment).charFormat().foreground().color(), QColor(Qt::red));
-    EXPECT_TRUE(w->scriptEdit->document()->isModified());
+    EXPECT_TRUE(control<platform::RichEdit>(w, "scriptEdit")->document()->isModified());
 }
 
 TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
@@ -98,16 +99,16 @@ TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
     ASSERT_TRUE(w->isVisible());
     const QString example = exampleScript().join('\n');
     EXPECT_EQ(script(), example);
-    EXPECT_FALSE(w->scriptEdit->document()->isModified());
-    const QTextBlock note = w->scriptEdit->document()->findBlockByNumber(1);
+    EXPECT_FALSE(control<platform::RichEdit>(w, "scriptEdit")->document()->isModified());
+    const QTextBlock note = control<platform::RichEdit>(w, "scriptEdit")->document()->findBlockByNumber(1);
     EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue)) << "coloured";
 
-    ASSERT_TRUE(clickOn(w->scriptEdit->viewport()));
-    QTest::keyClick(w->scriptEdit, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(w->scriptEdit, "{mine}");
+    ASSERT_TRUE(clickOn(control<platform::RichEdit>(w, "scriptEdit")->viewport()));
+    QTest::keyClick(control<platform::RichEdit>(w, "scriptEdit"), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(control<platform::RichEdit>(w, "scriptEdit"), "{mine}");
     QStringList asked;
     answerQuestions({"No"}, &asked);
-    ASSERT_TRUE(clickOn(w->exampleLabel)); // eg:
+    ASSERT_TRUE(clickOn(control<QLabel>(w, "exampleLabel"))); // eg:
     EXPECT_EQ(asked, QStringList({"Script has changed. Save?"}));
     EXPECT_EQ(script(), example);
     EXPECT_EQ(QTextCursor(note).charFormat().foreground().color(), QColor(Qt::blue));
@@ -116,16 +117,16 @@ TEST_F(ScriptWriterTest, OpensWithTheExampleThatEgWritesAgain)
 TEST_F(ScriptWriterTest, HelpButtonStandsApartFromTheExampleLabel)
 {
     w->show();
-    const QRect eg(w->exampleLabel->mapTo(w, QPoint()), w->exampleLabel->size());
-    const QRect help(w->helpButton->mapTo(w, QPoint()), w->helpButton->size());
+    const QRect eg(control<QLabel>(w, "exampleLabel")->mapTo(w, QPoint()), control<QLabel>(w, "exampleLabel")->size());
+    const QRect help(control<QToolButton>(w, "helpButton")->mapTo(w, QPoint()), control<QToolButton>(w, "helpButton")->size());
     // In the row of "eg:", a "?" button reads as the label's own button.
     EXPECT_TRUE(help.top() > eg.bottom() || help.bottom() < eg.top());
 
-    ASSERT_TRUE(clickOn(w->helpButton));
-    EXPECT_TRUE(w->helpPanel->isVisible());
+    ASSERT_TRUE(clickOn(control<QToolButton>(w, "helpButton")));
+    EXPECT_TRUE(control<QFrame>(w, "helpPanel")->isVisible());
     EXPECT_EQ(script(), exampleScript().join('\n')) << "help writes nothing";
-    ASSERT_TRUE(clickOn(w->helpDoneButton));
-    EXPECT_FALSE(w->helpPanel->isVisible());
+    ASSERT_TRUE(clickOn(control<QPushButton>(w, "helpDoneButton")));
+    EXPECT_FALSE(control<QFrame>(w, "helpPanel")->isVisible());
 }
 
 TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
@@ -135,19 +136,19 @@ TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
                                picture("back3.bmp", filled(40, 30, qRgb(30, 30, 30)))};
     ASSERT_TRUE(writePlayList(pics + "backs.lst", backs));
     platform::ui::primeFileDialog(pics + "backs.lst");
-    w->loadBackgroundsButton->click();
-    ASSERT_EQ(w->backgroundList->count(), 3);
+    control<QPushButton>(w, "loadBackgroundsButton")->click();
+    ASSERT_EQ(control<QListWidget>(w, "backgroundList")->count(), 3);
 
-    w->backgroundList->setCurrentRow(0);
+    control<QListWidget>(w, "backgroundList")->setCurrentRow(0);
     w->chooseBackground();
-    EXPECT_EQ(w->backgroundPathLabel->text(), backs[0]);
+    EXPECT_EQ(control<QLabel>(w, "backgroundPathLabel")->text(), backs[0]);
     EXPECT_EQ(preview().pixel(0, 0), qRgb(10, 10, 10)) << "a click draws the background";
 
-    w->incrementBackgroundCheck->setChecked(true);
+    control<QCheckBox>(w, "incrementBackgroundCheck")->setChecked(true);
     QStringList written;
     for (int i = 0; i < 3; ++i) {
-        w->addFrameButton->click();
-        written << w->backgroundPathLabel->text();
+        control<QPushButton>(w, "addFrameButton")->click();
+        written << control<QLabel>(w, "backgroundPathLabel")->text();
     }
     EXPECT_EQ(written, QStringList({backs[1], backs[1], backs[1]}));
     EXPECT_EQ(script().count("-Background:" + backs[0]), 1);
@@ -156,13 +157,13 @@ TEST_F(ScriptWriterTest, IncrementBackgroundStopsAtTheSecondFile)
 
 TEST_F(ScriptWriterTest, WriterMovesTheControlsOnAsItWrites)
 {
-    w->leftEdit->setText("10");
-    w->movementCombo->setCurrentIndex(1); // Move to Right
-    w->movementStepEdit->setText("4");
-    w->addFrameButton->click();
+    control<QLineEdit>(w, "leftEdit")->setText("10");
+    control<QComboBox>(w, "movementCombo")->setCurrentIndex(1); // Move to Right
+    control<QLineEdit>(w, "movementStepEdit")->setText("4");
+    control<QPushButton>(w, "addFrameButton")->click();
     EXPECT_TRUE(script().contains("-X_FOREGROUND_LEFT:10\n"));
     EXPECT_TRUE(script().contains("-F_Move to Right:4\n"));
-    EXPECT_EQ(w->leftEdit->text(), "14");
+    EXPECT_EQ(control<QLineEdit>(w, "leftEdit")->text(), "14");
 }
 
 TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
@@ -171,16 +172,16 @@ TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
     const QString hero = picture("Hero.bmp", filled(16, 16, qRgb(0, 0, 0)));
     setScript({"-FRAME START", "-Background:" + back, "-Foreground:" + hero, "-F_Zoom:50", "-FRAME END",
                "-FRAME START", "-F_Move to Right:abc", "-FRAME END"});
-    w->writeMovementCheck->setChecked(false); // no centring: the place comes from the edits
+    control<QCheckBox>(w, "writeMovementCheck")->setChecked(false); // no centring: the place comes from the edits
 
-    w->homeButton->click(); // Home
+    control<QPushButton>(w, "homeButton")->click(); // Home
     EXPECT_EQ(w->stepLine, 0);
-    EXPECT_FALSE(w->writeBackgroundCheck->isChecked()) << "the frame start unticks the boxes";
+    EXPECT_FALSE(control<QCheckBox>(w, "writeBackgroundCheck")->isChecked()) << "the frame start unticks the boxes";
     for (int i = 0; i < 3; ++i)
-        w->nextLineButton->click();
+        control<QPushButton>(w, "nextLineButton")->click();
     EXPECT_EQ(w->stepLine, 3);
-    EXPECT_EQ(w->foregroundPathLabel->text(), hero);
-    EXPECT_EQ(w->caretLineLabel->text(), "LINE:4");
+    EXPECT_EQ(control<QLabel>(w, "foregroundPathLabel")->text(), hero);
+    EXPECT_EQ(control<QLabel>(w, "caretLineLabel")->text(), "LINE:4");
     ASSERT_EQ(preview().size(), QSize(64, 48));
     // Half size at (w/4, h/4) of where the whole picture stood.
     EXPECT_EQ(preview().pixel(4, 4), qRgb(0, 0, 0));
@@ -189,61 +190,61 @@ TEST_F(ScriptWriterTest, SteppingInterpretsAndDrawsLineByLine)
     EXPECT_EQ(preview().pixel(12, 12), qRgb(255, 255, 255));
 
     for (int i = 0; i < 10; ++i)
-        w->nextLineButton->click();
+        control<QPushButton>(w, "nextLineButton")->click();
     EXPECT_EQ(w->stepLine, 7) << ">>  on the last line does nothing";
-    EXPECT_EQ(w->currentLineLabel->text(), "-FRAME END");
-    EXPECT_EQ(w->leftEdit->text(), "0") << "a step that is no number moves by 0";
+    EXPECT_EQ(control<QLabel>(w, "currentLineLabel")->text(), "-FRAME END");
+    EXPECT_EQ(control<QLineEdit>(w, "leftEdit")->text(), "0") << "a step that is no number moves by 0";
 
-    w->frameStartButton->click(); // << goes back to the frame's start
+    control<QPushButton>(w, "frameStartButton")->click(); // << goes back to the frame's start
     EXPECT_EQ(w->stepLine, 5);
-    EXPECT_EQ(w->scriptEdit->textCursor().selectedText(), "-FRAME START");
-    w->nextLineButton->click();
-    EXPECT_EQ(w->currentLineLabel->text(), "-F_Move to Right:abc");
+    EXPECT_EQ(control<platform::RichEdit>(w, "scriptEdit")->textCursor().selectedText(), "-FRAME START");
+    control<QPushButton>(w, "nextLineButton")->click();
+    EXPECT_EQ(control<QLabel>(w, "currentLineLabel")->text(), "-F_Move to Right:abc");
 
     setScript({});
     w->stepLine = 0;
-    w->nextLineButton->click();
+    control<QPushButton>(w, "nextLineButton")->click();
     EXPECT_EQ(w->stepLine, 0) << ">> on an empty script does nothing";
     EXPECT_FALSE(w->interpretLineAndDraw());
 }
 
 TEST_F(ScriptWriterTest, DrawingHoldsDensityAndZoomAndMarksMissingFiles)
 {
-    w->backgroundPathLabel->setText(picture("back.bmp", filled(40, 40, qRgb(255, 255, 255))));
-    w->foregroundPathLabel->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
-    w->writeMovementCheck->setChecked(false);
+    control<QLabel>(w, "backgroundPathLabel")->setText(picture("back.bmp", filled(40, 40, qRgb(255, 255, 255))));
+    control<QLabel>(w, "foregroundPathLabel")->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    control<QCheckBox>(w, "writeMovementCheck")->setChecked(false);
     setScript({"-F_Fade In:5"});
-    w->densityEdit->setText("soft");
-    w->currentLineLabel->setText("-F_Fade In:5");
+    control<QLineEdit>(w, "densityEdit")->setText("soft");
+    control<QLabel>(w, "currentLineLabel")->setText("-F_Fade In:5");
     w->interpretLineSettings();
-    EXPECT_EQ(w->densityEdit->text(), "105");
-    w->densityEdit->setText("soft");
+    EXPECT_EQ(control<QLineEdit>(w, "densityEdit")->text(), "105");
+    control<QLineEdit>(w, "densityEdit")->setText("soft");
     EXPECT_TRUE(w->interpretLineAndDraw());
-    EXPECT_EQ(w->densityEdit->text(), "100") << "drawn at full density";
+    EXPECT_EQ(control<QLineEdit>(w, "densityEdit")->text(), "100") << "drawn at full density";
     EXPECT_EQ(preview().pixel(5, 5), qRgb(0, 0, 0));
 
-    w->zoomEdit->setText("100000");
-    w->testFrameButton->click();
-    EXPECT_EQ(w->zoomEdit->text(), "1000");
+    control<QLineEdit>(w, "zoomEdit")->setText("100000");
+    control<QPushButton>(w, "testFrameButton")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "zoomEdit")->text(), "1000");
     EXPECT_EQ(preview().size(), QSize(40, 40));
-    w->zoomEdit->setText("0");
-    w->testFrameButton->click();
-    EXPECT_EQ(w->zoomEdit->text(), "1");
+    control<QLineEdit>(w, "zoomEdit")->setText("0");
+    control<QPushButton>(w, "testFrameButton")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "zoomEdit")->text(), "1");
 
-    w->currentLineLabel->setText("-Background:C:\\x.bmp");
+    control<QLabel>(w, "currentLineLabel")->setText("-Background:C:\\x.bmp");
     w->interpretLineAndDraw();
-    EXPECT_EQ(w->backgroundPathLabel->text(), "C:\\x.bmp FILE NOT FOUND");
-    EXPECT_EQ(w->backgroundPathLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_FALSE(w->writeBackgroundCheck->isChecked());
+    EXPECT_EQ(control<QLabel>(w, "backgroundPathLabel")->text(), "C:\\x.bmp FILE NOT FOUND");
+    EXPECT_EQ(control<QLabel>(w, "backgroundPathLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(control<QCheckBox>(w, "writeBackgroundCheck")->isChecked());
 }
 
 TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
 {
-    w->backgroundPathLabel->setText(picture("back.bmp", filled(40, 40, qRgb(200, 200, 200))));
-    w->foregroundPathLabel->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
-    w->writeMovementCheck->setChecked(false);
-    w->densityEdit->setText("50");
-    w->testFrameButton->click();
+    control<QLabel>(w, "backgroundPathLabel")->setText(picture("back.bmp", filled(40, 40, qRgb(200, 200, 200))));
+    control<QLabel>(w, "foregroundPathLabel")->setText(picture("dot.bmp", filled(10, 10, qRgb(0, 0, 0))));
+    control<QCheckBox>(w, "writeMovementCheck")->setChecked(false);
+    control<QLineEdit>(w, "densityEdit")->setText("50");
+    control<QPushButton>(w, "testFrameButton")->click();
     const QRgb faded = preview().pixel(5, 5);
     EXPECT_NE(faded, qRgb(200, 200, 200));
     EXPECT_NE(faded, qRgb(0, 0, 0));
@@ -252,15 +253,15 @@ TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
 
 TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 {
-    w->backgroundPathLabel->setText(picture("back.bmp", filled(640, 480, qRgb(255, 255, 255))));
-    w->foregroundPathLabel->setText(picture("box.bmp", filled(100, 100, qRgb(0, 0, 255))));
-    w->zoomEdit->setText("40");
-    w->writeMovementCheck->setChecked(false);
-    w->movementCombo->setCurrentIndex(3);
-    w->centreButton->click();
-    EXPECT_EQ(w->zoomEdit->text(), "100");
-    EXPECT_EQ(w->leftEdit->text(), "270");
-    EXPECT_EQ(w->topEdit->text(), "190");
+    control<QLabel>(w, "backgroundPathLabel")->setText(picture("back.bmp", filled(640, 480, qRgb(255, 255, 255))));
+    control<QLabel>(w, "foregroundPathLabel")->setText(picture("box.bmp", filled(100, 100, qRgb(0, 0, 255))));
+    control<QLineEdit>(w, "zoomEdit")->setText("40");
+    control<QCheckBox>(w, "writeMovementCheck")->setChecked(false);
+    control<QComboBox>(w, "movementCombo")->setCurrentIndex(3);
+    control<QPushButton>(w, "centreButton")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "zoomEdit")->text(), "100");
+    EXPECT_EQ(control<QLineEdit>(w, "leftEdit")->text(), "270");
+    EXPECT_EQ(control<QLineEdit>(w, "topEdit")->text(), "190");
     EXPECT_EQ(preview().pixel(270, 190), qRgb(0, 0, 255));
     EXPECT_EQ(preview().pixel(269, 190), qRgb(255, 255, 255));
 }
@@ -268,11 +269,11 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
     previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
-    w->backgroundPathLabel->setText(QString());
-    w->foregroundPathLabel->setText(QString());
+    control<QLabel>(w, "backgroundPathLabel")->setText(QString());
+    control<QLabel>(w, "foregroundPathLabel")->setText(QString());
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    w->testFrameButton->click();
+    control<QPushButton>(w, "testFrameButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].startsWith("There is nothing to position yet.")) << asked[0].toStdString();
     EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
@@ -288,8 +289,8 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    w->backgroundPathLabel->setText(pics + "broken.bmp");
-    w->testFrameButton->click();
+    control<QLabel>(w, "backgroundPathLabel")->setText(pics + "broken.bmp");
+    control<QPushButton>(w, "testFrameButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("broken.bmp"));
     EXPECT_EQ(preview().pixel(0, 0), qRgb(1, 2, 3));
@@ -298,14 +299,14 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     QFile::copy(pics + "broken.bmp", pics + "photo.jpg");
     asked.clear();
     answerQuestions({"Yes"}, &asked);
-    w->backgroundPathLabel->setText(pics + "photo.jpg");
-    w->testFrameButton->click();
+    control<QLabel>(w, "backgroundPathLabel")->setText(pics + "photo.jpg");
+    control<QPushButton>(w, "testFrameButton")->click();
     EXPECT_EQ(asked, QStringList({"Backgrounds must be Bitmap Files Only. *.bmp"}));
 
     asked.clear();
     answerQuestions({"OK"}, &asked, 500);
     setScript({"-Background:" + pics + "broken.bmp"});
-    w->homeButton->click();
+    control<QPushButton>(w, "homeButton")->click();
     QTest::qWait(600);
     EXPECT_TRUE(asked.isEmpty());
 }
@@ -327,7 +328,7 @@ TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
             platform::ui::primeFileDialog(s.saveAs);
         QStringList asked;
         answerQuestions(s.answers, &asked);
-        w->newButton->click(); // New
+        control<QPushButton>(w, "newButton")->click(); // New
         ASSERT_EQ(asked.size(), s.answers.size());
         EXPECT_EQ(asked[0], "Script has changed. Save?");
         EXPECT_EQ(script(), kept);
@@ -337,7 +338,7 @@ TEST_F(ScriptWriterTest, SaveQuestionStopsOnCancelAndOnACancelledSave)
     QStringList asked;
     platform::ui::primeFileDialog(pics + "scene.txt");
     answerQuestions({"Yes"}, &asked);
-    w->newButton->click();
+    control<QPushButton>(w, "newButton")->click();
     EXPECT_TRUE(script().isEmpty());
     EXPECT_TRUE(fileBytes(pics + "scene.txt").startsWith("{\\rtf"));
 
@@ -359,13 +360,13 @@ TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
 
     w->show();
     platform::ui::primeFileDialog(pics + "plain.txt");
-    w->openScriptButton->click(); // Open Script: plain text loads as text
+    control<QPushButton>(w, "openScriptButton")->click(); // Open Script: plain text loads as text
     EXPECT_EQ(script(), "-FRAME START\n{not rich}\n");
-    w->doneButton->click(); // Done, nothing changed
+    control<QPushButton>(w, "doneButton")->click(); // Done, nothing changed
     EXPECT_FALSE(QFile::exists(autosave()));
 
     w->showScript();
-    w->scriptEdit->append("-F_Zoom:50");
+    control<platform::RichEdit>(w, "scriptEdit")->append("-F_Zoom:50");
     w->close();
     const QByteArray saved = fileBytes(autosave());
     EXPECT_TRUE(saved.startsWith("{\\rtf"));
@@ -373,8 +374,8 @@ TEST_F(ScriptWriterTest, AutosaveOnCloseOnlyWhenChanged)
     // Cancel empties the script but leaves the last autosave.
     w->showScript();
     EXPECT_TRUE(script().contains("-F_Zoom:50"));
-    w->scriptEdit->append("{more}");
-    w->cancelButton->click();
+    control<platform::RichEdit>(w, "scriptEdit")->append("{more}");
+    control<QPushButton>(w, "cancelButton")->click();
     EXPECT_TRUE(w->isHidden());
     EXPECT_TRUE(script().isEmpty());
     EXPECT_EQ(fileBytes(autosave()), saved);
@@ -393,7 +394,7 @@ TEST_F(ScriptWriterTest, OpeningAgainKeepsTheScriptOnScreen)
     ASSERT_TRUE(QFile::exists(autosave()));
 
     w->showScript();
-    w->scriptEdit->setPlainText("{being written}");
+    control<platform::RichEdit>(w, "scriptEdit")->setPlainText("{being written}");
     w->showScript(); // the window is open: its script is the newer one
     EXPECT_EQ(script(), "{being written}");
 }

@@ -238,7 +238,7 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 {
     const QImage copy = tabControl<ImageDragSource>("pageCopy")->bitmap();
     tabControl<QToolButton>("sendToCreationButton")->click();
-    EXPECT_EQ(frameCreator->workingImage->bitmap(), copy);
+    EXPECT_EQ(frameCreator->picture(), copy);
     EXPECT_TRUE(frameCreator->isVisible());
 
     pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));

@@ -35,6 +35,7 @@
 #include "platform/stayontop.h"
 #include "platform/textfile.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -227,22 +228,22 @@ TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
     pageArea->pageView()->bitmap().fill(qRgb(10, 20, 30));
-    const QString startFolder = frameCreator->folderEdit->text();
+    const QString startFolder = control<QLineEdit>(frameCreator, "folderEdit")->text();
     frameControl<QToolButton>("createAnimationButton")->click(); // caption TEMP.BMP: no such file
-    EXPECT_EQ(frameCreator->workingImage->bitmap(), pageArea->pageView()->bitmap());
-    EXPECT_EQ(frameCreator->folderEdit->text(), startFolder);
-    EXPECT_TRUE(frameCreator->seriesNameEdit->text().isEmpty());
+    EXPECT_EQ(frameCreator->picture(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), startFolder);
+    EXPECT_TRUE(control<QLineEdit>(frameCreator, "seriesNameEdit")->text().isEmpty());
     EXPECT_TRUE(frameCreator->isVisible());
 
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
     mainWindow->setWindowTitle(frame);
     frameControl<QToolButton>("createAnimationButton")->click();
-    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
-    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "Bfly");
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "Bfly");
 
     mainWindow->openAnimationCreation();
-    EXPECT_EQ(frameCreator->handedPathLabel->text(), frame);
+    EXPECT_EQ(control<QLabel>(frameCreator, "handedPathLabel")->text(), frame);
 }
 
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)

@@ -13,6 +13,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, FirstShowAppliesThePaneFile)
 {
@@ -54,8 +55,8 @@ TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 TEST_F(AppTest, InBetweenMakerStartsWithTheStartPictures)
 {
     EXPECT_EQ(inBetweenMaker->pos(), QPoint(5, 5));
-    EXPECT_EQ(inBetweenMaker->fromImage->bitmap(), QImage(folder.file("ps.bmp")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(inBetweenMaker->fromThumbnail->bitmap(), inBetweenMaker->fromImage->bitmap());
-    EXPECT_EQ(inBetweenMaker->intoThumbnail->bitmap(),
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "fromImage")->bitmap(), QImage(folder.file("ps.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "fromThumbnail")->bitmap(), control<platform::ImageControl>(inBetweenMaker, "fromImage")->bitmap());
+    EXPECT_EQ(control<platform::ImageControl>(inBetweenMaker, "intoThumbnail")->bitmap(),
               QImage(folder.file("ps2.bmp")).convertToFormat(QImage::Format_RGB32));
 }

@@ -34,6 +34,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -360,9 +361,9 @@ TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
 
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
     imageBrowser->animateButton->click();
-    EXPECT_EQ(frameCreator->workingImage->bitmap(), quarteredPicture(30, 20));
-    EXPECT_EQ(frameCreator->folderEdit->text(), folder.path());
-    EXPECT_EQ(frameCreator->seriesNameEdit->text(), "walk");
+    EXPECT_EQ(frameCreator->picture(), quarteredPicture(30, 20));
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
+    EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "walk");
     EXPECT_TRUE(frameCreator->isVisible());
     frameCreator->hide();
 }
