@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "controls/label3d.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ TEST_F(AppTest, AboutBoxShowsTheMemoryFiguresAndClosesWithOk)
     const QStringList texts = labelTexts(aboutBox);
     EXPECT_TRUE(texts.contains("Memory Available"));
     EXPECT_TRUE(texts.contains("Memory in Use"));
-    EXPECT_TRUE(aboutBox->physicalMemoryLabel->text().endsWith(" KB")) << aboutBox->physicalMemoryLabel->text().toStdString();
-    EXPECT_TRUE(aboutBox->memoryInUseLabel->text().endsWith(" %")) << aboutBox->memoryInUseLabel->text().toStdString();
-    EXPECT_EQ(aboutBox->productName->Caption(), "Quillmoor");
-    EXPECT_NE(aboutBox->productName->AStyle3D(), Normal3d);
-    EXPECT_NE(aboutBox->productKind->AStyle3D(), Normal3d);
-    const QImage& picture = aboutBox->programIcon->bitmap();
+    EXPECT_TRUE(control<QLabel>(aboutBox, "physicalMemoryLabel")->text().endsWith(" KB")) << control<QLabel>(aboutBox, "physicalMemoryLabel")->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(aboutBox, "memoryInUseLabel")->text().endsWith(" %")) << control<QLabel>(aboutBox, "memoryInUseLabel")->text().toStdString();
+    EXPECT_EQ(control<TLabel3d>(aboutBox, "productName")->Caption(), "Quillmoor");
+    EXPECT_NE(control<TLabel3d>(aboutBox, "productName")->AStyle3D(), Normal3d);
+    EXPECT_NE(control<TLabel3d>(aboutBox, "productKind")->AStyle3D(), Normal3d);
+    const QImage& picture = control<platform::ImageControl>(aboutBox, "programIcon")->bitmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.convertToFormat(QImage::Format_Indexed8).colorCount(), 4); // a picture, not a blank
-    EXPECT_EQ(aboutBox->okButton->text(), "OK");
+    EXPECT_EQ(control<QPushButton>(aboutBox, "okButton")->text(), "OK");
 }

@@ -6,15 +6,16 @@
 
 #include "app/clipboard_unavailable_dialog.h"
 #include "appfixture.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, ClipboardNoticeEmptiesTheClipboardAndCloses)
 {
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard in use or Clipboard Format Not availilable");
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard in use or Clipboard Format Not availilable");
     QApplication::clipboard()->setText(QStringLiteral("held"));
     ASSERT_EQ(QApplication::clipboard()->text(), "held");
 
     clipboardUnavailableDialog->show();
-    clipboardUnavailableDialog->freeButton->click();
+    control<QPushButton>(clipboardUnavailableDialog, "freeButton")->click();
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     const QMimeData* left = QApplication::clipboard()->mimeData(); // none at all once emptied
     EXPECT_TRUE(!left || left->formats().isEmpty());
@@ -24,6 +25,6 @@ TEST_F(AppTest, ClipboardNoticeEmptiesTheClipboardAndCloses)
     QApplication::clipboard()->setText(QStringLiteral("again"));
     EXPECT_EQ(QApplication::clipboard()->text(), "again");
 
-    clipboardUnavailableDialog->closeButton->click();
+    control<QPushButton>(clipboardUnavailableDialog, "closeButton")->click();
     EXPECT_FALSE(clipboardUnavailableDialog->isVisible());
 }

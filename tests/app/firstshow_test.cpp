@@ -23,6 +23,7 @@
 #include "platform/textfile.h"
 #include "platform/webview.h"
 #include "questions.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     const QString other = folder.file("start.html");
     QFile::copy(page, other);
     ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
-    preferencesWindow->cowboyCheck->setChecked(false);
-    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
+    control<QCheckBox>(preferencesWindow, "cowboyCheck")->setChecked(false);
+    control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->setItemIndex(PreferencesWindow::ThemeStandard);
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);

@@ -34,6 +34,7 @@
 #include "platform/screenplace.h"
 #include "platform/stayontop.h"
 #include "platform/textfile.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     QApplication::clipboard()->clear();
     mainWindow->pasteToFileButton->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
 
     QImage clip(7, 5, QImage::Format_RGB32);

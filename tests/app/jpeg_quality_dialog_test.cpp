@@ -10,6 +10,7 @@
 #include "paint/page_area.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, QualityWindowStartsAtFullQuality)
 {
@@ -17,13 +18,13 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     // At least the size it was drawn at; wider where its texts need it.
     EXPECT_GE(jpegQualityDialog->width(), 345);
     EXPECT_GE(jpegQualityDialog->height(), 202);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->minimum(), 10);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->maximum(), 100);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->tickInterval(), 2);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->value(), 100);
-    EXPECT_EQ(jpegQualityDialog->okButton->text(), "OK");
-    EXPECT_EQ(jpegQualityDialog->cancelButton->text(), "Cancel");
-    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isHidden());
+    EXPECT_EQ(control<QSlider>(jpegQualityDialog, "qualitySlider")->minimum(), 10);
+    EXPECT_EQ(control<QSlider>(jpegQualityDialog, "qualitySlider")->maximum(), 100);
+    EXPECT_EQ(control<QSlider>(jpegQualityDialog, "qualitySlider")->tickInterval(), 2);
+    EXPECT_EQ(control<QSlider>(jpegQualityDialog, "qualitySlider")->value(), 100);
+    EXPECT_EQ(control<QPushButton>(jpegQualityDialog, "okButton")->text(), "OK");
+    EXPECT_EQ(control<QPushButton>(jpegQualityDialog, "cancelButton")->text(), "Cancel");
+    EXPECT_TRUE(control<QCheckBox>(jpegQualityDialog, "cancelledCheck")->isHidden());
     QStringList texts;
     for (const QLabel* l : jpegQualityDialog->findChildren<QLabel*>())
         texts << l->text();
@@ -35,9 +36,9 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     // Opened from the menu it does not wait; a Cancel there is only a mark.
     jpegQualityDialog->show();
     EXPECT_FALSE(jpegQualityDialog->isModal());
-    jpegQualityDialog->cancelButton->click();
+    control<QPushButton>(jpegQualityDialog, "cancelButton")->click();
     EXPECT_FALSE(jpegQualityDialog->isVisible());
-    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(jpegQualityDialog, "cancelledCheck")->isChecked());
 }
 
 TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
@@ -50,7 +51,7 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
     ASSERT_TRUE(pageArea->saveJpeg(best));
-    jpegQualityDialog->qualitySlider->setValue(10);
+    control<QSlider>(jpegQualityDialog, "qualitySlider")->setValue(10);
     ASSERT_TRUE(pageArea->saveJpeg(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

@@ -20,6 +20,7 @@
 #include "appfixture.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     QTimer::singleShot(0, [&asked] {
         asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newImageSizeDialog; }, 5000);
         if (asked)
-            newImageSizeDialog->cancelButton->click(); // Cancel
+            control<QPushButton>(newImageSizeDialog, "cancelButton")->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);

@@ -4,6 +4,7 @@
 
 #include "app/information_dialog.h"
 #include "appfixture.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
 {
@@ -24,24 +25,27 @@ TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
 TEST_F(AppTest, MboxShowsOnlyTheLinesAndButtonsGiven)
 {
     informationDialog->setMessage("Only line", "", "", "", "", InformationDialog::OkOnly);
-    EXPECT_FALSE(informationDialog->line1Label->isHidden());
-    for (QLabel* l : {informationDialog->line2Label, informationDialog->line3Label, informationDialog->line4Label, informationDialog->line5Label})
-        EXPECT_TRUE(l->isHidden());
-    EXPECT_EQ(informationDialog->line1Label->geometry(), QRect(62, 16, 310, 16));
-    EXPECT_EQ(informationDialog->line5Label->geometry(), QRect(62, 80, 310, 16)); // no re-flow
-    EXPECT_EQ(informationDialog->okYesButton->text(), "OK");
-    EXPECT_TRUE(informationDialog->noButton->isHidden());
-    EXPECT_TRUE(informationDialog->cancelButton->isHidden());
+    EXPECT_FALSE(control<QLabel>(informationDialog, "line1Label")->isHidden());
+    for (const char* name : {"line2Label", "line3Label", "line4Label", "line5Label"}) {
+        QLabel* line = control<QLabel>(informationDialog, name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isHidden()) << name;
+    }
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->geometry(), QRect(62, 16, 310, 16));
+    EXPECT_EQ(control<QLabel>(informationDialog, "line5Label")->geometry(), QRect(62, 80, 310, 16)); // no re-flow
+    EXPECT_EQ(control<QToolButton>(informationDialog, "okYesButton")->text(), "OK");
+    EXPECT_TRUE(control<QToolButton>(informationDialog, "noButton")->isHidden());
+    EXPECT_TRUE(control<QToolButton>(informationDialog, "cancelButton")->isHidden());
 
     informationDialog->setMessage("a", "", "c", "", "", InformationDialog::YesNoCancel);
-    EXPECT_TRUE(informationDialog->line2Label->isHidden());
-    EXPECT_FALSE(informationDialog->line3Label->isHidden());
-    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
+    EXPECT_TRUE(control<QLabel>(informationDialog, "line2Label")->isHidden());
+    EXPECT_FALSE(control<QLabel>(informationDialog, "line3Label")->isHidden());
+    EXPECT_EQ(control<QToolButton>(informationDialog, "cancelButton")->text(), "Cancel");
+    EXPECT_FALSE(control<QToolButton>(informationDialog, "cancelButton")->isHidden());
 
     informationDialog->setMessage("b", "", "", "", "", 7); // unknown set: buttons stay
-    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
+    EXPECT_EQ(control<QToolButton>(informationDialog, "cancelButton")->text(), "Cancel");
+    EXPECT_FALSE(control<QToolButton>(informationDialog, "cancelButton")->isHidden());
     EXPECT_EQ(informationDialog->size(), QSize(462, 167));
 }
 
@@ -51,8 +55,8 @@ TEST_F(AppTest, MboxWhileOpenReturnsMinusOneAndRetextsTheOpenBox)
     QString textWhileOpen;
     QTimer::singleShot(100, [&] {
         nested = informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
-        textWhileOpen = informationDialog->line1Label->text();
-        informationDialog->noButton->click();
+        textWhileOpen = control<QLabel>(informationDialog, "line1Label")->text();
+        control<QToolButton>(informationDialog, "noButton")->click();
     });
     EXPECT_EQ(informationDialog->mbox("first", "", "", "", "", InformationDialog::OkOnly), 2);
     EXPECT_EQ(nested, -1);

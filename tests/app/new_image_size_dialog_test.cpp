@@ -9,24 +9,25 @@
 #include "app/updown.h"
 #include "appfixture.h"
 #include "platform/radiogroup.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
 {
-    EXPECT_EQ(newImageSizeDialog->standardSizes->itemIndex(), 4);
-    EXPECT_EQ(newImageSizeDialog->widthField->value(), 640);
-    EXPECT_EQ(newImageSizeDialog->heightField->value(), 480);
+    EXPECT_EQ(control<platform::RadioGroup>(newImageSizeDialog, "standardSizes")->itemIndex(), 4);
+    EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "widthField")->value(), 640);
+    EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "heightField")->value(), 480);
 
-    const QList<QRadioButton*> items = newImageSizeDialog->standardSizes->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> items = control<platform::RadioGroup>(newImageSizeDialog, "standardSizes")->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 9);
     const int order[] = {7, 0, 3, 8, 6}; // a mix, the design item 4 not first
     for (int i : order) {
         const newimagesize::Preset& p = newimagesize::presets[i];
         items[i]->click();
         EXPECT_EQ(items[i]->text(), QString::fromLatin1(p.caption));
-        EXPECT_EQ(newImageSizeDialog->widthField->value(), p.width) << i;
-        EXPECT_EQ(newImageSizeDialog->heightField->value(), p.height) << i;
-        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), QString::number(p.width)) << i;
-        EXPECT_EQ(newImageSizeDialog->heightEdit->text(), QString::number(p.height)) << i;
+        EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "widthField")->value(), p.width) << i;
+        EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "heightField")->value(), p.height) << i;
+        EXPECT_EQ(control<QLineEdit>(newImageSizeDialog, "widthEdit")->text(), QString::number(p.width)) << i;
+        EXPECT_EQ(control<QLineEdit>(newImageSizeDialog, "heightEdit")->text(), QString::number(p.height)) << i;
     }
 }
 
@@ -44,19 +45,19 @@ TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
         {"800", 640, 800},
     };
     for (const auto& c : cases) {
-        newImageSizeDialog->widthField->setValue(c.fieldBefore);
-        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.typed));
-        newImageSizeDialog->heightEdit->setText(QStringLiteral("1"));
+        control<QSpinBox>(newImageSizeDialog, "widthField")->setValue(c.fieldBefore);
+        control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QString::fromLatin1(c.typed));
+        control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("1"));
         testenv::answerNextModal("okButton");
         EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->widthField->value(), c.fieldAfter) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->heightField->value(), 10) << c.typed;
+        EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "widthField")->value(), c.fieldAfter) << c.typed;
+        EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "heightField")->value(), 10) << c.typed;
     }
 
-    newImageSizeDialog->widthEdit->setText(QStringLiteral("900"));
+    control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("900"));
     testenv::answerNextModal("cancelButton");
     EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Rejected);
-    EXPECT_EQ(newImageSizeDialog->widthField->value(), 800); // Cancel takes nothing
+    EXPECT_EQ(control<QSpinBox>(newImageSizeDialog, "widthField")->value(), 800); // Cancel takes nothing
 }
 
 TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
@@ -68,8 +69,8 @@ TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
     } cases[] = {{"640", true, "641"}, {"9999x", true, "1"}, {"10000", true, "10000"},
                  {"0", false, "0"}, {"5000", false, "4999"}};
     for (const auto& c : cases) {
-        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.before));
-        (c.up ? newImageSizeDialog->widthUpDown->up : newImageSizeDialog->widthUpDown->down)->click();
-        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), c.after) << c.before;
+        control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QString::fromLatin1(c.before));
+        control<QToolButton>(control<UpDown>(newImageSizeDialog, "widthUpDown"), c.up ? "up" : "down")->click();
+        EXPECT_EQ(control<QLineEdit>(newImageSizeDialog, "widthEdit")->text(), c.after) << c.before;
     }
 }

@@ -12,6 +12,7 @@
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/textfile.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, FirstShowAppliesThePaneFile)
 {
@@ -42,10 +43,10 @@ TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 {
     EXPECT_FALSE(mainWindow->paletteTimer->isActive());
     EXPECT_EQ(mainWindow->paletteTimer->interval(), 1000);
-    preferencesWindow->lowColourCheck->setChecked(true);
+    control<QCheckBox>(preferencesWindow, "lowColourCheck")->setChecked(true);
     preferencesWindow->followLowColour();
     EXPECT_TRUE(mainWindow->paletteTimer->isActive());
-    preferencesWindow->lowColourCheck->setChecked(false);
+    control<QCheckBox>(preferencesWindow, "lowColourCheck")->setChecked(false);
     preferencesWindow->followLowColour();
     EXPECT_FALSE(mainWindow->paletteTimer->isActive());
 }

@@ -21,6 +21,7 @@
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
 #include "platform/textfile.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -52,32 +53,32 @@ TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
 {
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"true", "Paint", "", "c", "d", "false"}));
     preferencesWindow->loadSettings();
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "lowColourCheck")->isChecked());
     EXPECT_TRUE(mainWindow->paletteTimer->isActive());
-    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Paint");
-    EXPECT_FALSE(preferencesWindow->introMusicCheck->isChecked());
-    EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
-    EXPECT_EQ(preferencesWindow->thumbnailWidthField->value(), 200);
-    EXPECT_TRUE(preferencesWindow->textHintCheck->isChecked());
-    EXPECT_TRUE(preferencesWindow->htmlHintCheck->isChecked());
-    EXPECT_EQ(preferencesWindow->saveExtensionChoice->itemIndex(), 0);
-    EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), PreferencesWindow::ThemeXp);
+    EXPECT_EQ(control<QLineEdit>(preferencesWindow, "utility1NameEdit")->text(), "Paint");
+    EXPECT_FALSE(control<QCheckBox>(preferencesWindow, "introMusicCheck")->isChecked());
+    EXPECT_EQ(control<QSpinBox>(preferencesWindow, "previewWidthField")->value(), 300);
+    EXPECT_EQ(control<QSpinBox>(preferencesWindow, "thumbnailWidthField")->value(), 200);
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "textHintCheck")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "htmlHintCheck")->isChecked());
+    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->itemIndex(), 0);
+    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->itemIndex(), PreferencesWindow::ThemeXp);
     EXPECT_EQ(platform::readLines(configPath(folder))->size(), 6); // read, not rewritten
 
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"false", "x"}));
     preferencesWindow->loadSettings();
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked()); // too short to be read
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "lowColourCheck")->isChecked()); // too short to be read
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true"); // rewritten from the box
 }
 
 TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
 {
     preferencesWindow->show();
-    preferencesWindow->lowColourCheck->click();
-    preferencesWindow->closeButton->click();
+    control<QCheckBox>(preferencesWindow, "lowColourCheck")->click();
+    control<QToolButton>(preferencesWindow, "closeButton")->click();
     EXPECT_FALSE(preferencesWindow->isVisible());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true");
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "lowColourCheck")->isChecked());
     EXPECT_TRUE(mainWindow->paletteTimer->isActive());
 }
 
@@ -86,8 +87,8 @@ TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
     preferencesWindow->show();
     mainWindow->applyDesktopTheme(); // XP: the banner is shown
     ASSERT_FALSE(mainWindow->toolBarBanner->bitmap().isNull());
-    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
-    preferencesWindow->applyButton->click();
+    control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->setItemIndex(PreferencesWindow::ThemeStandard);
+    control<QToolButton>(preferencesWindow, "applyButton")->click();
     EXPECT_TRUE(preferencesWindow->isVisible());
     EXPECT_TRUE(mainWindow->toolBarBanner->bitmap().isNull());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(16), "STANDARD");
@@ -99,17 +100,17 @@ TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
     QTimer::singleShot(0, [chosen] {
         testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
         folderChooser->setDirectory(chosen);
-        folderChooser->okButton->click();
+        control<QPushButton>(folderChooser, "okButton")->click();
     });
-    preferencesWindow->webPageFolderButton->click();
-    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen);
+    control<QToolButton>(preferencesWindow, "webPageFolderButton")->click();
+    EXPECT_EQ(control<QLabel>(preferencesWindow, "webPageFolderLabel")->text(), chosen);
 
     QTimer::singleShot(0, [] {
         testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
-        folderChooser->cancelButton->click();
+        control<QPushButton>(folderChooser, "cancelButton")->click();
     });
-    preferencesWindow->webPageFolderButton->click();
-    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen); // Cancel keeps the folder
+    control<QToolButton>(preferencesWindow, "webPageFolderButton")->click();
+    EXPECT_EQ(control<QLabel>(preferencesWindow, "webPageFolderLabel")->text(), chosen); // Cancel keeps the folder
 }
 
 TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
@@ -117,13 +118,13 @@ TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
     const QString picked = folder.file("wide.bmp");
     writeBitmap(picked, {200, 100}, qRgb(0, 0, 255));
     platform::ui::primeFileDialog(picked);
-    preferencesWindow->utility2IconButton->click();
+    control<QToolButton>(preferencesWindow, "utility2IconButton")->click();
 
-    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "utility2LinkMade")->isChecked());
     const QImage icon = platform::readBmp(PreferencesWindow::iconFile(2));
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixel(31, 31), qRgb(0, 0, 255));
-    EXPECT_FALSE(preferencesWindow->utility2IconButton->icon().isNull());
+    EXPECT_FALSE(control<QToolButton>(preferencesWindow, "utility2IconButton")->icon().isNull());
 }
 
 TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
@@ -133,11 +134,11 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("okYesButton");
-    preferencesWindow->utility3BrowseButton->click();
+    control<QToolButton>(preferencesWindow, "utility3BrowseButton")->click();
 
     EXPECT_EQ(desktop.paths, QStringList{target});
-    EXPECT_EQ(preferencesWindow->utility3NameEdit->text(), target);
-    EXPECT_TRUE(preferencesWindow->utility3LinkMade->isChecked());
+    EXPECT_EQ(control<QLineEdit>(preferencesWindow, "utility3NameEdit")->text(), target);
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "utility3LinkMade")->isChecked());
     LinkHolder fromFile(QStringLiteral("check"));
     ASSERT_TRUE(fromFile.loadFromFile(PreferencesWindow::linkFile(3)));
     EXPECT_EQ(fromFile.target(), target);
@@ -149,15 +150,15 @@ TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
     ASSERT_TRUE(QFile::remove(PreferencesWindow::defaultIconFile(2)));
     writeBitmap(PreferencesWindow::defaultIconFile(3), {32, 32}, qRgb(0, 255, 0));
     writeBitmap(PreferencesWindow::iconFile(3), {32, 32}, qRgb(1, 2, 3));
-    preferencesWindow->utility1NameEdit->setText(QStringLiteral("Mine"));
-    preferencesWindow->utility1LinkMade->setChecked(true);
+    control<QLineEdit>(preferencesWindow, "utility1NameEdit")->setText(QStringLiteral("Mine"));
+    control<QCheckBox>(preferencesWindow, "utility1LinkMade")->setChecked(true);
 
-    preferencesWindow->clearLinksButton->click();
+    control<QPushButton>(preferencesWindow, "clearLinksButton")->click();
 
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(1)).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(3)).pixel(0, 0), qRgb(1, 2, 3));
-    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Mine");
-    EXPECT_FALSE(preferencesWindow->utility1LinkMade->isChecked());
+    EXPECT_EQ(control<QLineEdit>(preferencesWindow, "utility1NameEdit")->text(), "Mine");
+    EXPECT_FALSE(control<QCheckBox>(preferencesWindow, "utility1LinkMade")->isChecked());
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(platform::readLines(PreferencesWindow::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
 }

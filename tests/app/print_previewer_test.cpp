@@ -19,6 +19,7 @@
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/printdialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
 
     static void chooseSheet(const QString& choice)
     {
-        printPreviewer->sheetChoice->setCurrentText(choice);
-        emit printPreviewer->sheetChoice->activated(printPreviewer->sheetChoice->currentIndex());
+        control<QComboBox>(printPreviewer, "sheetChoice")->setCurrentText(choice);
+        emit control<QComboBox>(printPreviewer, "sheetChoice")->activated(control<QComboBox>(printPreviewer, "sheetChoice")->currentIndex());
     }
 
     // Once the fax preparation shows its Stop button, runs action once.
@@ -55,7 +56,7 @@ protected:
         auto* timer = new QTimer;
         timer->setInterval(0);
         QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!printPreviewer->stopButton->isVisible())
+            if (!control<QPushButton>(printPreviewer, "stopButton")->isVisible())
                 return;
             timer->stop();
             timer->deleteLater();
@@ -103,65 +104,65 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
     for (const auto& c : cases) {
         handOver(filled(c.page, qRgb(0, 128, 0)));
         const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
-        EXPECT_EQ(printPreviewer->sheetWidth->value(), c.sheetWidth) << what.toStdString();
-        EXPECT_EQ(printPreviewer->sheetHeight->value(), 1100) << what.toStdString();
-        EXPECT_EQ(printPreviewer->resizeSpin->value(), c.sizenum) << what.toStdString();
-        EXPECT_EQ(onWindow(printPreviewer->previewImage),
+        EXPECT_EQ(control<QSpinBox>(printPreviewer, "sheetWidth")->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(control<QSpinBox>(printPreviewer, "sheetHeight")->value(), 1100) << what.toStdString();
+        EXPECT_EQ(control<QSpinBox>(printPreviewer, "resizeSpin")->value(), c.sizenum) << what.toStdString();
+        EXPECT_EQ(onWindow(control<platform::ImageControl>(printPreviewer, "previewImage")),
                   QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
             << what.toStdString();
         EXPECT_TRUE(printPreviewer->isVisible());
-        EXPECT_FALSE(printPreviewer->fullScaleCheck->isChecked());
-        EXPECT_EQ(printPreviewer->previewImage->bitmap(), pageArea->pageView()->bitmap());
-        printPreviewer->doneButton->click();
+        EXPECT_FALSE(control<QCheckBox>(printPreviewer, "fullScaleCheck")->isChecked());
+        EXPECT_EQ(control<platform::ImageControl>(printPreviewer, "previewImage")->bitmap(), pageArea->pageView()->bitmap());
+        control<QPushButton>(printPreviewer, "doneButton")->click();
         EXPECT_FALSE(printPreviewer->isVisible());
-        EXPECT_EQ(printPreviewer->resizeSpin->value(), 0);
-        EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
+        EXPECT_EQ(control<QSpinBox>(printPreviewer, "resizeSpin")->value(), 0);
+        EXPECT_EQ(control<platform::ImageControl>(printPreviewer, "previewImage")->bitmap().size(), QSize(10, 10));
     }
 }
 
 TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
 {
     handOver(filled({1000, 800}, qRgb(0, 0, 255)));
-    printPreviewer->topOffset->setValue(-50);
-    printPreviewer->leftOffset->setValue(-50);
-    EXPECT_EQ(onWindow(printPreviewer->previewImage).topLeft(), QPoint(0, 65)); // half scale moves only right and down
-    printPreviewer->fullScaleButton->click();
-    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
-    EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(-50, 15, 650, 450));
-    EXPECT_EQ(onWindow(printPreviewer->sheetOutline), QRect(0, 65, 850, 1100));
+    control<QSpinBox>(printPreviewer, "topOffset")->setValue(-50);
+    control<QSpinBox>(printPreviewer, "leftOffset")->setValue(-50);
+    EXPECT_EQ(onWindow(control<platform::ImageControl>(printPreviewer, "previewImage")).topLeft(), QPoint(0, 65)); // half scale moves only right and down
+    control<QToolButton>(printPreviewer, "fullScaleButton")->click();
+    EXPECT_TRUE(control<QCheckBox>(printPreviewer, "fullScaleCheck")->isChecked());
+    EXPECT_EQ(onWindow(control<platform::ImageControl>(printPreviewer, "previewImage")), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(onWindow(control<QWidget>(printPreviewer, "sheetOutline")), QRect(0, 65, 850, 1100));
 
     // Half scale rounds the halves to even and keeps the position.
     for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
         handOver(filled({width, 300}, qRgb(0, 0, 255)));
-        printPreviewer->resizeSpin->setValue(1);
-        EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(50, 115, expected, 150)) << width;
+        control<QSpinBox>(printPreviewer, "resizeSpin")->setValue(1);
+        EXPECT_EQ(onWindow(control<platform::ImageControl>(printPreviewer, "previewImage")), QRect(50, 115, expected, 150)) << width;
     }
     // The picture keeps at least a pixel a side.
-    printPreviewer->resizeSpin->setValue(-1000);
-    EXPECT_EQ(printPreviewer->resizeSpin->value(), -299);
+    control<QSpinBox>(printPreviewer, "resizeSpin")->setValue(-1000);
+    EXPECT_EQ(control<QSpinBox>(printPreviewer, "resizeSpin")->value(), -299);
 }
 
 TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
 {
     handOver(filled({300, 200}, qRgb(0, 0, 255)));
-    printPreviewer->fullScaleButton->click(); // full scale
+    control<QToolButton>(printPreviewer, "fullScaleButton")->click(); // full scale
     chooseSheet("Landscape");
     chooseSheet("FAX");
-    EXPECT_TRUE(printPreviewer->landscapeCheck->isChecked());
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(1100, 827));
-    printPreviewer->fullScaleButton->click();
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(550, 425));
+    EXPECT_TRUE(control<QCheckBox>(printPreviewer, "landscapeCheck")->isChecked());
+    EXPECT_EQ(control<QWidget>(printPreviewer, "sheetOutline")->size(), QSize(1100, 827));
+    control<QToolButton>(printPreviewer, "fullScaleButton")->click();
+    EXPECT_EQ(control<QWidget>(printPreviewer, "sheetOutline")->size(), QSize(550, 425));
     chooseSheet("Letter");
-    EXPECT_FALSE(printPreviewer->landscapeCheck->isChecked());
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(425, 550));
-    printPreviewer->fullScaleButton->click();
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(850, 1100));
+    EXPECT_FALSE(control<QCheckBox>(printPreviewer, "landscapeCheck")->isChecked());
+    EXPECT_EQ(control<QWidget>(printPreviewer, "sheetOutline")->size(), QSize(425, 550));
+    control<QToolButton>(printPreviewer, "fullScaleButton")->click();
+    EXPECT_EQ(control<QWidget>(printPreviewer, "sheetOutline")->size(), QSize(850, 1100));
 
     // Enter is "Done" and Escape "Cancel": either closes the window.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         handOver(filled({300, 200}, qRgb(0, 0, 255)));
         QApplication::setActiveWindow(printPreviewer);
-        QTest::keyClick(printPreviewer->resizeSpin, key);
+        QTest::keyClick(control<QSpinBox>(printPreviewer, "resizeSpin"), key);
         EXPECT_FALSE(printPreviewer->isVisible()) << key;
     }
 }
@@ -174,13 +175,13 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
             page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
     handOver(page);
     const QImage before = pageArea->pageView()->bitmap().copy();
-    printPreviewer->resizeSpin->setValue(-40);
-    emit printPreviewer->faxPrepChoice->activated(0);
+    control<QSpinBox>(printPreviewer, "resizeSpin")->setValue(-40);
+    emit control<QComboBox>(printPreviewer, "faxPrepChoice")->activated(0);
 
-    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
-    EXPECT_FALSE(printPreviewer->stopButton->isVisible());
-    EXPECT_FALSE(printPreviewer->faxProgress->isVisible());
-    const QImage fax = printPreviewer->previewImage->bitmap();
+    EXPECT_TRUE(control<QCheckBox>(printPreviewer, "fullScaleCheck")->isChecked());
+    EXPECT_FALSE(control<QPushButton>(printPreviewer, "stopButton")->isVisible());
+    EXPECT_FALSE(control<QProgressBar>(printPreviewer, "faxProgress")->isVisible());
+    const QImage fax = control<platform::ImageControl>(printPreviewer, "previewImage")->bitmap();
     ASSERT_EQ(fax.size(), QSize(200, 120));
     int black = 0;
     for (int y = 0; y < fax.height(); ++y)
@@ -194,7 +195,7 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
     EXPECT_EQ(pageArea->pageView()->bitmap(), before);
 
     QGuiApplication::clipboard()->clear();
-    printPreviewer->copyButton->click();
+    control<QToolButton>(printPreviewer, "copyButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fax);
 }
 
@@ -206,23 +207,23 @@ TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
 
     bool doneEnabled = true, printEnabled = true;
     whileFaxRuns([&] {
-        doneEnabled = printPreviewer->doneButton->isEnabled();
-        printEnabled = printPreviewer->printButton->isEnabled();
-        printPreviewer->stopButton->click();
+        doneEnabled = control<QPushButton>(printPreviewer, "doneButton")->isEnabled();
+        printEnabled = control<QPushButton>(printPreviewer, "printButton")->isEnabled();
+        control<QPushButton>(printPreviewer, "stopButton")->click();
     });
-    emit printPreviewer->faxPrepChoice->activated(1);
+    emit control<QComboBox>(printPreviewer, "faxPrepChoice")->activated(1);
     EXPECT_FALSE(doneEnabled);
     EXPECT_FALSE(printEnabled);
-    const QImage stopped = printPreviewer->previewImage->bitmap();
+    const QImage stopped = control<platform::ImageControl>(printPreviewer, "previewImage")->bitmap();
     EXPECT_EQ(stopped.pixel(7, 5), colour);
     EXPECT_EQ(stopped.pixel(199, 99), colour);
     EXPECT_EQ(pageArea->pageView()->bitmap(), before);
-    EXPECT_TRUE(printPreviewer->doneButton->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(printPreviewer, "doneButton")->isEnabled());
 
     whileFaxRuns([] { printPreviewer->close(); });
-    emit printPreviewer->faxPrepChoice->activated(2);
+    emit control<QComboBox>(printPreviewer, "faxPrepChoice")->activated(2);
     EXPECT_FALSE(printPreviewer->isVisible());
-    EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(control<platform::ImageControl>(printPreviewer, "previewImage")->bitmap().size(), QSize(10, 10));
 }
 
 TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
@@ -241,12 +242,12 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
     for (const auto& c : cases) {
         handOver(filled({100, 50}, red));
         chooseSheet(c.sheet);
-        if (printPreviewer->stretchCheck->isChecked() != c.stretch)
-            printPreviewer->stretchButton->click();
+        if (control<QCheckBox>(printPreviewer, "stretchCheck")->isChecked() != c.stretch)
+            control<QToolButton>(printPreviewer, "stretchButton")->click();
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         QFile::remove(pdf);
         platform::ui::primePrintDialog(pdf);
-        printPreviewer->printButton->click();
+        control<QPushButton>(printPreviewer, "printButton")->click();
         EXPECT_FALSE(printPreviewer->isVisible()) << c.what;
 
         QSizeF points;
@@ -273,15 +274,15 @@ TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
     platform::ui::primePrintDialog(QString());
-    printPreviewer->printButton->click();
+    control<QPushButton>(printPreviewer, "printButton")->click();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(printPreviewer->isVisible());
 
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     platform::ui::primePageSetup(QPageSize(QPageSize::A4));
-    printPreviewer->printSetupButton->click();
+    control<QPushButton>(printPreviewer, "printSetupButton")->click();
     platform::ui::primePrintDialog(pdf);
-    printPreviewer->printButton->click();
+    control<QPushButton>(printPreviewer, "printButton")->click();
     QSizeF points;
     printed(pdf, &points);
     EXPECT_EQ(points.toSize(), QPageSize(QPageSize::A4).sizePoints());

@@ -18,6 +18,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void type(QLineEdit* box, const QString& text)
 
 void waitForStartUpTicks()
 {
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(resizeDialog, "settleTimer")->isActive(); }, 3000));
 }
 
 } // namespace
@@ -64,15 +65,15 @@ TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
 TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 {
     waitForStartUpTicks();
-    EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
-    ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
+    EXPECT_EQ(control<platform::RadioGroup>(resizeDialog, "halvingChoice")->itemIndex(), 1);
+    ASSERT_TRUE(control<QCheckBox>(resizeDialog, "fromPageCheck")->isChecked());
     pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "480");
-    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "640");
-    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "480");
-    EXPECT_TRUE(resizeDialog->okButton->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "640");
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "480");
+    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceWidthLabel")->text(), "640");
+    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceHeightLabel")->text(), "480");
+    EXPECT_TRUE(control<QPushButton>(resizeDialog, "okButton")->isEnabled());
 
     const struct {
         const char* typed;
@@ -80,30 +81,30 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
         int field;
     } typing[] = {{"12x", "0", 0}, {"20000", "10000", 10000}, {"0042", "42", 42}};
     for (const auto& t : typing) {
-        type(resizeDialog->widthEdit, t.typed);
-        EXPECT_EQ(resizeDialog->widthEdit->text(), t.shown) << t.typed;
-        EXPECT_EQ(resizeDialog->widthField->value(), t.field) << t.typed;
+        type(control<QLineEdit>(resizeDialog, "widthEdit"), t.typed);
+        EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), t.shown) << t.typed;
+        EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), t.field) << t.typed;
     }
 
-    type(resizeDialog->widthEdit, "101");
-    type(resizeDialog->heightEdit, "51");
-    resizeDialog->halveButton->click(); // 1 / 2
-    EXPECT_EQ(resizeDialog->widthField->value(), 50);
-    EXPECT_EQ(resizeDialog->heightField->value(), 25);
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "25");
-    resizeDialog->doubleButton->click(); // X 2
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "100");
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "50");
+    type(control<QLineEdit>(resizeDialog, "widthEdit"), "101");
+    type(control<QLineEdit>(resizeDialog, "heightEdit"), "51");
+    control<QToolButton>(resizeDialog, "halveButton")->click(); // 1 / 2
+    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 50);
+    EXPECT_EQ(control<QSpinBox>(resizeDialog, "heightField")->value(), 25);
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "25");
+    control<QToolButton>(resizeDialog, "doubleButton")->click(); // X 2
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "100");
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "50");
 
-    type(resizeDialog->widthEdit, "320");
-    resizeDialog->heightFromWidthButton->click(); // height from width
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "240");
-    type(resizeDialog->heightEdit, "120");
-    resizeDialog->widthFromHeightButton->click(); // width from height
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "160");
-    EXPECT_EQ(resizeDialog->widthField->value(), 160);
+    type(control<QLineEdit>(resizeDialog, "widthEdit"), "320");
+    control<QPushButton>(resizeDialog, "heightFromWidthButton")->click(); // height from width
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "240");
+    type(control<QLineEdit>(resizeDialog, "heightEdit"), "120");
+    control<QPushButton>(resizeDialog, "widthFromHeightButton")->click(); // width from height
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "160");
+    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 160);
 
-    resizeDialog->cancelButton->click();
+    control<QPushButton>(resizeDialog, "cancelButton")->click();
     EXPECT_FALSE(resizeDialog->isVisible());
     EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
 }
@@ -112,35 +113,35 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
     waitForStartUpTicks();
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
-    resizeDialog->fromPageCheck->setChecked(false);
-    resizeDialog->fromPictureCheck->setChecked(true);
+    control<QCheckBox>(resizeDialog, "fromPageCheck")->setChecked(false);
+    control<QCheckBox>(resizeDialog, "fromPictureCheck")->setChecked(true);
 
     QElapsedTimer clock;
     clock.start();
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "123");
-    for (QWidget* w : std::initializer_list<QWidget*>{resizeDialog->widthEdit, resizeDialog->heightEdit,
-                                                      resizeDialog->doubleButton, resizeDialog->halveButton,
-                                                      resizeDialog->okButton, resizeDialog->cancelButton})
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "123");
+    for (QWidget* w : std::initializer_list<QWidget*>{control<QLineEdit>(resizeDialog, "widthEdit"), control<QLineEdit>(resizeDialog, "heightEdit"),
+                                                      control<QToolButton>(resizeDialog, "doubleButton"), control<QToolButton>(resizeDialog, "halveButton"),
+                                                      control<QPushButton>(resizeDialog, "okButton"), control<QPushButton>(resizeDialog, "cancelButton")})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(resizeDialog->widthUpDown->isEnabled()); // the arrows follow their box
+    EXPECT_FALSE(control<UpDown>(resizeDialog, "widthUpDown")->isEnabled()); // the arrows follow their box
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
-    ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
-    EXPECT_FALSE(resizeDialog->settleTimer->isActive());
-    EXPECT_TRUE(resizeDialog->widthEdit->isEnabled());
-    EXPECT_TRUE(resizeDialog->widthUpDown->isEnabled());
+    EXPECT_FALSE(control<QTimer>(resizeDialog, "settleTimer")->isActive());
+    EXPECT_TRUE(control<QLineEdit>(resizeDialog, "widthEdit")->isEnabled());
+    EXPECT_TRUE(control<UpDown>(resizeDialog, "widthUpDown")->isEnabled());
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(resizeDialog->widthField->value(), 200);
-    EXPECT_EQ(resizeDialog->heightField->value(), 100);
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "100");
-    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "200");
-    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "100");
+    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 200);
+    EXPECT_EQ(control<QSpinBox>(resizeDialog, "heightField")->value(), 100);
+    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "100");
+    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceWidthLabel")->text(), "200");
+    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceHeightLabel")->text(), "100");
 
-    resizeDialog->okButton->click();
+    control<QPushButton>(resizeDialog, "okButton")->click();
     EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
     EXPECT_FALSE(resizeDialog->isVisible());
 }

@@ -29,6 +29,7 @@
 #include "platform/spinbutton.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     QApplication::clipboard()->setText(QStringLiteral("words"));
     mainWindow->pasteButton->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
@@ -127,7 +128,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->pasteButton->click();
-    EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
+    EXPECT_TRUE(control<QLabel>(informationDialog, "line2Label")->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
@@ -323,7 +324,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->pasteFromFileButton->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Image is wider or higher than 2500");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is wider or higher than 2500");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));

@@ -20,6 +20,7 @@
 #include "paint/color_tint_window.h"
 #include "paint/image_fader.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     userclicks::clickControl(mainWindow->pasteFromFileButton); // "Paste from file"
     QObject::disconnect(taken);
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), QStringLiteral("Clipboard Not Available or Empty"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     EXPECT_EQ(mainWindow->pasteToFileButton->isEnabled(), pasteToFile);

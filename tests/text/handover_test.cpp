@@ -28,6 +28,7 @@
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
-    preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
+    control<QLineEdit>(preferencesWindow, "dictionaryLinkEdit")->setText("https://dict.example");
     CaughtNavigation caught(imageBrowser->webView);
     mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
