@@ -50,6 +50,14 @@ TEST(FolderChoice, SeriesNameAndVolumeRoot)
 
 TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 {
+    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    ASSERT_NE(seriesNameEdit, nullptr);
+    auto* driveChoice = control<QComboBox>(folderChooser, "driveChoice");
+    ASSERT_NE(driveChoice, nullptr);
+    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    ASSERT_NE(chosenFolderLabel, nullptr);
+    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     ASSERT_TRUE(QDir(root).mkdir("sub"));
@@ -57,15 +65,15 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
     touch(root + "/run.v2.BMP");
     touch(root + "/notes.txt");
 
-    EXPECT_EQ(control<QLineEdit>(folderChooser, "seriesNameEdit")->text(), "*.bmp");
-    EXPECT_GT(control<QComboBox>(folderChooser, "driveChoice")->count(), 0);
+    EXPECT_EQ(seriesNameEdit->text(), "*.bmp");
+    EXPECT_GT(driveChoice->count(), 0);
     folderChooser->setDirectory(root);
     EXPECT_EQ(folderChooser->directory(), root);
 
     for (const char* press : {"cancelButton", ""}) { // "" is the close box
         testenv::answerNextModal(press);
         EXPECT_EQ(folderChooser->exec(), QDialog::Rejected) << press;
-        EXPECT_TRUE(control<QLabel>(folderChooser, "chosenFolderLabel")->text().isEmpty()) << press;
+        EXPECT_TRUE(chosenFolderLabel->text().isEmpty()) << press;
     }
 
     QStringList filesShown;
@@ -85,28 +93,38 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
     EXPECT_EQ(labelShown, root);
     EXPECT_EQ(filesShown, QStringList({"run.v2.BMP", "walk001.bmp"}));
     EXPECT_EQ(seriesTaken, "run");
-    EXPECT_EQ(control<QLabel>(folderChooser, "chosenFolderLabel")->text(), root + "/sub");
-    EXPECT_TRUE(control<QListWidget>(folderChooser, "bitmapFiles")->count() == 0);
+    EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
+    EXPECT_TRUE(bitmapFiles->count() == 0);
 }
 
 TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
 {
+    auto* createNewButton = control<QPushButton>(folderChooser, "createNewButton");
+    ASSERT_NE(createNewButton, nullptr);
+    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    ASSERT_NE(chosenFolderLabel, nullptr);
+    auto* folderTree = control<QTreeView>(folderChooser, "folderTree");
+    ASSERT_NE(folderTree, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     ASSERT_TRUE(QDir(root).mkdir("sub"));
     folderChooser->setDirectory(root + "/sub");
 
     platform::ui::primeFileDialog(QString()); // the user made a folder, then cancelled
-    control<QPushButton>(folderChooser, "createNewButton")->click();
+    createNewButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
     EXPECT_EQ(folderChooser->directory(), root + "/sub");
-    EXPECT_EQ(control<QLabel>(folderChooser, "chosenFolderLabel")->text(), root + "/sub");
-    auto* model = qobject_cast<QFileSystemModel*>(control<QTreeView>(folderChooser, "folderTree")->model());
-    EXPECT_EQ(model->filePath(control<QTreeView>(folderChooser, "folderTree")->currentIndex()), root + "/sub");
+    EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
+    auto* model = qobject_cast<QFileSystemModel*>(folderTree->model());
+    EXPECT_EQ(model->filePath(folderTree->currentIndex()), root + "/sub");
 }
 
 TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
 {
+    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    ASSERT_NE(seriesNameEdit, nullptr);
+    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     touch(root + "/run.v2.BMP");
@@ -116,16 +134,16 @@ TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
     folderChooser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(folderChooser));
 
-    control<QLineEdit>(folderChooser, "seriesNameEdit")->setFocus();
-    control<QLineEdit>(folderChooser, "seriesNameEdit")->selectAll();
-    QTest::keyClicks(control<QLineEdit>(folderChooser, "seriesNameEdit"), "jump");
+    seriesNameEdit->setFocus();
+    seriesNameEdit->selectAll();
+    QTest::keyClicks(seriesNameEdit, "jump");
     // The freshly filled list takes the focus and makes its first row current
     // by itself: that is no choice of a file.
-    control<QListWidget>(folderChooser, "bitmapFiles")->setFocus();
-    ASSERT_EQ(control<QListWidget>(folderChooser, "bitmapFiles")->currentRow(), 0);
-    EXPECT_EQ(control<QLineEdit>(folderChooser, "seriesNameEdit")->text(), "jump");
+    bitmapFiles->setFocus();
+    ASSERT_EQ(bitmapFiles->currentRow(), 0);
+    EXPECT_EQ(seriesNameEdit->text(), "jump");
 
-    QTest::keyClick(control<QListWidget>(folderChooser, "bitmapFiles"), Qt::Key_Down);
-    EXPECT_EQ(control<QLineEdit>(folderChooser, "seriesNameEdit")->text(), "walk001");
+    QTest::keyClick(bitmapFiles, Qt::Key_Down);
+    EXPECT_EQ(seriesNameEdit->text(), "walk001");
     folderChooser->hide();
 }

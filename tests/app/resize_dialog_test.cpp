@@ -64,16 +64,44 @@ TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
 
 TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 {
+    auto* halvingChoice = control<platform::RadioGroup>(resizeDialog, "halvingChoice");
+    ASSERT_NE(halvingChoice, nullptr);
+    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    ASSERT_NE(fromPageCheck, nullptr);
+    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    ASSERT_NE(referenceWidthLabel, nullptr);
+    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    ASSERT_NE(referenceHeightLabel, nullptr);
+    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    ASSERT_NE(okButton, nullptr);
+    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    ASSERT_NE(halveButton, nullptr);
+    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
+    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    ASSERT_NE(doubleButton, nullptr);
+    auto* heightFromWidthButton = control<QPushButton>(resizeDialog, "heightFromWidthButton");
+    ASSERT_NE(heightFromWidthButton, nullptr);
+    auto* widthFromHeightButton = control<QPushButton>(resizeDialog, "widthFromHeightButton");
+    ASSERT_NE(widthFromHeightButton, nullptr);
+    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
     waitForStartUpTicks();
-    EXPECT_EQ(control<platform::RadioGroup>(resizeDialog, "halvingChoice")->itemIndex(), 1);
-    ASSERT_TRUE(control<QCheckBox>(resizeDialog, "fromPageCheck")->isChecked());
+    EXPECT_EQ(halvingChoice->itemIndex(), 1);
+    ASSERT_TRUE(fromPageCheck->isChecked());
     pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "640");
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "480");
-    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceWidthLabel")->text(), "640");
-    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceHeightLabel")->text(), "480");
-    EXPECT_TRUE(control<QPushButton>(resizeDialog, "okButton")->isEnabled());
+    EXPECT_EQ(widthEdit->text(), "640");
+    EXPECT_EQ(heightEdit->text(), "480");
+    EXPECT_EQ(referenceWidthLabel->text(), "640");
+    EXPECT_EQ(referenceHeightLabel->text(), "480");
+    EXPECT_TRUE(okButton->isEnabled());
 
     const struct {
         const char* typed;
@@ -81,67 +109,95 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
         int field;
     } typing[] = {{"12x", "0", 0}, {"20000", "10000", 10000}, {"0042", "42", 42}};
     for (const auto& t : typing) {
-        type(control<QLineEdit>(resizeDialog, "widthEdit"), t.typed);
-        EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), t.shown) << t.typed;
-        EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), t.field) << t.typed;
+        type(widthEdit, t.typed);
+        EXPECT_EQ(widthEdit->text(), t.shown) << t.typed;
+        EXPECT_EQ(widthField->value(), t.field) << t.typed;
     }
 
-    type(control<QLineEdit>(resizeDialog, "widthEdit"), "101");
-    type(control<QLineEdit>(resizeDialog, "heightEdit"), "51");
-    control<QToolButton>(resizeDialog, "halveButton")->click(); // 1 / 2
-    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 50);
-    EXPECT_EQ(control<QSpinBox>(resizeDialog, "heightField")->value(), 25);
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "25");
-    control<QToolButton>(resizeDialog, "doubleButton")->click(); // X 2
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "100");
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "50");
+    type(widthEdit, "101");
+    type(heightEdit, "51");
+    halveButton->click(); // 1 / 2
+    EXPECT_EQ(widthField->value(), 50);
+    EXPECT_EQ(heightField->value(), 25);
+    EXPECT_EQ(heightEdit->text(), "25");
+    doubleButton->click(); // X 2
+    EXPECT_EQ(widthEdit->text(), "100");
+    EXPECT_EQ(heightEdit->text(), "50");
 
-    type(control<QLineEdit>(resizeDialog, "widthEdit"), "320");
-    control<QPushButton>(resizeDialog, "heightFromWidthButton")->click(); // height from width
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "240");
-    type(control<QLineEdit>(resizeDialog, "heightEdit"), "120");
-    control<QPushButton>(resizeDialog, "widthFromHeightButton")->click(); // width from height
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "160");
-    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 160);
+    type(widthEdit, "320");
+    heightFromWidthButton->click(); // height from width
+    EXPECT_EQ(heightEdit->text(), "240");
+    type(heightEdit, "120");
+    widthFromHeightButton->click(); // width from height
+    EXPECT_EQ(widthEdit->text(), "160");
+    EXPECT_EQ(widthField->value(), 160);
 
-    control<QPushButton>(resizeDialog, "cancelButton")->click();
+    cancelButton->click();
     EXPECT_FALSE(resizeDialog->isVisible());
     EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
 }
 
 TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
+    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    ASSERT_NE(fromPageCheck, nullptr);
+    auto* fromPictureCheck = control<QCheckBox>(resizeDialog, "fromPictureCheck");
+    ASSERT_NE(fromPictureCheck, nullptr);
+    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    ASSERT_NE(doubleButton, nullptr);
+    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    ASSERT_NE(halveButton, nullptr);
+    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    ASSERT_NE(okButton, nullptr);
+    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
+    auto* widthUpDown = control<UpDown>(resizeDialog, "widthUpDown");
+    ASSERT_NE(widthUpDown, nullptr);
+    auto* settleTimer = control<QTimer>(resizeDialog, "settleTimer");
+    ASSERT_NE(settleTimer, nullptr);
+    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
+    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    ASSERT_NE(referenceWidthLabel, nullptr);
+    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    ASSERT_NE(referenceHeightLabel, nullptr);
     waitForStartUpTicks();
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
-    control<QCheckBox>(resizeDialog, "fromPageCheck")->setChecked(false);
-    control<QCheckBox>(resizeDialog, "fromPictureCheck")->setChecked(true);
+    fromPageCheck->setChecked(false);
+    fromPictureCheck->setChecked(true);
 
     QElapsedTimer clock;
     clock.start();
     resizeDialog->show();
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "widthEdit")->text(), "123");
-    for (QWidget* w : std::initializer_list<QWidget*>{control<QLineEdit>(resizeDialog, "widthEdit"), control<QLineEdit>(resizeDialog, "heightEdit"),
-                                                      control<QToolButton>(resizeDialog, "doubleButton"), control<QToolButton>(resizeDialog, "halveButton"),
-                                                      control<QPushButton>(resizeDialog, "okButton"), control<QPushButton>(resizeDialog, "cancelButton")})
+    EXPECT_EQ(widthEdit->text(), "123");
+    for (QWidget* w : std::initializer_list<QWidget*>{widthEdit, heightEdit,
+                                                      doubleButton, halveButton,
+                                                      okButton, cancelButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(control<UpDown>(resizeDialog, "widthUpDown")->isEnabled()); // the arrows follow their box
+    EXPECT_FALSE(widthUpDown->isEnabled()); // the arrows follow their box
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
     ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
-    EXPECT_FALSE(control<QTimer>(resizeDialog, "settleTimer")->isActive());
-    EXPECT_TRUE(control<QLineEdit>(resizeDialog, "widthEdit")->isEnabled());
-    EXPECT_TRUE(control<UpDown>(resizeDialog, "widthUpDown")->isEnabled());
+    EXPECT_FALSE(settleTimer->isActive());
+    EXPECT_TRUE(widthEdit->isEnabled());
+    EXPECT_TRUE(widthUpDown->isEnabled());
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(control<QSpinBox>(resizeDialog, "widthField")->value(), 200);
-    EXPECT_EQ(control<QSpinBox>(resizeDialog, "heightField")->value(), 100);
-    EXPECT_EQ(control<QLineEdit>(resizeDialog, "heightEdit")->text(), "100");
-    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceWidthLabel")->text(), "200");
-    EXPECT_EQ(control<QLabel>(resizeDialog, "referenceHeightLabel")->text(), "100");
+    EXPECT_EQ(widthField->value(), 200);
+    EXPECT_EQ(heightField->value(), 100);
+    EXPECT_EQ(heightEdit->text(), "100");
+    EXPECT_EQ(referenceWidthLabel->text(), "200");
+    EXPECT_EQ(referenceHeightLabel->text(), "100");
 
-    control<QPushButton>(resizeDialog, "okButton")->click();
+    okButton->click();
     EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
     EXPECT_FALSE(resizeDialog->isVisible());
 }
