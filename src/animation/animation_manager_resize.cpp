@@ -40,8 +40,7 @@ void AnimationManager::resizeAll()
         return;
     }
     if (loadIntoSmallView(playList->item(0)->text())) {
-        resizeDialog->widthField->setValue(smallView->bitmap().width());
-        resizeDialog->heightField->setValue(smallView->bitmap().height());
+        resizeDialog->offerSize(smallView->bitmap().size());
     }
     resizeIntoFolder();
 }
@@ -52,13 +51,12 @@ void AnimationManager::resizeIntoFolder()
                               Buttons::OkCancel)
         != Answer::Ok)
         return;
-    folderChooser->startFrameField->setValue(1);
-    folderChooser->endFrameField->setValue(playList->count());
+    folderChooser->offerFrames(1, playList->count());
     folderChooser->exec();
-    const QString folder = folderChooser->chosenFolderLabel->text();
+    const QString folder = folderChooser->chosenFolder();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->seriesNameEdit->text();
+    const QString series = folderChooser->seriesName();
     if (series.isEmpty()) {
         platform::ui::messageBox(this, QStringLiteral("You did not enter a filename for the series."),
                                  QStringLiteral("Information"), Buttons::OkCancel, Icon::Information);
@@ -75,12 +73,9 @@ void AnimationManager::resizeIntoFolder()
     }
     previewWindow->show();
 
-    resizeDialog->fromPageCheck->setChecked(false);
-    resizeDialog->fromPictureCheck->setChecked(false);
-    if (first.ok()) {
-        resizeDialog->widthField->setValue(first.bitmap.width());
-        resizeDialog->heightField->setValue(first.bitmap.height());
-    }
+    resizeDialog->startFrom(ResizeDialog::StartingSize::Kept);
+    if (first.ok())
+        resizeDialog->offerSize(first.bitmap.size());
     if (resizeDialog->exec() != QDialog::Accepted)
         return;
     if (platform::ui::messageBox(this, QStringLiteral("Warning if same filenames exist at target they will be overwritten"),
@@ -88,7 +83,7 @@ void AnimationManager::resizeIntoFolder()
         != Answer::Yes)
         return;
 
-    const QSize size(resizeDialog->widthField->value(), resizeDialog->heightField->value());
+    const QSize size = resizeDialog->chosenSize();
     FrameResizer resizer(sources, resizeTargets(base, int(sources.size())), size);
     QStringList failures;
     {

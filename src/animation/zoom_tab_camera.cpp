@@ -21,10 +21,10 @@
 void ZoomTab::chooseFramesFolder()
 {
     folderChooser->exec();
-    QString folder = folderChooser->chosenFolderLabel->text();
+    QString folder = folderChooser->chosenFolder();
     if (folder.isEmpty())
         return;
-    QString series = folderChooser->seriesNameEdit->text();
+    QString series = folderChooser->seriesName();
     if (series.isEmpty())
         series = QStringLiteral("temp");
     series = series.section(QLatin1Char('.'), 0, 0);

@@ -17,16 +17,16 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showMemory();
+
     platform::ImageControl* programIcon = nullptr;
     TLabel3d* productName = nullptr;
     TLabel3d* productKind = nullptr;
     QLabel* physicalMemoryLabel = nullptr; // "#,### KB"
     QLabel* memoryInUseLabel = nullptr;    // "n %"
     QPushButton* okButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void showMemory();
 };

@@ -186,14 +186,7 @@ void AddonsTab::openUtility(int utility)
             preferencesWindow->show();
         return;
     }
-    QCheckBox* const made[] = {preferencesWindow->utility1LinkMade, preferencesWindow->utility2LinkMade,
-                               preferencesWindow->utility3LinkMade, preferencesWindow->utility4LinkMade};
-    LinkHolder* const links[] = {preferencesWindow->utility1Link, preferencesWindow->utility2Link,
-                                 preferencesWindow->utility3Link, preferencesWindow->utility4Link};
-    made[utility - 1]->setChecked(true);
-    LinkHolder* link = links[utility - 1];
-    // The link file is the truth: the Preferences may have relinked it.
-    if (!link->loadFromFile(linkFile) || !link->open())
+    if (!preferencesWindow->openUtility(utility))
         informationDialog->mbox(QStringLiteral("Unable to create link"), QStringLiteral("Clear all links in preferences"),
                         QStringLiteral("and reconfigure buttons"), QString(), QString(), InformationDialog::OkOnly);
 }

@@ -39,3 +39,8 @@ void ClipboardUnavailableDialog::freeClipboard()
     // so emptying it is all there is to free.
     QGuiApplication::clipboard()->clear();
 }
+
+void ClipboardUnavailableDialog::setMessage(const QString& message)
+{
+    messageLabel->setText(message);
+}

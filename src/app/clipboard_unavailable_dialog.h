@@ -1,6 +1,6 @@
-// The notice shown when the clipboard cannot be used. Callers put their own
-// message in messageLabel and show the window without waiting; it offers to
-// empty the clipboard.
+// The notice shown when the clipboard cannot be used. Callers set their own
+// message and show the window without waiting; it offers to empty the
+// clipboard.
 #pragma once
 
 #include <QWidget>
@@ -13,10 +13,12 @@ class ClipboardUnavailableDialog : public QWidget {
 public:
     explicit ClipboardUnavailableDialog(QWidget* parent = nullptr);
 
-    QLabel* messageLabel = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* freeButton = nullptr; // "Try and Free it"
+    void setMessage(const QString& message);
 
 private:
     void freeClipboard();
+
+    QLabel* messageLabel = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* freeButton = nullptr; // "Try and Free it"
 };

@@ -215,3 +215,29 @@ void FolderChooser::reject()
     chosenFolderLabel->clear();
     QDialog::reject();
 }
+
+QString FolderChooser::chosenFolder() const
+{
+    return chosenFolderLabel->text();
+}
+
+QString FolderChooser::seriesName() const
+{
+    return seriesNameEdit->text();
+}
+
+void FolderChooser::clearSeriesName()
+{
+    seriesNameEdit->clear();
+}
+
+int FolderChooser::startFrame() const
+{
+    return startFrameField->value();
+}
+
+void FolderChooser::offerFrames(int start, int end)
+{
+    startFrameField->setValue(start);
+    endFrameField->setValue(end);
+}

@@ -1,6 +1,6 @@
 // The folder chooser: a folder and a series name for numbered files, with a
-// start and end frame. Callers read chosenFolderLabel (empty after Cancel),
-// seriesNameEdit, startFrameField and endFrameField after it closes.
+// start and end frame. Callers read the chosen folder (empty after Cancel),
+// the series name and the start frame after it closes.
 #pragma once
 
 #include <QDialog>
@@ -19,22 +19,17 @@ class FolderChooser : public QDialog {
 public:
     explicit FolderChooser(QWidget* parent = nullptr);
 
-    QComboBox* driveChoice = nullptr; // the mounted volumes, by root folder
-    QTreeView* folderTree = nullptr;
-    QListWidget* bitmapFiles = nullptr; // "*.bmp" in the tree's folder
-    QLabel* chosenFolderLabel = nullptr;
-    QLineEdit* seriesNameEdit = nullptr; // series name or prefix
-    QSpinBox* startFrameField = nullptr;
-    QSpinBox* endFrameField = nullptr;
-    QPushButton* createNewButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QString chosenFolder() const; // empty after Cancel
+    QString seriesName() const;
+    void clearSeriesName();
+    int startFrame() const;
+    void offerFrames(int start, int end);
 
     // The tree's folder; setting it also moves the drive box to its volume.
     QString directory() const { return directory_; }
     void setDirectory(const QString& folder);
 
-    // Cancel and the close box both leave chosenFolderLabel empty.
+    // Cancel and the close box both leave the chosen folder empty.
     void reject() override;
 
 protected:
@@ -55,4 +50,15 @@ private:
 
     QFileSystemModel* dirs_ = nullptr;
     QString directory_;
+
+    QComboBox* driveChoice = nullptr; // the mounted volumes, by root folder
+    QTreeView* folderTree = nullptr;
+    QListWidget* bitmapFiles = nullptr; // "*.bmp" in the tree's folder
+    QLabel* chosenFolderLabel = nullptr;
+    QLineEdit* seriesNameEdit = nullptr; // series name or prefix
+    QSpinBox* startFrameField = nullptr;
+    QSpinBox* endFrameField = nullptr;
+    QPushButton* createNewButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

@@ -19,16 +19,6 @@ public:
 
     explicit InformationDialog(QWidget* parent = nullptr);
 
-    platform::ImageControl* backgroundImage = nullptr;
-    QLabel* line1Label = nullptr;
-    QLabel* line2Label = nullptr;
-    QLabel* line3Label = nullptr;
-    QLabel* line4Label = nullptr;
-    QLabel* line5Label = nullptr;
-    QToolButton* okYesButton = nullptr; // "OK" or "Yes"
-    QToolButton* noButton = nullptr;
-    QToolButton* cancelButton = nullptr;
-
     // 0 for OK or Yes, 2 for No, 3 for Cancel or the close box; -1 when the
     // box was already open: it then shows the new lines and returns at once.
     int mbox(const QString& line1, const QString& line2, const QString& line3,
@@ -41,4 +31,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    platform::ImageControl* backgroundImage = nullptr;
+    QLabel* line1Label = nullptr;
+    QLabel* line2Label = nullptr;
+    QLabel* line3Label = nullptr;
+    QLabel* line4Label = nullptr;
+    QLabel* line5Label = nullptr;
+    QToolButton* okYesButton = nullptr; // "OK" or "Yes"
+    QToolButton* noButton = nullptr;
+    QToolButton* cancelButton = nullptr;
 };

@@ -90,3 +90,21 @@ void JpegQualityDialog::cancelSave()
     cancelledCheck->setChecked(true);
     reject();
 }
+
+int JpegQualityDialog::quality() const
+{
+    return qualitySlider->value();
+}
+
+void JpegQualityDialog::setQuality(int quality)
+{
+    qualitySlider->setValue(quality);
+}
+
+bool JpegQualityDialog::askQuality()
+{
+    cancelledCheck->setChecked(false);
+    exec();
+    // Only Cancel marks the save as unwanted: the close box saves as OK does.
+    return !cancelledCheck->isChecked();
+}

@@ -14,6 +14,16 @@ class JpegQualityDialog : public QDialog {
 public:
     explicit JpegQualityDialog(QWidget* parent = nullptr);
 
+    int quality() const; // 10 to 100
+    void setQuality(int quality);
+    // Asks before a save, waiting for the answer: false when the user
+    // cancelled the save.
+    bool askQuality();
+
+    void acceptQuality();
+    void cancelSave();
+
+private:
     QSlider* qualitySlider = nullptr; // 10 to 100
     QLabel* jpegLabel = nullptr;
     QLabel* smallerFilesLabel = nullptr;
@@ -25,7 +35,4 @@ public:
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QCheckBox* cancelledCheck = nullptr; // hidden: ticked by Cancel, read by the JPEG save
-
-    void acceptQuality();
-    void cancelSave();
 };

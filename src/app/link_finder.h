@@ -14,11 +14,12 @@ class LinkFinder : public QDialog {
 public:
     explicit LinkFinder(QWidget* parent = nullptr);
 
-    platform::ClipPlayer* globeAnimation = nullptr; // plays "bin/globe.avi" when it is there
-    QPushButton* okButton = nullptr;         // "Press OK to begin"
-    QPushButton* cancelButton = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+
+private:
+    platform::ClipPlayer* globeAnimation = nullptr; // plays "bin/globe.avi" when it is there
+    QPushButton* okButton = nullptr;         // "Press OK to begin"
+    QPushButton* cancelButton = nullptr;
 };

@@ -96,9 +96,9 @@ void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     textTab->showStartText();
-    if (preferencesWindow->textHintCheck->isChecked())
+    if (preferencesWindow->settings().textHint)
         richTextPane->showHintFile(bin + QStringLiteral("texthint.rtf"));
-    if (preferencesWindow->cowboyCheck->isChecked())
+    if (preferencesWindow->settings().cowboy)
         showSplashAnimation();
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
@@ -143,7 +143,7 @@ void MainWindow::applyColourTheme()
 
     QString banner;
     QColor colour;
-    switch (preferencesWindow->desktopThemeChoice->itemIndex()) {
+    switch (preferencesWindow->settings().desktop) {
     case PreferencesWindow::ThemeXp:
         banner = QStringLiteral("bin/paneltopblue.bmp");
         colour = QColor(166, 202, 240);

@@ -190,8 +190,8 @@ void MainWindow::newPageOfAskedSize()
         return;
     if (newImageSizeDialog->exec() != QDialog::Accepted)
         return;
-    const int width = std::clamp(newImageSizeDialog->widthField->value(), 10, 4000);
-    const int height = std::clamp(newImageSizeDialog->heightField->value(), 10, 4000);
+    const int width = std::clamp(newImageSizeDialog->chosenSize().width(), 10, 4000);
+    const int height = std::clamp(newImageSizeDialog->chosenSize().height(), 10, 4000);
     makeNewPage(this, width, height);
 }
 

@@ -52,14 +52,13 @@ namespace {
 
 bool askPageSize()
 {
-    resizeDialog->fromPictureCheck->setChecked(false);
-    resizeDialog->fromPageCheck->setChecked(true);
+    resizeDialog->startFrom(ResizeDialog::StartingSize::Page);
     return resizeDialog->exec() == QDialog::Accepted;
 }
 
 QSize askedSize()
 {
-    return {std::max(10, resizeDialog->widthField->value()), std::max(10, resizeDialog->heightField->value())};
+    return {std::max(10, resizeDialog->chosenSize().width()), std::max(10, resizeDialog->chosenSize().height())};
 }
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
@@ -104,14 +103,14 @@ void MainWindow::resizeToAskedSize()
 {
     const QSize size = askedSize();
     bool changed = false;
-    if (resizeDialog->halvingChoice->itemIndex() == 0) {
+    if (resizeDialog->bestQualityHalving()) {
         const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
-            jpegQualityDialog->qualitySlider->setValue(100);
+            jpegQualityDialog->setQuality(100);
             changed = shrinkThroughJpeg(tempFolderField->text(), scale);
         }
     }
-    jpegQualityDialog->qualitySlider->setValue(100);
+    jpegQualityDialog->setQuality(100);
     if (pageArea->pageView()->bitmap().size() != size) {
         pageArea->pageView()->setBitmap(pageops::stretched(pageArea->pageView()->bitmap(), size));
         pageArea->pageView()->resize(size);

@@ -37,13 +37,13 @@ void MainWindow::pasteToFile()
 {
     const QImage clip = clipboardBitmap();
     if (clip.isNull()) {
-        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }
     pageArea->clipView()->setBitmap(clip);
     pasteToFileButton->setEnabled(true);
-    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
+    int filterIndex = preferencesWindow->settings().saveExtension + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

@@ -103,7 +103,7 @@ void MainWindow::fadeForBackground()
     copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
     if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->pageView()->bitmap().size()) {
-        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
         return;
     }

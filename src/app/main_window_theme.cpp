@@ -13,7 +13,7 @@
 
 void MainWindow::applyDesktopTheme()
 {
-    if (preferencesWindow->desktopThemeChoice->itemIndex() != PreferencesWindow::ThemeStandard) {
+    if (preferencesWindow->settings().desktop != PreferencesWindow::ThemeStandard) {
         applyColourTheme();
         return;
     }

@@ -90,3 +90,8 @@ void NewImageSizeDialog::acceptTypedSize()
     heightField->setValue(newimagesize::acceptedSide(heightEdit->text(), heightField->value()));
     accept();
 }
+
+QSize NewImageSizeDialog::chosenSize() const
+{
+    return {widthField->value(), heightField->value()};
+}

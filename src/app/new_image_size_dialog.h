@@ -1,8 +1,9 @@
 // The new image size dialog: a width and height typed or taken from a list
-// of standard sizes. Callers read widthField and heightField after OK.
+// of standard sizes. Callers read the chosen size after OK.
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,12 @@ class NewImageSizeDialog : public QDialog {
 public:
     explicit NewImageSizeDialog(QWidget* parent = nullptr);
 
+    QSize chosenSize() const;
+
+private:
+    void takeStandardSize(int item);
+    void acceptTypedSize();
+
     QSpinBox* widthField = nullptr;
     QSpinBox* heightField = nullptr;
     QLineEdit* widthEdit = nullptr; // the width as text
@@ -27,8 +34,4 @@ public:
     platform::RadioGroup* standardSizes = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
-
-private:
-    void takeStandardSize(int item);
-    void acceptTypedSize();
 };

@@ -284,7 +284,7 @@ void PreferencesWindow::applySettings()
 void PreferencesWindow::chooseWebPageFolder()
 {
     folderChooser->exec();
-    const QString folder = folderChooser->chosenFolderLabel->text();
+    const QString folder = folderChooser->chosenFolder();
     if (!folder.isEmpty())
         webPageFolderLabel->setText(folder);
 }

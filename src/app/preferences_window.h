@@ -1,4 +1,4 @@
-// The Preferences window. Other windows read its controls directly; its
+// The Preferences window. Other windows read the user's choices from it; its
 // contents are kept in "bin/coconfig.fle". It also sets up the four user
 // utilities: a link to any file and a 32 x 32 button picture each.
 #pragma once
@@ -33,6 +33,55 @@ public:
     };
 
     explicit PreferencesWindow(QWidget* parent = nullptr);
+
+    // The user's choices as the window shows them.
+    PreferenceSettings settings() const;
+
+    void loadSettings();
+    void saveSettings();
+    void loadUtilities();
+
+    // The main window's palette timer runs exactly while the low colour box is ticked.
+    void followLowColour();
+
+    void storeAndClose();
+    void applySettings();
+    void chooseWebPageFolder();
+    void chooseUtilityIcon(int utility);
+    void linkUtility(int utility);
+    void clearAllLinks();
+    // Opens utility k's linked file, the link read afresh from its file;
+    // false when there is no link or it cannot be opened.
+    bool openUtility(int utility);
+
+    // Utility k's files in the program folder, k from 1 to 4.
+    static QString linkFile(int utility);
+    static QString iconFile(int utility);
+    static QString defaultIconFile(int utility);
+    // The picture utility k's buttons show: its icon file, else its default.
+    static QString tileFile(int utility);
+
+private:
+    void buildControls();
+    void setSettings(const PreferenceSettings& s);
+    void storeSettingsClosing();
+
+    std::array<QLineEdit*, 4> programNames() const
+    {
+        return {utility1NameEdit, utility2NameEdit, utility3NameEdit, utility4NameEdit};
+    }
+    std::array<LinkHolder*, 4> utilityLinks() const
+    {
+        return {utility1Link, utility2Link, utility3Link, utility4Link};
+    }
+    std::array<QCheckBox*, 4> linkMade() const
+    {
+        return {utility1LinkMade, utility2LinkMade, utility3LinkMade, utility4LinkMade};
+    }
+    std::array<QToolButton*, 4> iconButtons() const
+    {
+        return {utility1IconButton, utility2IconButton, utility3IconButton, utility4IconButton};
+    }
 
     QCheckBox* lowColourCheck = nullptr;
     QLineEdit* utility1NameEdit = nullptr;
@@ -76,48 +125,4 @@ public:
     QPushButton* clearLinksButton = nullptr;
     QToolButton* closeButton = nullptr;
     QToolButton* applyButton = nullptr;
-
-    void loadSettings();
-    void saveSettings();
-    void loadUtilities();
-
-    // The main window's palette timer runs exactly while lowColourCheck is ticked.
-    void followLowColour();
-
-    void storeAndClose();
-    void applySettings();
-    void chooseWebPageFolder();
-    void chooseUtilityIcon(int utility);
-    void linkUtility(int utility);
-    void clearAllLinks();
-
-    // Utility k's files in the program folder, k from 1 to 4.
-    static QString linkFile(int utility);
-    static QString iconFile(int utility);
-    static QString defaultIconFile(int utility);
-    // The picture utility k's buttons show: its icon file, else its default.
-    static QString tileFile(int utility);
-
-private:
-    void buildControls();
-    PreferenceSettings settings() const;
-    void setSettings(const PreferenceSettings& s);
-    void storeSettingsClosing();
-
-    std::array<QLineEdit*, 4> programNames() const
-    {
-        return {utility1NameEdit, utility2NameEdit, utility3NameEdit, utility4NameEdit};
-    }
-    std::array<LinkHolder*, 4> utilityLinks() const
-    {
-        return {utility1Link, utility2Link, utility3Link, utility4Link};
-    }
-    std::array<QCheckBox*, 4> linkMade() const
-    {
-        return {utility1LinkMade, utility2LinkMade, utility3LinkMade, utility4LinkMade};
-    }
-    std::array<QToolButton*, 4> iconButtons() const
-    {
-        return {utility1IconButton, utility2IconButton, utility3IconButton, utility4IconButton};
-    }
 };

@@ -162,3 +162,11 @@ void PreferencesWindow::clearAllLinks()
         for (QLineEdit* name : programNames())
             name->clear();
 }
+
+bool PreferencesWindow::openUtility(int utility)
+{
+    linkMade()[utility - 1]->setChecked(true);
+    LinkHolder* link = utilityLinks()[utility - 1];
+    // The link file is the truth: the Preferences may have relinked it.
+    return link->loadFromFile(linkFile(utility)) && link->open();
+}

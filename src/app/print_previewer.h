@@ -31,36 +31,6 @@ public:
     explicit PrintPreviewer(QWidget* parent = nullptr);
     ~PrintPreviewer() override;
 
-    QFrame* buttonBar = nullptr; // every layout counts its height
-    TLabel3d* titleLabel = nullptr;
-    QWidget* sheetOutline = nullptr;
-    platform::ImageControl* previewImage = nullptr; // stretched to its bounds
-    QSpinBox* pageWidth = nullptr;   // hidden: the page picture at hand-over
-    QSpinBox* pageHeight = nullptr;
-    QSpinBox* sheetWidth = nullptr;  // hidden: the sheet, upright
-    QSpinBox* sheetHeight = nullptr;
-    QSpinBox* resizeSpin = nullptr;  // pixels added to both sides of the picture
-    QFrame* offsetsPanel = nullptr;
-    QSpinBox* topOffset = nullptr;
-    QSpinBox* leftOffset = nullptr;
-    QCheckBox* fullScaleCheck = nullptr; // hidden
-    QCheckBox* landscapeCheck = nullptr; // hidden: the sheet turned
-    QCheckBox* stretchCheck = nullptr;   // hidden
-    QCheckBox* stopFaxCheck = nullptr;   // hidden: ends the fax preparation
-    QComboBox* sheetChoice = nullptr;
-    QComboBox* faxPrepChoice = nullptr;
-    QProgressBar* faxProgress = nullptr;
-    QPushButton* stopButton = nullptr; // stops the fax preparation
-    QPushButton* doneButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* printSetupButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* normalSizeButton = nullptr; // takes back what resizeSpin added
-    QToolButton* copyButton = nullptr;
-    QToolButton* helpButton = nullptr;
-    QToolButton* fullScaleButton = nullptr; // "WYSIWYG and half"
-    QToolButton* stretchButton = nullptr;   // "Stretch and Normal"
-
     // The main window's hand-over: the page is copied, fitted, and the window shown.
     void handOver(const QImage& page);
 
@@ -90,6 +60,36 @@ private:
     void lockForFax(bool locked);
     preview::Placement placement() const;
     QPrinter* printer();
+
+    QFrame* buttonBar = nullptr; // every layout counts its height
+    TLabel3d* titleLabel = nullptr;
+    QWidget* sheetOutline = nullptr;
+    platform::ImageControl* previewImage = nullptr; // stretched to its bounds
+    QSpinBox* pageWidth = nullptr;   // hidden: the page picture at hand-over
+    QSpinBox* pageHeight = nullptr;
+    QSpinBox* sheetWidth = nullptr;  // hidden: the sheet, upright
+    QSpinBox* sheetHeight = nullptr;
+    QSpinBox* resizeSpin = nullptr;  // pixels added to both sides of the picture
+    QFrame* offsetsPanel = nullptr;
+    QSpinBox* topOffset = nullptr;
+    QSpinBox* leftOffset = nullptr;
+    QCheckBox* fullScaleCheck = nullptr; // hidden
+    QCheckBox* landscapeCheck = nullptr; // hidden: the sheet turned
+    QCheckBox* stretchCheck = nullptr;   // hidden
+    QCheckBox* stopFaxCheck = nullptr;   // hidden: ends the fax preparation
+    QComboBox* sheetChoice = nullptr;
+    QComboBox* faxPrepChoice = nullptr;
+    QProgressBar* faxProgress = nullptr;
+    QPushButton* stopButton = nullptr; // stops the fax preparation
+    QPushButton* doneButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* printSetupButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* normalSizeButton = nullptr; // takes back what resizeSpin added
+    QToolButton* copyButton = nullptr;
+    QToolButton* helpButton = nullptr;
+    QToolButton* fullScaleButton = nullptr; // "WYSIWYG and half"
+    QToolButton* stretchButton = nullptr;   // "Stretch and Normal"
 
     QScrollArea* sheetView_ = nullptr; // the sheet under the bar
     QWidget* sheet_ = nullptr;         // holds the outline and the picture

@@ -255,3 +255,29 @@ void ResizeDialog::showFields()
     widthEdit->setText(QString::number(widthField->value()));
     heightEdit->setText(QString::number(heightField->value()));
 }
+
+void ResizeDialog::startFrom(StartingSize from)
+{
+    fromPictureCheck->setChecked(from == StartingSize::PictureBuffer);
+    fromPageCheck->setChecked(from == StartingSize::Page);
+}
+
+bool ResizeDialog::startsFromPage() const
+{
+    return fromPageCheck->isChecked();
+}
+
+QSize ResizeDialog::chosenSize() const
+{
+    return {widthField->value(), heightField->value()};
+}
+
+void ResizeDialog::offerSize(const QSize& size)
+{
+    setFields(size.width(), size.height());
+}
+
+bool ResizeDialog::bestQualityHalving() const
+{
+    return halvingChoice->itemIndex() == 0;
+}

@@ -1,10 +1,10 @@
 // The Resize dialog: a new width and height, with the starting size kept as
-// the reference for the aspect ratio. Callers tick fromPageCheck or
-// fromPictureCheck to say whose size it starts from, and read widthField,
-// heightField and halvingChoice after OK.
+// the reference for the aspect ratio. Callers say whose size it starts from,
+// and read the chosen size and halving after OK.
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QCheckBox;
 class QLabel;
@@ -25,26 +25,15 @@ class ResizeDialog : public QDialog {
 public:
     explicit ResizeDialog(QWidget* parent = nullptr);
 
-    QSpinBox* widthField = nullptr;  // the new width
-    QSpinBox* heightField = nullptr; // the new height
-    QLineEdit* widthEdit = nullptr;  // the width as text
-    QLineEdit* heightEdit = nullptr; // the height as text
-    UpDown* widthUpDown = nullptr;
-    UpDown* heightUpDown = nullptr;
-    QLabel* referenceWidthLabel = nullptr; // the starting size, kept for the aspect ratio
-    QLabel* referenceHeightLabel = nullptr;
-    TLabel3d* widthLabel = nullptr;
-    TLabel3d* heightLabel = nullptr;
-    platform::RadioGroup* halvingChoice = nullptr; // 0 Best Quality, 1 Speed
-    QCheckBox* fromPageCheck = nullptr;    // take the page's size when shown
-    QCheckBox* fromPictureCheck = nullptr; // take the picture buffer's size when shown
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QToolButton* doubleButton = nullptr; // "X 2"
-    QToolButton* halveButton = nullptr;  // "1 / 2"
-    QPushButton* widthFromHeightButton = nullptr;
-    QPushButton* heightFromWidthButton = nullptr;
-    QTimer* settleTimer = nullptr;
+    // Whose size the fields take when the dialog is shown: none (they keep
+    // what they hold), the page's, or the picture buffer's.
+    enum class StartingSize { Kept, Page, PictureBuffer };
+    void startFrom(StartingSize from);
+    bool startsFromPage() const;
+
+    QSize chosenSize() const;
+    void offerSize(const QSize& size); // the fields before the dialog is shown
+    bool bestQualityHalving() const;   // else halving for speed
 
     // Set by the resize command when it stretched the page; cleared at
     // creation and on every show.
@@ -67,4 +56,25 @@ private:
     void setLocked(bool locked);
 
     int ticks_ = 0;
+
+    QSpinBox* widthField = nullptr;  // the new width
+    QSpinBox* heightField = nullptr; // the new height
+    QLineEdit* widthEdit = nullptr;  // the width as text
+    QLineEdit* heightEdit = nullptr; // the height as text
+    UpDown* widthUpDown = nullptr;
+    UpDown* heightUpDown = nullptr;
+    QLabel* referenceWidthLabel = nullptr; // the starting size, kept for the aspect ratio
+    QLabel* referenceHeightLabel = nullptr;
+    TLabel3d* widthLabel = nullptr;
+    TLabel3d* heightLabel = nullptr;
+    platform::RadioGroup* halvingChoice = nullptr; // 0 Best Quality, 1 Speed
+    QCheckBox* fromPageCheck = nullptr;    // take the page's size when shown
+    QCheckBox* fromPictureCheck = nullptr; // take the picture buffer's size when shown
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QToolButton* doubleButton = nullptr; // "X 2"
+    QToolButton* halveButton = nullptr;  // "1 / 2"
+    QPushButton* widthFromHeightButton = nullptr;
+    QPushButton* heightFromWidthButton = nullptr;
+    QTimer* settleTimer = nullptr;
 };

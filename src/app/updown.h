@@ -14,9 +14,6 @@ class UpDown : public QWidget {
 public:
     UpDown(QLineEdit* buddy, int maximum, QWidget* parent = nullptr);
 
-    QToolButton* up = nullptr;
-    QToolButton* down = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -25,4 +22,6 @@ private:
 
     QLineEdit* buddy_;
     int maximum_;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
 };

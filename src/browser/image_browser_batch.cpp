@@ -92,14 +92,13 @@ void ImageBrowser::moveFiles()
         != 0)
         return;
     const QStringList entries = batchEntries(batchList);
-    folderChooser->seriesNameEdit->clear();
-    folderChooser->startFrameField->setValue(1);
-    folderChooser->endFrameField->setValue(int(entries.size()));
+    folderChooser->clearSeriesName();
+    folderChooser->offerFrames(1, int(entries.size()));
     folderChooser->exec();
-    const QString folder = folderChooser->chosenFolderLabel->text();
+    const QString folder = folderChooser->chosenFolder();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->seriesNameEdit->text();
+    const QString series = folderChooser->seriesName();
     if (!safeSetName(series)) {
         informationDialog->mbox(QStringLiteral("The name of the series may not hold \"/\" or \"\\\","),
                         QStringLiteral("nor be \".\" or \"..\"."), QStringLiteral("No file was moved."), QString(),
@@ -107,7 +106,7 @@ void ImageBrowser::moveFiles()
         return;
     }
     const QStringList targets =
-        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->startFrameField->value());
+        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->startFrame());
     bool failed = false;
     {
         startProgress(progressBar, int(entries.size()));

@@ -29,7 +29,7 @@ namespace {
 
 PageHint pageHint()
 {
-    return PageHint{preferencesWindow->copyTipCheck->isChecked()};
+    return PageHint{preferencesWindow->settings().copyTip};
 }
 
 } // namespace

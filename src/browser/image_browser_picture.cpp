@@ -134,16 +134,14 @@ bool ImageBrowser::resizePicture()
 {
     if (pictureBox->pictureKind() != Kind::Bitmap)
         return true;
-    const bool fromPageWas = resizeDialog->fromPageCheck->isChecked();
-    resizeDialog->fromPageCheck->setChecked(false);
-    resizeDialog->fromPictureCheck->setChecked(true);
+    const bool fromPageWas = resizeDialog->startsFromPage();
+    resizeDialog->startFrom(ResizeDialog::StartingSize::PictureBuffer);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int answer = resizeDialog->exec();
-    resizeDialog->fromPageCheck->setChecked(fromPageWas);
-    resizeDialog->fromPictureCheck->setChecked(false);
+    resizeDialog->startFrom(fromPageWas ? ResizeDialog::StartingSize::Page : ResizeDialog::StartingSize::Kept);
     if (answer == QDialog::Accepted) {
-        const QSize wanted = resizeTarget(resizeDialog->widthField->value(), resizeDialog->heightField->value());
-        const auto reduction = Reduction(resizeDialog->halvingChoice->itemIndex());
+        const QSize wanted = resizeTarget(resizeDialog->chosenSize().width(), resizeDialog->chosenSize().height());
+        const auto reduction = resizeDialog->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");

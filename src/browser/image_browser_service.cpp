@@ -146,12 +146,9 @@ void ImageBrowser::applyJpegOptions()
 
 bool ImageBrowser::saveAsJpeg(const QString& FileName)
 {
-    jpegQualityDialog->cancelledCheck->setChecked(false);
-    jpegQualityDialog->exec();
-    // Only Cancel marks the save as unwanted: the close box saves as OK does.
-    if (jpegQualityDialog->cancelledCheck->isChecked())
+    if (!jpegQualityDialog->askQuality())
         return false;
-    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
+    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, jpegQualityDialog->quality());
 }
 
 bool ImageBrowser::saveJpeg(const QString& FileName)

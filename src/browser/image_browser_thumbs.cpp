@@ -47,7 +47,7 @@ bool ImageBrowser::makeThumbnailPages(bool selectall)
     const QStringList header = selected >= 28 ? headerLines() : QStringList();
     if (selected >= 28 && header.isEmpty())
         return true; // the missing header has been shown
-    ThumbnailPageBuilder pages(pageFolder, header, thumbWidth, PageHint{preferencesWindow->copyTipCheck->isChecked()});
+    ThumbnailPageBuilder pages(pageFolder, header, thumbWidth, PageHint{preferencesWindow->settings().copyTip});
 
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);

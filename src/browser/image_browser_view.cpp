@@ -229,8 +229,8 @@ void ImageBrowser::showEvent(QShowEvent* event)
 void ImageBrowser::prepareForShow()
 {
     boxStarted = 0;
-    previewWidth = preferencesWindow->previewWidthField->value();
-    thumbWidth = preferencesWindow->thumbnailWidthField->value();
+    previewWidth = preferencesWindow->settings().previewWidth;
+    thumbWidth = preferencesWindow->settings().thumbnailWidth;
     stopping = 0;
     const QString drive = driveBox->currentText();
     if (!folderList->directory().startsWith(drive))

@@ -23,6 +23,6 @@ bool clipboardPictureOrError(QWidget* parent, QImage& picture)
 
 void clipboardEmptyNotice()
 {
-    clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
     clipboardUnavailableDialog->show();
 }

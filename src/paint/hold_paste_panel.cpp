@@ -87,7 +87,7 @@ void HoldPastePanel::copyToClipboard()
         return;
     platform::writeClipboardBitmap(heldPicture->bitmap());
     if (QGuiApplication::clipboard()->image().isNull()) {
-        clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
     }
 }

@@ -353,7 +353,7 @@ void ImageFader::saveToDisk()
         return;
     const QImage picture = targetPicture->bitmap().copy();
     if (isJpegName(name)) {
-        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->qualitySlider->value()))
+        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->quality()))
             return;
     } else {
         platform::CodecResult result;

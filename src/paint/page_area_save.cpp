@@ -46,7 +46,7 @@ bool PageArea::askToSaveChanges()
 
 bool PageArea::saveAs()
 {
-    int filterIndex = preferencesWindow->saveExtensionChoice->itemIndex() + 1;
+    int filterIndex = preferencesWindow->settings().saveExtension + 1;
     const QString chosen = platform::ui::getSaveFileName(
         window(), QStringLiteral("Save Bitmap"), pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
@@ -71,5 +71,5 @@ bool PageArea::saveAs()
 
 bool PageArea::saveJpeg(const QString& FileName)
 {
-    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, jpegQualityDialog->qualitySlider->value());
+    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, jpegQualityDialog->quality());
 }

@@ -48,7 +48,7 @@ bool clipboardTook(const QImage& bitmap)
     const platform::ClipboardBitmap back = platform::readClipboardBitmap();
     if (back.status == platform::ClipboardBitmap::Status::Ok && back.bitmap.size() == bitmap.size())
         return true;
-    clipboardUnavailableDialog->messageLabel->setText(QStringLiteral("Clipboard Not Available or Empty"));
+    clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
     clipboardUnavailableDialog->show();
     return false;
 }
@@ -100,9 +100,9 @@ void TextTab::addPaneButtons(QWidget* paneBar, QWidget* paintTextStrip)
     });
     connect(disableTextBlendingBox, &QCheckBox::toggled, this, [this](bool ticked) { emit textBlendChosen(!ticked); });
     connect(dictionaryButton, &QToolButton::clicked, this,
-            [this] { showInImageBrowser(preferencesWindow->dictionaryLinkEdit->text()); });
+            [this] { showInImageBrowser(preferencesWindow->settings().dictionaryLink); });
     connect(spellCheckerButton, &QToolButton::clicked, this,
-            [this] { showInImageBrowser(preferencesWindow->spellCheckerEdit->text()); });
+            [this] { showInImageBrowser(preferencesWindow->settings().spellChecker); });
     connect(scramblePageButton, &QToolButton::clicked, this, [this] {
         scramblerWindow->sourceImage->setBitmap(page_.picture().copy());
         scramblerWindow->show();
@@ -237,13 +237,13 @@ void TextTab::spellCheckSelection()
     platform::RichEdit* editor = activeTextEditor();
     editor->selectAll();
     editor->copy();
-    showInImageBrowser(preferencesWindow->spellCheckerEdit->text());
+    showInImageBrowser(preferencesWindow->settings().spellChecker);
 }
 
 void TextTab::lookUpSelection()
 {
     const QString selection = activeTextEditor()->textCursor().selection().toPlainText();
-    showInImageBrowser(lookupAddress(preferencesWindow->dictionaryLinkEdit->text(), selection));
+    showInImageBrowser(lookupAddress(preferencesWindow->settings().dictionaryLink, selection));
 }
 
 void TextTab::prepareEmailPicture()

@@ -217,7 +217,7 @@ void TextTab::buildTagBar()
 
 void TextTab::showStartText()
 {
-    if (preferencesWindow->htmlHintCheck->isChecked())
+    if (preferencesWindow->settings().htmlHint)
         htmlEditor->setPlainText(tr("Save your page as Rich Text (*.RTF) to keep its fonts and colours; "
                                     "a web page (*.html, *.htm) or a text file (*.txt) keeps only the words."));
     else

@@ -24,7 +24,7 @@ const QString kTextSaveFilter = QStringLiteral(
 
 QString webPageFolder()
 {
-    const QString folder = preferencesWindow->webPageFolderLabel->text();
+    const QString folder = preferencesWindow->settings().webPageFolder;
     return folder.isEmpty() ? platform::programFolder() + QStringLiteral("Web Pages") : folder;
 }
 

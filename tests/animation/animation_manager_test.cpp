@@ -175,7 +175,7 @@ TEST_F(AnimCapTest, HalfAsksFirstAndKeepsEvenPositions)
     setList({"0", "1"});
     answerQuestions({"okYesButton"}, &unnoted);
     control<QToolButton>(animationManager, "halveListButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "This button will reduce the names");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This button will reduce the names");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "1"}));
 
     setList({"0", "1", "2", "3", "4"});
@@ -184,7 +184,7 @@ TEST_F(AnimCapTest, HalfAsksFirstAndKeepsEvenPositions)
     EXPECT_EQ(animationManager->entries().size(), 5);
     answerQuestions({"okYesButton"}, &unnoted);
     control<QToolButton>(animationManager, "halveListButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Remove every other name from the list?");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Remove every other name from the list?");
     EXPECT_EQ(animationManager->entries(), QStringList({"0", "2", "4"}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(AnimCapTest, CloseAsksAboutAnUnsavedListAndOnlyYesOrNoLetItGo)
     animationManager->close();
     EXPECT_TRUE(animationManager->isVisible());
     EXPECT_EQ(animationManager->entries(), list);
-    EXPECT_EQ(informationDialog->line1Label->text(), "Save the list of bitmap filenames?");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Save the list of bitmap filenames?");
 
     platform::ui::primeFileDialog(QString()); // Yes, then the save is cancelled
     answerQuestions({"okYesButton"}, &unnoted);
@@ -350,21 +350,21 @@ TEST_F(AnimCapTest, ResizeAllWritesTheSeriesIntoItsOwnFolder)
     // The size window settles on the picture buffer's size for its first
     // ticks after start-up; a tick landing inside this run would reset the
     // size typed below.
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }));
+    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(resizeDialog, "settleTimer")->isActive(); }));
 
     driveModals({
         press("OK"),
         [this](QWidget* modal) {
             ASSERT_EQ(modal, folderChooser);
             folderChooser->setDirectory(frameFolder);
-            folderChooser->seriesNameEdit->setText("walk");
-            folderChooser->okButton->click();
+            control<QLineEdit>(folderChooser, "seriesNameEdit")->setText("walk");
+            control<QPushButton>(folderChooser, "okButton")->click();
         },
         [](QWidget* modal) {
             ASSERT_EQ(modal, resizeDialog);
-            resizeDialog->widthField->setValue(4); // raised to 10
-            resizeDialog->heightField->setValue(24);
-            resizeDialog->okButton->click();
+            control<QSpinBox>(resizeDialog, "widthField")->setValue(4); // raised to 10
+            control<QSpinBox>(resizeDialog, "heightField")->setValue(24);
+            control<QPushButton>(resizeDialog, "okButton")->click();
         },
         press("Yes"),
     });

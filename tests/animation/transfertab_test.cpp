@@ -25,6 +25,7 @@
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
     platform::ui::primeFileDialog(path);
     testenv::answerNextModal("okYesButton");
     tabControl<QToolButton>("saveFrameButton")->click();
-    EXPECT_EQ(informationDialog->line2Label->text(), path);
+    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), path);
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 0);
     EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), "0");
 }

@@ -22,6 +22,7 @@
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ protected:
     {
         QTimer::singleShot(50, [folderPath, series] {
             folderChooser->setDirectory(folderPath);
-            folderChooser->seriesNameEdit->setText(series);
-            folderChooser->okButton->click();
+            control<QLineEdit>(folderChooser, "seriesNameEdit")->setText(series);
+            control<QPushButton>(folderChooser, "okButton")->click();
         });
         tabControl<QToolButton>("browseFolderButton")->click();
     }
@@ -157,7 +158,7 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
     testenv::answerNextModal("okYesButton");
     tabControl<QToolButton>("goButton")->click();
     EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
-    EXPECT_EQ(informationDialog->line2Label->text(), folder.file("missing/clip001.bmp"));
+    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), folder.file("missing/clip001.bmp"));
     EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 0); // ended before moving
 }
 

@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "controls/label3d.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ QStringList labelTexts(const QWidget* window)
 
 TEST_F(AppTest, AboutBoxShowsTheMemoryFiguresAndClosesWithOk)
 {
+    auto* physicalMemoryLabel = control<QLabel>(aboutBox, "physicalMemoryLabel");
+    ASSERT_NE(physicalMemoryLabel, nullptr);
+    auto* memoryInUseLabel = control<QLabel>(aboutBox, "memoryInUseLabel");
+    ASSERT_NE(memoryInUseLabel, nullptr);
+    auto* productName = control<TLabel3d>(aboutBox, "productName");
+    ASSERT_NE(productName, nullptr);
+    auto* productKind = control<TLabel3d>(aboutBox, "productKind");
+    ASSERT_NE(productKind, nullptr);
+    auto* programIcon = control<platform::ImageControl>(aboutBox, "programIcon");
+    ASSERT_NE(programIcon, nullptr);
+    auto* okButton = control<QPushButton>(aboutBox, "okButton");
+    ASSERT_NE(okButton, nullptr);
     testenv::answerNextModal(QStringLiteral("okButton"));
     EXPECT_EQ(aboutBox->exec(), QDialog::Accepted);
     EXPECT_FALSE(aboutBox->isVisible());
@@ -28,13 +41,13 @@ TEST_F(AppTest, AboutBoxShowsTheMemoryFiguresAndClosesWithOk)
     const QStringList texts = labelTexts(aboutBox);
     EXPECT_TRUE(texts.contains("Memory Available"));
     EXPECT_TRUE(texts.contains("Memory in Use"));
-    EXPECT_TRUE(aboutBox->physicalMemoryLabel->text().endsWith(" KB")) << aboutBox->physicalMemoryLabel->text().toStdString();
-    EXPECT_TRUE(aboutBox->memoryInUseLabel->text().endsWith(" %")) << aboutBox->memoryInUseLabel->text().toStdString();
-    EXPECT_EQ(aboutBox->productName->Caption(), "Quillmoor");
-    EXPECT_NE(aboutBox->productName->AStyle3D(), Normal3d);
-    EXPECT_NE(aboutBox->productKind->AStyle3D(), Normal3d);
-    const QImage& picture = aboutBox->programIcon->bitmap();
+    EXPECT_TRUE(physicalMemoryLabel->text().endsWith(" KB")) << physicalMemoryLabel->text().toStdString();
+    EXPECT_TRUE(memoryInUseLabel->text().endsWith(" %")) << memoryInUseLabel->text().toStdString();
+    EXPECT_EQ(productName->Caption(), "Quillmoor");
+    EXPECT_NE(productName->AStyle3D(), Normal3d);
+    EXPECT_NE(productKind->AStyle3D(), Normal3d);
+    const QImage& picture = programIcon->bitmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.convertToFormat(QImage::Format_Indexed8).colorCount(), 4); // a picture, not a blank
-    EXPECT_EQ(aboutBox->okButton->text(), "OK");
+    EXPECT_EQ(okButton->text(), "OK");
 }

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/webview.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
         preferencesWindow->hide();
         testenv::answerNextModal(QLatin1String(c.answer));
         utilityButton(3)->click();
-        EXPECT_EQ(informationDialog->line1Label->text(), "Quillmoor needs to know");
-        EXPECT_EQ(informationDialog->line4Label->text(), "Continue?");
+        EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Quillmoor needs to know");
+        EXPECT_EQ(control<QLabel>(informationDialog, "line4Label")->text(), "Continue?");
         EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
-        EXPECT_FALSE(preferencesWindow->utility3LinkMade->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(preferencesWindow, "utility3LinkMade")->isChecked());
     }
 }
 
@@ -89,7 +90,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     menuItem("utility2Action")->trigger();
 
     EXPECT_EQ(desktop.paths, (QStringList{target, target}));
-    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "utility2LinkMade")->isChecked());
     EXPECT_FALSE(informationDialog->isVisible());
 }
 
@@ -99,8 +100,8 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
         return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     };
     QToolButton* const tab[] = {utilityButton(1), utilityButton(2), utilityButton(3), utilityButton(4)};
-    QToolButton* const prefs[] = {preferencesWindow->utility1IconButton, preferencesWindow->utility2IconButton,
-                                  preferencesWindow->utility3IconButton, preferencesWindow->utility4IconButton};
+    QToolButton* const prefs[] = {control<QToolButton>(preferencesWindow, "utility1IconButton"), control<QToolButton>(preferencesWindow, "utility2IconButton"),
+                                  control<QToolButton>(preferencesWindow, "utility3IconButton"), control<QToolButton>(preferencesWindow, "utility4IconButton")};
     mainWindow->show();
     for (int k = 1; k <= 4; ++k) {
         ASSERT_FALSE(QFile::exists(PreferencesWindow::iconFile(k)));
@@ -114,7 +115,7 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     chosen.fill(qRgb(0, 128, 0));
     ASSERT_TRUE(platform::writeBmp(chosen, PreferencesWindow::iconFile(1)));
     preferencesWindow->show();
-    preferencesWindow->closeButton->click();
+    control<QToolButton>(preferencesWindow, "closeButton")->click();
     EXPECT_EQ(glyph(utilityButton(1)), chosen.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(glyph(utilityButton(2)),
               platform::readBmp(PreferencesWindow::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
@@ -127,8 +128,8 @@ TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     utilityButton(4)->click();
     EXPECT_TRUE(desktop.paths.isEmpty());
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to create link");
-    EXPECT_EQ(informationDialog->line3Label->text(), "and reconfigure buttons");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to create link");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "and reconfigure buttons");
 }
 
 TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
@@ -161,8 +162,8 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     menuItem("CreatingAnimation1")->trigger();
     EXPECT_TRUE(desktop.paths.isEmpty());
     EXPECT_FALSE(addons<QCheckBox>("animationLinkMade")->isChecked());
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to complete request");
-    EXPECT_EQ(informationDialog->line3Label->text(), "Animation.html in your manual folder");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to complete request");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "Animation.html in your manual folder");
 }
 
 TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
@@ -173,7 +174,7 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
         menuItem(item)->trigger();
     }
     ASSERT_EQ(desktop.paths.size(), 3);
-    preferencesWindow->clearLinksButton->click();
+    control<QPushButton>(preferencesWindow, "clearLinksButton")->click();
 
     for (QCheckBox* linkMade : {addons<QCheckBox>("contentsLinkMade"), addons<QCheckBox>("moviesLinkMade"),
                               addons<QCheckBox>("animationLinkMade")})

@@ -6,15 +6,22 @@
 
 #include "app/clipboard_unavailable_dialog.h"
 #include "appfixture.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, ClipboardNoticeEmptiesTheClipboardAndCloses)
 {
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard in use or Clipboard Format Not availilable");
+    auto* messageLabel = control<QLabel>(clipboardUnavailableDialog, "messageLabel");
+    ASSERT_NE(messageLabel, nullptr);
+    auto* freeButton = control<QPushButton>(clipboardUnavailableDialog, "freeButton");
+    ASSERT_NE(freeButton, nullptr);
+    auto* closeButton = control<QPushButton>(clipboardUnavailableDialog, "closeButton");
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_EQ(messageLabel->text(), "Clipboard in use or Clipboard Format Not availilable");
     QApplication::clipboard()->setText(QStringLiteral("held"));
     ASSERT_EQ(QApplication::clipboard()->text(), "held");
 
     clipboardUnavailableDialog->show();
-    clipboardUnavailableDialog->freeButton->click();
+    freeButton->click();
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     const QMimeData* left = QApplication::clipboard()->mimeData(); // none at all once emptied
     EXPECT_TRUE(!left || left->formats().isEmpty());
@@ -24,6 +31,6 @@ TEST_F(AppTest, ClipboardNoticeEmptiesTheClipboardAndCloses)
     QApplication::clipboard()->setText(QStringLiteral("again"));
     EXPECT_EQ(QApplication::clipboard()->text(), "again");
 
-    clipboardUnavailableDialog->closeButton->click();
+    closeButton->click();
     EXPECT_FALSE(clipboardUnavailableDialog->isVisible());
 }

@@ -9,6 +9,7 @@
 #include "paint/color_bar.h"
 #include "paint/page_area.h"
 #include "platform/textfile.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(AppTest, ColoursThatCannotBeWrittenAreReportedAndTheCloseGoesOn)
     ASSERT_TRUE(QDir().mkdir(folder.file("bin/pal.clrs"))); // a folder in the way
     testenv::answerNextModal("okYesButton");
     EXPECT_TRUE(mainWindow->close());
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to disk");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to disk");
 }
 
 TEST_F(AppTest, ColoursComeFromTheFileOnlyWhenItHasSixteenLines)

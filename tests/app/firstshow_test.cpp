@@ -24,6 +24,7 @@
 #include "platform/webview.h"
 #include "questions.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     const QString other = folder.file("start.html");
     QFile::copy(page, other);
     ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
-    preferencesWindow->cowboyCheck->setChecked(false);
-    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
+    control<QCheckBox>(preferencesWindow, "cowboyCheck")->setChecked(false);
+    control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->setItemIndex(PreferencesWindow::ThemeStandard);
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);

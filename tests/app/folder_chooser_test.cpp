@@ -14,6 +14,7 @@
 #include "app/folderchoice.h"
 #include "app/folder_chooser.h"
 #include "appfixture.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ TEST(FolderChoice, SeriesNameAndVolumeRoot)
 
 TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 {
+    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    ASSERT_NE(seriesNameEdit, nullptr);
+    auto* driveChoice = control<QComboBox>(folderChooser, "driveChoice");
+    ASSERT_NE(driveChoice, nullptr);
+    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    ASSERT_NE(chosenFolderLabel, nullptr);
+    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     ASSERT_TRUE(QDir(root).mkdir("sub"));
@@ -56,56 +65,66 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
     touch(root + "/run.v2.BMP");
     touch(root + "/notes.txt");
 
-    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "*.bmp");
-    EXPECT_GT(folderChooser->driveChoice->count(), 0);
+    EXPECT_EQ(seriesNameEdit->text(), "*.bmp");
+    EXPECT_GT(driveChoice->count(), 0);
     folderChooser->setDirectory(root);
     EXPECT_EQ(folderChooser->directory(), root);
 
     for (const char* press : {"cancelButton", ""}) { // "" is the close box
         testenv::answerNextModal(press);
         EXPECT_EQ(folderChooser->exec(), QDialog::Rejected) << press;
-        EXPECT_TRUE(folderChooser->chosenFolderLabel->text().isEmpty()) << press;
+        EXPECT_TRUE(chosenFolderLabel->text().isEmpty()) << press;
     }
 
     QStringList filesShown;
     QString labelShown, seriesTaken;
     QTimer::singleShot(100, [&] {
-        labelShown = folderChooser->chosenFolderLabel->text();
-        filesShown = listed(folderChooser->bitmapFiles);
-        QListWidget* files = folderChooser->bitmapFiles;
+        labelShown = control<QLabel>(folderChooser, "chosenFolderLabel")->text();
+        filesShown = listed(control<QListWidget>(folderChooser, "bitmapFiles"));
+        QListWidget* files = control<QListWidget>(folderChooser, "bitmapFiles");
         const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
-        seriesTaken = folderChooser->seriesNameEdit->text();
-        auto* model = qobject_cast<QFileSystemModel*>(folderChooser->folderTree->model());
-        folderChooser->folderTree->setCurrentIndex(model->index(root + "/sub"));
-        folderChooser->okButton->click();
+        seriesTaken = control<QLineEdit>(folderChooser, "seriesNameEdit")->text();
+        auto* model = qobject_cast<QFileSystemModel*>(control<QTreeView>(folderChooser, "folderTree")->model());
+        control<QTreeView>(folderChooser, "folderTree")->setCurrentIndex(model->index(root + "/sub"));
+        control<QPushButton>(folderChooser, "okButton")->click();
     });
     EXPECT_EQ(folderChooser->exec(), QDialog::Accepted);
     EXPECT_EQ(labelShown, root);
     EXPECT_EQ(filesShown, QStringList({"run.v2.BMP", "walk001.bmp"}));
     EXPECT_EQ(seriesTaken, "run");
-    EXPECT_EQ(folderChooser->chosenFolderLabel->text(), root + "/sub");
-    EXPECT_TRUE(folderChooser->bitmapFiles->count() == 0);
+    EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
+    EXPECT_TRUE(bitmapFiles->count() == 0);
 }
 
 TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
 {
+    auto* createNewButton = control<QPushButton>(folderChooser, "createNewButton");
+    ASSERT_NE(createNewButton, nullptr);
+    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    ASSERT_NE(chosenFolderLabel, nullptr);
+    auto* folderTree = control<QTreeView>(folderChooser, "folderTree");
+    ASSERT_NE(folderTree, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     ASSERT_TRUE(QDir(root).mkdir("sub"));
     folderChooser->setDirectory(root + "/sub");
 
     platform::ui::primeFileDialog(QString()); // the user made a folder, then cancelled
-    folderChooser->createNewButton->click();
+    createNewButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
     EXPECT_EQ(folderChooser->directory(), root + "/sub");
-    EXPECT_EQ(folderChooser->chosenFolderLabel->text(), root + "/sub");
-    auto* model = qobject_cast<QFileSystemModel*>(folderChooser->folderTree->model());
-    EXPECT_EQ(model->filePath(folderChooser->folderTree->currentIndex()), root + "/sub");
+    EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
+    auto* model = qobject_cast<QFileSystemModel*>(folderTree->model());
+    EXPECT_EQ(model->filePath(folderTree->currentIndex()), root + "/sub");
 }
 
 TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
 {
+    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    ASSERT_NE(seriesNameEdit, nullptr);
+    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     touch(root + "/run.v2.BMP");
@@ -115,16 +134,16 @@ TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
     folderChooser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(folderChooser));
 
-    folderChooser->seriesNameEdit->setFocus();
-    folderChooser->seriesNameEdit->selectAll();
-    QTest::keyClicks(folderChooser->seriesNameEdit, "jump");
+    seriesNameEdit->setFocus();
+    seriesNameEdit->selectAll();
+    QTest::keyClicks(seriesNameEdit, "jump");
     // The freshly filled list takes the focus and makes its first row current
     // by itself: that is no choice of a file.
-    folderChooser->bitmapFiles->setFocus();
-    ASSERT_EQ(folderChooser->bitmapFiles->currentRow(), 0);
-    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "jump");
+    bitmapFiles->setFocus();
+    ASSERT_EQ(bitmapFiles->currentRow(), 0);
+    EXPECT_EQ(seriesNameEdit->text(), "jump");
 
-    QTest::keyClick(folderChooser->bitmapFiles, Qt::Key_Down);
-    EXPECT_EQ(folderChooser->seriesNameEdit->text(), "walk001");
+    QTest::keyClick(bitmapFiles, Qt::Key_Down);
+    EXPECT_EQ(seriesNameEdit->text(), "walk001");
     folderChooser->hide();
 }

@@ -251,7 +251,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     QApplication::clipboard()->clear();
     frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
 
     QImage clip(7, 5, QImage::Format_RGB32);

@@ -10,20 +10,29 @@
 #include "paint/page_area.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, QualityWindowStartsAtFullQuality)
 {
+    auto* qualitySlider = control<QSlider>(jpegQualityDialog, "qualitySlider");
+    ASSERT_NE(qualitySlider, nullptr);
+    auto* okButton = control<QPushButton>(jpegQualityDialog, "okButton");
+    ASSERT_NE(okButton, nullptr);
+    auto* cancelButton = control<QPushButton>(jpegQualityDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
+    auto* cancelledCheck = control<QCheckBox>(jpegQualityDialog, "cancelledCheck");
+    ASSERT_NE(cancelledCheck, nullptr);
     EXPECT_EQ(jpegQualityDialog->windowTitle(), "Jpeg Save Image Quality Options");
     // At least the size it was drawn at; wider where its texts need it.
     EXPECT_GE(jpegQualityDialog->width(), 345);
     EXPECT_GE(jpegQualityDialog->height(), 202);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->minimum(), 10);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->maximum(), 100);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->tickInterval(), 2);
-    EXPECT_EQ(jpegQualityDialog->qualitySlider->value(), 100);
-    EXPECT_EQ(jpegQualityDialog->okButton->text(), "OK");
-    EXPECT_EQ(jpegQualityDialog->cancelButton->text(), "Cancel");
-    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isHidden());
+    EXPECT_EQ(qualitySlider->minimum(), 10);
+    EXPECT_EQ(qualitySlider->maximum(), 100);
+    EXPECT_EQ(qualitySlider->tickInterval(), 2);
+    EXPECT_EQ(qualitySlider->value(), 100);
+    EXPECT_EQ(okButton->text(), "OK");
+    EXPECT_EQ(cancelButton->text(), "Cancel");
+    EXPECT_TRUE(cancelledCheck->isHidden());
     QStringList texts;
     for (const QLabel* l : jpegQualityDialog->findChildren<QLabel*>())
         texts << l->text();
@@ -35,13 +44,15 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     // Opened from the menu it does not wait; a Cancel there is only a mark.
     jpegQualityDialog->show();
     EXPECT_FALSE(jpegQualityDialog->isModal());
-    jpegQualityDialog->cancelButton->click();
+    cancelButton->click();
     EXPECT_FALSE(jpegQualityDialog->isVisible());
-    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
+    EXPECT_TRUE(cancelledCheck->isChecked());
 }
 
 TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
 {
+    auto* qualitySlider = control<QSlider>(jpegQualityDialog, "qualitySlider");
+    ASSERT_NE(qualitySlider, nullptr);
     QImage page(120, 90, QImage::Format_RGB32);
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
@@ -50,7 +61,7 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
     ASSERT_TRUE(pageArea->saveJpeg(best));
-    jpegQualityDialog->qualitySlider->setValue(10);
+    qualitySlider->setValue(10);
     ASSERT_TRUE(pageArea->saveJpeg(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

@@ -21,6 +21,7 @@
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     QTimer::singleShot(0, [&asked] {
         asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newImageSizeDialog; }, 5000);
         if (asked)
-            newImageSizeDialog->cancelButton->click(); // Cancel
+            control<QPushButton>(newImageSizeDialog, "cancelButton")->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);

@@ -4,6 +4,7 @@
 
 #include "app/information_dialog.h"
 #include "appfixture.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
 {
@@ -23,25 +24,42 @@ TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
 
 TEST_F(AppTest, MboxShowsOnlyTheLinesAndButtonsGiven)
 {
+    auto* line1Label = control<QLabel>(informationDialog, "line1Label");
+    ASSERT_NE(line1Label, nullptr);
+    auto* line5Label = control<QLabel>(informationDialog, "line5Label");
+    ASSERT_NE(line5Label, nullptr);
+    auto* okYesButton = control<QToolButton>(informationDialog, "okYesButton");
+    ASSERT_NE(okYesButton, nullptr);
+    auto* noButton = control<QToolButton>(informationDialog, "noButton");
+    ASSERT_NE(noButton, nullptr);
+    auto* cancelButton = control<QToolButton>(informationDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
+    auto* line2Label = control<QLabel>(informationDialog, "line2Label");
+    ASSERT_NE(line2Label, nullptr);
+    auto* line3Label = control<QLabel>(informationDialog, "line3Label");
+    ASSERT_NE(line3Label, nullptr);
     informationDialog->setMessage("Only line", "", "", "", "", InformationDialog::OkOnly);
-    EXPECT_FALSE(informationDialog->line1Label->isHidden());
-    for (QLabel* l : {informationDialog->line2Label, informationDialog->line3Label, informationDialog->line4Label, informationDialog->line5Label})
-        EXPECT_TRUE(l->isHidden());
-    EXPECT_EQ(informationDialog->line1Label->geometry(), QRect(62, 16, 310, 16));
-    EXPECT_EQ(informationDialog->line5Label->geometry(), QRect(62, 80, 310, 16)); // no re-flow
-    EXPECT_EQ(informationDialog->okYesButton->text(), "OK");
-    EXPECT_TRUE(informationDialog->noButton->isHidden());
-    EXPECT_TRUE(informationDialog->cancelButton->isHidden());
+    EXPECT_FALSE(line1Label->isHidden());
+    for (const char* name : {"line2Label", "line3Label", "line4Label", "line5Label"}) {
+        QLabel* line = control<QLabel>(informationDialog, name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isHidden()) << name;
+    }
+    EXPECT_EQ(line1Label->geometry(), QRect(62, 16, 310, 16));
+    EXPECT_EQ(line5Label->geometry(), QRect(62, 80, 310, 16)); // no re-flow
+    EXPECT_EQ(okYesButton->text(), "OK");
+    EXPECT_TRUE(noButton->isHidden());
+    EXPECT_TRUE(cancelButton->isHidden());
 
     informationDialog->setMessage("a", "", "c", "", "", InformationDialog::YesNoCancel);
-    EXPECT_TRUE(informationDialog->line2Label->isHidden());
-    EXPECT_FALSE(informationDialog->line3Label->isHidden());
-    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
+    EXPECT_TRUE(line2Label->isHidden());
+    EXPECT_FALSE(line3Label->isHidden());
+    EXPECT_EQ(cancelButton->text(), "Cancel");
+    EXPECT_FALSE(cancelButton->isHidden());
 
     informationDialog->setMessage("b", "", "", "", "", 7); // unknown set: buttons stay
-    EXPECT_EQ(informationDialog->cancelButton->text(), "Cancel");
-    EXPECT_FALSE(informationDialog->cancelButton->isHidden());
+    EXPECT_EQ(cancelButton->text(), "Cancel");
+    EXPECT_FALSE(cancelButton->isHidden());
     EXPECT_EQ(informationDialog->size(), QSize(462, 167));
 }
 
@@ -51,8 +69,8 @@ TEST_F(AppTest, MboxWhileOpenReturnsMinusOneAndRetextsTheOpenBox)
     QString textWhileOpen;
     QTimer::singleShot(100, [&] {
         nested = informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
-        textWhileOpen = informationDialog->line1Label->text();
-        informationDialog->noButton->click();
+        textWhileOpen = control<QLabel>(informationDialog, "line1Label")->text();
+        control<QToolButton>(informationDialog, "noButton")->click();
     });
     EXPECT_EQ(informationDialog->mbox("first", "", "", "", "", InformationDialog::OkOnly), 2);
     EXPECT_EQ(nested, -1);

@@ -9,29 +9,48 @@
 #include "app/updown.h"
 #include "appfixture.h"
 #include "platform/radiogroup.h"
+#include "windowcontrol.h"
 
 TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
 {
-    EXPECT_EQ(newImageSizeDialog->standardSizes->itemIndex(), 4);
-    EXPECT_EQ(newImageSizeDialog->widthField->value(), 640);
-    EXPECT_EQ(newImageSizeDialog->heightField->value(), 480);
+    auto* standardSizes = control<platform::RadioGroup>(newImageSizeDialog, "standardSizes");
+    ASSERT_NE(standardSizes, nullptr);
+    auto* widthField = control<QSpinBox>(newImageSizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* heightField = control<QSpinBox>(newImageSizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
+    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(newImageSizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    EXPECT_EQ(standardSizes->itemIndex(), 4);
+    EXPECT_EQ(widthField->value(), 640);
+    EXPECT_EQ(heightField->value(), 480);
 
-    const QList<QRadioButton*> items = newImageSizeDialog->standardSizes->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> items = standardSizes->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 9);
     const int order[] = {7, 0, 3, 8, 6}; // a mix, the design item 4 not first
     for (int i : order) {
         const newimagesize::Preset& p = newimagesize::presets[i];
         items[i]->click();
         EXPECT_EQ(items[i]->text(), QString::fromLatin1(p.caption));
-        EXPECT_EQ(newImageSizeDialog->widthField->value(), p.width) << i;
-        EXPECT_EQ(newImageSizeDialog->heightField->value(), p.height) << i;
-        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), QString::number(p.width)) << i;
-        EXPECT_EQ(newImageSizeDialog->heightEdit->text(), QString::number(p.height)) << i;
+        EXPECT_EQ(widthField->value(), p.width) << i;
+        EXPECT_EQ(heightField->value(), p.height) << i;
+        EXPECT_EQ(widthEdit->text(), QString::number(p.width)) << i;
+        EXPECT_EQ(heightEdit->text(), QString::number(p.height)) << i;
     }
 }
 
 TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
 {
+    auto* widthField = control<QSpinBox>(newImageSizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(newImageSizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    auto* heightField = control<QSpinBox>(newImageSizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
     const struct {
         const char* typed;
         int fieldBefore;
@@ -44,23 +63,27 @@ TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
         {"800", 640, 800},
     };
     for (const auto& c : cases) {
-        newImageSizeDialog->widthField->setValue(c.fieldBefore);
-        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.typed));
-        newImageSizeDialog->heightEdit->setText(QStringLiteral("1"));
+        widthField->setValue(c.fieldBefore);
+        widthEdit->setText(QString::fromLatin1(c.typed));
+        heightEdit->setText(QStringLiteral("1"));
         testenv::answerNextModal("okButton");
         EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->widthField->value(), c.fieldAfter) << c.typed;
-        EXPECT_EQ(newImageSizeDialog->heightField->value(), 10) << c.typed;
+        EXPECT_EQ(widthField->value(), c.fieldAfter) << c.typed;
+        EXPECT_EQ(heightField->value(), 10) << c.typed;
     }
 
-    newImageSizeDialog->widthEdit->setText(QStringLiteral("900"));
+    widthEdit->setText(QStringLiteral("900"));
     testenv::answerNextModal("cancelButton");
     EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Rejected);
-    EXPECT_EQ(newImageSizeDialog->widthField->value(), 800); // Cancel takes nothing
+    EXPECT_EQ(widthField->value(), 800); // Cancel takes nothing
 }
 
 TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
 {
+    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* widthUpDown = control<UpDown>(newImageSizeDialog, "widthUpDown");
+    ASSERT_NE(widthUpDown, nullptr);
     const struct {
         const char* before;
         bool up;
@@ -68,8 +91,8 @@ TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
     } cases[] = {{"640", true, "641"}, {"9999x", true, "1"}, {"10000", true, "10000"},
                  {"0", false, "0"}, {"5000", false, "4999"}};
     for (const auto& c : cases) {
-        newImageSizeDialog->widthEdit->setText(QString::fromLatin1(c.before));
-        (c.up ? newImageSizeDialog->widthUpDown->up : newImageSizeDialog->widthUpDown->down)->click();
-        EXPECT_EQ(newImageSizeDialog->widthEdit->text(), c.after) << c.before;
+        widthEdit->setText(QString::fromLatin1(c.before));
+        control<QToolButton>(widthUpDown, c.up ? "up" : "down")->click();
+        EXPECT_EQ(widthEdit->text(), c.after) << c.before;
     }
 }

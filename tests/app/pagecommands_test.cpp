@@ -40,6 +40,7 @@
 #include "questions.h"
 #include "scopedhome.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ void whenShown(QWidget* dialog, std::function<void()> fill)
 void answerResize(int width, int height)
 {
     whenShown(resizeDialog, [width, height] {
-        resizeDialog->widthEdit->setText(QString::number(width));
-        resizeDialog->heightEdit->setText(QString::number(height));
-        resizeDialog->okButton->click();
+        control<QLineEdit>(resizeDialog, "widthEdit")->setText(QString::number(width));
+        control<QLineEdit>(resizeDialog, "heightEdit")->setText(QString::number(height));
+        control<QPushButton>(resizeDialog, "okButton")->click();
     });
 }
 
@@ -255,9 +256,9 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
     whenShown(newImageSizeDialog, [] {
-        newImageSizeDialog->widthEdit->setText(QStringLiteral("5000"));
-        newImageSizeDialog->heightEdit->setText(QStringLiteral("5"));
-        newImageSizeDialog->okButton->click();
+        control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("5000"));
+        control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("5"));
+        control<QPushButton>(newImageSizeDialog, "okButton")->click();
     });
     frameControl<QToolButton>("newPageButton")->click();
     const QImage& page = pageArea->pageView()->bitmap();
@@ -273,14 +274,14 @@ TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 {
     setPage(checkerboard(800, 600));
-    resizeDialog->halvingChoice->setItemIndex(1); // Speed
+    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
     ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(400, 300));
     EXPECT_EQ(qRed(pageArea->pageView()->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
-    resizeDialog->halvingChoice->setItemIndex(0); // Best Quality
+    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
     const QImage& page = pageArea->pageView()->bitmap();
@@ -562,7 +563,7 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
         const char* magic;
     } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
     for (const auto& c : cases) {
-        preferencesWindow->saveExtensionChoice->setItemIndex(c.preferencesWindow);
+        control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->setItemIndex(c.preferencesWindow);
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
         if (c.preferencesWindow == 1)
@@ -603,9 +604,9 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {640, 480}},
         {"New", [] {
              whenShown(newImageSizeDialog, [] {
-                 newImageSizeDialog->widthEdit->setText(QStringLiteral("300"));
-                 newImageSizeDialog->heightEdit->setText(QStringLiteral("200"));
-                 newImageSizeDialog->okButton->click();
+                 control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("300"));
+                 control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("200"));
+                 control<QPushButton>(newImageSizeDialog, "okButton")->click();
              });
              trigger("NewImagePage1");
          }, {300, 200}},

@@ -44,10 +44,10 @@ TEST_F(AppTest, PaletteTimerRunsExactlyWhileLowColourIsTicked)
 {
     EXPECT_FALSE(frameControl<QTimer>("paletteTimer")->isActive());
     EXPECT_EQ(frameControl<QTimer>("paletteTimer")->interval(), 1000);
-    preferencesWindow->lowColourCheck->setChecked(true);
+    control<QCheckBox>(preferencesWindow, "lowColourCheck")->setChecked(true);
     preferencesWindow->followLowColour();
     EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
-    preferencesWindow->lowColourCheck->setChecked(false);
+    control<QCheckBox>(preferencesWindow, "lowColourCheck")->setChecked(false);
     preferencesWindow->followLowColour();
     EXPECT_FALSE(frameControl<QTimer>("paletteTimer")->isActive());
 }

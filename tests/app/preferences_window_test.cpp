@@ -22,6 +22,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/textfile.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -51,44 +52,70 @@ TEST_F(AppTest, PreferencesWriteTheirDefaultsWhenTheFileIsMissing)
 
 TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
 {
+    auto* lowColourCheck = control<QCheckBox>(preferencesWindow, "lowColourCheck");
+    ASSERT_NE(lowColourCheck, nullptr);
+    auto* utility1NameEdit = control<QLineEdit>(preferencesWindow, "utility1NameEdit");
+    ASSERT_NE(utility1NameEdit, nullptr);
+    auto* introMusicCheck = control<QCheckBox>(preferencesWindow, "introMusicCheck");
+    ASSERT_NE(introMusicCheck, nullptr);
+    auto* previewWidthField = control<QSpinBox>(preferencesWindow, "previewWidthField");
+    ASSERT_NE(previewWidthField, nullptr);
+    auto* thumbnailWidthField = control<QSpinBox>(preferencesWindow, "thumbnailWidthField");
+    ASSERT_NE(thumbnailWidthField, nullptr);
+    auto* textHintCheck = control<QCheckBox>(preferencesWindow, "textHintCheck");
+    ASSERT_NE(textHintCheck, nullptr);
+    auto* htmlHintCheck = control<QCheckBox>(preferencesWindow, "htmlHintCheck");
+    ASSERT_NE(htmlHintCheck, nullptr);
+    auto* saveExtensionChoice = control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice");
+    ASSERT_NE(saveExtensionChoice, nullptr);
+    auto* desktopThemeChoice = control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice");
+    ASSERT_NE(desktopThemeChoice, nullptr);
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"true", "Paint", "", "c", "d", "false"}));
     preferencesWindow->loadSettings();
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
+    EXPECT_TRUE(lowColourCheck->isChecked());
     EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
-    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Paint");
-    EXPECT_FALSE(preferencesWindow->introMusicCheck->isChecked());
-    EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
-    EXPECT_EQ(preferencesWindow->thumbnailWidthField->value(), 200);
-    EXPECT_TRUE(preferencesWindow->textHintCheck->isChecked());
-    EXPECT_TRUE(preferencesWindow->htmlHintCheck->isChecked());
-    EXPECT_EQ(preferencesWindow->saveExtensionChoice->itemIndex(), 0);
-    EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), PreferencesWindow::ThemeXp);
+    EXPECT_EQ(utility1NameEdit->text(), "Paint");
+    EXPECT_FALSE(introMusicCheck->isChecked());
+    EXPECT_EQ(previewWidthField->value(), 300);
+    EXPECT_EQ(thumbnailWidthField->value(), 200);
+    EXPECT_TRUE(textHintCheck->isChecked());
+    EXPECT_TRUE(htmlHintCheck->isChecked());
+    EXPECT_EQ(saveExtensionChoice->itemIndex(), 0);
+    EXPECT_EQ(desktopThemeChoice->itemIndex(), PreferencesWindow::ThemeXp);
     EXPECT_EQ(platform::readLines(configPath(folder))->size(), 6); // read, not rewritten
 
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"false", "x"}));
     preferencesWindow->loadSettings();
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked()); // too short to be read
+    EXPECT_TRUE(lowColourCheck->isChecked()); // too short to be read
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true"); // rewritten from the box
 }
 
 TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
 {
+    auto* lowColourCheck = control<QCheckBox>(preferencesWindow, "lowColourCheck");
+    ASSERT_NE(lowColourCheck, nullptr);
+    auto* closeButton = control<QToolButton>(preferencesWindow, "closeButton");
+    ASSERT_NE(closeButton, nullptr);
     preferencesWindow->show();
-    preferencesWindow->lowColourCheck->click();
-    preferencesWindow->closeButton->click();
+    lowColourCheck->click();
+    closeButton->click();
     EXPECT_FALSE(preferencesWindow->isVisible());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true");
-    EXPECT_TRUE(preferencesWindow->lowColourCheck->isChecked());
+    EXPECT_TRUE(lowColourCheck->isChecked());
     EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
 }
 
 TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
 {
+    auto* desktopThemeChoice = control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice");
+    ASSERT_NE(desktopThemeChoice, nullptr);
+    auto* applyButton = control<QToolButton>(preferencesWindow, "applyButton");
+    ASSERT_NE(applyButton, nullptr);
     preferencesWindow->show();
     mainWindow->applyDesktopTheme(); // XP: the banner is shown
     ASSERT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
-    preferencesWindow->desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
-    preferencesWindow->applyButton->click();
+    desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
+    applyButton->click();
     EXPECT_TRUE(preferencesWindow->isVisible());
     EXPECT_TRUE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(16), "STANDARD");
@@ -96,49 +123,63 @@ TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
 
 TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
 {
+    auto* webPageFolderButton = control<QToolButton>(preferencesWindow, "webPageFolderButton");
+    ASSERT_NE(webPageFolderButton, nullptr);
+    auto* webPageFolderLabel = control<QLabel>(preferencesWindow, "webPageFolderLabel");
+    ASSERT_NE(webPageFolderLabel, nullptr);
     const QString chosen = QDir::cleanPath(folder.path());
     QTimer::singleShot(0, [chosen] {
         testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
         folderChooser->setDirectory(chosen);
-        folderChooser->okButton->click();
+        control<QPushButton>(folderChooser, "okButton")->click();
     });
-    preferencesWindow->webPageFolderButton->click();
-    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen);
+    webPageFolderButton->click();
+    EXPECT_EQ(webPageFolderLabel->text(), chosen);
 
     QTimer::singleShot(0, [] {
         testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
-        folderChooser->cancelButton->click();
+        control<QPushButton>(folderChooser, "cancelButton")->click();
     });
-    preferencesWindow->webPageFolderButton->click();
-    EXPECT_EQ(preferencesWindow->webPageFolderLabel->text(), chosen); // Cancel keeps the folder
+    webPageFolderButton->click();
+    EXPECT_EQ(webPageFolderLabel->text(), chosen); // Cancel keeps the folder
 }
 
 TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
 {
+    auto* utility2IconButton = control<QToolButton>(preferencesWindow, "utility2IconButton");
+    ASSERT_NE(utility2IconButton, nullptr);
+    auto* utility2LinkMade = control<QCheckBox>(preferencesWindow, "utility2LinkMade");
+    ASSERT_NE(utility2LinkMade, nullptr);
     const QString picked = folder.file("wide.bmp");
     writeBitmap(picked, {200, 100}, qRgb(0, 0, 255));
     platform::ui::primeFileDialog(picked);
-    preferencesWindow->utility2IconButton->click();
+    utility2IconButton->click();
 
-    EXPECT_TRUE(preferencesWindow->utility2LinkMade->isChecked());
+    EXPECT_TRUE(utility2LinkMade->isChecked());
     const QImage icon = platform::readBmp(PreferencesWindow::iconFile(2));
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixel(31, 31), qRgb(0, 0, 255));
-    EXPECT_FALSE(preferencesWindow->utility2IconButton->icon().isNull());
+    EXPECT_FALSE(utility2IconButton->icon().isNull());
 }
 
 TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
 {
+    auto* utility3BrowseButton = control<QToolButton>(preferencesWindow, "utility3BrowseButton");
+    ASSERT_NE(utility3BrowseButton, nullptr);
+    auto* utility3NameEdit = control<QLineEdit>(preferencesWindow, "utility3NameEdit");
+    ASSERT_NE(utility3NameEdit, nullptr);
+    auto* utility3LinkMade = control<QCheckBox>(preferencesWindow, "utility3LinkMade");
+    ASSERT_NE(utility3LinkMade, nullptr);
     OpenedFiles desktop;
     const QString target = folder.file("notes.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("okYesButton");
-    preferencesWindow->utility3BrowseButton->click();
+    utility3BrowseButton->click();
 
     EXPECT_EQ(desktop.paths, QStringList{target});
-    EXPECT_EQ(preferencesWindow->utility3NameEdit->text(), target);
-    EXPECT_TRUE(preferencesWindow->utility3LinkMade->isChecked());
+    EXPECT_EQ(utility3NameEdit->text(), target);
+    EXPECT_TRUE(utility3LinkMade->isChecked());
     LinkHolder fromFile(QStringLiteral("check"));
     ASSERT_TRUE(fromFile.loadFromFile(PreferencesWindow::linkFile(3)));
     EXPECT_EQ(fromFile.target(), target);
@@ -146,19 +187,25 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
 
 TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
 {
+    auto* utility1NameEdit = control<QLineEdit>(preferencesWindow, "utility1NameEdit");
+    ASSERT_NE(utility1NameEdit, nullptr);
+    auto* utility1LinkMade = control<QCheckBox>(preferencesWindow, "utility1LinkMade");
+    ASSERT_NE(utility1LinkMade, nullptr);
+    auto* clearLinksButton = control<QPushButton>(preferencesWindow, "clearLinksButton");
+    ASSERT_NE(clearLinksButton, nullptr);
     writeBitmap(PreferencesWindow::defaultIconFile(1), {32, 32}, qRgb(255, 0, 0));
     ASSERT_TRUE(QFile::remove(PreferencesWindow::defaultIconFile(2)));
     writeBitmap(PreferencesWindow::defaultIconFile(3), {32, 32}, qRgb(0, 255, 0));
     writeBitmap(PreferencesWindow::iconFile(3), {32, 32}, qRgb(1, 2, 3));
-    preferencesWindow->utility1NameEdit->setText(QStringLiteral("Mine"));
-    preferencesWindow->utility1LinkMade->setChecked(true);
+    utility1NameEdit->setText(QStringLiteral("Mine"));
+    utility1LinkMade->setChecked(true);
 
-    preferencesWindow->clearLinksButton->click();
+    clearLinksButton->click();
 
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(1)).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(platform::readBmp(PreferencesWindow::iconFile(3)).pixel(0, 0), qRgb(1, 2, 3));
-    EXPECT_EQ(preferencesWindow->utility1NameEdit->text(), "Mine");
-    EXPECT_FALSE(preferencesWindow->utility1LinkMade->isChecked());
+    EXPECT_EQ(utility1NameEdit->text(), "Mine");
+    EXPECT_FALSE(utility1LinkMade->isChecked());
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(platform::readLines(PreferencesWindow::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
 }

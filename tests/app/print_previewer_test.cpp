@@ -19,6 +19,7 @@
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/printdialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
 
     static void chooseSheet(const QString& choice)
     {
-        printPreviewer->sheetChoice->setCurrentText(choice);
-        emit printPreviewer->sheetChoice->activated(printPreviewer->sheetChoice->currentIndex());
+        control<QComboBox>(printPreviewer, "sheetChoice")->setCurrentText(choice);
+        emit control<QComboBox>(printPreviewer, "sheetChoice")->activated(control<QComboBox>(printPreviewer, "sheetChoice")->currentIndex());
     }
 
     // Once the fax preparation shows its Stop button, runs action once.
@@ -55,7 +56,7 @@ protected:
         auto* timer = new QTimer;
         timer->setInterval(0);
         QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!printPreviewer->stopButton->isVisible())
+            if (!control<QPushButton>(printPreviewer, "stopButton")->isVisible())
                 return;
             timer->stop();
             timer->deleteLater();
@@ -92,6 +93,16 @@ bool near(QRgb a, QRgb b)
 
 TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
 {
+    auto* sheetHeight = control<QSpinBox>(printPreviewer, "sheetHeight");
+    ASSERT_NE(sheetHeight, nullptr);
+    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    ASSERT_NE(resizeSpin, nullptr);
+    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    ASSERT_NE(previewImage, nullptr);
+    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    ASSERT_NE(fullScaleCheck, nullptr);
+    auto* doneButton = control<QPushButton>(printPreviewer, "doneButton");
+    ASSERT_NE(doneButton, nullptr);
     const struct {
         QSize page;
         int sheetWidth;
@@ -103,84 +114,120 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
     for (const auto& c : cases) {
         handOver(filled(c.page, qRgb(0, 128, 0)));
         const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
-        EXPECT_EQ(printPreviewer->sheetWidth->value(), c.sheetWidth) << what.toStdString();
-        EXPECT_EQ(printPreviewer->sheetHeight->value(), 1100) << what.toStdString();
-        EXPECT_EQ(printPreviewer->resizeSpin->value(), c.sizenum) << what.toStdString();
-        EXPECT_EQ(onWindow(printPreviewer->previewImage),
+        EXPECT_EQ(control<QSpinBox>(printPreviewer, "sheetWidth")->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(sheetHeight->value(), 1100) << what.toStdString();
+        EXPECT_EQ(resizeSpin->value(), c.sizenum) << what.toStdString();
+        EXPECT_EQ(onWindow(previewImage),
                   QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
             << what.toStdString();
         EXPECT_TRUE(printPreviewer->isVisible());
-        EXPECT_FALSE(printPreviewer->fullScaleCheck->isChecked());
-        EXPECT_EQ(printPreviewer->previewImage->bitmap(), pageArea->pageView()->bitmap());
-        printPreviewer->doneButton->click();
+        EXPECT_FALSE(fullScaleCheck->isChecked());
+        EXPECT_EQ(previewImage->bitmap(), pageArea->pageView()->bitmap());
+        doneButton->click();
         EXPECT_FALSE(printPreviewer->isVisible());
-        EXPECT_EQ(printPreviewer->resizeSpin->value(), 0);
-        EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
+        EXPECT_EQ(resizeSpin->value(), 0);
+        EXPECT_EQ(previewImage->bitmap().size(), QSize(10, 10));
     }
 }
 
 TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
 {
+    auto* topOffset = control<QSpinBox>(printPreviewer, "topOffset");
+    ASSERT_NE(topOffset, nullptr);
+    auto* leftOffset = control<QSpinBox>(printPreviewer, "leftOffset");
+    ASSERT_NE(leftOffset, nullptr);
+    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    ASSERT_NE(previewImage, nullptr);
+    auto* fullScaleButton = control<QToolButton>(printPreviewer, "fullScaleButton");
+    ASSERT_NE(fullScaleButton, nullptr);
+    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    ASSERT_NE(fullScaleCheck, nullptr);
+    auto* sheetOutline = control<QWidget>(printPreviewer, "sheetOutline");
+    ASSERT_NE(sheetOutline, nullptr);
+    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    ASSERT_NE(resizeSpin, nullptr);
     handOver(filled({1000, 800}, qRgb(0, 0, 255)));
-    printPreviewer->topOffset->setValue(-50);
-    printPreviewer->leftOffset->setValue(-50);
-    EXPECT_EQ(onWindow(printPreviewer->previewImage).topLeft(), QPoint(0, 65)); // half scale moves only right and down
-    printPreviewer->fullScaleButton->click();
-    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
-    EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(-50, 15, 650, 450));
-    EXPECT_EQ(onWindow(printPreviewer->sheetOutline), QRect(0, 65, 850, 1100));
+    topOffset->setValue(-50);
+    leftOffset->setValue(-50);
+    EXPECT_EQ(onWindow(previewImage).topLeft(), QPoint(0, 65)); // half scale moves only right and down
+    fullScaleButton->click();
+    EXPECT_TRUE(fullScaleCheck->isChecked());
+    EXPECT_EQ(onWindow(previewImage), QRect(-50, 15, 650, 450));
+    EXPECT_EQ(onWindow(sheetOutline), QRect(0, 65, 850, 1100));
 
     // Half scale rounds the halves to even and keeps the position.
     for (const auto& [width, expected] : {std::pair{425, 213}, std::pair{426, 214}}) {
         handOver(filled({width, 300}, qRgb(0, 0, 255)));
-        printPreviewer->resizeSpin->setValue(1);
-        EXPECT_EQ(onWindow(printPreviewer->previewImage), QRect(50, 115, expected, 150)) << width;
+        resizeSpin->setValue(1);
+        EXPECT_EQ(onWindow(previewImage), QRect(50, 115, expected, 150)) << width;
     }
     // The picture keeps at least a pixel a side.
-    printPreviewer->resizeSpin->setValue(-1000);
-    EXPECT_EQ(printPreviewer->resizeSpin->value(), -299);
+    resizeSpin->setValue(-1000);
+    EXPECT_EQ(resizeSpin->value(), -299);
 }
 
 TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
 {
+    auto* fullScaleButton = control<QToolButton>(printPreviewer, "fullScaleButton");
+    ASSERT_NE(fullScaleButton, nullptr);
+    auto* landscapeCheck = control<QCheckBox>(printPreviewer, "landscapeCheck");
+    ASSERT_NE(landscapeCheck, nullptr);
+    auto* sheetOutline = control<QWidget>(printPreviewer, "sheetOutline");
+    ASSERT_NE(sheetOutline, nullptr);
+    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    ASSERT_NE(resizeSpin, nullptr);
     handOver(filled({300, 200}, qRgb(0, 0, 255)));
-    printPreviewer->fullScaleButton->click(); // full scale
+    fullScaleButton->click(); // full scale
     chooseSheet("Landscape");
     chooseSheet("FAX");
-    EXPECT_TRUE(printPreviewer->landscapeCheck->isChecked());
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(1100, 827));
-    printPreviewer->fullScaleButton->click();
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(550, 425));
+    EXPECT_TRUE(landscapeCheck->isChecked());
+    EXPECT_EQ(sheetOutline->size(), QSize(1100, 827));
+    fullScaleButton->click();
+    EXPECT_EQ(sheetOutline->size(), QSize(550, 425));
     chooseSheet("Letter");
-    EXPECT_FALSE(printPreviewer->landscapeCheck->isChecked());
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(425, 550));
-    printPreviewer->fullScaleButton->click();
-    EXPECT_EQ(printPreviewer->sheetOutline->size(), QSize(850, 1100));
+    EXPECT_FALSE(landscapeCheck->isChecked());
+    EXPECT_EQ(sheetOutline->size(), QSize(425, 550));
+    fullScaleButton->click();
+    EXPECT_EQ(sheetOutline->size(), QSize(850, 1100));
 
     // Enter is "Done" and Escape "Cancel": either closes the window.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         handOver(filled({300, 200}, qRgb(0, 0, 255)));
         QApplication::setActiveWindow(printPreviewer);
-        QTest::keyClick(printPreviewer->resizeSpin, key);
+        QTest::keyClick(resizeSpin, key);
         EXPECT_FALSE(printPreviewer->isVisible()) << key;
     }
 }
 
 TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
 {
+    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    ASSERT_NE(resizeSpin, nullptr);
+    auto* faxPrepChoice = control<QComboBox>(printPreviewer, "faxPrepChoice");
+    ASSERT_NE(faxPrepChoice, nullptr);
+    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    ASSERT_NE(fullScaleCheck, nullptr);
+    auto* stopButton = control<QPushButton>(printPreviewer, "stopButton");
+    ASSERT_NE(stopButton, nullptr);
+    auto* faxProgress = control<QProgressBar>(printPreviewer, "faxProgress");
+    ASSERT_NE(faxProgress, nullptr);
+    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    ASSERT_NE(previewImage, nullptr);
+    auto* copyButton = control<QToolButton>(printPreviewer, "copyButton");
+    ASSERT_NE(copyButton, nullptr);
     QImage page = filled({240, 160}, qRgb(200, 30, 100));
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 240; ++x)
             page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
     handOver(page);
     const QImage before = pageArea->pageView()->bitmap().copy();
-    printPreviewer->resizeSpin->setValue(-40);
-    emit printPreviewer->faxPrepChoice->activated(0);
+    resizeSpin->setValue(-40);
+    emit faxPrepChoice->activated(0);
 
-    EXPECT_TRUE(printPreviewer->fullScaleCheck->isChecked());
-    EXPECT_FALSE(printPreviewer->stopButton->isVisible());
-    EXPECT_FALSE(printPreviewer->faxProgress->isVisible());
-    const QImage fax = printPreviewer->previewImage->bitmap();
+    EXPECT_TRUE(fullScaleCheck->isChecked());
+    EXPECT_FALSE(stopButton->isVisible());
+    EXPECT_FALSE(faxProgress->isVisible());
+    const QImage fax = previewImage->bitmap();
     ASSERT_EQ(fax.size(), QSize(200, 120));
     int black = 0;
     for (int y = 0; y < fax.height(); ++y)
@@ -194,39 +241,51 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
     EXPECT_EQ(pageArea->pageView()->bitmap(), before);
 
     QGuiApplication::clipboard()->clear();
-    printPreviewer->copyButton->click();
+    copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fax);
 }
 
 TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
 {
+    auto* faxPrepChoice = control<QComboBox>(printPreviewer, "faxPrepChoice");
+    ASSERT_NE(faxPrepChoice, nullptr);
+    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    ASSERT_NE(previewImage, nullptr);
+    auto* doneButton = control<QPushButton>(printPreviewer, "doneButton");
+    ASSERT_NE(doneButton, nullptr);
     const QRgb colour = qRgb(90, 160, 120);
     handOver(filled({200, 100}, colour));
     const QImage before = pageArea->pageView()->bitmap().copy();
 
     bool doneEnabled = true, printEnabled = true;
     whileFaxRuns([&] {
-        doneEnabled = printPreviewer->doneButton->isEnabled();
-        printEnabled = printPreviewer->printButton->isEnabled();
-        printPreviewer->stopButton->click();
+        doneEnabled = control<QPushButton>(printPreviewer, "doneButton")->isEnabled();
+        printEnabled = control<QPushButton>(printPreviewer, "printButton")->isEnabled();
+        control<QPushButton>(printPreviewer, "stopButton")->click();
     });
-    emit printPreviewer->faxPrepChoice->activated(1);
+    emit faxPrepChoice->activated(1);
     EXPECT_FALSE(doneEnabled);
     EXPECT_FALSE(printEnabled);
-    const QImage stopped = printPreviewer->previewImage->bitmap();
+    const QImage stopped = previewImage->bitmap();
     EXPECT_EQ(stopped.pixel(7, 5), colour);
     EXPECT_EQ(stopped.pixel(199, 99), colour);
     EXPECT_EQ(pageArea->pageView()->bitmap(), before);
-    EXPECT_TRUE(printPreviewer->doneButton->isEnabled());
+    EXPECT_TRUE(doneButton->isEnabled());
 
     whileFaxRuns([] { printPreviewer->close(); });
-    emit printPreviewer->faxPrepChoice->activated(2);
+    emit faxPrepChoice->activated(2);
     EXPECT_FALSE(printPreviewer->isVisible());
-    EXPECT_EQ(printPreviewer->previewImage->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(previewImage->bitmap().size(), QSize(10, 10));
 }
 
 TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
 {
+    auto* stretchCheck = control<QCheckBox>(printPreviewer, "stretchCheck");
+    ASSERT_NE(stretchCheck, nullptr);
+    auto* stretchButton = control<QToolButton>(printPreviewer, "stretchButton");
+    ASSERT_NE(stretchButton, nullptr);
+    auto* printButton = control<QPushButton>(printPreviewer, "printButton");
+    ASSERT_NE(printButton, nullptr);
     const QRgb red = qRgb(255, 0, 0);
     const struct {
         const char* what;
@@ -241,12 +300,12 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
     for (const auto& c : cases) {
         handOver(filled({100, 50}, red));
         chooseSheet(c.sheet);
-        if (printPreviewer->stretchCheck->isChecked() != c.stretch)
-            printPreviewer->stretchButton->click();
+        if (stretchCheck->isChecked() != c.stretch)
+            stretchButton->click();
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         QFile::remove(pdf);
         platform::ui::primePrintDialog(pdf);
-        printPreviewer->printButton->click();
+        printButton->click();
         EXPECT_FALSE(printPreviewer->isVisible()) << c.what;
 
         QSizeF points;
@@ -270,18 +329,22 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
 
 TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
 {
+    auto* printButton = control<QPushButton>(printPreviewer, "printButton");
+    ASSERT_NE(printButton, nullptr);
+    auto* printSetupButton = control<QPushButton>(printPreviewer, "printSetupButton");
+    ASSERT_NE(printSetupButton, nullptr);
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
     platform::ui::primePrintDialog(QString());
-    printPreviewer->printButton->click();
+    printButton->click();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(printPreviewer->isVisible());
 
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     platform::ui::primePageSetup(QPageSize(QPageSize::A4));
-    printPreviewer->printSetupButton->click();
+    printSetupButton->click();
     platform::ui::primePrintDialog(pdf);
-    printPreviewer->printButton->click();
+    printButton->click();
     QSizeF points;
     printed(pdf, &points);
     EXPECT_EQ(points.toSize(), QPageSize(QPageSize::A4).sizePoints());

@@ -18,6 +18,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void type(QLineEdit* box, const QString& text)
 
 void waitForStartUpTicks()
 {
-    ASSERT_TRUE(testenv::waitUntil([] { return !resizeDialog->settleTimer->isActive(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(resizeDialog, "settleTimer")->isActive(); }, 3000));
 }
 
 } // namespace
@@ -63,16 +64,44 @@ TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
 
 TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 {
+    auto* halvingChoice = control<platform::RadioGroup>(resizeDialog, "halvingChoice");
+    ASSERT_NE(halvingChoice, nullptr);
+    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    ASSERT_NE(fromPageCheck, nullptr);
+    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    ASSERT_NE(referenceWidthLabel, nullptr);
+    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    ASSERT_NE(referenceHeightLabel, nullptr);
+    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    ASSERT_NE(okButton, nullptr);
+    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    ASSERT_NE(halveButton, nullptr);
+    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
+    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    ASSERT_NE(doubleButton, nullptr);
+    auto* heightFromWidthButton = control<QPushButton>(resizeDialog, "heightFromWidthButton");
+    ASSERT_NE(heightFromWidthButton, nullptr);
+    auto* widthFromHeightButton = control<QPushButton>(resizeDialog, "widthFromHeightButton");
+    ASSERT_NE(widthFromHeightButton, nullptr);
+    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
     waitForStartUpTicks();
-    EXPECT_EQ(resizeDialog->halvingChoice->itemIndex(), 1);
-    ASSERT_TRUE(resizeDialog->fromPageCheck->isChecked());
+    EXPECT_EQ(halvingChoice->itemIndex(), 1);
+    ASSERT_TRUE(fromPageCheck->isChecked());
     pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "640");
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "480");
-    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "640");
-    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "480");
-    EXPECT_TRUE(resizeDialog->okButton->isEnabled());
+    EXPECT_EQ(widthEdit->text(), "640");
+    EXPECT_EQ(heightEdit->text(), "480");
+    EXPECT_EQ(referenceWidthLabel->text(), "640");
+    EXPECT_EQ(referenceHeightLabel->text(), "480");
+    EXPECT_TRUE(okButton->isEnabled());
 
     const struct {
         const char* typed;
@@ -80,67 +109,95 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
         int field;
     } typing[] = {{"12x", "0", 0}, {"20000", "10000", 10000}, {"0042", "42", 42}};
     for (const auto& t : typing) {
-        type(resizeDialog->widthEdit, t.typed);
-        EXPECT_EQ(resizeDialog->widthEdit->text(), t.shown) << t.typed;
-        EXPECT_EQ(resizeDialog->widthField->value(), t.field) << t.typed;
+        type(widthEdit, t.typed);
+        EXPECT_EQ(widthEdit->text(), t.shown) << t.typed;
+        EXPECT_EQ(widthField->value(), t.field) << t.typed;
     }
 
-    type(resizeDialog->widthEdit, "101");
-    type(resizeDialog->heightEdit, "51");
-    resizeDialog->halveButton->click(); // 1 / 2
-    EXPECT_EQ(resizeDialog->widthField->value(), 50);
-    EXPECT_EQ(resizeDialog->heightField->value(), 25);
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "25");
-    resizeDialog->doubleButton->click(); // X 2
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "100");
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "50");
+    type(widthEdit, "101");
+    type(heightEdit, "51");
+    halveButton->click(); // 1 / 2
+    EXPECT_EQ(widthField->value(), 50);
+    EXPECT_EQ(heightField->value(), 25);
+    EXPECT_EQ(heightEdit->text(), "25");
+    doubleButton->click(); // X 2
+    EXPECT_EQ(widthEdit->text(), "100");
+    EXPECT_EQ(heightEdit->text(), "50");
 
-    type(resizeDialog->widthEdit, "320");
-    resizeDialog->heightFromWidthButton->click(); // height from width
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "240");
-    type(resizeDialog->heightEdit, "120");
-    resizeDialog->widthFromHeightButton->click(); // width from height
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "160");
-    EXPECT_EQ(resizeDialog->widthField->value(), 160);
+    type(widthEdit, "320");
+    heightFromWidthButton->click(); // height from width
+    EXPECT_EQ(heightEdit->text(), "240");
+    type(heightEdit, "120");
+    widthFromHeightButton->click(); // width from height
+    EXPECT_EQ(widthEdit->text(), "160");
+    EXPECT_EQ(widthField->value(), 160);
 
-    resizeDialog->cancelButton->click();
+    cancelButton->click();
     EXPECT_FALSE(resizeDialog->isVisible());
     EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
 }
 
 TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
+    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    ASSERT_NE(fromPageCheck, nullptr);
+    auto* fromPictureCheck = control<QCheckBox>(resizeDialog, "fromPictureCheck");
+    ASSERT_NE(fromPictureCheck, nullptr);
+    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    ASSERT_NE(widthEdit, nullptr);
+    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    ASSERT_NE(heightEdit, nullptr);
+    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    ASSERT_NE(doubleButton, nullptr);
+    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    ASSERT_NE(halveButton, nullptr);
+    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    ASSERT_NE(okButton, nullptr);
+    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    ASSERT_NE(cancelButton, nullptr);
+    auto* widthUpDown = control<UpDown>(resizeDialog, "widthUpDown");
+    ASSERT_NE(widthUpDown, nullptr);
+    auto* settleTimer = control<QTimer>(resizeDialog, "settleTimer");
+    ASSERT_NE(settleTimer, nullptr);
+    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    ASSERT_NE(widthField, nullptr);
+    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    ASSERT_NE(heightField, nullptr);
+    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    ASSERT_NE(referenceWidthLabel, nullptr);
+    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    ASSERT_NE(referenceHeightLabel, nullptr);
     waitForStartUpTicks();
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
-    resizeDialog->fromPageCheck->setChecked(false);
-    resizeDialog->fromPictureCheck->setChecked(true);
+    fromPageCheck->setChecked(false);
+    fromPictureCheck->setChecked(true);
 
     QElapsedTimer clock;
     clock.start();
     resizeDialog->show();
-    EXPECT_EQ(resizeDialog->widthEdit->text(), "123");
-    for (QWidget* w : std::initializer_list<QWidget*>{resizeDialog->widthEdit, resizeDialog->heightEdit,
-                                                      resizeDialog->doubleButton, resizeDialog->halveButton,
-                                                      resizeDialog->okButton, resizeDialog->cancelButton})
+    EXPECT_EQ(widthEdit->text(), "123");
+    for (QWidget* w : std::initializer_list<QWidget*>{widthEdit, heightEdit,
+                                                      doubleButton, halveButton,
+                                                      okButton, cancelButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(resizeDialog->widthUpDown->isEnabled()); // the arrows follow their box
+    EXPECT_FALSE(widthUpDown->isEnabled()); // the arrows follow their box
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
     imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
-    ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
-    EXPECT_FALSE(resizeDialog->settleTimer->isActive());
-    EXPECT_TRUE(resizeDialog->widthEdit->isEnabled());
-    EXPECT_TRUE(resizeDialog->widthUpDown->isEnabled());
+    EXPECT_FALSE(settleTimer->isActive());
+    EXPECT_TRUE(widthEdit->isEnabled());
+    EXPECT_TRUE(widthUpDown->isEnabled());
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(resizeDialog->widthField->value(), 200);
-    EXPECT_EQ(resizeDialog->heightField->value(), 100);
-    EXPECT_EQ(resizeDialog->heightEdit->text(), "100");
-    EXPECT_EQ(resizeDialog->referenceWidthLabel->text(), "200");
-    EXPECT_EQ(resizeDialog->referenceHeightLabel->text(), "100");
+    EXPECT_EQ(widthField->value(), 200);
+    EXPECT_EQ(heightField->value(), 100);
+    EXPECT_EQ(heightEdit->text(), "100");
+    EXPECT_EQ(referenceWidthLabel->text(), "200");
+    EXPECT_EQ(referenceHeightLabel->text(), "100");
 
-    resizeDialog->okButton->click();
+    okButton->click();
     EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
     EXPECT_FALSE(resizeDialog->isVisible());
 }

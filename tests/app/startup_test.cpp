@@ -55,6 +55,7 @@
 #include "platform/richtext/richedit.h"
 #include "nonregularfiles.h"
 #include "framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -191,8 +192,8 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     createWindows();
     mainWindow->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(preferencesWindow->previewWidthField->value(), 300);
-    EXPECT_EQ(preferencesWindow->desktopThemeChoice->itemIndex(), 1); // "XP Style"
+    EXPECT_EQ(control<QSpinBox>(preferencesWindow, "previewWidthField")->value(), 300);
+    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->itemIndex(), 1); // "XP Style"
     EXPECT_EQ(mainWindow->findChild<ColorBar*>("colorBar")->customColours().color(2), platform::TColor(0x0000FF)); // red, as at creation
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_TRUE(textEditor->toPlainText().trimmed().isEmpty());

@@ -30,6 +30,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "savedialogs.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
-                asked << box->line1Label->text();
+                asked << control<QLabel>(box, "line1Label")->text();
                 box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
             }
         });
@@ -120,14 +121,14 @@ TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     imageBrowser->captureButton->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(informationDialog->line1Label->text(), "Capture works on the picture itself.");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Capture works on the picture itself.");
 
     imageBrowser->selectPictureView();
     imageBrowser->pictureBox->clear();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     imageBrowser->captureButton->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(informationDialog->line1Label->text(), "There is no picture to capture from.");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
     imageBrowser->captureButton->click();

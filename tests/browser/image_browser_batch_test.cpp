@@ -24,6 +24,7 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -55,14 +56,14 @@ protected:
             [&](QWidget* modal) {
                 if (modal == folderChooser) {
                     folderChooser->setDirectory(QDir(out()).absolutePath());
-                    folderChooser->seriesNameEdit->setText(series);
-                    folderChooser->okButton->click();
+                    control<QLineEdit>(folderChooser, "seriesNameEdit")->setText(series);
+                    control<QPushButton>(folderChooser, "okButton")->click();
                 } else if (modal == informationDialog) {
-                    if (informationDialog->line1Label->text().startsWith("Select a target folder"))
-                        informationDialog->okYesButton->click();
+                    if (control<QLabel>(informationDialog, "line1Label")->text().startsWith("Select a target folder"))
+                        control<QToolButton>(informationDialog, "okYesButton")->click();
                     else {
-                        message = informationDialog->line1Label->text();
-                        informationDialog->okYesButton->click();
+                        message = control<QLabel>(informationDialog, "line1Label")->text();
+                        control<QToolButton>(informationDialog, "okYesButton")->click();
                     }
                 }
             },
@@ -124,18 +125,18 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
+                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
                 if (++resizeDialogs == 1) {
-                    resizeDialog->widthField->setValue(40);
-                    resizeDialog->heightField->setValue(30);
-                    resizeDialog->halvingChoice->setItemIndex(1);
-                    resizeDialog->okButton->click();
+                    control<QSpinBox>(resizeDialog, "widthField")->setValue(40);
+                    control<QSpinBox>(resizeDialog, "heightField")->setValue(30);
+                    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(1);
+                    control<QPushButton>(resizeDialog, "okButton")->click();
                 } else {
-                    resizeDialog->cancelButton->click();
+                    control<QPushButton>(resizeDialog, "cancelButton")->click();
                 }
             } else if (modal == informationDialog) {
-                EXPECT_EQ(informationDialog->line1Label->text(), "Save Resized Image?");
-                informationDialog->noButton->click();
+                EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Save Resized Image?");
+                control<QToolButton>(informationDialog, "noButton")->click();
             }
         },
         [] { imageBrowser->resizeAllButton->click(); });
@@ -159,10 +160,10 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
     answeringModals(
         [&](QWidget* modal) {
             if (modal == resizeDialog) {
-                testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
-                resizeDialog->okButton->click();
+                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
+                control<QPushButton>(resizeDialog, "okButton")->click();
             } else if (modal == informationDialog) {
-                informationDialog->okYesButton->click(); // OK to the GIF warning, Yes to saving
+                control<QToolButton>(informationDialog, "okYesButton")->click(); // OK to the GIF warning, Yes to saving
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 offered << dialog->selectedFiles().value(0);
                 dialog->reject();

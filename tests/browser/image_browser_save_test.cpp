@@ -10,6 +10,7 @@
 #include "browserfixture.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 {
@@ -55,7 +56,7 @@ TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
     testenv::answerNextModal("cancelButton");
     EXPECT_FALSE(imageBrowser->saveAsJpeg(jpg));
     EXPECT_FALSE(QFile::exists(jpg));
-    EXPECT_TRUE(jpegQualityDialog->cancelledCheck->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(jpegQualityDialog, "cancelledCheck")->isChecked());
 
     testenv::answerNextModal("okButton");
     EXPECT_TRUE(imageBrowser->saveAsJpeg(jpg));
@@ -63,7 +64,7 @@ TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 
     // The close box saves as OK does, at the quality chosen.
     const QString small = folder.file("small.jpg");
-    jpegQualityDialog->qualitySlider->setValue(10);
+    control<QSlider>(jpegQualityDialog, "qualitySlider")->setValue(10);
     testenv::answerNextModal(QString());
     EXPECT_TRUE(imageBrowser->saveAsJpeg(small));
     EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());

@@ -173,11 +173,11 @@ void resizeTo(int width, int height, int method)
 {
     whenModal([=](QWidget*) {
         // The window takes the picture's size for a moment before it lets go.
-        testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 5000);
-        resizeDialog->widthField->setValue(width);
-        resizeDialog->heightField->setValue(height);
-        resizeDialog->halvingChoice->setItemIndex(method);
-        resizeDialog->okButton->click();
+        testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
+        control<QSpinBox>(resizeDialog, "widthField")->setValue(width);
+        control<QSpinBox>(resizeDialog, "heightField")->setValue(height);
+        control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(method);
+        control<QPushButton>(resizeDialog, "okButton")->click();
         testenv::answerNextModal("noButton");
     });
     imageBrowser->resizeButton->click();

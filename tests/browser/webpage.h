@@ -18,6 +18,7 @@
 #include "browser/image_browser.h"
 #include "platform/webview.h"
 #include "testenv.h"
+#include "windowcontrol.h"
 
 // A script that clicks the page's button of that caption; true when there was one.
 inline QString clickButton(const QString& caption)
@@ -67,8 +68,8 @@ public:
             if (!modal || !modal->isVisible())
                 return;
             if (modal == informationDialog) {
-                messages << informationDialog->line1Label->text();
-                informationDialog->okYesButton->click();
+                messages << control<QLabel>(informationDialog, "line1Label")->text();
+                control<QToolButton>(informationDialog, "okYesButton")->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 messages << box->text();
                 box->buttons().constFirst()->click();

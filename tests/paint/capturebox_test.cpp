@@ -18,6 +18,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/filedialog.h"
 #include "savedialogs.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
         EXPECT_EQ(captureBox->frameNumberEdit->text(), c.shown) << c.typed;
         EXPECT_EQ(captureBox->nextFileNumberSpin->value(), c.counter) << c.typed;
     }
-    captureBox->frameNumberUpDown->up->click();
+    control<QToolButton>(control<UpDown>(captureBox, "frameNumberUpDown"), "up")->click();
     EXPECT_EQ(captureBox->frameNumberEdit->text(), "1");
     EXPECT_EQ(captureBox->nextFileNumberSpin->value(), 1);
 }

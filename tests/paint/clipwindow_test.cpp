@@ -30,6 +30,7 @@
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     QApplication::clipboard()->setText(QStringLiteral("words"));
     frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), "Clipboard Not Available or Empty");
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
@@ -128,7 +129,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteButton")->click();
-    EXPECT_TRUE(informationDialog->line2Label->text().contains("16384"));
+    EXPECT_TRUE(control<QLabel>(informationDialog, "line2Label")->text().contains("16384"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
@@ -324,7 +325,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteFromFileButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Image is wider or higher than 2500");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is wider or higher than 2500");
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));

@@ -30,6 +30,7 @@
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     setPage(gradient(201, 200));
     QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); }); // the refusal
     installLogo("okYesButton");
-    EXPECT_EQ(informationDialog->line1Label->text(), "Image size should be no larger than 200x200");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image size should be no larger than 200x200");
     EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), shipped);
     QFile unchanged(logoFile);
     ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));

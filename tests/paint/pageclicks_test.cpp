@@ -21,6 +21,7 @@
 #include "paint/image_fader.h"
 #include "platform/ui/filedialog.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     userclicks::clickControl(frameControl<QToolButton>("pasteFromFileButton")); // "Paste from file"
     QObject::disconnect(taken);
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(clipboardUnavailableDialog->messageLabel->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), QStringLiteral("Clipboard Not Available or Empty"));
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     EXPECT_EQ(frameControl<QToolButton>("pasteToFileButton")->isEnabled(), pasteToFile);

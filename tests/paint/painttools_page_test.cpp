@@ -17,6 +17,7 @@
 #include "paint/image_fader.h"
 #include "platform/linelistbox.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -262,8 +263,8 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
     const QImage before = page().copy();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     mainWindow->findChild<QToolButton*>(QStringLiteral("helpClipButton"))->click(); // "View Show"
-    EXPECT_EQ(informationDialog->line1Label->text(), QStringLiteral("Needed files are missing"));
-    EXPECT_EQ(informationDialog->line2Label->text(), QStringLiteral("User manual\\pixelmovers.avi"));
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), QStringLiteral("Needed files are missing"));
+    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), QStringLiteral("User manual\\pixelmovers.avi"));
     EXPECT_FALSE(mainWindow->findChild<QCheckBox*>(QStringLiteral("helpClipPlaying"))->isChecked());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("helpClipPlayer"))->isVisible());
     EXPECT_EQ(page(), before);

@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
     onColorBar<QToolButton>("favouritesButton")->click();
     testenv::answerNextModal("okYesButton");
     onColorBar<QToolButton>("closeFavouritesButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to disk");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to disk");
     EXPECT_FALSE(onColorBar<QWidget>("favouritesPanel")->isVisible());
 }
 

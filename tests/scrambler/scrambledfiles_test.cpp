@@ -24,6 +24,7 @@
 #include "scrambler/scramble.h"
 #include "testenv.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
     // Nothing scrambled yet: said, nothing asked for, nothing written.
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     saveScrambledDialog->saveAsButton->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Nothing has been scrambled yet.");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Nothing has been scrambled yet.");
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();

@@ -30,6 +30,7 @@
 #include "scrambler/scrambler_window.h"
 #include "testenv.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
     window->sourceImage->setBitmap(small);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     window->unscrambleButton->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
     EXPECT_TRUE(window->targetImage->bitmap().isNull());
 
     window->targetImage->setBitmap(noisePicture(scrambler::kMargin, 3));

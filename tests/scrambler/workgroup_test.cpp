@@ -28,6 +28,7 @@
 #include "scrambler/scramble.h"
 #include "testenv.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(WorkgroupTabTest, TooSmallPictureAndEmptyClipboardAreRefused)
     clickPaste(part<platform::ImageControl>("scrambledPicture"), noisePicture(3, 3));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("unscrambleButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
     EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), noisePicture(3, 3));
 
     QApplication::clipboard()->clear();
@@ -146,7 +147,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
     part<platform::ImageControl>("scrambledPicture")->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("sendToPaintButton")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Image is larger than 2500 wide or high");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is larger than 2500 wide or high");
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_FALSE(imageBrowser->isVisible());
 }

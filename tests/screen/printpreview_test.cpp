@@ -14,6 +14,7 @@
 #include "platform/imagecontrol.h"
 #include "pointclick.h"
 #include "screenwindows.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -36,26 +37,26 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
     auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
     ASSERT_TRUE(view);
 
-    ASSERT_TRUE(clickOn(printPreviewer->fullScaleButton)); // full scale: a sheet of 850 x 1100
-    ASSERT_TRUE(printPreviewer->fullScaleCheck->isChecked());
+    ASSERT_TRUE(clickOn(control<QToolButton>(printPreviewer, "fullScaleButton"))); // full scale: a sheet of 850 x 1100
+    ASSERT_TRUE(control<QCheckBox>(printPreviewer, "fullScaleCheck")->isChecked());
     QTest::qWait(20);
     const QRect outer = printPreviewer->frameGeometry();
     EXPECT_TRUE(screenwindows::available().contains(outer))
         << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    EXPECT_EQ(view->geometry().top(), printPreviewer->buttonBar->geometry().bottom() + 1);
+    EXPECT_EQ(view->geometry().top(), control<QFrame>(printPreviewer, "buttonBar")->geometry().bottom() + 1);
     EXPECT_TRUE(printPreviewer->rect().contains(view->geometry()));
 
     // Scrolled to its end, the sheet's foot is in sight and the picture is
     // where it was put on the sheet.
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    const QRect sheet = inView(printPreviewer->sheetOutline, view);
+    const QRect sheet = inView(control<QWidget>(printPreviewer, "sheetOutline"), view);
     EXPECT_EQ(sheet.size(), QSize(850, 1100));
     EXPECT_LT(sheet.bottom(), view->viewport()->height());
-    EXPECT_EQ(inView(printPreviewer->previewImage, view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
+    EXPECT_EQ(inView(control<platform::ImageControl>(printPreviewer, "previewImage"), view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
 
-    ASSERT_TRUE(clickOn(printPreviewer->stretchButton)); // stretch
-    EXPECT_TRUE(testenv::waitUntil([view] { return inView(printPreviewer->previewImage, view) == view->viewport()->rect(); }, 2000))
-        << printPreviewer->previewImage->width() << "x" << printPreviewer->previewImage->height();
+    ASSERT_TRUE(clickOn(control<QToolButton>(printPreviewer, "stretchButton"))); // stretch
+    EXPECT_TRUE(testenv::waitUntil([view] { return inView(control<platform::ImageControl>(printPreviewer, "previewImage"), view) == view->viewport()->rect(); }, 2000))
+        << control<platform::ImageControl>(printPreviewer, "previewImage")->width() << "x" << control<platform::ImageControl>(printPreviewer, "previewImage")->height();
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     printPreviewer->hide();
 }

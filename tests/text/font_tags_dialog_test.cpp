@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "text/font_tags_dialog.h"
 #include "textfixture.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     press("H3Tag");
     testenv::answerNextModal("okYesButton");
     fontTagsDialog->okButton->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to write to file");
-    EXPECT_EQ(informationDialog->line2Label->text(), QDir::toNativeSeparators(file));
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to file");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), QDir::toNativeSeparators(file));
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_EQ(memoLines(fontTagsDialog->tagMemo).first(), "<H3>");
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<P>kept</P>");

@@ -29,6 +29,7 @@
 #include "text/textpicture.h"
 #include "textfixture.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
-    preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
+    control<QLineEdit>(preferencesWindow, "dictionaryLinkEdit")->setText("https://dict.example");
     CaughtNavigation caught(imageBrowser->webView);
     showFrameTab("textPage");
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));

@@ -22,6 +22,7 @@
 #include "platform/textfile.h"
 #include "textfixture.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(TextTest, UnreadableTemplateSaysSoAndKeepsTheDocument)
     control<QLabel>("htmlFileName")->setText(folder.file("page.html"));
     testenv::answerNextModal("okYesButton");
     control<QToolButton>("userTemplate2Button")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Unable to read the template");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to read the template");
     EXPECT_EQ(htmlEditor()->toPlainText(), "my page");
     EXPECT_EQ(control<QLabel>("htmlFileName")->text(), folder.file("page.html"));
 }
@@ -91,7 +92,7 @@ TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
         SCOPED_TRACE(tc.press);
         testenv::answerNextModal(tc.press);
         action("SaveasTemplateTemplate1")->trigger();
-        EXPECT_EQ(informationDialog->line1Label->text(), "OK to replace Template One on the left side bar?");
+        EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "OK to replace Template One on the left side bar?");
         EXPECT_EQ(readFile(file) == shipped, !tc.replaced);
     }
     htmlEditor()->clear();
@@ -155,8 +156,8 @@ TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
     QFile::remove(folder.file("bin/Data/RBR.FLE"));
     testenv::answerNextModal("okYesButton");
     button("TagBR")->click();
-    EXPECT_EQ(informationDialog->line1Label->text(), "Program files missing");
-    EXPECT_EQ(informationDialog->line2Label->text(), "Reinstall");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Program files missing");
+    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), "Reinstall");
     EXPECT_TRUE(control<QFrame>("tagPanel")->isHidden());
 }
 
@@ -237,7 +238,7 @@ TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
 {
     for (const bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        preferencesWindow->htmlHintCheck->setChecked(hint);
+        control<QCheckBox>(preferencesWindow, "htmlHintCheck")->setChecked(hint);
         textTab()->showStartText();
         EXPECT_EQ(htmlEditor()->toPlainText().contains("Rich Text (*.RTF)"), hint);
         EXPECT_FALSE(htmlEditor()->document()->isModified());
