@@ -25,6 +25,7 @@
 #include "frames.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -381,7 +382,9 @@ TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
             texts << label->text();
     EXPECT_TRUE(texts.contains("Segmorph")) << texts.join('|').toStdString();
     EXPECT_EQ(texts.size(), 2);
-    ASSERT_TRUE(segmorphAboutBox->okButton->isVisible());
-    QTest::mouseClick(segmorphAboutBox->okButton, Qt::LeftButton);
+    auto* ok = control(segmorphAboutBox, "okButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(segmorphAboutBox->isVisible());
 }

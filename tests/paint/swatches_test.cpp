@@ -14,6 +14,7 @@
 #include "paint/swatchcontrol.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
     mainWindow->sidePanel->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
+    for (platform::ImageControl* ribbon : {control<platform::ImageControl>(toolsWindow, "colourRibbon"), mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
+        ASSERT_NE(ribbon, nullptr);
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
             QPoint at;
