@@ -81,11 +81,11 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
         int value;
         QRect expected;
     } cases[] = {
-        {heightSpin, 5, QRect(29, 19, 52, 42)},    {heightSpin, 2000, QRect(29, 19, 52, 42)},
-        {heightSpin, 6, QRect(29, 19, 52, 8)},     {heightSpin, 1999, QRect(29, 19, 52, 2001)},
-        {widthSpin, 0, QRect(29, 19, 52, 2001)},  {widthSpin, 2000, QRect(29, 19, 2002, 2001)},
-        {widthSpin, 1, QRect(29, 19, 3, 2001)},   {leftSpin, -1, QRect(-2, 19, 3, 2001)},
-        {leftSpin, -2, QRect(-2, 19, 3, 2001)}, {topSpin, -5, QRect(-2, 19, 3, 2001)},
+        {heightSpin, 5, QRect(29, 19, 52, 42)},  {heightSpin, 2000, QRect(29, 19, 52, 42)},
+        {heightSpin, 6, QRect(29, 19, 52, 8)},   {heightSpin, 1999, QRect(29, 19, 52, 2001)},
+        {widthSpin, 0, QRect(29, 19, 52, 2001)}, {widthSpin, 2000, QRect(29, 19, 2002, 2001)},
+        {widthSpin, 1, QRect(29, 19, 3, 2001)},  {leftSpin, -1, QRect(-2, 19, 3, 2001)},
+        {leftSpin, -2, QRect(-2, 19, 3, 2001)},  {topSpin, -5, QRect(-2, 19, 3, 2001)},
     };
     for (const auto& c : cases) {
         c.box->setValue(c.value);
