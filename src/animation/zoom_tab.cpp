@@ -210,15 +210,13 @@ void ZoomTab::resetForNewPage()
 // which is then shown.
 void ZoomTab::takeTopLeftCorner()
 {
-    captureBox->leftSpin->setValue(centreXSpin->value());
-    captureBox->topSpin->setValue(centreYSpin->value());
+    captureBox->setTopLeft(centreXSpin->value(), centreYSpin->value());
     captureBox->show();
 }
 
 void ZoomTab::takeBottomRightCorner()
 {
     // The typed pixel is the last one inside the box.
-    captureBox->widthSpin->setValue(centreXSpin->value() - captureBox->leftSpin->value() + 1);
-    captureBox->heightSpin->setValue(centreYSpin->value() - captureBox->topSpin->value() + 1);
+    captureBox->setBottomRight(centreXSpin->value(), centreYSpin->value());
     captureBox->show();
 }

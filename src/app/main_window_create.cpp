@@ -105,7 +105,7 @@ void MainWindow::firstShowSequence()
     if (QFileInfo::exists(logo)) {
         const QImage image = platform::readBmp(logo);
         if (!image.isNull())
-            segmorphAboutBox->logoPicture->setBitmap(image);
+            segmorphAboutBox->setLogo(image);
     }
     loadConfiguration();
     addonsTab->listHelpClips();

@@ -164,7 +164,7 @@ void makeNewPage(MainWindow* main, int width, int height)
     pageArea->pageView()->setBitmap(platform::makeBitmap(width, height));
     pageArea->pageView()->setGeometry(10, 10, width, height);
     main->resetZoomForNewPage();
-    toolsWindow->penwidth = toolsWindow->penWidthSpin->value();
+    toolsWindow->penwidth = toolsWindow->chosenPenWidth();
     pageArea->pageTools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
     pageArea->refitPage();
     pageArea->pageView()->show();

@@ -138,6 +138,18 @@ CaptureBox::CaptureBox(QWidget* parent) : QWidget(parent)
     platform::centreOnScreen(this);
 }
 
+void CaptureBox::setTopLeft(int left, int top)
+{
+    leftSpin->setValue(left);
+    topSpin->setValue(top);
+}
+
+void CaptureBox::setBottomRight(int right, int bottom)
+{
+    widthSpin->setValue(right - leftSpin->value() + 1);
+    heightSpin->setValue(bottom - topSpin->value() + 1);
+}
+
 void CaptureBox::setStep(int step)
 {
     for (QSpinBox* box : {leftSpin, topSpin, widthSpin, heightSpin})

@@ -18,23 +18,11 @@ class CaptureBox : public QWidget {
 public:
     explicit CaptureBox(QWidget* parent = nullptr);
 
-    QSpinBox* leftSpin = nullptr;
-    QSpinBox* topSpin = nullptr;
-    QSpinBox* widthSpin = nullptr;
-    QSpinBox* heightSpin = nullptr;
-    QCheckBox* stepBy2Check = nullptr;
-    QCheckBox* stepBy10Check = nullptr;
-    QLineEdit* fileNamePrefixEdit = nullptr;
-    QLineEdit* frameNumberEdit = nullptr; // the frame number the user types
-    UpDown* frameNumberUpDown = nullptr;
-    QSpinBox* nextFileNumberSpin = nullptr; // hidden
-    QLabel* extensionLabel = nullptr;
-    QPushButton* captureToClipboardButton = nullptr;
-    QPushButton* captureToDiskButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
     // The box with its one-pixel outline, in page pixels.
     QRect box() const { return box_; }
+    void setTopLeft(int left, int top);
+    // The box reaches to (right, bottom), that pixel inside it.
+    void setBottomRight(int right, int bottom);
 
     void captureToClipboard();
     void captureToDisk();
@@ -54,4 +42,19 @@ private:
     QImage capture();
 
     QRect box_{-1, -1, 202, 202};
+
+    QSpinBox* leftSpin = nullptr;
+    QSpinBox* topSpin = nullptr;
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    QCheckBox* stepBy2Check = nullptr;
+    QCheckBox* stepBy10Check = nullptr;
+    QLineEdit* fileNamePrefixEdit = nullptr;
+    QLineEdit* frameNumberEdit = nullptr; // the frame number the user types
+    UpDown* frameNumberUpDown = nullptr;
+    QSpinBox* nextFileNumberSpin = nullptr; // hidden
+    QLabel* extensionLabel = nullptr;
+    QPushButton* captureToClipboardButton = nullptr;
+    QPushButton* captureToDiskButton = nullptr;
+    QPushButton* closeButton = nullptr;
 };

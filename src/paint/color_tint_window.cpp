@@ -165,6 +165,17 @@ TintSettings ColorTintWindow::settings(int R, int G, int B) const
     return TintSettings{R, G, B, offsetSpin->value()};
 }
 
+void ColorTintWindow::takeClip(const QImage& clip)
+{
+    clipModeCheck->setChecked(true);
+    previewPicture->setBitmap(clip);
+}
+
+void ColorTintWindow::showPreview(const QImage& picture)
+{
+    previewPicture->setBitmap(picture);
+}
+
 void ColorTintWindow::previewTint(int R, int G, int B)
 {
     previewPicture->setBitmap(source());

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QImage;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,18 +22,9 @@ class ColorTintWindow : public QWidget {
 public:
     explicit ColorTintWindow(QWidget* parent = nullptr);
 
-    QSpinBox* redPercentSpin = nullptr;
-    QSpinBox* greenPercentSpin = nullptr;
-    QSpinBox* bluePercentSpin = nullptr;
-    QSpinBox* offsetSpin = nullptr; // also the clean-up level
-    platform::ImageControl* previewPicture = nullptr;
-    QCheckBox* clipModeCheck = nullptr; // hidden: ticked works on the floating clip
-    QProgressBar* tintProgress = nullptr;
-    QPushButton* testButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* browseButton = nullptr;
-    QPushButton* cleanUpButton = nullptr; // "Clean up off-white pixels from entire page"
+    // From now on the tint works on the floating clip, shown in the preview.
+    void takeClip(const QImage& clip);
+    void showPreview(const QImage& picture);
 
     void applyTint(int R, int G, int B);
     // The tint shown on a small copy of the page or clip, nothing changed.
@@ -50,4 +42,17 @@ private:
     // The picture the tint works on: the clip in clip mode, else the page.
     QImage source() const;
     TintSettings settings(int R, int G, int B) const;
+
+    QSpinBox* redPercentSpin = nullptr;
+    QSpinBox* greenPercentSpin = nullptr;
+    QSpinBox* bluePercentSpin = nullptr;
+    QSpinBox* offsetSpin = nullptr; // also the clean-up level
+    platform::ImageControl* previewPicture = nullptr;
+    QCheckBox* clipModeCheck = nullptr; // hidden: ticked works on the floating clip
+    QProgressBar* tintProgress = nullptr;
+    QPushButton* testButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* cleanUpButton = nullptr; // "Clean up off-white pixels from entire page"
 };

@@ -73,6 +73,11 @@ GradientStretchWindow::GradientStretchWindow(QWidget* parent) : QWidget(parent)
     move(10, 10);
 }
 
+const QImage& GradientStretchWindow::stretch() const
+{
+    return stretchPicture->bitmap();
+}
+
 void GradientStretchWindow::drawStretch()
 {
     const platform::TColor fore = toolsWindow ? toolsWindow->forecolor : platform::colors::black;
@@ -88,12 +93,10 @@ void GradientStretchWindow::drawStretch()
 void GradientStretchWindow::updateGradientList()
 {
     drawStretch();
-    toolsWindow->gradientColourList->clear();
     const auto colours =
         gradient::stretchList(stretchPicture->bitmap(), platform::resolveColor(toolsWindow->forecolor) & 0xFFFFFF,
                               startMarker->x(), endMarker->x());
-    for (platform::TColor c : colours)
-        toolsWindow->gradientColourList->addLine(QString::number(c));
+    toolsWindow->setGradientColours(colours);
 }
 
 void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QImage;
 class QLabel;
 class SelectionSlider;
 namespace platform {
@@ -15,14 +16,11 @@ class GradientStretchWindow : public QWidget {
 public:
     explicit GradientStretchWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* stretchPicture = nullptr;
-    QLabel* startMarker = nullptr;                  // "L", start of the list's range
-    QLabel* endMarker = nullptr;                    // "R", its end
-    SelectionSlider* stretchLengthSlider = nullptr; // showing the markers' span
-    int selStart = 0, selEnd = 0;                   // the slider's selection, following the markers
+    int selStart = 0, selEnd = 0; // the slider's selection, following the markers
     int stretchlength = 20;
 
     void drawStretch();
+    const QImage& stretch() const;
     // The Tools window's gradient colour list, cut from the stretch between
     // the markers.
     void updateGradientList();
@@ -35,4 +33,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    platform::ImageControl* stretchPicture = nullptr;
+    QLabel* startMarker = nullptr;                  // "L", start of the list's range
+    QLabel* endMarker = nullptr;                    // "R", its end
+    SelectionSlider* stretchLengthSlider = nullptr; // showing the markers' span
 };

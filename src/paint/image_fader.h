@@ -25,6 +25,28 @@ class ImageFader : public QWidget {
 public:
     explicit ImageFader(QWidget* parent = nullptr);
 
+    platform::TColor fadeColour() const { return fadecolour_; }
+    void setFadeColour(platform::TColor colour);
+    bool fadesToColour() const { return fadetocolor; }
+
+    void fadePage(int Strength, bool Alternate);
+    void loadTargetPicture();
+    void chooseFadeColour();
+    void newPage();
+    void grabPage();
+    void copyToClipboard();
+    void saveToDisk();
+    void putIntoPage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildHelpPanel();
+    bool fadetocolor = true;
+    platform::TColor fadecolour_ = platform::colors::white;
+
     QLabel* introLabel = nullptr;
     platform::ImageControl* targetPicture = nullptr; // the fade target and, after a fade, the result
     QFrame* fadeColourSwatch = nullptr;              // beside the picture
@@ -50,26 +72,4 @@ public:
     QToolButton* okButton = nullptr;
     QToolButton* cancelButton = nullptr;
     QColorDialog* colourDialog = nullptr;
-
-    platform::TColor fadeColour() const { return fadecolour_; }
-    void setFadeColour(platform::TColor colour);
-    bool fadesToColour() const { return fadetocolor; }
-
-    void fadePage(int Strength, bool Alternate);
-    void loadTargetPicture();
-    void chooseFadeColour();
-    void newPage();
-    void grabPage();
-    void copyToClipboard();
-    void saveToDisk();
-    void putIntoPage();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void buildHelpPanel();
-    bool fadetocolor = true;
-    platform::TColor fadecolour_ = platform::colors::white;
 };

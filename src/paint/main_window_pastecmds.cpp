@@ -70,8 +70,7 @@ void MainWindow::pasteWithOptions()
     const platform::ClipboardBitmap held = platform::readClipboardBitmap();
     if (held.status == platform::ClipboardBitmap::Status::Ok) {
         pageArea->setClipBitmap(platform::toPageBitmap(held.bitmap));
-        colorTint->previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
-        colorTint->clipModeCheck->setChecked(true);
+        colorTint->takeClip(pageArea->clipView()->bitmap().copy());
     }
     colorTint->show();
 }

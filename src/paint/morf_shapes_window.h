@@ -36,15 +36,6 @@ class MorfShapesWindow : public QWidget {
 public:
     explicit MorfShapesWindow(QWidget* parent = nullptr);
 
-    QSpinBox* widthSpin = nullptr;
-    QSpinBox* heightSpin = nullptr;
-    platform::ImageControl* shapePicture = nullptr; // hidden: the shape drawn
-    ShapeButton* rectangleShape = nullptr;
-    ShapeButton* roundedRectangleShape = nullptr;
-    ShapeButton* circleShape = nullptr;
-    ShapeButton* ellipseShape = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
     int shapekind = 0;
 
     // Draws shape kind (1 rectangle, 2 rounded rectangle, 3 circle, 4
@@ -55,4 +46,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    platform::ImageControl* shapePicture = nullptr; // hidden: the shape drawn
+    ShapeButton* rectangleShape = nullptr;
+    ShapeButton* roundedRectangleShape = nullptr;
+    ShapeButton* circleShape = nullptr;
+    ShapeButton* ellipseShape = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

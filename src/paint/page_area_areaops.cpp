@@ -54,7 +54,7 @@ void specialTail(PageArea* main, const QImage* pageBefore)
     }
     main->morphSource = main->clipView()->bitmap();
     main->softenCutEdges = false;
-    polygonOptions->optionsPanel->show();
+    polygonOptions->showOptions();
     polygonOptions->showStepsForOption();
     main->morphMode = true;
     polygonOptions->exec();

@@ -22,17 +22,17 @@ constexpr QSize kCountMap(1024, 768);
 void PageArea::countClipColours()
 {
     SelectedColorsWindow* window = selectedColors;
-    window->colorMap->setBitmap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
+    QImage map = platform::makeBitmap(kCountMap.width(), kCountMap.height());
     int count = 0;
     {
         platform::ui::ProgressStepper progress(progressBar(), kCountMap.height());
         repaint();
         for (int i = 0; i < 50; ++i)
             platform::ui::letRun();
-        plotColorMap(window->colorMap->bitmap(), clipPicture->bitmap());
-        count = countColorPoints(window->colorMap->bitmap(), [&progress](int y) { progress.row(y); });
+        plotColorMap(map, clipPicture->bitmap());
+        count = countColorPoints(map, [&progress](int y) { progress.row(y); });
     }
-    window->colorMap->update();
+    window->setMap(map);
     window->showCount(count);
     clipPicture->resize(pagePicture->bitmap().size());
     clipPicture->setBitmap(platform::makeBitmap(2, 2));

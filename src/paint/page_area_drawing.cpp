@@ -26,7 +26,7 @@ constexpr platform::TColor rgbPart(platform::TColor c) { return c & 0xFFFFFFu; }
 void applyFill(platform::Canvas& pen)
 {
     if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
+        pen.setBrushPattern(toolsWindow->fillPattern());
     else
         pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
 }
@@ -230,7 +230,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
 void PageArea::sprayAt(int x, int y)
 {
     QImage& page = pagePicture->bitmap();
-    spray::blend(page, x, y, spraySize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretchPicture->bitmap() : nullptr);
+    spray::blend(page, x, y, spraySize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretch() : nullptr);
     if (mixingSpray)
         spray::mix(page, x, y, spraySize, toolsWindow->forecolor, pageTools->random);
     pageChanged();

@@ -63,7 +63,7 @@ void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlen
 void PageArea::stampLogo(int strength)
 {
     QImage stamped = pagePicture->bitmap().copy();
-    if (!logopaste(stamped, strength, segmorphAboutBox->logoPicture->bitmap())) {
+    if (!logopaste(stamped, strength, segmorphAboutBox->logo())) {
         informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
                         tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
         return;
@@ -90,7 +90,7 @@ void PageArea::installLogo()
                         QString(), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    segmorphAboutBox->logoPicture->setBitmap(page.copy());
+    segmorphAboutBox->setLogo(page.copy());
     platform::CodecResult result;
     if (!platform::writeBmp(page, logoFile(), &result))
         platform::ui::showCannotCreate(this, logoFile(), result.message);

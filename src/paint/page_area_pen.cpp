@@ -29,15 +29,15 @@ void PageArea::setPenForTool(int code)
     }
     if (code == Pencil) {
         toolsWindow->forecolor = 0x808080;
-        if (toolsWindow->penWidthSpin->value() > 2)
-            toolsWindow->penWidthSpin->setValue(2);
+        if (toolsWindow->chosenPenWidth() > 2)
+            toolsWindow->choosePenWidth(2);
         toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == Pen) {
         toolsWindow->forecolor = 0xFF0000;
-        if (toolsWindow->penWidthSpin->value() > 2)
-            toolsWindow->penWidthSpin->setValue(1);
+        if (toolsWindow->chosenPenWidth() > 2)
+            toolsWindow->choosePenWidth(1);
         toolsWindow->showColourBoxAndPenWidth();
         pen.setPenStyle(PenStyle::Solid);
     }
@@ -95,7 +95,7 @@ void PageArea::restorePenAndFill()
     if (toolsWindow->hatchmode)
         pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
     if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->currentPattern->bitmap());
+        pen.setBrushPattern(toolsWindow->fillPattern());
 }
 
 void PageArea::reapplyToolPen()

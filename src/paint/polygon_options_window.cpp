@@ -112,6 +112,11 @@ void PolygonOptionsWindow::setItemIndex(int item)
     showStepsForOption();
 }
 
+void PolygonOptionsWindow::showOptions()
+{
+    optionsPanel->show();
+}
+
 void PolygonOptionsWindow::showStepsForOption()
 {
     const int item = itemIndex();
@@ -159,8 +164,7 @@ void PolygonOptionsWindow::applyOption()
         pageArea->softenCutEdges = true;
         break;
     case 5:
-        colorTint->clipModeCheck->setChecked(true);
-        colorTint->previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
+        colorTint->takeClip(pageArea->clipView()->bitmap().copy());
         colorTint->show();
         break;
     default:

@@ -16,6 +16,20 @@ class PolygonOptionsWindow : public QDialog {
 public:
     explicit PolygonOptionsWindow(QWidget* parent = nullptr);
 
+    int itemIndex() const;
+    void setItemIndex(int item);
+
+    void applyOption();
+    void cancelOptions();
+    void showOptions();
+    // The steps row shows only for the options that take steps.
+    void showStepsForOption();
+    void loadBrowserFileAsClip();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* morfNoteLabel = nullptr;
     QFrame* optionsPanel = nullptr;
     QGroupBox* optionsGroup = nullptr;
@@ -26,16 +40,4 @@ public:
     QPushButton* cancelButton = nullptr;
     QPushButton* pasteClipToFileButton = nullptr;
     QPushButton* clipFromBrowserButton = nullptr; // hidden: the browser's selected file into the clip
-
-    int itemIndex() const;
-    void setItemIndex(int item);
-
-    void applyOption();
-    void cancelOptions();
-    // The steps row shows only for the options that take steps.
-    void showStepsForOption();
-    void loadBrowserFileAsClip();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -41,3 +41,13 @@ SegmorphAboutBox::SegmorphAboutBox(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(1, 1);
     resize(sizeHint().expandedTo(QSize(420, 220)));
 }
+
+const QImage& SegmorphAboutBox::logo() const
+{
+    return logoPicture->bitmap();
+}
+
+void SegmorphAboutBox::setLogo(const QImage& logo)
+{
+    logoPicture->setBitmap(logo);
+}

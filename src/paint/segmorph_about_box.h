@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QImage;
 class QPushButton;
 
 namespace platform {
@@ -14,6 +15,11 @@ class SegmorphAboutBox : public QWidget {
 public:
     explicit SegmorphAboutBox(QWidget* parent = nullptr);
 
+    // The logo stamped lightly into the corner of pictures.
+    const QImage& logo() const;
+    void setLogo(const QImage& logo);
+
+private:
     platform::ImageControl* logoPicture = nullptr;
     QPushButton* okButton = nullptr;
 };

@@ -160,6 +160,12 @@ bool SelectedColorsWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SelectedColorsWindow::setMap(const QImage& map)
+{
+    colorMap->setBitmap(map);
+    colorMap->update();
+}
+
 void SelectedColorsWindow::showCount(int count)
 {
     colorCountSpin->setValue(count);

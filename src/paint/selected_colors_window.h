@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFrame;
+class QImage;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -19,18 +20,9 @@ class SelectedColorsWindow : public QWidget {
 public:
     explicit SelectedColorsWindow(QWidget* parent = nullptr);
 
-    platform::ImageControl* colorMap = nullptr;
-    QSpinBox* colorCountSpin = nullptr;
-    QFrame* hoverSwatch = nullptr; // the colour under the mouse
-    QLabel* paletteNoteLabel = nullptr;
-    QPushButton* createPaletteButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QToolButton* copyButton = nullptr;
-    QToolButton* saveButton = nullptr;
-    QToolButton* openButton = nullptr;
-
     // The map redrawn from its own colours and counted.
     void countColors();
+    void setMap(const QImage& map);
     // Shows the count of the map as it stands and the window.
     void showCount(int count);
     void createPalette();
@@ -47,4 +39,14 @@ protected:
 private:
     QRgb mapColorAt(QPoint p) const;
     void showSwatch(QRgb colour);
+
+    platform::ImageControl* colorMap = nullptr;
+    QSpinBox* colorCountSpin = nullptr;
+    QFrame* hoverSwatch = nullptr; // the colour under the mouse
+    QLabel* paletteNoteLabel = nullptr;
+    QPushButton* createPaletteButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QToolButton* copyButton = nullptr;
+    QToolButton* saveButton = nullptr;
+    QToolButton* openButton = nullptr;
 };

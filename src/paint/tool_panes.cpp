@@ -114,7 +114,7 @@ void ToolPanes::layFilterButtons(ImagePage& page)
                            softenedges(true, 32);
                        }});
     filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [&page] {
-                           colorTint->previewPicture->setBitmap(page.picture().copy());
+                           colorTint->showPreview(page.picture().copy());
                            colorTint->show();
                        }});
     layToolButtons(moreToolsPage, filters, 2, kCell, QPoint(kOrigin.x(), kOrigin.y() + 7 * kCell.height() + 4));

@@ -435,6 +435,28 @@ QList<platform::TColor> ToolsWindow::gradientColours() const
     return colours;
 }
 
+void ToolsWindow::setGradientColours(const QList<platform::TColor>& colours)
+{
+    gradientColourList->clear();
+    for (platform::TColor c : colours)
+        gradientColourList->addLine(QString::number(c));
+}
+
+const QImage& ToolsWindow::fillPattern() const
+{
+    return currentPattern->bitmap();
+}
+
+int ToolsWindow::chosenPenWidth() const
+{
+    return penWidthSpin->value();
+}
+
+void ToolsWindow::choosePenWidth(int width)
+{
+    penWidthSpin->setValue(width);
+}
+
 void ToolsWindow::colourBoxClicked(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::LeftButton)

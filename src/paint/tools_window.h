@@ -7,6 +7,7 @@
 
 class QColorDialog;
 class QFrame;
+class QImage;
 class QPlainTextEdit;
 class QSpinBox;
 class QToolButton;
@@ -33,42 +34,6 @@ public:
     platform::TColor hovercolor = platform::colors::white;
     QString programfolder;
 
-    QSpinBox* penWidthSpin = nullptr;
-    platform::ImageControl* penWidthSample = nullptr;
-    platform::ImageControl* colourBox = nullptr;
-    QFrame* colourRibbonPanel = nullptr;
-    platform::ImageControl* colourRibbon = nullptr;
-    QFrame* gradientStripPanel = nullptr;
-    platform::ImageControl* gradientStrip = nullptr;
-    platform::LineListBox* gradientColourList = nullptr; // hidden
-    QFrame* patternPanel = nullptr;                      // fills and patterns
-    QToolButton* normalFillButton = nullptr;
-    QToolButton* patternBackButton = nullptr;
-    QToolButton* patternHelpButton = nullptr;
-    platform::ImageControl* patternThumb[16] = {};       // patternThumb1..patternThumb16
-    QFrame* chosenPatternFrame = nullptr;
-    platform::ImageControl* currentPattern = nullptr;
-    platform::ImageControl* patternPreview = nullptr;    // its 9 x 9 preview
-    QFrame* gradientPanel = nullptr;                     // gradient tools
-    QToolButton* gradientBackButton = nullptr;
-    QFrame* pixelMoverPanel = nullptr;
-    QToolButton* pixelMoverButton[8] = {};               // pixelMoverButton1..pixelMoverButton8
-    QToolButton* pixelMoverBackButton = nullptr;
-    QFrame* sprayPanel = nullptr;                        // spray variants
-    QToolButton* mixingSprayButton = nullptr;
-    QToolButton* plainSprayButton = nullptr;
-    QToolButton* sprayBackButton = nullptr;
-    QFrame* instructionsPanel = nullptr;
-    QPlainTextEdit* instructionsText = nullptr;
-    QToolButton* instructionsOkButton = nullptr;
-    QToolButton* gradientToolsButton = nullptr;
-    QToolButton* animationToolsButton = nullptr;
-    QToolButton* patternsButton = nullptr;
-    QToolButton* penWidth1Button = nullptr;
-    QToolButton* penWidth5Button = nullptr;
-    QToolButton* penWidth20Button = nullptr;
-    QToolButton* penWidth30Button = nullptr;
-
     // Brings the main window into a clean state for the tool just stored in
     // toolcode; code tells the zoom spots apart from the rest.
     void prepareForTool(int code);
@@ -84,6 +49,12 @@ public:
     void selectCut();
     // The gradient colour list as colours.
     QList<platform::TColor> gradientColours() const;
+    void setGradientColours(const QList<platform::TColor>& colours);
+    // The pattern fills use while patternmode is on.
+    const QImage& fillPattern() const;
+    // The width in the pen width box; choosing one there applies it.
+    int chosenPenWidth() const;
+    void choosePenWidth(int width);
 
     // The tool buttons, shared with the main window's twin panes: each stores
     // its code (after what the button does first) and calls prepareForTool.
@@ -123,6 +94,42 @@ private:
     void applyPenWidth(int value);
     void choosePattern(int number);
     void setBrushStyleButton(int style);
+
+    QSpinBox* penWidthSpin = nullptr;
+    platform::ImageControl* penWidthSample = nullptr;
+    platform::ImageControl* colourBox = nullptr;
+    QFrame* colourRibbonPanel = nullptr;
+    platform::ImageControl* colourRibbon = nullptr;
+    QFrame* gradientStripPanel = nullptr;
+    platform::ImageControl* gradientStrip = nullptr;
+    platform::LineListBox* gradientColourList = nullptr; // hidden
+    QFrame* patternPanel = nullptr;                      // fills and patterns
+    QToolButton* normalFillButton = nullptr;
+    QToolButton* patternBackButton = nullptr;
+    QToolButton* patternHelpButton = nullptr;
+    platform::ImageControl* patternThumb[16] = {};       // patternThumb1..patternThumb16
+    QFrame* chosenPatternFrame = nullptr;
+    platform::ImageControl* currentPattern = nullptr;
+    platform::ImageControl* patternPreview = nullptr;    // its 9 x 9 preview
+    QFrame* gradientPanel = nullptr;                     // gradient tools
+    QToolButton* gradientBackButton = nullptr;
+    QFrame* pixelMoverPanel = nullptr;
+    QToolButton* pixelMoverButton[8] = {};               // pixelMoverButton1..pixelMoverButton8
+    QToolButton* pixelMoverBackButton = nullptr;
+    QFrame* sprayPanel = nullptr;                        // spray variants
+    QToolButton* mixingSprayButton = nullptr;
+    QToolButton* plainSprayButton = nullptr;
+    QToolButton* sprayBackButton = nullptr;
+    QFrame* instructionsPanel = nullptr;
+    QPlainTextEdit* instructionsText = nullptr;
+    QToolButton* instructionsOkButton = nullptr;
+    QToolButton* gradientToolsButton = nullptr;
+    QToolButton* animationToolsButton = nullptr;
+    QToolButton* patternsButton = nullptr;
+    QToolButton* penWidth1Button = nullptr;
+    QToolButton* penWidth5Button = nullptr;
+    QToolButton* penWidth20Button = nullptr;
+    QToolButton* penWidth30Button = nullptr;
 
     QColorDialog* colourDialog = nullptr;
     bool drawingBox_ = false; // guards the redraw from the paint handler

@@ -384,7 +384,9 @@ TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
             texts << label->text();
     EXPECT_TRUE(texts.contains("Segmorph")) << texts.join('|').toStdString();
     EXPECT_EQ(texts.size(), 2);
-    ASSERT_TRUE(segmorphAboutBox->okButton->isVisible());
-    QTest::mouseClick(segmorphAboutBox->okButton, Qt::LeftButton);
+    auto* ok = control(segmorphAboutBox, "okButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(segmorphAboutBox->isVisible());
 }

@@ -61,7 +61,7 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
-    EXPECT_FALSE(segmorphAboutBox->logoPicture->bitmap().isNull());
+    EXPECT_FALSE(segmorphAboutBox->logo().isNull());
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_FALSE(textEditor->toPlainText().isEmpty()); // the hint text
     EXPECT_FALSE(textEditor->document()->isModified());

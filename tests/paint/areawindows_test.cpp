@@ -19,6 +19,7 @@
 #include "paint/tools/toolcodes.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         picture.setPixel(60, 40, qRgb(250, 100, 3));
         setPage(picture);
         polygonOptions->setItemIndex(c.item);
-        polygonOptions->stepsSpin->setValue(8);
+        auto* steps = control<QSpinBox>(polygonOptions, "stepsSpin");
+        ASSERT_NE(steps, nullptr);
+        steps->setValue(8);
 
         buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
         testenv::answerNextModal(QStringLiteral("okButton"));
@@ -106,13 +109,20 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
     ASSERT_TRUE(morfShapesWindow->isVisible());
     EXPECT_EQ(toolsWindow->toolcode, toolcodes::SpecialArea);
 
-    morfShapesWindow->heightSpin->setValue(30);
-    QTest::mouseClick(morfShapesWindow->ellipseShape, Qt::LeftButton);
-    EXPECT_EQ(morfShapesWindow->widthSpin->value(), 60); // the ellipse is twice as wide as high
-    EXPECT_EQ(morfShapesWindow->ellipseShape->fill(), QColor(128, 0, 0));
-    QTest::mouseClick(morfShapesWindow->rectangleShape, Qt::LeftButton);
-    EXPECT_EQ(morfShapesWindow->ellipseShape->fill(), QColor(Qt::white));
-    morfShapesWindow->okButton->click();
+    auto* heightBox = control<QSpinBox>(morfShapesWindow, "heightSpin");
+    auto* widthBox = control<QSpinBox>(morfShapesWindow, "widthSpin");
+    auto* ellipse = control<ShapeButton>(morfShapesWindow, "ellipseShape");
+    auto* rectangle = control<ShapeButton>(morfShapesWindow, "rectangleShape");
+    auto* ok = control<QPushButton>(morfShapesWindow, "okButton");
+    for (QWidget* c : std::initializer_list<QWidget*>{heightBox, widthBox, ellipse, rectangle, ok})
+        ASSERT_NE(c, nullptr);
+    heightBox->setValue(30);
+    QTest::mouseClick(ellipse, Qt::LeftButton);
+    EXPECT_EQ(widthBox->value(), 60); // the ellipse is twice as wide as high
+    EXPECT_EQ(ellipse->fill(), QColor(128, 0, 0));
+    QTest::mouseClick(rectangle, Qt::LeftButton);
+    EXPECT_EQ(ellipse->fill(), QColor(Qt::white));
+    ok->click();
 
     EXPECT_FALSE(morfShapesWindow->isVisible());
     EXPECT_TRUE(toolsWindow->pasting);
@@ -212,31 +222,41 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
 {
     setPage(filled(10, 10, qRgb(100, 100, 100)));
     imageFader->show();
+    auto* target = control<platform::ImageControl>(imageFader, "targetPicture");
+    auto* newPageButton = control<QToolButton>(imageFader, "newPageButton");
+    auto* fade = control<QToolButton>(imageFader, "fadeButton");
+    auto* alternateFade = control<QToolButton>(imageFader, "alternateFadeButton");
+    auto* ok = control<QToolButton>(imageFader, "okButton");
+    auto* grabPage = control<QToolButton>(imageFader, "grabPageButton");
+    auto* saveToDisk = control<QToolButton>(imageFader, "saveToDiskButton");
+    for (QWidget* c : std::initializer_list<QWidget*>{target, newPageButton, fade, alternateFade, ok, grabPage,
+                                                      saveToDisk})
+        ASSERT_NE(c, nullptr);
     imageFader->setFadeColour(platform::colors::white);
-    imageFader->newPageButton->click(); // "New page": fade to the colour
+    newPageButton->click(); // "New page": fade to the colour
     EXPECT_TRUE(imageFader->fadesToColour());
-    imageFader->fadeButton->click();
-    EXPECT_EQ(imageFader->targetPicture->bitmap().pixel(9, 9), qRgb(178, 178, 178));
-    imageFader->alternateFadeButton->click();
-    EXPECT_EQ(imageFader->targetPicture->bitmap().pixel(0, 0), qRgb(178, 178, 178));
+    fade->click();
+    EXPECT_EQ(target->bitmap().pixel(9, 9), qRgb(178, 178, 178));
+    alternateFade->click();
+    EXPECT_EQ(target->bitmap().pixel(0, 0), qRgb(178, 178, 178));
 
-    const QImage faded = imageFader->targetPicture->bitmap();
+    const QImage faded = target->bitmap();
     const QImage before = page();
-    imageFader->okButton->click();
+    ok->click();
     EXPECT_EQ(page(), faded);
     EXPECT_EQ(pageArea->undoCopy(), before);
     EXPECT_FALSE(imageFader->isVisible());
 
-    imageFader->grabPageButton->click(); // grab the page as the target
+    grabPage->click(); // grab the page as the target
     EXPECT_FALSE(imageFader->fadesToColour());
-    EXPECT_EQ(imageFader->targetPicture->bitmap(), page());
+    EXPECT_EQ(target->bitmap(), page());
 
     QTemporaryDir dir;
     const QString jpeg = dir.filePath(QStringLiteral("faded.JPEG"));
     const QString bmp = dir.filePath(QStringLiteral("faded.bmp"));
     for (const QString& name : {jpeg, bmp}) {
         platform::ui::primeFileDialog(name);
-        imageFader->saveToDiskButton->click();
+        saveToDisk->click();
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(2);
@@ -245,17 +265,17 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     }
     // A refused overwrite leaves the file alone.
     const QByteArray kept = [&] { QFile f(bmp); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    imageFader->newPageButton->click();
+    newPageButton->click();
     platform::ui::primeFileDialog(bmp);
     testenv::answerNextModal(QStringLiteral("No"));
-    imageFader->saveToDiskButton->click();
+    saveToDisk->click();
     QFile again(bmp);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), kept);
 
     // A click on the picture loads one.
     platform::ui::primeFileDialog(bmp);
-    QTest::mouseClick(imageFader->targetPicture, Qt::LeftButton);
+    QTest::mouseClick(target, Qt::LeftButton);
     EXPECT_FALSE(imageFader->fadesToColour());
-    EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(target->bitmap().size(), QSize(10, 10));
 }

@@ -36,10 +36,10 @@ QImage markedPage(int width, int height)
 
 void placeBox(int left, int top, int width, int height)
 {
-    captureBox->leftSpin->setValue(left);
-    captureBox->topSpin->setValue(top);
-    captureBox->widthSpin->setValue(width);
-    captureBox->heightSpin->setValue(height);
+    control<QSpinBox>(captureBox, "leftSpin")->setValue(left);
+    control<QSpinBox>(captureBox, "topSpin")->setValue(top);
+    control<QSpinBox>(captureBox, "widthSpin")->setValue(width);
+    control<QSpinBox>(captureBox, "heightSpin")->setValue(height);
 }
 
 // The box on the page, in page pixels.
@@ -64,6 +64,13 @@ protected:
 
 TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
 {
+    auto* heightSpin = control<QSpinBox>(captureBox, "heightSpin");
+    auto* widthSpin = control<QSpinBox>(captureBox, "widthSpin");
+    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
+    auto* closeButton = control<QPushButton>(captureBox, "closeButton");
+    for (QObject* c : std::initializer_list<QObject*>{heightSpin, widthSpin, leftSpin, topSpin, closeButton})
+        ASSERT_NE(c, nullptr);
     placeBox(30, 20, 50, 40);
     EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     EXPECT_EQ(shownBox(), QRect(29, 19, 52, 42));
@@ -74,11 +81,11 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
         int value;
         QRect expected;
     } cases[] = {
-        {captureBox->heightSpin, 5, QRect(29, 19, 52, 42)},    {captureBox->heightSpin, 2000, QRect(29, 19, 52, 42)},
-        {captureBox->heightSpin, 6, QRect(29, 19, 52, 8)},     {captureBox->heightSpin, 1999, QRect(29, 19, 52, 2001)},
-        {captureBox->widthSpin, 0, QRect(29, 19, 52, 2001)},  {captureBox->widthSpin, 2000, QRect(29, 19, 2002, 2001)},
-        {captureBox->widthSpin, 1, QRect(29, 19, 3, 2001)},   {captureBox->leftSpin, -1, QRect(-2, 19, 3, 2001)},
-        {captureBox->leftSpin, -2, QRect(-2, 19, 3, 2001)}, {captureBox->topSpin, -5, QRect(-2, 19, 3, 2001)},
+        {heightSpin, 5, QRect(29, 19, 52, 42)},  {heightSpin, 2000, QRect(29, 19, 52, 42)},
+        {heightSpin, 6, QRect(29, 19, 52, 8)},   {heightSpin, 1999, QRect(29, 19, 52, 2001)},
+        {widthSpin, 0, QRect(29, 19, 52, 2001)}, {widthSpin, 2000, QRect(29, 19, 2002, 2001)},
+        {widthSpin, 1, QRect(29, 19, 3, 2001)},  {leftSpin, -1, QRect(-2, 19, 3, 2001)},
+        {leftSpin, -2, QRect(-2, 19, 3, 2001)},  {topSpin, -5, QRect(-2, 19, 3, 2001)},
     };
     for (const auto& c : cases) {
         c.box->setValue(c.value);
@@ -86,8 +93,8 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
     }
 
     // The spin edits take no typing, and closing the window hides the box.
-    EXPECT_TRUE(captureBox->leftSpin->findChild<QLineEdit*>()->isReadOnly());
-    captureBox->closeButton->click();
+    EXPECT_TRUE(leftSpin->findChild<QLineEdit*>()->isReadOnly());
+    closeButton->click();
     EXPECT_FALSE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     captureBox->show();
     EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
@@ -98,36 +105,49 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
 
 TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
 {
+    auto* stepBy2Check = control<QCheckBox>(captureBox, "stepBy2Check");
+    auto* stepBy10Check = control<QCheckBox>(captureBox, "stepBy10Check");
+    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
+    auto* widthSpin = control<QSpinBox>(captureBox, "widthSpin");
+    auto* heightSpin = control<QSpinBox>(captureBox, "heightSpin");
+    for (QObject* c : std::initializer_list<QObject*>{stepBy2Check, stepBy10Check, leftSpin, topSpin, widthSpin,
+                                                      heightSpin})
+        ASSERT_NE(c, nullptr);
     const struct {
         QCheckBox* box;
         int step;
-    } clicks[] = {{captureBox->stepBy2Check, 2}, {captureBox->stepBy10Check, 10}, {captureBox->stepBy10Check, 1},
-                  {captureBox->stepBy10Check, 10}, {captureBox->stepBy2Check, 1}};
+    } clicks[] = {{stepBy2Check, 2}, {stepBy10Check, 10}, {stepBy10Check, 1},
+                  {stepBy10Check, 10}, {stepBy2Check, 1}};
     for (const auto& c : clicks) {
         c.box->click();
         for (QSpinBox* spin :
-             {captureBox->leftSpin, captureBox->topSpin, captureBox->widthSpin, captureBox->heightSpin})
+             {leftSpin, topSpin, widthSpin, heightSpin})
             EXPECT_EQ(spin->singleStep(), c.step) << c.box->text().toStdString();
     }
     placeBox(0, 0, 200, 200);
-    captureBox->stepBy2Check->click(); // ticked again: by 2
-    captureBox->leftSpin->stepUp();
-    EXPECT_EQ(captureBox->leftSpin->value(), 2);
+    stepBy2Check->click(); // ticked again: by 2
+    leftSpin->stepUp();
+    EXPECT_EQ(leftSpin->value(), 2);
 }
 
 TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 {
+    auto* captureToClipboardButton = control<QPushButton>(captureBox, "captureToClipboardButton");
+    auto* captureToDiskButton = control<QPushButton>(captureBox, "captureToDiskButton");
+    for (QObject* c : std::initializer_list<QObject*>{captureToClipboardButton, captureToDiskButton})
+        ASSERT_NE(c, nullptr);
     const QImage marked = markedPage(40, 30);
     pageArea->pageView()->setBitmap(marked);
     pageArea->refitPage();
     placeBox(5, 6, 10, 8);
 
-    captureBox->captureToClipboardButton->click();
+    captureToClipboardButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    captureBox->captureToDiskButton->click();
+    captureToDiskButton->click();
     const QImage saved = platform::readBmp(folder.file("work/clip000.bmp"));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "clip000.bmp");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), marked.copy(5, 6, 10, 8));
@@ -135,11 +155,13 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 
 TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 {
+    auto* captureToClipboardButton = control<QPushButton>(captureBox, "captureToClipboardButton");
+    ASSERT_NE(captureToClipboardButton, nullptr);
     const QImage marked = markedPage(20, 10);
     pageArea->pageView()->setBitmap(marked);
     pageArea->refitPage();
     placeBox(15, 5, 10, 12);
-    captureBox->captureToClipboardButton->click();
+    captureToClipboardButton->click();
     const QImage captured = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(captured.size(), QSize(10, 12));
     EXPECT_EQ(captured.copy(0, 0, 5, 5), marked.copy(15, 5, 5, 5));
@@ -151,6 +173,10 @@ TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 
 TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
 {
+    auto* frameNumberEdit = control<QLineEdit>(captureBox, "frameNumberEdit");
+    auto* captureToDiskButton = control<QPushButton>(captureBox, "captureToDiskButton");
+    for (QObject* c : std::initializer_list<QObject*>{frameNumberEdit, captureToDiskButton})
+        ASSERT_NE(c, nullptr);
     newPage(50, 50);
     const struct {
         const char* typed; // into frameNumberEdit first, when given
@@ -162,43 +188,52 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
     };
     for (const auto& s : steps) {
         if (s.typed)
-            captureBox->frameNumberEdit->setText(QString::fromLatin1(s.typed));
+            frameNumberEdit->setText(QString::fromLatin1(s.typed));
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        captureBox->captureToDiskButton->click();
+        captureToDiskButton->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
         EXPECT_EQ(QFileInfo::exists(folder.file("work/" + QLatin1String(s.proposed))), s.save) << s.proposed;
     }
     // The frame edit is not moved on by a capture.
-    EXPECT_EQ(captureBox->frameNumberEdit->text(), "7");
+    EXPECT_EQ(frameNumberEdit->text(), "7");
 }
 
 TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
 {
+    auto* frameNumberEdit = control<QLineEdit>(captureBox, "frameNumberEdit");
+    auto* nextFileNumberSpin = control<QSpinBox>(captureBox, "nextFileNumberSpin");
+    auto* frameNumberUpDown = control<UpDown>(captureBox, "frameNumberUpDown");
+    for (QObject* c : std::initializer_list<QObject*>{frameNumberEdit, nextFileNumberSpin, frameNumberUpDown})
+        ASSERT_NE(c, nullptr);
     const struct {
         const char* typed;
         const char* shown;
         int counter;
     } cases[] = {{"abc", "0", 0}, {"12", "12", 12}, {"0042", "42", 42}, {"99999", "10000", 10000}, {"4x", "0", 0}};
     for (const auto& c : cases) {
-        captureBox->frameNumberEdit->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(captureBox->frameNumberEdit->text(), c.shown) << c.typed;
-        EXPECT_EQ(captureBox->nextFileNumberSpin->value(), c.counter) << c.typed;
+        frameNumberEdit->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(frameNumberEdit->text(), c.shown) << c.typed;
+        EXPECT_EQ(nextFileNumberSpin->value(), c.counter) << c.typed;
     }
-    control<QToolButton>(control<UpDown>(captureBox, "frameNumberUpDown"), "up")->click();
-    EXPECT_EQ(captureBox->frameNumberEdit->text(), "1");
-    EXPECT_EQ(captureBox->nextFileNumberSpin->value(), 1);
+    control<QToolButton>(frameNumberUpDown, "up")->click();
+    EXPECT_EQ(frameNumberEdit->text(), "1");
+    EXPECT_EQ(nextFileNumberSpin->value(), 1);
 }
 
 TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
 {
+    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
+    for (QObject* c : std::initializer_list<QObject*>{leftSpin, topSpin})
+        ASSERT_NE(c, nullptr);
     captureBox->hide();
     partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(12);
     partControl<QSpinBox>("zoomTab", "centreYSpin")->setValue(7);
     partControl<QToolButton>("zoomTab", "topLeftButton")->click();
     EXPECT_TRUE(captureBox->isVisible());
-    EXPECT_EQ(captureBox->leftSpin->value(), 12);
-    EXPECT_EQ(captureBox->topSpin->value(), 7);
+    EXPECT_EQ(leftSpin->value(), 12);
+    EXPECT_EQ(topSpin->value(), 7);
     partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(41);
     partControl<QSpinBox>("zoomTab", "centreYSpin")->setValue(26);
     partControl<QToolButton>("zoomTab", "bottomRightButton")->click();

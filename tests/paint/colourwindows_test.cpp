@@ -86,11 +86,11 @@ void installLogo(const char* answer)
 TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
 {
     const QString logoFile = folder.file("bin/stamplogo.bmp");
-    const QImage shipped = segmorphAboutBox->logoPicture->bitmap();
+    const QImage shipped = segmorphAboutBox->logo();
     setPage(gradient(200, 200));
     for (const char* refusal : {"noButton", "cancelButton"}) {
         installLogo(refusal);
-        EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), shipped) << refusal;
+        EXPECT_EQ(segmorphAboutBox->logo(), shipped) << refusal;
     }
     const QByteArray shippedFile = [&] {
         QFile f(logoFile);
@@ -101,7 +101,7 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); }); // the refusal
     installLogo("okYesButton");
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image size should be no larger than 200x200");
-    EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), shipped);
+    EXPECT_EQ(segmorphAboutBox->logo(), shipped);
     QFile unchanged(logoFile);
     ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
     EXPECT_EQ(unchanged.readAll(), shippedFile);
@@ -113,7 +113,7 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     logo.setPixel(199, 199, kBlack);
     setPage(logo);
     installLogo("okYesButton");
-    EXPECT_EQ(segmorphAboutBox->logoPicture->bitmap(), logo);
+    EXPECT_EQ(segmorphAboutBox->logo(), logo);
     const QImage saved = platform::readBmp(folder.file("bin/stamplogo.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);
 
@@ -135,12 +135,13 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         const char* hint;
         bool heavy;
     } cases[] = {
-        {toolsWindow->gradientPanel, "Heavy Soft Focus Filter", true},
-        {toolsWindow->gradientPanel, "Soften Light", false},
+        {control(toolsWindow, "gradientPanel"), "Heavy Soft Focus Filter", true},
+        {control(toolsWindow, "gradientPanel"), "Soften Light", false},
         {mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Blur Image", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
+        ASSERT_NE(c.window, nullptr);
         setPage(picture);
         toolsWindow->toolcode = 5;
         buttonWithHintIn(c.window, c.hint)->click();
@@ -160,44 +161,66 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
 
 TEST_F(PaintTest, TintTestPreviewsOnlyAndOkTintsThePageWithUndo)
 {
+    auto* clipModeCheck = control<QCheckBox>(colorTint, "clipModeCheck");
+    auto* redPercentSpin = control<QSpinBox>(colorTint, "redPercentSpin");
+    auto* greenPercentSpin = control<QSpinBox>(colorTint, "greenPercentSpin");
+    auto* bluePercentSpin = control<QSpinBox>(colorTint, "bluePercentSpin");
+    auto* offsetSpin = control<QSpinBox>(colorTint, "offsetSpin");
+    auto* testButton = control<QPushButton>(colorTint, "testButton");
+    auto* previewPicture = control<platform::ImageControl>(colorTint, "previewPicture");
+    auto* okButton = control<QPushButton>(colorTint, "okButton");
+    for (QObject* c : std::initializer_list<QObject*>{clipModeCheck, redPercentSpin, greenPercentSpin, bluePercentSpin,
+                                                      offsetSpin, testButton, previewPicture, okButton})
+        ASSERT_NE(c, nullptr);
     QImage picture = filled(600, 500, qRgb(100, 50, 20));
     picture.setPixel(0, 0, kWhite);
     setPage(picture);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Clean up offwhite pixels")->click();
     ASSERT_TRUE(colorTint->isVisible());
-    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
-    colorTint->redPercentSpin->setValue(100);
-    colorTint->greenPercentSpin->setValue(-100);
-    colorTint->bluePercentSpin->setValue(50);
-    colorTint->offsetSpin->setValue(5);
-    colorTint->testButton->click(); // Test
-    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(110, 90));
-    EXPECT_EQ(colorTint->previewPicture->bitmap().pixel(50, 50), qRgb(205, 5, 35));
+    EXPECT_FALSE(clipModeCheck->isChecked());
+    redPercentSpin->setValue(100);
+    greenPercentSpin->setValue(-100);
+    bluePercentSpin->setValue(50);
+    offsetSpin->setValue(5);
+    testButton->click(); // Test
+    EXPECT_EQ(previewPicture->bitmap().size(), QSize(110, 90));
+    EXPECT_EQ(previewPicture->bitmap().pixel(50, 50), qRgb(205, 5, 35));
     EXPECT_EQ(page(), picture);
 
-    colorTint->okButton->click(); // OK
+    okButton->click(); // OK
     EXPECT_FALSE(colorTint->isVisible());
     EXPECT_EQ(page().pixel(599, 499), qRgb(205, 5, 35));
     EXPECT_EQ(page().pixel(0, 0), kWhite);
-    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
+    EXPECT_EQ(previewPicture->bitmap().size(), QSize(10, 10));
     frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), picture);
 }
 
 TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
 {
+    auto* clipModeCheck = control<QCheckBox>(colorTint, "clipModeCheck");
+    auto* previewPicture = control<platform::ImageControl>(colorTint, "previewPicture");
+    auto* redPercentSpin = control<QSpinBox>(colorTint, "redPercentSpin");
+    auto* greenPercentSpin = control<QSpinBox>(colorTint, "greenPercentSpin");
+    auto* bluePercentSpin = control<QSpinBox>(colorTint, "bluePercentSpin");
+    auto* offsetSpin = control<QSpinBox>(colorTint, "offsetSpin");
+    auto* okButton = control<QPushButton>(colorTint, "okButton");
+    auto* cancelButton = control<QPushButton>(colorTint, "cancelButton");
+    for (QObject* c : std::initializer_list<QObject*>{clipModeCheck, previewPicture, redPercentSpin, greenPercentSpin,
+                                                      bluePercentSpin, offsetSpin, okButton, cancelButton})
+        ASSERT_NE(c, nullptr);
     setPage(filled(200, 150, kWhite));
     putOnClipboard(filled(30, 20, qRgb(100, 100, 100)));
     frameControl<QToolButton>("pasteWithOptionsButton")->click();
     ASSERT_TRUE(colorTint->isVisible());
-    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
-    EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
-    colorTint->redPercentSpin->setValue(0);
-    colorTint->greenPercentSpin->setValue(0);
-    colorTint->bluePercentSpin->setValue(0);
-    colorTint->offsetSpin->setValue(-40);
-    colorTint->okButton->click();
-    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
+    EXPECT_TRUE(clipModeCheck->isChecked());
+    EXPECT_EQ(previewPicture->bitmap(), filled(30, 20, qRgb(100, 100, 100)));
+    redPercentSpin->setValue(0);
+    greenPercentSpin->setValue(0);
+    bluePercentSpin->setValue(0);
+    offsetSpin->setValue(-40);
+    okButton->click();
+    EXPECT_FALSE(clipModeCheck->isChecked());
     EXPECT_TRUE(toolsWindow->pasting);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
@@ -206,24 +229,30 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     // The options of a special capture open the window on the clip, too.
     pageArea->setClipBitmap(filled(5, 5, kBlack));
     polygonOptions->setItemIndex(5);
-    polygonOptions->okButton->click();
-    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
-    EXPECT_EQ(colorTint->previewPicture->bitmap(), filled(5, 5, kBlack));
+    auto* optionsOk = control<QPushButton>(polygonOptions, "okButton");
+    ASSERT_NE(optionsOk, nullptr);
+    optionsOk->click();
+    EXPECT_TRUE(clipModeCheck->isChecked());
+    EXPECT_EQ(previewPicture->bitmap(), filled(5, 5, kBlack));
     EXPECT_TRUE(colorTint->isVisible());
-    colorTint->cancelButton->click(); // Cancel
-    EXPECT_FALSE(colorTint->clipModeCheck->isChecked());
+    cancelButton->click(); // Cancel
+    EXPECT_FALSE(clipModeCheck->isChecked());
     EXPECT_FALSE(colorTint->isVisible());
 }
 
 TEST_F(PaintTest, CleanUpWithoutALevelUsesEight)
 {
+    auto* offsetSpin = control<QSpinBox>(colorTint, "offsetSpin");
+    auto* cleanUpButton = control<QPushButton>(colorTint, "cleanUpButton");
+    for (QObject* c : std::initializer_list<QObject*>{offsetSpin, cleanUpButton})
+        ASSERT_NE(c, nullptr);
     QImage picture = filled(4, 1, qRgb(254, 254, 254)); // 762: above 760
     picture.setPixel(1, 0, qRgb(253, 253, 253));         // 759: kept
     setPage(picture);
     colorTint->show();
-    colorTint->offsetSpin->setValue(0);
-    colorTint->cleanUpButton->click();
-    EXPECT_EQ(colorTint->offsetSpin->value(), 8);
+    offsetSpin->setValue(0);
+    cleanUpButton->click();
+    EXPECT_EQ(offsetSpin->value(), 8);
     EXPECT_EQ(page().pixel(0, 0), kWhite);
     EXPECT_EQ(page().pixel(1, 0), qRgb(253, 253, 253));
     EXPECT_FALSE(colorTint->isVisible());
@@ -233,6 +262,12 @@ TEST_F(PaintTest, CleanUpWithoutALevelUsesEight)
 
 TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
 {
+    auto* colorCountSpin = control<QSpinBox>(selectedColors, "colorCountSpin");
+    auto* createPaletteButton = control<QPushButton>(selectedColors, "createPaletteButton");
+    auto* colorMap = control<platform::ImageControl>(selectedColors, "colorMap");
+    auto* closeButton = control<QPushButton>(selectedColors, "closeButton");
+    for (QObject* c : std::initializer_list<QObject*>{colorCountSpin, createPaletteButton, colorMap, closeButton})
+        ASSERT_NE(c, nullptr);
     QImage picture = filled(60, 40, kWhite);
     picture.setPixel(10, 10, qRgb(10, 20, 30));
     picture.setPixel(11, 10, qRgb(10, 20, 40));
@@ -243,41 +278,46 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     EXPECT_EQ(toolsWindow->toolcode, 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());
-    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
-    EXPECT_TRUE(selectedColors->createPaletteButton->isEnabled());
+    EXPECT_EQ(colorCountSpin->value(), 2);
+    EXPECT_TRUE(createPaletteButton->isEnabled());
     EXPECT_FALSE(pageArea->countColoursNext);
     EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(2, 2));
 
-    QTest::mouseClick(selectedColors->colorMap, Qt::RightButton, {}, QPoint(100, 200));
+    QTest::mouseClick(colorMap, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(toolsWindow->backcolor, platform::makeTColor(200, 100, 0));
-    QTest::mouseClick(selectedColors->colorMap, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(colorMap, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(toolsWindow->forecolor, platform::makeTColor(10, 20, 40));
 
     // A second capture without the button counts nothing.
-    selectedColors->closeButton->click();
+    closeButton->click();
     EXPECT_FALSE(selectedColors->isVisible());
-    EXPECT_FALSE(selectedColors->createPaletteButton->isEnabled());
+    EXPECT_FALSE(createPaletteButton->isEnabled());
     drag(QPoint(5, 5), QPoint(30, 20));
     EXPECT_FALSE(selectedColors->isVisible());
 }
 
 TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
 {
-    selectedColors->colorMap->setBitmap(filled(256, 256, kWhite));
-    selectedColors->colorCountSpin->setValue(0);
+    auto* colorMap = control<platform::ImageControl>(selectedColors, "colorMap");
+    auto* colorCountSpin = control<QSpinBox>(selectedColors, "colorCountSpin");
+    auto* createPaletteButton = control<QPushButton>(selectedColors, "createPaletteButton");
+    for (QObject* c : std::initializer_list<QObject*>{colorMap, colorCountSpin, createPaletteButton})
+        ASSERT_NE(c, nullptr);
+    colorMap->setBitmap(filled(256, 256, kWhite));
+    colorCountSpin->setValue(0);
     platform::ui::clearPrimedFileDialogs();
     platform::ui::primeFileDialog(folder.file("never.bmp"));
-    selectedColors->createPaletteButton->setEnabled(true);
-    selectedColors->createPaletteButton->click();
+    createPaletteButton->setEnabled(true);
+    createPaletteButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1); // no dialog with nothing counted
     platform::ui::clearPrimedFileDialogs();
 
     QImage map = filled(256, 256, kWhite);
     map.setPixel(4, 9, qRgb(9, 4, 77));
-    selectedColors->colorMap->setBitmap(map);
+    colorMap->setBitmap(map);
     selectedColors->showCount(1);
     platform::ui::primeFileDialog(folder.file("strip.bmp"));
-    selectedColors->createPaletteButton->click();
+    createPaletteButton->click();
     const QImage strip = mainWindow->findChild<platform::ImageControl*>("colourRibbon")->bitmap();
     EXPECT_EQ(strip, paletteStrip(map, 1));
     EXPECT_EQ(strip.pixel(2, 12), qRgb(9, 4, 77));
@@ -288,12 +328,19 @@ TEST_F(PaintTest, CreatePaletteSavesTheStripAndGivesItToTheColourBar)
 
 TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
 {
+    auto* colorMap = control<platform::ImageControl>(selectedColors, "colorMap");
+    auto* saveButton = control<QToolButton>(selectedColors, "saveButton");
+    auto* openButton = control<QToolButton>(selectedColors, "openButton");
+    auto* colorCountSpin = control<QSpinBox>(selectedColors, "colorCountSpin");
+    auto* copyButton = control<QToolButton>(selectedColors, "copyButton");
+    for (QObject* c : std::initializer_list<QObject*>{colorMap, saveButton, openButton, colorCountSpin, copyButton})
+        ASSERT_NE(c, nullptr);
     QImage map = filled(256, 256, kWhite);
     map.setPixel(1, 2, qRgb(2, 1, 0));
     map.setPixel(3, 4, qRgb(4, 3, 0));
-    selectedColors->colorMap->setBitmap(map);
+    colorMap->setBitmap(map);
     platform::ui::primeFileDialog(folder.file("mine.png"));
-    selectedColors->saveButton->click();
+    saveButton->click();
     const QImage saved = platform::readBmp(folder.file("mine.png.bmp"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), map);
 
@@ -303,24 +350,29 @@ TEST_F(PaintTest, ColourMapSavesAsBitmapAndOpensRecounted)
     colours.setPixel(1, 1, qRgb(50, 61, 70));
     ASSERT_TRUE(platform::writeBmp(colours, folder.file("colours.bmp")));
     platform::ui::primeFileDialog(folder.file("colours.bmp"));
-    selectedColors->openButton->click();
-    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
-    EXPECT_EQ(selectedColors->colorMap->bitmap().pixel(61, 50), qRgb(50, 61, 70));
+    openButton->click();
+    EXPECT_EQ(colorCountSpin->value(), 2);
+    EXPECT_EQ(colorMap->bitmap().pixel(61, 50), qRgb(50, 61, 70));
     EXPECT_TRUE(selectedColors->isVisible());
 
     // Cancelled, the map is recounted as it stands.
-    selectedColors->colorCountSpin->setValue(99);
+    colorCountSpin->setValue(99);
     platform::ui::primeFileDialog(QString());
-    selectedColors->openButton->click();
-    EXPECT_EQ(selectedColors->colorCountSpin->value(), 2);
+    openButton->click();
+    EXPECT_EQ(colorCountSpin->value(), 2);
 
-    selectedColors->copyButton->click();
+    copyButton->click();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              selectedColors->colorMap->bitmap());
+              colorMap->bitmap());
 }
 
 TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
 {
+    auto* browseButton = control<QPushButton>(colorTint, "browseButton");
+    auto* clipModeCheck = control<QCheckBox>(colorTint, "clipModeCheck");
+    auto* previewPicture = control<platform::ImageControl>(colorTint, "previewPicture");
+    for (QObject* c : std::initializer_list<QObject*>{browseButton, clipModeCheck, previewPicture})
+        ASSERT_NE(c, nullptr);
     QImage picture = gradient(12, 9);
     QDir(folder.path()).mkdir("pics");
     ASSERT_TRUE(platform::writeBmp(picture, folder.file("pics/one.bmp")));
@@ -329,12 +381,12 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     imageBrowser->fileList->setCurrentRow(0);
 
     colorTint->show();
-    colorTint->browseButton->click();
-    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
+    browseButton->click();
+    EXPECT_TRUE(clipModeCheck->isChecked());
     EXPECT_EQ(pageArea->clipView()->bitmap(), picture);
-    EXPECT_EQ(colorTint->previewPicture->bitmap(), picture);
+    EXPECT_EQ(previewPicture->bitmap(), picture);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
     colorTint->close(); // by the frame: clip mode stays
-    EXPECT_TRUE(colorTint->clipModeCheck->isChecked());
-    EXPECT_EQ(colorTint->previewPicture->bitmap().size(), QSize(10, 10));
+    EXPECT_TRUE(clipModeCheck->isChecked());
+    EXPECT_EQ(previewPicture->bitmap().size(), QSize(10, 10));
 }

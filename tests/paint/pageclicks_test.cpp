@@ -160,7 +160,7 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
 {
     newPage(300, 300);
-    segmorphAboutBox->logoPicture->setBitmap(filled(20, 20, qRgb(0, 0, 0)));
+    segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
     const QPoint at = pageArea->clipPagePos();
 
@@ -183,11 +183,15 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
     const QPoint at = pageArea->clipPagePos();
 
-    colorTint->previewPicture->setBitmap(page().copy());
+    colorTint->showPreview(page().copy());
     colorTint->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
-    colorTint->offsetSpin->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
-    userclicks::clickControl(colorTint->okButton);
+    auto* offset = control<QSpinBox>(colorTint, "offsetSpin");
+    auto* ok = control(colorTint, "okButton");
+    ASSERT_NE(offset, nullptr);
+    ASSERT_NE(ok, nullptr);
+    offset->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
+    userclicks::clickControl(ok);
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
     EXPECT_FALSE(toolsWindow->pasting);
 
@@ -204,8 +208,12 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
     imageFader->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
-    userclicks::clickControl(imageFader->loadImageButton); // "Load image"
-    EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(64, 48));
+    auto* loadImage = control(imageFader, "loadImageButton");
+    auto* target = control<platform::ImageControl>(imageFader, "targetPicture");
+    ASSERT_NE(loadImage, nullptr);
+    ASSERT_NE(target, nullptr);
+    userclicks::clickControl(loadImage); // "Load image"
+    EXPECT_EQ(target->bitmap().size(), QSize(64, 48));
     EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), 2);
     imageFader->hide();
 }

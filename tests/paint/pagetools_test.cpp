@@ -17,6 +17,7 @@
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
 
 TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
 {
+    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    auto* colourBox = control<platform::ImageControl>(toolsWindow, "colourBox");
+    ASSERT_NE(widthBox, nullptr);
+    ASSERT_NE(colourBox, nullptr);
     const struct {
         int code;
         int spinBefore, spinAfter;
@@ -110,22 +115,24 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        toolsWindow->penWidthSpin->setValue(c.spinBefore);
+        widthBox->setValue(c.spinBefore);
         toolsWindow->selectTool(c.code);
         pageArea->setPenForTool(c.code);
-        EXPECT_EQ(toolsWindow->penWidthSpin->value(), c.spinAfter);
+        EXPECT_EQ(widthBox->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
         EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
         EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), c.spinAfter);
         EXPECT_EQ(toolsWindow->forecolor, c.colour);
-        EXPECT_EQ(toolsWindow->colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
+        EXPECT_EQ(colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
     }
 }
 
 TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
 {
-    toolsWindow->penWidthSpin->setValue(95);
-    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 90);
+    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    ASSERT_NE(widthBox, nullptr);
+    widthBox->setValue(95);
+    EXPECT_EQ(widthBox->value(), 90);
     EXPECT_EQ(toolsWindow->penwidth, 90);
     EXPECT_EQ(toolsWindow->strokewidth, 90);
     EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 90);
@@ -133,7 +140,7 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
     mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
     EXPECT_EQ(mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
     EXPECT_EQ(pageArea->spraySize, 60);
-    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 12);
+    EXPECT_EQ(widthBox->value(), 12);
 }
 
 TEST_F(PaintTest, NoToolDragDrawsAFreehandLineAndAClickDrawsNothing)
@@ -320,7 +327,9 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
     toolsWindow->forecolor = 0x0000FF;
     toolsWindow->backcolor = 0x00FF00;
     toolsWindow->selectKeepingNoPress(18);
-    toolsWindow->penWidthSpin->setValue(3);
+    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    ASSERT_NE(widthBox, nullptr);
+    widthBox->setValue(3);
     click({4, 4});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 9);
     EXPECT_EQ(page().pixel(5, 5), qRgb(0, 255, 0));
@@ -393,41 +402,47 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
 
 TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
 {
+    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    ASSERT_NE(widthBox, nullptr);
     const struct {
         const char* name;
         std::function<QToolButton*()> button;
     } cases[] = {
-        {"Plain", [] { return toolsWindow->plainSprayButton; }},
-        {"Mixing", [] { return toolsWindow->mixingSprayButton; }},
+        {"Plain", [] { return control<QToolButton>(toolsWindow, "plainSprayButton"); }},
+        {"Mixing", [] { return control<QToolButton>(toolsWindow, "mixingSprayButton"); }},
         {"main window's Mix", [] { return buttonWithHint(mainWindow, "Special Spray Paint pen line size * 5 pen color"); }},
         {"Fancy", [] { return buttonWithHint(mainWindow, "Gradient Spray pen line size * 5 "); }},
         {"Lime Green Marker", [] { return buttonWithHint(toolsWindow, "Lime Green Marker"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        toolsWindow->penWidthSpin->setValue(1);
+        widthBox->setValue(1);
         QToolButton* button = c.button();
         ASSERT_NE(button, nullptr);
         button->click();
-        EXPECT_EQ(toolsWindow->penWidthSpin->value(), 10);
+        EXPECT_EQ(widthBox->value(), 10);
         EXPECT_EQ(toolsWindow->penwidth, 10);
         EXPECT_EQ(toolsWindow->strokewidth, 10);
         EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
         EXPECT_EQ(pageArea->spraySize, 50);
     }
-    toolsWindow->penWidthSpin->setValue(20); // a wider pen is kept
-    toolsWindow->plainSprayButton->click();
-    EXPECT_EQ(toolsWindow->penWidthSpin->value(), 20);
+    widthBox->setValue(20); // a wider pen is kept
+    auto* plainSpray = control<QToolButton>(toolsWindow, "plainSprayButton");
+    ASSERT_NE(plainSpray, nullptr);
+    plainSpray->click();
+    EXPECT_EQ(widthBox->value(), 20);
     EXPECT_EQ(pageArea->spraySize, 100);
 }
 
 TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
 {
+    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    ASSERT_NE(widthBox, nullptr);
     for (int code : {5, 6, 9, 10, 13, 14}) {
         SCOPED_TRACE(code);
         newPage(80, 60);
         toolsWindow->selectTool(code);
-        toolsWindow->penWidthSpin->setValue(3);
+        widthBox->setValue(3);
         const QImage before = page().copy();
         const QImage screenBefore = pageWidget()->grab().toImage();
         QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {12, 9});

@@ -120,7 +120,7 @@ TEST_F(PaintToolsPage, GradientToolsFillTheListAndDrawOnRelease)
 {
     newPage(200, 150);
     toolsWindow->selectGradientTool(155);
-    EXPECT_EQ(toolsWindow->gradientColourList->count(), 90);
+    EXPECT_EQ(toolsWindow->gradientColours().size(), 90);
     EXPECT_TRUE(gradientStretch->isVisible());
     drag({10, 10}, {60, 14});
     EXPECT_EQ(inkCount(page()), 0);

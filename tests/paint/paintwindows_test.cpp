@@ -21,6 +21,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/spinbutton.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ bool isOrIsInside(const QWidget* widget, const QWidget* container)
 
 TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 {
-    polygonOptions->optionsPanel->show();
+    polygonOptions->showOptions();
     polygonOptions->show();
+    auto* stepsRow = control(polygonOptions, "stepsPanel");
+    ASSERT_NE(stepsRow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(polygonOptions));
     auto* lighten = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
     auto* outline = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem0"));
@@ -48,18 +51,18 @@ TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
     // A radio item takes clicks on its mark and its words, so it is clicked on its mark.
     const auto choose = [](QRadioButton* item) { userclicks::click(item, QPoint(8, item->height() / 2)); };
     choose(lighten);
-    ASSERT_TRUE(polygonOptions->stepsPanel->isVisible());
+    ASSERT_TRUE(stepsRow->isVisible());
     const int withSteps = polygonOptions->height();
     const QPoint itemAt = outline->mapToGlobal(QPoint(0, 0));
 
     choose(outline);
-    EXPECT_FALSE(polygonOptions->stepsPanel->isVisible());
+    EXPECT_FALSE(stepsRow->isVisible());
     EXPECT_LT(polygonOptions->height(), withSteps);
     EXPECT_EQ(polygonOptions->height(), polygonOptions->sizeHint().height());
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
 
     choose(darken);
-    EXPECT_TRUE(polygonOptions->stepsPanel->isVisible());
+    EXPECT_TRUE(stepsRow->isVisible());
     EXPECT_EQ(polygonOptions->height(), withSteps);
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
     polygonOptions->hide();
@@ -68,11 +71,13 @@ TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 {
     newPage(400, 300, 0x00808080);
-    colorTint->previewPicture->setBitmap(page().copy());
+    colorTint->showPreview(page().copy());
     colorTint->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
     const QSize before = colorTint->size();
-    userclicks::clickControl(colorTint->testButton); // "Test"
+    auto* test = control(colorTint, "testButton");
+    ASSERT_NE(test, nullptr);
+    userclicks::clickControl(test); // "Test"
     EXPECT_EQ(colorTint->size(), before);
     colorTint->hide();
 }
@@ -106,7 +111,10 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 {
     userclicks::clickControl(mainWindow->findChild<QWidget*>("gradientStrip")); // the gradient colour manager
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gradientStretch));
-    SelectionSlider* slider = gradientStretch->stretchLengthSlider;
+    auto* slider = control<SelectionSlider>(gradientStretch, "stretchLengthSlider");
+    auto* stretch = control(gradientStretch, "stretchPicture");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(stretch, nullptr);
     EXPECT_EQ(slider->selectionStart(), 72);
     EXPECT_EQ(slider->selectionEnd(), 456);
 
@@ -123,7 +131,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
     EXPECT_FALSE(barAt(500));
 
     // A right click on the picture moves "R" and the bar's end with it.
-    userclicks::click(gradientStretch->stretchPicture, QPoint(250, 12), Qt::RightButton);
+    userclicks::click(stretch, QPoint(250, 12), Qt::RightButton);
     EXPECT_EQ(slider->selectionEnd(), 250);
     EXPECT_FALSE(barAt(300));
     gradientStretch->hide();

@@ -161,7 +161,8 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
     frameControl<QFrame>("sidePanel")->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {toolsWindow->colourRibbon, mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
+    for (platform::ImageControl* ribbon : {control<platform::ImageControl>(toolsWindow, "colourRibbon"), mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
+        ASSERT_NE(ribbon, nullptr);
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
             QPoint at;
