@@ -27,6 +27,7 @@
 #include "scrambler/open_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(WorkgroupTabTest, PastedKeyAndScrambleUnscrambleAndShowLarger)
     part<QToolButton>("unscrambleButton")->click();
     EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), picture);
     EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key);
-    EXPECT_TRUE(openScrambledDialog->unscrambledImage->bitmap().isNull());
+    EXPECT_TRUE(control<platform::ImageControl>(openScrambledDialog, "unscrambledImage")->bitmap().isNull());
     EXPECT_TRUE(part<QToolButton>("unscrambleButton")->isEnabled());
 
     part<QToolButton>("viewLargerButton")->click();

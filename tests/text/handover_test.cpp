@@ -28,6 +28,7 @@
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
     pageArea->pageView()->bitmap().fill(Qt::green);
     control<QToolButton>("scramblePageButton")->click();
-    EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(control<platform::ImageControl>(scramblerWindow, "sourceImage")->bitmap(), pageArea->pageView()->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
     mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
