@@ -176,8 +176,8 @@ void ToolsWindow::prepareForTool(int code)
     pageArea->moveClipToOrigin();
     main->show();
     update();
-    pageArea->pageTools->overlay->hideBand();
-    pageArea->pageTools->overlay->clearOutline();
+    pageArea->pageTools->overlay()->hideBand();
+    pageArea->pageTools->overlay()->clearOutline();
     pageArea->freshBand = true;
     pageArea->mouseDown = false;
     if (pageArea->curveHandlesShown)
