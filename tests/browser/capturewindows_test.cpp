@@ -236,7 +236,8 @@ TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
             c.box->click();
             EXPECT_EQ(stepByTwoBox->isChecked(), c.x2);
             EXPECT_EQ(stepByTenBox->isChecked(), c.x10);
-            for (QSpinBox* spin : {leftSpin, control<QSpinBox>(window, "topSpin"), control<QSpinBox>(window, "widthSpin"), control<QSpinBox>(window, "heightSpin")})
+            for (QSpinBox* spin : {leftSpin, control<QSpinBox>(window, "topSpin"), control<QSpinBox>(window, "widthSpin"),
+                                   control<QSpinBox>(window, "heightSpin")})
                 EXPECT_EQ(spin->singleStep(), c.step) << window->objectName().toStdString();
         }
         stepByTenBox->click();
@@ -293,7 +294,9 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
-    clickAt(control<QCheckBox>(pastePositioner, "transparentBox"), QPoint(8, control<QCheckBox>(pastePositioner, "transparentBox")->height() / 2));
+    auto* transparentBox = control<QCheckBox>(pastePositioner, "transparentBox");
+    ASSERT_NE(transparentBox, nullptr);
+    clickAt(transparentBox, QPoint(8, transparentBox->height() / 2));
     ASSERT_FALSE(control<QCheckBox>(pastePositioner, "transparentBox")->isChecked());
     clickOn(control<QPushButton>(pastePositioner, "stampButton")); // "Stamp it", no size typed
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(0, 0, 200, 200), paste);

@@ -110,7 +110,8 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
         EXPECT_FALSE(saveScrambledDialog->isVisible()) << c.written;
-        EXPECT_TRUE(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap().isNull()) << c.written;
+        EXPECT_TRUE(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap().isNull())
+            << c.written;
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);

@@ -70,16 +70,20 @@ TEST_F(ScramblerWindowTest, ScrambleThenTestUnscrambleGivesTheSourceBack)
     // While the scramble runs, the bar moves and no command can start another.
     int highest = 0;
     bool commandsLive = false;
-    QObject::connect(control<QProgressBar>(window, "progressBar"), &QProgressBar::valueChanged, window, [&](int value) {
+    auto* progressBar = control<QProgressBar>(window, "progressBar");
+    ASSERT_NE(progressBar, nullptr);
+    QObject::connect(progressBar, &QProgressBar::valueChanged, window, [&](int value) {
         highest = std::max(highest, value);
-        commandsLive = commandsLive || control<QPushButton>(window, "scrambleButton")->isEnabled() || control<QMenuBar>(window, "mainMenu")->isEnabled();
+        commandsLive = commandsLive || control<QPushButton>(window, "scrambleButton")->isEnabled() ||
+                       control<QMenuBar>(window, "mainMenu")->isEnabled();
     });
     control<QPushButton>(window, "scrambleButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(), scrambler::scrambleFully(source, key));
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(),
+              scrambler::scrambleFully(source, key));
     EXPECT_EQ(highest, 100);
     EXPECT_FALSE(commandsLive);
     EXPECT_TRUE(control<QPushButton>(window, "scrambleButton")->isEnabled());
-    EXPECT_TRUE(control<QProgressBar>(window, "progressBar")->isHidden());
+    EXPECT_TRUE(progressBar->isHidden());
     EXPECT_FALSE(control<platform::ImageControl>(window, "targetImage")->isHidden());
 
     control<QPushButton>(window, "testUnscrambleButton")->click();
@@ -88,8 +92,10 @@ TEST_F(ScramblerWindowTest, ScrambleThenTestUnscrambleGivesTheSourceBack)
 
     // The single passes lie under the full operations' buttons.
     control<QPushButton>(window, "scramblePassButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(), scrambler::scrambleWithKey(source, key));
-    EXPECT_EQ(control<QPushButton>(window, "scramblePassButton")->geometry(), control<QPushButton>(window, "scrambleButton")->geometry());
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(),
+              scrambler::scrambleWithKey(source, key));
+    EXPECT_EQ(control<QPushButton>(window, "scramblePassButton")->geometry(),
+              control<QPushButton>(window, "scrambleButton")->geometry());
     control<QPushButton>(window, "testUnscramblePassButton")->click();
     EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(), source);
 }
@@ -126,7 +132,8 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         imageBrowser->performanceBox->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
         control<QToolButton>(window, "browseKeyButton")->click();
-        EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), expected) << o.pixelFormat << o.scale << o.colorSpace << o.performance;
+        EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), expected)
+            << o.pixelFormat << o.scale << o.colorSpace << o.performance;
     }
     EXPECT_EQ(control<QLabel>(window, "keyFileLabel")->text(), keyFile);
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
@@ -140,8 +147,10 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     ASSERT_TRUE(platform::writeGif(solidPicture(30, 20, qRgb(255, 0, 0)), gif));
     platform::ui::primeFileDialog(gif);
     control<QPushButton>(window, "sourceFromDiskButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
-    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
+    auto* sourceImage = control<platform::ImageControl>(window, "sourceImage");
+    ASSERT_NE(sourceImage, nullptr);
+    EXPECT_EQ(sourceImage->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
+    EXPECT_EQ(sourceImage->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
 
     platform::ui::primeFileDialog(folder.file(QStringLiteral("notes.txt")));
     control<QPushButton>(window, "sourceFromDiskButton")->click();
@@ -200,8 +209,8 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     control<platform::ImageControl>(window, "sourceImage")->setBitmap(picture);
     control<QLabel>(window, "keyFileLabel")->setText(QStringLiteral("key.bmp"));
     control<QPushButton>(window, "finishedButton")->click();
-    for (platform::ImageControl* image : {control<platform::ImageControl>(window, "keyImage"), control<platform::ImageControl>(window, "sourceImage"), control<platform::ImageControl>(window, "targetImage")})
-        EXPECT_TRUE(image->bitmap().isNull());
+    for (const char* name : {"keyImage", "sourceImage", "targetImage"})
+        EXPECT_TRUE(control<platform::ImageControl>(window, name)->bitmap().isNull()) << name;
     EXPECT_TRUE(control<QLabel>(window, "keyFileLabel")->text().isEmpty());
     EXPECT_TRUE(previewWindow->pictureView->bitmap().isNull());
     EXPECT_FALSE(window->isVisible());

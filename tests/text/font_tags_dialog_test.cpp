@@ -48,7 +48,8 @@ TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
         SCOPED_TRACE(tc.button);
         control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->clear();
         press(tc.button);
-        EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")), (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
+        EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")),
+                  (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
     }
     EXPECT_EQ(fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
 
