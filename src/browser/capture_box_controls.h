@@ -12,17 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-class CaptureBoxControls : public QWidget, public CapboxSpins {
+class CaptureBoxControls : public QWidget, private CapboxSpins {
     Q_OBJECT
 public:
     explicit CaptureBoxControls(QWidget* parent = nullptr);
-
-    QLineEdit* prefixEdit = nullptr;      // the series name the frame files start with
-    QSpinBox* frameNumberSpin = nullptr;  // the number of the next frame file
-    QLabel* extensionLabel = nullptr;     // ".BMP"
-    QPushButton* clipboardButton = nullptr;
-    QPushButton* diskButton = nullptr;
-    QPushButton* closeButton = nullptr;
 
     void captureToClipboard();
     void captureToFile();
@@ -32,6 +25,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QLineEdit* prefixEdit = nullptr;      // the series name the frame files start with
+    QSpinBox* frameNumberSpin = nullptr;  // the number of the next frame file
+    QLabel* extensionLabel = nullptr;     // ".BMP"
+    QPushButton* clipboardButton = nullptr;
+    QPushButton* diskButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
     void placeWindow();
     void placeBox();
     // The picture under the box; null when the box has no area.

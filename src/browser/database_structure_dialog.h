@@ -15,6 +15,10 @@ class DatabaseStructureDialog : public QDialog {
 public:
     explicit DatabaseStructureDialog(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     FolderListBox* folderList = nullptr;
     QLabel* chosenFolderLabel = nullptr;
     QLabel* explanationLabel = nullptr;   // how the database is laid out
@@ -24,10 +28,6 @@ public:
     QPushButton* backButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void folderChanged(const QString& folder);
     void createFolder();
     void recordRoot(); // "&Next >>"

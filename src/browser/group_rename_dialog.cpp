@@ -76,6 +76,29 @@ QString GroupRenameDialog::nextSetName() const
     return seriesEdit->text() + setDigits(nextNumberSpin->value());
 }
 
+QString GroupRenameDialog::takeNextSetName()
+{
+    const QString name = nextSetName();
+    nextNumberSpin->setValue(nextNumberSpin->value() + 1);
+    return name;
+}
+
+QString GroupRenameDialog::seriesName() const
+{
+    return seriesEdit->text();
+}
+
+QString GroupRenameDialog::subFolder() const
+{
+    return ownSubFolderBox->isChecked() ? subFolderEdit->text() : QString();
+}
+
+void GroupRenameDialog::clearOwnSubFolder()
+{
+    ownSubFolderBox->setChecked(false);
+    subFolderEdit->setEnabled(false);
+}
+
 void GroupRenameDialog::browseForName()
 {
     const QString chosen = platform::ui::getOpenFileName(

@@ -17,6 +17,18 @@ class GroupRenameDialog : public QDialog {
 public:
     explicit GroupRenameDialog(QWidget* parent = nullptr);
 
+    // The next member's name without extension: series + the set's digits.
+    QString nextSetName() const;
+    // The next member's name, and the number moved on for the member after.
+    QString takeNextSetName();
+    QString seriesName() const;
+    // The sub-folder the set goes into; empty when it goes into the database
+    // folder itself.
+    QString subFolder() const;
+    // Back to no sub-folder of its own, as after each move.
+    void clearOwnSubFolder();
+
+private:
     QLineEdit* seriesEdit = nullptr;
     QSpinBox* nextNumberSpin = nullptr;
     QLabel* extensionLabel = nullptr; // ".ext"
@@ -27,10 +39,6 @@ public:
     QPushButton* backButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-    // The next member's name without extension: series + the set's digits.
-    QString nextSetName() const;
-
-private:
     // Takes the series name from a chosen file's name.
     void browseForName();
     void acceptSetName(); // "&NEXT >>"

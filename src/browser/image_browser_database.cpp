@@ -199,8 +199,8 @@ void ImageBrowser::moveToDatabase()
     }
     databaseFolder = record->dbfolder;
     const bool asSet = moveAsSetBox->isChecked();
-    const QString subFolder = groupRenameDialog->ownSubFolderBox->isChecked() ? groupRenameDialog->subFolderEdit->text() : QString();
-    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesEdit->text()));
+    const QString subFolder = groupRenameDialog->subFolder();
+    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesName()));
 
     QStringList files;
     for (int i = 0; i < fileList->count(); ++i)
@@ -222,8 +222,7 @@ void ImageBrowser::moveToDatabase()
             progress.row(i);
             std::optional<QString> setName;
             if (asSet) {
-                setName = groupRenameDialog->nextSetName();
-                groupRenameDialog->nextNumberSpin->setValue(groupRenameDialog->nextNumberSpin->value() + 1);
+                setName = groupRenameDialog->takeNextSetName();
             }
             const QString target = databaseTarget(databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
@@ -236,8 +235,7 @@ void ImageBrowser::moveToDatabase()
             }
         }
     }
-    groupRenameDialog->ownSubFolderBox->setChecked(false);
-    groupRenameDialog->subFolderEdit->setEnabled(false);
+    groupRenameDialog->clearOwnSubFolder();
     setFileListFolder(fileListFolder_);
     numberedSetNameList->clear();
     moveAsSetBox->setChecked(false);

@@ -10,16 +10,10 @@
 class QCheckBox;
 class QPushButton;
 
-class PastePositioner : public QWidget, public CapboxSpins {
+class PastePositioner : public QWidget, private CapboxSpins {
     Q_OBJECT
 public:
     explicit PastePositioner(QWidget* parent = nullptr);
-
-    QCheckBox* transparentBox = nullptr;
-    QCheckBox* stampedBox = nullptr; // hidden: a stamp changed the picture
-    QPushButton* stampButton = nullptr;
-    QPushButton* doneButton = nullptr;
-    QPushButton* undoButton = nullptr;
 
     // Shown (or started afresh when open) for the picture just put into the
     // browser's pastedPicture: the boxes start at its size, at the picture's corner.
@@ -35,6 +29,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QCheckBox* transparentBox = nullptr;
+    QCheckBox* stampedBox = nullptr; // hidden: a stamp changed the picture
+    QPushButton* stampButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    QPushButton* undoButton = nullptr;
+
     void placeWindow();
     void beginPaste();
     void placePaste();

@@ -101,7 +101,7 @@ void PageArea::curveMove(int x, int y)
 {
     if (!mouseDown)
         return;
-    PageOverlay* overlay = pageTools->overlay;
+    PageOverlay* overlay = pageTools->overlay();
     if (!handlePicked && stroking && !curvePlaced) {
         overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
         freshBand = false;
@@ -119,7 +119,7 @@ void PageArea::curveMove(int x, int y)
 void PageArea::curveUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
-    PageOverlay* overlay = pageTools->overlay;
+    PageOverlay* overlay = pageTools->overlay();
     if (!curvePlaced) {
         const std::optional<bez::Curve> placed = bez::placeCurve(startPoint, QPoint(x, y));
         overlay->hideBand();
@@ -183,6 +183,6 @@ void PageArea::hideCurveHandles()
     for (QWidget* handle : curveHandles)
         if (handle)
             handle->hide();
-    pageTools->overlay->clearOutline();
+    pageTools->overlay()->clearOutline();
     curveHandlesShown = false;
 }

@@ -69,7 +69,7 @@ void PageArea::rectangleCaptureMove(int x, int y)
 {
     if (!mouseDown || !stroking)
         return;
-    pageTools->overlay->showBand(PageOverlay::Band::Rectangle, startPoint, QPoint(x, y));
+    pageTools->overlay()->showBand(PageOverlay::Band::Rectangle, startPoint, QPoint(x, y));
     freshBand = false;
 }
 
@@ -77,7 +77,7 @@ void PageArea::rectangleCaptureUp(int x, int y)
 {
     stroking = false;
     setPenForTool(toolsWindow->toolcode);
-    pageTools->overlay->hideBand();
+    pageTools->overlay()->hideBand();
     takeCapture(this, clip::rectangleCut(pagePicture->bitmap(), startPoint, QPoint(x, y)), true);
     if (toolsWindow->toolcode == Cut) {
         platform::Canvas& pen = pageTools->canvas;
@@ -113,7 +113,7 @@ void PageArea::outlineCaptureMove(int x, int y)
 {
     if (!stroking && !polygonStarted)
         return;
-    pageTools->overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
+    pageTools->overlay()->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
     freshBand = false;
 }
 
@@ -123,7 +123,7 @@ void PageArea::outlineCaptureUp(Qt::MouseButton button, int x, int y)
     setPenForTool(toolsWindow->toolcode);
     startPoint = QPoint(x, y);
     pageTools->polypoints.store(nextPointNumber, startPoint);
-    PageOverlay* overlay = pageTools->overlay;
+    PageOverlay* overlay = pageTools->overlay();
     overlay->setOutline(pageTools->polypoints.clicked(nextPointNumber));
     if (button != Qt::RightButton) {
         update();

@@ -69,7 +69,7 @@ void PageArea::freehandMove(int x, int y)
 
 void PageArea::shapeMove(int x, int y)
 {
-    pageTools->overlay->showBand(bandOf(toolsWindow->toolcode), startPoint, QPoint(x, y));
+    pageTools->overlay()->showBand(bandOf(toolsWindow->toolcode), startPoint, QPoint(x, y));
     freshBand = false;
 }
 
@@ -163,7 +163,7 @@ void PageArea::strokeMove(int x, int y)
     pen.setBrushColor(rgbPart(platform::resolveColor(toolsWindow->backcolor)));
     pen.setPenWidth(toolsWindow->strokewidth);
     if (code == Line && stroking) {
-        pageTools->overlay->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
+        pageTools->overlay()->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
         freshBand = false;
     }
     if (code == Spray && stroking)
@@ -186,7 +186,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
         pen.setPenColor(toolsWindow->forecolor);
     }
     if (code == Line) {
-        pageTools->overlay->hideBand();
+        pageTools->overlay()->hideBand();
         pen.moveTo(startPoint.x(), startPoint.y());
         pen.lineTo(x, y);
         pageChanged();

@@ -139,7 +139,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
 {
     const int code = toolsWindow->toolcode;
     if (isRoundRectShape(code) || isEllipseShape(code))
-        pageTools->overlay->hideBand();
+        pageTools->overlay()->hideBand();
     reapplyToolPen();
     pagePicture->unsetCursor();
     if (toolsWindow->pasting) {
@@ -184,7 +184,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
         break;
     }
     // Whatever the family, no band outlives the release.
-    pageTools->overlay->hideBand();
+    pageTools->overlay()->hideBand();
 }
 
 // Delivers the page control's mouse events to the handlers above.

@@ -4,7 +4,7 @@
 #include "platform/imagecontrol.h"
 
 PageTools::PageTools(platform::ImageControl* page, QObject* parent)
-    : QObject(parent), canvas(page->bitmap()), overlay(new PageOverlay(page)),
-      random(spray::clockSeededRandom())
+    : QObject(parent), canvas(page->bitmap()), random(spray::clockSeededRandom()),
+      overlay_(new PageOverlay(page))
 {
 }

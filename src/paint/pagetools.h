@@ -23,6 +23,11 @@ public:
 
     platform::Canvas canvas;
     PolygonPoints polypoints;
-    PageOverlay* overlay;
     spray::RandomBelow random;
+
+    // The tools draw their bands, outlines and frames on it themselves.
+    PageOverlay* overlay() const { return overlay_; }
+
+private:
+    PageOverlay* overlay_;
 };

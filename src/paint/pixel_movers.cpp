@@ -123,14 +123,14 @@ void PixelMovers::showFrame()
 {
     tools_.canvas.setPenMode(platform::PenMode::Copy);
     frameShown_ = true;
-    tools_.overlay->setFrame(box());
+    tools_.overlay()->setFrame(box());
 }
 
 void PixelMovers::followMouse(int x, int y)
 {
     boxOrigin_ = pmovers::boxOrigin(QPoint(x, y), boxWidthSpin->value(), boxHeightSpin->value()) - QPoint(1, 1);
     if (frameShown_)
-        tools_.overlay->setFrame(box());
+        tools_.overlay()->setFrame(box());
 }
 
 void PixelMovers::moveBoxPixels()
@@ -146,7 +146,7 @@ void PixelMovers::boxSizeChanged()
     boxBackup_ = QImage(boxWidthSpin->value(), boxHeightSpin->value(), QImage::Format_RGB32);
     restartOutline_();
     if (frameShown_)
-        tools_.overlay->setFrame(box());
+        tools_.overlay()->setFrame(box());
 }
 
 void PixelMovers::setBoxWidth(int width)
@@ -165,7 +165,7 @@ void PixelMovers::prepareForTool()
         boxSizeChanged();
     } else if (frameShown_) {
         frameShown_ = false;
-        tools_.overlay->clearFrame();
+        tools_.overlay()->clearFrame();
     }
     if (helpClipPlaying->isChecked())
         stopHelpClip();
@@ -175,7 +175,7 @@ void PixelMovers::endMode()
 {
     tools_.canvas.setPenMode(platform::PenMode::Copy);
     frameShown_ = false;
-    tools_.overlay->clearFrame();
+    tools_.overlay()->clearFrame();
     platform::ui::letRun();
     emit moverModeEnded();
     boxBackup_ = QImage();

@@ -175,8 +175,8 @@ void ToolsWindow::prepareForTool(int code)
     pageArea->moveClipToOrigin();
     mainFrame->frameWindow()->show();
     update();
-    pageArea->pageTools->overlay->hideBand();
-    pageArea->pageTools->overlay->clearOutline();
+    pageArea->pageTools->overlay()->hideBand();
+    pageArea->pageTools->overlay()->clearOutline();
     pageArea->freshBand = true;
     pageArea->mouseDown = false;
     if (pageArea->curveHandlesShown)

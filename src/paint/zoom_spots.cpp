@@ -110,13 +110,13 @@ void ZoomSpots::dropUnplacedSpot()
     armed_ = false;
     uncheckMagnifications();
     emit finished();
-    tools_.overlay->clearFrame();
+    tools_.overlay()->clearFrame();
 }
 
 void ZoomSpots::followMouse(int x, int y)
 {
     const zoomspot::Magnification m = zoomspot::magnificationOf(toolsWindow->toolcode);
-    tools_.overlay->setFrame(squareOf(zoomspot::spotOrigin(QPoint(x, y), m), m));
+    tools_.overlay()->setFrame(squareOf(zoomspot::spotOrigin(QPoint(x, y), m), m));
 }
 
 void ZoomSpots::placeAt(int x, int y)
@@ -137,7 +137,7 @@ void ZoomSpots::openSpot(int x, int y, int code)
     page_.setModified(true);
     page_.pageView()->update();
     show();
-    tools_.overlay->clearFrame();
+    tools_.overlay()->clearFrame();
     page_.keepUndoCopy(page_.picture());
 }
 

@@ -147,6 +147,16 @@ bool OpenScrambledDialog::unscramble()
     return true;
 }
 
+QImage OpenScrambledDialog::unscrambleFor(const QImage& scrambled, const QImage& key)
+{
+    keyImage->setBitmap(key);
+    scrambledImage->setBitmap(scrambled);
+    const QImage result = unscramble() ? unscrambledImage->bitmap() : QImage();
+    platform::ui::letRun();
+    clearPictures();
+    return result;
+}
+
 void OpenScrambledDialog::clearPictures()
 {
     for (platform::ImageControl* image : {keyImage, scrambledImage, unscrambledImage})

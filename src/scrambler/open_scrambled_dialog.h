@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 
 class QProgressBar;
@@ -18,6 +19,17 @@ class OpenScrambledDialog : public QDialog {
 public:
     explicit OpenScrambledDialog(QWidget* parent = nullptr);
 
+    void loadKeyImage();
+    void openScrambledFile();
+    void unscrambleIntoPage();
+    void clearAndClose(); // "Done", "Cancel"
+
+    // Unscrambles scrambled with key for another window, this window's bar
+    // showing the progress, and keeps neither; a null picture when either is
+    // empty or scrambled is too small to be a scramble.
+    QImage unscrambleFor(const QImage& scrambled, const QImage& key);
+
+private:
     platform::ImageControl* keyImage = nullptr;
     platform::ImageControl* scrambledImage = nullptr;
     platform::ImageControl* unscrambledImage = nullptr;
@@ -29,18 +41,12 @@ public:
     QPushButton* doneButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-    void loadKeyImage();
-    void openScrambledFile();
-    void unscrambleIntoPage();
-    void clearAndClose(); // "Done", "Cancel"
     void clearPictures();
-
     // Unscrambles scrambledImage with keyImage into unscrambledImage; false,
     // and nothing changed, when either is empty or scrambledImage is too small
     // to be a scramble.
     bool unscramble();
 
-private:
     void buildControls();
 
     QList<QWidget*> commands_; // disabled while an unscramble runs

@@ -131,6 +131,11 @@ void SaveScrambledDialog::buildControls()
     }
 }
 
+void SaveScrambledDialog::setPictureToScramble(const QImage& picture)
+{
+    sourceImage->setBitmap(picture);
+}
+
 void SaveScrambledDialog::loadKeyImage()
 {
     scrambler::loadPictureFile(this, keyImage, true, kBufferBack);

@@ -19,6 +19,16 @@ class SaveScrambledDialog : public QDialog {
 public:
     explicit SaveScrambledDialog(QWidget* parent = nullptr);
 
+    // The picture that "Scramble Now" scrambles, from the image page.
+    void setPictureToScramble(const QImage& picture);
+
+    void loadKeyImage();
+    void scrambleNow();
+    void testUnscramble();
+    void saveScrambledAs();
+    void clearAndClose(); // "Done", "Cancel"
+
+private:
     platform::ImageControl* keyImage = nullptr;
     platform::ImageControl* sourceImage = nullptr; // "Image to scramble"
     platform::ImageControl* scrambledImage = nullptr;
@@ -31,13 +41,6 @@ public:
     QPushButton* doneButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-    void loadKeyImage();
-    void scrambleNow();
-    void testUnscramble();
-    void saveScrambledAs();
-    void clearAndClose(); // "Done", "Cancel"
-
-private:
     void buildControls();
     // Writes the scrambled picture under the name chosen; false when nothing
     // was written (the overwrite question answered No, the JPEG quality

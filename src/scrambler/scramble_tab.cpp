@@ -69,7 +69,7 @@ void ScrambleTab::showWholePicture(bool whole)
 
 void ScrambleTab::saveScrambledPage()
 {
-    saveScrambledDialog->sourceImage->setBitmap(scrambler::scramblePicture(page_.picture()));
+    saveScrambledDialog->setPictureToScramble(scrambler::scramblePicture(page_.picture()));
     saveScrambledDialog->exec();
 }
 

@@ -27,6 +27,34 @@ class ScramblerWindow : public QWidget {
 public:
     explicit ScramblerWindow(QWidget* parent = nullptr);
 
+    // Another window's picture into (1), the picture to scramble.
+    void setSourcePicture(const QImage& picture);
+
+    // --- Pictures in ---
+    void loadKeyFromFile();
+    void pasteKey();
+    void takeSourceFromPaint(); // from the image page
+    void loadSourceFromFile();
+    void pasteSource();
+
+    // --- Scrambling ---
+    void scrambleSource();              // full scramble of (1) into (2)
+    void testUnscrambleTarget();        // full unscramble of (2) in place
+    void unscrambleSource();            // full unscramble of (1) into (2)
+    void scrambleSourceOnePass();       // one scramble pass of (1) into (2)
+    void testUnscrambleTargetOnePass(); // one unscramble pass of (2) in place
+    void unscrambleSourceOnePass();     // one unscramble pass of (1) into (2)
+
+    // --- Pictures out ---
+    void prepareToSend(); // save (2) and show it in a page
+    void copyTarget();    // (2) to the clipboard
+    void showLarger(const platform::ImageControl* image); // in the Preview window
+    void clearAndClose(); // "Finished", "Cancel"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QMenuBar* mainMenu = nullptr;
 
     platform::ImageControl* keyImage = nullptr;
@@ -55,31 +83,6 @@ public:
     QPushButton* finishedButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-    // --- Pictures in ---
-    void loadKeyFromFile();
-    void pasteKey();
-    void takeSourceFromPaint(); // from the image page
-    void loadSourceFromFile();
-    void pasteSource();
-
-    // --- Scrambling ---
-    void scrambleSource();              // full scramble of (1) into (2)
-    void testUnscrambleTarget();        // full unscramble of (2) in place
-    void unscrambleSource();            // full unscramble of (1) into (2)
-    void scrambleSourceOnePass();       // one scramble pass of (1) into (2)
-    void testUnscrambleTargetOnePass(); // one unscramble pass of (2) in place
-    void unscrambleSourceOnePass();     // one unscramble pass of (1) into (2)
-
-    // --- Pictures out ---
-    void prepareToSend(); // save (2) and show it in a page
-    void copyTarget();    // (2) to the clipboard
-    void showLarger(const platform::ImageControl* image); // in the Preview window
-    void clearAndClose(); // "Finished", "Cancel"
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     void buildMenu();
     void connectCommands();

@@ -44,6 +44,11 @@ void ScramblerWindow::pasteKey()
     pasteInto(keyImage);
 }
 
+void ScramblerWindow::setSourcePicture(const QImage& picture)
+{
+    sourceImage->setBitmap(picture);
+}
+
 void ScramblerWindow::takeSourceFromPaint()
 {
     sourceImage->setBitmap(scrambler::scramblePicture(imagePage->picture()));

@@ -104,13 +104,10 @@ void WorkgroupTab::unscramble()
                                           viewLargerButton, sendToPaintButton, clearBothButton};
         for (QWidget* command : commands)
             command->setEnabled(false);
-        openScrambledDialog->keyImage->setBitmap(keyPicture->bitmap());
-        openScrambledDialog->scrambledImage->setBitmap(scrambledPicture->bitmap());
-        unscrambled = openScrambledDialog->unscramble();
+        const QImage result = openScrambledDialog->unscrambleFor(scrambledPicture->bitmap(), keyPicture->bitmap());
+        unscrambled = !result.isNull();
         if (unscrambled)
-            scrambledPicture->setBitmap(openScrambledDialog->unscrambledImage->bitmap());
-        platform::ui::letRun();
-        openScrambledDialog->clearPictures();
+            scrambledPicture->setBitmap(result);
         for (QWidget* command : commands)
             command->setEnabled(true);
     }

@@ -13,10 +13,6 @@ class FontTagsDialog : public QWidget {
 public:
     explicit FontTagsDialog(QWidget* parent = nullptr);
 
-    QPlainTextEdit* tagMemo = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
     // Appends a snippet: the opening tag, the placeholder and the closing tag
     // on lines of their own, with a line of one space between them.
     void addSnippet(const QString& opening, const QString& placeholder, const QString& closing);
@@ -26,4 +22,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* tagMemo = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

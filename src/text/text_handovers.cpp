@@ -104,7 +104,7 @@ void TextTab::addPaneButtons(QWidget* paneBar, QWidget* paintTextStrip)
     connect(spellCheckerButton, &QToolButton::clicked, this,
             [this] { showInImageBrowser(preferencesWindow->settings().spellChecker); });
     connect(scramblePageButton, &QToolButton::clicked, this, [this] {
-        scramblerWindow->sourceImage->setBitmap(page_.picture().copy());
+        scramblerWindow->setSourcePicture(page_.picture().copy());
         scramblerWindow->show();
     });
     connect(emailPictureButton, &QToolButton::clicked, this, &TextTab::prepareEmailPicture);

@@ -92,11 +92,10 @@ protected:
 
     static void placeArea(QWidget* window, int left, int top, int width, int height)
     {
-        auto* spins = dynamic_cast<CapboxSpins*>(window);
-        spins->leftSpin->setValue(left);
-        spins->topSpin->setValue(top);
-        spins->widthSpin->setValue(width);
-        spins->heightSpin->setValue(height);
+        control<QSpinBox>(window, "leftSpin")->setValue(left);
+        control<QSpinBox>(window, "topSpin")->setValue(top);
+        control<QSpinBox>(window, "widthSpin")->setValue(width);
+        control<QSpinBox>(window, "heightSpin")->setValue(height);
     }
 
     // Puts paste on the clipboard and pastes it into the picture, which
@@ -147,20 +146,20 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 
     placeArea(captureBoxControls, 5, 6, 10, 8);
     EXPECT_EQ(imageBrowser->captureFrame->geometry(), QRect(3, 4, 14, 12));
-    captureBoxControls->widthSpin->setValue(100);
+    control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(100);
     EXPECT_EQ(imageBrowser->captureFrame->width(), 104);
-    captureBoxControls->widthSpin->setValue(10);
+    control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(10);
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    captureBoxControls->diskButton->click();
+    control<QPushButton>(captureBoxControls, "diskButton")->click();
     EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
     EXPECT_TRUE(captureBoxControls->isVisible());
 
     // Past the picture's edge: the box's size, white beyond.
     placeArea(captureBoxControls, 55, 30, 10, 20);
-    captureBoxControls->clipboardButton->click();
+    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
     QImage expected(10, 20, QImage::Format_RGB32);
     expected.fill(Qt::white);
     for (int y = 0; y < 10; ++y)
@@ -174,7 +173,7 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
     captureBoxControls->show();
     QGuiApplication::clipboard()->clear();
     placeArea(captureBoxControls, 0, 0, 0, 10);
-    captureBoxControls->clipboardButton->click();
+    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_TRUE(captureBoxControls->isVisible());
 }
@@ -188,7 +187,7 @@ TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
     ASSERT_EQ(imageBrowser->pictureBox->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0)), QPoint(-30, -20));
     captureBoxControls->show();
     placeArea(captureBoxControls, 5, 6, 10, 8);
-    captureBoxControls->clipboardButton->click();
+    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
     EXPECT_EQ(clipboardBitmap(), marked.copy(35, 26, 10, 8));
 }
 
@@ -196,7 +195,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 {
     showPicture(markedPicture(30, 30));
     captureBoxControls->show();
-    captureBoxControls->frameNumberSpin->setValue(8);
+    control<QSpinBox>(captureBoxControls, "frameNumberSpin")->setValue(8);
     const struct {
         bool save;
         const char* proposed;
@@ -204,10 +203,10 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     for (const auto& s : steps) {
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        captureBoxControls->diskButton->click();
+        control<QPushButton>(captureBoxControls, "diskButton")->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
     }
-    EXPECT_EQ(captureBoxControls->frameNumberSpin->value(), 11);
+    EXPECT_EQ(control<QSpinBox>(captureBoxControls, "frameNumberSpin")->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
         EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
@@ -217,28 +216,34 @@ TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
     showPicture(markedPicture(30, 30));
     for (QWidget* window : {static_cast<QWidget*>(captureBoxControls), static_cast<QWidget*>(pastePositioner)}) {
         window->show();
-        auto* spins = dynamic_cast<CapboxSpins*>(window);
-        EXPECT_TRUE(spins->stepByTenBox->isChecked());
+        auto* stepByTwoBox = control<QCheckBox>(window, "stepByTwoBox");
+        auto* stepByTenBox = control<QCheckBox>(window, "stepByTenBox");
+        auto* leftSpin = control<QSpinBox>(window, "leftSpin");
+        ASSERT_NE(stepByTwoBox, nullptr);
+        ASSERT_NE(stepByTenBox, nullptr);
+        ASSERT_NE(leftSpin, nullptr);
+        EXPECT_TRUE(stepByTenBox->isChecked());
         const struct {
             QCheckBox* box;
             bool x2, x10;
             int step;
-        } clicks[] = {{spins->stepByTwoBox, true, false, 2},
-                      {spins->stepByTenBox, false, true, 10},
-                      {spins->stepByTenBox, false, false, 1},
-                      {spins->stepByTwoBox, true, false, 2},
-                      {spins->stepByTwoBox, false, false, 1}};
+        } clicks[] = {{stepByTwoBox, true, false, 2},
+                      {stepByTenBox, false, true, 10},
+                      {stepByTenBox, false, false, 1},
+                      {stepByTwoBox, true, false, 2},
+                      {stepByTwoBox, false, false, 1}};
         for (const auto& c : clicks) {
             c.box->click();
-            EXPECT_EQ(spins->stepByTwoBox->isChecked(), c.x2);
-            EXPECT_EQ(spins->stepByTenBox->isChecked(), c.x10);
-            for (QSpinBox* spin : {spins->leftSpin, spins->topSpin, spins->widthSpin, spins->heightSpin})
+            EXPECT_EQ(stepByTwoBox->isChecked(), c.x2);
+            EXPECT_EQ(stepByTenBox->isChecked(), c.x10);
+            for (QSpinBox* spin : {leftSpin, control<QSpinBox>(window, "topSpin"), control<QSpinBox>(window, "widthSpin"),
+                                   control<QSpinBox>(window, "heightSpin")})
                 EXPECT_EQ(spin->singleStep(), c.step) << window->objectName().toStdString();
         }
-        spins->stepByTenBox->click();
-        const int left = spins->leftSpin->value();
-        spins->leftSpin->stepUp();
-        EXPECT_EQ(spins->leftSpin->value(), left + 10);
+        stepByTenBox->click();
+        const int left = leftSpin->value();
+        leftSpin->stepUp();
+        EXPECT_EQ(leftSpin->value(), left + 10);
         window->hide();
     }
 }
@@ -250,9 +255,9 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(200, 0, 0));
     pasteOnPicture(paste);
-    EXPECT_EQ(pastePositioner->widthSpin->value(), 6);
-    EXPECT_EQ(pastePositioner->heightSpin->value(), 4);
-    EXPECT_EQ(pastePositioner->leftSpin->value(), 0);
+    EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 6);
+    EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 4);
+    EXPECT_EQ(control<QSpinBox>(pastePositioner, "leftSpin")->value(), 0);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
 
     placeArea(pastePositioner, 10, 12, 6, 4);
@@ -262,7 +267,7 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     // Done after only showing asks nothing and leaves the picture alone.
     {
         Questions questions;
-        pastePositioner->doneButton->click();
+        control<QPushButton>(pastePositioner, "doneButton")->click();
         QTest::qWait(50);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
@@ -284,14 +289,16 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     QGuiApplication::clipboard()->setImage(paste);
     imageBrowser->pasteOntoImageAction->trigger();
     ASSERT_TRUE(pastePositioner->isVisible());
-    EXPECT_EQ(pastePositioner->widthSpin->value(), 200);
-    EXPECT_EQ(pastePositioner->heightSpin->value(), 200);
+    EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 200);
+    EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 200);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
-    clickAt(pastePositioner->transparentBox, QPoint(8, pastePositioner->transparentBox->height() / 2));
-    ASSERT_FALSE(pastePositioner->transparentBox->isChecked());
-    clickOn(pastePositioner->stampButton); // "Stamp it", no size typed
+    auto* transparentBox = control<QCheckBox>(pastePositioner, "transparentBox");
+    ASSERT_NE(transparentBox, nullptr);
+    clickAt(transparentBox, QPoint(8, transparentBox->height() / 2));
+    ASSERT_FALSE(control<QCheckBox>(pastePositioner, "transparentBox")->isChecked());
+    clickOn(control<QPushButton>(pastePositioner, "stampButton")); // "Stamp it", no size typed
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(0, 0, 200, 200), paste);
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
     pastePositioner->hide();
@@ -304,21 +311,21 @@ TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(0, 0, 200));
     pasteOnPicture(paste);
-    pastePositioner->transparentBox->click(); // a one-colour paste would be all key colour
+    control<QCheckBox>(pastePositioner, "transparentBox")->click(); // a one-colour paste would be all key colour
     placeArea(pastePositioner, 10, 12, 6, 4);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(10, 12, 6, 4), paste);
     placeArea(pastePositioner, 40, 30, 3, 2);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(41, 31), qRgb(0, 0, 200));
-    EXPECT_TRUE(pastePositioner->stampedBox->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(pastePositioner, "stampedBox")->isChecked());
 
-    pastePositioner->undoButton->click();
+    control<QPushButton>(pastePositioner, "undoButton")->click();
     EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
 
     // Done after a stamp asks about the picture and then the clip.
     Questions questions;
-    pastePositioner->doneButton->click();
+    control<QPushButton>(pastePositioner, "doneButton")->click();
     QTest::qWait(50);
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
 }
@@ -339,7 +346,7 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     // Shrunk to half its width: the black column survives the merge, and the
     // green ground is not drawn; the white pixel merged with green stays green.
     placeArea(pastePositioner, 2, 2, 4, 4);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
     const QImage shrunk = imageBrowser->pictureBox->bitmap();
     for (int y = 2; y < 6; ++y) {
         EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
@@ -347,9 +354,9 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     }
 
     // Without "Transparent" the whole paste is drawn.
-    pastePositioner->transparentBox->click();
+    control<QCheckBox>(pastePositioner, "transparentBox")->click();
     placeArea(pastePositioner, 10, 10, 4, 4);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(10, 10), qRgb(0, 160, 0));
 
     // Grown, pixels are repeated and never blended.
@@ -360,7 +367,7 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     pair.setPixel(1, 1, qRgb(0, 0, 220));
     pasteOnPicture(pair);
     placeArea(pastePositioner, 12, 12, 4, 4);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
     const QImage grown = imageBrowser->pictureBox->bitmap();
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
@@ -374,15 +381,15 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     QImage paste(4, 3, QImage::Format_RGB32);
     paste.fill(qRgb(10, 20, 30));
     pasteOnPicture(paste);
-    pastePositioner->transparentBox->click();
+    control<QCheckBox>(pastePositioner, "transparentBox")->click();
     placeArea(pastePositioner, 2, 3, 4, 3);
-    pastePositioner->stampButton->click();
+    control<QPushButton>(pastePositioner, "stampButton")->click();
 
     platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("okYesButton");
-    pastePositioner->doneButton->click();
+    control<QPushButton>(pastePositioner, "doneButton")->click();
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
     QImage expected = marked;
     for (int y = 3; y < 6; ++y)

@@ -28,6 +28,7 @@
 #include "filecontents.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -84,19 +85,19 @@ protected:
                     QPushButton* button = box->findChild<QPushButton*>(answer);
                     (button ? button : box->findChild<QPushButton*>("OK"))->click();
                 } else if (modal == groupRenameDialog && set) {
-                    groupRenameDialog->seriesEdit->setText(set->series);
-                    groupRenameDialog->nextNumberSpin->setValue(set->first);
-                    groupRenameDialog->ownSubFolderBox->setChecked(!set->subFolder.isEmpty());
-                    groupRenameDialog->subFolderEdit->setText(set->subFolder);
-                    groupRenameDialog->nextButton->click();
+                    control<QLineEdit>(groupRenameDialog, "seriesEdit")->setText(set->series);
+                    control<QSpinBox>(groupRenameDialog, "nextNumberSpin")->setValue(set->first);
+                    control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->setChecked(!set->subFolder.isEmpty());
+                    control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(set->subFolder);
+                    control<QPushButton>(groupRenameDialog, "nextButton")->click();
                     firstNameRecorded = imageBrowser->numberedSetNameList->count() ? imageBrowser->numberedSetNameList->item(0)->text() : QString();
                 } else if (modal == groupRenameDialog) {
-                    groupRenameDialog->cancelButton->click();
+                    control<QPushButton>(groupRenameDialog, "cancelButton")->click();
                 } else if (modal == databaseStructureDialog && !chooseRoot.isEmpty()) {
-                    databaseStructureDialog->folderList->setDirectory(chooseRoot);
-                    databaseStructureDialog->nextButton->click();
+                    control<FolderListBox>(databaseStructureDialog, "folderList")->setDirectory(chooseRoot);
+                    control<QPushButton>(databaseStructureDialog, "nextButton")->click();
                 } else if (modal == databaseStructureDialog) {
-                    databaseStructureDialog->cancelButton->click();
+                    control<QPushButton>(databaseStructureDialog, "cancelButton")->click();
                 }
             },
             run);
@@ -178,8 +179,8 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             theirs.write("theirs");
         }
         select(from, row.files);
-        groupRenameDialog->ownSubFolderBox->setChecked(!row.plainSubFolder.isEmpty());
-        groupRenameDialog->subFolderEdit->setText(row.plainSubFolder);
+        control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->setChecked(!row.plainSubFolder.isEmpty());
+        control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(row.plainSubFolder);
 
         const QStringList messages = row.set
             ? answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); }, "Yes", row.set)
@@ -200,8 +201,8 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
         EXPECT_FALSE(QFileInfo::exists(db() + "../x001.jpg")) << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
         EXPECT_FALSE(imageBrowser->moveAsSetBox->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->ownSubFolderBox->isChecked()) << row.name;
-        EXPECT_FALSE(groupRenameDialog->subFolderEdit->isEnabled()) << row.name;
+        EXPECT_FALSE(control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->isChecked()) << row.name;
+        EXPECT_FALSE(control<QLineEdit>(groupRenameDialog, "subFolderEdit")->isEnabled()) << row.name;
         EXPECT_TRUE(imageBrowser->progressBar->isHidden()) << row.name;
         EXPECT_EQ(imageBrowser->numberedSetNameList->count(), 0) << row.name;
     }
@@ -230,9 +231,9 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_EQ(groupRenameDialog->nextSetName(), "Holiday007");
 
     // "&Browse" takes the chosen picture's whole name as the series name.
-    groupRenameDialog->nextNumberSpin->setValue(0);
+    control<QSpinBox>(groupRenameDialog, "nextNumberSpin")->setValue(0);
     platform::ui::primeFileDialog(folder.file("sunset.jpg"));
-    groupRenameDialog->browseButton->click();
+    control<QPushButton>(groupRenameDialog, "browseButton")->click();
     EXPECT_EQ(groupRenameDialog->nextSetName(), "sunset.jpg000");
 }
 

@@ -20,6 +20,7 @@
 #include "platform/webview.h"
 #include "savedialogs.h"
 #include "webpage.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(FileListFocusTest, BackFromACaptureToDiskThePictureStaysAndKeysStillChoos
     ASSERT_TRUE(QTest::qWaitForWindowActive(captureBoxControls));
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    clickOn(captureBoxControls->diskButton); // "Disk" refreshes the browser's file list
+    clickOn(control<QPushButton>(captureBoxControls, "diskButton")); // "Disk" refreshes the browser's file list
     ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->fileList->count() == 3; }));
 
     imageBrowser->activateWindow();

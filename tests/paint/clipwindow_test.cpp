@@ -199,7 +199,7 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
     drag(QPoint(30, 20), QPoint(10, 5));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
 
     toolsWindow->backcolor = 0x0000FF; // red
     toolsWindow->selectCut();
@@ -218,14 +218,14 @@ TEST_F(PaintTest, LassoAndEllipseCaptures)
     click(QPoint(10, 10));
     QTest::mouseMove(pageWidget(), QPoint(30, 10));
     click(QPoint(40, 10));
-    EXPECT_EQ(pageArea->pageTools->overlay->outline().size(), 3); // clicked so far, drawn over the page
+    EXPECT_EQ(pageArea->pageTools->overlay()->outline().size(), 3); // clicked so far, drawn over the page
     EXPECT_EQ(page(), before);
     click(QPoint(10, 40), Qt::RightButton);
     const QImage lasso = onClipboard();
     ASSERT_EQ(lasso.size(), QSize(34, 34));
     EXPECT_EQ(lasso.pixel(12, 12), before.pixel(20, 20));
     EXPECT_EQ(lasso.pixel(25, 25), kWhite);
-    EXPECT_TRUE(pageArea->pageTools->overlay->outline().isEmpty());
+    EXPECT_TRUE(pageArea->pageTools->overlay()->outline().isEmpty());
     EXPECT_EQ(pageArea->nextPointNumber, 1);
     EXPECT_EQ(page(), before);
 

@@ -179,7 +179,7 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     toolsWindow->selectTool(5);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(pageWidget(), {40, 30});
-    PageOverlay* overlay = pageArea->pageTools->overlay;
+    PageOverlay* overlay = pageArea->pageTools->overlay();
     EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
     EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
     EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
@@ -228,11 +228,11 @@ TEST_F(PaintTest, LineFollowsTheBandAndIsDrawnOnRelease)
     toolsWindow->selectTool(11);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(pageWidget(), {30, 5});
-    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::Line);
+    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::Line);
     EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {40, 5});
     EXPECT_EQ(countOf(page(), kBlack), 35);
-    EXPECT_EQ(pageArea->pageTools->overlay->band(), PageOverlay::Band::None);
+    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
 }
 
 TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)

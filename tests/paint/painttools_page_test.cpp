@@ -104,14 +104,14 @@ TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 
     QTest::mouseClick(curveHandle(4), Qt::LeftButton);
     QTest::mouseMove(pageWidget(), {140, 180});
-    EXPECT_FALSE(pageArea->pageTools->overlay->outline().isEmpty()); // the rubber-band curve
+    EXPECT_FALSE(pageArea->pageTools->overlay()->outline().isEmpty()); // the rubber-band curve
     click({140, 180});
     EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(132, 172));
     EXPECT_EQ(inkCount(page()), 0); // nothing on the page until the right click
 
     click({280, 230}, Qt::RightButton);
     EXPECT_FALSE(handlesShown());
-    EXPECT_TRUE(pageArea->pageTools->overlay->outline().isEmpty());
+    EXPECT_TRUE(pageArea->pageTools->overlay()->outline().isEmpty());
     EXPECT_EQ(page().pixel(130, 122), qRgb(0, 0, 0)); // middle of the moved curve
     EXPECT_EQ(page().pixel(130, 100), kWhite);        // the first curve was never drawn
 }
@@ -164,7 +164,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
         mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes8Action"))->trigger();
         QTest::mouseMove(pageWidget(), {99, 99});
         QTest::mouseMove(pageWidget(), {100, 100});
-        EXPECT_EQ(pageArea->pageTools->overlay->frame(), QRect(57, 57, 32, 32));
+        EXPECT_EQ(pageArea->pageTools->overlay()->frame(), QRect(57, 57, 32, 32));
         click({100, 100});
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
@@ -205,7 +205,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
     EXPECT_EQ(toolsWindow->toolcode, 101);
     QTest::mouseMove(pageWidget(), {200, 150});
-    EXPECT_EQ(pageArea->pageTools->overlay->frame(), QRect(149, 109, 50, 40));
+    EXPECT_EQ(pageArea->pageTools->overlay()->frame(), QRect(149, 109, 50, 40));
     click({200, 150});
     for (int y : {109, 130, 148}) {
         EXPECT_EQ(page().pixel(149, y), before.pixel(149, y));
@@ -223,7 +223,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     // The mode ends with the next page command, and the frame goes.
     frameControl<QToolButton>("copyPageButton")->click();
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
+    EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
 }
 
 TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
@@ -232,10 +232,10 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
     pageArea->refitPage();
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
-    ASSERT_FALSE(pageArea->pageTools->overlay->frame().isNull());
+    ASSERT_FALSE(pageArea->pageTools->overlay()->frame().isNull());
     frameControl<QToolButton>("imageFaderButton")->click(); // "Image Fader"
     EXPECT_EQ(toolsWindow->toolcode, 0);
-    EXPECT_TRUE(pageArea->pageTools->overlay->frame().isNull());
+    EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());
     imageFader->hide();
 }

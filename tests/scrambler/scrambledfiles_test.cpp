@@ -70,11 +70,11 @@ protected:
     void scrambleInSaveWindow()
     {
         saveScrambledDialog->show();
-        saveScrambledDialog->sourceImage->setBitmap(picture);
+        control<platform::ImageControl>(saveScrambledDialog, "sourceImage")->setBitmap(picture);
         platform::ui::primeFileDialog(keyFile);
-        saveScrambledDialog->keyImageButton->click();
-        saveScrambledDialog->scrambleNowButton->click();
-        ASSERT_EQ(saveScrambledDialog->scrambledImage->bitmap(), scrambled);
+        control<QPushButton>(saveScrambledDialog, "keyImageButton")->click();
+        control<QPushButton>(saveScrambledDialog, "scrambleNowButton")->click();
+        ASSERT_EQ(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap(), scrambled);
     }
 
     testenv::TempProgramFolder folder;
@@ -107,11 +107,12 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.typed)), c.filter);
-        saveScrambledDialog->saveAsButton->click();
+        control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
         EXPECT_FALSE(saveScrambledDialog->isVisible()) << c.written;
-        EXPECT_TRUE(saveScrambledDialog->scrambledImage->bitmap().isNull()) << c.written;
+        EXPECT_TRUE(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap().isNull())
+            << c.written;
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
@@ -128,14 +129,14 @@ TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    saveScrambledDialog->saveAsButton->click();
+    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(existing).size(), QSize(2, 2));
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     answerQuestions({"Yes"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    saveScrambledDialog->saveAsButton->click();
+    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(platform::readBmp(existing), scrambled);
 }
 
@@ -144,15 +145,15 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
     saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    saveScrambledDialog->saveAsButton->click();
+    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Nothing has been scrambled yet.");
     EXPECT_TRUE(saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();
-    saveScrambledDialog->testUnscrambleButton->click();
-    EXPECT_EQ(saveScrambledDialog->scrambledImage->bitmap(), picture);
+    control<QPushButton>(saveScrambledDialog, "testUnscrambleButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap(), picture);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("s.bmp")), 1);
-    saveScrambledDialog->saveAsButton->click();
+    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_FALSE(pageArea->isModified());
@@ -162,12 +163,12 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
 {
     const QString saved = folder.file(QStringLiteral("round.bmp"));
     whileShown(saveScrambledDialog, [this, saved] {
-        EXPECT_EQ(saveScrambledDialog->sourceImage->bitmap(), picture);
+        EXPECT_EQ(control<platform::ImageControl>(saveScrambledDialog, "sourceImage")->bitmap(), picture);
         platform::ui::primeFileDialog(keyFile);
-        saveScrambledDialog->keyImageButton->click();
-        saveScrambledDialog->scrambleNowButton->click();
+        control<QPushButton>(saveScrambledDialog, "keyImageButton")->click();
+        control<QPushButton>(saveScrambledDialog, "scrambleNowButton")->click();
         platform::ui::primeFileDialog(saved, 1);
-        saveScrambledDialog->saveAsButton->click();
+        control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
     });
     frameControl<QToolButton>("saveScrambledButton")->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
@@ -175,33 +176,33 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
     pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
     whileShown(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
-        openScrambledDialog->keyImageButton->click();
+        control<QPushButton>(openScrambledDialog, "keyImageButton")->click();
         platform::ui::primeFileDialog(saved);
-        openScrambledDialog->openFileButton->click();
-        openScrambledDialog->loadInPaintButton->click();
+        control<QPushButton>(openScrambledDialog, "openFileButton")->click();
+        control<QPushButton>(openScrambledDialog, "loadInPaintButton")->click();
     });
     frameControl<QToolButton>("openScrambledButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
-    EXPECT_TRUE(openScrambledDialog->scrambledImage->bitmap().isNull());
+    EXPECT_TRUE(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap().isNull());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
 {
     openScrambledDialog->show();
-    openScrambledDialog->keyImage->setBitmap(key);
-    openScrambledDialog->scrambledImage->setBitmap(scrambled);
+    control<platform::ImageControl>(openScrambledDialog, "keyImage")->setBitmap(key);
+    control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->setBitmap(scrambled);
     pageArea->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    openScrambledDialog->loadInPaintButton->click();
+    control<QPushButton>(openScrambledDialog, "loadInPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_TRUE(pageArea->isModified());
     EXPECT_TRUE(openScrambledDialog->isVisible());
-    EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
+    EXPECT_EQ(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
 
     // A file that is no picture is named, and the scrambled picture stays.
     const QString junk = folder.file(QStringLiteral("junk.bmp"));
@@ -212,8 +213,8 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     asked.clear();
     answerQuestions({"OK"}, &asked);
     platform::ui::primeFileDialog(junk);
-    openScrambledDialog->openFileButton->click();
+    control<QPushButton>(openScrambledDialog, "openFileButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("junk.bmp"))) << asked.first().toStdString();
-    EXPECT_EQ(openScrambledDialog->scrambledImage->bitmap(), scrambled);
+    EXPECT_EQ(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
 }

@@ -65,50 +65,56 @@ TEST_F(ScramblerWindowTest, ScrambleThenTestUnscrambleGivesTheSourceBack)
 {
     const QImage source = noisePicture(120, 90, 4);
     const QImage key = noisePicture(50, 40, 5);
-    window->sourceImage->setBitmap(source);
-    window->keyImage->setBitmap(key);
+    control<platform::ImageControl>(window, "sourceImage")->setBitmap(source);
+    control<platform::ImageControl>(window, "keyImage")->setBitmap(key);
 
     // While the scramble runs, the bar moves and no command can start another.
     int highest = 0;
     bool commandsLive = false;
-    QObject::connect(window->progressBar, &QProgressBar::valueChanged, window, [&](int value) {
+    auto* progressBar = control<QProgressBar>(window, "progressBar");
+    ASSERT_NE(progressBar, nullptr);
+    QObject::connect(progressBar, &QProgressBar::valueChanged, window, [&](int value) {
         highest = std::max(highest, value);
-        commandsLive = commandsLive || window->scrambleButton->isEnabled() || window->mainMenu->isEnabled();
+        commandsLive = commandsLive || control<QPushButton>(window, "scrambleButton")->isEnabled() ||
+                       control<QMenuBar>(window, "mainMenu")->isEnabled();
     });
-    window->scrambleButton->click();
-    EXPECT_EQ(window->targetImage->bitmap(), scrambler::scrambleFully(source, key));
+    control<QPushButton>(window, "scrambleButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(),
+              scrambler::scrambleFully(source, key));
     EXPECT_EQ(highest, 100);
     EXPECT_FALSE(commandsLive);
-    EXPECT_TRUE(window->scrambleButton->isEnabled());
-    EXPECT_TRUE(window->progressBar->isHidden());
-    EXPECT_FALSE(window->targetImage->isHidden());
+    EXPECT_TRUE(control<QPushButton>(window, "scrambleButton")->isEnabled());
+    EXPECT_TRUE(progressBar->isHidden());
+    EXPECT_FALSE(control<platform::ImageControl>(window, "targetImage")->isHidden());
 
-    window->testUnscrambleButton->click();
-    EXPECT_EQ(window->targetImage->bitmap(), source);
-    EXPECT_EQ(window->sourceImage->bitmap(), source);
+    control<QPushButton>(window, "testUnscrambleButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(), source);
+    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap(), source);
 
     // The single passes lie under the full operations' buttons.
-    window->scramblePassButton->click();
-    EXPECT_EQ(window->targetImage->bitmap(), scrambler::scrambleWithKey(source, key));
-    EXPECT_EQ(window->scramblePassButton->geometry(), window->scrambleButton->geometry());
-    window->testUnscramblePassButton->click();
-    EXPECT_EQ(window->targetImage->bitmap(), source);
+    control<QPushButton>(window, "scramblePassButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(),
+              scrambler::scrambleWithKey(source, key));
+    EXPECT_EQ(control<QPushButton>(window, "scramblePassButton")->geometry(),
+              control<QPushButton>(window, "scrambleButton")->geometry());
+    control<QPushButton>(window, "testUnscramblePassButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap(), source);
 }
 
 TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
 {
     const QImage small = noisePicture(2 * scrambler::kMargin + 1, 300);
-    window->keyImage->setBitmap(noisePicture(5, 5));
-    window->sourceImage->setBitmap(small);
+    control<platform::ImageControl>(window, "keyImage")->setBitmap(noisePicture(5, 5));
+    control<platform::ImageControl>(window, "sourceImage")->setBitmap(small);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    window->unscrambleButton->click();
+    control<QPushButton>(window, "unscrambleButton")->click();
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
-    EXPECT_TRUE(window->targetImage->bitmap().isNull());
+    EXPECT_TRUE(control<platform::ImageControl>(window, "targetImage")->bitmap().isNull());
 
-    window->targetImage->setBitmap(noisePicture(scrambler::kMargin, 3));
+    control<platform::ImageControl>(window, "targetImage")->setBitmap(noisePicture(scrambler::kMargin, 3));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    window->testUnscramblePassButton->click();
-    EXPECT_EQ(window->targetImage->bitmap().size(), QSize(scrambler::kMargin, 3));
+    control<QPushButton>(window, "testUnscramblePassButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "targetImage")->bitmap().size(), QSize(scrambler::kMargin, 3));
 }
 
 // A key must give the same shifts however the browser is set to decode JPEGs.
@@ -126,10 +132,11 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         imageBrowser->colorSpaceBox->setCurrentIndex(o.colorSpace);
         imageBrowser->performanceBox->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
-        window->browseKeyButton->click();
-        EXPECT_EQ(window->keyImage->bitmap(), expected) << o.pixelFormat << o.scale << o.colorSpace << o.performance;
+        control<QToolButton>(window, "browseKeyButton")->click();
+        EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), expected)
+            << o.pixelFormat << o.scale << o.colorSpace << o.performance;
     }
-    EXPECT_EQ(window->keyFileLabel->text(), keyFile);
+    EXPECT_EQ(control<QLabel>(window, "keyFileLabel")->text(), keyFile);
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
     EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(50, 50));
 }
@@ -140,40 +147,42 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     const QString gif = folder.file(QStringLiteral("source.gif"));
     ASSERT_TRUE(platform::writeGif(solidPicture(30, 20, qRgb(255, 0, 0)), gif));
     platform::ui::primeFileDialog(gif);
-    window->sourceFromDiskButton->click();
-    EXPECT_EQ(window->sourceImage->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
-    EXPECT_EQ(window->sourceImage->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
+    control<QPushButton>(window, "sourceFromDiskButton")->click();
+    auto* sourceImage = control<platform::ImageControl>(window, "sourceImage");
+    ASSERT_NE(sourceImage, nullptr);
+    EXPECT_EQ(sourceImage->pictureKind(), platform::ImageControl::PictureKind::Bitmap);
+    EXPECT_EQ(sourceImage->bitmap(), solidPicture(30, 20, qRgb(255, 0, 0)));
 
     platform::ui::primeFileDialog(folder.file(QStringLiteral("notes.txt")));
-    window->sourceFromDiskButton->click();
-    EXPECT_EQ(window->sourceImage->bitmap().size(), QSize(30, 20));
+    control<QPushButton>(window, "sourceFromDiskButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap().size(), QSize(30, 20));
 
     pageArea->pageView()->setBitmap(picture);
-    window->sourceFromPaintButton->click();
-    EXPECT_EQ(window->sourceImage->bitmap(), picture);
+    control<QPushButton>(window, "sourceFromPaintButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap(), picture);
 
-    window->keyFileLabel->setText(QStringLiteral("earlier.bmp"));
+    control<QLabel>(window, "keyFileLabel")->setText(QStringLiteral("earlier.bmp"));
     QApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_ARGB32));
-    window->pasteKeyButton->click();
-    EXPECT_EQ(window->keyImage->bitmap(), picture);
-    EXPECT_EQ(window->keyFileLabel->text(), "earlier.bmp");
+    control<QToolButton>(window, "pasteKeyButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), picture);
+    EXPECT_EQ(control<QLabel>(window, "keyFileLabel")->text(), "earlier.bmp");
 
-    window->targetImage->setBitmap(noisePicture(7, 7, 3));
-    window->copyTargetButton->click();
+    control<platform::ImageControl>(window, "targetImage")->setBitmap(noisePicture(7, 7, 3));
+    control<QToolButton>(window, "copyTargetButton")->click();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), noisePicture(7, 7, 3));
 
     QApplication::clipboard()->clear();
     testenv::answerNextModal(QStringLiteral("OK"));
-    window->pasteSourceButton->click();
-    EXPECT_EQ(window->sourceImage->bitmap(), picture);
+    control<QToolButton>(window, "pasteSourceButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap(), picture);
 }
 
 TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 {
-    EXPECT_TRUE(window->sendAsBmpButton->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(window, "sendAsBmpButton")->isChecked());
     const QImage scrambled = scrambler::scrambleFully(noisePicture(20, 10), noisePicture(4, 4));
-    window->targetImage->setBitmap(scrambled);
-    window->prepareToSendButton->click();
+    control<platform::ImageControl>(window, "targetImage")->setBitmap(scrambled);
+    control<QPushButton>(window, "prepareToSendButton")->click();
     const QString bmp = folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.bmp"));
     EXPECT_EQ(platform::readBmp(bmp), scrambled);
     EXPECT_TRUE(imageBrowser->isVisible());
@@ -182,8 +191,8 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();
     testenv::answerNextModal(QStringLiteral("cancelButton"));
-    window->mainMenu->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
-    EXPECT_TRUE(window->sendAsJpgButton->isChecked());
+    control<QMenuBar>(window, "mainMenu")->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
+    EXPECT_TRUE(control<QRadioButton>(window, "sendAsJpgButton")->isChecked());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.jpg"))));
     EXPECT_FALSE(imageBrowser->isVisible());
 }
@@ -191,19 +200,19 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
 TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
 {
     const QImage picture = noisePicture(140, 110);
-    window->targetImage->setBitmap(picture);
-    click(window->targetImage);
+    control<platform::ImageControl>(window, "targetImage")->setBitmap(picture);
+    click(control<platform::ImageControl>(window, "targetImage"));
     EXPECT_TRUE(previewWindow->isVisible());
     EXPECT_EQ(previewWindow->size(), picture.size());
     EXPECT_EQ(previewWindow->picture(), picture);
 
-    window->keyImage->setBitmap(picture);
-    window->sourceImage->setBitmap(picture);
-    window->keyFileLabel->setText(QStringLiteral("key.bmp"));
-    window->finishedButton->click();
-    for (platform::ImageControl* image : {window->keyImage, window->sourceImage, window->targetImage})
-        EXPECT_TRUE(image->bitmap().isNull());
-    EXPECT_TRUE(window->keyFileLabel->text().isEmpty());
+    control<platform::ImageControl>(window, "keyImage")->setBitmap(picture);
+    control<platform::ImageControl>(window, "sourceImage")->setBitmap(picture);
+    control<QLabel>(window, "keyFileLabel")->setText(QStringLiteral("key.bmp"));
+    control<QPushButton>(window, "finishedButton")->click();
+    for (const char* name : {"keyImage", "sourceImage", "targetImage"})
+        EXPECT_TRUE(control<platform::ImageControl>(window, name)->bitmap().isNull()) << name;
+    EXPECT_TRUE(control<QLabel>(window, "keyFileLabel")->text().isEmpty());
     EXPECT_TRUE(previewWindow->picture().isNull());
     EXPECT_FALSE(window->isVisible());
 }

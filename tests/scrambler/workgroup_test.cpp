@@ -79,7 +79,7 @@ TEST_F(WorkgroupTabTest, PastedKeyAndScrambleUnscrambleAndShowLarger)
     part<QToolButton>("unscrambleButton")->click();
     EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), picture);
     EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key);
-    EXPECT_TRUE(openScrambledDialog->unscrambledImage->bitmap().isNull());
+    EXPECT_TRUE(control<platform::ImageControl>(openScrambledDialog, "unscrambledImage")->bitmap().isNull());
     EXPECT_TRUE(part<QToolButton>("unscrambleButton")->isEnabled());
 
     part<QToolButton>("viewLargerButton")->click();

@@ -46,32 +46,33 @@ TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
     fontTagsDialog->show();
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.button);
-        fontTagsDialog->tagMemo->clear();
+        control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->clear();
         press(tc.button);
-        EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
+        EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")),
+                  (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
     }
     EXPECT_EQ(fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
 
     // Snippets follow each other; a new show starts empty again.
-    fontTagsDialog->tagMemo->clear();
+    control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->clear();
     press("H1Tag");
     press("H1Tag");
     const QStringList heading{"<H1>", " ", "Your Main Heading Here", " ", "</H1>"};
-    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), heading + heading);
-    fontTagsDialog->cancelButton->click();
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")), heading + heading);
+    control<QPushButton>(fontTagsDialog, "cancelButton")->click();
     EXPECT_FALSE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo), heading + heading);
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")), heading + heading);
     control<QFrame>("tagBar")->findChild<QToolButton*>("TagFONT")->click();
     EXPECT_TRUE(fontTagsDialog->isVisible());
     EXPECT_FALSE(fontTagsDialog->isModal());
-    EXPECT_EQ(fontTagsDialog->tagMemo->toPlainText(), "");
+    EXPECT_EQ(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->toPlainText(), "");
 }
 
 TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
 {
     const QString file = folder.file("bin/Data/RFONT.FLE");
     fontTagsDialog->show();
-    fontTagsDialog->okButton->click();
+    control<QPushButton>(fontTagsDialog, "okButton")->click();
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(readFile(file), "");
     EXPECT_FALSE(fontTagsDialog->isVisible());
@@ -81,7 +82,7 @@ TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
 
     fontTagsDialog->show();
     press("H2Tag");
-    fontTagsDialog->okButton->click();
+    control<QPushButton>(fontTagsDialog, "okButton")->click();
     EXPECT_EQ(readFile(file), "<H2>\r\n \r\nYour Secondary Heading Here\r\n \r\n</H2>\r\n");
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
     EXPECT_EQ(control<QLabel>("tagFile")->text(), file);
@@ -96,10 +97,10 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     fontTagsDialog->show();
     press("H3Tag");
     testenv::answerNextModal("okYesButton");
-    fontTagsDialog->okButton->click();
+    control<QPushButton>(fontTagsDialog, "okButton")->click();
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to file");
     EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), QDir::toNativeSeparators(file));
     EXPECT_TRUE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(fontTagsDialog->tagMemo).first(), "<H3>");
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")).first(), "<H3>");
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<P>kept</P>");
 }

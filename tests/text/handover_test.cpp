@@ -329,7 +329,8 @@ TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
     pageArea->pageView()->bitmap().fill(Qt::green);
     control<QToolButton>("scramblePageButton")->click();
-    EXPECT_EQ(scramblerWindow->sourceImage->bitmap(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(control<platform::ImageControl>(scramblerWindow, "sourceImage")->bitmap(),
+              pageArea->pageView()->bitmap());
     EXPECT_TRUE(scramblerWindow->isVisible());
 
     showFrameTab("textPage");
