@@ -35,6 +35,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -463,7 +464,7 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
 {
     showFrames(1);
     QTemporaryDir browsed;
-    imageBrowser->folderList->setDirectory(browsed.path());
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(browsed.path());
     OpenedFiles opened;
     QAction* explorer = menuTitle(animationManager->menuBar, "File Manager");
     ASSERT_NE(explorer, nullptr);

@@ -24,6 +24,7 @@
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
 #include "savedialogs.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
             continue;
         ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.name;
         imageBrowser->convertToBitmap();
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(48, 36)) << c.name;
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(48, 36)) << c.name;
     }
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 5);
 }

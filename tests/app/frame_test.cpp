@@ -34,6 +34,7 @@
 #include "platform/screenplace.h"
 #include "platform/stayontop.h"
 #include "platform/textfile.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     mainWindow->pasteToFileButton->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), clip);
     EXPECT_EQ(pageArea->pageView()->bitmap(), page);
 
     // The GIF type writes a GIF.

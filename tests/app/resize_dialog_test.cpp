@@ -18,6 +18,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
     waitForStartUpTicks();
-    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(123, 45));
     resizeDialog->fromPageCheck->setChecked(false);
     resizeDialog->fromPictureCheck->setChecked(true);
 
@@ -127,7 +128,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
-    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(200, 100));
     ASSERT_TRUE(testenv::waitUntil([] { return resizeDialog->okButton->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
     EXPECT_FALSE(resizeDialog->settleTimer->isActive());

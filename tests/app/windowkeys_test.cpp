@@ -14,6 +14,7 @@
 #include "animation/animation_manager.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<WindowKeys> table()
           {"saveListAction", QKeySequence::Save},
           {"doneAction", QKeySequence::Close},
           {"copyCurrentImageAction", QKeySequence::Copy}}},
-        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->mainMenu; },
+        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return control<QMenuBar>(imageBrowser, "mainMenu"); },
          {{"saveAsAction", QKeySequence::SaveAs},
           {"exitAction", QKeySequence::Close},
           {"copyImageAction", QKeySequence::Copy},

@@ -20,6 +20,7 @@
 #include "paint/color_tint_window.h"
 #include "paint/image_fader.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -195,13 +196,13 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
 {
     const QString name = folder.file("wide.jpg");
     ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
-    imageBrowser->scaleBox->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
     imageFader->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
     userclicks::clickControl(imageFader->loadImageButton); // "Load image"
     EXPECT_EQ(imageFader->targetPicture->bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
     imageFader->hide();
 }
 

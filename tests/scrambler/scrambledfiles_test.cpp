@@ -23,6 +23,7 @@
 #include "scrambler/save_scrambled_dialog.h"
 #include "scrambler/scramble.h"
 #include "testenv.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
 }
 
 TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)

@@ -19,6 +19,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "scrambler/scrambler_window.h"
 #include "screenwindows.h"
+#include "windowcontrol.h"
 
 using namespace screenwindows;
 
@@ -75,7 +76,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
              imageBrowser->show();
              ASSERT_TRUE(imageBrowser->openPictureFile(frame));
              imageBrowser->selectPictureView();
-             imageBrowser->captureButton->click();
+             control<QToolButton>(imageBrowser, "captureButton")->click();
          }},
     };
     mainWindow->show();
@@ -96,7 +97,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         if (owner == mainWindow)
             toolBars.push_back(mainWindow->pageToolBar);
         if (owner == imageBrowser)
-            toolBars.push_back(imageBrowser->toolBarPanel);
+            toolBars.push_back(control<QFrame>(imageBrowser, "toolBarPanel"));
         for (const QRect& bar : barsOf(owner, toolBars))
             EXPECT_FALSE(outer.intersects(bar)) << "covers a bar at " << bar.x() << "," << bar.y() << " "
                                                 << bar.width() << "x" << bar.height();

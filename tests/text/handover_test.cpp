@@ -28,6 +28,7 @@
 #include "text/handovernames.h"
 #include "text/textpicture.h"
 #include "textfixture.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
     preferencesWindow->dictionaryLinkEdit->setText("https://dict.example");
-    CaughtNavigation caught(imageBrowser->webView);
+    CaughtNavigation caught(control<platform::WebView>(imageBrowser, "webView"));
     mainWindow->tabs->setCurrentWidget(mainWindow->textPage);
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
     htmlEditor()->selectAll();
