@@ -36,6 +36,8 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class SelectionFrame;
+class SlideDelayPanel;
+class SlideShowPanel;
 
 namespace platform {
 namespace ui {
@@ -211,7 +213,6 @@ public:
     void previousSlide(); // "<<"
     void closeSlideShow();
     void showDelayPanel(); // "  Frame Delay"
-    void pickDelayTime(); // "DelayTimes"
 
     // --- Page list and batch list ---
     void showListedPage();
@@ -265,8 +266,8 @@ protected:
 
 private:
     QMenuBar* mainMenu = nullptr;
-    QFrame* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
-    QFrame* slideDelayPanel = nullptr; // the slide delay (hidden until used)
+    SlideShowPanel* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
+    SlideDelayPanel* slideDelayPanel = nullptr; // the slide delay (hidden until used)
     QFrame* bannerPanel = nullptr;
     platform::ImageControl* bannerImage = nullptr;
     QFrame* sidePanel = nullptr; // left: drive, folders, files
@@ -347,7 +348,6 @@ private:
     QToolButton* favouritesButton = nullptr;
     QToolButton* addFavouriteButton = nullptr; // "<<= Add to"
     QToolButton* editFavouritesButton = nullptr; // "E": how to edit the favourites
-    QToolButton* stopProcessButton = nullptr; // stop the thumbnail or slide show process
     QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
     QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
     QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
@@ -358,15 +358,6 @@ private:
 
     // --- Slide show ---
     QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
-    QToolButton* frameDelayButton = nullptr; // "  Frame Delay"
-    QToolButton* pauseSlidesButton = nullptr;
-    QToolButton* playSlidesButton = nullptr;
-    QToolButton* nextSlideButton = nullptr; // ">>"
-    QToolButton* previousSlideButton = nullptr; // "<<"
-    QToolButton* closeSlidesButton = nullptr; // "X"
-    platform::RadioGroup* delayTimesGroup = nullptr;
-    QSpinBox* slideDelaySpin = nullptr; // the delay in ms
-    QPushButton* delayOkButton = nullptr; // "OK" on the delay panel
     QMenu* slideMenu = nullptr;
     QAction* slideShowMenuAction = nullptr;
     QAction* slidesAction = nullptr;

@@ -12,6 +12,8 @@
 #include "browser/folderlistbox.h"
 #include "browser/pastestamp.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_delay_panel.h"
+#include "browser/slide_show_panel.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
@@ -147,7 +149,7 @@ void ImageBrowser::clearBanner()
 
 void ImageBrowser::setSlidePanelColour(const QColor& colour)
 {
-    for (QFrame* panel : {slideShowPanel, slideDelayPanel}) {
+    for (QFrame* panel : std::initializer_list<QFrame*>{slideShowPanel, slideDelayPanel}) {
         QPalette p = panel->palette();
         p.setColor(QPalette::Window, colour);
         panel->setPalette(p);
