@@ -128,7 +128,7 @@ FrameCreator::FrameCreator(QWidget* parent) : QWidget(parent)
 
     // Frames go where the user was last looking for pictures until a
     // hand-over or an Open names another folder.
-    folderEdit->setText(withSeparator(imageBrowser->folderList->directory()));
+    folderEdit->setText(withSeparator(imageBrowser->folder()));
     setPicture(platform::makeBitmap(300, 200));
     moved = false;
     // The slide show's stop flag starts set, so the first tick stops the clock.

@@ -24,7 +24,7 @@
 
 void FrameCreator::undoCopy()
 {
-    imageBrowser->pictureBox->setBitmap(workingImage->bitmap());
+    imageBrowser->storePicture(workingImage->bitmap());
     undoButton->setEnabled(true);
     undoAction->setEnabled(true);
 }

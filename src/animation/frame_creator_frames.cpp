@@ -90,7 +90,7 @@ bool FrameCreator::saveFrame()
         &filterIndex);
     if (name.isEmpty())
         return false;
-    imageBrowser->pictureBox->setBitmap(workingImage->bitmap());
+    imageBrowser->storePicture(workingImage->bitmap());
     // A name typed without extension takes the chosen type's; every type but
     // GIF and JPG is written as a bitmap.
     if (QFileInfo(name).suffix().isEmpty())
@@ -136,7 +136,7 @@ bool FrameCreator::openFrame()
     if (path.isEmpty() || !imageBrowser->openPictureFile(path))
         return false;
     imageBrowser->convertToBitmap();
-    setPicture(imageBrowser->pictureBox->bitmap().copy());
+    setPicture(imageBrowser->picture().copy());
     moved = false;
     handedPathLabel->setText(path);
     const FramePath split = splitFramePath(path);
@@ -170,7 +170,7 @@ void FrameCreator::showEvent(QShowEvent* event)
 void FrameCreator::undo()
 {
     platform::writeBmp(workingImage->bitmap(), undoFile());
-    setPicture(imageBrowser->pictureBox->bitmap().copy());
+    setPicture(imageBrowser->picture().copy());
     redoButton->setEnabled(true);
     redoAction->setEnabled(true);
 }

@@ -33,7 +33,7 @@ MethodsTab::MethodsTab(QWidget* parent)
 
 void MethodsTab::showMethodsPage()
 {
-    imageBrowser->webPanel->show();
+    imageBrowser->showWebPanel();
     imageBrowser->show();
     imageBrowser->browseTo(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
 }

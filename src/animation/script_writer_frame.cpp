@@ -314,7 +314,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
     } else {
         pasteFaded(picture, zoomed, fadeLevel(plan.density));
         // The picture buffer held the foreground for the fade and is left small.
-        imageBrowser->pictureBox->setBitmap(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
+        imageBrowser->storePicture(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
     }
     previewWindow->showPicture(picture);
     platform::ui::letRun();

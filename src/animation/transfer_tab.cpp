@@ -35,11 +35,11 @@ bool writeFrameFile(const QImage& frame, const QString& name)
 {
     const QString ext = QFileInfo(name).suffix().toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) {
-        imageBrowser->pictureBox->setBitmap(frame);
+        imageBrowser->storePicture(frame);
         return imageBrowser->saveAsJpeg(name);
     }
     if (ext == QLatin1String("gif")) {
-        imageBrowser->pictureBox->setBitmap(frame);
+        imageBrowser->storePicture(frame);
         return imageBrowser->saveAsGif(name);
     }
     if (platform::writeBmp(frame, name))

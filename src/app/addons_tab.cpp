@@ -150,8 +150,8 @@ void AddonsTab::buildLinks(QHBoxLayout* row)
     checkForUpdateButton = speedButton(this, "checkForUpdateButton", QStringLiteral("Check For Update"),
                                        QStringLiteral("See if there is an update available"));
     connect(checkForUpdateButton, &QToolButton::clicked, this, [] {
-        imageBrowser->webPanel->show();
-        imageBrowser->slideTimer->stop();
+        imageBrowser->showWebPanel();
+        imageBrowser->stopSlideTimer();
         imageBrowser->checkForUpdate();
     });
     for (QToolButton* link : {browseImagesButton, preferencesButton, checkForUpdateButton}) {

@@ -15,7 +15,7 @@ void MainWindow::addCloseQuery(CloseQuery query)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    imageBrowser->webView->stop();
+    imageBrowser->stopWebPage();
     // The swatches are kept whatever the user answers below.
     saveCustomColours();
     for (const CloseQuery& query : closeQueries_) {

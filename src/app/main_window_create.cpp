@@ -123,23 +123,10 @@ bool MainWindow::showSplashAnimation()
     return true;
 }
 
-namespace {
-
-void setPanelColour(QWidget* panel, const QColor& colour)
-{
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, colour);
-    panel->setPalette(p);
-    panel->setAutoFillBackground(true);
-}
-
-} // namespace
-
 void MainWindow::applyColourTheme()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    setPanelColour(imageBrowser->slideShowPanel, buttonFace);
-    setPanelColour(imageBrowser->slideDelayPanel, buttonFace);
+    imageBrowser->setSlidePanelColour(buttonFace);
 
     QString banner;
     QColor colour;
@@ -162,12 +149,10 @@ void MainWindow::applyColourTheme()
     if (picture.isNull())
         return;
     toolBarBanner->setBitmap(picture);
-    imageBrowser->bannerImage->setBitmap(picture);
+    imageBrowser->showBanner(picture);
     toolBarBanner->repaint();
-    imageBrowser->bannerImage->repaint();
     platform::ui::letRun();
-    setPanelColour(imageBrowser->slideShowPanel, colour);
-    setPanelColour(imageBrowser->slideDelayPanel, colour);
+    imageBrowser->setSlidePanelColour(colour);
     platform::ui::letRun();
 }
 

@@ -63,9 +63,9 @@ QSize jpegFileSize(const QString& name)
 // What the picture buffer holds, as a plain bitmap for the page.
 QImage bufferBitmap()
 {
-    if (imageBrowser->pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif)
+    if (imageBrowser->holdsGif())
         imageBrowser->convertToBitmap();
-    return imageBrowser->pictureBox->bitmap().copy();
+    return imageBrowser->picture().copy();
 }
 
 // The picture file into the picture buffer. The buffer names the files it
@@ -97,7 +97,7 @@ bool MainWindow::openPictureWithDialog()
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
-        imageBrowser->scaleBox->setCurrentIndex(0);
+        imageBrowser->setDecodeScale(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return false;

@@ -71,19 +71,19 @@ bool shrinkThroughJpeg(const QString& tempFolder, int scale)
     if (!temporary.open())
         return false;
     temporary.close();
-    const QImage storedBuffer = imageBrowser->pictureBox->bitmap();
+    const QImage storedBuffer = imageBrowser->picture();
     const QString storedName = imageBrowser->currentFile;
     const QString storedCaption = imageBrowser->windowTitle();
-    const int storedScale = imageBrowser->scaleBox->currentIndex();
+    const int storedScale = imageBrowser->decodeScale();
     if (!pageArea->saveJpeg(temporary.fileName()))
         return false;
-    imageBrowser->scaleBox->setCurrentIndex(scale == 2 ? 1 : scale == 4 ? 2 : 3);
+    imageBrowser->setDecodeScale(scale == 2 ? 1 : scale == 4 ? 2 : 3);
     const bool read = imageBrowser->openPictureFile(temporary.fileName());
     imageBrowser->currentFile = storedName;
     imageBrowser->setWindowTitle(storedCaption);
-    const QImage shrunk = imageBrowser->pictureBox->bitmap().copy();
-    imageBrowser->pictureBox->setBitmap(storedBuffer);
-    imageBrowser->scaleBox->setCurrentIndex(storedScale);
+    const QImage shrunk = imageBrowser->picture().copy();
+    imageBrowser->storePicture(storedBuffer);
+    imageBrowser->setDecodeScale(storedScale);
     if (!read || shrunk.isNull())
         return false;
     pageArea->pageView()->setBitmap(shrunk);

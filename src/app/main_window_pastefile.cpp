@@ -50,7 +50,7 @@ void MainWindow::pasteToFile()
         pictureSaveOptions(true));
     if (chosen.isEmpty())
         return;
-    imageBrowser->pictureBox->setBitmap(pageArea->clipView()->bitmap());
+    imageBrowser->storePicture(pageArea->clipView()->bitmap());
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
     if (target.extension == QLatin1String(".JPG")) {

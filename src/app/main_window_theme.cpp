@@ -18,14 +18,7 @@ void MainWindow::applyDesktopTheme()
         return;
     }
     toolBarBanner->clear();
-    imageBrowser->bannerImage->clear();
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (QFrame* panel : {imageBrowser->slideShowPanel, imageBrowser->slideDelayPanel}) {
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, buttonFace);
-        panel->setPalette(p);
-        panel->setAutoFillBackground(true);
-    }
+    imageBrowser->clearBanner();
+    imageBrowser->setSlidePanelColour(QApplication::palette().color(QPalette::Button));
     toolBarBanner->repaint();
-    imageBrowser->bannerImage->repaint();
 }

@@ -36,7 +36,7 @@ QSize pageSize()
 
 QSize pictureBufferSize()
 {
-    return imageBrowser && imageBrowser->pictureBox ? imageBrowser->pictureBox->bitmap().size() : QSize();
+    return imageBrowser ? imageBrowser->picture().size() : QSize();
 }
 
 } // namespace

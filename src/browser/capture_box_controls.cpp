@@ -88,27 +88,25 @@ void CaptureBoxControls::placeWindow()
 
 void CaptureBoxControls::placeBox()
 {
-    if (!imageBrowser || !imageBrowser->captureFrame)
+    if (!imageBrowser)
         return;
     // The box keeps its last size through sizes it cannot have.
-    QRect box = imageBrowser->captureFrame->geometry();
+    QRect box = imageBrowser->captureBoxArea();
     box.moveTopLeft(QPoint(leftSpin->value() - 2, topSpin->value() - 2));
     if (widthSpin->value() >= 1)
         box.setWidth(widthSpin->value() + 4);
     if (heightSpin->value() >= 1)
         box.setHeight(heightSpin->value() + 4);
-    imageBrowser->captureFrame->setGeometry(box);
-    imageBrowser->captureFrame->raise();
+    imageBrowser->placeCaptureBox(box);
 }
 
 QImage CaptureBoxControls::capture() const
 {
     if (widthSpin->value() < 1 || heightSpin->value() < 1)
         return QImage();
-    platform::ImageControl* picture = imageBrowser->pictureBox;
-    const QPoint offset = picture->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0));
+    const QPoint offset = imageBrowser->pictureOrigin();
     const QRect area(leftSpin->value() - offset.x(), topSpin->value() - offset.y(), widthSpin->value(), heightSpin->value());
-    return capturebox::capturedArea(picture->bitmap(), area);
+    return capturebox::capturedArea(imageBrowser->picture(), area);
 }
 
 void CaptureBoxControls::captureToClipboard()
@@ -156,8 +154,8 @@ void CaptureBoxControls::showEvent(QShowEvent* event)
     widthSpin->setValue(352);
     heightSpin->setValue(288);
     placeBox();
-    if (imageBrowser && imageBrowser->captureFrame)
-        imageBrowser->captureFrame->show();
+    if (imageBrowser)
+        imageBrowser->showCaptureBox(true);
     followBoxes();
 }
 
@@ -165,6 +163,6 @@ void CaptureBoxControls::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && imageBrowser && imageBrowser->captureFrame)
-        imageBrowser->captureFrame->hide();
+    if (!event->spontaneous() && imageBrowser)
+        imageBrowser->showCaptureBox(false);
 }

@@ -110,13 +110,13 @@ void DatabaseStructureDialog::recordRoot()
                                  QStringLiteral("Error"));
         return;
     }
-    imageBrowser->selectDatabaseAction->setChecked(true);
+    imageBrowser->markDatabaseChosen(true);
     imageBrowser->databaseFolder = record.dbfolder;
     accept();
 }
 
 void DatabaseStructureDialog::leave()
 {
-    imageBrowser->selectDatabaseAction->setChecked(false);
+    imageBrowser->markDatabaseChosen(false);
     reject();
 }

@@ -112,6 +112,6 @@ void GroupRenameDialog::browseForName()
 
 void GroupRenameDialog::acceptSetName()
 {
-    imageBrowser->numberedSetNameList->addItem(nextSetName());
+    imageBrowser->addNumberedSetName(nextSetName());
     accept();
 }

@@ -26,9 +26,12 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
+#include "browser/browser_buttons.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_delay_panel.h"
+#include "browser/slide_show_panel.h"
 #include "browser/startpage.h"
 #include "browser/webaddresses.h"
 #include "paint/captureframe.h"
@@ -43,21 +46,10 @@
 #include "platform/ui/named.h"
 #include "platform/webview.h"
 
+using browserbuttons::toolButton;
 using platform::ui::named;
 
 namespace {
-
-QToolButton* toolButton(QWidget* parent, QLayout* layout, const char* name, const QString& text,
-                        const QString& hint)
-{
-    auto* button = named(new QToolButton(parent), QLatin1String(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    layout->addWidget(button);
-    return button;
-}
 
 QFrame* panel(QWidget* parent, const char* name)
 {
@@ -281,48 +273,8 @@ void ImageBrowser::buildToolBar()
 
 void ImageBrowser::buildSlidePanels()
 {
-    slideShowPanel = panel(this, "slideShowPanel");
-    auto* slides = new QHBoxLayout(slideShowPanel);
-    slides->setContentsMargins(4, 2, 4, 2);
-    slides->setSpacing(2);
-    frameDelayButton = toolButton(slideShowPanel, slides, "frameDelayButton", QStringLiteral("  Frame Delay"), QString());
-    pauseSlidesButton = toolButton(slideShowPanel, slides, "pauseSlidesButton", QStringLiteral("Pause"), QString());
-    playSlidesButton = toolButton(slideShowPanel, slides, "playSlidesButton", QStringLiteral("Play"), QString());
-    nextSlideButton = toolButton(slideShowPanel, slides, "nextSlideButton", QStringLiteral(">>"), QStringLiteral("Previous Slide"));
-    previousSlideButton = toolButton(slideShowPanel, slides, "previousSlideButton", QStringLiteral("<<"), QStringLiteral("Next Slide"));
-    stopProcessButton = toolButton(slideShowPanel, slides, "stopProcessButton", tr("Stop"),
-                              QStringLiteral("Stop the thumbnail or Slideshow process."));
-    closeSlidesButton = toolButton(slideShowPanel, slides, "closeSlidesButton", QStringLiteral("X"), QStringLiteral("Close the slide show panel"));
-    slides->addStretch(1);
-    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
-        b->setEnabled(false);
-    applyIcons(slideShowPanel);
-    slideShowPanel->hide();
-
-    // The delay panel floats over the window's left edge when asked for.
-    slideDelayPanel = panel(this, "slideDelayPanel");
-    slideDelayPanel->setFrameShape(QFrame::Panel);
-    auto* delay = new QVBoxLayout(slideDelayPanel);
-    delayTimesGroup = named(new platform::RadioGroup(QStringLiteral("DelayTimes"),
-                                                 {QStringLiteral("1/10th second"), QStringLiteral("1 second"),
-                                                  QStringLiteral("2 seconds"), QStringLiteral("3 seconds"),
-                                                  QStringLiteral("5 seconds"), QStringLiteral("10 seconds")},
-                                                 slideDelayPanel),
-                        QStringLiteral("delayTimesGroup"));
-    delayTimesGroup->setItemIndex(2);
-    delay->addWidget(delayTimesGroup);
-    slideDelaySpin = named(new QSpinBox(slideDelayPanel), QStringLiteral("slideDelaySpin"));
-    slideDelaySpin->setRange(0, 10000);
-    slideDelaySpin->setSingleStep(100);
-    slideDelaySpin->setValue(2000);
-    slideDelaySpin->setSuffix(QStringLiteral(" ms"));
-    slideDelaySpin->findChild<QLineEdit*>()->setReadOnly(true); // the arrows set it, typing does not
-    delay->addWidget(slideDelaySpin);
-    delayOkButton = named(new QPushButton(QStringLiteral("OK"), slideDelayPanel), QStringLiteral("delayOkButton"));
-    delay->addWidget(delayOkButton);
-    applyIcons(slideDelayPanel);
-    slideDelayPanel->adjustSize();
-    slideDelayPanel->hide();
+    slideShowPanel = new SlideShowPanel(this);
+    slideDelayPanel = new SlideDelayPanel(this);
 }
 
 void ImageBrowser::buildListControls()

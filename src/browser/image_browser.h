@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QUrl>
 #include <QWidget>
@@ -35,6 +36,8 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class SelectionFrame;
+class SlideDelayPanel;
+class SlideShowPanel;
 
 namespace platform {
 namespace ui {
@@ -51,175 +54,42 @@ class ImageBrowser : public QWidget {
 public:
     explicit ImageBrowser(QWidget* parent = nullptr);
 
-    QMenuBar* mainMenu = nullptr;
-    QFrame* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
-    QFrame* slideDelayPanel = nullptr; // the slide delay (hidden until used)
-    QFrame* bannerPanel = nullptr;
-    platform::ImageControl* bannerImage = nullptr;
-    QFrame* sidePanel = nullptr; // left: drive, folders, files
-    QFrame* toolBarPanel = nullptr; // top: the tool bar
-    QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
-    QFrame* pageListPanel = nullptr; // the page list's panel (hidden)
+    // --- The picture buffer, as other windows use it ---
+    QImage picture() const; // the picture view's bitmap
+    // Puts picture in the buffer as it is, without fitting the view to it.
+    void storePicture(const QImage& picture);
+    bool holdsGif() const; // the buffer holds a GIF that is not yet a bitmap
+    // The index of the JPEG decode scale (0 is 1:1, 1 is 1:2, 2 is 1:4, 3 is 1:8).
+    int decodeScale() const;
+    void setDecodeScale(int index);
+    // Where the picture's top left corner lies in the view.
+    QPoint pictureOrigin() const;
 
-    // --- Folders and files ---
-    QComboBox* driveBox = nullptr;
-    FolderListBox* folderList = nullptr;
-    QLabel* refreshLabel = nullptr;
-    QListWidget* fileList = nullptr; // files of the folder that match the mask
-    QToolButton* memorizeFolderButton = nullptr; // "M"
-    QToolButton* recallFolderButton = nullptr;
-    QToolButton* fileMemoryButton = nullptr; // "m"
-    QMenu* fileMemoryMenu = nullptr;
-    QMenu* fileListMenu = nullptr; // the file list's own menu
+    // --- The capture box and the pasted picture over the picture view ---
+    QRect captureBoxArea() const;
+    void placeCaptureBox(const QRect& area);
+    void showCaptureBox(bool shown);
+    QImage pastedImage() const;
+    void setPastedImage(const QImage& picture);
+    QRect pasteArea() const;
+    void placePaste(const QRect& area); // the paste and its dotted frame around it
+    // Stamps the pasted picture onto the picture with its top left at corner.
+    void stampPaste(QPoint corner, bool transparent);
+    void hidePasteFrame();
+    void endPaste(); // the paste and its frame go away
 
-    // --- The two views ---
-    QScrollArea* pictureScroller = nullptr;
-    platform::ImageControl* pictureBox = nullptr; // the picture view and the program's picture buffer
-    SelectionFrame* selectionFrame = nullptr; // the dotted selection rectangle
-    platform::ImageControl* pastedPicture = nullptr; // a picture pasted over the view
-    CaptureFrame* captureFrame = nullptr; // the capture box controls' box
-    QFrame* webPanel = nullptr;
-    platform::WebView* webView = nullptr;
-    QLineEdit* addressBox = nullptr;
-    QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
-    QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
-    QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
-    // The drop-down of typed addresses under the address box (hidden).
-    QPlainTextEdit* addressHistory = nullptr;
-
-    QRadioButton* previewModeButton = nullptr; // "Preview Mode": the web view
-    QRadioButton* cropZoomModeButton = nullptr; // "Crop and Zoom Box": the picture view
-    QCheckBox* cropBox = nullptr; // "Crop "
-    QCheckBox* zoomBox = nullptr; // "Zoom"
-    QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
-    QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
-
-    // Hidden lists and memos.
-    platform::LineListBox* fileLines = nullptr; // reads and writes the small files
-    QPlainTextEdit* scratchText = nullptr;
-    QComboBox* batchList = nullptr;
-    QListWidget* slideList = nullptr;
-    QListWidget* pageList = nullptr;
-    QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
-    QStatusBar* statusBar = nullptr;
-    QProgressBar* progressBar = nullptr;
-    QTimer* slideTimer = nullptr;
-
-    // --- Tool bar ---
-    QToolButton* loadIntoPaintButton = nullptr;
-    QToolButton* saveButton = nullptr; // "Save Image to disk"
-    QToolButton* resizeButton = nullptr;
-    QToolButton* copyButton = nullptr;
-    QToolButton* pasteButton = nullptr;
-    QToolButton* captureButton = nullptr; // "Capture an area of the current image"
-    QToolButton* zoomCropButton = nullptr;
-    QToolButton* cropToClipButton = nullptr; // "Capture and crop an area of an image"
-    QToolButton* zoomCursorButton = nullptr; // "Zoom and crop cursor"
-    QToolButton* clipAreaButton = nullptr; // "Clip an area of an image "
-    QToolButton* previewButton = nullptr; // "Preview Images in Browser Style Window"
-    QToolButton* prepareButton = nullptr; // "Prepare Image for Paint Area"
-    QToolButton* reloadImageButton = nullptr;
-    QToolButton* animateButton = nullptr;
-    QToolButton* animationManagerButton = nullptr;
-    QToolButton* preferencesButton = nullptr;
-    QToolButton* refreshPageButton = nullptr; // "Reload the contents of the browser page"
-    QToolButton* stopButton = nullptr;
-    QToolButton* foldersButton = nullptr; // "Web Style Folders and thumbnails."
-    QToolButton* thumbnailsButton = nullptr;
-    QToolButton* webBackButton = nullptr;
-    QToolButton* webNextButton = nullptr;
-    QToolButton* goButton = nullptr;
-    QToolButton* homeButton = nullptr;
-    QToolButton* setHomeButton = nullptr;
-    QToolButton* favouritesButton = nullptr;
-    QToolButton* addFavouriteButton = nullptr; // "<<= Add to"
-    QToolButton* editFavouritesButton = nullptr; // "E": how to edit the favourites
-    QToolButton* stopProcessButton = nullptr; // stop the thumbnail or slide show process
-    QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
-    QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
-    QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
-    QToolButton* addToBatchButton = nullptr; // adds the address box's picture to the batch list
-    QMenu* batchListMenu = nullptr;
-    QAction* removeFromBatchAction = nullptr;
-    QAction* openBatchFileAction = nullptr;
-
-    // --- Slide show ---
-    QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
-    QToolButton* frameDelayButton = nullptr; // "  Frame Delay"
-    QToolButton* pauseSlidesButton = nullptr;
-    QToolButton* playSlidesButton = nullptr;
-    QToolButton* nextSlideButton = nullptr; // ">>"
-    QToolButton* previousSlideButton = nullptr; // "<<"
-    QToolButton* closeSlidesButton = nullptr; // "X"
-    platform::RadioGroup* delayTimesGroup = nullptr;
-    QSpinBox* slideDelaySpin = nullptr; // the delay in ms
-    QPushButton* delayOkButton = nullptr; // "OK" on the delay panel
-    QMenu* slideMenu = nullptr;
-    QAction* slideShowMenuAction = nullptr;
-    QAction* slidesAction = nullptr;
-    QAction* pauseAction = nullptr;
-    QAction* playAction = nullptr;
-    QAction* previousSlideAction = nullptr;
-    QAction* nextSlideAction = nullptr;
-    QAction* stopSlidesAction = nullptr;
-
-    // --- Page list ---
-    QToolButton* pageListButton = nullptr;
-    QToolButton* closePageListButton = nullptr; // its "X"
-    QMenu* pageListMenu = nullptr;
-    QAction* loadFileListAction = nullptr;
-    QAction* saveFileListAction = nullptr;
-    QAction* clearFileListAction = nullptr;
-
-    // --- Menus ---
-    QMenu* fileMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* loadIntoPaintAction = nullptr;
-    QAction* loadIntoPaintAreaAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* copyImageAction = nullptr;
-    QAction* pasteOntoImageAction = nullptr;
-    QAction* copyFilePathAction = nullptr;
-    QAction* clipAction = nullptr;
-    QAction* pasteIntoPaintAction = nullptr;
-    QAction* usenetAction = nullptr;
-    QAction* fileManagerAction = nullptr;
-    QAction* workgroupReaderAction = nullptr;
-    QAction* imageScramblerAction = nullptr;
-    QAction* segmorphAction = nullptr;
-    QAction* paintAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* makingMoviesHelpAction = nullptr;
-    QAction* helpIndexAction = nullptr;
-    QAction* sidePanelAction = nullptr;
-    QAction* toolBarAction = nullptr;
-    QAction* resizeAllPanelAction = nullptr;
-    QAction* fileOptionsMenuAction = nullptr;
-    QAction* databaseMenuAction = nullptr;
-    QAction* animationCreationAction = nullptr;
-    QAction* listToAnimatedGifAction = nullptr;
-    QAction* thumbnailSelectedAction = nullptr;
-    QAction* contactSheetsAction = nullptr;
-
-    // --- Image database ---
-    QFrame* databasePanel = nullptr; // "Choose Database Folder"
-    QTableWidget* alphabetGrid = nullptr;
-    QCheckBox* openLetterFolderBox = nullptr; // hidden: a cell opens the letter's database folder
-    QCheckBox* moveAsSetBox = nullptr; // hidden: the move names the files as a numbered set
-    QAction* selectDatabaseAction = nullptr;
-    QAction* moveToDatabaseAction = nullptr;
-    QAction* moveAsNumberedSetAction = nullptr;
-    QAction* saveToFavouritesAction = nullptr;
-    QAction* goToFavouritesAction = nullptr;
-    QAction* moveAllSubFolderFilesAction = nullptr; // inert
-
-    // --- Decode options of a loaded JPEG ---
-    QComboBox* pixelFormatBox = nullptr;
-    QComboBox* scaleBox = nullptr;
-    QComboBox* colorSpaceBox = nullptr;
-    QComboBox* performanceBox = nullptr;
-    QCheckBox* progressiveDisplayBox = nullptr;
-    QCheckBox* incrementalDisplayBox = nullptr;
+    // --- What other windows change in this window ---
+    QString folder() const; // the folder list's folder
+    void showFolder(const QString& folder);
+    void refreshFolders();
+    void showWebPanel();
+    void stopSlideTimer();
+    void stopWebPage();
+    void showBanner(const QImage& picture);
+    void clearBanner();
+    void setSlidePanelColour(const QColor& colour);
+    void markDatabaseChosen(bool chosen); // the check mark of "Select Database"
+    void addNumberedSetName(const QString& name);
 
     // The name of the picture last loaded, as its bitmap would be saved.
     QString currentFile = QStringLiteral("TEMP.BMP");
@@ -343,7 +213,6 @@ public:
     void previousSlide(); // "<<"
     void closeSlideShow();
     void showDelayPanel(); // "  Frame Delay"
-    void pickDelayTime(); // "DelayTimes"
 
     // --- Page list and batch list ---
     void showListedPage();
@@ -396,6 +265,166 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMenuBar* mainMenu = nullptr;
+    SlideShowPanel* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
+    SlideDelayPanel* slideDelayPanel = nullptr; // the slide delay (hidden until used)
+    QFrame* bannerPanel = nullptr;
+    platform::ImageControl* bannerImage = nullptr;
+    QFrame* sidePanel = nullptr; // left: drive, folders, files
+    QFrame* toolBarPanel = nullptr; // top: the tool bar
+    QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
+    QFrame* pageListPanel = nullptr; // the page list's panel (hidden)
+
+    // --- Folders and files ---
+    QComboBox* driveBox = nullptr;
+    FolderListBox* folderList = nullptr;
+    QLabel* refreshLabel = nullptr;
+    QListWidget* fileList = nullptr; // files of the folder that match the mask
+    QToolButton* memorizeFolderButton = nullptr; // "M"
+    QToolButton* recallFolderButton = nullptr;
+    QToolButton* fileMemoryButton = nullptr; // "m"
+    QMenu* fileMemoryMenu = nullptr;
+    QMenu* fileListMenu = nullptr; // the file list's own menu
+
+    // --- The two views ---
+    QScrollArea* pictureScroller = nullptr;
+    platform::ImageControl* pictureBox = nullptr; // the picture view and the program's picture buffer
+    SelectionFrame* selectionFrame = nullptr; // the dotted selection rectangle
+    platform::ImageControl* pastedPicture = nullptr; // a picture pasted over the view
+    CaptureFrame* captureFrame = nullptr; // the capture box controls' box
+    QFrame* webPanel = nullptr;
+    platform::WebView* webView = nullptr;
+    QLineEdit* addressBox = nullptr;
+    QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
+    QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
+    QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
+    // The drop-down of typed addresses under the address box (hidden).
+    QPlainTextEdit* addressHistory = nullptr;
+
+    QRadioButton* previewModeButton = nullptr; // "Preview Mode": the web view
+    QRadioButton* cropZoomModeButton = nullptr; // "Crop and Zoom Box": the picture view
+    QCheckBox* cropBox = nullptr; // "Crop "
+    QCheckBox* zoomBox = nullptr; // "Zoom"
+    QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
+    QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
+
+    // Hidden lists and memos.
+    platform::LineListBox* fileLines = nullptr; // reads and writes the small files
+    QPlainTextEdit* scratchText = nullptr;
+    QComboBox* batchList = nullptr;
+    QListWidget* slideList = nullptr;
+    QListWidget* pageList = nullptr;
+    QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
+    QStatusBar* statusBar = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QTimer* slideTimer = nullptr;
+
+    // --- Tool bar ---
+    QToolButton* loadIntoPaintButton = nullptr;
+    QToolButton* saveButton = nullptr; // "Save Image to disk"
+    QToolButton* resizeButton = nullptr;
+    QToolButton* copyButton = nullptr;
+    QToolButton* pasteButton = nullptr;
+    QToolButton* captureButton = nullptr; // "Capture an area of the current image"
+    QToolButton* zoomCropButton = nullptr;
+    QToolButton* cropToClipButton = nullptr; // "Capture and crop an area of an image"
+    QToolButton* zoomCursorButton = nullptr; // "Zoom and crop cursor"
+    QToolButton* clipAreaButton = nullptr; // "Clip an area of an image "
+    QToolButton* previewButton = nullptr; // "Preview Images in Browser Style Window"
+    QToolButton* prepareButton = nullptr; // "Prepare Image for Paint Area"
+    QToolButton* reloadImageButton = nullptr;
+    QToolButton* animateButton = nullptr;
+    QToolButton* animationManagerButton = nullptr;
+    QToolButton* preferencesButton = nullptr;
+    QToolButton* refreshPageButton = nullptr; // "Reload the contents of the browser page"
+    QToolButton* stopButton = nullptr;
+    QToolButton* foldersButton = nullptr; // "Web Style Folders and thumbnails."
+    QToolButton* thumbnailsButton = nullptr;
+    QToolButton* webBackButton = nullptr;
+    QToolButton* webNextButton = nullptr;
+    QToolButton* goButton = nullptr;
+    QToolButton* homeButton = nullptr;
+    QToolButton* setHomeButton = nullptr;
+    QToolButton* favouritesButton = nullptr;
+    QToolButton* addFavouriteButton = nullptr; // "<<= Add to"
+    QToolButton* editFavouritesButton = nullptr; // "E": how to edit the favourites
+    QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
+    QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
+    QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
+    QToolButton* addToBatchButton = nullptr; // adds the address box's picture to the batch list
+    QMenu* batchListMenu = nullptr;
+    QAction* removeFromBatchAction = nullptr;
+    QAction* openBatchFileAction = nullptr;
+
+    // --- Slide show ---
+    QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
+    QMenu* slideMenu = nullptr;
+    QAction* slideShowMenuAction = nullptr;
+    QAction* slidesAction = nullptr;
+    QAction* pauseAction = nullptr;
+    QAction* playAction = nullptr;
+    QAction* previousSlideAction = nullptr;
+    QAction* nextSlideAction = nullptr;
+    QAction* stopSlidesAction = nullptr;
+
+    // --- Page list ---
+    QToolButton* pageListButton = nullptr;
+    QToolButton* closePageListButton = nullptr; // its "X"
+    QMenu* pageListMenu = nullptr;
+    QAction* loadFileListAction = nullptr;
+    QAction* saveFileListAction = nullptr;
+    QAction* clearFileListAction = nullptr;
+
+    // --- Menus ---
+    QMenu* fileMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* loadIntoPaintAction = nullptr;
+    QAction* loadIntoPaintAreaAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* copyImageAction = nullptr;
+    QAction* pasteOntoImageAction = nullptr;
+    QAction* copyFilePathAction = nullptr;
+    QAction* clipAction = nullptr;
+    QAction* pasteIntoPaintAction = nullptr;
+    QAction* usenetAction = nullptr;
+    QAction* fileManagerAction = nullptr;
+    QAction* workgroupReaderAction = nullptr;
+    QAction* imageScramblerAction = nullptr;
+    QAction* segmorphAction = nullptr;
+    QAction* paintAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* makingMoviesHelpAction = nullptr;
+    QAction* helpIndexAction = nullptr;
+    QAction* sidePanelAction = nullptr;
+    QAction* toolBarAction = nullptr;
+    QAction* resizeAllPanelAction = nullptr;
+    QAction* fileOptionsMenuAction = nullptr;
+    QAction* databaseMenuAction = nullptr;
+    QAction* animationCreationAction = nullptr;
+    QAction* listToAnimatedGifAction = nullptr;
+    QAction* thumbnailSelectedAction = nullptr;
+    QAction* contactSheetsAction = nullptr;
+
+    // --- Image database ---
+    QFrame* databasePanel = nullptr; // "Choose Database Folder"
+    QTableWidget* alphabetGrid = nullptr;
+    QCheckBox* openLetterFolderBox = nullptr; // hidden: a cell opens the letter's database folder
+    QCheckBox* moveAsSetBox = nullptr; // hidden: the move names the files as a numbered set
+    QAction* selectDatabaseAction = nullptr;
+    QAction* moveToDatabaseAction = nullptr;
+    QAction* moveAsNumberedSetAction = nullptr;
+    QAction* saveToFavouritesAction = nullptr;
+    QAction* goToFavouritesAction = nullptr;
+    QAction* moveAllSubFolderFilesAction = nullptr; // inert
+
+    // --- Decode options of a loaded JPEG ---
+    QComboBox* pixelFormatBox = nullptr;
+    QComboBox* scaleBox = nullptr;
+    QComboBox* colorSpaceBox = nullptr;
+    QComboBox* performanceBox = nullptr;
+    QCheckBox* progressiveDisplayBox = nullptr;
+    QCheckBox* incrementalDisplayBox = nullptr;
+
     void buildDecodeOptions();
     void buildLists();
     void buildToolBar();

@@ -16,6 +16,7 @@
 
 #include "browser/addressbox.h"
 #include "browser/favourites.h"
+#include "browser/slide_show_panel.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
@@ -268,7 +269,7 @@ void ImageBrowser::webNavigationStarting(const QUrl& target)
     // A page still loading is given up by the engine itself once the next
     // navigation starts; stopping it here would stop the new one as well.
     lastTarget = target;
-    stopProcessButton->setEnabled(true);
+    slideShowPanel->enableStop(true);
 }
 
 void ImageBrowser::webNavigationComplete()

@@ -24,6 +24,7 @@
 #include "browser/addressbox.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
+#include "browser/slide_show_panel.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
 
@@ -120,20 +121,17 @@ void ImageBrowser::connectSlidesAndLists()
     };
     click(slidesButton, &ImageBrowser::startSlideShow);
     trigger(slidesAction, &ImageBrowser::startSlideShow);
-    click(pauseSlidesButton, &ImageBrowser::pauseSlides);
+    connect(slideShowPanel, &SlideShowPanel::pauseAsked, this, &ImageBrowser::pauseSlides);
     trigger(pauseAction, &ImageBrowser::pauseSlides);
-    click(playSlidesButton, &ImageBrowser::playSlides);
+    connect(slideShowPanel, &SlideShowPanel::playAsked, this, &ImageBrowser::playSlides);
     trigger(playAction, &ImageBrowser::playSlides);
-    click(nextSlideButton, &ImageBrowser::nextSlide);
+    connect(slideShowPanel, &SlideShowPanel::nextAsked, this, &ImageBrowser::nextSlide);
     trigger(previousSlideAction, &ImageBrowser::nextSlide);
-    click(previousSlideButton, &ImageBrowser::previousSlide);
+    connect(slideShowPanel, &SlideShowPanel::previousAsked, this, &ImageBrowser::previousSlide);
     trigger(nextSlideAction, &ImageBrowser::previousSlide);
     trigger(stopSlidesAction, &ImageBrowser::stopProcess);
-    click(closeSlidesButton, &ImageBrowser::closeSlideShow);
-    click(frameDelayButton, &ImageBrowser::showDelayPanel);
-    connect(delayOkButton, &QPushButton::clicked, slideDelayPanel, &QWidget::hide);
-    for (QRadioButton* item : delayTimesGroup->findChildren<QRadioButton*>())
-        connect(item, &QRadioButton::clicked, this, &ImageBrowser::pickDelayTime);
+    connect(slideShowPanel, &SlideShowPanel::closeAsked, this, &ImageBrowser::closeSlideShow);
+    connect(slideShowPanel, &SlideShowPanel::delayAsked, this, &ImageBrowser::showDelayPanel);
     connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
     connect(slideShowMenuAction, &QAction::triggered, this, [this] {
         selectPictureView();

@@ -11,6 +11,7 @@
 #include "app/jpeg_quality_dialog.h"
 #include "app/windows.h"
 #include "browser/picturefilenames.h"
+#include "browser/slide_show_panel.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/picturereader.h"
@@ -74,7 +75,7 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
         if (file.gif.isNull())
             return false;
         pictureBox->setGif(file.gif);
-        stopProcessButton->setEnabled(true);
+        slideShowPanel->enableStop(true);
         currentFile = FileName;
         setWindowTitle(FileName);
         recordCaptionFile(FileName, FileName);

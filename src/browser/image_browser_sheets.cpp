@@ -14,6 +14,7 @@
 
 #include "browser/contactsheets.h"
 #include "browser/picturefilenames.h"
+#include "browser/slide_show_panel.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
@@ -58,7 +59,7 @@ void ImageBrowser::makeContactSheets()
     const platform::ui::BusyGuard busy;
     const bool slidePanelShown = !slideShowPanel->isHidden();
     slideShowPanel->show(); // it holds the stop button
-    stopProcessButton->setEnabled(true);
+    slideShowPanel->enableStop(true);
     stopping = 0;
 
     if (fileList->count() > 0) {
@@ -91,7 +92,7 @@ void ImageBrowser::makeContactSheets()
             });
     }
     slideList->clear();
-    stopProcessButton->setEnabled(false);
+    slideShowPanel->enableStop(false);
     slideShowPanel->setVisible(slidePanelShown);
 }
 

@@ -12,6 +12,8 @@
 
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_delay_panel.h"
+#include "browser/slide_show_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/heldstatus.h"
@@ -37,7 +39,7 @@ void ImageBrowser::startSlideShow()
     webPanel->hide();
     pictureBox->show();
     slideShowPanel->show();
-    frameDelayButton->setEnabled(false);
+    slideShowPanel->enableDelay(false);
     slideShowing = 1;
     selectionFrame->hide();
     boxStarted = 0;
@@ -65,16 +67,15 @@ void ImageBrowser::startSlideShow()
         return;
     }
     slideTimer->start();
-    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
-        b->setEnabled(true);
+    slideShowPanel->enableStepping(true);
     if (dropped)
         status_->showMessage(QStringLiteral("Only bitmap and jpg files can be shown as slides"));
 }
 
 void ImageBrowser::showNextSlide()
 {
-    if (slideDelaySpin->value() > 0)
-        slideTimer->setInterval(slideDelaySpin->value());
+    if (slideDelayPanel->delay() > 0)
+        slideTimer->setInterval(slideDelayPanel->delay());
     if (slideIndex >= 0 && slideIndex < slideList->count()) {
         const QString path = slideList->item(slideIndex)->text();
         slideOnShow_ = path;
@@ -95,9 +96,9 @@ void ImageBrowser::slideStep()
 {
     if (!webPanel->isHidden())
         selectPictureView();
-    frameDelayButton->setEnabled(true);
+    slideShowPanel->enableDelay(true);
     slideTimer->stop();
-    stopProcessButton->setEnabled(true);
+    slideShowPanel->enableStop(true);
 }
 
 void ImageBrowser::showSlide()
@@ -123,11 +124,11 @@ void ImageBrowser::playSlides()
 {
     if (!webPanel->isHidden())
         selectPictureView();
-    frameDelayButton->setEnabled(false);
+    slideShowPanel->enableDelay(false);
     stopping = 0;
     slideTimer->start();
     slideShowing = 1;
-    stopProcessButton->setEnabled(true);
+    slideShowPanel->enableStop(true);
 }
 
 void ImageBrowser::nextSlide()
@@ -166,16 +167,5 @@ void ImageBrowser::showDelayPanel()
 {
     if (!webPanel->isHidden())
         selectPictureView();
-    slideDelayPanel->adjustSize();
-    slideDelayPanel->move(2, slideShowPanel->isHidden() ? toolBarPanel->geometry().bottom() : slideShowPanel->geometry().bottom());
-    slideDelayPanel->raise();
-    slideDelayPanel->show();
-}
-
-void ImageBrowser::pickDelayTime()
-{
-    static constexpr int kDelays[] = {100, 1000, 2000, 3000, 5000, 10000};
-    const int index = delayTimesGroup->itemIndex();
-    if (index >= 0 && index < int(std::size(kDelays)))
-        slideDelaySpin->setValue(kDelays[index]);
+    slideDelayPanel->showAt(slideShowPanel->isHidden() ? toolBarPanel->geometry().bottom() : slideShowPanel->geometry().bottom());
 }

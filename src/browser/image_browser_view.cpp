@@ -25,6 +25,7 @@
 #include "browser/folderlistbox.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_show_panel.h"
 #include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
@@ -170,15 +171,14 @@ void ImageBrowser::openChosenAtHalfSize()
 
 void ImageBrowser::stopAll()
 {
-    frameDelayButton->setEnabled(true);
+    slideShowPanel->enableDelay(true);
     slideShowing = 0;
     convertToBitmap();
     slideTimer->stop();
     slideList->clear();
     numberedSetNameList->clear();
     // With the slide list gone, nothing is left for these to show.
-    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
-        b->setEnabled(false);
+    slideShowPanel->enableStepping(false);
     slideIndex = 0;
     stopping = 1;
     webView->stop();
@@ -269,7 +269,7 @@ void ImageBrowser::closeEvent(QCloseEvent* event)
     slideTimer->stop();
     slideList->clear();
     numberedSetNameList->clear();
-    stopProcessButton->setEnabled(false);
+    slideShowPanel->enableStop(false);
     slideIndex = 0;
     stopping = 1;
     platform::ui::letRun();

@@ -35,6 +35,7 @@
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_show_panel.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/programfolder.h"
@@ -113,7 +114,7 @@ void ImageBrowser::connectCommands()
     click(reloadImageButton, &ImageBrowser::reloadImage);
     click(animateButton, &ImageBrowser::createAnimation);
     click(stopButton, &ImageBrowser::stopAll);
-    click(stopProcessButton, &ImageBrowser::stopProcess);
+    connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
     click(thumbnailsButton, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
     connect(contactSheetsAction, &QAction::triggered, this,

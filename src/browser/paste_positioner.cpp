@@ -75,7 +75,7 @@ void PastePositioner::placeWindow()
 
 QPoint PastePositioner::pictureCorner() const
 {
-    return imageBrowser->pictureBox->mapFrom(imageBrowser->pictureScroller->viewport(), QPoint(leftSpin->value(), topSpin->value()));
+    return QPoint(leftSpin->value(), topSpin->value()) - imageBrowser->pictureOrigin();
 }
 
 void PastePositioner::placePaste()
@@ -83,28 +83,23 @@ void PastePositioner::placePaste()
     if (!imageBrowser)
         return;
     // The paste keeps its last size through sizes it cannot have.
-    QRect paste = imageBrowser->pastedPicture->geometry();
+    QRect paste = imageBrowser->pasteArea();
     paste.moveTopLeft(pictureCorner());
     if (widthSpin->value() >= 1)
         paste.setWidth(widthSpin->value());
     if (heightSpin->value() >= 1)
         paste.setHeight(heightSpin->value());
-    imageBrowser->pastedPicture->setGeometry(paste);
-    imageBrowser->selectionFrame->setGeometry(paste.adjusted(-2, -2, 2, 2));
+    imageBrowser->placePaste(paste);
 }
 
 void PastePositioner::stamp()
 {
     const QSize size(widthSpin->value(), heightSpin->value());
-    if (size.width() < 1 || size.height() < 1 || imageBrowser->pastedPicture->bitmap().isNull())
+    if (size.width() < 1 || size.height() < 1 || imageBrowser->pastedImage().isNull())
         return;
-    imageBrowser->selectionFrame->hide();
-    imageBrowser->pastedPicture->setBitmap(pastestamp::stampSized(imageBrowser->pastedPicture->bitmap(), size));
-    if (imageBrowser->pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif)
-        imageBrowser->convertToBitmap();
-    pastestamp::stampOnto(imageBrowser->pictureBox->bitmap(), pictureCorner(), imageBrowser->pastedPicture->bitmap(),
-                          transparentBox->isChecked());
-    imageBrowser->pictureBox->update();
+    imageBrowser->hidePasteFrame();
+    imageBrowser->setPastedImage(pastestamp::stampSized(imageBrowser->pastedImage(), size));
+    imageBrowser->stampPaste(pictureCorner(), transparentBox->isChecked());
     platform::ui::letRun();
     stampedBox->setChecked(true);
 }
@@ -113,8 +108,7 @@ void PastePositioner::undoStamps()
 {
     if (shownPicture_.isNull())
         return;
-    imageBrowser->pictureBox->setBitmap(shownPicture_);
-    imageBrowser->pictureBox->update();
+    imageBrowser->storePicture(shownPicture_);
     platform::ui::letRun();
 }
 
@@ -128,9 +122,7 @@ void PastePositioner::finishPaste()
                             InformationDialog::YesNo) == 0)
             saveClip();
     }
-    imageBrowser->selectionFrame->hide();
-    imageBrowser->pastedPicture->clear();
-    imageBrowser->pastedPicture->hide();
+    imageBrowser->endPaste();
     close();
 }
 
@@ -141,7 +133,7 @@ void PastePositioner::saveClip()
     if (chosen.isEmpty())
         return;
     platform::CodecResult result;
-    if (!platform::writeBmp(imageBrowser->pastedPicture->bitmap(), chosen, &result))
+    if (!platform::writeBmp(imageBrowser->pastedImage(), chosen, &result))
         platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Error);
 }
@@ -172,10 +164,10 @@ void PastePositioner::startPaste()
 void PastePositioner::beginPaste()
 {
     stampedBox->setChecked(false);
-    shownPicture_ = imageBrowser->pictureBox->bitmap().copy();
+    shownPicture_ = imageBrowser->picture().copy();
     // The boxes start from the pasted picture itself: the frame around it is
     // only placed by "Paste into image", and "Stamp it" then needs no typing.
-    const QSize pasted = imageBrowser->pastedPicture->bitmap().size();
+    const QSize pasted = imageBrowser->pastedImage().size();
     leftSpin->setValue(0);
     topSpin->setValue(0);
     widthSpin->setValue(pasted.width());

@@ -205,7 +205,7 @@ void ClipboardHolders::deleteHolderFile()
 
 void ClipboardHolders::browseAllHolders()
 {
-    imageBrowser->folderList->setDirectory(platform::programFolder() + QStringLiteral("clpcache"));
+    imageBrowser->showFolder(platform::programFolder() + QStringLiteral("clpcache"));
     imageBrowser->show();
     imageBrowser->createThumbnails();
 }

@@ -299,15 +299,15 @@ void ImageFader::loadTargetPicture()
     // The picture service tells the user why a file cannot be read; the
     // fader's picture then stays as it was. The fader wants the picture at its
     // own size, whatever reduction the image browser is set to for its JPEGs.
-    const int browserScale = imageBrowser->scaleBox->currentIndex();
-    imageBrowser->scaleBox->setCurrentIndex(0);
+    const int browserScale = imageBrowser->decodeScale();
+    imageBrowser->setDecodeScale(0);
     const bool opened = imageBrowser->openPictureFile(name);
-    imageBrowser->scaleBox->setCurrentIndex(browserScale);
+    imageBrowser->setDecodeScale(browserScale);
     if (!opened)
         return;
     imageBrowser->convertToBitmap();
     fadetocolor = false;
-    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->pictureBox->bitmap()));
+    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->picture()));
 }
 
 void ImageFader::chooseFadeColour()

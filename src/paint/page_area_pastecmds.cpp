@@ -105,20 +105,20 @@ bool PageArea::pictureFileToClipboard()
                        "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
     if (name.isEmpty())
         return false;
-    imageBrowser->scaleBox->setCurrentIndex(0);
+    imageBrowser->setDecodeScale(0);
     if (!imageBrowser->openPictureFile(name))
         return false;
-    const QSize size = imageBrowser->pictureBox->bitmap().size();
+    const QSize size = imageBrowser->picture().size();
     if (size.width() > kLargestFilePaste || size.height() > kLargestFilePaste) {
         informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
                         tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
-        imageBrowser->scaleBox->setCurrentIndex(2);
+        imageBrowser->setDecodeScale(2);
         imageBrowser->openPictureFile(name);
         imageBrowser->show();
         return false;
     }
     imageBrowser->convertToBitmap();
-    platform::writeClipboardBitmap(imageBrowser->pictureBox->bitmap());
+    platform::writeClipboardBitmap(imageBrowser->picture());
     if (QGuiApplication::clipboard()->image().isNull()) {
         clipboardEmptyNotice();
         return false;

@@ -54,7 +54,7 @@ bool PageArea::saveAs()
     normalCursor();
     if (chosen.isEmpty())
         return false;
-    imageBrowser->pictureBox->setBitmap(pagePicture->bitmap().copy());
+    imageBrowser->storePicture(pagePicture->bitmap().copy());
     platform::ui::letRun();
 
     // The question is about the name actually written, extension included.

@@ -186,7 +186,7 @@ void PolygonOptionsWindow::loadBrowserFileAsClip()
     if (!imageBrowser->openPictureFile(QString()))
         return;
     imageBrowser->convertToBitmap();
-    pageArea->setClipBitmap(imageBrowser->pictureBox->bitmap());
+    pageArea->setClipBitmap(imageBrowser->picture());
     platform::writeClipboardBitmap(pageArea->clipView()->bitmap());
     platform::ui::letRun();
 }

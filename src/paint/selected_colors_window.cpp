@@ -232,7 +232,7 @@ void SelectedColorsWindow::openMap()
     const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
     if (!name.isEmpty() && imageBrowser->openPictureFile(name)) {
         imageBrowser->convertToBitmap();
-        colorMap->setBitmap(imageBrowser->pictureBox->bitmap());
+        colorMap->setBitmap(imageBrowser->picture());
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     countColors();

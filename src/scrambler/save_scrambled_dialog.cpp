@@ -201,7 +201,7 @@ bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
     if (!overwriteConfirmed(this, target.name))
         return false;
 
-    imageBrowser->pictureBox->setBitmap(scrambled_);
+    imageBrowser->storePicture(scrambled_);
     platform::ui::letRun();
     const bool written = writeSaveAsTarget(this, target, scrambled_);
     scrambler::giveBufferBack(kBufferBack);

@@ -108,7 +108,7 @@ void ScramblerWindow::prepareToSend()
 {
     if (empty(targetImage))
         return;
-    imageBrowser->pictureBox->setBitmap(targetImage->bitmap());
+    imageBrowser->storePicture(targetImage->bitmap());
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
     QDir().mkpath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
@@ -121,7 +121,7 @@ void ScramblerWindow::prepareToSend()
             saved = name + QStringLiteral(".gif");
     } else {
         platform::CodecResult result;
-        if (platform::writeBmp(imageBrowser->pictureBox->bitmap(), name + QStringLiteral(".bmp"), &result))
+        if (platform::writeBmp(imageBrowser->picture(), name + QStringLiteral(".bmp"), &result))
             saved = name + QStringLiteral(".bmp");
         else
             platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"),

@@ -41,7 +41,7 @@ const QString pictureFilter = QStringLiteral(
 
 void giveBufferBack(QSize size)
 {
-    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(size.width(), size.height()));
+    imageBrowser->storePicture(platform::makeBitmap(size.width(), size.height()));
     imageBrowser->setWindowTitle(QStringLiteral("Temp.bmp"));
 }
 
@@ -82,14 +82,14 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
     const QString ext = upperExtension(name);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
     if (jpeg)
-        imageBrowser->scaleBox->setCurrentIndex(0);
+        imageBrowser->setDecodeScale(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return {};
     QImage picture;
     if (imageBrowser->openPictureFile(name)) {
         imageBrowser->convertToBitmap();
-        picture = imageBrowser->pictureBox->bitmap();
+        picture = imageBrowser->picture();
         if (jpeg && asKey)
             picture = platform::readJpeg(name);
     } else if (ext != QLatin1String(".GIF") && QFileInfo(name).isReadable()) {

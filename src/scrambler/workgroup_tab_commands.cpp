@@ -133,7 +133,7 @@ void WorkgroupTab::sendToPaint()
         ImageBrowser::showTooLargeForPage();
         return;
     }
-    imageBrowser->pictureBox->setBitmap(scrambledPicture->bitmap());
+    imageBrowser->storePicture(scrambledPicture->bitmap());
     // The buffer now holds a picture of no file: the page must not take the
     // name of the browser's last picture, nor the browser reload it.
     imageBrowser->setWindowTitle(QStringLiteral("temp.bmp"));

@@ -222,7 +222,7 @@ void TextTab::viewInBrowser()
 
 void TextTab::showInImageBrowser(const QString& address)
 {
-    imageBrowser->webPanel->show();
+    imageBrowser->showWebPanel();
     imageBrowser->show();
     imageBrowser->browseTo(address);
 }
@@ -248,7 +248,7 @@ void TextTab::lookUpSelection()
 
 void TextTab::prepareEmailPicture()
 {
-    imageBrowser->pictureBox->setBitmap(page_.picture().copy());
+    imageBrowser->storePicture(page_.picture().copy());
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString name = emailPictureName(platform::programFolder(), date);
     QDir().mkpath(QFileInfo(name).path());

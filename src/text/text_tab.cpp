@@ -124,8 +124,8 @@ TextTab::TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog
     connect(copyText, &QToolButton::clicked, this, &TextTab::copySelectedText);
     connect(pasteText, &QToolButton::clicked, this, &TextTab::pasteClipboardText);
     connect(fileBrowserButton, &QToolButton::clicked, this, [] {
-        imageBrowser->folderList->setDirectory(platform::programFolder() + QStringLiteral("Web Pages"));
-        imageBrowser->folderList->refresh();
+        imageBrowser->showFolder(platform::programFolder() + QStringLiteral("Web Pages"));
+        imageBrowser->refreshFolders();
         imageBrowser->openFolderInFileManager();
     });
     connect(colorLookupButton, &QToolButton::clicked, colorCodePanel, &QWidget::show);

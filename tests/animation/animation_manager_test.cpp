@@ -475,7 +475,7 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
 {
     showFrames(1);
     QTemporaryDir browsed;
-    imageBrowser->folderList->setDirectory(browsed.path());
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(browsed.path());
     OpenedFiles opened;
     QAction* explorer = menuTitle(control<QMenuBar>(animationManager, "menuBar"), "File Manager");
     ASSERT_NE(explorer, nullptr);

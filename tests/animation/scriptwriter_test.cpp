@@ -248,7 +248,7 @@ TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
     const QRgb faded = preview().pixel(5, 5);
     EXPECT_NE(faded, qRgb(200, 200, 200));
     EXPECT_NE(faded, qRgb(0, 0, 0));
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(1, 100));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(1, 100));
 }
 
 TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)

@@ -152,7 +152,7 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
             continue;
         ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.name;
         imageBrowser->convertToBitmap();
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(48, 36)) << c.name;
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(48, 36)) << c.name;
     }
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 5);
 }

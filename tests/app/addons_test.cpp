@@ -223,12 +223,12 @@ TEST(FrameCounter, StepsAndWrapsToTheFirstFrame)
 
 TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 {
-    QSignalSpy loaded(imageBrowser->webView, &platform::WebView::navigateComplete);
+    QSignalSpy loaded(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete);
     partControl<QToolButton>("methodsTab", "methodsPageButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded.count() > 0; }));
     EXPECT_EQ(loaded.first().first().toUrl().toLocalFile(), folder.file("User manual/Vistamire.html"));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
 }
 
 TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)

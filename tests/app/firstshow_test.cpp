@@ -33,10 +33,10 @@ namespace {
 // page is only noted: the web engine is not started for a window not on show.
 QUrl showAndLoad()
 {
-    QSignalSpy loaded(imageBrowser->webView, &platform::WebView::navigateComplete);
+    QSignalSpy loaded(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete);
     mainWindow->show();
     testenv::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(imageBrowser->webView->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(control<platform::WebView>(imageBrowser, "webView")->findChild<QWebEngineView*>(), nullptr);
     EXPECT_EQ(loaded.count(), 0);
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
@@ -60,14 +60,14 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     // The preferences' defaults: opening animation, XP banner, logo.
     EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
-    EXPECT_FALSE(imageBrowser->bannerImage->bitmap().isNull());
+    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "bannerImage")->bitmap().isNull());
     EXPECT_FALSE(segmorphAboutBox->logo().isNull());
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_FALSE(textEditor->toPlainText().isEmpty()); // the hint text
     EXPECT_FALSE(textEditor->document()->isModified());
 
     int navigations = 0;
-    QObject::connect(imageBrowser->webView, &platform::WebView::beforeNavigate,
+    QObject::connect(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::beforeNavigate,
                      [&](const QUrl&, bool*) { ++navigations; });
     mainWindow->hide();
     mainWindow->show();

@@ -263,7 +263,7 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), clip);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), clip);
     EXPECT_EQ(pageArea->pageView()->bitmap(), page);
 
     // The GIF type writes a GIF.

@@ -168,7 +168,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
     ASSERT_NE(referenceHeightLabel, nullptr);
     waitForStartUpTicks();
-    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(123, 45));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(123, 45));
     fromPageCheck->setChecked(false);
     fromPictureCheck->setChecked(true);
 
@@ -184,7 +184,7 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
-    imageBrowser->pictureBox->setBitmap(platform::makeBitmap(200, 100));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(200, 100));
     ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
     EXPECT_FALSE(settleTimer->isActive());

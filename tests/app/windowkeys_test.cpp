@@ -33,7 +33,7 @@ std::vector<WindowKeys> table()
           {"saveListAction", QKeySequence::Save},
           {"doneAction", QKeySequence::Close},
           {"copyCurrentImageAction", QKeySequence::Copy}}},
-        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return imageBrowser->mainMenu; },
+        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return control<QMenuBar>(imageBrowser, "mainMenu"); },
          {{"saveAsAction", QKeySequence::SaveAs},
           {"exitAction", QKeySequence::Close},
           {"copyImageAction", QKeySequence::Copy},

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(imageBrowser->openPictureFile(file));
         imageBrowser->show();
         imageBrowser->selectPictureView();
-        ASSERT_EQ(imageBrowser->pictureBox->bitmap(), picture);
+        ASSERT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture);
     }
 
     static void placeArea(QWidget* window, int left, int top, int width, int height)
@@ -103,7 +103,7 @@ protected:
     static void pasteOnPicture(const QImage& paste)
     {
         QGuiApplication::clipboard()->setImage(paste);
-        imageBrowser->pasteButton->click();
+        control<QToolButton>(imageBrowser, "pasteButton")->click();
         ASSERT_TRUE(pastePositioner->isVisible());
     }
 };
@@ -115,22 +115,22 @@ protected:
 TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
 {
     showPicture(markedPicture(60, 40));
-    imageBrowser->previewModeButton->click(); // "Preview Mode"
-    ASSERT_TRUE(imageBrowser->previewModeButton->isChecked());
+    control<QRadioButton>(imageBrowser, "previewModeButton")->click(); // "Preview Mode"
+    ASSERT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    imageBrowser->captureButton->click();
+    control<QToolButton>(imageBrowser, "captureButton")->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Capture works on the picture itself.");
 
     imageBrowser->selectPictureView();
-    imageBrowser->pictureBox->clear();
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->clear();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    imageBrowser->captureButton->click();
+    control<QToolButton>(imageBrowser, "captureButton")->click();
     EXPECT_FALSE(captureBoxControls->isVisible());
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
-    imageBrowser->captureButton->click();
+    control<QToolButton>(imageBrowser, "captureButton")->click();
     EXPECT_TRUE(captureBoxControls->isVisible());
     captureBoxControls->hide();
 }
@@ -139,15 +139,15 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPicture(60, 40);
     showPicture(marked);
-    imageBrowser->captureButton->click();
+    control<QToolButton>(imageBrowser, "captureButton")->click();
     ASSERT_TRUE(captureBoxControls->isVisible());
-    EXPECT_TRUE(imageBrowser->captureFrame->isVisible());
-    EXPECT_EQ(imageBrowser->captureFrame->geometry(), QRect(-2, -2, 356, 292));
+    EXPECT_TRUE(control<CaptureFrame>(imageBrowser, "captureFrame")->isVisible());
+    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->geometry(), QRect(-2, -2, 356, 292));
 
     placeArea(captureBoxControls, 5, 6, 10, 8);
-    EXPECT_EQ(imageBrowser->captureFrame->geometry(), QRect(3, 4, 14, 12));
+    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->geometry(), QRect(3, 4, 14, 12));
     control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(100);
-    EXPECT_EQ(imageBrowser->captureFrame->width(), 104);
+    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->width(), 104);
     control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(10);
 
     QString proposed;
@@ -167,7 +167,7 @@ TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
             expected.setPixel(x, y, marked.pixel(55 + x, 30 + y));
     EXPECT_EQ(clipboardBitmap(), expected);
     EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_FALSE(imageBrowser->captureFrame->isVisible());
+    EXPECT_FALSE(control<CaptureFrame>(imageBrowser, "captureFrame")->isVisible());
 
     // A box without area captures nothing.
     captureBoxControls->show();
@@ -182,9 +182,9 @@ TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
 {
     const QImage marked = markedPicture(1200, 900);
     showPicture(marked);
-    imageBrowser->pictureScroller->horizontalScrollBar()->setValue(30);
-    imageBrowser->pictureScroller->verticalScrollBar()->setValue(20);
-    ASSERT_EQ(imageBrowser->pictureBox->mapTo(imageBrowser->pictureScroller->viewport(), QPoint(0, 0)), QPoint(-30, -20));
+    control<QScrollArea>(imageBrowser, "pictureScroller")->horizontalScrollBar()->setValue(30);
+    control<QScrollArea>(imageBrowser, "pictureScroller")->verticalScrollBar()->setValue(20);
+    ASSERT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->mapTo(control<QScrollArea>(imageBrowser, "pictureScroller")->viewport(), QPoint(0, 0)), QPoint(-30, -20));
     captureBoxControls->show();
     placeArea(captureBoxControls, 5, 6, 10, 8);
     control<QPushButton>(captureBoxControls, "clipboardButton")->click();
@@ -258,11 +258,11 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 6);
     EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 4);
     EXPECT_EQ(control<QSpinBox>(pastePositioner, "leftSpin")->value(), 0);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
 
     placeArea(pastePositioner, 10, 12, 6, 4);
-    EXPECT_EQ(imageBrowser->pastedPicture->geometry(), QRect(10, 12, 6, 4));
-    EXPECT_EQ(imageBrowser->selectionFrame->geometry(), QRect(8, 10, 10, 8));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pastedPicture")->geometry(), QRect(10, 12, 6, 4));
+    EXPECT_EQ(control<SelectionFrame>(imageBrowser, "selectionFrame")->geometry(), QRect(8, 10, 10, 8));
 
     // Done after only showing asks nothing and leaves the picture alone.
     {
@@ -271,10 +271,10 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
         QTest::qWait(50);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
     EXPECT_FALSE(pastePositioner->isVisible());
-    EXPECT_FALSE(imageBrowser->pastedPicture->isVisible());
-    EXPECT_FALSE(imageBrowser->selectionFrame->isVisible());
+    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pastedPicture")->isVisible());
+    EXPECT_FALSE(control<SelectionFrame>(imageBrowser, "selectionFrame")->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
@@ -287,11 +287,11 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     pasteOnPicture(first);
     const QImage paste = markedPicture(200, 200).mirrored(true, true);
     QGuiApplication::clipboard()->setImage(paste);
-    imageBrowser->pasteOntoImageAction->trigger();
+    control<QAction>(imageBrowser, "pasteOntoImageAction")->trigger();
     ASSERT_TRUE(pastePositioner->isVisible());
     EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 200);
     EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 200);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked); // showing does not stamp
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
     auto* transparentBox = control<QCheckBox>(pastePositioner, "transparentBox");
@@ -299,8 +299,8 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     clickAt(transparentBox, QPoint(8, transparentBox->height() / 2));
     ASSERT_FALSE(control<QCheckBox>(pastePositioner, "transparentBox")->isChecked());
     clickOn(control<QPushButton>(pastePositioner, "stampButton")); // "Stamp it", no size typed
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(0, 0, 200, 200), paste);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
     pastePositioner->hide();
 }
 
@@ -314,14 +314,14 @@ TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
     control<QCheckBox>(pastePositioner, "transparentBox")->click(); // a one-colour paste would be all key colour
     placeArea(pastePositioner, 10, 12, 6, 4);
     control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().copy(10, 12, 6, 4), paste);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(10, 12, 6, 4), paste);
     placeArea(pastePositioner, 40, 30, 3, 2);
     control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(41, 31), qRgb(0, 0, 200));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(41, 31), qRgb(0, 0, 200));
     EXPECT_TRUE(control<QCheckBox>(pastePositioner, "stampedBox")->isChecked());
 
     control<QPushButton>(pastePositioner, "undoButton")->click();
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), marked);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
 
     // Done after a stamp asks about the picture and then the clip.
     Questions questions;
@@ -347,7 +347,7 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     // green ground is not drawn; the white pixel merged with green stays green.
     placeArea(pastePositioner, 2, 2, 4, 4);
     control<QPushButton>(pastePositioner, "stampButton")->click();
-    const QImage shrunk = imageBrowser->pictureBox->bitmap();
+    const QImage shrunk = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
     for (int y = 2; y < 6; ++y) {
         EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
         EXPECT_EQ(shrunk.pixel(3, y), qRgb(0, 0, 0));
@@ -357,7 +357,7 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     control<QCheckBox>(pastePositioner, "transparentBox")->click();
     placeArea(pastePositioner, 10, 10, 4, 4);
     control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(10, 10), qRgb(0, 160, 0));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(10, 10), qRgb(0, 160, 0));
 
     // Grown, pixels are repeated and never blended.
     pastePositioner->hide();
@@ -368,7 +368,7 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
     pasteOnPicture(pair);
     placeArea(pastePositioner, 12, 12, 4, 4);
     control<QPushButton>(pastePositioner, "stampButton")->click();
-    const QImage grown = imageBrowser->pictureBox->bitmap();
+    const QImage grown = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
             EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;

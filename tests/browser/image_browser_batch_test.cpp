@@ -40,12 +40,12 @@ protected:
     }
     void setBatch(const QStringList& names)
     {
-        imageBrowser->batchList->clear();
+        control<QComboBox>(imageBrowser, "batchList")->clear();
         for (const QString& name : names)
-            imageBrowser->batchList->addItem(in() + name);
+            control<QComboBox>(imageBrowser, "batchList")->addItem(in() + name);
         // As the page command that fills the batch list leaves them.
-        imageBrowser->moveFilesButton->setEnabled(true);
-        imageBrowser->resizeAllButton->setEnabled(true);
+        control<QToolButton>(imageBrowser, "moveFilesButton")->setEnabled(true);
+        control<QToolButton>(imageBrowser, "resizeAllButton")->setEnabled(true);
     }
     // Runs "Move FIles =>>" into out/ with that series; returns the first
     // line of the message shown at the end, if any.
@@ -67,7 +67,7 @@ protected:
                     }
                 }
             },
-            [] { imageBrowser->moveFilesButton->click(); });
+            [] { control<QToolButton>(imageBrowser, "moveFilesButton")->click(); });
         return message;
     }
 };
@@ -109,8 +109,8 @@ TEST_F(BatchTest, MoveFilesNeverReplacesAndRefusesNamesLeavingTheFolder)
         for (const QString& name : row.taken)
             EXPECT_EQ(bytesAt(out() + name), "theirs") << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_TRUE(imageBrowser->progressBar->isHidden()) << row.name;
-        EXPECT_EQ(imageBrowser->batchList->count(), 3) << row.name; // old paths stay listed
+        EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden()) << row.name;
+        EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 3) << row.name; // old paths stay listed
     }
 }
 
@@ -139,13 +139,13 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
                 control<QToolButton>(informationDialog, "noButton")->click();
             }
         },
-        [] { imageBrowser->resizeAllButton->click(); });
+        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
 
     EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
     EXPECT_EQ(imageBrowser->currentFile, in() + "b.jpg");
     // b was drawn ahead while a was resized: the very picture its own decode gives.
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), platform::readJpeg(in() + "b.jpg"));
-    EXPECT_TRUE(imageBrowser->progressBar->isHidden());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), platform::readJpeg(in() + "b.jpg"));
+    EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden());
     imageBrowser->hide();
 }
 
@@ -169,7 +169,7 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
                 dialog->reject();
             }
         },
-        [] { imageBrowser->resizeAllButton->click(); });
+        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
 
     ASSERT_EQ(offered.size(), 2);
     EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");

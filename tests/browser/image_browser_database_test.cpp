@@ -68,8 +68,8 @@ protected:
     void select(const QString& dir, const QStringList& names)
     {
         imageBrowser->setFileListFolder(dir);
-        for (int i = 0; i < imageBrowser->fileList->count(); ++i)
-            imageBrowser->fileList->item(i)->setSelected(names.contains(imageBrowser->fileList->item(i)->text()));
+        for (int i = 0; i < control<QListWidget>(imageBrowser, "fileList")->count(); ++i)
+            control<QListWidget>(imageBrowser, "fileList")->item(i)->setSelected(names.contains(control<QListWidget>(imageBrowser, "fileList")->item(i)->text()));
     }
     // Runs run() answering every modal window: message boxes with `answer`
     // (their texts are collected), the rename window with the set (or Cancel
@@ -90,7 +90,7 @@ protected:
                     control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->setChecked(!set->subFolder.isEmpty());
                     control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(set->subFolder);
                     control<QPushButton>(groupRenameDialog, "nextButton")->click();
-                    firstNameRecorded = imageBrowser->numberedSetNameList->count() ? imageBrowser->numberedSetNameList->item(0)->text() : QString();
+                    firstNameRecorded = control<QListWidget>(imageBrowser, "numberedSetNameList")->count() ? control<QListWidget>(imageBrowser, "numberedSetNameList")->item(0)->text() : QString();
                 } else if (modal == groupRenameDialog) {
                     control<QPushButton>(groupRenameDialog, "cancelButton")->click();
                 } else if (modal == databaseStructureDialog && !chooseRoot.isEmpty()) {
@@ -108,8 +108,8 @@ protected:
     // The menu's items follow the record each time it opens.
     static void openFileMenu()
     {
-        imageBrowser->fileListMenu->popup({0, 0});
-        imageBrowser->fileListMenu->hide();
+        control<QMenu>(imageBrowser, "fileListMenu")->popup({0, 0});
+        control<QMenu>(imageBrowser, "fileListMenu")->hide();
     }
 };
 
@@ -118,9 +118,9 @@ protected:
 TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
 {
     // Cancelled at the root dialog: nothing asked, nothing written.
-    EXPECT_TRUE(answering([] { imageBrowser->selectDatabaseAction->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "selectDatabaseAction")->trigger(); }).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(databaseRecordPath()));
-    EXPECT_FALSE(imageBrowser->selectDatabaseAction->isChecked());
+    EXPECT_FALSE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
 
     // The Animation Manager's item runs the same set-up.
     QAction* configureItem = animationManager->findChild<QAction*>("configureDatabaseAction");
@@ -138,8 +138,8 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     made.sort();
     EXPECT_EQ(made, expected);
     EXPECT_EQ(imageBrowser->databaseFolder, dbfolder);
-    EXPECT_TRUE(imageBrowser->selectDatabaseAction->isChecked());
-    EXPECT_FALSE(imageBrowser->alphabetGrid->isHidden());
+    EXPECT_TRUE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_FALSE(control<QTableWidget>(imageBrowser, "alphabetGrid")->isHidden());
 }
 
 TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
@@ -183,8 +183,8 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
         control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(row.plainSubFolder);
 
         const QStringList messages = row.set
-            ? answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); }, "Yes", row.set)
-            : answering([] { imageBrowser->moveToDatabaseAction->trigger(); }, "Yes");
+            ? answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "Yes", row.set)
+            : answering([] { control<QAction>(imageBrowser, "moveToDatabaseAction")->trigger(); }, "Yes");
 
         EXPECT_EQ(messages.value(0).left(row.message.size()), row.message) << row.name;
         for (int i = 0; i < row.files.size(); ++i) {
@@ -200,11 +200,11 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             << row.name;
         EXPECT_FALSE(QFileInfo::exists(db() + "../x001.jpg")) << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_FALSE(imageBrowser->moveAsSetBox->isChecked()) << row.name;
+        EXPECT_FALSE(control<QCheckBox>(imageBrowser, "moveAsSetBox")->isChecked()) << row.name;
         EXPECT_FALSE(control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->isChecked()) << row.name;
         EXPECT_FALSE(control<QLineEdit>(groupRenameDialog, "subFolderEdit")->isEnabled()) << row.name;
-        EXPECT_TRUE(imageBrowser->progressBar->isHidden()) << row.name;
-        EXPECT_EQ(imageBrowser->numberedSetNameList->count(), 0) << row.name;
+        EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden()) << row.name;
+        EXPECT_EQ(control<QListWidget>(imageBrowser, "numberedSetNameList")->count(), 0) << row.name;
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
         writeBytes(QString("in/") + name, name);
     select(in(), {"a.jpg", "b.bmp"});
 
-    EXPECT_TRUE(answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); }, "OK",
+    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "OK",
                           SetEntry{"Holiday", 5, {}})
                     .isEmpty());
     EXPECT_EQ(firstNameRecorded, "Holiday005");
@@ -223,10 +223,10 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_EQ(bytesAt(db() + "H/Holiday006.bmp"), "b.bmp");
 
     select(in(), {"c.jpg"});
-    answering([] { imageBrowser->moveAsNumberedSetAction->trigger(); });
+    answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); });
     EXPECT_EQ(bytesAt(in() + "c.jpg"), "c.jpg");
     EXPECT_EQ(filesUnder(root()).size(), 2);
-    EXPECT_FALSE(imageBrowser->moveAsSetBox->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "moveAsSetBox")->isChecked());
     // The next set goes on from where the last one ended.
     EXPECT_EQ(groupRenameDialog->nextSetName(), "Holiday007");
 
@@ -249,7 +249,7 @@ TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
     writeBytes("in/apple.jpg", bytes);
     select(in(), {"apple.jpg"});
 
-    EXPECT_TRUE(answering([] { imageBrowser->moveToDatabaseAction->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "moveToDatabaseAction")->trigger(); }).isEmpty());
 
     const QString a = databaseFolderOf(other.path()) + "/A/";
     EXPECT_FALSE(QFileInfo::exists(in() + "apple.jpg"));
@@ -263,20 +263,20 @@ TEST_F(DatabaseTest, FavouritesAreNeverOverwrittenAndNeedADatabase)
     writeBytes("in/apple.jpg", "new");
     select(in(), {"apple.jpg"});
     openFileMenu();
-    EXPECT_FALSE(imageBrowser->selectDatabaseAction->isChecked());
-    EXPECT_FALSE(imageBrowser->moveToDatabaseAction->isEnabled());
-    EXPECT_FALSE(imageBrowser->saveToFavouritesAction->isEnabled());
-    EXPECT_FALSE(imageBrowser->moveAllSubFolderFilesAction->isEnabled());
+    EXPECT_FALSE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_FALSE(control<QAction>(imageBrowser, "moveToDatabaseAction")->isEnabled());
+    EXPECT_FALSE(control<QAction>(imageBrowser, "saveToFavouritesAction")->isEnabled());
+    EXPECT_FALSE(control<QAction>(imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
     EXPECT_EQ(answering([] { imageBrowser->moveToDatabase(); }),
               QStringList{"Click above to select target directory first"});
-    EXPECT_EQ(answering([] { imageBrowser->goToFavouritesAction->trigger(); }, "No"),
+    EXPECT_EQ(answering([] { control<QAction>(imageBrowser, "goToFavouritesAction")->trigger(); }, "No"),
               QStringList{"Data Folders not initiated. Choose Folder?"});
 
     configure(root());
     openFileMenu();
-    EXPECT_TRUE(imageBrowser->selectDatabaseAction->isChecked());
-    EXPECT_TRUE(imageBrowser->saveToFavouritesAction->isEnabled());
-    EXPECT_TRUE(imageBrowser->moveAllSubFolderFilesAction->isEnabled());
+    EXPECT_TRUE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_TRUE(control<QAction>(imageBrowser, "saveToFavouritesAction")->isEnabled());
+    EXPECT_TRUE(control<QAction>(imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
     const QString favourites = db() + "_Favorites_/";
     QFile old(favourites + "apple.jpg");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -284,18 +284,18 @@ TEST_F(DatabaseTest, FavouritesAreNeverOverwrittenAndNeedADatabase)
     old.close();
     writeBytes("in/pear.jpg", "pear");
     imageBrowser->setFileListFolder(in());
-    imageBrowser->fileList->setCurrentRow(0); // apple.jpg
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(0); // apple.jpg
 
-    EXPECT_EQ(answering([] { imageBrowser->saveToFavouritesAction->trigger(); }).size(), 1);
+    EXPECT_EQ(answering([] { control<QAction>(imageBrowser, "saveToFavouritesAction")->trigger(); }).size(), 1);
     EXPECT_EQ(bytesAt(favourites + "apple.jpg"), "old");
-    imageBrowser->fileList->setCurrentRow(1); // pear.jpg
-    EXPECT_TRUE(answering([] { imageBrowser->saveToFavouritesAction->trigger(); }).isEmpty());
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1); // pear.jpg
+    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "saveToFavouritesAction")->trigger(); }).isEmpty());
     EXPECT_EQ(bytesAt(favourites + "pear.jpg"), "pear");
     EXPECT_EQ(bytesAt(in() + "pear.jpg"), "pear");
 
-    imageBrowser->goToFavouritesAction->trigger();
-    EXPECT_EQ(imageBrowser->folderList->directory(), db() + "_Favorites_");
-    EXPECT_EQ(imageBrowser->fileList->count(), 2);
+    control<QAction>(imageBrowser, "goToFavouritesAction")->trigger();
+    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), db() + "_Favorites_");
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
 }
 
 TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
@@ -305,24 +305,24 @@ TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
     writeBytes("in/dog.jpg", "d");
     writeBytes("root/Data/Sub Data/C/crow.jpg", "c");
     writeBytes("root/Data/Sub Data/C/Cow.GIF", "c");
-    imageBrowser->folderList->setDirectory(in());
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(in());
     imageBrowser->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
-    ASSERT_FALSE(imageBrowser->alphabetGrid->isHidden());
-    QTableWidget* grid = imageBrowser->alphabetGrid;
+    ASSERT_FALSE(control<QTableWidget>(imageBrowser, "alphabetGrid")->isHidden());
+    QTableWidget* grid = control<QTableWidget>(imageBrowser, "alphabetGrid");
     const QPoint c = grid->visualRect(grid->model()->index(1, 0)).center();
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
     EXPECT_EQ(imageBrowser->mask(), "C*.*");
-    EXPECT_EQ(imageBrowser->fileList->count(), 1); // cat.gif
-    EXPECT_TRUE(imageBrowser->openLetterFolderBox->isChecked());
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 1); // cat.gif
+    EXPECT_TRUE(control<QCheckBox>(imageBrowser, "openLetterFolderBox")->isChecked());
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_EQ(imageBrowser->folderList->directory(), db() + "C");
-    ASSERT_EQ(imageBrowser->fileList->count(), 1); // crow.jpg; no GIF
-    EXPECT_EQ(imageBrowser->fileList->item(0)->text(), "crow.jpg");
+    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), db() + "C");
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 1); // crow.jpg; no GIF
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->item(0)->text(), "crow.jpg");
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_FALSE(imageBrowser->openLetterFolderBox->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "openLetterFolderBox")->isChecked());
     imageBrowser->hide();
 }

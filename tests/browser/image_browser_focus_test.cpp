@@ -36,8 +36,8 @@ protected:
         imageBrowser->show();
         imageBrowser->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-        imageBrowser->folderList->setDirectory(folder.file("pics"));
-        ASSERT_EQ(imageBrowser->fileList->count(), 2);
+        control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+        ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
     }
     void TearDown() override
     {
@@ -48,7 +48,7 @@ protected:
 
     void clickFile(int row)
     {
-        QListWidget* files = imageBrowser->fileList;
+        QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
         clickAt(files->viewport(), files->visualItemRect(files->item(row)).center());
     }
 };
@@ -58,44 +58,44 @@ protected:
 TEST_F(FileListFocusTest, BackFromACaptureToDiskThePictureStaysAndKeysStillChoose)
 {
     clickFile(1);
-    ASSERT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("pics/b.bmp"));
-    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
-    clickOn(imageBrowser->cropBox); // "Crop ": b.bmp in the picture view
-    imageBrowser->fileList->setFocus();
-    ASSERT_TRUE(imageBrowser->pictureBox->isVisible());
+    ASSERT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
+    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
+    clickOn(control<QCheckBox>(imageBrowser, "cropBox")); // "Crop ": b.bmp in the picture view
+    control<QListWidget>(imageBrowser, "fileList")->setFocus();
+    ASSERT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
 
-    clickOn(imageBrowser->captureButton);
+    clickOn(control<QToolButton>(imageBrowser, "captureButton"));
     ASSERT_TRUE(captureBoxControls->isVisible());
     captureBoxControls->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(captureBoxControls));
     QString proposed;
     answerNextSaveDialog(&proposed, true);
     clickOn(control<QPushButton>(captureBoxControls, "diskButton")); // "Disk" refreshes the browser's file list
-    ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->fileList->count() == 3; }));
+    ASSERT_TRUE(testenv::waitUntil([&] { return control<QListWidget>(imageBrowser, "fileList")->count() == 3; }));
 
     imageBrowser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
-    EXPECT_TRUE(imageBrowser->pictureBox->isVisible());
-    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
-    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("pics/b.bmp"));
+    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
+    EXPECT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked());
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
 
     // An arrow key is a choice and shows the page of the file it reaches.
-    QTest::keyClick(imageBrowser->fileList, Qt::Key_Down);
-    const QString reached = folder.file("pics/" + imageBrowser->fileList->currentItem()->text());
-    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), reached);
-    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
-    EXPECT_FALSE(imageBrowser->pictureBox->isVisible());
+    QTest::keyClick(control<QListWidget>(imageBrowser, "fileList"), Qt::Key_Down);
+    const QString reached = folder.file("pics/" + control<QListWidget>(imageBrowser, "fileList")->currentItem()->text());
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), reached);
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
+    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
 }
 
 TEST_F(FileListFocusTest, ThumbnailPagesStayOnShow)
 {
     clickFile(0);
-    ASSERT_TRUE(imageBrowser->fileList->hasFocus());
-    clickOn(imageBrowser->thumbnailsButton); // "Create thumbnails of images"
+    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
+    clickOn(control<QToolButton>(imageBrowser, "thumbnailsButton")); // "Create thumbnails of images"
     const QUrl thumbs = QUrl::fromLocalFile(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(pageLoaded(thumbs));
-    imageBrowser->fileList->setFocus();
+    control<QListWidget>(imageBrowser, "fileList")->setFocus();
     QTest::qWait(500);
-    EXPECT_EQ(imageBrowser->webView->location(), thumbs);
+    EXPECT_EQ(control<platform::WebView>(imageBrowser, "webView")->location(), thumbs);
 }

@@ -18,6 +18,7 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "nonregularfiles.h"
+#include "windowcontrol.h"
 
 using Kind = platform::ImageControl::PictureKind;
 
@@ -25,35 +26,35 @@ TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
 {
     const QString jpeg = folder.file("a.jpeg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), jpeg, 90, true));
-    imageBrowser->scaleBox->setCurrentIndex(2);
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2);
     ASSERT_TRUE(imageBrowser->openPictureFile(jpeg));
-    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(400, 300));
     EXPECT_EQ(imageBrowser->currentFile, folder.file("a.bmp"));
     EXPECT_EQ(imageBrowser->windowTitle(), folder.file("a.bmp"));
-    EXPECT_TRUE(imageBrowser->progressiveDisplayBox->isEnabled());
-    EXPECT_TRUE(imageBrowser->pixelFormatBox->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->isEnabled());
+    EXPECT_TRUE(control<QComboBox>(imageBrowser, "pixelFormatBox")->isEnabled());
 
     // Grayscale at full size; a baseline file offers no progressive display.
     const QString jpg = folder.file("b.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), jpg, 95, false));
-    imageBrowser->scaleBox->setCurrentIndex(0);
-    imageBrowser->colorSpaceBox->setCurrentIndex(1);
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(0);
+    control<QComboBox>(imageBrowser, "colorSpaceBox")->setCurrentIndex(1);
     ASSERT_TRUE(imageBrowser->openPictureFile(jpg));
     EXPECT_EQ(imageBrowser->currentFile, jpg);
-    const QImage& grey = imageBrowser->pictureBox->bitmap();
+    const QImage& grey = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
     ASSERT_EQ(grey.size(), QSize(64, 48));
     const QRgb corner = grey.pixel(60, 4);
     EXPECT_EQ(qRed(corner), qGreen(corner));
     EXPECT_EQ(qGreen(corner), qBlue(corner));
-    EXPECT_FALSE(imageBrowser->progressiveDisplayBox->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->isEnabled());
 
     // Outside a load the buffer holds no JPEG: only the scale stays choosable.
     imageBrowser->applyJpegOptions();
-    EXPECT_TRUE(imageBrowser->scaleBox->isEnabled());
-    EXPECT_FALSE(imageBrowser->pixelFormatBox->isEnabled());
-    EXPECT_FALSE(imageBrowser->colorSpaceBox->isEnabled());
-    EXPECT_FALSE(imageBrowser->performanceBox->isEnabled());
+    EXPECT_TRUE(control<QComboBox>(imageBrowser, "scaleBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(imageBrowser, "pixelFormatBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(imageBrowser, "colorSpaceBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(imageBrowser, "performanceBox")->isEnabled());
 }
 
 TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
@@ -61,10 +62,10 @@ TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
     const struct {
         QComboBox* box;
         QStringList items;
-    } boxes[] = {{imageBrowser->pixelFormatBox, {"True Color", "256 Colors"}},
-                 {imageBrowser->scaleBox, {"1:1", "1:2", "1:4", "1:8"}},
-                 {imageBrowser->colorSpaceBox, {"RGB", "Grayscale"}},
-                 {imageBrowser->performanceBox, {"Quality", "Speed"}}};
+    } boxes[] = {{control<QComboBox>(imageBrowser, "pixelFormatBox"), {"True Color", "256 Colors"}},
+                 {control<QComboBox>(imageBrowser, "scaleBox"), {"1:1", "1:2", "1:4", "1:8"}},
+                 {control<QComboBox>(imageBrowser, "colorSpaceBox"), {"RGB", "Grayscale"}},
+                 {control<QComboBox>(imageBrowser, "performanceBox"), {"Quality", "Speed"}}};
     for (const auto& b : boxes) {
         QStringList items;
         for (int i = 0; i < b.box->count(); ++i)
@@ -73,24 +74,24 @@ TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
         EXPECT_EQ(b.box->currentIndex(), 0);
         EXPECT_EQ(imageBrowser->findChild<QComboBox*>(b.box->objectName()), b.box);
     }
-    EXPECT_EQ(imageBrowser->progressiveDisplayBox->text(), "Progressive JPEG");
-    EXPECT_EQ(imageBrowser->incrementalDisplayBox->text(), "Incremental Display");
+    EXPECT_EQ(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->text(), "Progressive JPEG");
+    EXPECT_EQ(control<QCheckBox>(imageBrowser, "incrementalDisplayBox")->text(), "Incremental Display");
 }
 
 TEST_F(BrowserTest, GifStaysAGifUntilConverted)
 {
     const QString gif = folder.file("anim.gif");
     ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
-    EXPECT_FALSE(imageBrowser->stopProcessButton->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
     ASSERT_TRUE(imageBrowser->openPictureFile(gif));
-    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Gif);
-    EXPECT_TRUE(imageBrowser->stopProcessButton->isEnabled());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Gif);
+    EXPECT_TRUE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
     EXPECT_EQ(imageBrowser->windowTitle(), gif);
     EXPECT_EQ(imageBrowser->currentFile, gif);
 
     imageBrowser->convertToBitmap();
-    EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(40, 30));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(40, 30));
 }
 
 TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
@@ -106,17 +107,17 @@ TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
     for (const auto& c : cases) {
         const QString path = writeBytes(c.file, c.bytes);
         ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.file.toStdString();
-        EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Bitmap);
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), c.size);
         EXPECT_EQ(imageBrowser->currentFile, path.left(path.size() - 4) + ".bmp");
     }
 }
 
 TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
 {
-    imageBrowser->pictureBox->setBitmap(quarteredPicture(8, 8));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
     EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes("pic.png", "\x89PNG\r\n")));
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
     EXPECT_EQ(imageBrowser->currentFile, "TEMP.BMP");
 
     const struct {
@@ -126,10 +127,10 @@ TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
                    {"bad.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
                    {"bad.ico", QByteArray(6, '\0')}};
     for (const auto& d : damaged) {
-        imageBrowser->pictureBox->setBitmap(quarteredPicture(8, 8));
+        control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
         EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes(d.name, d.bytes))) << d.name;
-        EXPECT_EQ(imageBrowser->pictureBox->pictureKind(), Kind::Empty) << d.name;
-        EXPECT_TRUE(imageBrowser->pictureBox->bitmap().isNull()) << d.name;
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Empty) << d.name;
+        EXPECT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().isNull()) << d.name;
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
         answer.start(0);
         EXPECT_FALSE(imageBrowser->openPictureFile(file)) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
         EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
@@ -183,7 +184,7 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
         EXPECT_FALSE(opened) << c.file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
         EXPECT_EQ(imageBrowser->currentFile, bmp);
     }
 }
@@ -195,9 +196,9 @@ TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 8), folder.file("list/two.bmp")));
     writeBytes("list/notes.txt", "not a picture");
     imageBrowser->setFileListFolder(folder.file("list"));
-    ASSERT_EQ(imageBrowser->fileList->count(), 2);
-    imageBrowser->fileList->setCurrentRow(1);
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1);
     ASSERT_TRUE(imageBrowser->openPictureFile(QString()));
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(12, 8));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(12, 8));
     EXPECT_EQ(imageBrowser->currentFile, folder.file("list/two.bmp"));
 }

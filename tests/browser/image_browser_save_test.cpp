@@ -14,7 +14,7 @@
 
 TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 {
-    imageBrowser->pictureBox->setBitmap(quarteredPicture(20, 10));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(20, 10));
     const QString gif = folder.file("one.gif");
     ASSERT_TRUE(imageBrowser->saveAsGif(gif));
     const QByteArray bytes = bytesAt(gif);
@@ -36,7 +36,7 @@ TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
 {
     const QImage picture = codectest::photoLike(64, 48);
-    imageBrowser->pictureBox->setBitmap(picture);
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(picture);
     const QString viaWindow = folder.file("window.jpg"), direct = folder.file("direct.jpg");
     testenv::answerNextModal("okButton");
     ASSERT_TRUE(imageBrowser->saveAsJpeg(viaWindow));
@@ -44,14 +44,14 @@ TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
     for (const QString& file : {viaWindow, direct}) {
         EXPECT_TRUE(platform::isProgressiveJpeg(bytesAt(file)));
         ASSERT_TRUE(imageBrowser->openPictureFile(file));
-        EXPECT_GT(codectest::psnr(imageBrowser->pictureBox->bitmap(), picture), 40.0);
+        EXPECT_GT(codectest::psnr(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture), 40.0);
     }
     EXPECT_EQ(bytesAt(viaWindow), bytesAt(direct)); // both at quality 100
 }
 
 TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 {
-    imageBrowser->pictureBox->setBitmap(quarteredPicture(16, 16));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(16, 16));
     const QString jpg = folder.file("q.jpg");
     testenv::answerNextModal("cancelButton");
     EXPECT_FALSE(imageBrowser->saveAsJpeg(jpg));
@@ -72,7 +72,7 @@ TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 
 TEST_F(BrowserTest, JpegSaveToAnUnwritablePlaceShowsTheError)
 {
-    imageBrowser->pictureBox->setBitmap(quarteredPicture(16, 16));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(16, 16));
     testenv::answerNextModal("OK");
     EXPECT_FALSE(imageBrowser->saveJpeg(folder.file("no/such/folder/x.jpg")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

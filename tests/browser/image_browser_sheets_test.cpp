@@ -14,6 +14,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), folder.file(QStringLiteral("pics/p%1.bmp").arg(i))));
     imageBrowser->show();
-    imageBrowser->folderList->setDirectory(folder.file("pics"));
-    imageBrowser->fileList->selectAll();
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    control<QListWidget>(imageBrowser, "fileList")->selectAll();
 
     const QString out = folder.file("sheet.bmp");
     {
@@ -66,9 +67,9 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
     EXPECT_EQ(saved.size(), QSize(500, 300));
     EXPECT_EQ(saved.pixel(370, 10), qRgb(200, 30, 30)); // the 4th picture
     EXPECT_EQ(saved.pixel(10, 160), qRgb(200, 30, 30)); // the 5th, on the second row
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), saved);
-    EXPECT_FALSE(imageBrowser->stopProcessButton->isEnabled());
-    EXPECT_EQ(imageBrowser->slideList->count(), 0);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), saved);
+    EXPECT_FALSE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "slideList")->count(), 0);
 
     // An existing file is overwritten only when the user agrees.
     const QByteArray before = [&] {
@@ -76,7 +77,7 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    imageBrowser->fileList->item(0)->setSelected(false);
+    control<QListWidget>(imageBrowser, "fileList")->item(0)->setSelected(false);
     {
         Answers answers({"Yes", "No"});
         platform::ui::primeFileDialog(out);

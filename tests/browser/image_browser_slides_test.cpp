@@ -26,6 +26,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "webpage.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ protected:
                 ASSERT_TRUE(platform::writeJpeg(quarteredPicture(width, 8), path, 90, false));
         }
         imageBrowser->show();
-        imageBrowser->folderList->setDirectory(folder.file("slides"));
-        imageBrowser->fileList->selectAll();
+        control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("slides"));
+        control<QListWidget>(imageBrowser, "fileList")->selectAll();
     }
 
-    int shownWidth() { return imageBrowser->pictureBox->bitmap().width(); }
+    int shownWidth() { return control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().width(); }
 };
 
 } // namespace
@@ -56,13 +57,13 @@ protected:
 TEST_F(SlideTest, ThreeJpegsAndAGifShowTheJpegsInTurn)
 {
     folderOf({{"a.jpg", 10}, {"b.JPG", 20}, {"c.gif", 0}, {"d.jpeg", 30}});
-    imageBrowser->slidesButton->click();
-    EXPECT_EQ(imageBrowser->slideList->count(), 3);
-    EXPECT_FALSE(imageBrowser->fileList->item(2)->isSelected());
-    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), "Only bitmap and jpg files can be shown as slides");
-    EXPECT_TRUE(imageBrowser->slideShowPanel->isVisible());
-    EXPECT_TRUE(imageBrowser->slideTimer->isActive());
-    EXPECT_EQ(imageBrowser->slideTimer->interval(), 1000);
+    control<QToolButton>(imageBrowser, "slidesButton")->click();
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "slideList")->count(), 3);
+    EXPECT_FALSE(control<QListWidget>(imageBrowser, "fileList")->item(2)->isSelected());
+    EXPECT_EQ(control<QStatusBar>(imageBrowser, "statusBar")->currentMessage(), "Only bitmap and jpg files can be shown as slides");
+    EXPECT_TRUE(control<QFrame>(imageBrowser, "slideShowPanel")->isVisible());
+    EXPECT_TRUE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_EQ(control<QTimer>(imageBrowser, "slideTimer")->interval(), 1000);
 
     QList<int> shown;
     for (int i = 0; i < 5; ++i) {
@@ -70,37 +71,37 @@ TEST_F(SlideTest, ThreeJpegsAndAGifShowTheJpegsInTurn)
         shown << shownWidth();
     }
     EXPECT_EQ(shown, QList<int>({10, 20, 30, 10, 20}));
-    EXPECT_EQ(imageBrowser->slideTimer->interval(), 2000);
+    EXPECT_EQ(control<QTimer>(imageBrowser, "slideTimer")->interval(), 2000);
 
     // "1/10th second" takes effect at the next tick.
-    imageBrowser->delayTimesGroup->findChildren<QRadioButton*>().at(0)->click();
-    EXPECT_EQ(imageBrowser->slideDelaySpin->value(), 100);
+    control<platform::RadioGroup>(imageBrowser, "delayTimesGroup")->findChildren<QRadioButton*>().at(0)->click();
+    EXPECT_EQ(control<QSpinBox>(imageBrowser, "slideDelaySpin")->value(), 100);
     imageBrowser->showNextSlide();
-    EXPECT_EQ(imageBrowser->slideTimer->interval(), 100);
+    EXPECT_EQ(control<QTimer>(imageBrowser, "slideTimer")->interval(), 100);
 
     // A press on the picture pauses the show.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), imageBrowser->pictureBox->mapToGlobal(QPointF(2, 2)),
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), control<platform::ImageControl>(imageBrowser, "pictureBox")->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(imageBrowser->pictureBox, &press);
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
-    EXPECT_TRUE(imageBrowser->frameDelayButton->isEnabled());
-    imageBrowser->playSlidesButton->click();
-    EXPECT_TRUE(imageBrowser->slideTimer->isActive());
+    QApplication::sendEvent(control<platform::ImageControl>(imageBrowser, "pictureBox"), &press);
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_TRUE(control<QToolButton>(imageBrowser, "frameDelayButton")->isEnabled());
+    control<QToolButton>(imageBrowser, "playSlidesButton")->click();
+    EXPECT_TRUE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
 
-    imageBrowser->closeSlidesButton->click();
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
-    EXPECT_FALSE(imageBrowser->slideShowPanel->isVisible());
+    control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "slideShowPanel")->isVisible());
     imageBrowser->hide();
 }
 
 TEST_F(SlideTest, StepsBackAndForth)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
-    imageBrowser->slidesButton->click();
+    control<QToolButton>(imageBrowser, "slidesButton")->click();
     imageBrowser->showNextSlide(); // slide 0
     // "<<" right after slide 0 goes below the first slide and shows it again.
-    imageBrowser->previousSlideButton->click();
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    control<QToolButton>(imageBrowser, "previousSlideButton")->click();
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     EXPECT_EQ(shownWidth(), 10);
     EXPECT_EQ(imageBrowser->slideIndex, 0);
 
@@ -109,35 +110,35 @@ TEST_F(SlideTest, StepsBackAndForth)
         int width;
     };
     // After ">>" from a step back, ">>" goes on; "<<" goes back one at a time.
-    for (const Step& step : {Step{imageBrowser->nextSlideButton, 20}, Step{imageBrowser->nextSlideButton, 30},
-                             Step{imageBrowser->previousSlideButton, 20}, Step{imageBrowser->previousSlideButton, 10},
-                             Step{imageBrowser->nextSlideButton, 20}}) {
+    for (const Step& step : {Step{control<QToolButton>(imageBrowser, "nextSlideButton"), 20}, Step{control<QToolButton>(imageBrowser, "nextSlideButton"), 30},
+                             Step{control<QToolButton>(imageBrowser, "previousSlideButton"), 20}, Step{control<QToolButton>(imageBrowser, "previousSlideButton"), 10},
+                             Step{control<QToolButton>(imageBrowser, "nextSlideButton"), 20}}) {
         step.button->click();
         EXPECT_EQ(shownWidth(), step.width) << step.button->text().toStdString();
     }
-    imageBrowser->closeSlidesButton->click();
+    control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
     imageBrowser->hide();
 }
 
 TEST_F(SlideTest, TooFewSlidesOrAnUnreadableOneEndTheShow)
 {
     folderOf({{"a.jpg", 10}, {"b.gif", 0}});
-    imageBrowser->slidesButton->click();
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
-    EXPECT_FALSE(imageBrowser->slideShowPanel->isVisible());
+    control<QToolButton>(imageBrowser, "slidesButton")->click();
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "slideShowPanel")->isVisible());
 
     const QString bad = writeBytes("slides/c.jpg", "not a picture");
-    imageBrowser->fileList->clearSelection();
+    control<QListWidget>(imageBrowser, "fileList")->clearSelection();
     imageBrowser->refreshFileList();
-    imageBrowser->fileList->selectAll();
-    imageBrowser->slidesButton->click();
-    ASSERT_TRUE(imageBrowser->slideTimer->isActive());
+    control<QListWidget>(imageBrowser, "fileList")->selectAll();
+    control<QToolButton>(imageBrowser, "slidesButton")->click();
+    ASSERT_TRUE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     imageBrowser->showNextSlide();
     EXPECT_EQ(shownWidth(), 10);
     imageBrowser->showNextSlide();
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
-    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), "UNABLE TO DISPLAY " + bad);
-    imageBrowser->closeSlidesButton->click();
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_EQ(control<QStatusBar>(imageBrowser, "statusBar")->currentMessage(), "UNABLE TO DISPLAY " + bad);
+    control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
     imageBrowser->hide();
 }
 
@@ -146,24 +147,24 @@ TEST_F(BrowserTest, PageListIsSavedLoadedAndShowsItsPictures)
     const QString a = folder.file("a.bmp"), b = folder.file("b c.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), a));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), b));
-    imageBrowser->pageList->addItems({a, b});
+    control<QListWidget>(imageBrowser, "pageList")->addItems({a, b});
     const QString list = folder.file("pages.lst");
     platform::ui::primeFileDialog(list);
-    imageBrowser->saveFileListAction->trigger();
+    control<QAction>(imageBrowser, "saveFileListAction")->trigger();
     EXPECT_EQ(platform::readLines(list), QStringList({a, b}));
 
-    imageBrowser->clearFileListAction->trigger();
-    EXPECT_EQ(imageBrowser->pageList->count(), 0);
+    control<QAction>(imageBrowser, "clearFileListAction")->trigger();
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "pageList")->count(), 0);
     platform::ui::primeFileDialog(list);
-    imageBrowser->loadFileListAction->trigger();
-    ASSERT_EQ(imageBrowser->pageList->count(), 2);
+    control<QAction>(imageBrowser, "loadFileListAction")->trigger();
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "pageList")->count(), 2);
 
     imageBrowser->show();
-    imageBrowser->pageListButton->click();
-    EXPECT_TRUE(imageBrowser->pageListPanel->isVisible());
-    imageBrowser->pageList->setCurrentRow(1);
+    control<QToolButton>(imageBrowser, "pageListButton")->click();
+    EXPECT_TRUE(control<QFrame>(imageBrowser, "pageListPanel")->isVisible());
+    control<QListWidget>(imageBrowser, "pageList")->setCurrentRow(1);
     imageBrowser->showListedPage();
-    EXPECT_FALSE(imageBrowser->pageListPanel->isVisible());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "pageListPanel")->isVisible());
     const auto page = platform::readLines(folder.file("imview.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("src=\"file://" + b + "\""));
@@ -175,7 +176,7 @@ TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
     const QString pic = folder.file("p.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), pic, 90, false));
     const QString text = writeBytes("notes.txt", "x");
-    imageBrowser->resizeAllPanel->hide();
+    control<QFrame>(imageBrowser, "resizeAllPanel")->hide();
     struct Case {
         QString address;
         QString message; // first line of the message box; empty for none
@@ -193,53 +194,53 @@ TEST_F(BrowserTest, BatchListTakesTheAddressBoxPictureOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         MessageWatch watch;
-        imageBrowser->addressBox->setText(c.address);
-        imageBrowser->addToBatchButton->click();
+        control<QLineEdit>(imageBrowser, "addressBox")->setText(c.address);
+        control<QToolButton>(imageBrowser, "addToBatchButton")->click();
         if (!c.message.isEmpty())
             EXPECT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 3000));
         EXPECT_EQ(watch.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(imageBrowser->batchList->count(), c.entries);
+        EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), c.entries);
     }
-    EXPECT_EQ(imageBrowser->batchList->currentText(), pic);
-    EXPECT_FALSE(imageBrowser->resizeAllPanel->isHidden());
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->currentText(), pic);
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "resizeAllPanel")->isHidden());
 
     // Open File shows the picture's page; a vanished file is reported.
-    imageBrowser->openBatchFileAction->trigger();
-    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), pic);
+    control<QAction>(imageBrowser, "openBatchFileAction")->trigger();
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), pic);
     EXPECT_TRUE(QFile::exists(folder.file("imview.html")));
-    imageBrowser->batchList->removeItem(1);
-    imageBrowser->batchList->addItem(folder.file("gone.jpg"));
-    imageBrowser->batchList->setCurrentIndex(1);
+    control<QComboBox>(imageBrowser, "batchList")->removeItem(1);
+    control<QComboBox>(imageBrowser, "batchList")->addItem(folder.file("gone.jpg"));
+    control<QComboBox>(imageBrowser, "batchList")->setCurrentIndex(1);
     {
         MessageWatch watch;
-        imageBrowser->openBatchFileAction->trigger();
+        control<QAction>(imageBrowser, "openBatchFileAction")->trigger();
         EXPECT_EQ(watch.messages, QStringList{"File not found"});
     }
-    imageBrowser->removeFromBatchAction->trigger();
-    EXPECT_EQ(imageBrowser->batchList->count(), 1);
-    imageBrowser->clearBatchButton->click();
-    EXPECT_EQ(imageBrowser->batchList->count(), 0);
+    control<QAction>(imageBrowser, "removeFromBatchAction")->trigger();
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 1);
+    control<QToolButton>(imageBrowser, "clearBatchButton")->click();
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 0);
 }
 
 TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
-    clickOn(imageBrowser->slidesButton);
-    ASSERT_TRUE(imageBrowser->slideTimer->isActive());
-    EXPECT_FALSE(imageBrowser->frameDelayButton->isEnabled());
+    clickOn(control<QToolButton>(imageBrowser, "slidesButton"));
+    ASSERT_TRUE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    EXPECT_FALSE(control<QToolButton>(imageBrowser, "frameDelayButton")->isEnabled());
     imageBrowser->showNextSlide();
 
-    const QList<QToolButton*> slideButtons = {imageBrowser->stopProcessButton, imageBrowser->pauseSlidesButton, imageBrowser->playSlidesButton,
-                                              imageBrowser->nextSlideButton, imageBrowser->previousSlideButton};
-    clickOn(imageBrowser->stopProcessButton);
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    const QList<QToolButton*> slideButtons = {control<QToolButton>(imageBrowser, "stopProcessButton"), control<QToolButton>(imageBrowser, "pauseSlidesButton"), control<QToolButton>(imageBrowser, "playSlidesButton"),
+                                              control<QToolButton>(imageBrowser, "nextSlideButton"), control<QToolButton>(imageBrowser, "previousSlideButton")};
+    clickOn(control<QToolButton>(imageBrowser, "stopProcessButton"));
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     EXPECT_EQ(imageBrowser->slideShowing, 0);
-    EXPECT_TRUE(imageBrowser->frameDelayButton->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(imageBrowser, "frameDelayButton")->isEnabled());
     for (QToolButton* b : slideButtons)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     // "Play" over the emptied list cannot start the timer.
-    clickOn(imageBrowser->playSlidesButton);
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    clickOn(control<QToolButton>(imageBrowser, "playSlidesButton"));
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
 
     // A contact-sheet run that follows offers only its own stop button.
     QList<bool> enabledDuringSheets;
@@ -249,7 +250,7 @@ TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             box->button(QMessageBox::Cancel)->click();
     });
-    imageBrowser->contactSheetsAction->trigger();
+    control<QAction>(imageBrowser, "contactSheetsAction")->trigger();
     EXPECT_EQ(enabledDuringSheets, QList<bool>({true, false, false, false, false}));
     imageBrowser->hide();
 }
@@ -258,23 +259,23 @@ TEST_F(SlideTest, ScaleDuringAShowReloadsTheSlideOnShow)
 {
     folderOf({{"a.jpg", 16}, {"b.jpg", 32}, {"c.jpg", 48}});
     // The file last clicked in the list is not the one on show.
-    QListWidget* files = imageBrowser->fileList;
+    QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
     clickAt(files->viewport(), files->visualItemRect(files->item(0)).center());
-    ASSERT_EQ(imageBrowser->chosenFileLabel->text(), folder.file("slides/a.jpg"));
+    ASSERT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("slides/a.jpg"));
     files->selectAll();
-    clickOn(imageBrowser->slidesButton);
+    clickOn(control<QToolButton>(imageBrowser, "slidesButton"));
     imageBrowser->showNextSlide();
     imageBrowser->showNextSlide();
     ASSERT_EQ(shownWidth(), 32);
 
     // "1:2" chosen with the keys in the scale box.
-    ASSERT_TRUE(imageBrowser->scaleBox->isVisible());
-    imageBrowser->scaleBox->setFocus();
-    QTest::keyClick(imageBrowser->scaleBox, Qt::Key_Down);
-    ASSERT_EQ(imageBrowser->scaleBox->currentIndex(), 1);
+    ASSERT_TRUE(control<QComboBox>(imageBrowser, "scaleBox")->isVisible());
+    control<QComboBox>(imageBrowser, "scaleBox")->setFocus();
+    QTest::keyClick(control<QComboBox>(imageBrowser, "scaleBox"), Qt::Key_Down);
+    ASSERT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 1);
     EXPECT_EQ(shownWidth(), 16);
     EXPECT_EQ(imageBrowser->windowTitle(), folder.file("slides/b.jpg"));
-    imageBrowser->closeSlidesButton->click();
+    control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
     imageBrowser->hide();
 }
 
@@ -282,17 +283,17 @@ TEST_F(SlideTest, AStatusMessageStaysUntilTheUserActs)
 {
     folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.gif", 0}});
     const QString message = "Only bitmap and jpg files can be shown as slides";
-    clickOn(imageBrowser->slidesButton);
-    ASSERT_EQ(imageBrowser->statusBar->currentMessage(), message);
+    clickOn(control<QToolButton>(imageBrowser, "slidesButton"));
+    ASSERT_EQ(control<QStatusBar>(imageBrowser, "statusBar")->currentMessage(), message);
     QTest::qWait(1000);
     imageBrowser->repaint(); // the window painted again, as when uncovered
-    EXPECT_EQ(imageBrowser->statusBar->currentMessage(), message);
+    EXPECT_EQ(control<QStatusBar>(imageBrowser, "statusBar")->currentMessage(), message);
 
     // Once the user acts in the window, the memory line comes back.
-    clickOn(imageBrowser->statusBar);
+    clickOn(control<QStatusBar>(imageBrowser, "statusBar"));
     imageBrowser->repaint();
-    EXPECT_TRUE(imageBrowser->statusBar->currentMessage().startsWith("Total physical memory available:"))
-        << imageBrowser->statusBar->currentMessage().toStdString();
-    imageBrowser->closeSlidesButton->click();
+    EXPECT_TRUE(control<QStatusBar>(imageBrowser, "statusBar")->currentMessage().startsWith("Total physical memory available:"))
+        << control<QStatusBar>(imageBrowser, "statusBar")->currentMessage().toStdString();
+    control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
     imageBrowser->hide();
 }

@@ -12,6 +12,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/textfile.h"
 #include "webpage.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -32,18 +33,18 @@ TEST_F(BrowserTest, AddToListOnAThumbnailPagePutsThePathIntoTheBatchList)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 10), plain));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 10), odd));
     imageBrowser->show();
-    imageBrowser->folderList->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->fileList->count(), 2);
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
 
-    imageBrowser->thumbnailsButton->click();
+    control<QToolButton>(imageBrowser, "thumbnailsButton")->click();
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("clpcache/thumbs1.html"))));
-    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
     EXPECT_EQ(evaluateInPage("document.querySelectorAll('img').length").toInt(), 2);
     for (const auto& [index, path] : {std::pair{0, plain}, std::pair{1, odd}}) {
         EXPECT_TRUE(evaluateInPage(clickNthAddToList(index)).toBool());
-        EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->batchList->currentText() == path; })) << path.toStdString();
+        EXPECT_TRUE(testenv::waitUntil([&] { return control<QComboBox>(imageBrowser, "batchList")->currentText() == path; })) << path.toStdString();
     }
-    EXPECT_EQ(imageBrowser->batchList->count(), 2);
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 2);
     imageBrowser->hide();
 }
 
@@ -51,12 +52,12 @@ TEST_F(BrowserTest, ThumbnailPagesOfNothingSelectedWriteNothing)
 {
     QDir(folder.path()).mkdir("pics");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), folder.file("pics/a.bmp")));
-    imageBrowser->folderList->setDirectory(folder.file("pics"));
-    imageBrowser->fileList->clearSelection();
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    control<QListWidget>(imageBrowser, "fileList")->clearSelection();
     EXPECT_FALSE(imageBrowser->makeThumbnailPages(false));
     EXPECT_FALSE(QFile::exists(folder.file("clpcache/thumbs1.html")));
 
-    imageBrowser->fileList->item(0)->setSelected(true);
+    control<QListWidget>(imageBrowser, "fileList")->item(0)->setSelected(true);
     EXPECT_TRUE(imageBrowser->makeThumbnailPages(false));
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());

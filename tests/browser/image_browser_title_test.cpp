@@ -16,6 +16,7 @@
 #include "platform/linelistbox.h"
 #include "platform/textfile.h"
 #include "webpage.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     {
         imageBrowser->browseTo(url.toString());
         ASSERT_TRUE(pageLoaded(url));
-        ASSERT_TRUE(testenv::waitUntil([&] { return imageBrowser->lastTitleLabel->text() == title; }));
+        ASSERT_TRUE(testenv::waitUntil([&] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text() == title; }));
     }
 
 private:
@@ -80,25 +81,25 @@ TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
     imageBrowser->show();
     imageBrowser->browseTo(folder.file("pretender.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("pretender.html"))));
-    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->lastTitleLabel->text().startsWith("Zorb Director:"); }));
+    ASSERT_TRUE(testenv::waitUntil([] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text().startsWith("Zorb Director:"); }));
     imageBrowser->browseTo(silent.url("/"));
-    ASSERT_TRUE(testenv::waitUntil([] { return imageBrowser->webView->location().port() > 0; }));
-    const QString before = imageBrowser->lastTitleLabel->text();
-    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->lastTitleLabel->text() != before; })); // titles keep coming
+    ASSERT_TRUE(testenv::waitUntil([] { return control<platform::WebView>(imageBrowser, "webView")->location().port() > 0; }));
+    const QString before = control<QLabel>(imageBrowser, "lastTitleLabel")->text();
+    EXPECT_TRUE(testenv::waitUntil([&] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text() != before; })); // titles keep coming
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
-    imageBrowser->webView->stop();
+    control<platform::WebView>(imageBrowser, "webView")->stop();
     imageBrowser->hide();
 }
 
 TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
 {
     webAddresses().updatePage = LoopbackServer::refusedAddress();
-    imageBrowser->slideTimer->start(60000);
+    control<QTimer>(imageBrowser, "slideTimer")->start(60000);
     MessageWatch watch;
     mainWindow->findChild<QToolButton*>("checkForUpdateButton")->click();
-    EXPECT_FALSE(imageBrowser->webPanel->isHidden());
-    EXPECT_FALSE(imageBrowser->slideTimer->isActive());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
+    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
     EXPECT_EQ(imageBrowser->updatePending, 0);
@@ -117,7 +118,7 @@ TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
     EXPECT_EQ(imageBrowser->updatePending, 0);
-    EXPECT_FALSE(imageBrowser->webView->busy());
+    EXPECT_FALSE(control<platform::WebView>(imageBrowser, "webView")->busy());
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
 }
@@ -152,13 +153,13 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
 {
     writeBytes("home.html", "<html><head><title>Home</title></head></html>");
     const QString home = QUrl::fromLocalFile(folder.file("home.html")).toString();
-    imageBrowser->addressBox->setText(home);
-    imageBrowser->setHomeButton->click();
+    control<QLineEdit>(imageBrowser, "addressBox")->setText(home);
+    control<QToolButton>(imageBrowser, "setHomeButton")->click();
     EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
     EXPECT_EQ(imageBrowser->homePage, home);
 
     imageBrowser->homePage = defaultHomeAddress();
-    imageBrowser->homeButton->click();
+    control<QToolButton>(imageBrowser, "homeButton")->click();
     EXPECT_EQ(imageBrowser->homePage, home);
     EXPECT_TRUE(pageLoaded(QUrl(home)));
 
@@ -166,8 +167,8 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     ASSERT_TRUE(QFile::remove(folder.file("bin/hmeste.fle")));
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin/hmeste.fle"));
     MessageWatch watch;
-    imageBrowser->addressBox->setText("http://elsewhere.example/");
-    imageBrowser->setHomeButton->click();
+    control<QLineEdit>(imageBrowser, "addressBox")->setText("http://elsewhere.example/");
+    control<QToolButton>(imageBrowser, "setHomeButton")->click();
     EXPECT_EQ(imageBrowser->homePage, home);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));

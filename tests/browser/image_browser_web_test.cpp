@@ -18,6 +18,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace {
 bool loaded(const QUrl& url)
 {
     bool done = false;
-    auto connection = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, 20000);
     QObject::disconnect(connection);
@@ -36,7 +37,7 @@ QVariant evaluate(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(imageBrowser->webView)->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(control<platform::WebView>(imageBrowser, "webView"))->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -60,7 +61,7 @@ TEST_F(BrowserTest, PageButtonLoadsThePictureIntoThePage)
     }));
     EXPECT_EQ(evaluate(clickButton("Load image into Paint Area")).toBool(), true);
     EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(48, 32); }));
-    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), file);
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), file);
     EXPECT_FALSE(imageBrowser->isVisible());
 }
 
@@ -72,8 +73,8 @@ TEST_F(BrowserTest, HalfButtonOfABitmapShowsItAtHalfSize)
     imageBrowser->openPicturePage(file);
     ASSERT_TRUE(loaded(imview(folder)));
     EXPECT_EQ(evaluate(clickButton("1/2")).toBool(), true);
-    EXPECT_TRUE(testenv::waitUntil([] { return imageBrowser->pictureBox->bitmap().size() == QSize(32, 20); }));
-    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
+    EXPECT_TRUE(testenv::waitUntil([] { return control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size() == QSize(32, 20); }));
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked());
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
     imageBrowser->hide();
 }
@@ -87,7 +88,7 @@ TEST_F(BrowserTest, AnotherPageSettingTheSameStatusIsIgnored)
                               "';</script><button onclick=\"window.status='ZorbImageManagerShow:" + file.toUtf8() +
                               "'\">go</button></body></html>"));
     imageBrowser->show();
-    imageBrowser->webPanel->show();
+    control<QFrame>(imageBrowser, "webPanel")->show();
     imageBrowser->browseTo(folder.file("other.html"));
     ASSERT_TRUE(loaded(QUrl::fromLocalFile(folder.file("other.html"))));
     EXPECT_EQ(evaluate(clickButton("go")).toBool(), true);
@@ -122,11 +123,11 @@ TEST_F(BrowserTest, ClipTakesEveryRowOfTheWebView)
     ASSERT_TRUE(loaded(imview(folder)));
     // The engine paints the maximised page on its own time.
     ASSERT_TRUE(testenv::waitUntil([] {
-        return evaluate("window.innerWidth").toInt() == imageBrowser->webView->width();
+        return evaluate("window.innerWidth").toInt() == control<platform::WebView>(imageBrowser, "webView")->width();
     }));
     testenv::waitUntil([] { return false; }, 300);
     imageBrowser->clipWebView();
-    const QSize view = imageBrowser->webView->size();
+    const QSize view = control<platform::WebView>(imageBrowser, "webView")->size();
     EXPECT_EQ(pageArea->pageView()->bitmap().size(), QSize(view.width() - 30, view.height() - 10));
     EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
     // The page's cream background, not an empty grab.

@@ -25,6 +25,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "webpage.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
                     "</script></body></html>")
                        .toUtf8());
     imageBrowser->show();
-    imageBrowser->webPanel->show();
+    control<QFrame>(imageBrowser, "webPanel")->show();
     imageBrowser->browseTo(server.url("/steer.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/steer.html"))));
     pause(200);
@@ -72,12 +73,12 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
     pause(500);
     EXPECT_EQ(pageArea->pageView()->bitmap(), before);
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->batchList->count(), 0);
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 0);
 
     // The own page's buttons still work.
     EXPECT_TRUE(evaluateInPage(clickButton("Add to List")).toBool());
-    EXPECT_TRUE(testenv::waitUntil([&] { return imageBrowser->batchList->currentText() == file; }));
-    EXPECT_EQ(imageBrowser->batchList->count(), 1);
+    EXPECT_TRUE(testenv::waitUntil([&] { return control<QComboBox>(imageBrowser, "batchList")->currentText() == file; }));
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 1);
     imageBrowser->hide();
 }
 
@@ -113,7 +114,7 @@ TEST_F(BrowserTest, LocalPagesReadNoOtherFiles)
                 "</script></body></html>")
                    .toUtf8());
     imageBrowser->show();
-    imageBrowser->webPanel->show();
+    control<QFrame>(imageBrowser, "webPanel")->show();
     imageBrowser->browseTo(folder.file("reader.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("reader.html"))));
     EXPECT_TRUE(testenv::waitUntil([] { return evaluateInPage("document.title").toString().contains('|'); }));
@@ -137,10 +138,10 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
                                   " URL.createObjectURL(new Blob(['downloaded bytes']));</script></body></html>")
                                      .toUtf8());
     imageBrowser->show();
-    imageBrowser->webPanel->show();
+    control<QFrame>(imageBrowser, "webPanel")->show();
     imageBrowser->browseTo(server.url("/give.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
-    const QString unasked = enginePage(imageBrowser->webView)->profile()->downloadPath() + "/" + name;
+    const QString unasked = enginePage(control<platform::WebView>(imageBrowser, "webView"))->profile()->downloadPath() + "/" + name;
 
     // Refused: nothing is written anywhere.
     platform::ui::primeFileDialog(QString());
@@ -171,12 +172,12 @@ TEST_F(BrowserTest, AwkwardFileNamesAreListedShowAndOpen)
     ASSERT_EQ(std::rename(QFile::encodeName(folder.file("odd/plain.bmp")).constData(), latin1.constData()), 0);
 
     imageBrowser->show();
-    imageBrowser->folderList->setDirectory(folder.file("odd"));
-    ASSERT_EQ(imageBrowser->fileList->count(), 2);
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("odd"));
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
     for (int row = 0; row < 2; ++row) {
         pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
         imageBrowser->show();
-        QListWidget* list = imageBrowser->fileList;
+        QListWidget* list = control<QListWidget>(imageBrowser, "fileList");
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseMove(list->viewport(), at);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -63,27 +63,27 @@ TEST_F(BrowserTest, HandOverTakes2500AndReopens2501ReducedInTheBrowser)
     testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16)); // the page is not touched
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(626, 10));
-    EXPECT_TRUE(imageBrowser->reopenedReducedBox->isChecked());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(control<QCheckBox>(imageBrowser, "reopenedReducedBox")->isChecked());
     imageBrowser->hide();
     imageBrowser->show();
-    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
-    EXPECT_FALSE(imageBrowser->pictureBox->isHidden());
-    EXPECT_FALSE(imageBrowser->reopenedReducedBox->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked());
+    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isHidden());
+    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "reopenedReducedBox")->isChecked());
     imageBrowser->hide();
 
     // Refused from the main window's Open: the browser comes up showing it.
-    imageBrowser->scaleBox->setCurrentIndex(0);
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(0);
     ASSERT_TRUE(imageBrowser->openPictureFile(wide));
     testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_TRUE(imageBrowser->webPanel->isHidden());
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(626, 10));
+    EXPECT_TRUE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(626, 10));
     imageBrowser->hide();
 
     // Nothing in the buffer: nothing reaches the page.
-    imageBrowser->pictureBox->clear();
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->clear();
     testenv::answerNextModal("okYesButton");
     EXPECT_FALSE(imageBrowser->handToPage());
     EXPECT_EQ(pageBitmap().size(), QSize(2500, 16));
@@ -113,8 +113,8 @@ TEST_F(BrowserTest, LoadIntoPaintBringsThePaintTabAndItsSidePanelForward)
     ASSERT_TRUE(sidePanel->isHidden());
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
     imageBrowser->show();
-    ASSERT_TRUE(imageBrowser->loadIntoPaintButton->isEnabled());
-    clickOn(imageBrowser->loadIntoPaintButton);
+    ASSERT_TRUE(control<QToolButton>(imageBrowser, "loadIntoPaintButton")->isEnabled());
+    clickOn(control<QToolButton>(imageBrowser, "loadIntoPaintButton"));
     EXPECT_EQ(pageBitmap().size(), QSize(20, 20));
     EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
     EXPECT_FALSE(sidePanel->isHidden());
@@ -124,7 +124,7 @@ TEST_F(BrowserTest, LoadIntoPaintBringsThePaintTabAndItsSidePanelForward)
     frameControl<QAction>("sidePanelAction")->trigger();
     ASSERT_TRUE(sidePanel->isHidden());
     imageBrowser->show();
-    clickOn(imageBrowser->loadIntoPaintButton);
+    clickOn(control<QToolButton>(imageBrowser, "loadIntoPaintButton"));
     EXPECT_FALSE(sidePanel->isHidden());
 }
 
@@ -135,32 +135,32 @@ TEST_F(BrowserTest, DragsCropAndZoomThePicture)
     ASSERT_TRUE(platform::writeBmp(picture, file));
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
     imageBrowser->show();
-    imageBrowser->cropBox->setChecked(true); // reloads and selects the picture view
-    EXPECT_TRUE(imageBrowser->cropZoomModeButton->isChecked());
-    EXPECT_TRUE(imageBrowser->webPanel->isHidden());
-    EXPECT_EQ(imageBrowser->pictureBox->size(), QSize(100, 80));
+    control<QCheckBox>(imageBrowser, "cropBox")->setChecked(true); // reloads and selects the picture view
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked());
+    EXPECT_TRUE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->size(), QSize(100, 80));
 
-    dragOver(imageBrowser->pictureBox, {5, 5}, {16, 16}); // 9 x 9: a slip
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture);
-    dragOver(imageBrowser->pictureBox, {5, 5}, {17, 10}); // 10 x 3
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture.copy(5, 5, 10, 3));
-    EXPECT_EQ(imageBrowser->selectionFrame->size(), QSize(2, 2));
+    dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {5, 5}, {16, 16}); // 9 x 9: a slip
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture);
+    dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {5, 5}, {17, 10}); // 10 x 3
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture.copy(5, 5, 10, 3));
+    EXPECT_EQ(control<SelectionFrame>(imageBrowser, "selectionFrame")->size(), QSize(2, 2));
 
     // Dragged up and left past the corner: what lies on the picture.
-    imageBrowser->reloadImageButton->click();
-    dragOver(imageBrowser->pictureBox, {30, 30}, {-20, -20});
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), picture.copy(0, 0, 28, 28));
+    control<QToolButton>(imageBrowser, "reloadImageButton")->click();
+    dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {30, 30}, {-20, -20});
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture.copy(0, 0, 28, 28));
 
     // Zoom doubles the crop; the crop button also puts it on the clipboard.
-    imageBrowser->cropBox->setChecked(false);
-    imageBrowser->reloadImageButton->click();
-    imageBrowser->zoomCropButton->click();
-    ASSERT_TRUE(imageBrowser->zoomBox->isChecked());
+    control<QCheckBox>(imageBrowser, "cropBox")->setChecked(false);
+    control<QToolButton>(imageBrowser, "reloadImageButton")->click();
+    control<QToolButton>(imageBrowser, "zoomCropButton")->click();
+    ASSERT_TRUE(control<QCheckBox>(imageBrowser, "zoomBox")->isChecked());
     imageBrowser->cropToClipboard = 1;
-    dragOver(imageBrowser->pictureBox, {25, 20}, {77, 62});
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 80));
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(0, 0), picture.pixel(25, 20));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), imageBrowser->pictureBox->bitmap());
+    dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {25, 20}, {77, 62});
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 80));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(0, 0), picture.pixel(25, 20));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap());
     EXPECT_EQ(imageBrowser->cropToClipboard, 0);
     imageBrowser->hide();
 }
@@ -180,7 +180,7 @@ void resizeTo(int width, int height, int method)
         control<QPushButton>(resizeDialog, "okButton")->click();
         testenv::answerNextModal("noButton");
     });
-    imageBrowser->resizeButton->click();
+    control<QToolButton>(imageBrowser, "resizeButton")->click();
 }
 
 } // namespace
@@ -195,11 +195,11 @@ TEST_F(BrowserTest, ResizeReducesThroughTheDecoderAndEndsAtTheAskedSize)
         int scale; // the decoder scale left behind; -1: untouched
     } cases[] = {{{400, 300}, 0, 2}, {{500, 300}, 0, 2}, {{700, 500}, 0, 1}, {{400, 300}, 1, -1}};
     for (const auto& c : cases) {
-        imageBrowser->scaleBox->setCurrentIndex(0);
+        control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(0);
         ASSERT_TRUE(imageBrowser->openPictureFile(file));
         resizeTo(c.size.width(), c.size.height(), c.method);
-        EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), c.size);
-        EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
+        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), c.size);
+        EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), c.scale < 0 ? 0 : c.scale) << c.size.width();
         EXPECT_EQ(imageBrowser->currentFile, file);
         EXPECT_EQ(imageBrowser->windowTitle(), file);
     }
@@ -209,10 +209,10 @@ TEST_F(BrowserTest, SpeedResizesThePictureAsShownAfterItWasChanged)
 {
     const QString file = folder.file("big.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), file, 95, false));
-    imageBrowser->scaleBox->setCurrentIndex(0);
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(0);
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
     resizeTo(400, 300, 1);
-    const QImage fromFile = imageBrowser->pictureBox->bitmap();
+    const QImage fromFile = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
     ASSERT_EQ(fromFile.size(), QSize(400, 300));
     const QRgb red = fromFile.pixel(100, 75); // the file's red quarter, as the JPEG keeps it
     EXPECT_NEAR(qRed(red), 200, 4);
@@ -220,9 +220,9 @@ TEST_F(BrowserTest, SpeedResizesThePictureAsShownAfterItWasChanged)
 
     // Drawn on after loading: the file no longer shows what is to be resized.
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
-    imageBrowser->pictureBox->bitmap().fill(qRgb(255, 255, 255));
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().fill(qRgb(255, 255, 255));
     resizeTo(400, 300, 1);
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().pixel(100, 75), qRgb(255, 255, 255));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(100, 75), qRgb(255, 255, 255));
 }
 
 TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
@@ -232,17 +232,17 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
 
     platform::ui::primeFileDialog(folder.file("out.png"), 1);
-    imageBrowser->saveButton->click();
+    control<QToolButton>(imageBrowser, "saveButton")->click();
     EXPECT_FALSE(platform::readBmp(folder.file("out.png.bmp")).isNull());
     EXPECT_EQ(imageBrowser->currentFile, folder.file("out.png.bmp"));
 
     platform::ui::primeFileDialog(folder.file("out2"), 3);
-    imageBrowser->saveButton->click();
+    control<QToolButton>(imageBrowser, "saveButton")->click();
     EXPECT_TRUE(QFile::exists(folder.file("out2.gif")));
 
     platform::ui::primeFileDialog(folder.file("photo.bmp"), 2);
     testenv::answerNextModal("okButton");
-    imageBrowser->saveButton->click();
+    control<QToolButton>(imageBrowser, "saveButton")->click();
     EXPECT_TRUE(QFile::exists(folder.file("photo.bmp.jpg")));
 
     // A name that grew an extension is asked about before it is overwritten.
@@ -253,7 +253,7 @@ TEST_F(BrowserTest, SaveFixesTheExtensionToTheChosenFilter)
     kept.close();
     platform::ui::primeFileDialog(folder.file("kept.png"), 1);
     testenv::answerNextModal("No");
-    imageBrowser->saveButton->click();
+    control<QToolButton>(imageBrowser, "saveButton")->click();
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), before);
 }
@@ -276,17 +276,17 @@ TEST_F(BrowserTest, FileListFollowsTheMaskWithoutRegardToCaseAndShowsThePage)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), folder.file("pics/A.BMP")));
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(8, 8), folder.file("pics/b.Jpg"), 90, false));
     writeBytes("pics/c.txt", "text");
-    imageBrowser->folderList->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->fileList->count(), 2);
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
 
-    imageBrowser->fileList->setCurrentRow(1);
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1);
     imageBrowser->showSelectedFile();
     const QString chosen = folder.file("pics/b.Jpg");
-    EXPECT_EQ(imageBrowser->chosenFileLabel->text(), chosen);
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), chosen);
     EXPECT_EQ(imageBrowser->windowTitle(), chosen);
-    EXPECT_EQ(imageBrowser->addressBox->text(), chosen);
-    EXPECT_TRUE(imageBrowser->previewModeButton->isChecked());
-    EXPECT_TRUE(imageBrowser->scaleBox->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(imageBrowser, "addressBox")->text(), chosen);
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(imageBrowser, "scaleBox")->isEnabled());
     const auto page = platform::readLines(folder.file("imview.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("ZorbImageManagerHalf:" + chosen));
@@ -294,35 +294,35 @@ TEST_F(BrowserTest, FileListFollowsTheMaskWithoutRegardToCaseAndShowsThePage)
     // The page list keeps the latest 101 pictures.
     for (int i = 0; i < 105; ++i)
         imageBrowser->openPicturePage(chosen);
-    EXPECT_EQ(imageBrowser->pageList->count(), 101);
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "pageList")->count(), 101);
 }
 
 TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
 {
     QDir(folder.path()).mkdir("remembered");
     QDir(folder.path()).mkdir("elsewhere");
-    imageBrowser->folderList->setDirectory(folder.file("remembered"));
-    imageBrowser->memorizeFolderButton->click();
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("remembered"));
+    control<QToolButton>(imageBrowser, "memorizeFolderButton")->click();
     const auto lines = platform::readLines(folder.file("dir.fle"));
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 2);
     EXPECT_EQ(lines->at(1), QDir::cleanPath(folder.file("remembered")));
-    EXPECT_TRUE(imageBrowser->recallFolderButton->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(imageBrowser, "recallFolderButton")->isEnabled());
 
-    imageBrowser->folderList->setDirectory(folder.file("elsewhere"));
-    imageBrowser->recallFolderButton->click();
-    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("remembered")));
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("elsewhere"));
+    control<QToolButton>(imageBrowser, "recallFolderButton")->click();
+    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), QDir::cleanPath(folder.file("remembered")));
 
     // An empty memory file says what is wrong and leaves the folder.
     ASSERT_TRUE(platform::writeLines(folder.file("dir.fle"), {}));
-    imageBrowser->folderList->setDirectory(folder.file("elsewhere"));
-    const QString shown = messageShownBy([&] { imageBrowser->recallFolderButton->click(); });
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("elsewhere"));
+    const QString shown = messageShownBy([&] { control<QToolButton>(imageBrowser, "recallFolderButton")->click(); });
     EXPECT_TRUE(shown.contains("No folder is memorized")) << shown.toStdString();
-    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("elsewhere")));
+    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), QDir::cleanPath(folder.file("elsewhere")));
 
     QFile::remove(folder.file("dir.fle"));
-    imageBrowser->recallFolderButton->click();
-    EXPECT_FALSE(imageBrowser->recallFolderButton->isEnabled());
+    control<QToolButton>(imageBrowser, "recallFolderButton")->click();
+    EXPECT_FALSE(control<QToolButton>(imageBrowser, "recallFolderButton")->isEnabled());
 }
 
 TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
@@ -330,15 +330,15 @@ TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
     QDir(folder.path()).mkdir("mem");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), folder.file("mem/a.bmp")));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(7, 5), folder.file("mem/b.bmp")));
-    imageBrowser->folderList->setDirectory(folder.file("mem"));
-    imageBrowser->fileList->setCurrentRow(1);
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("mem"));
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1);
     imageBrowser->memorizeSelectedFile();
-    imageBrowser->folderList->setDirectory(folder.path());
-    imageBrowser->pictureBox->clear();
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.path());
+    control<platform::ImageControl>(imageBrowser, "pictureBox")->clear();
     imageBrowser->recallSelectedFile();
     EXPECT_EQ(imageBrowser->fileListFolder(), QDir::cleanPath(folder.file("mem")));
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(7, 5));
-    EXPECT_EQ(imageBrowser->fileList->currentRow(), 1);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(7, 5));
+    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->currentRow(), 1);
 }
 
 TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
@@ -360,7 +360,7 @@ TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
     EXPECT_EQ(pageBitmap(), quarteredPicture(30, 20));
 
     ASSERT_TRUE(imageBrowser->openPictureFile(file));
-    imageBrowser->animateButton->click();
+    control<QToolButton>(imageBrowser, "animateButton")->click();
     EXPECT_EQ(frameCreator->picture(), quarteredPicture(30, 20));
     EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
     EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "walk");
@@ -374,7 +374,7 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(40, 30), small, 90, false));
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(3000, 20), huge, 90, false));
 
-    imageBrowser->scaleBox->setCurrentIndex(2); // Open reads a JPEG at full size
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2); // Open reads a JPEG at full size
     platform::ui::primeFileDialog(small);
     EXPECT_TRUE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
@@ -385,7 +385,7 @@ TEST_F(BrowserTest, PageOpenGoesThroughTheHandOverAndItsLimit)
     EXPECT_FALSE(mainWindow->openPictureWithDialog());
     EXPECT_EQ(pageBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(750, 5));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(750, 5));
     imageBrowser->hide();
     platform::ui::clearPrimedFileDialogs();
 }
@@ -405,7 +405,7 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
         },
         [&] { EXPECT_FALSE(mainWindow->openPictureWithDialog()); });
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap(), quarteredPicture(2600, 10));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(2600, 10));
     imageBrowser->hide();
     platform::ui::clearPrimedFileDialogs();
 }
@@ -417,7 +417,7 @@ TEST_F(BrowserTest, SlideStepButtonsShowTheirOwnPictures)
     ASSERT_NE(textOpen, nullptr);
     ASSERT_NE(textOpen->window(), imageBrowser);
     EXPECT_EQ(textOpen->icon().name(), "document-open");
-    EXPECT_EQ(imageBrowser->previousSlideButton->icon().name(), "media-skip-backward");
-    EXPECT_EQ(imageBrowser->nextSlideButton->icon().name(), "media-skip-forward");
-    EXPECT_EQ(imageBrowser->previousSlideButton->text(), "<<");
+    EXPECT_EQ(control<QToolButton>(imageBrowser, "previousSlideButton")->icon().name(), "media-skip-backward");
+    EXPECT_EQ(control<QToolButton>(imageBrowser, "nextSlideButton")->icon().name(), "media-skip-forward");
+    EXPECT_EQ(control<QToolButton>(imageBrowser, "previousSlideButton")->text(), "<<");
 }

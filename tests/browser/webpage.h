@@ -38,7 +38,7 @@ inline QUrl imview(const testenv::TempProgramFolder& folder)
 inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
 {
     bool done = false;
-    auto connection = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, timeoutMs);
     QObject::disconnect(connection);
@@ -49,7 +49,7 @@ inline QVariant evaluateInPage(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(imageBrowser->webView)->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(control<platform::WebView>(imageBrowser, "webView"))->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });

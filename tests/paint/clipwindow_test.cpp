@@ -329,7 +329,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     EXPECT_FALSE(toolsWindow->pasting);
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));
-    EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
     EXPECT_TRUE(imageBrowser->isVisible());
 
     ASSERT_TRUE(platform::writeBmp(numbered(30, 20), folder.file("small.bmp")));

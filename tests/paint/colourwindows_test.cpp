@@ -376,9 +376,9 @@ TEST_F(PaintTest, TintBrowseLoadsTheBrowsersFileIntoTheClipInClipMode)
     QImage picture = gradient(12, 9);
     QDir(folder.path()).mkdir("pics");
     ASSERT_TRUE(platform::writeBmp(picture, folder.file("pics/one.bmp")));
-    imageBrowser->folderList->setDirectory(folder.file("pics"));
-    ASSERT_EQ(imageBrowser->fileList->count(), 1);
-    imageBrowser->fileList->setCurrentRow(0);
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 1);
+    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(0);
 
     colorTint->show();
     browseButton->click();

@@ -30,6 +30,7 @@
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
 #include "../app/framecontrol.h"
+#include "windowcontrol.h"
 
 namespace {
 
@@ -178,8 +179,8 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
     holderCommand("pasteFileButton")->click();
     holderCommand("browseAllButton")->click();
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->folderList->directory(), QDir::cleanPath(folder.file("clpcache")));
-    EXPECT_FALSE(imageBrowser->fileList->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), QDir::cleanPath(folder.file("clpcache")));
+    EXPECT_FALSE(control<QListWidget>(imageBrowser, "fileList")->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
     // and shows the holders as thumbnail pages
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());

@@ -204,7 +204,7 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
 {
     const QString name = folder.file("wide.jpg");
     ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
-    imageBrowser->scaleBox->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
     imageFader->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
     platform::ui::primeFileDialog(name);
@@ -214,7 +214,7 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
     ASSERT_NE(target, nullptr);
     userclicks::clickControl(loadImage); // "Load image"
     EXPECT_EQ(target->bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(imageBrowser->scaleBox->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
     imageFader->hide();
 }
 

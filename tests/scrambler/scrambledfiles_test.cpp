@@ -117,7 +117,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
     EXPECT_EQ(mainWindow->windowTitle(), page);
     EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
 }
 
 TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)

@@ -127,10 +127,10 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         int pixelFormat, scale, colorSpace, performance;
     } options[] = {{0, 0, 0, 0}, {1, 2, 1, 1}, {0, 3, 0, 1}};
     for (const auto& o : options) {
-        imageBrowser->pixelFormatBox->setCurrentIndex(o.pixelFormat);
-        imageBrowser->scaleBox->setCurrentIndex(o.scale);
-        imageBrowser->colorSpaceBox->setCurrentIndex(o.colorSpace);
-        imageBrowser->performanceBox->setCurrentIndex(o.performance);
+        control<QComboBox>(imageBrowser, "pixelFormatBox")->setCurrentIndex(o.pixelFormat);
+        control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(o.scale);
+        control<QComboBox>(imageBrowser, "colorSpaceBox")->setCurrentIndex(o.colorSpace);
+        control<QComboBox>(imageBrowser, "performanceBox")->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
         control<QToolButton>(window, "browseKeyButton")->click();
         EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), expected)
@@ -138,7 +138,7 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
     }
     EXPECT_EQ(control<QLabel>(window, "keyFileLabel")->text(), keyFile);
     EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(50, 50));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(50, 50));
 }
 
 TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
@@ -186,7 +186,7 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
     const QString bmp = folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.bmp"));
     EXPECT_EQ(platform::readBmp(bmp), scrambled);
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->addressBox->text(), bmp);
+    EXPECT_EQ(control<QLineEdit>(imageBrowser, "addressBox")->text(), bmp);
 
     // A JPEG whose quality window is cancelled is not written, and no page shows.
     imageBrowser->hide();

@@ -141,7 +141,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
-    EXPECT_EQ(imageBrowser->pictureBox->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
 
     // Over the page's limit: the hand-over's message, and nothing else.
     part<platform::ImageControl>("scrambledPicture")->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));

@@ -81,7 +81,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
              imageBrowser->show();
              ASSERT_TRUE(imageBrowser->openPictureFile(frame));
              imageBrowser->selectPictureView();
-             imageBrowser->captureButton->click();
+             control<QToolButton>(imageBrowser, "captureButton")->click();
          }},
     };
     mainWindow->show();
@@ -102,7 +102,7 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
         if (owner == mainWindow)
             toolBars.push_back(frameControl<QFrame>("pageToolBar"));
         if (owner == imageBrowser)
-            toolBars.push_back(imageBrowser->toolBarPanel);
+            toolBars.push_back(control<QFrame>(imageBrowser, "toolBarPanel"));
         for (const QRect& bar : barsOf(owner, toolBars))
             EXPECT_FALSE(outer.intersects(bar)) << "covers a bar at " << bar.x() << "," << bar.y() << " "
                                                 << bar.width() << "x" << bar.height();

@@ -265,7 +265,7 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
     control<QLineEdit>(preferencesWindow, "dictionaryLinkEdit")->setText("https://dict.example");
-    CaughtNavigation caught(imageBrowser->webView);
+    CaughtNavigation caught(control<platform::WebView>(imageBrowser, "webView"));
     showFrameTab("textPage");
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
     htmlEditor()->selectAll();

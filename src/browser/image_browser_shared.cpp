@@ -1,0 +1,168 @@
+// What other windows ask of the image browser: its picture buffer, the boxes
+// drawn over its picture view, and the few panels they show or colour.
+#include "browser/image_browser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "browser/folderlistbox.h"
+#include "browser/pastestamp.h"
+#include "browser/selectionframe.h"
+#include "browser/slide_delay_panel.h"
+#include "browser/slide_show_panel.h"
+#include "paint/captureframe.h"
+#include "platform/imagecontrol.h"
+#include "platform/webview.h"
+
+QImage ImageBrowser::picture() const
+{
+    return pictureBox->bitmap();
+}
+
+void ImageBrowser::storePicture(const QImage& picture)
+{
+    pictureBox->setBitmap(picture);
+}
+
+bool ImageBrowser::holdsGif() const
+{
+    return pictureBox->pictureKind() == platform::ImageControl::PictureKind::Gif;
+}
+
+int ImageBrowser::decodeScale() const
+{
+    return scaleBox->currentIndex();
+}
+
+void ImageBrowser::setDecodeScale(int index)
+{
+    scaleBox->setCurrentIndex(index);
+}
+
+QPoint ImageBrowser::pictureOrigin() const
+{
+    return pictureBox->mapTo(pictureScroller->viewport(), QPoint(0, 0));
+}
+
+QRect ImageBrowser::captureBoxArea() const
+{
+    return captureFrame->geometry();
+}
+
+void ImageBrowser::placeCaptureBox(const QRect& area)
+{
+    captureFrame->setGeometry(area);
+    captureFrame->raise();
+}
+
+void ImageBrowser::showCaptureBox(bool shown)
+{
+    captureFrame->setVisible(shown);
+}
+
+QImage ImageBrowser::pastedImage() const
+{
+    return pastedPicture->bitmap();
+}
+
+void ImageBrowser::setPastedImage(const QImage& picture)
+{
+    pastedPicture->setBitmap(picture);
+}
+
+QRect ImageBrowser::pasteArea() const
+{
+    return pastedPicture->geometry();
+}
+
+void ImageBrowser::placePaste(const QRect& area)
+{
+    pastedPicture->setGeometry(area);
+    selectionFrame->setGeometry(area.adjusted(-2, -2, 2, 2));
+}
+
+void ImageBrowser::stampPaste(QPoint corner, bool transparent)
+{
+    if (holdsGif())
+        convertToBitmap();
+    pastestamp::stampOnto(pictureBox->bitmap(), corner, pastedPicture->bitmap(), transparent);
+    pictureBox->update();
+}
+
+void ImageBrowser::hidePasteFrame()
+{
+    selectionFrame->hide();
+}
+
+void ImageBrowser::endPaste()
+{
+    selectionFrame->hide();
+    pastedPicture->clear();
+    pastedPicture->hide();
+}
+
+QString ImageBrowser::folder() const
+{
+    return folderList->directory();
+}
+
+void ImageBrowser::showFolder(const QString& folder)
+{
+    folderList->setDirectory(folder);
+}
+
+void ImageBrowser::refreshFolders()
+{
+    folderList->refresh();
+}
+
+void ImageBrowser::showWebPanel()
+{
+    webPanel->show();
+}
+
+void ImageBrowser::stopSlideTimer()
+{
+    slideTimer->stop();
+}
+
+void ImageBrowser::stopWebPage()
+{
+    webView->stop();
+}
+
+void ImageBrowser::showBanner(const QImage& picture)
+{
+    bannerImage->setBitmap(picture);
+    bannerImage->repaint();
+}
+
+void ImageBrowser::clearBanner()
+{
+    bannerImage->clear();
+    bannerImage->repaint();
+}
+
+void ImageBrowser::setSlidePanelColour(const QColor& colour)
+{
+    for (QFrame* panel : std::initializer_list<QFrame*>{slideShowPanel, slideDelayPanel}) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, colour);
+        panel->setPalette(p);
+        panel->setAutoFillBackground(true);
+    }
+}
+
+void ImageBrowser::markDatabaseChosen(bool chosen)
+{
+    selectDatabaseAction->setChecked(chosen);
+}
+
+void ImageBrowser::addNumberedSetName(const QString& name)
+{
+    numberedSetNameList->addItem(name);
+}

@@ -1,0 +1,54 @@
+#include "browser/slide_show_panel.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include "app/buttonicons.h"
+#include "browser/browser_buttons.h"
+
+using browserbuttons::toolButton;
+
+SlideShowPanel::SlideShowPanel(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("slideShowPanel"));
+    setAutoFillBackground(true);
+    auto* slides = new QHBoxLayout(this);
+    slides->setContentsMargins(4, 2, 4, 2);
+    slides->setSpacing(2);
+    frameDelayButton = toolButton(this, slides, "frameDelayButton", QStringLiteral("  Frame Delay"), QString());
+    pauseSlidesButton = toolButton(this, slides, "pauseSlidesButton", QStringLiteral("Pause"), QString());
+    playSlidesButton = toolButton(this, slides, "playSlidesButton", QStringLiteral("Play"), QString());
+    nextSlideButton = toolButton(this, slides, "nextSlideButton", QStringLiteral(">>"), QStringLiteral("Previous Slide"));
+    previousSlideButton = toolButton(this, slides, "previousSlideButton", QStringLiteral("<<"), QStringLiteral("Next Slide"));
+    stopProcessButton = toolButton(this, slides, "stopProcessButton", tr("Stop"),
+                              QStringLiteral("Stop the thumbnail or Slideshow process."));
+    closeSlidesButton = toolButton(this, slides, "closeSlidesButton", QStringLiteral("X"), QStringLiteral("Close the slide show panel"));
+    slides->addStretch(1);
+    enableStepping(false);
+    applyIcons(this);
+    hide();
+
+    connect(frameDelayButton, &QToolButton::clicked, this, &SlideShowPanel::delayAsked);
+    connect(pauseSlidesButton, &QToolButton::clicked, this, &SlideShowPanel::pauseAsked);
+    connect(playSlidesButton, &QToolButton::clicked, this, &SlideShowPanel::playAsked);
+    connect(nextSlideButton, &QToolButton::clicked, this, &SlideShowPanel::nextAsked);
+    connect(previousSlideButton, &QToolButton::clicked, this, &SlideShowPanel::previousAsked);
+    connect(stopProcessButton, &QToolButton::clicked, this, &SlideShowPanel::stopAsked);
+    connect(closeSlidesButton, &QToolButton::clicked, this, &SlideShowPanel::closeAsked);
+}
+
+void SlideShowPanel::enableStepping(bool enabled)
+{
+    for (QToolButton* b : {stopProcessButton, pauseSlidesButton, playSlidesButton, nextSlideButton, previousSlideButton})
+        b->setEnabled(enabled);
+}
+
+void SlideShowPanel::enableStop(bool enabled)
+{
+    stopProcessButton->setEnabled(enabled);
+}
+
+void SlideShowPanel::enableDelay(bool enabled)
+{
+    frameDelayButton->setEnabled(enabled);
+}
