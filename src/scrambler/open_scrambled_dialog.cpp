@@ -65,9 +65,9 @@ void OpenScrambledDialog::buildControls()
         const char* panel;
         QPushButton* button;
     } columns[] = {
-        {keyImage, "Panel1", keyImageButton},
-        {scrambledImage, "Panel2", openFileButton},
-        {unscrambledImage, "Panel3", loadInPaintButton},
+        {keyImage, "keyPanel", keyImageButton},
+        {scrambledImage, "scrambledPanel", openFileButton},
+        {unscrambledImage, "unscrambledPanel", loadInPaintButton},
     };
     for (const auto& c : columns) {
         auto* column = new QVBoxLayout;

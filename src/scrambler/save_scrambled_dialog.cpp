@@ -64,21 +64,21 @@ void SaveScrambledDialog::buildControls()
     saveAsButton = button(this, "saveAsButton", QStringLiteral("Saves As"));
 
     auto* keyColumn = new QVBoxLayout;
-    keyColumn->addWidget(named(new QLabel(QStringLiteral("Key"), this), QStringLiteral("Label9")));
-    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), keyImage, {150, 150}), 1);
+    keyColumn->addWidget(named(new QLabel(QStringLiteral("Key"), this), QStringLiteral("keyLabel")));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("keyPanel"), keyImage, {150, 150}), 1);
     keyColumn->addWidget(keyImageButton);
     pictures->addLayout(keyColumn, 1);
 
     auto* workColumn = new QVBoxLayout;
-    workColumn->addWidget(named(new QLabel(QStringLiteral("Image to scramble"), this), QStringLiteral("Label10")));
-    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), sourceImage, {150, 150}), 1);
+    workColumn->addWidget(named(new QLabel(QStringLiteral("Image to scramble"), this), QStringLiteral("sourceLabel")));
+    workColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("sourcePanel"), sourceImage, {150, 150}), 1);
     workColumn->addWidget(scrambleNowButton);
     workColumn->addWidget(testUnscrambleButton);
     pictures->addLayout(workColumn, 1);
 
     auto* resultColumn = new QVBoxLayout;
-    resultColumn->addWidget(named(new QLabel(QStringLiteral("Scrambled"), this), QStringLiteral("Label11")));
-    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), scrambledImage, {150, 150}), 1);
+    resultColumn->addWidget(named(new QLabel(QStringLiteral("Scrambled"), this), QStringLiteral("scrambledLabel")));
+    resultColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("scrambledPanel"), scrambledImage, {150, 150}), 1);
     resultColumn->addWidget(saveAsButton);
     pictures->addLayout(resultColumn, 1);
     page->addLayout(pictures, 1);

@@ -77,18 +77,18 @@ void ScramblerWindow::buildControls()
     // The key: the advice on the left, the picture on the right.
     auto* keyRow = new QHBoxLayout;
     auto* advice = new QVBoxLayout;
-    advice->addWidget(textLabel(this, "Label1",
+    advice->addWidget(textLabel(this, "keySizeAdvice",
                                 QStringLiteral("Key Image should be at least 300 x 300  it doesn't need to be too "
                                                "huge only a portion of it is used")));
-    QLabel* firstKey = textLabel(this, "Label2", QStringLiteral("First Load an Image as a key ===>>"));
+    QLabel* firstKey = textLabel(this, "loadKeyFirstLabel", QStringLiteral("First Load an Image as a key ===>>"));
     QFont bold = firstKey->font();
     bold.setBold(true);
     firstKey->setFont(bold);
     advice->addWidget(firstKey);
-    advice->addWidget(textLabel(this, "Label3",
+    advice->addWidget(textLabel(this, "someoneElsesKeyAdvice",
                                 QStringLiteral("You might need someone elses key image if they sent you the "
                                                "scrambled image")));
-    advice->addWidget(textLabel(this, "Label4",
+    advice->addWidget(textLabel(this, "famousKeyWarning",
                                 QStringLiteral("A famous photograph used as a key can always be found again on "
                                                "the web - by you, and by anyone else who thinks of it.")));
     advice->addStretch(1);
@@ -108,18 +108,18 @@ void ScramblerWindow::buildControls()
     keyFileLabel->setMinimumWidth(220);
     keyColumn->addWidget(keyFileLabel);
     keyImage = named(new platform::ImageControl(this), QStringLiteral("keyImage"));
-    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel1"), keyImage, {220, 150}));
+    keyColumn->addWidget(scrambler::picturePanel(this, QStringLiteral("keyPanel"), keyImage, {220, 150}));
     keyRow->addLayout(keyColumn);
     page->addLayout(keyRow);
 
     // Source (1), the commands, target (2).
     auto* work = new QHBoxLayout;
     auto* source = new QVBoxLayout;
-    source->addWidget(textLabel(this, "Label5",
+    source->addWidget(textLabel(this, "placeSourceAdvice",
                                 QStringLiteral("Place Image to be scrambled or unscrambled in area marked (1)")));
-    source->addWidget(textLabel(this, "Label6", QStringLiteral("(1)  Source Image")));
+    source->addWidget(textLabel(this, "sourceImageLabel", QStringLiteral("(1)  Source Image")));
     sourceImage = named(new platform::ImageControl(this), QStringLiteral("sourceImage"));
-    source->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel2"), sourceImage, {260, 200}), 1);
+    source->addWidget(scrambler::picturePanel(this, QStringLiteral("sourcePanel"), sourceImage, {260, 200}), 1);
     auto* sourceButtons = new QHBoxLayout;
     sourceFromPaintButton = pushButton(this, "sourceFromPaintButton", QStringLiteral("Get Image from Paint"));
     sourceFromDiskButton = pushButton(this, "sourceFromDiskButton", QStringLiteral("Get Image from Disk"));
@@ -129,7 +129,7 @@ void ScramblerWindow::buildControls()
     sourceButtons->addWidget(sourceFromDiskButton);
     sourceButtons->addWidget(pasteSourceButton);
     source->addLayout(sourceButtons);
-    source->addWidget(textLabel(this, "Label7", QStringLiteral("Animated GIF cannot be done from disk")));
+    source->addWidget(textLabel(this, "noGifFromDiskLabel", QStringLiteral("Animated GIF cannot be done from disk")));
     work->addLayout(source, 1);
 
     auto* commands = new QGridLayout;
@@ -180,10 +180,10 @@ void ScramblerWindow::buildControls()
     work->addLayout(middle);
 
     auto* target = new QVBoxLayout;
-    target->addWidget(textLabel(this, "Label8", QStringLiteral("Scrambled or Un-scrambled image will appear in (2);")));
-    target->addWidget(textLabel(this, "Label9", QStringLiteral("(2)  Target Image")));
+    target->addWidget(textLabel(this, "targetAdvice", QStringLiteral("Scrambled or Un-scrambled image will appear in (2);")));
+    target->addWidget(textLabel(this, "targetImageLabel", QStringLiteral("(2)  Target Image")));
     targetImage = named(new platform::ImageControl(this), QStringLiteral("targetImage"));
-    target->addWidget(scrambler::picturePanel(this, QStringLiteral("Panel3"), targetImage, {260, 200}), 1);
+    target->addWidget(scrambler::picturePanel(this, QStringLiteral("targetPanel"), targetImage, {260, 200}), 1);
     auto* targetButtons = new QHBoxLayout;
     copyTargetButton =
         toolButton(this, "copyTargetButton", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"));
@@ -196,17 +196,17 @@ void ScramblerWindow::buildControls()
     // Warnings, and the boxed advice.
     auto* notes = new QHBoxLayout;
     auto* warnings = new QVBoxLayout;
-    QLabel* resize = textLabel(this, "Label10",
+    QLabel* resize = textLabel(this, "noResizeWarning",
                                QStringLiteral("IF YOU RESIZE AN IMAGE AFTER IT HAS BEEN SCRAMBLED, IT WILL NOT "
                                               "UNSCRAMBLE."));
     resize->setFont(bold);
     warnings->addWidget(resize);
-    warnings->addWidget(textLabel(this, "Label11",
+    warnings->addWidget(textLabel(this, "jpegQualityWarning",
                                   QStringLiteral("JPEG images will loose color quality use gif or bmp wherever "
                                                  "possible for best results")));
     warnings->addStretch(1);
     notes->addLayout(warnings, 1);
-    auto* box = named(new QFrame(this), QStringLiteral("Panel4"));
+    auto* box = named(new QFrame(this), QStringLiteral("adviceBox"));
     box->setFrameShape(QFrame::Box);
     auto* boxLines = new QVBoxLayout(box);
     boxLines->setSpacing(0);
