@@ -22,6 +22,8 @@ constexpr QSize kCountMap(1024, 768);
 void PageArea::countClipColours()
 {
     SelectedColorsWindow* window = selectedColors;
+    // The window's map stays blank while the count runs.
+    window->setMap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     QImage map = platform::makeBitmap(kCountMap.width(), kCountMap.height());
     int count = 0;
     {
