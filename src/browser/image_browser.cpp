@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 
 #include "app/buttonicons.h"
 #include "browser/browser_buttons.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/selectionframe.h"
@@ -70,7 +70,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mainMenu = named(new QMenuBar(this), QStringLiteral("mainMenu"));
+    mainMenu = new BrowserMenuBar(this);
     layout->setMenuBar(mainMenu);
 
     bannerPanel = panel(this, "bannerPanel");
@@ -363,61 +363,6 @@ void ImageBrowser::buildViews()
 
 void ImageBrowser::buildMenus()
 {
-    fileMenu = mainMenu->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    loadIntoPaintAction = platform::ui::addNamedItem(fileMenu, "loadIntoPaintAction", QStringLiteral("Load Image File into Paint"));
-    loadIntoPaintAreaAction = platform::ui::addNamedItem(fileMenu, "loadIntoPaintAreaAction", QStringLiteral("&Load Image into Paint Area"));
-    saveAsAction = platform::ui::addNamedItem(fileMenu, "saveAsAction", QStringLiteral("&Save As..."));
-    copyFilePathAction =
-        platform::ui::addNamedItem(fileMenu, "copyFilePathAction", QStringLiteral("&Copy File Path to clipboard"));
-    fileMenu->addSeparator();
-    exitAction = platform::ui::addNamedItem(fileMenu, "exitAction", QStringLiteral("Exit Browser"));
-
-    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    copyImageAction = platform::ui::addNamedItem(edit, "copyImageAction", QStringLiteral("Copy Image"));
-    pasteOntoImageAction = platform::ui::addNamedItem(edit, "pasteOntoImageAction", QStringLiteral("&Paste image onto Image"));
-    pasteIntoPaintAction = platform::ui::addNamedItem(edit, "pasteIntoPaintAction", QStringLiteral("&Paste Into Paint"));
-    clipAction = platform::ui::addNamedItem(edit, "clipAction", QStringLiteral("Clip"));
-    platform::ui::giveStandardKeys(mainMenu, {
-                                                  {"saveAsAction", QKeySequence::SaveAs},
-                                                  {"exitAction", QKeySequence::Close},
-                                                  {"copyImageAction", QKeySequence::Copy},
-                                                  {"pasteOntoImageAction", QKeySequence::Paste},
-                                              });
-
-    viewMenu = mainMenu->addMenu(QStringLiteral("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    sidePanelAction = platform::ui::addNamedItem(viewMenu, "sidePanelAction", QStringLiteral("Side Panel"));
-    toolBarAction = platform::ui::addNamedItem(viewMenu, "toolBarAction", QStringLiteral("Tool Bar"));
-    resizeAllPanelAction = platform::ui::addNamedItem(viewMenu, "resizeAllPanelAction", QStringLiteral("Resize All Panel"));
-    for (QAction* item : {sidePanelAction, toolBarAction, resizeAllPanelAction})
-        item->setCheckable(true);
-    viewMenu->addSeparator();
-    fileOptionsMenuAction =
-        platform::ui::addNamedItem(viewMenu, "fileOptionsMenuAction", QStringLiteral("Selected Files &Options  Menu"));
-    databaseMenuAction =
-        platform::ui::addNamedItem(viewMenu, "databaseMenuAction", QStringLiteral("&View Selected Files Menu - Database Related"));
-    slideShowMenuAction = platform::ui::addNamedItem(viewMenu, "slideShowMenuAction", QStringLiteral("&Slide Show Menu..."));
-    fileManagerAction = platform::ui::addNamedItem(viewMenu, "fileManagerAction", QStringLiteral("File Manager"));
-    usenetAction = platform::ui::addNamedItem(viewMenu, "usenetAction", QStringLiteral("Usenet"));
-
-    QMenu* programs = mainMenu->addMenu(QStringLiteral("&Programs"));
-    programs->setObjectName(QStringLiteral("Programs1"));
-    paintAction = platform::ui::addNamedItem(programs, "paintAction", QStringLiteral("&Paint"));
-    animationCreationAction = platform::ui::addNamedItem(programs, "animationCreationAction", QStringLiteral("&Animation Creation"));
-    listToAnimatedGifAction = platform::ui::addNamedItem(programs, "listToAnimatedGifAction",
-                                           QStringLiteral("&Use file List to create animated gif"));
-    segmorphAction = platform::ui::addNamedItem(programs, "segmorphAction", QStringLiteral("&Segmorph"));
-    imageScramblerAction = platform::ui::addNamedItem(programs, "imageScramblerAction", QStringLiteral("&Image Scrambler"));
-    workgroupReaderAction = platform::ui::addNamedItem(programs, "workgroupReaderAction", QStringLiteral("&Workgroup Reader"));
-
-    QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    helpIndexAction = platform::ui::addNamedItem(help, "helpIndexAction", QStringLiteral("&Help Index"));
-    makingMoviesHelpAction =
-        platform::ui::addNamedItem(help, "makingMoviesHelpAction", QStringLiteral("&Making Movies for the Web"));
-
     slideMenu = new QMenu(this);
     slideMenu->setObjectName(QStringLiteral("slideMenu"));
     slidesAction = platform::ui::addNamedItem(slideMenu, "slidesAction", QStringLiteral("&Slides"));

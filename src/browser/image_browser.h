@@ -14,6 +14,7 @@
 #include "browser/jpegdecodeahead.h"
 #include "browser/jpegpicture.h"
 
+class BrowserMenuBar;
 class CaptureFrame;
 class FolderListBox;
 class QAction;
@@ -24,7 +25,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -265,7 +265,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenuBar* mainMenu = nullptr;
+    BrowserMenuBar* mainMenu = nullptr;
     SlideShowPanel* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
     SlideDelayPanel* slideDelayPanel = nullptr; // the slide delay (hidden until used)
     QFrame* bannerPanel = nullptr;
@@ -285,6 +285,8 @@ private:
     QToolButton* fileMemoryButton = nullptr; // "m"
     QMenu* fileMemoryMenu = nullptr;
     QMenu* fileListMenu = nullptr; // the file list's own menu
+    QAction* thumbnailSelectedAction = nullptr;
+    QAction* contactSheetsAction = nullptr;
 
     // --- The two views ---
     QScrollArea* pictureScroller = nullptr;
@@ -359,7 +361,6 @@ private:
     // --- Slide show ---
     QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
     QMenu* slideMenu = nullptr;
-    QAction* slideShowMenuAction = nullptr;
     QAction* slidesAction = nullptr;
     QAction* pauseAction = nullptr;
     QAction* playAction = nullptr;
@@ -374,36 +375,6 @@ private:
     QAction* loadFileListAction = nullptr;
     QAction* saveFileListAction = nullptr;
     QAction* clearFileListAction = nullptr;
-
-    // --- Menus ---
-    QMenu* fileMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* loadIntoPaintAction = nullptr;
-    QAction* loadIntoPaintAreaAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* copyImageAction = nullptr;
-    QAction* pasteOntoImageAction = nullptr;
-    QAction* copyFilePathAction = nullptr;
-    QAction* clipAction = nullptr;
-    QAction* pasteIntoPaintAction = nullptr;
-    QAction* usenetAction = nullptr;
-    QAction* fileManagerAction = nullptr;
-    QAction* workgroupReaderAction = nullptr;
-    QAction* imageScramblerAction = nullptr;
-    QAction* segmorphAction = nullptr;
-    QAction* paintAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* makingMoviesHelpAction = nullptr;
-    QAction* helpIndexAction = nullptr;
-    QAction* sidePanelAction = nullptr;
-    QAction* toolBarAction = nullptr;
-    QAction* resizeAllPanelAction = nullptr;
-    QAction* fileOptionsMenuAction = nullptr;
-    QAction* databaseMenuAction = nullptr;
-    QAction* animationCreationAction = nullptr;
-    QAction* listToAnimatedGifAction = nullptr;
-    QAction* thumbnailSelectedAction = nullptr;
-    QAction* contactSheetsAction = nullptr;
 
     // --- Image database ---
     QFrame* databasePanel = nullptr; // "Choose Database Folder"

@@ -22,6 +22,7 @@
 #include "app/information_dialog.h"
 #include "app/windows.h"
 #include "browser/addressbox.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
@@ -133,7 +134,7 @@ void ImageBrowser::connectSlidesAndLists()
     connect(slideShowPanel, &SlideShowPanel::closeAsked, this, &ImageBrowser::closeSlideShow);
     connect(slideShowPanel, &SlideShowPanel::delayAsked, this, &ImageBrowser::showDelayPanel);
     connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
-    connect(slideShowMenuAction, &QAction::triggered, this, [this] {
+    connect(mainMenu, &BrowserMenuBar::slideShowMenuAsked, this, [this] {
         selectPictureView();
         slideShowPanel->show();
         slideMenu->popup(geometry().topLeft() + QPoint(100, 50));

@@ -22,6 +22,7 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/folderlistbox.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
@@ -74,7 +75,7 @@ void ImageBrowser::viewSwitch()
     applyViewColours(pictureView);
     webPanel->setVisible(!pictureView);
     pictureBox->setVisible(pictureView);
-    clipAction->setEnabled(!pictureView);
+    mainMenu->enableClip(!pictureView);
     loadIntoPaintButton->setEnabled(pictureView);
     if (!pictureView) {
         webBackButton->setEnabled(true);
@@ -259,7 +260,7 @@ void ImageBrowser::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     showMemoryStatus();
-    clipAction->setEnabled(previewModeButton->isChecked());
+    mainMenu->enableClip(previewModeButton->isChecked());
 }
 
 void ImageBrowser::closeEvent(QCloseEvent* event)

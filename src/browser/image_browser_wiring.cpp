@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,13 +20,12 @@
 #include <QUrl>
 
 #include "animation/animation_manager.h"
-#include "animation/in_between_maker.h"
 #include "app/information_dialog.h"
-#include "app/help_documents.h"
 #include "app/main_frame.h"
 #include "app/preferences_window.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
@@ -40,7 +38,6 @@
 #include "platform/ui/keyrowchoice.h"
 #include "platform/programfolder.h"
 #include "platform/webview.h"
-#include "scrambler/scrambler_window.h"
 
 namespace {
 
@@ -78,9 +75,6 @@ void ImageBrowser::connectCommands()
 {
     auto click = [this](QToolButton* button, void (ImageBrowser::*handler)()) {
         connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
 
     connect(webView, &platform::WebView::statusTextChanged, this, &ImageBrowser::webStatusTextChanged);
@@ -232,49 +226,35 @@ void ImageBrowser::connectCommands()
     }
 
     // Menus.
-    connect(fileMenu, &QMenu::aboutToShow, this, [this] { saveAsAction->setEnabled(cropZoomModeButton->isChecked()); });
-    trigger(loadIntoPaintAction, &ImageBrowser::openFileIntoPaint);
-    trigger(loadIntoPaintAreaAction, &ImageBrowser::loadIntoPaintArea);
-    trigger(saveAsAction, &ImageBrowser::savePicture);
-    trigger(copyImageAction, &ImageBrowser::copyImage);
-    trigger(pasteOntoImageAction, &ImageBrowser::pasteOntoImage);
-    trigger(copyFilePathAction, &ImageBrowser::copyFilePath);
-    trigger(clipAction, &ImageBrowser::clipWebView);
-    trigger(pasteIntoPaintAction, &ImageBrowser::pasteIntoPaint);
-    trigger(fileManagerAction, &ImageBrowser::openFolderInFileManager);
-    trigger(animationCreationAction, &ImageBrowser::openAnimationCreation);
-    connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
-    connect(workgroupReaderAction, &QAction::triggered, this, [] {
-        mainFrame->showWorkgroupTab();
-        mainFrame->frameWindow()->show();
-    });
-    connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });
-    connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainFrame->openContentsPage(); });
-    connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
-    connect(listToAnimatedGifAction, &QAction::triggered, this, [this] {
+    connect(mainMenu, &BrowserMenuBar::fileMenuOpening, this,
+            [this] { mainMenu->enableSaveAs(cropZoomModeButton->isChecked()); });
+    connect(mainMenu, &BrowserMenuBar::loadIntoPaintAsked, this, &ImageBrowser::openFileIntoPaint);
+    connect(mainMenu, &BrowserMenuBar::loadIntoPaintAreaAsked, this, &ImageBrowser::loadIntoPaintArea);
+    connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
+    connect(mainMenu, &BrowserMenuBar::copyImageAsked, this, &ImageBrowser::copyImage);
+    connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, this, &ImageBrowser::pasteOntoImage);
+    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, this, &ImageBrowser::copyFilePath);
+    connect(mainMenu, &BrowserMenuBar::clipAsked, this, &ImageBrowser::clipWebView);
+    connect(mainMenu, &BrowserMenuBar::pasteIntoPaintAsked, this, &ImageBrowser::pasteIntoPaint);
+    connect(mainMenu, &BrowserMenuBar::fileManagerAsked, this, &ImageBrowser::openFolderInFileManager);
+    connect(mainMenu, &BrowserMenuBar::animationCreationAsked, this, &ImageBrowser::openAnimationCreation);
+    connect(mainMenu, &BrowserMenuBar::exitAsked, this, &QWidget::close);
+    connect(mainMenu, &BrowserMenuBar::listToAnimatedGifAsked, this, [this] {
         animationManager->show();
         close();
     });
-    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
-        sidePanelAction->setChecked(!sidePanel->isHidden());
-        toolBarAction->setChecked(!toolBarPanel->isHidden());
-        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
-    });
-    connect(sidePanelAction, &QAction::triggered, this, [this] {
-        sidePanel->setVisible(sidePanel->isHidden());
-        sidePanelAction->setChecked(!sidePanel->isHidden());
-    });
-    connect(toolBarAction, &QAction::triggered, this, [this] {
-        toolBarPanel->setVisible(toolBarPanel->isHidden());
-        toolBarAction->setChecked(!toolBarPanel->isHidden());
-    });
-    connect(resizeAllPanelAction, &QAction::triggered, this, [this] {
-        resizeAllPanel->setVisible(resizeAllPanel->isHidden());
-        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
-    });
-    for (QAction* item : {fileOptionsMenuAction, databaseMenuAction})
-        connect(item, &QAction::triggered, this,
-                [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
+    auto markPanels = [this] {
+        mainMenu->markPanelsShown(!sidePanel->isHidden(), !toolBarPanel->isHidden(), !resizeAllPanel->isHidden());
+    };
+    connect(mainMenu, &BrowserMenuBar::viewMenuOpening, this, markPanels);
+    for (auto [toggled, panel] : {std::pair{&BrowserMenuBar::sidePanelToggled, &sidePanel},
+                                  std::pair{&BrowserMenuBar::toolBarToggled, &toolBarPanel},
+                                  std::pair{&BrowserMenuBar::resizeAllPanelToggled, &resizeAllPanel}}) {
+        connect(mainMenu, toggled, this, [markPanels, panel] {
+            (*panel)->setVisible((*panel)->isHidden());
+            markPanels();
+        });
+    }
+    connect(mainMenu, &BrowserMenuBar::selectedFilesMenuAsked, this,
+            [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
 }
