@@ -29,6 +29,7 @@
 #include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
 #include "browser/slide_show_panel.h"
@@ -175,37 +176,8 @@ void ImageBrowser::buildToolBar()
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(2);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(1);
-    loadIntoPaintButton = toolButton(toolBarPanel, first, "loadIntoPaintButton", tr("Load"), QStringLiteral("load into Paint"));
-    saveButton = toolButton(toolBarPanel, first, "saveButton", tr("Save"), QStringLiteral("Save Image to disk"));
-    resizeButton = toolButton(toolBarPanel, first, "resizeButton", tr("Resize"), QStringLiteral("Resize the current image"));
-    copyButton = toolButton(toolBarPanel, first, "copyButton", tr("Copy"), QStringLiteral("Copy image to clipboard"));
-    pasteButton = toolButton(toolBarPanel, first, "pasteButton", tr("Paste"), QStringLiteral("Paste into image"));
-    captureButton = toolButton(toolBarPanel, first, "captureButton", tr("Capture"),
-                              QStringLiteral("Capture an area of the current image"));
-    zoomCropButton = toolButton(toolBarPanel, first, "zoomCropButton", tr("Zoom"), QStringLiteral("Zoom and Crop"));
-    cropToClipButton = toolButton(toolBarPanel, first, "cropToClipButton", tr("Crop to Clip"),
-                               QStringLiteral("Capture and crop an area of an image"));
-    zoomCursorButton = toolButton(toolBarPanel, first, "zoomCursorButton", tr("Zoom Cursor"),
-                               QStringLiteral("Zoom and crop cursor"));
-    clipAreaButton = toolButton(toolBarPanel, first, "clipAreaButton", tr("Clip Area"),
-                               QStringLiteral("Clip an area of an image "));
-    clipAreaButton->setCheckable(true);
-    previewButton = toolButton(toolBarPanel, first, "previewButton", tr("Preview"),
-                               QStringLiteral("Preview Images in Browser Style Window"));
-    previewButton->setCheckable(true);
-    prepareButton = toolButton(toolBarPanel, first, "prepareButton", tr("Prepare"),
-                               QStringLiteral("Prepare Image for Paint Area"));
-    reloadImageButton = toolButton(toolBarPanel, first, "reloadImageButton", tr("Reload"), QStringLiteral("Reload current image"));
-    animateButton = toolButton(toolBarPanel, first, "animateButton", tr("Animate"), QStringLiteral("Create Animation"));
-    animationManagerButton = toolButton(toolBarPanel, first, "animationManagerButton", tr("File List"),
-                               QStringLiteral("Bitmap file list manager, list maker, and previewer"));
-    preferencesButton = toolButton(toolBarPanel, first, "preferencesButton", tr("Preferences"), QStringLiteral("Preferences"));
-    foldersButton = toolButton(toolBarPanel, first, "foldersButton", tr("Folders"),
-                               QStringLiteral("Web Style Folders and thumbnails."));
-    first->addStretch(1);
-    rows->addLayout(first);
+    pictureToolRow = new PictureToolRow(toolBarPanel);
+    rows->addWidget(pictureToolRow);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(4);

@@ -35,6 +35,7 @@ class QScrollArea;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class PictureToolRow;
 class SelectionFrame;
 class SlideDelayPanel;
 class SlideShowPanel;
@@ -322,25 +323,9 @@ private:
     QTimer* slideTimer = nullptr;
 
     // --- Tool bar ---
-    QToolButton* loadIntoPaintButton = nullptr;
-    QToolButton* saveButton = nullptr; // "Save Image to disk"
-    QToolButton* resizeButton = nullptr;
-    QToolButton* copyButton = nullptr;
-    QToolButton* pasteButton = nullptr;
-    QToolButton* captureButton = nullptr; // "Capture an area of the current image"
-    QToolButton* zoomCropButton = nullptr;
-    QToolButton* cropToClipButton = nullptr; // "Capture and crop an area of an image"
-    QToolButton* zoomCursorButton = nullptr; // "Zoom and crop cursor"
-    QToolButton* clipAreaButton = nullptr; // "Clip an area of an image "
-    QToolButton* previewButton = nullptr; // "Preview Images in Browser Style Window"
-    QToolButton* prepareButton = nullptr; // "Prepare Image for Paint Area"
-    QToolButton* reloadImageButton = nullptr;
-    QToolButton* animateButton = nullptr;
-    QToolButton* animationManagerButton = nullptr;
-    QToolButton* preferencesButton = nullptr;
+    PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
     QToolButton* refreshPageButton = nullptr; // "Reload the contents of the browser page"
     QToolButton* stopButton = nullptr;
-    QToolButton* foldersButton = nullptr; // "Web Style Folders and thumbnails."
     QToolButton* thumbnailsButton = nullptr;
     QToolButton* webBackButton = nullptr;
     QToolButton* webNextButton = nullptr;

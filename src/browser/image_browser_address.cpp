@@ -16,6 +16,7 @@
 
 #include "browser/addressbox.h"
 #include "browser/favourites.h"
+#include "browser/picture_tool_row.h"
 #include "browser/slide_show_panel.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -205,10 +206,10 @@ void ImageBrowser::addressChanged()
         return;
     if (isAddressPicture(file)) {
         addressIsPicture = 1;
-        loadIntoPaintButton->setEnabled(true);
+        pictureToolRow->enableLoad(true);
         chosenFileLabel->setText(file);
     } else {
-        loadIntoPaintButton->setEnabled(false);
+        pictureToolRow->enableLoad(false);
     }
 }
 

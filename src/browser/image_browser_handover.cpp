@@ -19,6 +19,7 @@
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/addressbox.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "platform/imagecontrol.h"
 
@@ -109,7 +110,7 @@ void ImageBrowser::loadIntoPaint()
 
 void ImageBrowser::loadIntoPaintArea()
 {
-    if (!loadIntoPaintButton->isEnabled() && existingFile(captionFile()))
+    if (!pictureToolRow->canLoad() && existingFile(captionFile()))
         openPictureFile(captionFile());
     loadIntoPaint();
 }

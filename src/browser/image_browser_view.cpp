@@ -24,6 +24,7 @@
 #include "app/windows.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/folderlistbox.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
@@ -76,7 +77,7 @@ void ImageBrowser::viewSwitch()
     webPanel->setVisible(!pictureView);
     pictureBox->setVisible(pictureView);
     mainMenu->enableClip(!pictureView);
-    loadIntoPaintButton->setEnabled(pictureView);
+    pictureToolRow->enableLoad(pictureView);
     if (!pictureView) {
         webBackButton->setEnabled(true);
         webNextButton->setEnabled(true);

@@ -31,6 +31,7 @@
 #include "browser/folderlistbox.h"
 #include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
@@ -98,24 +99,24 @@ void ImageBrowser::connectCommands()
     connect(selectionFrame, &SelectionFrame::pressed, this, [this] { selectionFrame->move(selectionFrame->x() - 10, selectionFrame->y()); });
 
     // Tool bar.
-    click(loadIntoPaintButton, &ImageBrowser::loadIntoPaint);
-    click(saveButton, &ImageBrowser::savePicture);
-    connect(resizeButton, &QToolButton::clicked, this, [this] { resizePicture(); });
+    connect(pictureToolRow, &PictureToolRow::loadAsked, this, &ImageBrowser::loadIntoPaint);
+    connect(pictureToolRow, &PictureToolRow::saveAsked, this, &ImageBrowser::savePicture);
+    connect(pictureToolRow, &PictureToolRow::resizeAsked, this, [this] { resizePicture(); });
     click(resizeAllButton, &ImageBrowser::resizeAll);
     click(moveFilesButton, &ImageBrowser::moveFiles);
-    click(copyButton, &ImageBrowser::copyPicture);
-    click(pasteButton, &ImageBrowser::pasteIntoPicture);
-    click(reloadImageButton, &ImageBrowser::reloadImage);
-    click(animateButton, &ImageBrowser::createAnimation);
+    connect(pictureToolRow, &PictureToolRow::copyAsked, this, &ImageBrowser::copyPicture);
+    connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
+    connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
+    connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
     click(stopButton, &ImageBrowser::stopAll);
     connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
     click(thumbnailsButton, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
     connect(contactSheetsAction, &QAction::triggered, this,
             &ImageBrowser::thumbnailIntoImages);
-    click(foldersButton, &ImageBrowser::openFolderInFileManager);
-    click(prepareButton, &ImageBrowser::selectPictureView);
-    connect(captureButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::foldersAsked, this, &ImageBrowser::openFolderInFileManager);
+    connect(pictureToolRow, &PictureToolRow::prepareAsked, this, &ImageBrowser::selectPictureView);
+    connect(pictureToolRow, &PictureToolRow::captureAsked, this, [this] {
         // The capture box lies over the picture view; in the web view, or
         // with no picture, there is nothing for it to capture.
         if (previewModeButton->isChecked())
@@ -128,38 +129,37 @@ void ImageBrowser::connectCommands()
         else
             captureBoxControls->show();
     });
-    connect(zoomCropButton, &QToolButton::clicked, this, [this] { zoomBox->setChecked(true); });
-    connect(cropToClipButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { zoomBox->setChecked(true); });
+    connect(pictureToolRow, &PictureToolRow::cropToClipAsked, this, [this] {
         cropBox->setChecked(true);
         cropToClipboard = 1;
     });
-    connect(zoomCursorButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::zoomCursorAsked, this, [this] {
         stopAll();
         reloadImage();
         zoomBox->setChecked(true);
         if (zoomBox->isChecked())
             selectPictureView();
     });
-    connect(clipAreaButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::clipAreaToggled, this, [this](bool down) {
         stopAll();
-        cropBox->setChecked(clipAreaButton->isChecked());
+        cropBox->setChecked(down);
         zoomBox->setChecked(!cropBox->isChecked());
         if (cropBox->isChecked())
             selectPictureView();
     });
-    connect(previewButton, &QToolButton::clicked, this, [this] {
-        const bool down = previewButton->isChecked();
+    connect(pictureToolRow, &PictureToolRow::previewToggled, this, [this](bool down) {
         if (down)
             previewModeButton->setChecked(true);
         else
             cropZoomModeButton->setChecked(true);
         viewSwitch();
     });
-    connect(animationManagerButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::fileListAsked, this, [this] {
         animationManager->show();
         close();
     });
-    connect(preferencesButton, &QToolButton::clicked, this, [] { preferencesWindow->show(); });
+    connect(pictureToolRow, &PictureToolRow::preferencesAsked, this, [] { preferencesWindow->show(); });
     connect(refreshPageButton, &QToolButton::clicked, this, [this] {
         webPanel->show();
         webView->refresh();
