@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
+#include "browser/address_bar.h"
 #include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
@@ -156,7 +156,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     currentFile = QStringLiteral("TEMP.BMP");
     startPage = defaultStartAddress();
     homePage = defaultHomeAddress();
-    editFavouritesButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
+    addressBar->enableFavouritesHelp(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
     setMask();
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
@@ -202,29 +202,7 @@ void ImageBrowser::buildToolBar()
     pageListButton = toolButton(toolBarPanel, second, "pageListButton", QStringLiteral("Page List"), QString());
     rows->addLayout(second);
 
-    auto* addressBar = named(new QWidget(toolBarPanel), QStringLiteral("AddressBar"));
-    auto* address = new QHBoxLayout(addressBar);
-    address->setContentsMargins(0, 0, 0, 0);
-    address->setSpacing(1);
-    webBackButton = toolButton(addressBar, address, "webBackButton", QStringLiteral("<"), QStringLiteral("Back"));
-    webNextButton = toolButton(addressBar, address, "webNextButton", QStringLiteral(">"), QStringLiteral("Next"));
-    refreshPageButton = toolButton(addressBar, address, "refreshPageButton", tr("Refresh"),
-                               QStringLiteral("Reload the contents of the browser page"));
-    homeButton = toolButton(addressBar, address, "homeButton", tr("Home"), QStringLiteral("Your home page"));
-    addressBox = named(new QLineEdit(addressBar), QStringLiteral("addressBox"));
-    addressBox->setMinimumWidth(200);
-    address->addWidget(addressBox, 1);
-    goButton = toolButton(addressBar, address, "goButton", tr("Go"), QStringLiteral("Go to url"));
-    stopButton = toolButton(addressBar, address, "stopButton", tr("Stop"), QStringLiteral("Stop"));
-    setHomeButton = toolButton(addressBar, address, "setHomeButton", tr("Set Home"),
-                               QStringLiteral("Save location as home"));
-    addToBatchButton = toolButton(addressBar, address, "addToBatchButton", QString(), tr("Add the picture to the batch list"));
-    favouritesButton = toolButton(addressBar, address, "favouritesButton", QStringLiteral("Favorites"), QString());
-    addFavouriteButton = toolButton(addressBar, address, "addFavouriteButton", QStringLiteral("<<= Add to"),
-                         QStringLiteral("Add to favorites page"));
-    editFavouritesButton = toolButton(addressBar, address, "editFavouritesButton", QStringLiteral("E"),
-                            tr("How to edit the favorites page"));
-    applyIcons(addressBar);
+    addressBar = new AddressBar(toolBarPanel);
     rows->addWidget(addressBar);
 
     resizeAllPanel = panel(toolBarPanel, "resizeAllPanel");

@@ -14,6 +14,7 @@
 #include "browser/jpegdecodeahead.h"
 #include "browser/jpegpicture.h"
 
+class AddressBar;
 class BrowserMenuBar;
 class CaptureFrame;
 class FolderListBox;
@@ -22,7 +23,6 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -297,7 +297,7 @@ private:
     CaptureFrame* captureFrame = nullptr; // the capture box controls' box
     QFrame* webPanel = nullptr;
     platform::WebView* webView = nullptr;
-    QLineEdit* addressBox = nullptr;
+    AddressBar* addressBar = nullptr; // the address box and its buttons
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
     QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
     QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
@@ -324,21 +324,10 @@ private:
 
     // --- Tool bar ---
     PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
-    QToolButton* refreshPageButton = nullptr; // "Reload the contents of the browser page"
-    QToolButton* stopButton = nullptr;
     QToolButton* thumbnailsButton = nullptr;
-    QToolButton* webBackButton = nullptr;
-    QToolButton* webNextButton = nullptr;
-    QToolButton* goButton = nullptr;
-    QToolButton* homeButton = nullptr;
-    QToolButton* setHomeButton = nullptr;
-    QToolButton* favouritesButton = nullptr;
-    QToolButton* addFavouriteButton = nullptr; // "<<= Add to"
-    QToolButton* editFavouritesButton = nullptr; // "E": how to edit the favourites
     QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
     QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
     QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
-    QToolButton* addToBatchButton = nullptr; // adds the address box's picture to the batch list
     QMenu* batchListMenu = nullptr;
     QAction* removeFromBatchAction = nullptr;
     QAction* openBatchFileAction = nullptr;

@@ -18,6 +18,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/addressbox.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
@@ -75,7 +76,7 @@ bool ImageBrowser::handToPage()
     }
     if (addressIsPicture) {
         addressIsPicture = 0;
-        for (const QString& candidate : {addressFile(addressBox->text()), captionFile(), chosenFileLabel->text()}) {
+        for (const QString& candidate : {addressFile(addressBar->address()), captionFile(), chosenFileLabel->text()}) {
             if (existingFile(candidate)) {
                 openPictureFile(candidate);
                 break;

@@ -21,6 +21,7 @@
 #include "animation/playlist.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/addressbox.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/pagepaths.h"
@@ -67,7 +68,7 @@ void ImageBrowser::saveFileList()
 
 void ImageBrowser::addToBatchList()
 {
-    QString address = addressBox->text();
+    QString address = addressBar->address();
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
@@ -153,7 +154,7 @@ void ImageBrowser::connectSlidesAndLists()
     connect(clearFileListAction, &QAction::triggered, pageList, &QListWidget::clear);
 
     connect(clearBatchButton, &QToolButton::clicked, batchList, &QComboBox::clear);
-    click(addToBatchButton, &ImageBrowser::addToBatchList);
+    connect(addressBar, &AddressBar::addToBatchAsked, this, &ImageBrowser::addToBatchList);
     connect(batchList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { batchListMenu->popup(batchList->mapToGlobal(at)); });
     connect(removeFromBatchAction, &QAction::triggered, this, [this] {

@@ -15,6 +15,7 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/filemask.h"
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
@@ -78,7 +79,7 @@ bool ImageBrowser::openPicturePage(const QString& path)
     trimPageList();
     if (platform::isLocalFile(file))
         pageList->addItem(file);
-    addressBox->setText(file);
+    addressBar->setAddress(file);
     setWindowTitle(file);
     recordCaptionFile(file, file);
     writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewWidth, pageHint()));
@@ -93,7 +94,7 @@ void ImageBrowser::openEnlargedPage(const QString& path, int factor)
     trimPageList();
     if (QFileInfo(file).isFile())
         pageList->addItem(file);
-    addressBox->setText(file);
+    addressBar->setAddress(file);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;
@@ -102,7 +103,7 @@ void ImageBrowser::openEnlargedPage(const QString& path, int factor)
 
 void ImageBrowser::showFilePage(const QString& path)
 {
-    addressBox->setText(path);
+    addressBar->setAddress(path);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;

@@ -22,6 +22,7 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/folderlistbox.h"
 #include "browser/picture_tool_row.h"
@@ -79,8 +80,7 @@ void ImageBrowser::viewSwitch()
     mainMenu->enableClip(!pictureView);
     pictureToolRow->enableLoad(pictureView);
     if (!pictureView) {
-        webBackButton->setEnabled(true);
-        webNextButton->setEnabled(true);
+        addressBar->enableWebSteps();
     }
     if (pictureView)
         fitPicture();

@@ -25,6 +25,7 @@
 #include "app/preferences_window.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
@@ -108,7 +109,7 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
     connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
     connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
-    click(stopButton, &ImageBrowser::stopAll);
+    connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
     connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
     click(thumbnailsButton, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
@@ -160,12 +161,12 @@ void ImageBrowser::connectCommands()
         close();
     });
     connect(pictureToolRow, &PictureToolRow::preferencesAsked, this, [] { preferencesWindow->show(); });
-    connect(refreshPageButton, &QToolButton::clicked, this, [this] {
+    connect(addressBar, &AddressBar::refreshAsked, this, [this] {
         webPanel->show();
         webView->refresh();
     });
-    connect(webBackButton, &QToolButton::clicked, webView, &platform::WebView::goBack);
-    connect(webNextButton, &QToolButton::clicked, webView, &platform::WebView::goForward);
+    connect(addressBar, &AddressBar::backAsked, webView, &platform::WebView::goBack);
+    connect(addressBar, &AddressBar::nextAsked, webView, &platform::WebView::goForward);
 
     // Folders and files.
     connect(driveBox, &QComboBox::activated, this,
