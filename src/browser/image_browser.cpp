@@ -29,6 +29,7 @@
 #include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
@@ -229,19 +230,7 @@ void ImageBrowser::buildSlidePanels()
 
 void ImageBrowser::buildListControls()
 {
-    pageListPanel = panel(this, "pageListPanel");
-    pageListPanel->setFrameShape(QFrame::Panel);
-    pageListPanel->setGeometry(10, 120, 260, 320);
-    auto* pages = new QVBoxLayout(pageListPanel);
-    auto* title = new QHBoxLayout;
-    title->addWidget(new QLabel(QStringLiteral("Page List"), pageListPanel), 1);
-    closePageListButton = toolButton(pageListPanel, title, "closePageListButton", QStringLiteral("X"), QStringLiteral("Close the page list"));
-    pages->addLayout(title);
-    pageList = named(new QListWidget(pageListPanel), QStringLiteral("pageList"));
-    pageList->setContextMenuPolicy(Qt::CustomContextMenu);
-    pages->addWidget(pageList);
-    applyIcons(pageListPanel);
-    pageListPanel->hide();
+    pageListPanel = new PageListPanel(this);
 
     batchList->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -321,12 +310,6 @@ void ImageBrowser::buildMenus()
     previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
     nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
     stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
-
-    pageListMenu = new QMenu(this);
-    pageListMenu->setObjectName(QStringLiteral("pageListMenu"));
-    loadFileListAction = platform::ui::addNamedItem(pageListMenu, "loadFileListAction", QStringLiteral("&Load File List"));
-    saveFileListAction = platform::ui::addNamedItem(pageListMenu, "saveFileListAction", QStringLiteral("&Save File List"));
-    clearFileListAction = platform::ui::addNamedItem(pageListMenu, "clearFileListAction", QStringLiteral("&Clear File List"));
 
     batchListMenu = new QMenu(this);
     batchListMenu->setObjectName(QStringLiteral("batchListMenu"));

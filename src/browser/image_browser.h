@@ -35,6 +35,7 @@ class QScrollArea;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class PageListPanel;
 class PictureToolRow;
 class SelectionFrame;
 class SlideDelayPanel;
@@ -274,7 +275,7 @@ private:
     QFrame* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
     QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
-    QFrame* pageListPanel = nullptr; // the page list's panel (hidden)
+    PageListPanel* pageListPanel = nullptr; // the page list (hidden until asked for)
 
     // --- Folders and files ---
     QComboBox* driveBox = nullptr;
@@ -316,7 +317,6 @@ private:
     QPlainTextEdit* scratchText = nullptr;
     QComboBox* batchList = nullptr;
     QListWidget* slideList = nullptr;
-    QListWidget* pageList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
     QStatusBar* statusBar = nullptr;
     QProgressBar* progressBar = nullptr;
@@ -344,11 +344,6 @@ private:
 
     // --- Page list ---
     QToolButton* pageListButton = nullptr;
-    QToolButton* closePageListButton = nullptr; // its "X"
-    QMenu* pageListMenu = nullptr;
-    QAction* loadFileListAction = nullptr;
-    QAction* saveFileListAction = nullptr;
-    QAction* clearFileListAction = nullptr;
 
     // --- Image database ---
     QFrame* databasePanel = nullptr; // "Choose Database Folder"
@@ -407,7 +402,6 @@ private:
     void finishSelection();
     void setPicture(const QImage& picture);
     QImage pictureBitmap();
-    void trimPageList();
     bool writePage(const QString& name, const QStringList& lines);
     // Writes a generated page and notes the commands of its buttons, the only
     // ones the page may send once it is on show.

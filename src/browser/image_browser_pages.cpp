@@ -17,6 +17,7 @@
 #include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/filemask.h"
+#include "browser/page_list_panel.h"
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
 #include "platform/imagecontrol.h"
@@ -34,12 +35,6 @@ PageHint pageHint()
 }
 
 } // namespace
-
-void ImageBrowser::trimPageList()
-{
-    if (pageList->count() > 100)
-        delete pageList->takeItem(0);
-}
 
 bool ImageBrowser::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)
 {
@@ -76,9 +71,9 @@ bool ImageBrowser::openPicturePage(const QString& path)
     webPanel->show();
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
-    trimPageList();
+    pageListPanel->makeRoom();
     if (platform::isLocalFile(file))
-        pageList->addItem(file);
+        pageListPanel->addPage(file);
     addressBar->setAddress(file);
     setWindowTitle(file);
     recordCaptionFile(file, file);
@@ -91,9 +86,9 @@ void ImageBrowser::openEnlargedPage(const QString& path, int factor)
 {
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
-    trimPageList();
+    pageListPanel->makeRoom();
     if (QFileInfo(file).isFile())
-        pageList->addItem(file);
+        pageListPanel->addPage(file);
     addressBar->setAddress(file);
     const QStringList header = headerLines();
     if (header.isEmpty())
