@@ -8,10 +8,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,9 +24,13 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
+#include "browser/address_bar.h"
 #include "browser/browser_buttons.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/page_list_panel.h"
+#include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
 #include "browser/slide_show_panel.h"
@@ -70,7 +72,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mainMenu = named(new QMenuBar(this), QStringLiteral("mainMenu"));
+    mainMenu = new BrowserMenuBar(this);
     layout->setMenuBar(mainMenu);
 
     bannerPanel = panel(this, "bannerPanel");
@@ -155,7 +157,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     currentFile = QStringLiteral("TEMP.BMP");
     startPage = defaultStartAddress();
     homePage = defaultHomeAddress();
-    editFavouritesButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
+    addressBar->enableFavouritesHelp(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
     setMask();
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
@@ -175,37 +177,8 @@ void ImageBrowser::buildToolBar()
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(2);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(1);
-    loadIntoPaintButton = toolButton(toolBarPanel, first, "loadIntoPaintButton", tr("Load"), QStringLiteral("load into Paint"));
-    saveButton = toolButton(toolBarPanel, first, "saveButton", tr("Save"), QStringLiteral("Save Image to disk"));
-    resizeButton = toolButton(toolBarPanel, first, "resizeButton", tr("Resize"), QStringLiteral("Resize the current image"));
-    copyButton = toolButton(toolBarPanel, first, "copyButton", tr("Copy"), QStringLiteral("Copy image to clipboard"));
-    pasteButton = toolButton(toolBarPanel, first, "pasteButton", tr("Paste"), QStringLiteral("Paste into image"));
-    captureButton = toolButton(toolBarPanel, first, "captureButton", tr("Capture"),
-                              QStringLiteral("Capture an area of the current image"));
-    zoomCropButton = toolButton(toolBarPanel, first, "zoomCropButton", tr("Zoom"), QStringLiteral("Zoom and Crop"));
-    cropToClipButton = toolButton(toolBarPanel, first, "cropToClipButton", tr("Crop to Clip"),
-                               QStringLiteral("Capture and crop an area of an image"));
-    zoomCursorButton = toolButton(toolBarPanel, first, "zoomCursorButton", tr("Zoom Cursor"),
-                               QStringLiteral("Zoom and crop cursor"));
-    clipAreaButton = toolButton(toolBarPanel, first, "clipAreaButton", tr("Clip Area"),
-                               QStringLiteral("Clip an area of an image "));
-    clipAreaButton->setCheckable(true);
-    previewButton = toolButton(toolBarPanel, first, "previewButton", tr("Preview"),
-                               QStringLiteral("Preview Images in Browser Style Window"));
-    previewButton->setCheckable(true);
-    prepareButton = toolButton(toolBarPanel, first, "prepareButton", tr("Prepare"),
-                               QStringLiteral("Prepare Image for Paint Area"));
-    reloadImageButton = toolButton(toolBarPanel, first, "reloadImageButton", tr("Reload"), QStringLiteral("Reload current image"));
-    animateButton = toolButton(toolBarPanel, first, "animateButton", tr("Animate"), QStringLiteral("Create Animation"));
-    animationManagerButton = toolButton(toolBarPanel, first, "animationManagerButton", tr("File List"),
-                               QStringLiteral("Bitmap file list manager, list maker, and previewer"));
-    preferencesButton = toolButton(toolBarPanel, first, "preferencesButton", tr("Preferences"), QStringLiteral("Preferences"));
-    foldersButton = toolButton(toolBarPanel, first, "foldersButton", tr("Folders"),
-                               QStringLiteral("Web Style Folders and thumbnails."));
-    first->addStretch(1);
-    rows->addLayout(first);
+    pictureToolRow = new PictureToolRow(toolBarPanel);
+    rows->addWidget(pictureToolRow);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(4);
@@ -230,29 +203,7 @@ void ImageBrowser::buildToolBar()
     pageListButton = toolButton(toolBarPanel, second, "pageListButton", QStringLiteral("Page List"), QString());
     rows->addLayout(second);
 
-    auto* addressBar = named(new QWidget(toolBarPanel), QStringLiteral("AddressBar"));
-    auto* address = new QHBoxLayout(addressBar);
-    address->setContentsMargins(0, 0, 0, 0);
-    address->setSpacing(1);
-    webBackButton = toolButton(addressBar, address, "webBackButton", QStringLiteral("<"), QStringLiteral("Back"));
-    webNextButton = toolButton(addressBar, address, "webNextButton", QStringLiteral(">"), QStringLiteral("Next"));
-    refreshPageButton = toolButton(addressBar, address, "refreshPageButton", tr("Refresh"),
-                               QStringLiteral("Reload the contents of the browser page"));
-    homeButton = toolButton(addressBar, address, "homeButton", tr("Home"), QStringLiteral("Your home page"));
-    addressBox = named(new QLineEdit(addressBar), QStringLiteral("addressBox"));
-    addressBox->setMinimumWidth(200);
-    address->addWidget(addressBox, 1);
-    goButton = toolButton(addressBar, address, "goButton", tr("Go"), QStringLiteral("Go to url"));
-    stopButton = toolButton(addressBar, address, "stopButton", tr("Stop"), QStringLiteral("Stop"));
-    setHomeButton = toolButton(addressBar, address, "setHomeButton", tr("Set Home"),
-                               QStringLiteral("Save location as home"));
-    addToBatchButton = toolButton(addressBar, address, "addToBatchButton", QString(), tr("Add the picture to the batch list"));
-    favouritesButton = toolButton(addressBar, address, "favouritesButton", QStringLiteral("Favorites"), QString());
-    addFavouriteButton = toolButton(addressBar, address, "addFavouriteButton", QStringLiteral("<<= Add to"),
-                         QStringLiteral("Add to favorites page"));
-    editFavouritesButton = toolButton(addressBar, address, "editFavouritesButton", QStringLiteral("E"),
-                            tr("How to edit the favorites page"));
-    applyIcons(addressBar);
+    addressBar = new AddressBar(toolBarPanel);
     rows->addWidget(addressBar);
 
     resizeAllPanel = panel(toolBarPanel, "resizeAllPanel");
@@ -279,19 +230,7 @@ void ImageBrowser::buildSlidePanels()
 
 void ImageBrowser::buildListControls()
 {
-    pageListPanel = panel(this, "pageListPanel");
-    pageListPanel->setFrameShape(QFrame::Panel);
-    pageListPanel->setGeometry(10, 120, 260, 320);
-    auto* pages = new QVBoxLayout(pageListPanel);
-    auto* title = new QHBoxLayout;
-    title->addWidget(new QLabel(QStringLiteral("Page List"), pageListPanel), 1);
-    closePageListButton = toolButton(pageListPanel, title, "closePageListButton", QStringLiteral("X"), QStringLiteral("Close the page list"));
-    pages->addLayout(title);
-    pageList = named(new QListWidget(pageListPanel), QStringLiteral("pageList"));
-    pageList->setContextMenuPolicy(Qt::CustomContextMenu);
-    pages->addWidget(pageList);
-    applyIcons(pageListPanel);
-    pageListPanel->hide();
+    pageListPanel = new PageListPanel(this);
 
     batchList->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -363,61 +302,6 @@ void ImageBrowser::buildViews()
 
 void ImageBrowser::buildMenus()
 {
-    fileMenu = mainMenu->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    loadIntoPaintAction = platform::ui::addNamedItem(fileMenu, "loadIntoPaintAction", QStringLiteral("Load Image File into Paint"));
-    loadIntoPaintAreaAction = platform::ui::addNamedItem(fileMenu, "loadIntoPaintAreaAction", QStringLiteral("&Load Image into Paint Area"));
-    saveAsAction = platform::ui::addNamedItem(fileMenu, "saveAsAction", QStringLiteral("&Save As..."));
-    copyFilePathAction =
-        platform::ui::addNamedItem(fileMenu, "copyFilePathAction", QStringLiteral("&Copy File Path to clipboard"));
-    fileMenu->addSeparator();
-    exitAction = platform::ui::addNamedItem(fileMenu, "exitAction", QStringLiteral("Exit Browser"));
-
-    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    copyImageAction = platform::ui::addNamedItem(edit, "copyImageAction", QStringLiteral("Copy Image"));
-    pasteOntoImageAction = platform::ui::addNamedItem(edit, "pasteOntoImageAction", QStringLiteral("&Paste image onto Image"));
-    pasteIntoPaintAction = platform::ui::addNamedItem(edit, "pasteIntoPaintAction", QStringLiteral("&Paste Into Paint"));
-    clipAction = platform::ui::addNamedItem(edit, "clipAction", QStringLiteral("Clip"));
-    platform::ui::giveStandardKeys(mainMenu, {
-                                                  {"saveAsAction", QKeySequence::SaveAs},
-                                                  {"exitAction", QKeySequence::Close},
-                                                  {"copyImageAction", QKeySequence::Copy},
-                                                  {"pasteOntoImageAction", QKeySequence::Paste},
-                                              });
-
-    viewMenu = mainMenu->addMenu(QStringLiteral("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    sidePanelAction = platform::ui::addNamedItem(viewMenu, "sidePanelAction", QStringLiteral("Side Panel"));
-    toolBarAction = platform::ui::addNamedItem(viewMenu, "toolBarAction", QStringLiteral("Tool Bar"));
-    resizeAllPanelAction = platform::ui::addNamedItem(viewMenu, "resizeAllPanelAction", QStringLiteral("Resize All Panel"));
-    for (QAction* item : {sidePanelAction, toolBarAction, resizeAllPanelAction})
-        item->setCheckable(true);
-    viewMenu->addSeparator();
-    fileOptionsMenuAction =
-        platform::ui::addNamedItem(viewMenu, "fileOptionsMenuAction", QStringLiteral("Selected Files &Options  Menu"));
-    databaseMenuAction =
-        platform::ui::addNamedItem(viewMenu, "databaseMenuAction", QStringLiteral("&View Selected Files Menu - Database Related"));
-    slideShowMenuAction = platform::ui::addNamedItem(viewMenu, "slideShowMenuAction", QStringLiteral("&Slide Show Menu..."));
-    fileManagerAction = platform::ui::addNamedItem(viewMenu, "fileManagerAction", QStringLiteral("File Manager"));
-    usenetAction = platform::ui::addNamedItem(viewMenu, "usenetAction", QStringLiteral("Usenet"));
-
-    QMenu* programs = mainMenu->addMenu(QStringLiteral("&Programs"));
-    programs->setObjectName(QStringLiteral("Programs1"));
-    paintAction = platform::ui::addNamedItem(programs, "paintAction", QStringLiteral("&Paint"));
-    animationCreationAction = platform::ui::addNamedItem(programs, "animationCreationAction", QStringLiteral("&Animation Creation"));
-    listToAnimatedGifAction = platform::ui::addNamedItem(programs, "listToAnimatedGifAction",
-                                           QStringLiteral("&Use file List to create animated gif"));
-    segmorphAction = platform::ui::addNamedItem(programs, "segmorphAction", QStringLiteral("&Segmorph"));
-    imageScramblerAction = platform::ui::addNamedItem(programs, "imageScramblerAction", QStringLiteral("&Image Scrambler"));
-    workgroupReaderAction = platform::ui::addNamedItem(programs, "workgroupReaderAction", QStringLiteral("&Workgroup Reader"));
-
-    QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    helpIndexAction = platform::ui::addNamedItem(help, "helpIndexAction", QStringLiteral("&Help Index"));
-    makingMoviesHelpAction =
-        platform::ui::addNamedItem(help, "makingMoviesHelpAction", QStringLiteral("&Making Movies for the Web"));
-
     slideMenu = new QMenu(this);
     slideMenu->setObjectName(QStringLiteral("slideMenu"));
     slidesAction = platform::ui::addNamedItem(slideMenu, "slidesAction", QStringLiteral("&Slides"));
@@ -426,12 +310,6 @@ void ImageBrowser::buildMenus()
     previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
     nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
     stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
-
-    pageListMenu = new QMenu(this);
-    pageListMenu->setObjectName(QStringLiteral("pageListMenu"));
-    loadFileListAction = platform::ui::addNamedItem(pageListMenu, "loadFileListAction", QStringLiteral("&Load File List"));
-    saveFileListAction = platform::ui::addNamedItem(pageListMenu, "saveFileListAction", QStringLiteral("&Save File List"));
-    clearFileListAction = platform::ui::addNamedItem(pageListMenu, "clearFileListAction", QStringLiteral("&Clear File List"));
 
     batchListMenu = new QMenu(this);
     batchListMenu->setObjectName(QStringLiteral("batchListMenu"));

@@ -14,6 +14,8 @@
 #include "browser/jpegdecodeahead.h"
 #include "browser/jpegpicture.h"
 
+class AddressBar;
+class BrowserMenuBar;
 class CaptureFrame;
 class FolderListBox;
 class QAction;
@@ -21,10 +23,8 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +35,8 @@ class QScrollArea;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class PageListPanel;
+class PictureToolRow;
 class SelectionFrame;
 class SlideDelayPanel;
 class SlideShowPanel;
@@ -265,7 +267,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenuBar* mainMenu = nullptr;
+    BrowserMenuBar* mainMenu = nullptr;
     SlideShowPanel* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
     SlideDelayPanel* slideDelayPanel = nullptr; // the slide delay (hidden until used)
     QFrame* bannerPanel = nullptr;
@@ -273,7 +275,7 @@ private:
     QFrame* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
     QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
-    QFrame* pageListPanel = nullptr; // the page list's panel (hidden)
+    PageListPanel* pageListPanel = nullptr; // the page list (hidden until asked for)
 
     // --- Folders and files ---
     QComboBox* driveBox = nullptr;
@@ -285,6 +287,8 @@ private:
     QToolButton* fileMemoryButton = nullptr; // "m"
     QMenu* fileMemoryMenu = nullptr;
     QMenu* fileListMenu = nullptr; // the file list's own menu
+    QAction* thumbnailSelectedAction = nullptr;
+    QAction* contactSheetsAction = nullptr;
 
     // --- The two views ---
     QScrollArea* pictureScroller = nullptr;
@@ -294,7 +298,7 @@ private:
     CaptureFrame* captureFrame = nullptr; // the capture box controls' box
     QFrame* webPanel = nullptr;
     platform::WebView* webView = nullptr;
-    QLineEdit* addressBox = nullptr;
+    AddressBar* addressBar = nullptr; // the address box and its buttons
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
     QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
     QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
@@ -313,45 +317,17 @@ private:
     QPlainTextEdit* scratchText = nullptr;
     QComboBox* batchList = nullptr;
     QListWidget* slideList = nullptr;
-    QListWidget* pageList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
     QStatusBar* statusBar = nullptr;
     QProgressBar* progressBar = nullptr;
     QTimer* slideTimer = nullptr;
 
     // --- Tool bar ---
-    QToolButton* loadIntoPaintButton = nullptr;
-    QToolButton* saveButton = nullptr; // "Save Image to disk"
-    QToolButton* resizeButton = nullptr;
-    QToolButton* copyButton = nullptr;
-    QToolButton* pasteButton = nullptr;
-    QToolButton* captureButton = nullptr; // "Capture an area of the current image"
-    QToolButton* zoomCropButton = nullptr;
-    QToolButton* cropToClipButton = nullptr; // "Capture and crop an area of an image"
-    QToolButton* zoomCursorButton = nullptr; // "Zoom and crop cursor"
-    QToolButton* clipAreaButton = nullptr; // "Clip an area of an image "
-    QToolButton* previewButton = nullptr; // "Preview Images in Browser Style Window"
-    QToolButton* prepareButton = nullptr; // "Prepare Image for Paint Area"
-    QToolButton* reloadImageButton = nullptr;
-    QToolButton* animateButton = nullptr;
-    QToolButton* animationManagerButton = nullptr;
-    QToolButton* preferencesButton = nullptr;
-    QToolButton* refreshPageButton = nullptr; // "Reload the contents of the browser page"
-    QToolButton* stopButton = nullptr;
-    QToolButton* foldersButton = nullptr; // "Web Style Folders and thumbnails."
+    PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
     QToolButton* thumbnailsButton = nullptr;
-    QToolButton* webBackButton = nullptr;
-    QToolButton* webNextButton = nullptr;
-    QToolButton* goButton = nullptr;
-    QToolButton* homeButton = nullptr;
-    QToolButton* setHomeButton = nullptr;
-    QToolButton* favouritesButton = nullptr;
-    QToolButton* addFavouriteButton = nullptr; // "<<= Add to"
-    QToolButton* editFavouritesButton = nullptr; // "E": how to edit the favourites
     QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
     QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
     QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
-    QToolButton* addToBatchButton = nullptr; // adds the address box's picture to the batch list
     QMenu* batchListMenu = nullptr;
     QAction* removeFromBatchAction = nullptr;
     QAction* openBatchFileAction = nullptr;
@@ -359,7 +335,6 @@ private:
     // --- Slide show ---
     QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
     QMenu* slideMenu = nullptr;
-    QAction* slideShowMenuAction = nullptr;
     QAction* slidesAction = nullptr;
     QAction* pauseAction = nullptr;
     QAction* playAction = nullptr;
@@ -369,41 +344,6 @@ private:
 
     // --- Page list ---
     QToolButton* pageListButton = nullptr;
-    QToolButton* closePageListButton = nullptr; // its "X"
-    QMenu* pageListMenu = nullptr;
-    QAction* loadFileListAction = nullptr;
-    QAction* saveFileListAction = nullptr;
-    QAction* clearFileListAction = nullptr;
-
-    // --- Menus ---
-    QMenu* fileMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* loadIntoPaintAction = nullptr;
-    QAction* loadIntoPaintAreaAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* copyImageAction = nullptr;
-    QAction* pasteOntoImageAction = nullptr;
-    QAction* copyFilePathAction = nullptr;
-    QAction* clipAction = nullptr;
-    QAction* pasteIntoPaintAction = nullptr;
-    QAction* usenetAction = nullptr;
-    QAction* fileManagerAction = nullptr;
-    QAction* workgroupReaderAction = nullptr;
-    QAction* imageScramblerAction = nullptr;
-    QAction* segmorphAction = nullptr;
-    QAction* paintAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* makingMoviesHelpAction = nullptr;
-    QAction* helpIndexAction = nullptr;
-    QAction* sidePanelAction = nullptr;
-    QAction* toolBarAction = nullptr;
-    QAction* resizeAllPanelAction = nullptr;
-    QAction* fileOptionsMenuAction = nullptr;
-    QAction* databaseMenuAction = nullptr;
-    QAction* animationCreationAction = nullptr;
-    QAction* listToAnimatedGifAction = nullptr;
-    QAction* thumbnailSelectedAction = nullptr;
-    QAction* contactSheetsAction = nullptr;
 
     // --- Image database ---
     QFrame* databasePanel = nullptr; // "Choose Database Folder"
@@ -462,7 +402,6 @@ private:
     void finishSelection();
     void setPicture(const QImage& picture);
     QImage pictureBitmap();
-    void trimPageList();
     bool writePage(const QString& name, const QStringList& lines);
     // Writes a generated page and notes the commands of its buttons, the only
     // ones the page may send once it is on show.

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -14,8 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "browser/address_bar.h"
 #include "browser/addressbox.h"
 #include "browser/favourites.h"
+#include "browser/picture_tool_row.h"
 #include "browser/slide_show_panel.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -44,20 +45,20 @@ QString favouritesHelpFile()
 
 void ImageBrowser::connectAddressBox()
 {
-    auto click = [this](QToolButton* button, void (ImageBrowser::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    connect(addressBox, &QLineEdit::returnPressed, this, &ImageBrowser::addressEntered);
-    connect(addressBox, &QLineEdit::textChanged, this, &ImageBrowser::addressChanged);
-    addressBox->installEventFilter(this);
+    connect(addressBar, &AddressBar::addressEntered, this, &ImageBrowser::addressEntered);
+    connect(addressBar, &AddressBar::addressEdited, this, &ImageBrowser::addressChanged);
+    connect(addressBar, &AddressBar::historyAsked, this, [this] {
+        typedAddress = addressBar->address();
+        openAddressHistory();
+    });
     addressHistory->installEventFilter(this);
     addressHistory->viewport()->installEventFilter(this);
-    click(goButton, &ImageBrowser::goToTypedAddress);
-    click(homeButton, &ImageBrowser::goHome);
-    click(setHomeButton, &ImageBrowser::saveLocationAsHome);
-    click(favouritesButton, &ImageBrowser::showFavourites);
-    click(addFavouriteButton, &ImageBrowser::addToFavourites);
-    click(editFavouritesButton, &ImageBrowser::showFavouritesHelp);
+    connect(addressBar, &AddressBar::goAsked, this, &ImageBrowser::goToTypedAddress);
+    connect(addressBar, &AddressBar::homeAsked, this, &ImageBrowser::goHome);
+    connect(addressBar, &AddressBar::setHomeAsked, this, &ImageBrowser::saveLocationAsHome);
+    connect(addressBar, &AddressBar::favouritesAsked, this, &ImageBrowser::showFavourites);
+    connect(addressBar, &AddressBar::addFavouriteAsked, this, &ImageBrowser::addToFavourites);
+    connect(addressBar, &AddressBar::favouritesHelpAsked, this, &ImageBrowser::showFavouritesHelp);
 
     connect(webView, &platform::WebView::titleChanged, this, &ImageBrowser::webTitleChanged);
     connect(webView, &platform::WebView::beforeNavigate, this,
@@ -80,7 +81,7 @@ void ImageBrowser::selectWebViewOnly()
 
 void ImageBrowser::addressEntered()
 {
-    typedAddress = addressBox->text();
+    typedAddress = addressBar->address();
     saveToHistory(typedAddress);
     browseAddress(typedAddress);
 }
@@ -125,8 +126,8 @@ void ImageBrowser::openAddressHistory()
     }
     addressHistory->moveCursor(QTextCursor::Start);
     addressHistory->document()->setModified(false);
-    const QPoint under = addressBox->mapTo(this, QPoint(0, addressBox->height()));
-    addressHistory->setGeometry(under.x(), under.y(), qMax(addressBox->width(), 300), 160);
+    const QRect box = addressBar->addressArea();
+    addressHistory->setGeometry(box.left(), box.bottom() + 1, qMax(box.width(), 300), 160);
     addressHistory->show();
     addressHistory->raise();
     addressHistory->setFocus();
@@ -134,7 +135,7 @@ void ImageBrowser::openAddressHistory()
 
 void ImageBrowser::pickHistoryLine()
 {
-    addressBox->setText(addressHistory->textCursor().block().text());
+    addressBar->setAddress(addressHistory->textCursor().block().text());
 }
 
 void ImageBrowser::closeAddressHistory(bool clear)
@@ -155,14 +156,6 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
     if (!addressHistory)
         return false; // events that come while the window is still being built
     const QEvent::Type type = event->type();
-    if (watched == addressBox) {
-        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-            typedAddress = addressBox->text();
-            openAddressHistory();
-            return true;
-        }
-        return false;
-    }
     if (watched == addressHistory->viewport()) {
         if (type == QEvent::MouseButtonRelease)
             pickHistoryLine();
@@ -176,11 +169,11 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
         case Qt::Key_Enter:
             pickHistoryLine();
             closeAddressHistory(false);
-            addressBox->setFocus();
+            addressBar->focusAddress();
             return true;
         case Qt::Key_Escape:
             closeAddressHistory(true);
-            addressBox->setFocus();
+            addressBar->focusAddress();
             return true;
         default:
             return false;
@@ -200,21 +193,21 @@ bool ImageBrowser::addressBoxEvent(QObject* watched, QEvent* event)
 void ImageBrowser::addressChanged()
 {
     addressIsPicture = 0;
-    const QString file = addressFile(addressBox->text());
+    const QString file = addressFile(addressBar->address());
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     if (isAddressPicture(file)) {
         addressIsPicture = 1;
-        loadIntoPaintButton->setEnabled(true);
+        pictureToolRow->enableLoad(true);
         chosenFileLabel->setText(file);
     } else {
-        loadIntoPaintButton->setEnabled(false);
+        pictureToolRow->enableLoad(false);
     }
 }
 
 void ImageBrowser::goToTypedAddress()
 {
-    const QString address = addressBox->text();
+    const QString address = addressBar->address();
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
@@ -239,7 +232,7 @@ void ImageBrowser::showFavourites()
 
 void ImageBrowser::addToFavourites()
 {
-    const QString address = addressBox->text();
+    const QString address = addressBar->address();
     if (address.size() <= 2)
         return;
     const QString file = favouritesFile();
@@ -275,6 +268,6 @@ void ImageBrowser::webNavigationStarting(const QUrl& target)
 void ImageBrowser::webNavigationComplete()
 {
     const QString location = webView->location().toString();
-    addressBox->setText(location);
+    addressBar->setAddress(location);
     lastAddressLabel->setText(location);
 }

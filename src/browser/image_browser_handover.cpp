@@ -18,7 +18,9 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/addressbox.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "platform/imagecontrol.h"
 
@@ -74,7 +76,7 @@ bool ImageBrowser::handToPage()
     }
     if (addressIsPicture) {
         addressIsPicture = 0;
-        for (const QString& candidate : {addressFile(addressBox->text()), captionFile(), chosenFileLabel->text()}) {
+        for (const QString& candidate : {addressFile(addressBar->address()), captionFile(), chosenFileLabel->text()}) {
             if (existingFile(candidate)) {
                 openPictureFile(candidate);
                 break;
@@ -109,7 +111,7 @@ void ImageBrowser::loadIntoPaint()
 
 void ImageBrowser::loadIntoPaintArea()
 {
-    if (!loadIntoPaintButton->isEnabled() && existingFile(captionFile()))
+    if (!pictureToolRow->canLoad() && existingFile(captionFile()))
         openPictureFile(captionFile());
     loadIntoPaint();
 }

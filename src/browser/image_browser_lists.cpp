@@ -21,7 +21,10 @@
 #include "animation/playlist.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/addressbox.h"
+#include "browser/browser_menu_bar.h"
+#include "browser/page_list_panel.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
@@ -30,10 +33,10 @@
 
 void ImageBrowser::showListedPage()
 {
-    const QListWidgetItem* item = pageList->currentItem();
-    if (!item)
+    const QString page = pageListPanel->chosenPage();
+    if (page.isEmpty())
         return;
-    showFilePage(item->text());
+    showFilePage(page);
     pageListPanel->hide();
 }
 
@@ -48,8 +51,7 @@ void ImageBrowser::loadFileList()
                                  platform::ui::Icon::Error);
         return;
     }
-    pageList->clear();
-    pageList->addItems(read.entries);
+    pageListPanel->setPages(read.entries);
 }
 
 void ImageBrowser::saveFileList()
@@ -57,16 +59,13 @@ void ImageBrowser::saveFileList()
     const QString name = animationManager->choosePlayListToSave(this);
     if (name.isEmpty())
         return;
-    QStringList entries;
-    for (int i = 0; i < pageList->count(); ++i)
-        entries << pageList->item(i)->text();
-    if (QString reason; !writePlayList(name, entries, &reason))
+    if (QString reason; !writePlayList(name, pageListPanel->pages(), &reason))
         platform::ui::showCannotCreate(this, name, reason);
 }
 
 void ImageBrowser::addToBatchList()
 {
-    QString address = addressBox->text();
+    QString address = addressBar->address();
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
@@ -133,7 +132,7 @@ void ImageBrowser::connectSlidesAndLists()
     connect(slideShowPanel, &SlideShowPanel::closeAsked, this, &ImageBrowser::closeSlideShow);
     connect(slideShowPanel, &SlideShowPanel::delayAsked, this, &ImageBrowser::showDelayPanel);
     connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
-    connect(slideShowMenuAction, &QAction::triggered, this, [this] {
+    connect(mainMenu, &BrowserMenuBar::slideShowMenuAsked, this, [this] {
         selectPictureView();
         slideShowPanel->show();
         slideMenu->popup(geometry().topLeft() + QPoint(100, 50));
@@ -143,16 +142,12 @@ void ImageBrowser::connectSlidesAndLists()
         pageListPanel->raise();
         pageListPanel->show();
     });
-    connect(closePageListButton, &QToolButton::clicked, pageListPanel, &QWidget::hide);
-    connect(pageList, &QListWidget::itemClicked, this, &ImageBrowser::showListedPage);
-    connect(pageList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pageListMenu->popup(pageList->viewport()->mapToGlobal(at)); });
-    trigger(loadFileListAction, &ImageBrowser::loadFileList);
-    trigger(saveFileListAction, &ImageBrowser::saveFileList);
-    connect(clearFileListAction, &QAction::triggered, pageList, &QListWidget::clear);
+    connect(pageListPanel, &PageListPanel::pageChosen, this, &ImageBrowser::showListedPage);
+    connect(pageListPanel, &PageListPanel::loadAsked, this, &ImageBrowser::loadFileList);
+    connect(pageListPanel, &PageListPanel::saveAsked, this, &ImageBrowser::saveFileList);
 
     connect(clearBatchButton, &QToolButton::clicked, batchList, &QComboBox::clear);
-    click(addToBatchButton, &ImageBrowser::addToBatchList);
+    connect(addressBar, &AddressBar::addToBatchAsked, this, &ImageBrowser::addToBatchList);
     connect(batchList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { batchListMenu->popup(batchList->mapToGlobal(at)); });
     connect(removeFromBatchAction, &QAction::triggered, this, [this] {

@@ -15,7 +15,9 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/filemask.h"
+#include "browser/page_list_panel.h"
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
 #include "platform/imagecontrol.h"
@@ -33,12 +35,6 @@ PageHint pageHint()
 }
 
 } // namespace
-
-void ImageBrowser::trimPageList()
-{
-    if (pageList->count() > 100)
-        delete pageList->takeItem(0);
-}
 
 bool ImageBrowser::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)
 {
@@ -75,10 +71,10 @@ bool ImageBrowser::openPicturePage(const QString& path)
     webPanel->show();
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
-    trimPageList();
+    pageListPanel->makeRoom();
     if (platform::isLocalFile(file))
-        pageList->addItem(file);
-    addressBox->setText(file);
+        pageListPanel->addPage(file);
+    addressBar->setAddress(file);
     setWindowTitle(file);
     recordCaptionFile(file, file);
     writePage(QStringLiteral("imview.html"), picturePageLines(file, named, previewWidth, pageHint()));
@@ -90,10 +86,10 @@ void ImageBrowser::openEnlargedPage(const QString& path, int factor)
 {
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(selectedFileListFile()).absoluteFilePath();
-    trimPageList();
+    pageListPanel->makeRoom();
     if (QFileInfo(file).isFile())
-        pageList->addItem(file);
-    addressBox->setText(file);
+        pageListPanel->addPage(file);
+    addressBar->setAddress(file);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;
@@ -102,7 +98,7 @@ void ImageBrowser::openEnlargedPage(const QString& path, int factor)
 
 void ImageBrowser::showFilePage(const QString& path)
 {
-    addressBox->setText(path);
+    addressBar->setAddress(path);
     const QStringList header = headerLines();
     if (header.isEmpty())
         return;

@@ -13,6 +13,7 @@
 #include "animation/animation_manager.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
 #include "browser/titlecommands.h"
 #include "browser/webaddresses.h"
 #include "platform/linelistbox.h"
@@ -84,7 +85,7 @@ void ImageBrowser::runTitleCommands(const QString& title)
             break;
         }
         case TitleActionKind::AddToBatchList:
-            batchList->addItem(addressBox->text());
+            batchList->addItem(addressBar->address());
             batchList->setCurrentIndex(batchList->count() - 1);
             break;
         case TitleActionKind::NoUpdate:
@@ -134,7 +135,7 @@ void ImageBrowser::goHome()
 
 void ImageBrowser::saveLocationAsHome()
 {
-    const QString address = addressBox->text();
+    const QString address = addressBar->address();
     fileLines->clear();
     fileLines->addLine(address);
     const bool saved = saveLines(homePageFile(), fileLines->lines());

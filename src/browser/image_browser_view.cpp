@@ -22,7 +22,10 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/folderlistbox.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
@@ -74,11 +77,10 @@ void ImageBrowser::viewSwitch()
     applyViewColours(pictureView);
     webPanel->setVisible(!pictureView);
     pictureBox->setVisible(pictureView);
-    clipAction->setEnabled(!pictureView);
-    loadIntoPaintButton->setEnabled(pictureView);
+    mainMenu->enableClip(!pictureView);
+    pictureToolRow->enableLoad(pictureView);
     if (!pictureView) {
-        webBackButton->setEnabled(true);
-        webNextButton->setEnabled(true);
+        addressBar->enableWebSteps();
     }
     if (pictureView)
         fitPicture();
@@ -259,7 +261,7 @@ void ImageBrowser::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     showMemoryStatus();
-    clipAction->setEnabled(previewModeButton->isChecked());
+    mainMenu->enableClip(previewModeButton->isChecked());
 }
 
 void ImageBrowser::closeEvent(QCloseEvent* event)

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,18 +20,19 @@
 #include <QUrl>
 
 #include "animation/animation_manager.h"
-#include "animation/in_between_maker.h"
 #include "app/information_dialog.h"
-#include "app/help_documents.h"
 #include "app/main_frame.h"
 #include "app/preferences_window.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "browser/address_bar.h"
+#include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
+#include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
@@ -40,7 +40,6 @@
 #include "platform/ui/keyrowchoice.h"
 #include "platform/programfolder.h"
 #include "platform/webview.h"
-#include "scrambler/scrambler_window.h"
 
 namespace {
 
@@ -79,9 +78,6 @@ void ImageBrowser::connectCommands()
     auto click = [this](QToolButton* button, void (ImageBrowser::*handler)()) {
         connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
 
     connect(webView, &platform::WebView::statusTextChanged, this, &ImageBrowser::webStatusTextChanged);
     webView->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
@@ -104,24 +100,24 @@ void ImageBrowser::connectCommands()
     connect(selectionFrame, &SelectionFrame::pressed, this, [this] { selectionFrame->move(selectionFrame->x() - 10, selectionFrame->y()); });
 
     // Tool bar.
-    click(loadIntoPaintButton, &ImageBrowser::loadIntoPaint);
-    click(saveButton, &ImageBrowser::savePicture);
-    connect(resizeButton, &QToolButton::clicked, this, [this] { resizePicture(); });
+    connect(pictureToolRow, &PictureToolRow::loadAsked, this, &ImageBrowser::loadIntoPaint);
+    connect(pictureToolRow, &PictureToolRow::saveAsked, this, &ImageBrowser::savePicture);
+    connect(pictureToolRow, &PictureToolRow::resizeAsked, this, [this] { resizePicture(); });
     click(resizeAllButton, &ImageBrowser::resizeAll);
     click(moveFilesButton, &ImageBrowser::moveFiles);
-    click(copyButton, &ImageBrowser::copyPicture);
-    click(pasteButton, &ImageBrowser::pasteIntoPicture);
-    click(reloadImageButton, &ImageBrowser::reloadImage);
-    click(animateButton, &ImageBrowser::createAnimation);
-    click(stopButton, &ImageBrowser::stopAll);
+    connect(pictureToolRow, &PictureToolRow::copyAsked, this, &ImageBrowser::copyPicture);
+    connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
+    connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
+    connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
+    connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
     connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
     click(thumbnailsButton, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
     connect(contactSheetsAction, &QAction::triggered, this,
             &ImageBrowser::thumbnailIntoImages);
-    click(foldersButton, &ImageBrowser::openFolderInFileManager);
-    click(prepareButton, &ImageBrowser::selectPictureView);
-    connect(captureButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::foldersAsked, this, &ImageBrowser::openFolderInFileManager);
+    connect(pictureToolRow, &PictureToolRow::prepareAsked, this, &ImageBrowser::selectPictureView);
+    connect(pictureToolRow, &PictureToolRow::captureAsked, this, [this] {
         // The capture box lies over the picture view; in the web view, or
         // with no picture, there is nothing for it to capture.
         if (previewModeButton->isChecked())
@@ -134,44 +130,43 @@ void ImageBrowser::connectCommands()
         else
             captureBoxControls->show();
     });
-    connect(zoomCropButton, &QToolButton::clicked, this, [this] { zoomBox->setChecked(true); });
-    connect(cropToClipButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { zoomBox->setChecked(true); });
+    connect(pictureToolRow, &PictureToolRow::cropToClipAsked, this, [this] {
         cropBox->setChecked(true);
         cropToClipboard = 1;
     });
-    connect(zoomCursorButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::zoomCursorAsked, this, [this] {
         stopAll();
         reloadImage();
         zoomBox->setChecked(true);
         if (zoomBox->isChecked())
             selectPictureView();
     });
-    connect(clipAreaButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::clipAreaToggled, this, [this](bool down) {
         stopAll();
-        cropBox->setChecked(clipAreaButton->isChecked());
+        cropBox->setChecked(down);
         zoomBox->setChecked(!cropBox->isChecked());
         if (cropBox->isChecked())
             selectPictureView();
     });
-    connect(previewButton, &QToolButton::clicked, this, [this] {
-        const bool down = previewButton->isChecked();
+    connect(pictureToolRow, &PictureToolRow::previewToggled, this, [this](bool down) {
         if (down)
             previewModeButton->setChecked(true);
         else
             cropZoomModeButton->setChecked(true);
         viewSwitch();
     });
-    connect(animationManagerButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::fileListAsked, this, [this] {
         animationManager->show();
         close();
     });
-    connect(preferencesButton, &QToolButton::clicked, this, [] { preferencesWindow->show(); });
-    connect(refreshPageButton, &QToolButton::clicked, this, [this] {
+    connect(pictureToolRow, &PictureToolRow::preferencesAsked, this, [] { preferencesWindow->show(); });
+    connect(addressBar, &AddressBar::refreshAsked, this, [this] {
         webPanel->show();
         webView->refresh();
     });
-    connect(webBackButton, &QToolButton::clicked, webView, &platform::WebView::goBack);
-    connect(webNextButton, &QToolButton::clicked, webView, &platform::WebView::goForward);
+    connect(addressBar, &AddressBar::backAsked, webView, &platform::WebView::goBack);
+    connect(addressBar, &AddressBar::nextAsked, webView, &platform::WebView::goForward);
 
     // Folders and files.
     connect(driveBox, &QComboBox::activated, this,
@@ -232,49 +227,35 @@ void ImageBrowser::connectCommands()
     }
 
     // Menus.
-    connect(fileMenu, &QMenu::aboutToShow, this, [this] { saveAsAction->setEnabled(cropZoomModeButton->isChecked()); });
-    trigger(loadIntoPaintAction, &ImageBrowser::openFileIntoPaint);
-    trigger(loadIntoPaintAreaAction, &ImageBrowser::loadIntoPaintArea);
-    trigger(saveAsAction, &ImageBrowser::savePicture);
-    trigger(copyImageAction, &ImageBrowser::copyImage);
-    trigger(pasteOntoImageAction, &ImageBrowser::pasteOntoImage);
-    trigger(copyFilePathAction, &ImageBrowser::copyFilePath);
-    trigger(clipAction, &ImageBrowser::clipWebView);
-    trigger(pasteIntoPaintAction, &ImageBrowser::pasteIntoPaint);
-    trigger(fileManagerAction, &ImageBrowser::openFolderInFileManager);
-    trigger(animationCreationAction, &ImageBrowser::openAnimationCreation);
-    connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
-    connect(workgroupReaderAction, &QAction::triggered, this, [] {
-        mainFrame->showWorkgroupTab();
-        mainFrame->frameWindow()->show();
-    });
-    connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });
-    connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainFrame->openContentsPage(); });
-    connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
-    connect(listToAnimatedGifAction, &QAction::triggered, this, [this] {
+    connect(mainMenu, &BrowserMenuBar::fileMenuOpening, this,
+            [this] { mainMenu->enableSaveAs(cropZoomModeButton->isChecked()); });
+    connect(mainMenu, &BrowserMenuBar::loadIntoPaintAsked, this, &ImageBrowser::openFileIntoPaint);
+    connect(mainMenu, &BrowserMenuBar::loadIntoPaintAreaAsked, this, &ImageBrowser::loadIntoPaintArea);
+    connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
+    connect(mainMenu, &BrowserMenuBar::copyImageAsked, this, &ImageBrowser::copyImage);
+    connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, this, &ImageBrowser::pasteOntoImage);
+    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, this, &ImageBrowser::copyFilePath);
+    connect(mainMenu, &BrowserMenuBar::clipAsked, this, &ImageBrowser::clipWebView);
+    connect(mainMenu, &BrowserMenuBar::pasteIntoPaintAsked, this, &ImageBrowser::pasteIntoPaint);
+    connect(mainMenu, &BrowserMenuBar::fileManagerAsked, this, &ImageBrowser::openFolderInFileManager);
+    connect(mainMenu, &BrowserMenuBar::animationCreationAsked, this, &ImageBrowser::openAnimationCreation);
+    connect(mainMenu, &BrowserMenuBar::exitAsked, this, &QWidget::close);
+    connect(mainMenu, &BrowserMenuBar::listToAnimatedGifAsked, this, [this] {
         animationManager->show();
         close();
     });
-    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
-        sidePanelAction->setChecked(!sidePanel->isHidden());
-        toolBarAction->setChecked(!toolBarPanel->isHidden());
-        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
-    });
-    connect(sidePanelAction, &QAction::triggered, this, [this] {
-        sidePanel->setVisible(sidePanel->isHidden());
-        sidePanelAction->setChecked(!sidePanel->isHidden());
-    });
-    connect(toolBarAction, &QAction::triggered, this, [this] {
-        toolBarPanel->setVisible(toolBarPanel->isHidden());
-        toolBarAction->setChecked(!toolBarPanel->isHidden());
-    });
-    connect(resizeAllPanelAction, &QAction::triggered, this, [this] {
-        resizeAllPanel->setVisible(resizeAllPanel->isHidden());
-        resizeAllPanelAction->setChecked(!resizeAllPanel->isHidden());
-    });
-    for (QAction* item : {fileOptionsMenuAction, databaseMenuAction})
-        connect(item, &QAction::triggered, this,
-                [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
+    auto markPanels = [this] {
+        mainMenu->markPanelsShown(!sidePanel->isHidden(), !toolBarPanel->isHidden(), !resizeAllPanel->isHidden());
+    };
+    connect(mainMenu, &BrowserMenuBar::viewMenuOpening, this, markPanels);
+    for (auto [toggled, panel] : {std::pair{&BrowserMenuBar::sidePanelToggled, &sidePanel},
+                                  std::pair{&BrowserMenuBar::toolBarToggled, &toolBarPanel},
+                                  std::pair{&BrowserMenuBar::resizeAllPanelToggled, &resizeAllPanel}}) {
+        connect(mainMenu, toggled, this, [markPanels, panel] {
+            (*panel)->setVisible((*panel)->isHidden());
+            markPanels();
+        });
+    }
+    connect(mainMenu, &BrowserMenuBar::selectedFilesMenuAsked, this,
+            [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
 }
