@@ -91,7 +91,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     buildSlidePanels();
     layout->addWidget(slideShowPanel);
 
-    auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("Splitter1"));
+    auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
     buildLists();
     splitter->addWidget(sidePanel);
     buildViews();
