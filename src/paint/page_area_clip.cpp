@@ -1,4 +1,4 @@
-// The floating clip on the main window: pasting it, laying it onto the page
+// The floating clip over the page: pasting it, laying it onto the page
 // after every move or size change, its size corrections and its drag.
 #include "paint/page_area.h"
 

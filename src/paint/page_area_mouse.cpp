@@ -190,7 +190,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
 // Delivers the page control's mouse events to the handlers above.
 class PageMouse : public QObject {
 public:
-    explicit PageMouse(PageArea* window) : QObject(window), window_(window) {}
+    explicit PageMouse(PageArea* area) : QObject(area), area_(area) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -202,19 +202,19 @@ protected:
         case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->pageMouseDown(e->button(), e->modifiers(), p.x(), p.y());
+            area_->pageMouseDown(e->button(), e->modifiers(), p.x(), p.y());
             return true;
         }
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->pageMouseMove(e->modifiers(), p.x(), p.y());
+            area_->pageMouseMove(e->modifiers(), p.x(), p.y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            window_->pageMouseUp(e->button(), e->modifiers(), p.x(), p.y());
+            area_->pageMouseUp(e->button(), e->modifiers(), p.x(), p.y());
             return true;
         }
         default:
@@ -223,11 +223,11 @@ protected:
     }
 
 private:
-    PageArea* window_;
+    PageArea* area_;
 };
 
-void installPageMouse(PageArea* window, QWidget* page)
+void installPageMouse(PageArea* area, QWidget* page)
 {
     page->setMouseTracking(true);
-    page->installEventFilter(new PageMouse(window));
+    page->installEventFilter(new PageMouse(area));
 }

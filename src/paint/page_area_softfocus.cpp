@@ -1,4 +1,4 @@
-// The soft focus filters on the main window's page, with its progress bar.
+// The soft focus filters on the page, with the status bar's progress bar.
 #include "paint/page_area.h"
 
 #include <QProgressBar>
