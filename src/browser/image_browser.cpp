@@ -27,6 +27,7 @@
 #include "browser/address_bar.h"
 #include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
+#include "browser/database_panel.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/page_list_panel.h"
@@ -267,7 +268,7 @@ void ImageBrowser::buildLists()
     fileList->setMinimumHeight(120);
     fileList->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(fileList, 3);
-    buildDatabaseControls(column);
+    database = new DatabasePanel(this, column, folderList, fileList);
 }
 
 void ImageBrowser::buildViews()
@@ -339,5 +340,5 @@ void ImageBrowser::buildMenus()
         platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));
     contactSheetsAction = platform::ui::addNamedItem(fileListMenu, "contactSheetsAction",
                                                 QStringLiteral("Thumbnail into &images with filenames"));
-    buildDatabaseMenu();
+    database->attach(fileListMenu, progressBar, numberedSetNameList);
 }
