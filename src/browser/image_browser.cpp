@@ -303,15 +303,6 @@ void ImageBrowser::buildViews()
 
 void ImageBrowser::buildMenus()
 {
-    slideMenu = new QMenu(this);
-    slideMenu->setObjectName(QStringLiteral("slideMenu"));
-    slidesAction = platform::ui::addNamedItem(slideMenu, "slidesAction", QStringLiteral("&Slides"));
-    pauseAction = platform::ui::addNamedItem(slideMenu, "pauseAction", QStringLiteral("&Pause"));
-    playAction = platform::ui::addNamedItem(slideMenu, "playAction", QStringLiteral("P&lay"));
-    previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
-    nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
-    stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
-
     batchListMenu = new QMenu(this);
     batchListMenu->setObjectName(QStringLiteral("batchListMenu"));
     removeFromBatchAction =
@@ -334,7 +325,7 @@ void ImageBrowser::buildMenus()
     platform::ui::addNamedItem(fileListMenu, "RGB1", QStringLiteral("RGB"));
     platform::ui::addNamedItem(fileListMenu, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
     fileListMenu->addSeparator();
-    fileListMenu->addAction(slidesAction);
+    slideShowPanel->addStartItem(fileListMenu);
     fileListMenu->addSeparator();
     thumbnailSelectedAction =
         platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));

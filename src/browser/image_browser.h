@@ -330,13 +330,6 @@ private:
 
     // --- Slide show ---
     QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
-    QMenu* slideMenu = nullptr;
-    QAction* slidesAction = nullptr;
-    QAction* pauseAction = nullptr;
-    QAction* playAction = nullptr;
-    QAction* previousSlideAction = nullptr;
-    QAction* nextSlideAction = nullptr;
-    QAction* stopSlidesAction = nullptr;
 
     // --- Page list ---
     QToolButton* pageListButton = nullptr;
