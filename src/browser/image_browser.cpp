@@ -27,6 +27,7 @@
 #include "browser/address_bar.h"
 #include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
+#include "browser/database_panel.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/page_list_panel.h"
@@ -267,7 +268,7 @@ void ImageBrowser::buildLists()
     fileList->setMinimumHeight(120);
     fileList->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(fileList, 3);
-    buildDatabaseControls(column);
+    database = new DatabasePanel(this, column, folderList, fileList);
 }
 
 void ImageBrowser::buildViews()
@@ -302,15 +303,6 @@ void ImageBrowser::buildViews()
 
 void ImageBrowser::buildMenus()
 {
-    slideMenu = new QMenu(this);
-    slideMenu->setObjectName(QStringLiteral("slideMenu"));
-    slidesAction = platform::ui::addNamedItem(slideMenu, "slidesAction", QStringLiteral("&Slides"));
-    pauseAction = platform::ui::addNamedItem(slideMenu, "pauseAction", QStringLiteral("&Pause"));
-    playAction = platform::ui::addNamedItem(slideMenu, "playAction", QStringLiteral("P&lay"));
-    previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
-    nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
-    stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
-
     batchListMenu = new QMenu(this);
     batchListMenu->setObjectName(QStringLiteral("batchListMenu"));
     removeFromBatchAction =
@@ -333,11 +325,11 @@ void ImageBrowser::buildMenus()
     platform::ui::addNamedItem(fileListMenu, "RGB1", QStringLiteral("RGB"));
     platform::ui::addNamedItem(fileListMenu, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
     fileListMenu->addSeparator();
-    fileListMenu->addAction(slidesAction);
+    slideShowPanel->addStartItem(fileListMenu);
     fileListMenu->addSeparator();
     thumbnailSelectedAction =
         platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));
     contactSheetsAction = platform::ui::addNamedItem(fileListMenu, "contactSheetsAction",
                                                 QStringLiteral("Thumbnail into &images with filenames"));
-    buildDatabaseMenu();
+    database->attach(fileListMenu, progressBar, numberedSetNameList);
 }

@@ -17,6 +17,7 @@
 class AddressBar;
 class BrowserMenuBar;
 class CaptureFrame;
+class DatabasePanel;
 class FolderListBox;
 class QAction;
 class QCheckBox;
@@ -29,7 +30,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
@@ -230,10 +230,6 @@ public:
     // --- Image database ---
     void selectDatabase(); // the set-up
     void moveToDatabase();
-    void moveAsNumberedSet();
-    void saveToFavourites();
-    void goToFavourites();
-    void alphabetCellSelected(int column, int row);
     // The menu's check mark and enabled items, databaseFolder and the grid follow
     // the record.
     void databaseStateChanged();
@@ -334,28 +330,11 @@ private:
 
     // --- Slide show ---
     QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
-    QMenu* slideMenu = nullptr;
-    QAction* slidesAction = nullptr;
-    QAction* pauseAction = nullptr;
-    QAction* playAction = nullptr;
-    QAction* previousSlideAction = nullptr;
-    QAction* nextSlideAction = nullptr;
-    QAction* stopSlidesAction = nullptr;
 
     // --- Page list ---
     QToolButton* pageListButton = nullptr;
 
-    // --- Image database ---
-    QFrame* databasePanel = nullptr; // "Choose Database Folder"
-    QTableWidget* alphabetGrid = nullptr;
-    QCheckBox* openLetterFolderBox = nullptr; // hidden: a cell opens the letter's database folder
-    QCheckBox* moveAsSetBox = nullptr; // hidden: the move names the files as a numbered set
-    QAction* selectDatabaseAction = nullptr;
-    QAction* moveToDatabaseAction = nullptr;
-    QAction* moveAsNumberedSetAction = nullptr;
-    QAction* saveToFavouritesAction = nullptr;
-    QAction* goToFavouritesAction = nullptr;
-    QAction* moveAllSubFolderFilesAction = nullptr; // inert
+    DatabasePanel* database = nullptr; // the image database's panel, grid and menu items
 
     // --- Decode options of a loaded JPEG ---
     QComboBox* pixelFormatBox = nullptr;
@@ -372,9 +351,6 @@ private:
     void buildMenus();
     void buildSlidePanels();
     void buildListControls();
-    void buildDatabaseControls(QLayout* column);
-    void buildDatabaseMenu();
-    bool databaseEvent(QObject* watched, QEvent* event);
     void connectSlidesAndLists();
     void slideStep(); // what every slide command does first
     bool saveContactSheet(); // false ends the run

@@ -119,23 +119,18 @@ void ImageBrowser::connectSlidesAndLists()
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     click(slidesButton, &ImageBrowser::startSlideShow);
-    trigger(slidesAction, &ImageBrowser::startSlideShow);
+    connect(slideShowPanel, &SlideShowPanel::startAsked, this, &ImageBrowser::startSlideShow);
     connect(slideShowPanel, &SlideShowPanel::pauseAsked, this, &ImageBrowser::pauseSlides);
-    trigger(pauseAction, &ImageBrowser::pauseSlides);
     connect(slideShowPanel, &SlideShowPanel::playAsked, this, &ImageBrowser::playSlides);
-    trigger(playAction, &ImageBrowser::playSlides);
     connect(slideShowPanel, &SlideShowPanel::nextAsked, this, &ImageBrowser::nextSlide);
-    trigger(previousSlideAction, &ImageBrowser::nextSlide);
     connect(slideShowPanel, &SlideShowPanel::previousAsked, this, &ImageBrowser::previousSlide);
-    trigger(nextSlideAction, &ImageBrowser::previousSlide);
-    trigger(stopSlidesAction, &ImageBrowser::stopProcess);
     connect(slideShowPanel, &SlideShowPanel::closeAsked, this, &ImageBrowser::closeSlideShow);
     connect(slideShowPanel, &SlideShowPanel::delayAsked, this, &ImageBrowser::showDelayPanel);
     connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
     connect(mainMenu, &BrowserMenuBar::slideShowMenuAsked, this, [this] {
         selectPictureView();
         slideShowPanel->show();
-        slideMenu->popup(geometry().topLeft() + QPoint(100, 50));
+        slideShowPanel->popUpMenu(geometry().topLeft() + QPoint(100, 50));
     });
 
     connect(pageListButton, &QToolButton::clicked, this, [this] {

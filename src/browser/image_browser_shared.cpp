@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "browser/database_panel.h"
 #include "browser/folderlistbox.h"
 #include "browser/pastestamp.h"
 #include "browser/selectionframe.h"
@@ -159,7 +160,22 @@ void ImageBrowser::setSlidePanelColour(const QColor& colour)
 
 void ImageBrowser::markDatabaseChosen(bool chosen)
 {
-    selectDatabaseAction->setChecked(chosen);
+    database->markChosen(chosen);
+}
+
+void ImageBrowser::selectDatabase()
+{
+    database->selectDatabase();
+}
+
+void ImageBrowser::moveToDatabase()
+{
+    database->moveToDatabase();
+}
+
+void ImageBrowser::databaseStateChanged()
+{
+    database->stateChanged();
 }
 
 void ImageBrowser::addNumberedSetName(const QString& name)

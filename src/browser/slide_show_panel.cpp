@@ -1,10 +1,13 @@
 #include "browser/slide_show_panel.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/buttonicons.h"
 #include "browser/browser_buttons.h"
+#include "platform/ui/menuitem.h"
 
 using browserbuttons::toolButton;
 
@@ -35,6 +38,32 @@ SlideShowPanel::SlideShowPanel(QWidget* parent) : QFrame(parent)
     connect(previousSlideButton, &QToolButton::clicked, this, &SlideShowPanel::previousAsked);
     connect(stopProcessButton, &QToolButton::clicked, this, &SlideShowPanel::stopAsked);
     connect(closeSlidesButton, &QToolButton::clicked, this, &SlideShowPanel::closeAsked);
+
+    slideMenu = new QMenu(parent);
+    slideMenu->setObjectName(QStringLiteral("slideMenu"));
+    slidesAction = platform::ui::addNamedItem(slideMenu, "slidesAction", QStringLiteral("&Slides"));
+    pauseAction = platform::ui::addNamedItem(slideMenu, "pauseAction", QStringLiteral("&Pause"));
+    playAction = platform::ui::addNamedItem(slideMenu, "playAction", QStringLiteral("P&lay"));
+    previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
+    nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
+    stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
+    connect(slidesAction, &QAction::triggered, this, &SlideShowPanel::startAsked);
+    connect(pauseAction, &QAction::triggered, this, &SlideShowPanel::pauseAsked);
+    connect(playAction, &QAction::triggered, this, &SlideShowPanel::playAsked);
+    // The menu's steps go the other way round from the buttons' captions, as they always have.
+    connect(previousSlideAction, &QAction::triggered, this, &SlideShowPanel::nextAsked);
+    connect(nextSlideAction, &QAction::triggered, this, &SlideShowPanel::previousAsked);
+    connect(stopSlidesAction, &QAction::triggered, this, &SlideShowPanel::stopAsked);
+}
+
+void SlideShowPanel::popUpMenu(QPoint at)
+{
+    slideMenu->popup(at);
+}
+
+void SlideShowPanel::addStartItem(QMenu* menu)
+{
+    menu->addAction(slidesAction);
 }
 
 void SlideShowPanel::enableStepping(bool enabled)

@@ -1,6 +1,6 @@
 // The image database: its set-up, the moves that file pictures into it, its
 // favourites and the alphabet grid that opens a letter's folder.
-#include "browser/image_browser.h"
+#include "browser/database_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +23,7 @@
 #include "browser/databaserecord.h"
 #include "browser/group_rename_dialog.h"
 #include "browser/folderlistbox.h"
+#include "browser/image_browser.h"
 #include "browser/imagedatabase.h"
 #include "browser/database_structure_dialog.h"
 #include "browser/setnames.h"
@@ -35,8 +36,22 @@
 
 using platform::ui::named;
 
-void ImageBrowser::buildDatabaseControls(QLayout* column)
+DatabasePanel::DatabasePanel(ImageBrowser* browser, QLayout* column, FolderListBox* folderList, QListWidget* fileList)
+    : QObject(browser), browser(browser), folderList(folderList), fileList(fileList)
 {
+    buildControls(column);
+}
+
+void DatabasePanel::attach(QMenu* fileListMenu, QProgressBar* progressBar, QListWidget* numberedSetNameList)
+{
+    this->progressBar = progressBar;
+    this->numberedSetNameList = numberedSetNameList;
+    buildMenu(fileListMenu);
+}
+
+void DatabasePanel::buildControls(QLayout* column)
+{
+    QWidget* sidePanel = column->parentWidget();
     databasePanel = named(new QFrame(sidePanel), QStringLiteral("databasePanel"));
     databasePanel->setFrameShape(QFrame::Panel);
     databasePanel->setFrameShadow(QFrame::Raised);
@@ -76,9 +91,9 @@ void ImageBrowser::buildDatabaseControls(QLayout* column)
     alphabetGrid->hide();
     column->addWidget(alphabetGrid);
 
-    openLetterFolderBox = named(new QCheckBox(this), QStringLiteral("openLetterFolderBox"));
+    openLetterFolderBox = named(new QCheckBox(browser), QStringLiteral("openLetterFolderBox"));
     openLetterFolderBox->hide();
-    moveAsSetBox = named(new QCheckBox(this), QStringLiteral("moveAsSetBox"));
+    moveAsSetBox = named(new QCheckBox(browser), QStringLiteral("moveAsSetBox"));
     moveAsSetBox->hide();
     // The grid is shown or hidden as the record says whenever the mouse
     // passes over the folder list.
@@ -86,7 +101,7 @@ void ImageBrowser::buildDatabaseControls(QLayout* column)
     folderList->viewport()->installEventFilter(this);
 }
 
-void ImageBrowser::buildDatabaseMenu()
+void DatabasePanel::buildMenu(QMenu* fileListMenu)
 {
     fileListMenu->addSeparator();
     selectDatabaseAction =
@@ -105,39 +120,44 @@ void ImageBrowser::buildDatabaseMenu()
     // The check mark is the record's, never the click's.
     connect(selectDatabaseAction, &QAction::triggered, this, [this] {
         selectDatabase();
-        databaseStateChanged();
+        stateChanged();
     });
-    connect(moveToDatabaseAction, &QAction::triggered, this, &ImageBrowser::moveToDatabase);
+    connect(moveToDatabaseAction, &QAction::triggered, this, &DatabasePanel::moveToDatabase);
     connect(moveAsNumberedSetAction, &QAction::triggered, this,
-            &ImageBrowser::moveAsNumberedSet);
-    connect(saveToFavouritesAction, &QAction::triggered, this, &ImageBrowser::saveToFavourites);
-    connect(goToFavouritesAction, &QAction::triggered, this, &ImageBrowser::goToFavourites);
+            &DatabasePanel::moveAsNumberedSet);
+    connect(saveToFavouritesAction, &QAction::triggered, this, &DatabasePanel::saveToFavourites);
+    connect(goToFavouritesAction, &QAction::triggered, this, &DatabasePanel::goToFavourites);
     connect(fileListMenu, &QMenu::aboutToShow, this, [this] {
-        databaseStateChanged();
+        stateChanged();
         moveAllSubFolderFilesAction->setEnabled(selectDatabaseAction->isChecked());
     });
 }
 
-void ImageBrowser::databaseStateChanged()
+void DatabasePanel::markChosen(bool chosen)
+{
+    selectDatabaseAction->setChecked(chosen);
+}
+
+void DatabasePanel::stateChanged()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
     selectDatabaseAction->setChecked(record.has_value());
     moveToDatabaseAction->setEnabled(record.has_value());
     saveToFavouritesAction->setEnabled(record.has_value());
     if (record)
-        databaseFolder = record->dbfolder;
+        browser->databaseFolder = record->dbfolder;
     alphabetGrid->setVisible(record.has_value());
 }
 
-bool ImageBrowser::databaseEvent(QObject* watched, QEvent* event)
+bool DatabasePanel::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if ((!press && type != QEvent::MouseMove) || !alphabetGrid)
-        return false; // also while the window is still being built
+        return QObject::eventFilter(watched, event); // also while the window is still being built
     if (watched == databasePanel && press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectDatabase();
-        databaseStateChanged();
+        stateChanged();
         return true;
     }
     if (watched == folderList->viewport() && type == QEvent::MouseMove) {
@@ -160,14 +180,14 @@ bool ImageBrowser::databaseEvent(QObject* watched, QEvent* event)
     return false;
 }
 
-void ImageBrowser::selectDatabase()
+void DatabasePanel::selectDatabase()
 {
     if (platform::ui::isBusy())
         return;
     databaseStructureDialog->exec();
-    if (databaseFolder.isEmpty())
+    if (browser->databaseFolder.isEmpty())
         return;
-    if (platform::ui::messageBox(this, QStringLiteral("Create Database Folders if they do not exist?"),
+    if (platform::ui::messageBox(browser, QStringLiteral("Create Database Folders if they do not exist?"),
                                  QStringLiteral("Question"), platform::ui::Buttons::YesNo)
         != platform::ui::Answer::Yes)
         return;
@@ -177,9 +197,9 @@ void ImageBrowser::selectDatabase()
     folderList->setDirectory(chosen->root);
     platform::ui::letRun();
     const platform::ui::BusyGuard busy;
-    databaseFolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
-    if (!writeDatabaseRecord({databaseFolder, chosen->root})) {
-        platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + databaseRecordPath(),
+    browser->databaseFolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
+    if (!writeDatabaseRecord({browser->databaseFolder, chosen->root})) {
+        platform::ui::messageBox(browser, QStringLiteral("Unable to write to file ") + databaseRecordPath(),
                                  QStringLiteral("Error"));
         return;
     }
@@ -187,17 +207,17 @@ void ImageBrowser::selectDatabase()
     alphabetGrid->show();
 }
 
-void ImageBrowser::moveToDatabase()
+void DatabasePanel::moveToDatabase()
 {
     if (platform::ui::isBusy())
         return;
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
     if (!record) {
-        platform::ui::messageBox(this, QStringLiteral("Click above to select target directory first"),
+        platform::ui::messageBox(browser, QStringLiteral("Click above to select target directory first"),
                                  QStringLiteral("Error"));
         return;
     }
-    databaseFolder = record->dbfolder;
+    browser->databaseFolder = record->dbfolder;
     const bool asSet = moveAsSetBox->isChecked();
     const QString subFolder = groupRenameDialog->subFolder();
     const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesName()));
@@ -205,10 +225,10 @@ void ImageBrowser::moveToDatabase()
     QStringList files;
     for (int i = 0; i < fileList->count(); ++i)
         if (fileList->item(i)->isSelected())
-            files << QFileInfo(QDir(fileListFolder_).filePath(fileList->item(i)->text())).absoluteFilePath();
+            files << QFileInfo(QDir(browser->fileListFolder()).filePath(fileList->item(i)->text())).absoluteFilePath();
 
     if (!safe) {
-        platform::ui::messageBox(this,
+        platform::ui::messageBox(browser,
                                  QStringLiteral("The name of the set or of its sub-folder may not hold \"/\" or "
                                                 "\"\\\", nor be \".\" or \"..\". No file was moved."),
                                  QStringLiteral("Error"));
@@ -224,24 +244,24 @@ void ImageBrowser::moveToDatabase()
             if (asSet) {
                 setName = groupRenameDialog->takeNextSetName();
             }
-            const QString target = databaseTarget(databaseFolder, files[i], setName, subFolder);
+            const QString target = databaseTarget(browser->databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
                 QDir().mkdir(QFileInfo(target).absolutePath());
             if (platform::moveFileNoReplace(files[i], target) != platform::MoveResult::Moved) {
-                platform::ui::messageBox(this, QStringLiteral("File exists at target"), QStringLiteral("Error"),
+                platform::ui::messageBox(browser, QStringLiteral("File exists at target"), QStringLiteral("Error"),
                                          platform::ui::Buttons::YesNoCancel);
-                platform::ui::messageBox(this, QStringLiteral("Unable to move file(s)"), QStringLiteral("Error"));
+                platform::ui::messageBox(browser, QStringLiteral("Unable to move file(s)"), QStringLiteral("Error"));
                 break;
             }
         }
     }
     groupRenameDialog->clearOwnSubFolder();
-    setFileListFolder(fileListFolder_);
+    browser->setFileListFolder(browser->fileListFolder());
     numberedSetNameList->clear();
     moveAsSetBox->setChecked(false);
 }
 
-void ImageBrowser::moveAsNumberedSet()
+void DatabasePanel::moveAsNumberedSet()
 {
     if (platform::ui::isBusy())
         return;
@@ -254,17 +274,17 @@ void ImageBrowser::moveAsNumberedSet()
     moveAsSetBox->setChecked(false);
 }
 
-void ImageBrowser::saveToFavourites()
+void DatabasePanel::saveToFavourites()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
-    const QString file = selectedFileListFile();
+    const QString file = browser->selectedFileListFile();
     if (!record || file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    databaseFolder = record->dbfolder;
+    browser->databaseFolder = record->dbfolder;
     const QString target =
-        databaseFolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
+        browser->databaseFolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
     if (QFileInfo::exists(target)) {
-        platform::ui::messageBox(this,
+        platform::ui::messageBox(browser,
                                  QStringLiteral("%1 is already in the favorites; it was kept as it is.")
                                      .arg(QFileInfo(file).fileName()),
                                  QStringLiteral("Save to Database $Favorites"));
@@ -272,38 +292,38 @@ void ImageBrowser::saveToFavourites()
     }
     // QFile::copy writes through a temporary file and never replaces a file.
     if (!QFile::copy(file, target))
-        platform::ui::messageBox(this, QStringLiteral("Unable to write to file ") + target, QStringLiteral("Error"));
+        platform::ui::messageBox(browser, QStringLiteral("Unable to write to file ") + target, QStringLiteral("Error"));
 }
 
-void ImageBrowser::goToFavourites()
+void DatabasePanel::goToFavourites()
 {
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
         folderList->setDirectory(record->dbfolder + QLatin1Char('/') + favouritesFolderName());
-        setFileListFolder(folderList->directory());
+        browser->setFileListFolder(folderList->directory());
         return;
     }
-    if (platform::ui::messageBox(this, QStringLiteral("Data Folders not initiated. Choose Folder?"),
+    if (platform::ui::messageBox(browser, QStringLiteral("Data Folders not initiated. Choose Folder?"),
                                  QStringLiteral("Error"), platform::ui::Buttons::YesNoCancel)
         == platform::ui::Answer::Yes) {
         selectDatabase();
-        databaseStateChanged();
+        stateChanged();
     }
 }
 
-void ImageBrowser::alphabetCellSelected(int column, int row)
+void DatabasePanel::alphabetCellSelected(int column, int row)
 {
     const QChar c = gridCharacter(column, row);
     if (!openLetterFolderBox->isChecked()) {
-        setMask(firstCharacterMask(c));
+        browser->setMask(firstCharacterMask(c));
         fileList->setFocus();
         return;
     }
     for (QWidget* widget : QList<QWidget*>{fileList, folderList, alphabetGrid})
         widget->setCursor(Qt::WaitCursor);
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
-        databaseFolder = record->dbfolder;
-        folderList->setDirectory(databaseFolder + QLatin1Char('/') + c);
-        setMask(letterMask(c));
+        browser->databaseFolder = record->dbfolder;
+        folderList->setDirectory(browser->databaseFolder + QLatin1Char('/') + c);
+        browser->setMask(letterMask(c));
     }
     fileList->setCursor(Qt::PointingHandCursor);
     folderList->unsetCursor();
