@@ -35,6 +35,7 @@
 #include "browser/slide_delay_panel.h"
 #include "browser/slide_show_panel.h"
 #include "browser/startpage.h"
+#include "browser/view_mode_row.h"
 #include "browser/webaddresses.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
@@ -162,10 +163,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
     fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
-    {
-        const QSignalBlocker quiet(previewModeButton); // no page to write yet
-        previewModeButton->setChecked(true);
-    }
+    viewModeRow->markMode(ViewMode::Preview); // no page to write yet
     applyViewColours(false);
 }
 
@@ -180,28 +178,8 @@ void ImageBrowser::buildToolBar()
     pictureToolRow = new PictureToolRow(toolBarPanel);
     rows->addWidget(pictureToolRow);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(4);
-    previewModeButton = named(new QRadioButton(QStringLiteral("Preview Mode"), toolBarPanel), QStringLiteral("previewModeButton"));
-    cropZoomModeButton = named(new QRadioButton(QStringLiteral("Crop and Zoom Box"), toolBarPanel), QStringLiteral("cropZoomModeButton"));
-    cropBox = named(new QCheckBox(QStringLiteral("Crop "), toolBarPanel), QStringLiteral("cropBox"));
-    zoomBox = named(new QCheckBox(QStringLiteral("Zoom"), toolBarPanel), QStringLiteral("zoomBox"));
-    for (QWidget* w : std::initializer_list<QWidget*>{previewModeButton, cropZoomModeButton, cropBox, zoomBox, scaleBox})
-        second->addWidget(w);
-    scaleBox->setMinimumContentsLength(4);
-    // scaleBox comes and goes with the picture view; the row keeps its height.
-    QSizePolicy keepPlace = scaleBox->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    scaleBox->setSizePolicy(keepPlace);
-    // The commands on many files at once share the row of the view switch,
-    // which has room to spare.
-    second->addStretch(1);
-    thumbnailsButton = toolButton(toolBarPanel, second, "thumbnailsButton", tr("Thumbnails"),
-                              QStringLiteral("Create thumbnails of images"));
-    slidesButton = toolButton(toolBarPanel, second, "slidesButton", tr("Slides"),
-                              QStringLiteral("View marked files as a Slide Show"));
-    pageListButton = toolButton(toolBarPanel, second, "pageListButton", QStringLiteral("Page List"), QString());
-    rows->addLayout(second);
+    viewModeRow = new ViewModeRow(toolBarPanel);
+    rows->addWidget(viewModeRow);
 
     addressBar = new AddressBar(toolBarPanel);
     rows->addWidget(addressBar);

@@ -30,7 +30,6 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
@@ -40,6 +39,7 @@ class PictureToolRow;
 class SelectionFrame;
 class SlideDelayPanel;
 class SlideShowPanel;
+class ViewModeRow;
 
 namespace platform {
 namespace ui {
@@ -148,7 +148,7 @@ public:
     // --- Views ---
     void showPreviewMode();
     void showCropZoomMode();
-    void selectPictureView(); // cropZoomModeButton ticked and its handler run
+    void selectPictureView(); // "Crop and Zoom Box" ticked and its handler run
     void zoomBoxesChanged(); // after "Crop " or "Zoom" was ticked or unticked
     void reloadImage();
     void redrawWithJpegOptions();
@@ -305,10 +305,6 @@ private:
     // The drop-down of typed addresses under the address box (hidden).
     QPlainTextEdit* addressHistory = nullptr;
 
-    QRadioButton* previewModeButton = nullptr; // "Preview Mode": the web view
-    QRadioButton* cropZoomModeButton = nullptr; // "Crop and Zoom Box": the picture view
-    QCheckBox* cropBox = nullptr; // "Crop "
-    QCheckBox* zoomBox = nullptr; // "Zoom"
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
     QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
 
@@ -324,7 +320,7 @@ private:
 
     // --- Tool bar ---
     PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
-    QToolButton* thumbnailsButton = nullptr;
+    ViewModeRow* viewModeRow = nullptr; // the view switch and the commands on many files
     QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
     QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
     QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
@@ -333,7 +329,6 @@ private:
     QAction* openBatchFileAction = nullptr;
 
     // --- Slide show ---
-    QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
     QMenu* slideMenu = nullptr;
     QAction* slidesAction = nullptr;
     QAction* pauseAction = nullptr;
@@ -341,9 +336,6 @@ private:
     QAction* previousSlideAction = nullptr;
     QAction* nextSlideAction = nullptr;
     QAction* stopSlidesAction = nullptr;
-
-    // --- Page list ---
-    QToolButton* pageListButton = nullptr;
 
     // --- Image database ---
     QFrame* databasePanel = nullptr; // "Choose Database Folder"
@@ -359,7 +351,6 @@ private:
 
     // --- Decode options of a loaded JPEG ---
     QComboBox* pixelFormatBox = nullptr;
-    QComboBox* scaleBox = nullptr;
     QComboBox* colorSpaceBox = nullptr;
     QComboBox* performanceBox = nullptr;
     QCheckBox* progressiveDisplayBox = nullptr;
@@ -391,10 +382,10 @@ private:
     void prepareForShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
-    void showPictureView(); // pictureBox shown, cropZoomModeButton ticked
-    void showWebView(); // webPanel shown, previewModeButton ticked
+    void showPictureView(); // pictureBox shown, "Crop and Zoom Box" ticked
+    void showWebView(); // webPanel shown, "Preview Mode" ticked
     void applyViewColours(bool pictureView);
-    void viewSwitch(); // the views as cropZoomModeButton says
+    void viewSwitch(); // the views as the view mode says
     void fitPicture(); // pictureBox takes its picture's size
     void pictureMousePress(QMouseEvent* event);
     void pictureMouseMove(QMouseEvent* event);

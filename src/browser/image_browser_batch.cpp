@@ -15,6 +15,7 @@
 #include "browser/jpegpicture.h"
 #include "browser/picturefilenames.h"
 #include "browser/setnames.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/movefile.h"
 #include "platform/ui/letrun.h"
@@ -73,7 +74,7 @@ void ImageBrowser::resizeAll()
         platform::ui::letRun();
         if (!resizePicture())
             break;
-        scaleBox->setCurrentIndex(0);
+        viewModeRow->setDecodeScale(0);
         platform::ui::letRun();
         pictureBox->show();
     }

@@ -28,6 +28,7 @@
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
 
@@ -101,24 +102,21 @@ void ImageBrowser::openBatchFile()
     }
     openPictureFile(file);
     chosenFileLabel->setText(file);
-    if (cropBox->isChecked() || zoomBox->isChecked()) {
+    if (viewModeRow->cropping() || viewModeRow->zooming()) {
         selectPictureView();
         fitPicture();
     } else {
         openPicturePage(file);
-        previewModeButton->setChecked(true);
+        viewModeRow->setMode(ViewMode::Preview);
     }
 }
 
 void ImageBrowser::connectSlidesAndLists()
 {
-    auto click = [this](QAbstractButton* button, void (ImageBrowser::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
     auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    click(slidesButton, &ImageBrowser::startSlideShow);
+    connect(viewModeRow, &ViewModeRow::slidesAsked, this, &ImageBrowser::startSlideShow);
     trigger(slidesAction, &ImageBrowser::startSlideShow);
     connect(slideShowPanel, &SlideShowPanel::pauseAsked, this, &ImageBrowser::pauseSlides);
     trigger(pauseAction, &ImageBrowser::pauseSlides);
@@ -138,7 +136,7 @@ void ImageBrowser::connectSlidesAndLists()
         slideMenu->popup(geometry().topLeft() + QPoint(100, 50));
     });
 
-    connect(pageListButton, &QToolButton::clicked, this, [this] {
+    connect(viewModeRow, &ViewModeRow::pageListAsked, this, [this] {
         pageListPanel->raise();
         pageListPanel->show();
     });

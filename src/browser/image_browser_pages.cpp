@@ -20,6 +20,7 @@
 #include "browser/page_list_panel.h"
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/localnames.h"
 #include "platform/programfolder.h"
@@ -122,7 +123,7 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
     case PageCommandKey::Half:
         chosenFileLabel->setText(path);
         selectPictureView();
-        scaleBox->setCurrentIndex(1);
+        viewModeRow->setDecodeScale(1);
         redrawWithJpegOptions();
         break;
     case PageCommandKey::HalfBG:
@@ -157,7 +158,7 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
         if (exists)
             openPictureFile(path);
         chosenFileLabel->setText(path);
-        zoomBox->setChecked(true);
+        viewModeRow->setZooming(true);
         break;
     case PageCommandKey::None:
         break;

@@ -12,6 +12,7 @@
 #include "app/windows.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/picturereader.h"
@@ -43,12 +44,11 @@ QCheckBox* hiddenCheck(QWidget* parent, const char* name, const QString& text)
 void ImageBrowser::buildDecodeOptions()
 {
     pixelFormatBox = hiddenCombo(this, "pixelFormatBox", {"True Color", "256 Colors"});
-    scaleBox = hiddenCombo(this, "scaleBox", {"1:1", "1:2", "1:4", "1:8"});
     colorSpaceBox = hiddenCombo(this, "colorSpaceBox", {"RGB", "Grayscale"});
     performanceBox = hiddenCombo(this, "performanceBox", {"Quality", "Speed"});
     progressiveDisplayBox = hiddenCheck(this, "progressiveDisplayBox", QStringLiteral("Progressive JPEG"));
     incrementalDisplayBox = hiddenCheck(this, "incrementalDisplayBox", QStringLiteral("Incremental Display"));
-    // scaleBox's own click reloads the picture as well; that is the browser's.
+    // The decode scale's own click reloads the picture as well; that is the browser's.
     for (QComboBox* box : {pixelFormatBox, colorSpaceBox, performanceBox})
         connect(box, &QComboBox::activated, this, &ImageBrowser::applyJpegOptions);
     for (QCheckBox* box : {progressiveDisplayBox, incrementalDisplayBox})
@@ -134,10 +134,10 @@ void ImageBrowser::convertToBitmap()
 
 void ImageBrowser::applyJpegOptions()
 {
-    scaleBox->setEnabled(true);
+    viewModeRow->enableDecodeScale();
     const bool jpeg = bufferJpeg_.has_value();
     if (jpeg)
-        bufferJpeg_->options = jpegDecodeOptions(pixelFormatBox->currentIndex(), scaleBox->currentIndex(),
+        bufferJpeg_->options = jpegDecodeOptions(pixelFormatBox->currentIndex(), viewModeRow->decodeScale(),
                                                  colorSpaceBox->currentIndex(), performanceBox->currentIndex());
     pixelFormatBox->setEnabled(jpeg);
     colorSpaceBox->setEnabled(jpeg);
