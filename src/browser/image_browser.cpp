@@ -29,6 +29,7 @@
 #include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
@@ -86,7 +87,8 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     banner->addWidget(bannerImage);
     layout->addWidget(bannerPanel);
 
-    buildDecodeOptions();
+    jpegDecodeBoxes = new JpegDecodeBoxes(this);
+    connect(jpegDecodeBoxes, &JpegDecodeBoxes::changed, this, &ImageBrowser::applyJpegOptions);
     buildToolBar();
     layout->addWidget(toolBarPanel);
     buildSlidePanels();

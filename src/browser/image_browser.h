@@ -18,6 +18,7 @@ class AddressBar;
 class BrowserMenuBar;
 class CaptureFrame;
 class FolderListBox;
+class JpegDecodeBoxes;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -350,13 +351,8 @@ private:
     QAction* moveAllSubFolderFilesAction = nullptr; // inert
 
     // --- Decode options of a loaded JPEG ---
-    QComboBox* pixelFormatBox = nullptr;
-    QComboBox* colorSpaceBox = nullptr;
-    QComboBox* performanceBox = nullptr;
-    QCheckBox* progressiveDisplayBox = nullptr;
-    QCheckBox* incrementalDisplayBox = nullptr;
+    JpegDecodeBoxes* jpegDecodeBoxes = nullptr;
 
-    void buildDecodeOptions();
     void buildLists();
     void buildToolBar();
     void buildViews();

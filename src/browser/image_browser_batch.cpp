@@ -12,6 +12,7 @@
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/jpegpicture.h"
 #include "browser/picturefilenames.h"
 #include "browser/setnames.h"
@@ -57,8 +58,7 @@ void ImageBrowser::resizeAll()
         const QString nextExt = i + 1 < entries.size() ? upperExtension(entries[i + 1]) : QString();
         if (nextExt == QLatin1String(".JPG") || nextExt == QLatin1String(".JPEG"))
             decodeAhead_.start(entries[i + 1],
-                               jpegDecodeOptions(pixelFormatBox->currentIndex(), 0, colorSpaceBox->currentIndex(),
-                                                 performanceBox->currentIndex()),
+                               jpegDecodeBoxes->options(0),
                                speedWanted_);
         if (!QFileInfo(file).isFile() || !openPictureFile(file)) {
             pictureBox->show();

@@ -19,6 +19,7 @@
 #include "animation/foldermemory.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/picturefilenames.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
@@ -68,8 +69,7 @@ void ImageBrowser::showSelectedFile()
     const QString ext = upperExtension(file);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
     viewModeRow->offerDecodeScale(jpeg);
-    for (QWidget* option : std::initializer_list<QWidget*>{pixelFormatBox, colorSpaceBox, performanceBox, progressiveDisplayBox})
-        option->setEnabled(jpeg);
+    jpegDecodeBoxes->enableFor(jpeg, jpeg);
     webPanel->show();
     pictureBox->hide();
     openPicturePage(QString());

@@ -18,6 +18,7 @@
 #include "app/resize_dialog.h"
 #include "app/saveaswrite.h"
 #include "app/windows.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/paste_positioner.h"
 #include "browser/pictureedits.h"
 #include "browser/pictureresize.h"
@@ -146,8 +147,7 @@ bool ImageBrowser::resizePicture()
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
-        const platform::JpegDecodeOptions decode = jpegDecodeOptions(
-            pixelFormatBox->currentIndex(), scale, colorSpaceBox->currentIndex(), performanceBox->currentIndex());
+        const platform::JpegDecodeOptions decode = jpegDecodeBoxes->options(scale);
         platform::CodecResult result;
         QImage resized;
         if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey() &&

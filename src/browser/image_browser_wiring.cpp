@@ -30,6 +30,7 @@
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
 #include "browser/picture_tool_row.h"
@@ -215,7 +216,7 @@ void ImageBrowser::connectCommands()
     const std::pair<const char*, int> colourSpaces[] = {{"RGB1", 0}, {"Greyscale1", 1}};
     for (const auto& [name, index] : colourSpaces) {
         connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
-            colorSpaceBox->setCurrentIndex(index);
+            jpegDecodeBoxes->setColorSpace(index);
             viewModeRow->setCropping(true);
             showSelectedFile();
         });
