@@ -25,6 +25,7 @@
 
 #include "app/buttonicons.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/filemask.h"
@@ -186,19 +187,7 @@ void ImageBrowser::buildToolBar()
     addressBar = new AddressBar(toolBarPanel);
     rows->addWidget(addressBar);
 
-    resizeAllPanel = panel(toolBarPanel, "resizeAllPanel");
-    auto* third = new QHBoxLayout(resizeAllPanel);
-    third->setContentsMargins(0, 0, 0, 0);
-    batchList = named(new QComboBox(resizeAllPanel), QStringLiteral("batchList"));
-    batchList->setMinimumContentsLength(30);
-    third->addWidget(batchList);
-    moveFilesButton = toolButton(resizeAllPanel, third, "moveFilesButton", QStringLiteral("Move FIles =>>"), QString());
-    resizeAllButton = toolButton(resizeAllPanel, third, "resizeAllButton", QStringLiteral("Resize All =>>"), QString());
-    moveFilesButton->setEnabled(false);
-    resizeAllButton->setEnabled(false);
-    clearBatchButton = toolButton(resizeAllPanel, third, "clearBatchButton", QStringLiteral("<<= Clear"), QString());
-    applyIcons(resizeAllPanel);
-    third->addStretch(1);
+    resizeAllPanel = new BatchPanel(toolBarPanel);
     rows->addWidget(resizeAllPanel);
 }
 
@@ -211,8 +200,6 @@ void ImageBrowser::buildSlidePanels()
 void ImageBrowser::buildListControls()
 {
     pageListPanel = new PageListPanel(this);
-
-    batchList->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void ImageBrowser::buildLists()
@@ -290,12 +277,6 @@ void ImageBrowser::buildMenus()
     previousSlideAction = platform::ui::addNamedItem(slideMenu, "previousSlideAction", QStringLiteral("Pr&ev"));
     nextSlideAction = platform::ui::addNamedItem(slideMenu, "nextSlideAction", QStringLiteral("&Next"));
     stopSlidesAction = platform::ui::addNamedItem(slideMenu, "stopSlidesAction", QStringLiteral("&Stop"));
-
-    batchListMenu = new QMenu(this);
-    batchListMenu->setObjectName(QStringLiteral("batchListMenu"));
-    removeFromBatchAction =
-        platform::ui::addNamedItem(batchListMenu, "removeFromBatchAction", QStringLiteral("Remove Selected file from list"));
-    openBatchFileAction = platform::ui::addNamedItem(batchListMenu, "openBatchFileAction", QStringLiteral("Open File"));
 
     fileMemoryMenu = new QMenu(this);
     fileMemoryMenu->setObjectName(QStringLiteral("fileMemoryMenu"));

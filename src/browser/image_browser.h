@@ -15,6 +15,7 @@
 #include "browser/jpegpicture.h"
 
 class AddressBar;
+class BatchPanel;
 class BrowserMenuBar;
 class CaptureFrame;
 class FolderListBox;
@@ -275,7 +276,7 @@ private:
     platform::ImageControl* bannerImage = nullptr;
     QFrame* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
-    QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
+    BatchPanel* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
     PageListPanel* pageListPanel = nullptr; // the page list (hidden until asked for)
 
     // --- Folders and files ---
@@ -312,7 +313,6 @@ private:
     // Hidden lists and memos.
     platform::LineListBox* fileLines = nullptr; // reads and writes the small files
     QPlainTextEdit* scratchText = nullptr;
-    QComboBox* batchList = nullptr;
     QListWidget* slideList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
     QStatusBar* statusBar = nullptr;
@@ -322,12 +322,6 @@ private:
     // --- Tool bar ---
     PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
     ViewModeRow* viewModeRow = nullptr; // the view switch and the commands on many files
-    QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
-    QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
-    QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
-    QMenu* batchListMenu = nullptr;
-    QAction* removeFromBatchAction = nullptr;
-    QAction* openBatchFileAction = nullptr;
 
     // --- Slide show ---
     QMenu* slideMenu = nullptr;

@@ -12,6 +12,7 @@
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/batch_panel.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/jpegpicture.h"
 #include "browser/picturefilenames.h"
@@ -30,14 +31,6 @@ void startProgress(QProgressBar* bar, int entries)
     bar->setRange(0, qMax(1, entries));
 }
 
-QStringList batchEntries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
 } // namespace
 
 void ImageBrowser::resizeAll()
@@ -47,7 +40,7 @@ void ImageBrowser::resizeAll()
     const platform::ui::BusyGuard busy;
     selectPictureView();
     pictureBox->show();
-    const QStringList entries = batchEntries(batchList);
+    const QStringList entries = resizeAllPanel->entries();
     startProgress(progressBar, int(entries.size()));
     platform::ui::ProgressStepper progress(progressBar, int(entries.size()), 0);
     speedWanted_.reset();
@@ -92,7 +85,7 @@ void ImageBrowser::moveFiles()
                         QString(), InformationDialog::YesNo)
         != 0)
         return;
-    const QStringList entries = batchEntries(batchList);
+    const QStringList entries = resizeAllPanel->entries();
     folderChooser->clearSeriesName();
     folderChooser->offerFrames(1, int(entries.size()));
     folderChooser->exec();

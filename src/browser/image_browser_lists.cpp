@@ -23,6 +23,7 @@
 #include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/addressbox.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/page_list_panel.h"
 #include "browser/pagepaths.h"
@@ -86,15 +87,14 @@ void ImageBrowser::addToBatchList()
                         QStringLiteral("JPG JPEG BMP or GIF"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    batchList->addItem(address);
-    batchList->setCurrentIndex(batchList->count() - 1);
+    resizeAllPanel->addEntry(address);
     // The batch list's row sits in the tool bar's panel, which grows with it.
     resizeAllPanel->show();
 }
 
 void ImageBrowser::openBatchFile()
 {
-    const QString file = batchList->currentText();
+    const QString file = resizeAllPanel->chosenEntry();
     if (!QFileInfo(file).isFile()) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
@@ -144,13 +144,6 @@ void ImageBrowser::connectSlidesAndLists()
     connect(pageListPanel, &PageListPanel::loadAsked, this, &ImageBrowser::loadFileList);
     connect(pageListPanel, &PageListPanel::saveAsked, this, &ImageBrowser::saveFileList);
 
-    connect(clearBatchButton, &QToolButton::clicked, batchList, &QComboBox::clear);
     connect(addressBar, &AddressBar::addToBatchAsked, this, &ImageBrowser::addToBatchList);
-    connect(batchList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { batchListMenu->popup(batchList->mapToGlobal(at)); });
-    connect(removeFromBatchAction, &QAction::triggered, this, [this] {
-        if (batchList->currentIndex() >= 0)
-            batchList->removeItem(batchList->currentIndex());
-    });
-    trigger(openBatchFileAction, &ImageBrowser::openBatchFile);
+    connect(resizeAllPanel, &BatchPanel::openEntryAsked, this, &ImageBrowser::openBatchFile);
 }

@@ -16,6 +16,7 @@
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/filemask.h"
 #include "browser/page_list_panel.h"
 #include "browser/generatedpages.h"
@@ -134,12 +135,9 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
         openChosenAtHalfSize();
         break;
     case PageCommandKey::List:
-        batchList->addItem(path);
-        batchList->setCurrentText(path);
-        batchList->setCurrentIndex(batchList->count() - 1);
+        resizeAllPanel->addEntry(path);
         chosenFileLabel->setText(path);
-        moveFilesButton->setEnabled(true);
-        resizeAllButton->setEnabled(true);
+        resizeAllPanel->enableCommands();
         break;
     case PageCommandKey::Show: {
         selectPictureView();

@@ -26,6 +26,7 @@
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
@@ -99,8 +100,8 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::loadAsked, this, &ImageBrowser::loadIntoPaint);
     connect(pictureToolRow, &PictureToolRow::saveAsked, this, &ImageBrowser::savePicture);
     connect(pictureToolRow, &PictureToolRow::resizeAsked, this, [this] { resizePicture(); });
-    click(resizeAllButton, &ImageBrowser::resizeAll);
-    click(moveFilesButton, &ImageBrowser::moveFiles);
+    connect(resizeAllPanel, &BatchPanel::resizeAllAsked, this, &ImageBrowser::resizeAll);
+    connect(resizeAllPanel, &BatchPanel::moveFilesAsked, this, &ImageBrowser::moveFiles);
     connect(pictureToolRow, &PictureToolRow::copyAsked, this, &ImageBrowser::copyPicture);
     connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
     connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
@@ -244,11 +245,12 @@ void ImageBrowser::connectCommands()
         mainMenu->markPanelsShown(!sidePanel->isHidden(), !toolBarPanel->isHidden(), !resizeAllPanel->isHidden());
     };
     connect(mainMenu, &BrowserMenuBar::viewMenuOpening, this, markPanels);
-    for (auto [toggled, panel] : {std::pair{&BrowserMenuBar::sidePanelToggled, &sidePanel},
-                                  std::pair{&BrowserMenuBar::toolBarToggled, &toolBarPanel},
-                                  std::pair{&BrowserMenuBar::resizeAllPanelToggled, &resizeAllPanel}}) {
+    using Toggle = std::pair<void (BrowserMenuBar::*)(), QWidget*>;
+    for (auto [toggled, panel] : {Toggle{&BrowserMenuBar::sidePanelToggled, sidePanel},
+                                  Toggle{&BrowserMenuBar::toolBarToggled, toolBarPanel},
+                                  Toggle{&BrowserMenuBar::resizeAllPanelToggled, resizeAllPanel}}) {
         connect(mainMenu, toggled, this, [markPanels, panel] {
-            (*panel)->setVisible((*panel)->isHidden());
+            panel->setVisible(panel->isHidden());
             markPanels();
         });
     }
