@@ -25,17 +25,20 @@
 
 #include "app/buttonicons.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/database_panel.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
 #include "browser/slide_show_panel.h"
 #include "browser/startpage.h"
+#include "browser/view_mode_row.h"
 #include "browser/webaddresses.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
@@ -86,7 +89,8 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     banner->addWidget(bannerImage);
     layout->addWidget(bannerPanel);
 
-    buildDecodeOptions();
+    jpegDecodeBoxes = new JpegDecodeBoxes(this);
+    connect(jpegDecodeBoxes, &JpegDecodeBoxes::changed, this, &ImageBrowser::applyJpegOptions);
     buildToolBar();
     layout->addWidget(toolBarPanel);
     buildSlidePanels();
@@ -163,10 +167,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
     fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
-    {
-        const QSignalBlocker quiet(previewModeButton); // no page to write yet
-        previewModeButton->setChecked(true);
-    }
+    viewModeRow->markMode(ViewMode::Preview); // no page to write yet
     applyViewColours(false);
 }
 
@@ -181,45 +182,13 @@ void ImageBrowser::buildToolBar()
     pictureToolRow = new PictureToolRow(toolBarPanel);
     rows->addWidget(pictureToolRow);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(4);
-    previewModeButton = named(new QRadioButton(QStringLiteral("Preview Mode"), toolBarPanel), QStringLiteral("previewModeButton"));
-    cropZoomModeButton = named(new QRadioButton(QStringLiteral("Crop and Zoom Box"), toolBarPanel), QStringLiteral("cropZoomModeButton"));
-    cropBox = named(new QCheckBox(QStringLiteral("Crop "), toolBarPanel), QStringLiteral("cropBox"));
-    zoomBox = named(new QCheckBox(QStringLiteral("Zoom"), toolBarPanel), QStringLiteral("zoomBox"));
-    for (QWidget* w : std::initializer_list<QWidget*>{previewModeButton, cropZoomModeButton, cropBox, zoomBox, scaleBox})
-        second->addWidget(w);
-    scaleBox->setMinimumContentsLength(4);
-    // scaleBox comes and goes with the picture view; the row keeps its height.
-    QSizePolicy keepPlace = scaleBox->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    scaleBox->setSizePolicy(keepPlace);
-    // The commands on many files at once share the row of the view switch,
-    // which has room to spare.
-    second->addStretch(1);
-    thumbnailsButton = toolButton(toolBarPanel, second, "thumbnailsButton", tr("Thumbnails"),
-                              QStringLiteral("Create thumbnails of images"));
-    slidesButton = toolButton(toolBarPanel, second, "slidesButton", tr("Slides"),
-                              QStringLiteral("View marked files as a Slide Show"));
-    pageListButton = toolButton(toolBarPanel, second, "pageListButton", QStringLiteral("Page List"), QString());
-    rows->addLayout(second);
+    viewModeRow = new ViewModeRow(toolBarPanel);
+    rows->addWidget(viewModeRow);
 
     addressBar = new AddressBar(toolBarPanel);
     rows->addWidget(addressBar);
 
-    resizeAllPanel = panel(toolBarPanel, "resizeAllPanel");
-    auto* third = new QHBoxLayout(resizeAllPanel);
-    third->setContentsMargins(0, 0, 0, 0);
-    batchList = named(new QComboBox(resizeAllPanel), QStringLiteral("batchList"));
-    batchList->setMinimumContentsLength(30);
-    third->addWidget(batchList);
-    moveFilesButton = toolButton(resizeAllPanel, third, "moveFilesButton", QStringLiteral("Move FIles =>>"), QString());
-    resizeAllButton = toolButton(resizeAllPanel, third, "resizeAllButton", QStringLiteral("Resize All =>>"), QString());
-    moveFilesButton->setEnabled(false);
-    resizeAllButton->setEnabled(false);
-    clearBatchButton = toolButton(resizeAllPanel, third, "clearBatchButton", QStringLiteral("<<= Clear"), QString());
-    applyIcons(resizeAllPanel);
-    third->addStretch(1);
+    resizeAllPanel = new BatchPanel(toolBarPanel);
     rows->addWidget(resizeAllPanel);
 }
 
@@ -232,8 +201,6 @@ void ImageBrowser::buildSlidePanels()
 void ImageBrowser::buildListControls()
 {
     pageListPanel = new PageListPanel(this);
-
-    batchList->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void ImageBrowser::buildLists()
@@ -303,11 +270,6 @@ void ImageBrowser::buildViews()
 
 void ImageBrowser::buildMenus()
 {
-    batchListMenu = new QMenu(this);
-    batchListMenu->setObjectName(QStringLiteral("batchListMenu"));
-    removeFromBatchAction =
-        platform::ui::addNamedItem(batchListMenu, "removeFromBatchAction", QStringLiteral("Remove Selected file from list"));
-    openBatchFileAction = platform::ui::addNamedItem(batchListMenu, "openBatchFileAction", QStringLiteral("Open File"));
 
     fileMemoryMenu = new QMenu(this);
     fileMemoryMenu->setObjectName(QStringLiteral("fileMemoryMenu"));

@@ -15,10 +15,12 @@
 #include "browser/jpegpicture.h"
 
 class AddressBar;
+class BatchPanel;
 class BrowserMenuBar;
 class CaptureFrame;
 class DatabasePanel;
 class FolderListBox;
+class JpegDecodeBoxes;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -30,7 +32,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
@@ -40,6 +41,7 @@ class PictureToolRow;
 class SelectionFrame;
 class SlideDelayPanel;
 class SlideShowPanel;
+class ViewModeRow;
 
 namespace platform {
 namespace ui {
@@ -148,7 +150,7 @@ public:
     // --- Views ---
     void showPreviewMode();
     void showCropZoomMode();
-    void selectPictureView(); // cropZoomModeButton ticked and its handler run
+    void selectPictureView(); // "Crop and Zoom Box" ticked and its handler run
     void zoomBoxesChanged(); // after "Crop " or "Zoom" was ticked or unticked
     void reloadImage();
     void redrawWithJpegOptions();
@@ -270,7 +272,7 @@ private:
     platform::ImageControl* bannerImage = nullptr;
     QFrame* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
-    QFrame* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
+    BatchPanel* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
     PageListPanel* pageListPanel = nullptr; // the page list (hidden until asked for)
 
     // --- Folders and files ---
@@ -301,17 +303,12 @@ private:
     // The drop-down of typed addresses under the address box (hidden).
     QPlainTextEdit* addressHistory = nullptr;
 
-    QRadioButton* previewModeButton = nullptr; // "Preview Mode": the web view
-    QRadioButton* cropZoomModeButton = nullptr; // "Crop and Zoom Box": the picture view
-    QCheckBox* cropBox = nullptr; // "Crop "
-    QCheckBox* zoomBox = nullptr; // "Zoom"
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
     QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
 
     // Hidden lists and memos.
     platform::LineListBox* fileLines = nullptr; // reads and writes the small files
     QPlainTextEdit* scratchText = nullptr;
-    QComboBox* batchList = nullptr;
     QListWidget* slideList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
     QStatusBar* statusBar = nullptr;
@@ -320,31 +317,14 @@ private:
 
     // --- Tool bar ---
     PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
-    QToolButton* thumbnailsButton = nullptr;
-    QToolButton* moveFilesButton = nullptr; // "Move FIles =>>"
-    QToolButton* resizeAllButton = nullptr; // "Resize All =>>"
-    QToolButton* clearBatchButton = nullptr; // "<<= Clear": empties the batch list
-    QMenu* batchListMenu = nullptr;
-    QAction* removeFromBatchAction = nullptr;
-    QAction* openBatchFileAction = nullptr;
+    ViewModeRow* viewModeRow = nullptr; // the view switch and the commands on many files
 
-    // --- Slide show ---
-    QToolButton* slidesButton = nullptr; // "View marked files as a Slide Show"
-
-    // --- Page list ---
-    QToolButton* pageListButton = nullptr;
-
+    // --- Image database ---
     DatabasePanel* database = nullptr; // the image database's panel, grid and menu items
 
     // --- Decode options of a loaded JPEG ---
-    QComboBox* pixelFormatBox = nullptr;
-    QComboBox* scaleBox = nullptr;
-    QComboBox* colorSpaceBox = nullptr;
-    QComboBox* performanceBox = nullptr;
-    QCheckBox* progressiveDisplayBox = nullptr;
-    QCheckBox* incrementalDisplayBox = nullptr;
+    JpegDecodeBoxes* jpegDecodeBoxes = nullptr;
 
-    void buildDecodeOptions();
     void buildLists();
     void buildToolBar();
     void buildViews();
@@ -367,10 +347,10 @@ private:
     void prepareForShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
-    void showPictureView(); // pictureBox shown, cropZoomModeButton ticked
-    void showWebView(); // webPanel shown, previewModeButton ticked
+    void showPictureView(); // pictureBox shown, "Crop and Zoom Box" ticked
+    void showWebView(); // webPanel shown, "Preview Mode" ticked
     void applyViewColours(bool pictureView);
-    void viewSwitch(); // the views as cropZoomModeButton says
+    void viewSwitch(); // the views as the view mode says
     void fitPicture(); // pictureBox takes its picture's size
     void pictureMousePress(QMouseEvent* event);
     void pictureMouseMove(QMouseEvent* event);

@@ -18,6 +18,7 @@
 #include "browser/favourites.h"
 #include "browser/picture_tool_row.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
@@ -72,10 +73,7 @@ void ImageBrowser::connectAddressBox()
 
 void ImageBrowser::selectWebViewOnly()
 {
-    {
-        const QSignalBlocker quiet(previewModeButton); // its handler would write a picture page
-        previewModeButton->setChecked(true);
-    }
+    viewModeRow->markMode(ViewMode::Preview); // its handler would write a picture page
     viewSwitch();
 }
 
@@ -218,10 +216,10 @@ void ImageBrowser::goToTypedAddress()
     const QString file = addressFile(address);
     if (QFileInfo(file).isFile())
         openPictureFile(file);
-    if (previewModeButton->isChecked())
+    if (viewModeRow->mode() == ViewMode::Preview)
         showPreviewMode(); // the picture page of the file just loaded
     else
-        previewModeButton->setChecked(true);
+        viewModeRow->setMode(ViewMode::Preview);
 }
 
 void ImageBrowser::showFavourites()

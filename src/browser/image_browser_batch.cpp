@@ -12,9 +12,12 @@
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "browser/batch_panel.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/jpegpicture.h"
 #include "browser/picturefilenames.h"
 #include "browser/setnames.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/movefile.h"
 #include "platform/ui/letrun.h"
@@ -28,14 +31,6 @@ void startProgress(QProgressBar* bar, int entries)
     bar->setRange(0, qMax(1, entries));
 }
 
-QStringList batchEntries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
 } // namespace
 
 void ImageBrowser::resizeAll()
@@ -45,7 +40,7 @@ void ImageBrowser::resizeAll()
     const platform::ui::BusyGuard busy;
     selectPictureView();
     pictureBox->show();
-    const QStringList entries = batchEntries(batchList);
+    const QStringList entries = resizeAllPanel->entries();
     startProgress(progressBar, int(entries.size()));
     platform::ui::ProgressStepper progress(progressBar, int(entries.size()), 0);
     speedWanted_.reset();
@@ -56,8 +51,7 @@ void ImageBrowser::resizeAll()
         const QString nextExt = i + 1 < entries.size() ? upperExtension(entries[i + 1]) : QString();
         if (nextExt == QLatin1String(".JPG") || nextExt == QLatin1String(".JPEG"))
             decodeAhead_.start(entries[i + 1],
-                               jpegDecodeOptions(pixelFormatBox->currentIndex(), 0, colorSpaceBox->currentIndex(),
-                                                 performanceBox->currentIndex()),
+                               jpegDecodeBoxes->options(0),
                                speedWanted_);
         if (!QFileInfo(file).isFile() || !openPictureFile(file)) {
             pictureBox->show();
@@ -73,7 +67,7 @@ void ImageBrowser::resizeAll()
         platform::ui::letRun();
         if (!resizePicture())
             break;
-        scaleBox->setCurrentIndex(0);
+        viewModeRow->setDecodeScale(0);
         platform::ui::letRun();
         pictureBox->show();
     }
@@ -91,7 +85,7 @@ void ImageBrowser::moveFiles()
                         QString(), InformationDialog::YesNo)
         != 0)
         return;
-    const QStringList entries = batchEntries(batchList);
+    const QStringList entries = resizeAllPanel->entries();
     folderChooser->clearSeriesName();
     folderChooser->offerFrames(1, int(entries.size()));
     folderChooser->exec();

@@ -19,7 +19,9 @@
 #include "animation/foldermemory.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/picturefilenames.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
@@ -66,15 +68,13 @@ void ImageBrowser::showSelectedFile()
     const QString file = selectedFileListFile();
     const QString ext = upperExtension(file);
     const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
-    scaleBox->setEnabled(jpeg);
-    scaleBox->setVisible(jpeg);
-    for (QWidget* option : std::initializer_list<QWidget*>{pixelFormatBox, colorSpaceBox, performanceBox, progressiveDisplayBox})
-        option->setEnabled(jpeg);
+    viewModeRow->offerDecodeScale(jpeg);
+    jpegDecodeBoxes->enableFor(jpeg, jpeg);
     webPanel->show();
     pictureBox->hide();
     openPicturePage(QString());
     chosenFileLabel->setText(QFileInfo(file).absoluteFilePath());
-    previewModeButton->setChecked(true);
+    viewModeRow->setMode(ViewMode::Preview);
 }
 
 void ImageBrowser::refreshFileList()

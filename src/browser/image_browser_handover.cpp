@@ -22,6 +22,7 @@
 #include "browser/addressbox.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 
 bool ImageBrowser::tooLargeForPage(QSize size)
@@ -57,7 +58,7 @@ void ImageBrowser::refuseForPage(const QString& file)
     showTooLargeForPage();
     webPanel->hide();
     pictureBox->show();
-    scaleBox->setCurrentIndex(2);
+    viewModeRow->setDecodeScale(2);
     // Only a JPEG reads smaller at the new scale; any other picture is
     // already in the buffer as the reload would leave it.
     const QString ext = upperExtension(file);

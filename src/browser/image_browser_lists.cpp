@@ -23,11 +23,13 @@
 #include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/addressbox.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/page_list_panel.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
 
@@ -85,15 +87,14 @@ void ImageBrowser::addToBatchList()
                         QStringLiteral("JPG JPEG BMP or GIF"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    batchList->addItem(address);
-    batchList->setCurrentIndex(batchList->count() - 1);
+    resizeAllPanel->addEntry(address);
     // The batch list's row sits in the tool bar's panel, which grows with it.
     resizeAllPanel->show();
 }
 
 void ImageBrowser::openBatchFile()
 {
-    const QString file = batchList->currentText();
+    const QString file = resizeAllPanel->chosenEntry();
     if (!QFileInfo(file).isFile()) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
@@ -101,24 +102,21 @@ void ImageBrowser::openBatchFile()
     }
     openPictureFile(file);
     chosenFileLabel->setText(file);
-    if (cropBox->isChecked() || zoomBox->isChecked()) {
+    if (viewModeRow->cropping() || viewModeRow->zooming()) {
         selectPictureView();
         fitPicture();
     } else {
         openPicturePage(file);
-        previewModeButton->setChecked(true);
+        viewModeRow->setMode(ViewMode::Preview);
     }
 }
 
 void ImageBrowser::connectSlidesAndLists()
 {
-    auto click = [this](QAbstractButton* button, void (ImageBrowser::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
     auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    click(slidesButton, &ImageBrowser::startSlideShow);
+    connect(viewModeRow, &ViewModeRow::slidesAsked, this, &ImageBrowser::startSlideShow);
     connect(slideShowPanel, &SlideShowPanel::startAsked, this, &ImageBrowser::startSlideShow);
     connect(slideShowPanel, &SlideShowPanel::pauseAsked, this, &ImageBrowser::pauseSlides);
     connect(slideShowPanel, &SlideShowPanel::playAsked, this, &ImageBrowser::playSlides);
@@ -133,7 +131,7 @@ void ImageBrowser::connectSlidesAndLists()
         slideShowPanel->popUpMenu(geometry().topLeft() + QPoint(100, 50));
     });
 
-    connect(pageListButton, &QToolButton::clicked, this, [this] {
+    connect(viewModeRow, &ViewModeRow::pageListAsked, this, [this] {
         pageListPanel->raise();
         pageListPanel->show();
     });
@@ -141,13 +139,6 @@ void ImageBrowser::connectSlidesAndLists()
     connect(pageListPanel, &PageListPanel::loadAsked, this, &ImageBrowser::loadFileList);
     connect(pageListPanel, &PageListPanel::saveAsked, this, &ImageBrowser::saveFileList);
 
-    connect(clearBatchButton, &QToolButton::clicked, batchList, &QComboBox::clear);
     connect(addressBar, &AddressBar::addToBatchAsked, this, &ImageBrowser::addToBatchList);
-    connect(batchList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { batchListMenu->popup(batchList->mapToGlobal(at)); });
-    connect(removeFromBatchAction, &QAction::triggered, this, [this] {
-        if (batchList->currentIndex() >= 0)
-            batchList->removeItem(batchList->currentIndex());
-    });
-    trigger(openBatchFileAction, &ImageBrowser::openBatchFile);
+    connect(resizeAllPanel, &BatchPanel::openEntryAsked, this, &ImageBrowser::openBatchFile);
 }

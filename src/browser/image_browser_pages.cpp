@@ -16,10 +16,12 @@
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/filemask.h"
 #include "browser/page_list_panel.h"
 #include "browser/generatedpages.h"
 #include "browser/pagecommands.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/localnames.h"
 #include "platform/programfolder.h"
@@ -122,7 +124,7 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
     case PageCommandKey::Half:
         chosenFileLabel->setText(path);
         selectPictureView();
-        scaleBox->setCurrentIndex(1);
+        viewModeRow->setDecodeScale(1);
         redrawWithJpegOptions();
         break;
     case PageCommandKey::HalfBG:
@@ -133,12 +135,9 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
         openChosenAtHalfSize();
         break;
     case PageCommandKey::List:
-        batchList->addItem(path);
-        batchList->setCurrentText(path);
-        batchList->setCurrentIndex(batchList->count() - 1);
+        resizeAllPanel->addEntry(path);
         chosenFileLabel->setText(path);
-        moveFilesButton->setEnabled(true);
-        resizeAllButton->setEnabled(true);
+        resizeAllPanel->enableCommands();
         break;
     case PageCommandKey::Show: {
         selectPictureView();
@@ -157,7 +156,7 @@ void ImageBrowser::webStatusTextChanged(const QString& text, const QUrl& page)
         if (exists)
             openPictureFile(path);
         chosenFileLabel->setText(path);
-        zoomBox->setChecked(true);
+        viewModeRow->setZooming(true);
         break;
     case PageCommandKey::None:
         break;

@@ -18,11 +18,13 @@
 #include "app/resize_dialog.h"
 #include "app/saveaswrite.h"
 #include "app/windows.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/paste_positioner.h"
 #include "browser/pictureedits.h"
 #include "browser/pictureresize.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "browser/view_mode_row.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
@@ -81,7 +83,7 @@ void ImageBrowser::pictureMousePress(QMouseEvent* event)
     }
     if (event->button() == Qt::RightButton)
         return;
-    if (!cropBox->isChecked() && !zoomBox->isChecked())
+    if (!viewModeRow->cropping() && !viewModeRow->zooming())
         return;
     boxStarted = 1;
     dragStart_ = event->position().toPoint();
@@ -93,7 +95,7 @@ void ImageBrowser::pictureMousePress(QMouseEvent* event)
 
 void ImageBrowser::pictureMouseMove(QMouseEvent* event)
 {
-    const bool boxes = cropBox->isChecked() || zoomBox->isChecked();
+    const bool boxes = viewModeRow->cropping() || viewModeRow->zooming();
     pictureBox->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
     if (!boxDragging)
         return;
@@ -116,13 +118,13 @@ void ImageBrowser::finishSelection()
 {
     const QRect selected = selectionFrame->geometry();
     selectionFrame->setGeometry(QRect(selected.topLeft(), QSize(2, 2)));
-    if (!isSelectionWanted(selected) || (!cropBox->isChecked() && !zoomBox->isChecked()))
+    if (!isSelectionWanted(selected) || (!viewModeRow->cropping() && !viewModeRow->zooming()))
         return;
     const QImage picture = pictureBitmap();
     const QRect area = areaOnPicture(selected, picture.size());
     if (area.isEmpty())
         return;
-    setPicture(croppedPicture(picture, area, zoomBox->isChecked()));
+    setPicture(croppedPicture(picture, area, viewModeRow->zooming()));
     if (cropToClipboard) {
         QGuiApplication::clipboard()->setImage(pictureBox->bitmap());
         cropToClipboard = 0;
@@ -145,8 +147,7 @@ bool ImageBrowser::resizePicture()
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
-        const platform::JpegDecodeOptions decode = jpegDecodeOptions(
-            pixelFormatBox->currentIndex(), scale, colorSpaceBox->currentIndex(), performanceBox->currentIndex());
+        const platform::JpegDecodeOptions decode = jpegDecodeBoxes->options(scale);
         platform::CodecResult result;
         QImage resized;
         if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey() &&
@@ -161,7 +162,7 @@ bool ImageBrowser::resizePicture()
         if (!result.ok())
             platform::ui::showCannotCreate(this, temporary, result.message);
         else if (scale != 0)
-            scaleBox->setCurrentIndex(scale);
+            viewModeRow->setDecodeScale(scale);
         setWindowTitle(currentFile);
     }
     while (QGuiApplication::overrideCursor())

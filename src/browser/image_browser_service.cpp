@@ -10,50 +10,15 @@
 #include "app/jpegsaving.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/windows.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
-
-namespace {
-
-QComboBox* hiddenCombo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->addItems(items);
-    box->setCurrentIndex(0);
-    box->hide();
-    return box;
-}
-
-QCheckBox* hiddenCheck(QWidget* parent, const char* name, const QString& text)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->hide();
-    return box;
-}
-
-} // namespace
-
-void ImageBrowser::buildDecodeOptions()
-{
-    pixelFormatBox = hiddenCombo(this, "pixelFormatBox", {"True Color", "256 Colors"});
-    scaleBox = hiddenCombo(this, "scaleBox", {"1:1", "1:2", "1:4", "1:8"});
-    colorSpaceBox = hiddenCombo(this, "colorSpaceBox", {"RGB", "Grayscale"});
-    performanceBox = hiddenCombo(this, "performanceBox", {"Quality", "Speed"});
-    progressiveDisplayBox = hiddenCheck(this, "progressiveDisplayBox", QStringLiteral("Progressive JPEG"));
-    incrementalDisplayBox = hiddenCheck(this, "incrementalDisplayBox", QStringLiteral("Incremental Display"));
-    // scaleBox's own click reloads the picture as well; that is the browser's.
-    for (QComboBox* box : {pixelFormatBox, colorSpaceBox, performanceBox})
-        connect(box, &QComboBox::activated, this, &ImageBrowser::applyJpegOptions);
-    for (QCheckBox* box : {progressiveDisplayBox, incrementalDisplayBox})
-        connect(box, &QCheckBox::clicked, this, &ImageBrowser::applyJpegOptions);
-}
 
 void ImageBrowser::showFileError(const QString& action, const QString& fileName, const QString& reason)
 {
@@ -134,15 +99,11 @@ void ImageBrowser::convertToBitmap()
 
 void ImageBrowser::applyJpegOptions()
 {
-    scaleBox->setEnabled(true);
+    viewModeRow->enableDecodeScale();
     const bool jpeg = bufferJpeg_.has_value();
     if (jpeg)
-        bufferJpeg_->options = jpegDecodeOptions(pixelFormatBox->currentIndex(), scaleBox->currentIndex(),
-                                                 colorSpaceBox->currentIndex(), performanceBox->currentIndex());
-    pixelFormatBox->setEnabled(jpeg);
-    colorSpaceBox->setEnabled(jpeg);
-    performanceBox->setEnabled(jpeg);
-    progressiveDisplayBox->setEnabled(jpeg && bufferJpeg_->isProgressive());
+        bufferJpeg_->options = jpegDecodeBoxes->options(viewModeRow->decodeScale());
+    jpegDecodeBoxes->enableFor(jpeg, jpeg && bufferJpeg_->isProgressive());
 }
 
 bool ImageBrowser::saveAsJpeg(const QString& FileName)

@@ -15,6 +15,7 @@
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
@@ -36,12 +37,12 @@ bool ImageBrowser::holdsGif() const
 
 int ImageBrowser::decodeScale() const
 {
-    return scaleBox->currentIndex();
+    return viewModeRow->decodeScale();
 }
 
 void ImageBrowser::setDecodeScale(int index)
 {
-    scaleBox->setCurrentIndex(index);
+    viewModeRow->setDecodeScale(index);
 }
 
 QPoint ImageBrowser::pictureOrigin() const

@@ -15,6 +15,7 @@
 #include "browser/contactsheets.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
@@ -63,7 +64,7 @@ void ImageBrowser::makeContactSheets()
     stopping = 0;
 
     if (fileList->count() > 0) {
-        scaleBox->setCurrentIndex(0);
+        viewModeRow->setDecodeScale(0);
         slideList->clear();
         const QDir folder(fileListFolder_);
         for (int i = 0; i < fileList->count(); ++i)
@@ -98,7 +99,7 @@ void ImageBrowser::makeContactSheets()
 
 void ImageBrowser::thumbnailIntoImages()
 {
-    cropZoomModeButton->setChecked(true);
+    viewModeRow->setMode(ViewMode::CropZoom);
     showCropZoomMode();
     makeContactSheets();
 }

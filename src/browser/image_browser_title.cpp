@@ -14,6 +14,7 @@
 #include "app/information_dialog.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/titlecommands.h"
 #include "browser/webaddresses.h"
 #include "platform/linelistbox.h"
@@ -85,8 +86,7 @@ void ImageBrowser::runTitleCommands(const QString& title)
             break;
         }
         case TitleActionKind::AddToBatchList:
-            batchList->addItem(addressBar->address());
-            batchList->setCurrentIndex(batchList->count() - 1);
+            resizeAllPanel->addEntry(addressBar->address());
             break;
         case TitleActionKind::NoUpdate:
             message(QStringLiteral("No update available"));

@@ -29,6 +29,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
@@ -61,7 +62,7 @@ void ImageBrowser::applyViewColours(bool pictureView)
 void ImageBrowser::showCropZoomMode()
 {
     reopenedReducedBox->setChecked(false);
-    scaleBox->setVisible(cropZoomModeButton->isChecked());
+    viewModeRow->showDecodeScale(viewModeRow->mode() == ViewMode::CropZoom);
     viewSwitch();
 }
 
@@ -73,7 +74,7 @@ void ImageBrowser::showPreviewMode()
 
 void ImageBrowser::viewSwitch()
 {
-    const bool pictureView = cropZoomModeButton->isChecked();
+    const bool pictureView = viewModeRow->mode() == ViewMode::CropZoom;
     applyViewColours(pictureView);
     webPanel->setVisible(!pictureView);
     pictureBox->setVisible(pictureView);
@@ -88,8 +89,8 @@ void ImageBrowser::viewSwitch()
 
 void ImageBrowser::selectPictureView()
 {
-    if (!cropZoomModeButton->isChecked())
-        cropZoomModeButton->setChecked(true); // runs its handler
+    if (viewModeRow->mode() != ViewMode::CropZoom)
+        viewModeRow->setMode(ViewMode::CropZoom); // runs its handler
     else
         showCropZoomMode();
 }
@@ -98,7 +99,7 @@ void ImageBrowser::showPictureView()
 {
     pictureBox->show();
     webPanel->hide();
-    cropZoomModeButton->setChecked(true);
+    viewModeRow->setMode(ViewMode::CropZoom);
     fitPicture();
 }
 
@@ -106,12 +107,12 @@ void ImageBrowser::showWebView()
 {
     pictureBox->hide();
     webPanel->show();
-    previewModeButton->setChecked(true);
+    viewModeRow->setMode(ViewMode::Preview);
 }
 
 void ImageBrowser::zoomBoxesChanged()
 {
-    if (cropBox->isChecked() || zoomBox->isChecked())
+    if (viewModeRow->cropping() || viewModeRow->zooming())
         showPictureView();
     else
         showWebView();
@@ -122,12 +123,12 @@ void ImageBrowser::reloadImage()
     const QString file = captionFile();
     if (QFileInfo(file).isFile())
         openPictureFile(file);
-    if (cropBox->isChecked() || zoomBox->isChecked()) {
+    if (viewModeRow->cropping() || viewModeRow->zooming()) {
         showPictureView();
-    } else if (previewModeButton->isChecked()) {
+    } else if (viewModeRow->mode() == ViewMode::Preview) {
         showPreviewMode();
     } else {
-        previewModeButton->setChecked(true); // its handler writes and shows the page
+        viewModeRow->setMode(ViewMode::Preview); // its handler writes and shows the page
     }
 }
 
@@ -144,7 +145,7 @@ void ImageBrowser::redrawWithJpegOptions()
     } else if (listIndex < 1) {
         const QString file = captionFile();
         if (QFileInfo(file).isFile()) {
-            const bool webMode = previewModeButton->isChecked();
+            const bool webMode = viewModeRow->mode() == ViewMode::Preview;
             openPictureFile(file);
             if (webMode)
                 selectPictureView();
@@ -165,7 +166,7 @@ void ImageBrowser::openChosenAtHalfSize()
     const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");
     if (!saveJpeg(temporary))
         return;
-    scaleBox->setCurrentIndex(1);
+    viewModeRow->setDecodeScale(1);
     openPictureFile(temporary);
     setWindowTitle(QStringLiteral("Temp.bmp"));
     fitPicture();
@@ -261,7 +262,7 @@ void ImageBrowser::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     showMemoryStatus();
-    mainMenu->enableClip(previewModeButton->isChecked());
+    mainMenu->enableClip(viewModeRow->mode() == ViewMode::Preview);
 }
 
 void ImageBrowser::closeEvent(QCloseEvent* event)

@@ -26,16 +26,19 @@
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
+#include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
+#include "browser/jpeg_decode_boxes.h"
 #include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show_panel.h"
+#include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/programfolder.h"
@@ -83,35 +86,29 @@ void ImageBrowser::connectCommands()
     webView->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
 
     // Views.
-    connect(previewModeButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showPreviewMode();
-    });
-    connect(cropZoomModeButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showCropZoomMode();
-    });
-    connect(cropBox, &QCheckBox::toggled, this, [this] {
+    connect(viewModeRow, &ViewModeRow::previewModeChosen, this, &ImageBrowser::showPreviewMode);
+    connect(viewModeRow, &ViewModeRow::cropZoomModeChosen, this, &ImageBrowser::showCropZoomMode);
+    connect(viewModeRow, &ViewModeRow::croppingToggled, this, [this] {
         reloadImage();
         zoomBoxesChanged();
     });
-    connect(zoomBox, &QCheckBox::toggled, this, &ImageBrowser::zoomBoxesChanged);
-    connect(scaleBox, &QComboBox::activated, this, &ImageBrowser::redrawWithJpegOptions);
+    connect(viewModeRow, &ViewModeRow::zoomingToggled, this, &ImageBrowser::zoomBoxesChanged);
+    connect(viewModeRow, &ViewModeRow::decodeScaleChosen, this, &ImageBrowser::redrawWithJpegOptions);
     connect(selectionFrame, &SelectionFrame::pressed, this, [this] { selectionFrame->move(selectionFrame->x() - 10, selectionFrame->y()); });
 
     // Tool bar.
     connect(pictureToolRow, &PictureToolRow::loadAsked, this, &ImageBrowser::loadIntoPaint);
     connect(pictureToolRow, &PictureToolRow::saveAsked, this, &ImageBrowser::savePicture);
     connect(pictureToolRow, &PictureToolRow::resizeAsked, this, [this] { resizePicture(); });
-    click(resizeAllButton, &ImageBrowser::resizeAll);
-    click(moveFilesButton, &ImageBrowser::moveFiles);
+    connect(resizeAllPanel, &BatchPanel::resizeAllAsked, this, &ImageBrowser::resizeAll);
+    connect(resizeAllPanel, &BatchPanel::moveFilesAsked, this, &ImageBrowser::moveFiles);
     connect(pictureToolRow, &PictureToolRow::copyAsked, this, &ImageBrowser::copyPicture);
     connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
     connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
     connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
     connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
     connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
-    click(thumbnailsButton, &ImageBrowser::createThumbnails);
+    connect(viewModeRow, &ViewModeRow::thumbnailsAsked, this, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
     connect(contactSheetsAction, &QAction::triggered, this,
             &ImageBrowser::thumbnailIntoImages);
@@ -120,7 +117,7 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::captureAsked, this, [this] {
         // The capture box lies over the picture view; in the web view, or
         // with no picture, there is nothing for it to capture.
-        if (previewModeButton->isChecked())
+        if (viewModeRow->mode() == ViewMode::Preview)
             informationDialog->mbox(tr("Capture works on the picture itself."),
                             tr("Choose \"Crop and Zoom Box\" to show the picture,"), tr("then press Capture again."),
                             QString(), QString(), 1);
@@ -130,30 +127,30 @@ void ImageBrowser::connectCommands()
         else
             captureBoxControls->show();
     });
-    connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { zoomBox->setChecked(true); });
+    connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { viewModeRow->setZooming(true); });
     connect(pictureToolRow, &PictureToolRow::cropToClipAsked, this, [this] {
-        cropBox->setChecked(true);
+        viewModeRow->setCropping(true);
         cropToClipboard = 1;
     });
     connect(pictureToolRow, &PictureToolRow::zoomCursorAsked, this, [this] {
         stopAll();
         reloadImage();
-        zoomBox->setChecked(true);
-        if (zoomBox->isChecked())
+        viewModeRow->setZooming(true);
+        if (viewModeRow->zooming())
             selectPictureView();
     });
     connect(pictureToolRow, &PictureToolRow::clipAreaToggled, this, [this](bool down) {
         stopAll();
-        cropBox->setChecked(down);
-        zoomBox->setChecked(!cropBox->isChecked());
-        if (cropBox->isChecked())
+        viewModeRow->setCropping(down);
+        viewModeRow->setZooming(!viewModeRow->cropping());
+        if (viewModeRow->cropping())
             selectPictureView();
     });
     connect(pictureToolRow, &PictureToolRow::previewToggled, this, [this](bool down) {
         if (down)
-            previewModeButton->setChecked(true);
+            viewModeRow->setMode(ViewMode::Preview);
         else
-            cropZoomModeButton->setChecked(true);
+            viewModeRow->setMode(ViewMode::CropZoom);
         viewSwitch();
     });
     connect(pictureToolRow, &PictureToolRow::fileListAsked, this, [this] {
@@ -203,16 +200,16 @@ void ImageBrowser::connectCommands()
             openPictureFile(file);
             if (!isJpeg(file))
                 return;
-            cropZoomModeButton->setChecked(true);
+            viewModeRow->setMode(ViewMode::CropZoom);
             webPanel->hide();
-            scaleBox->setCurrentIndex(index);
+            viewModeRow->setDecodeScale(index);
             redrawWithJpegOptions();
         });
     }
     const std::pair<const char*, int> enlargements[] = {{"Zoom21", 0}, {"Zoom41", 1}};
     for (const auto& [name, factor] : enlargements) {
         connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, factor] {
-            previewModeButton->setChecked(true);
+            viewModeRow->setMode(ViewMode::Preview);
             webPanel->show();
             openEnlargedPage(selectedFileListFile(), factor);
         });
@@ -220,15 +217,15 @@ void ImageBrowser::connectCommands()
     const std::pair<const char*, int> colourSpaces[] = {{"RGB1", 0}, {"Greyscale1", 1}};
     for (const auto& [name, index] : colourSpaces) {
         connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
-            colorSpaceBox->setCurrentIndex(index);
-            cropBox->setChecked(true);
+            jpegDecodeBoxes->setColorSpace(index);
+            viewModeRow->setCropping(true);
             showSelectedFile();
         });
     }
 
     // Menus.
     connect(mainMenu, &BrowserMenuBar::fileMenuOpening, this,
-            [this] { mainMenu->enableSaveAs(cropZoomModeButton->isChecked()); });
+            [this] { mainMenu->enableSaveAs(viewModeRow->mode() == ViewMode::CropZoom); });
     connect(mainMenu, &BrowserMenuBar::loadIntoPaintAsked, this, &ImageBrowser::openFileIntoPaint);
     connect(mainMenu, &BrowserMenuBar::loadIntoPaintAreaAsked, this, &ImageBrowser::loadIntoPaintArea);
     connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
@@ -248,11 +245,12 @@ void ImageBrowser::connectCommands()
         mainMenu->markPanelsShown(!sidePanel->isHidden(), !toolBarPanel->isHidden(), !resizeAllPanel->isHidden());
     };
     connect(mainMenu, &BrowserMenuBar::viewMenuOpening, this, markPanels);
-    for (auto [toggled, panel] : {std::pair{&BrowserMenuBar::sidePanelToggled, &sidePanel},
-                                  std::pair{&BrowserMenuBar::toolBarToggled, &toolBarPanel},
-                                  std::pair{&BrowserMenuBar::resizeAllPanelToggled, &resizeAllPanel}}) {
+    using Toggle = std::pair<void (BrowserMenuBar::*)(), QWidget*>;
+    for (auto [toggled, panel] : {Toggle{&BrowserMenuBar::sidePanelToggled, sidePanel},
+                                  Toggle{&BrowserMenuBar::toolBarToggled, toolBarPanel},
+                                  Toggle{&BrowserMenuBar::resizeAllPanelToggled, resizeAllPanel}}) {
         connect(mainMenu, toggled, this, [markPanels, panel] {
-            (*panel)->setVisible((*panel)->isHidden());
+            panel->setVisible(panel->isHidden());
             markPanels();
         });
     }
