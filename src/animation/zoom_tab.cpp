@@ -18,6 +18,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/flowlayout.h"
 #include "platform/ui/letrun.h"
+#include "platform/ui/waitcursor.h"
 
 using platform::ui::named;
 
@@ -141,8 +142,7 @@ void ZoomTab::loadView()
 
 void ZoomTab::leaveView()
 {
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    platform::ui::normalCursor();
     zoomView->zoomcode = 0;
     viewPanel->hide();
     viewing = false;

@@ -33,14 +33,10 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/waitcursor.h"
 
 namespace {
 
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 QString upperExtension(const QString& name)
 {
@@ -148,7 +144,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::browseImages()
 {
-    normalCursor();
+    platform::ui::normalCursor();
     if (pageArea->isModified() && !pageArea->askToSaveChanges())
         return;
     imageBrowser->show();
@@ -175,7 +171,7 @@ void makeNewPage(MainWindow* main, int width, int height)
 
 bool readyForNewPage(MainWindow* main)
 {
-    normalCursor();
+    platform::ui::normalCursor();
     if (pageArea->isModified() && !pageArea->askToSaveChanges())
         return false;
     main->closeZoomForNewPage();

@@ -35,16 +35,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
-
-namespace {
-
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
-
-} // namespace
+#include "platform/ui/waitcursor.h"
 
 void MainWindow::connectClipCommands()
 {
@@ -81,7 +72,7 @@ bool MainWindow::pasteFromToolbar()
     sidePanel->show();
     pageArea->fadedPaste = false;
     const bool pasted = pageArea->pasteFloatingClip();
-    normalCursor();
+    platform::ui::normalCursor();
     pageArea->clipRotated = false;
     return pasted;
 }
@@ -105,6 +96,6 @@ void MainWindow::pasteFromFile()
     pageArea->textBlend = false;
     if (pageArea->pictureFileToClipboard())
         pageArea->pasteFloatingClip();
-    normalCursor();
+    platform::ui::normalCursor();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/waitcursor.h"
 #include "platform/webview.h"
 
 using Kind = platform::ImageControl::PictureKind;
@@ -165,8 +166,7 @@ bool ImageBrowser::resizePicture()
             viewModeRow->setDecodeScale(scale);
         setWindowTitle(currentFile);
     }
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    platform::ui::normalCursor();
     if (answer != QDialog::Accepted)
         return false;
     if (informationDialog->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),

@@ -25,17 +25,12 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/ui/waitcursor.h"
 
 namespace {
 
 // Where the clip first lands: just inside the scroll box's visible corner.
 constexpr QPoint kPasteOffset(11, 13);
-
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 } // namespace
 
@@ -123,14 +118,14 @@ bool PageArea::pasteFloatingClip()
     pastePanel->show();
     const PasteOutcome outcome = floatClip();
     if (outcome == PasteOutcome::Abandoned) {
-        normalCursor();
+        platform::ui::normalCursor();
         return false;
     }
     emit undoAvailable(true);
     emit redoAvailable(true);
     emit pastePageWanted(1);
     emit zoomViewPanelHidden();
-    normalCursor();
+    platform::ui::normalCursor();
     placeClipFrame();
     return outcome == PasteOutcome::Pasted;
 }
@@ -157,7 +152,7 @@ PageArea::PasteOutcome PageArea::floatClip()
             else
                 informationDialog->mbox(tr("Clipboard empty or unavailable"), QString(), QString(), QString(), QString(),
                                 InformationDialog::OkOnly);
-            normalCursor();
+            platform::ui::normalCursor();
             return PasteOutcome::Abandoned;
         }
         QImage picture = read.bitmap;

@@ -12,6 +12,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/ui/waitcursor.h"
 
 namespace {
 
@@ -38,6 +39,5 @@ void PageArea::countClipColours()
     window->showCount(count);
     clipPicture->resize(pagePicture->bitmap().size());
     clipPicture->setBitmap(platform::makeBitmap(2, 2));
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    platform::ui::normalCursor();
 }

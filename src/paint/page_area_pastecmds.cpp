@@ -25,14 +25,10 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/ui/waitcursor.h"
 
 namespace {
 
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 QString logoFile()
 {
@@ -57,7 +53,7 @@ void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlen
     fadedPaste = true;
     pasteIntensity = intensity;
     pasteFloatingClip();
-    normalCursor();
+    platform::ui::normalCursor();
 }
 
 void PageArea::stampLogo(int strength)
@@ -155,5 +151,5 @@ void PageArea::captureInsideTemplate()
     platform::writeClipboardBitmap(cut);
     emit clipAvailable();
     pasteFloatingClip();
-    normalCursor();
+    platform::ui::normalCursor();
 }

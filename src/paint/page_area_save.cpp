@@ -18,16 +18,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
-
-namespace {
-
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
-
-} // namespace
+#include "platform/ui/waitcursor.h"
 
 bool PageArea::askToSaveChanges()
 {
@@ -51,7 +42,7 @@ bool PageArea::saveAs()
         window(), QStringLiteral("Save Bitmap"), pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
         pictureSaveOptions(false));
-    normalCursor();
+    platform::ui::normalCursor();
     if (chosen.isEmpty())
         return false;
     imageBrowser->storePicture(pagePicture->bitmap().copy());

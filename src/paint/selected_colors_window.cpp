@@ -31,6 +31,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/ui/waitcursor.h"
 
 using platform::ui::named;
 
@@ -46,12 +47,6 @@ QToolButton* fileButton(QWidget* parent, const char* name, QStyle::StandardPixma
     button->setToolTip(hint);
     button->setAutoRaise(true);
     return button;
-}
-
-void normalCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace
@@ -257,6 +252,6 @@ void SelectedColorsWindow::showEvent(QShowEvent* event)
 void SelectedColorsWindow::closeEvent(QCloseEvent* event)
 {
     colorMap->setFixedSize(kColorMapSide, kColorMapSide);
-    normalCursor();
+    platform::ui::normalCursor();
     QWidget::closeEvent(event);
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
+#include "platform/ui/waitcursor.h"
 #include "scrambler/scramble.h"
 #include "scrambler/scramblerpictures.h"
 
@@ -186,8 +187,7 @@ void SaveScrambledDialog::saveScrambledAs()
         this, QStringLiteral("Save Bitmap"), imagePage->pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
         pictureSaveOptions(false));
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    platform::ui::normalCursor();
     // A name given but not written keeps the window and its scramble, so the
     // user can choose another name or type.
     if (!chosen.isEmpty() && !writeScrambled(chosen, filterIndex))

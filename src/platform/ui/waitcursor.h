@@ -1,5 +1,6 @@
 // The hourglass while long work runs: set when made, restored when it goes
-// out of scope, so an early return or an error never leaves it behind.
+// out of scope, so an early return or an error never leaves it behind; and
+// the normal cursor back after work that set it more than once.
 #pragma once
 
 #include <QGuiApplication>
@@ -13,5 +14,12 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The normal cursor again, however many hourglasses long work left set.
+inline void normalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
 
 } // namespace platform::ui
