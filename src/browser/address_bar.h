@@ -12,6 +12,7 @@ class QToolButton;
 class AddressBar : public QWidget {
     Q_OBJECT
 public:
+    // parent lies in the window already: the drop-down is made over that window.
     explicit AddressBar(QWidget* parent);
 
     QString address() const;
