@@ -39,10 +39,9 @@
 #include "browser/slide_show_panel.h"
 #include "browser/startpage.h"
 #include "browser/view_mode_row.h"
-#include "browser/webaddresses.h"
+#include "browser/web_navigator.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
-#include "platform/linelistbox.h"
 #include "platform/keeponscreen.h"
 #include "platform/programfolder.h"
 #include "platform/startfolder.h"
@@ -131,17 +130,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     reopenedReducedBox->hide();
     pastingBox = named(new QCheckBox(this), QStringLiteral("pastingBox"));
     pastingBox->hide();
-    lastAddressLabel = named(new QLabel(this), QStringLiteral("lastAddressLabel"));
-    lastAddressLabel->hide();
-    lastTitleLabel = named(new QLabel(this), QStringLiteral("lastTitleLabel"));
-    lastTitleLabel->hide();
-    fileLines = named(new platform::LineListBox(this), QStringLiteral("fileLines"));
-    fileLines->hide();
-    addressHistory = named(new QPlainTextEdit(this), QStringLiteral("addressHistory"));
-    addressHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
-    addressHistory->hide();
-    updateLimit_ = new QTimer(this);
-    updateLimit_->setSingleShot(true);
+    webNavigator = new WebNavigator(this, webView, addressBar);
     scratchText = named(new QPlainTextEdit(this), QStringLiteral("scratchText"));
     scratchText->setGeometry(260, 120, 510, 80);
     scratchText->hide();
@@ -161,8 +150,6 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     stopping = 0;
     currentFile = QStringLiteral("TEMP.BMP");
     startPage = defaultStartAddress();
-    homePage = defaultHomeAddress();
-    addressBar->enableFavouritesHelp(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
     setMask();
     folderList->setDirectory(platform::userStartFolder());
     recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));

@@ -42,6 +42,7 @@ class SelectionFrame;
 class SlideDelayPanel;
 class SlideShowPanel;
 class ViewModeRow;
+class WebNavigator;
 
 namespace platform {
 namespace ui {
@@ -49,7 +50,6 @@ class HeldStatus;
 }
 class ImageControl;
 class RadioGroup;
-class LineListBox;
 class WebView;
 }
 
@@ -97,7 +97,6 @@ public:
 
     // The name of the picture last loaded, as its bitmap would be saved.
     QString currentFile = QStringLiteral("TEMP.BMP");
-    QString homePage;
     QString startPage;
     QString databaseFolder;
     int previewWidth = 300;
@@ -107,7 +106,6 @@ public:
     unsigned char cropToClipboard = 0;
     unsigned char boxStarted = 0;
     unsigned char boxDragging = 0;
-    unsigned char updatePending = 0; // the update check waits for its page
     int rememberedIndex = 0;
     int listIndex = 0;
     int slideIndex = 0;
@@ -236,25 +234,7 @@ public:
     // the record.
     void databaseStateChanged();
 
-    // --- Title commands, home page and the update check ---
-    void webTitleChanged(const QString& title);
-    void checkForUpdate();
-    void webDownloadComplete(bool ok);
-    void goHome();
-    void saveLocationAsHome();
-
-    // --- Address box, history and favourites ---
-    void addressEntered();
-    void addressChanged();
-    bool saveToHistory(const QString& address); // false when the history could not be written
-    void browseAddress(const QString& address);
-    void openAddressHistory(); // opens the drop-down
-    void goToTypedAddress();
-    void showFavourites();
-    void addToFavourites();
-    void showFavouritesHelp();
-    void webNavigationStarting(const QUrl& target);
-    void webNavigationComplete();
+    void checkForUpdate(); // the Add ons tab's "Check For Update"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -296,18 +276,14 @@ private:
     CaptureFrame* captureFrame = nullptr; // the capture box controls' box
     QFrame* webPanel = nullptr;
     platform::WebView* webView = nullptr;
-    AddressBar* addressBar = nullptr; // the address box and its buttons
+    AddressBar* addressBar = nullptr; // the address box and its buttons, and its drop-down history
+    WebNavigator* webNavigator = nullptr; // favourites, home page, title commands, the update check
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
-    QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
-    QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
-    // The drop-down of typed addresses under the address box (hidden).
-    QPlainTextEdit* addressHistory = nullptr;
 
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
     QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
 
     // Hidden lists and memos.
-    platform::LineListBox* fileLines = nullptr; // reads and writes the small files
     QPlainTextEdit* scratchText = nullptr;
     QListWidget* slideList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
@@ -337,13 +313,9 @@ private:
     void showSlide();
     void connectCommands();
     void connectAddressBox();
-    bool addressBoxEvent(QObject* watched, QEvent* event);
-    void pickHistoryLine();
-    void closeAddressHistory(bool clear);
+    void addressChanged();
+    void goToTypedAddress();
     void selectWebViewOnly(); // the web view without writing a picture page
-    bool saveLines(const QString& path, const QStringList& lines);
-    void runTitleCommands(const QString& title);
-    void updateCheckTimedOut();
     void prepareForShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
@@ -375,9 +347,6 @@ private:
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
     QPoint dragStart_;
-    QString typedAddress; // the address box text at the last Enter or down arrow
-    QUrl lastTarget;      // the target of the navigation last started
-    QTimer* updateLimit_ = nullptr;
     // A JPEG read into the buffer waits here, undecoded, until convertToBitmap draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;

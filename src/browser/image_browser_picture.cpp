@@ -52,8 +52,6 @@ void ImageBrowser::setPicture(const QImage& picture)
 
 bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (addressBoxEvent(watched, event))
-        return true;
     if (watched == refreshLabel && event->type() == QEvent::MouseButtonRelease) {
         refreshFileList();
         return true;

@@ -10,6 +10,7 @@
 
 #include "animation/animation_manager.h"
 #include "app/main_window.h"
+#include "browser/web_navigator.h"
 #include "browser/webaddresses.h"
 #include "browserfixture.h"
 #include "loopbackserver.h"
@@ -36,6 +37,7 @@ protected:
 
     QString startFile() const { return folder.file("bin/psttrt.fle"); }
     QStringList startLines() const { return platform::readLines(startFile()).value_or(QStringList{"(none)"}); }
+    static WebNavigator* navigator() { return control<WebNavigator>(imageBrowser, "webNavigator"); }
 
     // Shows a page and waits until its title has reached the window.
     void showPage(const QUrl& url, const QString& title)
@@ -102,7 +104,7 @@ TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
     EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatePending, 0);
+    EXPECT_FALSE(navigator()->updatePending());
 }
 
 TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
@@ -112,12 +114,12 @@ TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
     webAddresses().updateLimitMs = 1500;
     MessageWatch watch;
     imageBrowser->checkForUpdate();
-    EXPECT_EQ(imageBrowser->updatePending, 1);
+    EXPECT_TRUE(navigator()->updatePending());
     testenv::waitUntil([] { return false; }, 1000);
     EXPECT_TRUE(watch.messages.isEmpty()); // nothing is said before the limit
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
-    EXPECT_EQ(imageBrowser->updatePending, 0);
+    EXPECT_FALSE(navigator()->updatePending());
     EXPECT_FALSE(control<platform::WebView>(imageBrowser, "webView")->busy());
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
@@ -136,7 +138,7 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
     webAddresses().updatePage = maker.url("/15.html");
     imageBrowser->checkForUpdate();
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
-    testenv::waitUntil([] { return imageBrowser->updatePending == 0; });
+    testenv::waitUntil([] { return !navigator()->updatePending(); });
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     EXPECT_FALSE(imageBrowser->isVisible());
 
@@ -144,7 +146,7 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
     imageBrowser->checkForUpdate();
     EXPECT_TRUE(pageLoaded(QUrl(maker.url("/new.html"))));
     EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(imageBrowser->updatePending, 0);
+    EXPECT_FALSE(navigator()->updatePending());
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
     imageBrowser->hide();
 }
@@ -156,12 +158,15 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     control<QLineEdit>(imageBrowser, "addressBox")->setText(home);
     control<QToolButton>(imageBrowser, "setHomeButton")->click();
     EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
-    EXPECT_EQ(imageBrowser->homePage, home);
+    EXPECT_EQ(navigator()->homePage(), home);
 
-    imageBrowser->homePage = defaultHomeAddress();
+    // Home reads the file again: an address written there by hand is the one visited.
+    writeBytes("edited.html", "<html><head><title>Edited</title></head></html>");
+    const QString edited = QUrl::fromLocalFile(folder.file("edited.html")).toString();
+    ASSERT_TRUE(platform::writeLines(folder.file("bin/hmeste.fle"), {edited}));
     control<QToolButton>(imageBrowser, "homeButton")->click();
-    EXPECT_EQ(imageBrowser->homePage, home);
-    EXPECT_TRUE(pageLoaded(QUrl(home)));
+    EXPECT_EQ(navigator()->homePage(), edited);
+    EXPECT_TRUE(pageLoaded(QUrl(edited)));
 
     // A file that cannot be written is named, and the home page stays.
     ASSERT_TRUE(QFile::remove(folder.file("bin/hmeste.fle")));
@@ -169,7 +174,7 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     MessageWatch watch;
     control<QLineEdit>(imageBrowser, "addressBox")->setText("http://elsewhere.example/");
     control<QToolButton>(imageBrowser, "setHomeButton")->click();
-    EXPECT_EQ(imageBrowser->homePage, home);
+    EXPECT_EQ(navigator()->homePage(), edited);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));
 }

@@ -1,26 +1,20 @@
 // What the browser does with the titles of the pages it shows, the home page
 // buttons and the update check.
-#include "browser/image_browser.h"
+#include "browser/web_navigator.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "animation/animation_manager.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
-#include "browser/batch_panel.h"
+#include "browser/savelines.h"
 #include "browser/titlecommands.h"
 #include "browser/webaddresses.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
-#include "platform/textfile.h"
-#include "platform/ui/messagebox.h"
 #include "platform/webview.h"
 
 namespace {
@@ -42,24 +36,14 @@ void message(const QString& line)
 
 } // namespace
 
-bool ImageBrowser::saveLines(const QString& path, const QStringList& lines)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QString reason;
-    if (platform::writeLines(path, lines, &reason))
-        return true;
-    platform::ui::showCannotCreate(this, path, reason);
-    return false;
-}
-
-void ImageBrowser::webTitleChanged(const QString& title)
+void WebNavigator::webTitleChanged(const QString& title)
 {
     if (title.size() < kLongTitle)
         lastTitleLabel->setText(title);
     runTitleCommands(title);
 }
 
-void ImageBrowser::runTitleCommands(const QString& title)
+void WebNavigator::runTitleCommands(const QString& title)
 {
     // The page that set the title is the one the view shows, not the one it
     // may be loading: a page could otherwise name itself after a page of the
@@ -70,23 +54,22 @@ void ImageBrowser::runTitleCommands(const QString& title)
     for (const TitleAction& action : actions) {
         switch (action.kind) {
         case TitleActionKind::ShowWindow:
-            show();
-            raise();
+            emit windowAsked();
             break;
         case TitleActionKind::Navigate:
-            webPanel->show();
-            browseTo(action.address);
+            emit webPanelAsked();
+            webView->navigate(action.address);
             break;
         case TitleActionKind::StoreStartPage: {
             platform::LineListBox* buffer = animationManager->sharedLineBuffer();
             buffer->clear();
             buffer->addLine(action.address);
-            saveLines(startPageFile(), buffer->lines());
+            saveLines(window, startPageFile(), buffer->lines());
             buffer->clear();
             break;
         }
         case TitleActionKind::AddToBatchList:
-            resizeAllPanel->addEntry(addressBar->address());
+            emit batchEntryAsked(addressBar->address());
             break;
         case TitleActionKind::NoUpdate:
             message(QStringLiteral("No update available"));
@@ -95,51 +78,51 @@ void ImageBrowser::runTitleCommands(const QString& title)
     }
 }
 
-void ImageBrowser::checkForUpdate()
+void WebNavigator::checkForUpdate()
 {
-    webPanel->show();
-    updatePending = 1;
+    emit webPanelAsked();
+    updatePending_ = true;
     updateLimit_->start(webAddresses().updateLimitMs);
-    browseTo(webAddresses().updatePage);
+    webView->navigate(webAddresses().updatePage);
 }
 
 // The update page answers through its title; this only notices that it never
 // came: its load failed, or it did not finish in time.
-void ImageBrowser::webDownloadComplete(bool ok)
+void WebNavigator::webDownloadComplete(bool ok)
 {
-    if (!updatePending)
+    if (!updatePending_)
         return;
-    updatePending = 0;
+    updatePending_ = false;
     updateLimit_->stop();
     if (!ok)
         message(QStringLiteral("Not Online"));
 }
 
-void ImageBrowser::updateCheckTimedOut()
+void WebNavigator::updateCheckTimedOut()
 {
-    if (!updatePending)
+    if (!updatePending_)
         return;
-    updatePending = 0;
+    updatePending_ = false;
     webView->stop();
     message(QStringLiteral("Not Online"));
 }
 
-void ImageBrowser::goHome()
+void WebNavigator::goHome()
 {
     if (QFileInfo::exists(homePageFile()) && fileLines->loadFromFile(homePageFile()) && fileLines->count() >= 1)
-        homePage = fileLines->lines().constFirst();
+        homePage_ = fileLines->lines().constFirst();
     fileLines->clear();
-    webPanel->show();
-    browseTo(homePage);
+    emit webPanelAsked();
+    webView->navigate(homePage_);
 }
 
-void ImageBrowser::saveLocationAsHome()
+void WebNavigator::saveLocationAsHome()
 {
     const QString address = addressBar->address();
     fileLines->clear();
     fileLines->addLine(address);
-    const bool saved = saveLines(homePageFile(), fileLines->lines());
+    const bool saved = saveLines(window, homePageFile(), fileLines->lines());
     fileLines->clear();
     if (saved)
-        homePage = address;
+        homePage_ = address;
 }
