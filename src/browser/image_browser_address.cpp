@@ -17,7 +17,7 @@
 #include "browser/addressbox.h"
 #include "browser/favourites.h"
 #include "browser/picture_tool_row.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
@@ -260,7 +260,7 @@ void ImageBrowser::webNavigationStarting(const QUrl& target)
     // A page still loading is given up by the engine itself once the next
     // navigation starts; stopping it here would stop the new one as well.
     lastTarget = target;
-    slideShowPanel->enableStop(true);
+    slideShow->enableStop(true);
 }
 
 void ImageBrowser::webNavigationComplete()
