@@ -53,7 +53,7 @@ void ImageBrowser::makeContactSheets()
 {
     if (platform::ui::isBusy())
         return;
-    // The slide show reads the same list.
+    // A show going on would load its slides over the sheets.
     if (slideShow->isPlaying() || slideShow->isShowing())
         slideShow->close();
     const platform::ui::BusyGuard busy;

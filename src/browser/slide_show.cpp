@@ -51,7 +51,7 @@ SlideShow::SlideShow(QWidget* parent, QBoxLayout* column, const QWidget* toolBar
 
 void SlideShow::start()
 {
-    // A contact-sheet run reads the same files.
+    // Not while a long run, such as a contact-sheet run, goes on.
     if (platform::ui::isBusy())
         return;
     window.clearView();

@@ -38,7 +38,7 @@ public:
     // The slide show panel goes at the end of column. The delay panel shows under
     // toolBar while the slide show panel is hidden. stopping is the window's
     // request to end its runs, which starting or playing the show takes back.
-    SlideShow(QWidget* window, QBoxLayout* column, const QWidget* toolBar, unsigned char& stopping, Window hooks);
+    SlideShow(QWidget* parent, QBoxLayout* column, const QWidget* toolBar, unsigned char& stopping, Window hooks);
 
     void start();
     void showNextSlide(); // the timer's tick
