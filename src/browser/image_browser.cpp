@@ -35,8 +35,7 @@
 #include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
-#include "browser/slide_delay_panel.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/startpage.h"
 #include "browser/view_mode_row.h"
 #include "browser/web_navigator.h"
@@ -92,8 +91,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     connect(jpegDecodeBoxes, &JpegDecodeBoxes::changed, this, &ImageBrowser::applyJpegOptions);
     buildToolBar();
     layout->addWidget(toolBarPanel);
-    buildSlidePanels();
-    layout->addWidget(slideShowPanel);
+    buildSlidePanels(layout);
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
     buildLists();
@@ -134,12 +132,8 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     scratchText = named(new QPlainTextEdit(this), QStringLiteral("scratchText"));
     scratchText->setGeometry(260, 120, 510, 80);
     scratchText->hide();
-    slideList = named(new QListWidget(this), QStringLiteral("slideList"));
-    slideList->hide();
     numberedSetNameList = named(new QListWidget(this), QStringLiteral("numberedSetNameList"));
     numberedSetNameList->hide();
-    slideTimer = named(new QTimer(this), QStringLiteral("slideTimer"));
-    slideTimer->setInterval(1000);
     buildListControls();
 
     buildMenus();
@@ -179,10 +173,34 @@ void ImageBrowser::buildToolBar()
     rows->addWidget(resizeAllPanel);
 }
 
-void ImageBrowser::buildSlidePanels()
+void ImageBrowser::buildSlidePanels(QBoxLayout* column)
 {
-    slideShowPanel = new SlideShowPanel(this);
-    slideDelayPanel = new SlideDelayPanel(this);
+    slideShow = new SlideShow(this, column, toolBarPanel, stopping,
+                              {.clearView =
+                                   [this] {
+                                       selectPictureView();
+                                       webPanel->hide();
+                                       pictureBox->show();
+                                       selectionFrame->hide();
+                                       boxStarted = 0;
+                                       boxDragging = 0;
+                                   },
+                               .leaveWebView =
+                                   [this] {
+                                       if (!webPanel->isHidden())
+                                           selectPictureView();
+                                   },
+                               .showPicture =
+                                   [this](const QString& path) {
+                                       if (!openPictureFile(path))
+                                           return false;
+                                       fitPicture();
+                                       return true;
+                                   },
+                               .showMessage = [this](const QString& text) { status_->showMessage(text); },
+                               .stopProcess = [this] { stopProcess(); },
+                               .fileList = [this] { return fileList; },
+                               .fileListFolder = [this] { return fileListFolder_; }});
 }
 
 void ImageBrowser::buildListControls()
@@ -274,7 +292,7 @@ void ImageBrowser::buildMenus()
     platform::ui::addNamedItem(fileListMenu, "RGB1", QStringLiteral("RGB"));
     platform::ui::addNamedItem(fileListMenu, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
     fileListMenu->addSeparator();
-    slideShowPanel->addStartItem(fileListMenu);
+    slideShow->addStartItem(fileListMenu);
     fileListMenu->addSeparator();
     thumbnailSelectedAction =
         platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));

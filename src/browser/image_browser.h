@@ -22,6 +22,7 @@ class DatabasePanel;
 class FolderListBox;
 class JpegDecodeBoxes;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -39,8 +40,7 @@ class QToolButton;
 class PageListPanel;
 class PictureToolRow;
 class SelectionFrame;
-class SlideDelayPanel;
-class SlideShowPanel;
+class SlideShow;
 class ViewModeRow;
 class WebNavigator;
 
@@ -108,9 +108,6 @@ public:
     unsigned char boxDragging = 0;
     int rememberedIndex = 0;
     int listIndex = 0;
-    int slideIndex = 0;
-    unsigned char slideShowing = 0;
-    unsigned char stepBack = 0;
 
     // --- Folders and files ---
     QString mask() const { return mask_; }
@@ -206,15 +203,7 @@ public:
     void makeContactSheets();
     void thumbnailIntoImages(); // "Thumbnail into &images with filenames"
 
-    // --- Slide show; showNextSlide is the timer's tick ---
-    void startSlideShow();
-    void showNextSlide();
-    void pauseSlides();
-    void playSlides();
-    void nextSlide(); // ">>"
-    void previousSlide(); // "<<"
-    void closeSlideShow();
-    void showDelayPanel(); // "  Frame Delay"
+    void showNextSlide(); // the slide show timer's tick
 
     // --- Page list and batch list ---
     void showListedPage();
@@ -246,8 +235,7 @@ protected:
 
 private:
     BrowserMenuBar* mainMenu = nullptr;
-    SlideShowPanel* slideShowPanel = nullptr; // the slide show's controls (hidden until used)
-    SlideDelayPanel* slideDelayPanel = nullptr; // the slide delay (hidden until used)
+    SlideShow* slideShow = nullptr; // the slide show with its panels
     QFrame* bannerPanel = nullptr;
     platform::ImageControl* bannerImage = nullptr;
     QFrame* sidePanel = nullptr; // left: drive, folders, files
@@ -285,11 +273,9 @@ private:
 
     // Hidden lists and memos.
     QPlainTextEdit* scratchText = nullptr;
-    QListWidget* slideList = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
     QStatusBar* statusBar = nullptr;
     QProgressBar* progressBar = nullptr;
-    QTimer* slideTimer = nullptr;
 
     // --- Tool bar ---
     PictureToolRow* pictureToolRow = nullptr; // the picture commands' row
@@ -305,12 +291,10 @@ private:
     void buildToolBar();
     void buildViews();
     void buildMenus();
-    void buildSlidePanels();
+    void buildSlidePanels(QBoxLayout* column);
     void buildListControls();
     void connectSlidesAndLists();
-    void slideStep(); // what every slide command does first
     bool saveContactSheet(); // false ends the run
-    void showSlide();
     void connectCommands();
     void connectAddressBox();
     void addressChanged();
@@ -340,7 +324,6 @@ private:
 
     platform::ui::HeldStatus* status_ = nullptr; // statusBar's messages
     bool centred_ = false;
-    QString slideOnShow_; // the slide last loaded by the show
     QString fileListFolder_;
     QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
     QString mask_;

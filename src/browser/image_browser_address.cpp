@@ -9,7 +9,7 @@
 #include "browser/addressbox.h"
 #include "browser/batch_panel.h"
 #include "browser/picture_tool_row.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "browser/web_navigator.h"
 
@@ -23,7 +23,7 @@ void ImageBrowser::connectAddressBox()
     });
     connect(webNavigator, &WebNavigator::webPanelAsked, this, &ImageBrowser::showWebPanel);
     connect(webNavigator, &WebNavigator::webViewOnlyAsked, this, &ImageBrowser::selectWebViewOnly);
-    connect(webNavigator, &WebNavigator::navigationStarting, this, [this] { slideShowPanel->enableStop(true); });
+    connect(webNavigator, &WebNavigator::navigationStarting, this, [this] { slideShow->enableStop(true); });
     connect(webNavigator, &WebNavigator::batchEntryAsked, resizeAllPanel, &BatchPanel::addEntry);
 }
 

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include "animation/animation_manager.h"
@@ -28,7 +27,7 @@
 #include "browser/page_list_panel.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
@@ -116,19 +115,10 @@ void ImageBrowser::connectSlidesAndLists()
     auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    connect(viewModeRow, &ViewModeRow::slidesAsked, this, &ImageBrowser::startSlideShow);
-    connect(slideShowPanel, &SlideShowPanel::startAsked, this, &ImageBrowser::startSlideShow);
-    connect(slideShowPanel, &SlideShowPanel::pauseAsked, this, &ImageBrowser::pauseSlides);
-    connect(slideShowPanel, &SlideShowPanel::playAsked, this, &ImageBrowser::playSlides);
-    connect(slideShowPanel, &SlideShowPanel::nextAsked, this, &ImageBrowser::nextSlide);
-    connect(slideShowPanel, &SlideShowPanel::previousAsked, this, &ImageBrowser::previousSlide);
-    connect(slideShowPanel, &SlideShowPanel::closeAsked, this, &ImageBrowser::closeSlideShow);
-    connect(slideShowPanel, &SlideShowPanel::delayAsked, this, &ImageBrowser::showDelayPanel);
-    connect(slideTimer, &QTimer::timeout, this, &ImageBrowser::showNextSlide);
+    connect(viewModeRow, &ViewModeRow::slidesAsked, slideShow, &SlideShow::start);
     connect(mainMenu, &BrowserMenuBar::slideShowMenuAsked, this, [this] {
         selectPictureView();
-        slideShowPanel->show();
-        slideShowPanel->popUpMenu(geometry().topLeft() + QPoint(100, 50));
+        slideShow->popUpMenu(geometry().topLeft() + QPoint(100, 50));
     });
 
     connect(viewModeRow, &ViewModeRow::pageListAsked, this, [this] {

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTimer>
 
 #include "app/information_dialog.h"
 #include "app/resize_dialog.h"
@@ -24,6 +23,7 @@
 #include "browser/pictureresize.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -76,8 +76,8 @@ bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 
 void ImageBrowser::pictureMousePress(QMouseEvent* event)
 {
-    if (slideTimer->isActive()) {
-        pauseSlides(); // a click on a running show pauses it
+    if (slideShow->isPlaying()) {
+        slideShow->pause(); // a click on a running show pauses it
         return;
     }
     if (event->button() == Qt::RightButton)

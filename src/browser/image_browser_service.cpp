@@ -12,7 +12,7 @@
 #include "app/windows.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/picturefilenames.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
@@ -40,7 +40,7 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
         if (file.gif.isNull())
             return false;
         pictureBox->setGif(file.gif);
-        slideShowPanel->enableStop(true);
+        slideShow->enableStop(true);
         currentFile = FileName;
         setWindowTitle(FileName);
         recordCaptionFile(FileName, FileName);

@@ -7,14 +7,12 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QScrollArea>
-#include <QTimer>
 
 #include "browser/database_panel.h"
 #include "browser/folderlistbox.h"
 #include "browser/pastestamp.h"
 #include "browser/selectionframe.h"
-#include "browser/slide_delay_panel.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
@@ -129,7 +127,12 @@ void ImageBrowser::showWebPanel()
 
 void ImageBrowser::stopSlideTimer()
 {
-    slideTimer->stop();
+    slideShow->stopTimer();
+}
+
+void ImageBrowser::showNextSlide()
+{
+    slideShow->showNextSlide();
 }
 
 void ImageBrowser::stopWebPage()
@@ -151,12 +154,7 @@ void ImageBrowser::clearBanner()
 
 void ImageBrowser::setSlidePanelColour(const QColor& colour)
 {
-    for (QFrame* panel : std::initializer_list<QFrame*>{slideShowPanel, slideDelayPanel}) {
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, colour);
-        panel->setPalette(p);
-        panel->setAutoFillBackground(true);
-    }
+    slideShow->setPanelColour(colour);
 }
 
 void ImageBrowser::markDatabaseChosen(bool chosen)

@@ -9,12 +9,11 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include "browser/contactsheets.h"
 #include "browser/picturefilenames.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -54,25 +53,20 @@ void ImageBrowser::makeContactSheets()
 {
     if (platform::ui::isBusy())
         return;
-    // The slide show reads the same list.
-    if (slideTimer->isActive() || slideShowing)
-        closeSlideShow();
+    // A show going on would load its slides over the sheets.
+    if (slideShow->isPlaying() || slideShow->isShowing())
+        slideShow->close();
     const platform::ui::BusyGuard busy;
-    const bool slidePanelShown = !slideShowPanel->isHidden();
-    slideShowPanel->show(); // it holds the stop button
-    slideShowPanel->enableStop(true);
+    const bool slidePanelShown = slideShow->lendStop();
     stopping = 0;
 
     if (fileList->count() > 0) {
         viewModeRow->setDecodeScale(0);
-        slideList->clear();
         const QDir folder(fileListFolder_);
+        QStringList paths;
         for (int i = 0; i < fileList->count(); ++i)
             if (fileList->item(i)->isSelected())
-                slideList->addItem(QFileInfo(folder.filePath(fileList->item(i)->text())).absoluteFilePath());
-        QStringList paths;
-        for (int i = 0; i < slideList->count(); ++i)
-            paths << slideList->item(i)->text();
+                paths << QFileInfo(folder.filePath(fileList->item(i)->text())).absoluteFilePath();
 
         fillContactSheets(
             paths,
@@ -92,9 +86,7 @@ void ImageBrowser::makeContactSheets()
                 }
             });
     }
-    slideList->clear();
-    slideShowPanel->enableStop(false);
-    slideShowPanel->setVisible(slidePanelShown);
+    slideShow->giveBackStop(slidePanelShown);
 }
 
 void ImageBrowser::thumbnailIntoImages()

@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QAction>
 #include <QDesktopServices>
@@ -28,7 +27,7 @@
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
@@ -136,9 +135,9 @@ void ImageBrowser::redrawWithJpegOptions()
 {
     applyJpegOptions();
     const QString chosen = chosenFileLabel->text();
-    if (slideShowing) {
-        if (QFileInfo(slideOnShow_).isFile())
-            openPictureFile(slideOnShow_);
+    if (slideShow->isShowing()) {
+        if (QFileInfo(slideShow->shownSlide()).isFile())
+            openPictureFile(slideShow->shownSlide());
     } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
         openPictureFile(chosen);
         selectPictureView();
@@ -174,15 +173,9 @@ void ImageBrowser::openChosenAtHalfSize()
 
 void ImageBrowser::stopAll()
 {
-    slideShowPanel->enableDelay(true);
-    slideShowing = 0;
+    slideShow->end();
     convertToBitmap();
-    slideTimer->stop();
-    slideList->clear();
     numberedSetNameList->clear();
-    // With the slide list gone, nothing is left for these to show.
-    slideShowPanel->enableStepping(false);
-    slideIndex = 0;
     stopping = 1;
     webView->stop();
     platform::ui::letRun();
@@ -269,11 +262,9 @@ void ImageBrowser::closeEvent(QCloseEvent* event)
 {
     stopAll();
     stopProcess();
-    slideTimer->stop();
-    slideList->clear();
+    slideShow->end();
     numberedSetNameList->clear();
-    slideShowPanel->enableStop(false);
-    slideIndex = 0;
+    slideShow->enableStop(false);
     stopping = 1;
     platform::ui::letRun();
     event->accept();

@@ -37,7 +37,7 @@
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
-#include "browser/slide_show_panel.h"
+#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/keyrowchoice.h"
@@ -107,7 +107,7 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
     connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
     connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
-    connect(slideShowPanel, &SlideShowPanel::stopAsked, this, &ImageBrowser::stopProcess);
+    connect(slideShow, &SlideShow::stopAsked, this, &ImageBrowser::stopProcess);
     connect(viewModeRow, &ViewModeRow::thumbnailsAsked, this, &ImageBrowser::createThumbnails);
     connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
     connect(contactSheetsAction, &QAction::triggered, this,

@@ -17,6 +17,7 @@
 #include "app/information_dialog.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
+#include "browser/slide_show.h"
 #include "browserfixture.h"
 #include "browserwindow.h"
 #include "platform/codecs/bmpcodec.h"
@@ -103,7 +104,7 @@ TEST_F(SlideTest, StepsBackAndForth)
     control<QToolButton>(imageBrowser, "previousSlideButton")->click();
     EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     EXPECT_EQ(shownWidth(), 10);
-    EXPECT_EQ(imageBrowser->slideIndex, 0);
+    EXPECT_EQ(control<SlideShow>(imageBrowser, "slideShow")->slideIndex(), 0);
 
     struct Step {
         QToolButton* button;
@@ -234,7 +235,7 @@ TEST_F(SlideTest, StopLeavesNoSlideButtonLiveAndTheDelayFree)
                                               control<QToolButton>(imageBrowser, "nextSlideButton"), control<QToolButton>(imageBrowser, "previousSlideButton")};
     clickOn(control<QToolButton>(imageBrowser, "stopProcessButton"));
     EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
-    EXPECT_EQ(imageBrowser->slideShowing, 0);
+    EXPECT_FALSE(control<SlideShow>(imageBrowser, "slideShow")->isShowing());
     EXPECT_TRUE(control<QToolButton>(imageBrowser, "frameDelayButton")->isEnabled());
     for (QToolButton* b : slideButtons)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
