@@ -1,15 +1,12 @@
 #include "browser/image_browser.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,17 +17,15 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
 #include "browser/address_bar.h"
 #include "browser/batch_panel.h"
-#include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/database_panel.h"
+#include "browser/file_side_panel.h"
 #include "browser/filemask.h"
-#include "browser/folderlistbox.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
@@ -45,14 +40,11 @@
 #include "platform/linelistbox.h"
 #include "platform/keeponscreen.h"
 #include "platform/programfolder.h"
-#include "platform/startfolder.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/heldstatus.h"
-#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
 
-using browserbuttons::toolButton;
 using platform::ui::named;
 
 namespace {
@@ -97,7 +89,8 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     layout->addWidget(slideShowPanel);
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
-    buildLists();
+    sidePanel = new FileSidePanel(this, slideShowPanel);
+    database = new DatabasePanel(this, sidePanel);
     splitter->addWidget(sidePanel);
     buildViews();
     auto* centre = new QWidget(splitter);
@@ -153,7 +146,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     slideTimer->setInterval(1000);
     buildListControls();
 
-    buildMenus();
+    database->attach(progressBar, numberedSetNameList);
     connectCommands();
     connectAddressBox();
     connectSlidesAndLists();
@@ -163,10 +156,6 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     startPage = defaultStartAddress();
     homePage = defaultHomeAddress();
     addressBar->enableFavouritesHelp(QFile::exists(platform::programFolder() + QStringLiteral("Favs/fav001.html")));
-    setMask();
-    folderList->setDirectory(platform::userStartFolder());
-    recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
-    fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
     viewModeRow->markMode(ViewMode::Preview); // no page to write yet
     applyViewColours(false);
 }
@@ -203,41 +192,6 @@ void ImageBrowser::buildListControls()
     pageListPanel = new PageListPanel(this);
 }
 
-void ImageBrowser::buildLists()
-{
-    sidePanel = panel(this, "sidePanel");
-    sidePanel->setMinimumWidth(200);
-    auto* column = new QVBoxLayout(sidePanel);
-    column->setContentsMargins(4, 4, 4, 4);
-    driveBox = named(new QComboBox(sidePanel), QStringLiteral("driveBox"));
-    for (const QFileInfo& drive : QDir::drives())
-        driveBox->addItem(drive.absoluteFilePath());
-    column->addWidget(driveBox);
-
-    auto* memory = new QHBoxLayout;
-    memorizeFolderButton = toolButton(sidePanel, memory, "memorizeFolderButton", QStringLiteral("M"),
-                              QStringLiteral("Memorize folder location"));
-    recallFolderButton = toolButton(sidePanel, memory, "recallFolderButton", QStringLiteral("MR"), QStringLiteral("Recall folder location"));
-    fileMemoryButton = toolButton(sidePanel, memory, "fileMemoryButton", QStringLiteral("m"),
-                               QStringLiteral("Select File Memory"));
-    memory->addStretch(1);
-    refreshLabel = named(new QLabel(QStringLiteral("= Refresh ="), sidePanel), QStringLiteral("refreshLabel"));
-    refreshLabel->setCursor(Qt::PointingHandCursor);
-    refreshLabel->installEventFilter(this);
-    memory->addWidget(refreshLabel);
-    column->addLayout(memory);
-
-    folderList = named(new FolderListBox(sidePanel), QStringLiteral("folderList"));
-    folderList->setMinimumHeight(120);
-    column->addWidget(folderList, 2);
-    fileList = named(new QListWidget(sidePanel), QStringLiteral("fileList"));
-    fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    fileList->setMinimumHeight(120);
-    fileList->setContextMenuPolicy(Qt::CustomContextMenu);
-    column->addWidget(fileList, 3);
-    database = new DatabasePanel(this, column, folderList, fileList);
-}
-
 void ImageBrowser::buildViews()
 {
     pictureScroller = named(new QScrollArea(this), QStringLiteral("pictureScroller"));
@@ -266,32 +220,4 @@ void ImageBrowser::buildViews()
     webView->setOffersPictureMail(true);
     webLayout->addWidget(webView);
     webPanel->hide();
-}
-
-void ImageBrowser::buildMenus()
-{
-
-    fileMemoryMenu = new QMenu(this);
-    fileMemoryMenu->setObjectName(QStringLiteral("fileMemoryMenu"));
-    platform::ui::addNamedItem(fileMemoryMenu, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
-    platform::ui::addNamedItem(fileMemoryMenu, "RecallSelectedFile1", QStringLiteral("&Recall Selected File"));
-
-    fileListMenu = new QMenu(this);
-    fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom12", QStringLiteral("Zoom - &1:2   JPEG only"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom14", QStringLiteral("Zoom - 1:&4 JPEG only"));
-    platform::ui::addNamedItem(fileListMenu, "Normal1", QStringLiteral("&Normal "));
-    platform::ui::addNamedItem(fileListMenu, "Zoom21", QStringLiteral("&Zoom +  &2:1"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom41", QStringLiteral("Zoo&m +  4:1"));
-    fileListMenu->addSeparator();
-    platform::ui::addNamedItem(fileListMenu, "RGB1", QStringLiteral("RGB"));
-    platform::ui::addNamedItem(fileListMenu, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
-    fileListMenu->addSeparator();
-    slideShowPanel->addStartItem(fileListMenu);
-    fileListMenu->addSeparator();
-    thumbnailSelectedAction =
-        platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));
-    contactSheetsAction = platform::ui::addNamedItem(fileListMenu, "contactSheetsAction",
-                                                QStringLiteral("Thumbnail into &images with filenames"));
-    database->attach(fileListMenu, progressBar, numberedSetNameList);
 }

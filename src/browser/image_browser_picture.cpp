@@ -54,10 +54,6 @@ bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (addressBoxEvent(watched, event))
         return true;
-    if (watched == refreshLabel && event->type() == QEvent::MouseButtonRelease) {
-        refreshFileList();
-        return true;
-    }
     if (watched != pictureBox)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

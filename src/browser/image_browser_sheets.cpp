@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "browser/contactsheets.h"
+#include "browser/file_side_panel.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show_panel.h"
 #include "browser/view_mode_row.h"
@@ -63,13 +64,10 @@ void ImageBrowser::makeContactSheets()
     slideShowPanel->enableStop(true);
     stopping = 0;
 
-    if (fileList->count() > 0) {
+    if (sidePanel->hasFiles()) {
         viewModeRow->setDecodeScale(0);
         slideList->clear();
-        const QDir folder(fileListFolder_);
-        for (int i = 0; i < fileList->count(); ++i)
-            if (fileList->item(i)->isSelected())
-                slideList->addItem(QFileInfo(folder.filePath(fileList->item(i)->text())).absoluteFilePath());
+        slideList->addItems(sidePanel->selectedFiles());
         QStringList paths;
         for (int i = 0; i < slideList->count(); ++i)
             paths << slideList->item(i)->text();

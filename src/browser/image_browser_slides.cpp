@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "browser/file_side_panel.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_delay_panel.h"
@@ -49,19 +50,8 @@ void ImageBrowser::startSlideShow()
     slideList->clear();
     slideOnShow_.clear();
 
-    const QDir folder(fileListFolder_);
-    bool dropped = false;
-    for (int i = 0; i < fileList->count(); ++i) {
-        QListWidgetItem* item = fileList->item(i);
-        if (!item->isSelected())
-            continue;
-        if (isSlide(item->text())) {
-            slideList->addItem(QFileInfo(folder.filePath(item->text())).absoluteFilePath());
-        } else {
-            item->setSelected(false);
-            dropped = true;
-        }
-    }
+    const bool dropped = sidePanel->unselectFilesUnless(isSlide);
+    slideList->addItems(sidePanel->selectedFiles());
     if (slideList->count() < 2) {
         closeSlideShow();
         return;
