@@ -52,6 +52,7 @@ public:
     void refreshFileList();
     void memorizeSelectedFile();
     void recallSelectedFile();
+    void copyFilePath(); // the selected file's folder, to the clipboard
 
     void colourLists(const QColor& colour);
     void showListsWaiting(bool waiting); // the wait cursor over both lists

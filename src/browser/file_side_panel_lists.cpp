@@ -1,7 +1,9 @@
-// The side panel's folder and file lists, the file mask, and the folder and
-// file memory.
+// The side panel's folder and file lists, the file mask, the selected file's
+// path copied, and the folder and file memory.
 #include "browser/file_side_panel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -131,6 +133,14 @@ void FileSidePanel::refreshFileList()
     setMask();
     if (index >= 0 && index < fileList->count())
         fileList->setCurrentRow(index);
+}
+
+void FileSidePanel::copyFilePath()
+{
+    const QString file = selectedFileListFile();
+    if (file.isEmpty())
+        return;
+    QApplication::clipboard()->setText(QFileInfo(file).absolutePath() + QLatin1Char('/') + QLatin1Char('\n'));
 }
 
 void FileSidePanel::memorizeFolder()

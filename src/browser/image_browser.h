@@ -175,7 +175,6 @@ public:
     void pasteIntoPaint();
     void createAnimation(); // to the frame creator
     void openAnimationCreation();
-    void copyFilePath();
 
     // --- Generated pages ---
     bool openPicturePage(const QString& path);

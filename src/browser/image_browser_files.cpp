@@ -1,10 +1,8 @@
 // The window's side of the folder and file lists: the file chosen in the
-// file list shown, the file path copied, and files dropped on the window.
+// file list shown, and files dropped on the window.
 #include "browser/image_browser.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -67,14 +65,6 @@ void ImageBrowser::memorizeSelectedFile()
 void ImageBrowser::recallSelectedFile()
 {
     sidePanel->recallSelectedFile();
-}
-
-void ImageBrowser::copyFilePath()
-{
-    const QString file = selectedFileListFile();
-    if (file.isEmpty())
-        return;
-    QApplication::clipboard()->setText(QFileInfo(file).absolutePath() + QLatin1Char('/') + QLatin1Char('\n'));
 }
 
 void ImageBrowser::dragEnterEvent(QDragEnterEvent* event)

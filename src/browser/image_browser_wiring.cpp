@@ -192,7 +192,7 @@ void ImageBrowser::connectCommands()
     connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
     connect(mainMenu, &BrowserMenuBar::copyImageAsked, this, &ImageBrowser::copyImage);
     connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, this, &ImageBrowser::pasteOntoImage);
-    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, this, &ImageBrowser::copyFilePath);
+    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, sidePanel, &FileSidePanel::copyFilePath);
     connect(mainMenu, &BrowserMenuBar::clipAsked, this, &ImageBrowser::clipWebView);
     connect(mainMenu, &BrowserMenuBar::pasteIntoPaintAsked, this, &ImageBrowser::pasteIntoPaint);
     connect(mainMenu, &BrowserMenuBar::fileManagerAsked, this, &ImageBrowser::openFolderInFileManager);
