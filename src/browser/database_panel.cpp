@@ -22,7 +22,7 @@
 #include "app/windows.h"
 #include "browser/databaserecord.h"
 #include "browser/group_rename_dialog.h"
-#include "browser/folderlistbox.h"
+#include "browser/file_side_panel.h"
 #include "browser/image_browser.h"
 #include "browser/imagedatabase.h"
 #include "browser/database_structure_dialog.h"
@@ -36,22 +36,21 @@
 
 using platform::ui::named;
 
-DatabasePanel::DatabasePanel(ImageBrowser* browser, QLayout* column, FolderListBox* folderList, QListWidget* fileList)
-    : QObject(browser), browser(browser), folderList(folderList), fileList(fileList)
+DatabasePanel::DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel)
+    : QObject(browser), browser(browser), sidePanel(sidePanel)
 {
-    buildControls(column);
+    buildControls();
 }
 
-void DatabasePanel::attach(QMenu* fileListMenu, QProgressBar* progressBar, QListWidget* numberedSetNameList)
+void DatabasePanel::attach(QProgressBar* progressBar, QListWidget* numberedSetNameList)
 {
     this->progressBar = progressBar;
     this->numberedSetNameList = numberedSetNameList;
-    buildMenu(fileListMenu);
+    sidePanel->extendFileListMenu([this](QMenu* fileListMenu) { buildMenu(fileListMenu); });
 }
 
-void DatabasePanel::buildControls(QLayout* column)
+void DatabasePanel::buildControls()
 {
-    QWidget* sidePanel = column->parentWidget();
     databasePanel = named(new QFrame(sidePanel), QStringLiteral("databasePanel"));
     databasePanel->setFrameShape(QFrame::Panel);
     databasePanel->setFrameShadow(QFrame::Raised);
@@ -65,7 +64,7 @@ void DatabasePanel::buildControls(QLayout* column)
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     inside->addWidget(caption);
-    column->addWidget(databasePanel);
+    sidePanel->addBelowLists(databasePanel);
 
     alphabetGrid = named(new QTableWidget(kGridRows, kGridColumns, sidePanel), QStringLiteral("alphabetGrid"));
     alphabetGrid->setToolTip(QStringLiteral("Clickonce = current directory, twice = database alphabetical directory"));
@@ -89,7 +88,7 @@ void DatabasePanel::buildControls(QLayout* column)
         }
     alphabetGrid->viewport()->installEventFilter(this);
     alphabetGrid->hide();
-    column->addWidget(alphabetGrid);
+    sidePanel->addBelowLists(alphabetGrid);
 
     openLetterFolderBox = named(new QCheckBox(browser), QStringLiteral("openLetterFolderBox"));
     openLetterFolderBox->hide();
@@ -97,8 +96,8 @@ void DatabasePanel::buildControls(QLayout* column)
     moveAsSetBox->hide();
     // The grid is shown or hidden as the record says whenever the mouse
     // passes over the folder list.
-    folderList->viewport()->setMouseTracking(true);
-    folderList->viewport()->installEventFilter(this);
+    connect(sidePanel, &FileSidePanel::folderListHovered, this,
+            [this] { alphabetGrid->setVisible(readDatabaseRecord().has_value()); });
 }
 
 void DatabasePanel::buildMenu(QMenu* fileListMenu)
@@ -160,10 +159,6 @@ bool DatabasePanel::eventFilter(QObject* watched, QEvent* event)
         stateChanged();
         return true;
     }
-    if (watched == folderList->viewport() && type == QEvent::MouseMove) {
-        alphabetGrid->setVisible(readDatabaseRecord().has_value());
-        return false;
-    }
     if (watched == alphabetGrid->viewport() && press) {
         // The cell acts on the state of openLetterFolderBox before this press sets it, so
         // the first click filters the current folder and the next one opens
@@ -194,7 +189,7 @@ void DatabasePanel::selectDatabase()
     const std::optional<DatabaseRecord> chosen = readDatabaseRecord();
     if (!chosen)
         return;
-    folderList->setDirectory(chosen->root);
+    sidePanel->showFolder(chosen->root);
     platform::ui::letRun();
     const platform::ui::BusyGuard busy;
     browser->databaseFolder = makeDatabaseFolders(chosen->root, [] { platform::ui::letRun(); });
@@ -222,10 +217,7 @@ void DatabasePanel::moveToDatabase()
     const QString subFolder = groupRenameDialog->subFolder();
     const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesName()));
 
-    QStringList files;
-    for (int i = 0; i < fileList->count(); ++i)
-        if (fileList->item(i)->isSelected())
-            files << QFileInfo(QDir(browser->fileListFolder()).filePath(fileList->item(i)->text())).absoluteFilePath();
+    QStringList files = sidePanel->selectedFiles();
 
     if (!safe) {
         platform::ui::messageBox(browser,
@@ -256,7 +248,7 @@ void DatabasePanel::moveToDatabase()
         }
     }
     groupRenameDialog->clearOwnSubFolder();
-    browser->setFileListFolder(browser->fileListFolder());
+    sidePanel->setFileListFolder(sidePanel->fileListFolder());
     numberedSetNameList->clear();
     moveAsSetBox->setChecked(false);
 }
@@ -277,7 +269,7 @@ void DatabasePanel::moveAsNumberedSet()
 void DatabasePanel::saveToFavourites()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
-    const QString file = browser->selectedFileListFile();
+    const QString file = sidePanel->selectedFileListFile();
     if (!record || file.isEmpty() || !QFileInfo(file).isFile())
         return;
     browser->databaseFolder = record->dbfolder;
@@ -298,8 +290,8 @@ void DatabasePanel::saveToFavourites()
 void DatabasePanel::goToFavourites()
 {
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
-        folderList->setDirectory(record->dbfolder + QLatin1Char('/') + favouritesFolderName());
-        browser->setFileListFolder(folderList->directory());
+        sidePanel->showFolder(record->dbfolder + QLatin1Char('/') + favouritesFolderName());
+        sidePanel->setFileListFolder(sidePanel->folder());
         return;
     }
     if (platform::ui::messageBox(browser, QStringLiteral("Data Folders not initiated. Choose Folder?"),
@@ -314,18 +306,17 @@ void DatabasePanel::alphabetCellSelected(int column, int row)
 {
     const QChar c = gridCharacter(column, row);
     if (!openLetterFolderBox->isChecked()) {
-        browser->setMask(firstCharacterMask(c));
-        fileList->setFocus();
+        sidePanel->setMask(firstCharacterMask(c));
+        sidePanel->focusFileList();
         return;
     }
-    for (QWidget* widget : QList<QWidget*>{fileList, folderList, alphabetGrid})
-        widget->setCursor(Qt::WaitCursor);
+    sidePanel->showListsWaiting(true);
+    alphabetGrid->setCursor(Qt::WaitCursor);
     if (const std::optional<DatabaseRecord> record = readDatabaseRecord()) {
         browser->databaseFolder = record->dbfolder;
-        folderList->setDirectory(browser->databaseFolder + QLatin1Char('/') + c);
-        browser->setMask(letterMask(c));
+        sidePanel->showFolder(browser->databaseFolder + QLatin1Char('/') + c);
+        sidePanel->setMask(letterMask(c));
     }
-    fileList->setCursor(Qt::PointingHandCursor);
-    folderList->unsetCursor();
+    sidePanel->showListsWaiting(false);
     alphabetGrid->unsetCursor();
 }

@@ -5,12 +5,11 @@
 
 #include <QObject>
 
-class FolderListBox;
+class FileSidePanel;
 class ImageBrowser;
 class QAction;
 class QCheckBox;
 class QFrame;
-class QLayout;
 class QListWidget;
 class QMenu;
 class QProgressBar;
@@ -19,11 +18,11 @@ class QTableWidget;
 class DatabasePanel : public QObject {
     Q_OBJECT
 public:
-    // The panel and the grid go at the end of column.
-    DatabasePanel(ImageBrowser* browser, QLayout* column, FolderListBox* folderList, QListWidget* fileList);
-    // What the window builds after its side column: the items go at the end of
-    // fileListMenu; a move shows its progress and clears the set's first name.
-    void attach(QMenu* fileListMenu, QProgressBar* progressBar, QListWidget* numberedSetNameList);
+    // The panel and the grid go at the end of the side panel, under its lists.
+    DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel);
+    // What the window builds after its side panel: the items go at the end of
+    // the file list's menu; a move shows its progress and clears the set's first name.
+    void attach(QProgressBar* progressBar, QListWidget* numberedSetNameList);
 
     void selectDatabase(); // the set-up
     void moveToDatabase();
@@ -39,13 +38,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls(QLayout* column);
+    void buildControls();
     void buildMenu(QMenu* fileListMenu);
     void alphabetCellSelected(int column, int row);
 
     ImageBrowser* browser;
-    FolderListBox* folderList;
-    QListWidget* fileList;
+    FileSidePanel* sidePanel;
     QProgressBar* progressBar = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
 

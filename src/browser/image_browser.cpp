@@ -1,15 +1,12 @@
 #include "browser/image_browser.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,17 +17,15 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
 #include "browser/address_bar.h"
 #include "browser/batch_panel.h"
-#include "browser/browser_buttons.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/database_panel.h"
+#include "browser/file_side_panel.h"
 #include "browser/filemask.h"
-#include "browser/folderlistbox.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
 #include "browser/picture_tool_row.h"
@@ -43,14 +38,11 @@
 #include "platform/imagecontrol.h"
 #include "platform/keeponscreen.h"
 #include "platform/programfolder.h"
-#include "platform/startfolder.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/heldstatus.h"
-#include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
 
-using browserbuttons::toolButton;
 using platform::ui::named;
 
 namespace {
@@ -94,7 +86,8 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     buildSlidePanels(layout);
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
-    buildLists();
+    sidePanel = new FileSidePanel(this, slideShow);
+    database = new DatabasePanel(this, sidePanel);
     splitter->addWidget(sidePanel);
     buildViews();
     auto* centre = new QWidget(splitter);
@@ -136,7 +129,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     numberedSetNameList->hide();
     buildListControls();
 
-    buildMenus();
+    database->attach(progressBar, numberedSetNameList);
     connectCommands();
     connectAddressBox();
     connectSlidesAndLists();
@@ -144,10 +137,6 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     stopping = 0;
     currentFile = QStringLiteral("TEMP.BMP");
     startPage = defaultStartAddress();
-    setMask();
-    folderList->setDirectory(platform::userStartFolder());
-    recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
-    fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
     viewModeRow->markMode(ViewMode::Preview); // no page to write yet
     applyViewColours(false);
 }
@@ -199,48 +188,13 @@ void ImageBrowser::buildSlidePanels(QBoxLayout* column)
                                    },
                                .showMessage = [this](const QString& text) { status_->showMessage(text); },
                                .stopProcess = [this] { stopProcess(); },
-                               .fileList = [this] { return fileList; },
-                               .fileListFolder = [this] { return fileListFolder_; }});
+                               .unselectFilesUnless = [this](const auto& fits) { return sidePanel->unselectFilesUnless(fits); },
+                               .selectedFiles = [this] { return sidePanel->selectedFiles(); }});
 }
 
 void ImageBrowser::buildListControls()
 {
     pageListPanel = new PageListPanel(this);
-}
-
-void ImageBrowser::buildLists()
-{
-    sidePanel = panel(this, "sidePanel");
-    sidePanel->setMinimumWidth(200);
-    auto* column = new QVBoxLayout(sidePanel);
-    column->setContentsMargins(4, 4, 4, 4);
-    driveBox = named(new QComboBox(sidePanel), QStringLiteral("driveBox"));
-    for (const QFileInfo& drive : QDir::drives())
-        driveBox->addItem(drive.absoluteFilePath());
-    column->addWidget(driveBox);
-
-    auto* memory = new QHBoxLayout;
-    memorizeFolderButton = toolButton(sidePanel, memory, "memorizeFolderButton", QStringLiteral("M"),
-                              QStringLiteral("Memorize folder location"));
-    recallFolderButton = toolButton(sidePanel, memory, "recallFolderButton", QStringLiteral("MR"), QStringLiteral("Recall folder location"));
-    fileMemoryButton = toolButton(sidePanel, memory, "fileMemoryButton", QStringLiteral("m"),
-                               QStringLiteral("Select File Memory"));
-    memory->addStretch(1);
-    refreshLabel = named(new QLabel(QStringLiteral("= Refresh ="), sidePanel), QStringLiteral("refreshLabel"));
-    refreshLabel->setCursor(Qt::PointingHandCursor);
-    refreshLabel->installEventFilter(this);
-    memory->addWidget(refreshLabel);
-    column->addLayout(memory);
-
-    folderList = named(new FolderListBox(sidePanel), QStringLiteral("folderList"));
-    folderList->setMinimumHeight(120);
-    column->addWidget(folderList, 2);
-    fileList = named(new QListWidget(sidePanel), QStringLiteral("fileList"));
-    fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    fileList->setMinimumHeight(120);
-    fileList->setContextMenuPolicy(Qt::CustomContextMenu);
-    column->addWidget(fileList, 3);
-    database = new DatabasePanel(this, column, folderList, fileList);
 }
 
 void ImageBrowser::buildViews()
@@ -271,32 +225,4 @@ void ImageBrowser::buildViews()
     webView->setOffersPictureMail(true);
     webLayout->addWidget(webView);
     webPanel->hide();
-}
-
-void ImageBrowser::buildMenus()
-{
-
-    fileMemoryMenu = new QMenu(this);
-    fileMemoryMenu->setObjectName(QStringLiteral("fileMemoryMenu"));
-    platform::ui::addNamedItem(fileMemoryMenu, "MemorizeSelectedFile1", QStringLiteral("&Memorize Selected File"));
-    platform::ui::addNamedItem(fileMemoryMenu, "RecallSelectedFile1", QStringLiteral("&Recall Selected File"));
-
-    fileListMenu = new QMenu(this);
-    fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom12", QStringLiteral("Zoom - &1:2   JPEG only"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom14", QStringLiteral("Zoom - 1:&4 JPEG only"));
-    platform::ui::addNamedItem(fileListMenu, "Normal1", QStringLiteral("&Normal "));
-    platform::ui::addNamedItem(fileListMenu, "Zoom21", QStringLiteral("&Zoom +  &2:1"));
-    platform::ui::addNamedItem(fileListMenu, "Zoom41", QStringLiteral("Zoo&m +  4:1"));
-    fileListMenu->addSeparator();
-    platform::ui::addNamedItem(fileListMenu, "RGB1", QStringLiteral("RGB"));
-    platform::ui::addNamedItem(fileListMenu, "Greyscale1", QStringLiteral("Greyscale if image is JPEG"));
-    fileListMenu->addSeparator();
-    slideShow->addStartItem(fileListMenu);
-    fileListMenu->addSeparator();
-    thumbnailSelectedAction =
-        platform::ui::addNamedItem(fileListMenu, "thumbnailSelectedAction", QStringLiteral("&Thumbnail selected files"));
-    contactSheetsAction = platform::ui::addNamedItem(fileListMenu, "contactSheetsAction",
-                                                QStringLiteral("Thumbnail into &images with filenames"));
-    database->attach(fileListMenu, progressBar, numberedSetNameList);
 }

@@ -19,16 +19,13 @@ class BatchPanel;
 class BrowserMenuBar;
 class CaptureFrame;
 class DatabasePanel;
-class FolderListBox;
+class FileSidePanel;
 class JpegDecodeBoxes;
-class QAction;
 class QBoxLayout;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -36,7 +33,6 @@ class QSpinBox;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
-class QToolButton;
 class PageListPanel;
 class PictureToolRow;
 class SelectionFrame;
@@ -106,21 +102,16 @@ public:
     unsigned char cropToClipboard = 0;
     unsigned char boxStarted = 0;
     unsigned char boxDragging = 0;
-    int rememberedIndex = 0;
-    int listIndex = 0;
 
     // --- Folders and files ---
-    QString mask() const { return mask_; }
-    void setMask(const QString& mask = QString()); // the standard mask when empty
+    QString mask() const;
     // Lists the folder's files that match the mask in fileList.
     void setFileListFolder(const QString& folder);
-    QString fileListFolder() const { return fileListFolder_; }
+    QString fileListFolder() const;
     // The selected file of fileList with its folder; "" when none.
     QString selectedFileListFile() const;
     void showSelectedFile();
     void refreshFileList();
-    void memorizeFolder();
-    void recallFolder();
     void memorizeSelectedFile();
     void recallSelectedFile();
     // Files dropped on the window: the first is loaded and handed to the page.
@@ -179,7 +170,6 @@ public:
     void pasteIntoPaint();
     void createAnimation(); // to the frame creator
     void openAnimationCreation();
-    void copyFilePath();
 
     // --- Generated pages ---
     bool openPicturePage(const QString& path);
@@ -238,23 +228,10 @@ private:
     SlideShow* slideShow = nullptr; // the slide show with its panels
     QFrame* bannerPanel = nullptr;
     platform::ImageControl* bannerImage = nullptr;
-    QFrame* sidePanel = nullptr; // left: drive, folders, files
+    FileSidePanel* sidePanel = nullptr; // left: drive, folders, files
     QFrame* toolBarPanel = nullptr; // top: the tool bar
     BatchPanel* resizeAllPanel = nullptr; // the "Resize All" row under the tool bar
     PageListPanel* pageListPanel = nullptr; // the page list (hidden until asked for)
-
-    // --- Folders and files ---
-    QComboBox* driveBox = nullptr;
-    FolderListBox* folderList = nullptr;
-    QLabel* refreshLabel = nullptr;
-    QListWidget* fileList = nullptr; // files of the folder that match the mask
-    QToolButton* memorizeFolderButton = nullptr; // "M"
-    QToolButton* recallFolderButton = nullptr;
-    QToolButton* fileMemoryButton = nullptr; // "m"
-    QMenu* fileMemoryMenu = nullptr;
-    QMenu* fileListMenu = nullptr; // the file list's own menu
-    QAction* thumbnailSelectedAction = nullptr;
-    QAction* contactSheetsAction = nullptr;
 
     // --- The two views ---
     QScrollArea* pictureScroller = nullptr;
@@ -287,10 +264,8 @@ private:
     // --- Decode options of a loaded JPEG ---
     JpegDecodeBoxes* jpegDecodeBoxes = nullptr;
 
-    void buildLists();
     void buildToolBar();
     void buildViews();
-    void buildMenus();
     void buildSlidePanels(QBoxLayout* column);
     void buildListControls();
     void connectSlidesAndLists();
@@ -324,9 +299,7 @@ private:
 
     platform::ui::HeldStatus* status_ = nullptr; // statusBar's messages
     bool centred_ = false;
-    QString fileListFolder_;
     QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
-    QString mask_;
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
     QPoint dragStart_;

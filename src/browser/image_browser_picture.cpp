@@ -52,10 +52,6 @@ void ImageBrowser::setPicture(const QImage& picture)
 
 bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == refreshLabel && event->type() == QEvent::MouseButtonRelease) {
-        refreshFileList();
-        return true;
-    }
     if (watched != pictureBox)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -9,7 +9,7 @@
 #include <QScrollArea>
 
 #include "browser/database_panel.h"
-#include "browser/folderlistbox.h"
+#include "browser/file_side_panel.h"
 #include "browser/pastestamp.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show.h"
@@ -107,17 +107,17 @@ void ImageBrowser::endPaste()
 
 QString ImageBrowser::folder() const
 {
-    return folderList->directory();
+    return sidePanel->folder();
 }
 
 void ImageBrowser::showFolder(const QString& folder)
 {
-    folderList->setDirectory(folder);
+    sidePanel->showFolder(folder);
 }
 
 void ImageBrowser::refreshFolders()
 {
-    folderList->refresh();
+    sidePanel->refreshFolders();
 }
 
 void ImageBrowser::showWebPanel()

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <QToolButton>
 
 #include "browser/contactsheets.h"
+#include "browser/file_side_panel.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
@@ -60,13 +60,9 @@ void ImageBrowser::makeContactSheets()
     const bool slidePanelShown = slideShow->lendStop();
     stopping = 0;
 
-    if (fileList->count() > 0) {
+    if (sidePanel->hasFiles()) {
         viewModeRow->setDecodeScale(0);
-        const QDir folder(fileListFolder_);
-        QStringList paths;
-        for (int i = 0; i < fileList->count(); ++i)
-            if (fileList->item(i)->isSelected())
-                paths << QFileInfo(folder.filePath(fileList->item(i)->text())).absoluteFilePath();
+        const QStringList paths = sidePanel->selectedFiles();
 
         fillContactSheets(
             paths,

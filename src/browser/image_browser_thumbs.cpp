@@ -12,6 +12,7 @@
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
+#include "browser/file_side_panel.h"
 #include "browser/thumbnailpages.h"
 #include "platform/programfolder.h"
 #include "platform/ui/letrun.h"
@@ -25,16 +26,12 @@ bool ImageBrowser::makeThumbnailPages(bool selectall)
     if (platform::ui::isBusy())
         return false;
     if (selectall)
-        fileList->selectAll();
+        sidePanel->selectAllFiles();
     platform::ui::letRun();
-    const QDir folder(fileListFolder_);
-    QStringList paths; // every entry, with the unselected ones empty
+    const QStringList paths = sidePanel->selectedFilesByRow(); // every entry, with the unselected ones empty
     int selected = 0;
-    for (int i = 0; i < fileList->count(); ++i) {
-        const QListWidgetItem* item = fileList->item(i);
-        paths << (item->isSelected() ? QFileInfo(folder.filePath(item->text())).absoluteFilePath() : QString());
-        selected += item->isSelected() ? 1 : 0;
-    }
+    for (const QString& path : paths)
+        selected += path.isEmpty() ? 0 : 1;
     if (selected == 0)
         return false;
 

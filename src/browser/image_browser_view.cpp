@@ -23,7 +23,7 @@
 #include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
-#include "browser/folderlistbox.h"
+#include "browser/file_side_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
@@ -42,20 +42,12 @@ namespace {
 
 const QColor kCream = QColor(0xFF, 0xFB, 0xF0); // 0xF0FBFF with red in the low byte
 
-void setListColour(QWidget* list, const QColor& colour)
-{
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, colour);
-    list->setPalette(palette);
-}
-
 } // namespace
 
 void ImageBrowser::applyViewColours(bool pictureView)
 {
     const QColor colour = pictureView ? QPalette().color(QPalette::Base) : kCream;
-    setListColour(fileList, colour);
-    setListColour(folderList, colour);
+    sidePanel->colourLists(colour);
 }
 
 void ImageBrowser::showCropZoomMode()
@@ -141,7 +133,7 @@ void ImageBrowser::redrawWithJpegOptions()
     } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
         openPictureFile(chosen);
         selectPictureView();
-    } else if (listIndex < 1) {
+    } else if (sidePanel->shownRow() < 1) {
         const QString file = captionFile();
         if (QFileInfo(file).isFile()) {
             const bool webMode = viewModeRow->mode() == ViewMode::Preview;
@@ -228,11 +220,9 @@ void ImageBrowser::prepareForShow()
     previewWidth = preferencesWindow->settings().previewWidth;
     thumbWidth = preferencesWindow->settings().thumbnailWidth;
     stopping = 0;
-    const QString drive = driveBox->currentText();
-    if (!folderList->directory().startsWith(drive))
-        folderList->setDirectory(drive);
+    sidePanel->keepToDrive();
     databaseStateChanged();
-    setFileListFolder(folderList->directory());
+    setFileListFolder(folder());
     applyJpegOptions();
     webPanel->show();
     if (reopenedReducedBox->isChecked())
@@ -284,5 +274,5 @@ void ImageBrowser::showStartPage()
 void ImageBrowser::openFolderInFileManager()
 {
     // The folder opens in a window of the desktop's own file manager.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folderList->directory() + QLatin1Char('/')));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder() + QLatin1Char('/')));
 }

@@ -1,22 +1,18 @@
 // What each control and menu item of the browser does when used.
 #include "browser/image_browser.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 
 #include "animation/animation_manager.h"
@@ -29,8 +25,7 @@
 #include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/capture_box_controls.h"
-#include "browser/filemask.h"
-#include "browser/folderlistbox.h"
+#include "browser/file_side_panel.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/pagecommands.h"
 #include "browser/pagepaths.h"
@@ -40,7 +35,6 @@
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
-#include "platform/ui/keyrowchoice.h"
 #include "platform/programfolder.h"
 #include "platform/webview.h"
 
@@ -78,10 +72,6 @@ void ImageBrowser::pasteIntoPaint()
 
 void ImageBrowser::connectCommands()
 {
-    auto click = [this](QToolButton* button, void (ImageBrowser::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-
     connect(webView, &platform::WebView::statusTextChanged, this, &ImageBrowser::webStatusTextChanged);
     webView->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
 
@@ -109,8 +99,8 @@ void ImageBrowser::connectCommands()
     connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
     connect(slideShow, &SlideShow::stopAsked, this, &ImageBrowser::stopProcess);
     connect(viewModeRow, &ViewModeRow::thumbnailsAsked, this, &ImageBrowser::createThumbnails);
-    connect(thumbnailSelectedAction, &QAction::triggered, this, &ImageBrowser::thumbnailSelectedFiles);
-    connect(contactSheetsAction, &QAction::triggered, this,
+    connect(sidePanel, &FileSidePanel::thumbnailsAsked, this, &ImageBrowser::thumbnailSelectedFiles);
+    connect(sidePanel, &FileSidePanel::contactSheetsAsked, this,
             &ImageBrowser::thumbnailIntoImages);
     connect(pictureToolRow, &PictureToolRow::foldersAsked, this, &ImageBrowser::openFolderInFileManager);
     connect(pictureToolRow, &PictureToolRow::prepareAsked, this, &ImageBrowser::selectPictureView);
@@ -166,62 +156,33 @@ void ImageBrowser::connectCommands()
     connect(addressBar, &AddressBar::nextAsked, webView, &platform::WebView::goForward);
 
     // Folders and files.
-    connect(driveBox, &QComboBox::activated, this,
-            [this] { folderList->setDirectory(driveBox->currentText()); });
-    connect(folderList, &FolderListBox::directoryChanged, this, &ImageBrowser::setFileListFolder);
-    connect(folderList, &QListWidget::itemClicked, this, [this] {
-        if (mask_ != standardMask())
-            setMask();
-    });
-    connect(folderList, &QListWidget::itemDoubleClicked, this, [this] { rememberedIndex = 0; });
-    connect(fileList, &QListWidget::itemClicked, this, &ImageBrowser::showSelectedFile);
-    // Arrow keys walk the list as clicks do.
-    platform::ui::onRowChosenByKey(fileList, [this] { showSelectedFile(); });
-    connect(fileList, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        stopAll();
-        fileListMenu->popup(fileList->viewport()->mapToGlobal(at));
-    });
-    click(memorizeFolderButton, &ImageBrowser::memorizeFolder);
-    click(recallFolderButton, &ImageBrowser::recallFolder);
-    connect(fileMemoryButton, &QToolButton::clicked, this,
-            [this] { fileMemoryMenu->popup(geometry().topLeft() + QPoint(170, 130)); });
-    connect(fileMemoryMenu->findChild<QAction*>(QStringLiteral("MemorizeSelectedFile1")), &QAction::triggered, this,
-            &ImageBrowser::memorizeSelectedFile);
-    connect(fileMemoryMenu->findChild<QAction*>(QStringLiteral("RecallSelectedFile1")), &QAction::triggered, this,
-            &ImageBrowser::recallSelectedFile);
+    connect(sidePanel, &FileSidePanel::fileChosen, this, &ImageBrowser::showSelectedFile);
+    connect(sidePanel, &FileSidePanel::fileListMenuOpening, this, &ImageBrowser::stopAll);
+    connect(sidePanel, &FileSidePanel::fileRecalled, this, &ImageBrowser::openPictureFile);
 
     // The file menu.
-    const std::pair<const char*, int> scales[] = {{"Zoom12", 1}, {"Zoom14", 2}, {"Normal1", 0}};
-    for (const auto& [name, index] : scales) {
-        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
-            const QString file = selectedFileListFile();
-            if (!QFileInfo(file).isFile())
-                return;
-            openPictureFile(file);
-            if (!isJpeg(file))
-                return;
-            viewModeRow->setMode(ViewMode::CropZoom);
-            webPanel->hide();
-            viewModeRow->setDecodeScale(index);
-            redrawWithJpegOptions();
-        });
-    }
-    const std::pair<const char*, int> enlargements[] = {{"Zoom21", 0}, {"Zoom41", 1}};
-    for (const auto& [name, factor] : enlargements) {
-        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, factor] {
-            viewModeRow->setMode(ViewMode::Preview);
-            webPanel->show();
-            openEnlargedPage(selectedFileListFile(), factor);
-        });
-    }
-    const std::pair<const char*, int> colourSpaces[] = {{"RGB1", 0}, {"Greyscale1", 1}};
-    for (const auto& [name, index] : colourSpaces) {
-        connect(fileListMenu->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, index] {
-            jpegDecodeBoxes->setColorSpace(index);
-            viewModeRow->setCropping(true);
-            showSelectedFile();
-        });
-    }
+    connect(sidePanel, &FileSidePanel::scaleChosen, this, [this](int index) {
+        const QString file = selectedFileListFile();
+        if (!QFileInfo(file).isFile())
+            return;
+        openPictureFile(file);
+        if (!isJpeg(file))
+            return;
+        viewModeRow->setMode(ViewMode::CropZoom);
+        webPanel->hide();
+        viewModeRow->setDecodeScale(index);
+        redrawWithJpegOptions();
+    });
+    connect(sidePanel, &FileSidePanel::enlargementChosen, this, [this](int factor) {
+        viewModeRow->setMode(ViewMode::Preview);
+        webPanel->show();
+        openEnlargedPage(selectedFileListFile(), factor);
+    });
+    connect(sidePanel, &FileSidePanel::colourSpaceChosen, this, [this](int index) {
+        jpegDecodeBoxes->setColorSpace(index);
+        viewModeRow->setCropping(true);
+        showSelectedFile();
+    });
 
     // Menus.
     connect(mainMenu, &BrowserMenuBar::fileMenuOpening, this,
@@ -231,7 +192,7 @@ void ImageBrowser::connectCommands()
     connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
     connect(mainMenu, &BrowserMenuBar::copyImageAsked, this, &ImageBrowser::copyImage);
     connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, this, &ImageBrowser::pasteOntoImage);
-    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, this, &ImageBrowser::copyFilePath);
+    connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, sidePanel, &FileSidePanel::copyFilePath);
     connect(mainMenu, &BrowserMenuBar::clipAsked, this, &ImageBrowser::clipWebView);
     connect(mainMenu, &BrowserMenuBar::pasteIntoPaintAsked, this, &ImageBrowser::pasteIntoPaint);
     connect(mainMenu, &BrowserMenuBar::fileManagerAsked, this, &ImageBrowser::openFolderInFileManager);
@@ -255,5 +216,5 @@ void ImageBrowser::connectCommands()
         });
     }
     connect(mainMenu, &BrowserMenuBar::selectedFilesMenuAsked, this,
-            [this] { fileListMenu->popup(geometry().topLeft() + QPoint(100, 60)); });
+            [this] { sidePanel->popUpFileListMenu(geometry().topLeft() + QPoint(100, 60)); });
 }

@@ -1,8 +1,6 @@
 #include "browser/slide_show.h"
 
 #include <QBoxLayout>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
 #include <QPalette>
@@ -64,20 +62,8 @@ void SlideShow::start()
     slideList->clear();
     slideOnShow_.clear();
 
-    QListWidget* fileList = window.fileList();
-    const QDir folder(window.fileListFolder());
-    bool dropped = false;
-    for (int i = 0; i < fileList->count(); ++i) {
-        QListWidgetItem* item = fileList->item(i);
-        if (!item->isSelected())
-            continue;
-        if (isSlide(item->text())) {
-            slideList->addItem(QFileInfo(folder.filePath(item->text())).absoluteFilePath());
-        } else {
-            item->setSelected(false);
-            dropped = true;
-        }
-    }
+    const bool dropped = window.unselectFilesUnless(isSlide);
+    slideList->addItems(window.selectedFiles());
     if (slideList->count() < 2) {
         close();
         return;

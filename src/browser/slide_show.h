@@ -31,8 +31,9 @@ public:
         std::function<bool(const QString&)> showPicture;
         std::function<void(const QString&)> showMessage; // in the status bar
         std::function<void()> stopProcess; // the window's stop, which ends the show as well
-        std::function<QListWidget*()> fileList; // its selected files are the slides
-        std::function<QString()> fileListFolder;
+        // Unselects the file list's selected files that do not fit; true when there were some.
+        std::function<bool(const std::function<bool(const QString&)>& fits)> unselectFilesUnless;
+        std::function<QStringList()> selectedFiles; // the file list's: the slides
     };
 
     // The slide show panel goes at the end of column. The delay panel shows under

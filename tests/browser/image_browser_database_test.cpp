@@ -324,5 +324,11 @@ TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, c);
     EXPECT_FALSE(control<QCheckBox>(imageBrowser, "openLetterFolderBox")->isChecked());
+
+    // The grid shows again as the record says once the mouse passes over the folder list.
+    grid->hide();
+    QWidget* folders = control<FolderListBox>(imageBrowser, "folderList")->viewport();
+    QTest::mouseMove(folders, folders->rect().center());
+    EXPECT_TRUE(testenv::waitUntil([grid] { return !grid->isHidden(); }));
     imageBrowser->hide();
 }

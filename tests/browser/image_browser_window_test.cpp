@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -339,6 +340,40 @@ TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)
     EXPECT_EQ(imageBrowser->fileListFolder(), QDir::cleanPath(folder.file("mem")));
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(7, 5));
     EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->currentRow(), 1);
+}
+
+// The side panel's own controls still reach the window: "= Refresh =", a
+// right-click on the file list, and the menu's items on the selected file.
+TEST_F(BrowserTest, SidePanelRefreshAndFileListMenuActOnTheSelectedFile)
+{
+    QDir(folder.path()).mkdir("pics");
+    ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), folder.file("pics/a.jpg"), 95, false));
+    imageBrowser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
+    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
+    ASSERT_EQ(files->count(), 1);
+
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), folder.file("pics/b.bmp")));
+    clickOn(control<QLabel>(imageBrowser, "refreshLabel"));
+    ASSERT_EQ(files->count(), 2);
+
+    files->setCurrentRow(0); // a.jpg
+    QMenu* menu = control<QMenu>(imageBrowser, "fileListMenu");
+    const QPoint onFile = files->viewport()->mapTo(imageBrowser, files->visualItemRect(files->item(0)).center());
+    QTest::mouseMove(imageBrowser->windowHandle(), onFile);
+    QTest::mouseClick(imageBrowser->windowHandle(), Qt::RightButton, {}, onFile);
+    ASSERT_TRUE(testenv::waitUntil([menu] { return menu->isVisible(); }));
+    menu->hide();
+
+    const std::pair<const char*, int> scales[] = {{"Zoom12", 1}, {"Zoom14", 2}, {"Normal1", 0}};
+    for (const auto& [item, scale] : scales) {
+        control<QAction>(imageBrowser, item)->trigger();
+        EXPECT_EQ(imageBrowser->decodeScale(), scale) << item;
+        EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked()) << item;
+        EXPECT_EQ(imageBrowser->captionFile(), folder.file("pics/a.jpg")) << item;
+    }
+    imageBrowser->hide();
 }
 
 TEST_F(BrowserTest, DroppedFileAndFrameCreatorHandOvers)
