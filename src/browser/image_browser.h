@@ -28,11 +28,8 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
-class QSpinBox;
 class QScrollArea;
 class QStatusBar;
-class QTimer;
 class PageListPanel;
 class PictureToolRow;
 class SelectionFrame;
@@ -45,7 +42,6 @@ namespace ui {
 class HeldStatus;
 }
 class ImageControl;
-class RadioGroup;
 class WebView;
 }
 
