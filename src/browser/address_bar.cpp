@@ -113,7 +113,6 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == addressBox && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        typedAddress = address();
         openAddressHistory();
         return true;
     }
@@ -124,9 +123,9 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* event)
 
 void AddressBar::enterAddress()
 {
-    typedAddress = address();
-    saveToHistory(typedAddress);
-    emit addressEntered(typedAddress);
+    const QString typed = address();
+    saveToHistory(typed);
+    emit addressEntered(typed);
 }
 
 bool AddressBar::saveToHistory(const QString& address)

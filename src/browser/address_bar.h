@@ -55,7 +55,6 @@ private:
     // The drop-down of typed addresses under the address box (hidden); it lies
     // over the window, so it is the window's child, not the row's.
     QPlainTextEdit* addressHistory = nullptr;
-    QString typedAddress; // the address box text at the last Enter or down arrow
 
     void focusAddress();
     // The address box's place in its window, for the drop-down under it.

@@ -2,7 +2,6 @@
 // batch list (the pictures collected for the batch commands).
 #include "browser/image_browser.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -112,9 +111,6 @@ void ImageBrowser::openBatchFile()
 
 void ImageBrowser::connectSlidesAndLists()
 {
-    auto trigger = [this](QAction* action, void (ImageBrowser::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
     connect(viewModeRow, &ViewModeRow::slidesAsked, slideShow, &SlideShow::start);
     connect(mainMenu, &BrowserMenuBar::slideShowMenuAsked, this, [this] {
         selectPictureView();

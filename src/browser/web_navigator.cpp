@@ -56,7 +56,7 @@ WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressB
 
     connect(webView, &platform::WebView::titleChanged, this, &WebNavigator::webTitleChanged);
     connect(webView, &platform::WebView::beforeNavigate, this,
-            [this](const QUrl& target, bool*) { webNavigationStarting(target); });
+            [this](const QUrl&, bool*) { webNavigationStarting(); });
     connect(webView, &platform::WebView::navigateComplete, this, [this](const QUrl&, bool ok) {
         webNavigationComplete();
         webDownloadComplete(ok);
@@ -105,11 +105,10 @@ void WebNavigator::showFavouritesHelp()
     webView->navigate(help);
 }
 
-void WebNavigator::webNavigationStarting(const QUrl& target)
+void WebNavigator::webNavigationStarting()
 {
     // A page still loading is given up by the engine itself once the next
     // navigation starts; stopping it here would stop the new one as well.
-    lastTarget = target;
     emit navigationStarting();
 }
 

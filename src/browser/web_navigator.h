@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
 
 class AddressBar;
 class QLabel;
@@ -44,14 +43,13 @@ private:
     platform::LineListBox* fileLines = nullptr; // reads and writes the small files
     QString homePage_;
     bool updatePending_ = false;
-    QUrl lastTarget; // the target of the navigation last started
     QTimer* updateLimit_ = nullptr;
 
     void browseAddress(const QString& address);
     void showFavourites();
     void addToFavourites();
     void showFavouritesHelp();
-    void webNavigationStarting(const QUrl& target);
+    void webNavigationStarting();
     void webNavigationComplete();
     void webTitleChanged(const QString& title);
     void runTitleCommands(const QString& title);
