@@ -28,6 +28,7 @@
 #include "browser/filemask.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
+#include "browser/page_writer.h"
 #include "browser/picture_tool_row.h"
 #include "browser/selectionframe.h"
 #include "browser/slide_show.h"
@@ -128,6 +129,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     numberedSetNameList = named(new QListWidget(this), QStringLiteral("numberedSetNameList"));
     numberedSetNameList->hide();
     buildListControls();
+    pageWriter = new PageWriter(this, webView, sidePanel, pageListPanel, addressBar, progressBar);
 
     database->attach(progressBar, numberedSetNameList);
     connectCommands();

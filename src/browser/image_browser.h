@@ -4,10 +4,7 @@
 // the image page. Its pictureBox is also the program's picture buffer.
 #pragma once
 
-#include <QHash>
 #include <QImage>
-#include <QSet>
-#include <QUrl>
 #include <QWidget>
 #include <optional>
 
@@ -31,11 +28,13 @@ class QProgressBar;
 class QScrollArea;
 class QStatusBar;
 class PageListPanel;
+class PageWriter;
 class PictureToolRow;
 class SelectionFrame;
 class SlideShow;
 class ViewModeRow;
 class WebNavigator;
+struct PageCommand;
 
 namespace platform {
 namespace ui {
@@ -91,8 +90,6 @@ public:
     QString currentFile = QStringLiteral("TEMP.BMP");
     QString startPage;
     QString databaseFolder;
-    int previewWidth = 300;
-    int thumbWidth = 200;
     unsigned char stopping = 0;
     unsigned char addressIsPicture = 0;
     unsigned char cropToClipboard = 0;
@@ -168,11 +165,7 @@ public:
     void openAnimationCreation();
 
     // --- Generated pages ---
-    bool openPicturePage(const QString& path);
-    void openEnlargedPage(const QString& path, int factor);
-    void showFilePage(const QString& path);
-    // page: the address of the page that set the text (WebView).
-    void webStatusTextChanged(const QString& text, const QUrl& page);
+    bool openPicturePage(const QString& path); // an empty path: the file list's selected file
 
     // Navigates the web view; callers show webPanel and the window themselves.
     void browseTo(const QString& address);
@@ -180,11 +173,8 @@ public:
     void openFolderInFileManager();
 
     // --- Thumbnail pages ---
-    // Writes the pages of the selected files (of all files when selectall)
-    // into "clpcache" and shows the first; false when no file was selected.
-    bool makeThumbnailPages(bool selectall);
+    bool makeThumbnailPages(bool selectall); // false when no file was selected
     void createThumbnails();
-    void thumbnailSelectedFiles();
     // Fills the contact sheets of the selected files and offers each for saving.
     void makeContactSheets();
     void thumbnailIntoImages(); // "Thumbnail into &images with filenames"
@@ -239,6 +229,7 @@ private:
     platform::WebView* webView = nullptr;
     AddressBar* addressBar = nullptr; // the address box and its buttons, and its drop-down history
     WebNavigator* webNavigator = nullptr; // favourites, home page, title commands, the update check
+    PageWriter* pageWriter = nullptr; // the pages written for pictures, and their buttons
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
 
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
@@ -271,6 +262,7 @@ private:
     void addressChanged();
     void goToTypedAddress();
     void selectWebViewOnly(); // the web view without writing a picture page
+    void runPageCommand(const PageCommand& command); // a button of the page on show
     void prepareForShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
 
@@ -285,17 +277,11 @@ private:
     void finishSelection();
     void setPicture(const QImage& picture);
     QImage pictureBitmap();
-    bool writePage(const QString& name, const QStringList& lines);
-    // Writes a generated page and notes the commands of its buttons, the only
-    // ones the page may send once it is on show.
-    bool writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason = nullptr);
-    QStringList headerLines();
     void showMemoryStatus();
     void recordCaptionFile(const QString& caption, const QString& file);
 
     platform::ui::HeldStatus* status_ = nullptr; // statusBar's messages
     bool centred_ = false;
-    QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
     QPoint dragStart_;

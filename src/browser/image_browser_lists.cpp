@@ -24,6 +24,7 @@
 #include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/page_list_panel.h"
+#include "browser/page_writer.h"
 #include "browser/pagepaths.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"
@@ -36,7 +37,7 @@ void ImageBrowser::showListedPage()
     const QString page = pageListPanel->chosenPage();
     if (page.isEmpty())
         return;
-    showFilePage(page);
+    pageWriter->showFilePage(page);
     pageListPanel->hide();
 }
 

@@ -24,6 +24,7 @@
 #include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/file_side_panel.h"
+#include "browser/page_writer.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/selectionframe.h"
@@ -217,8 +218,7 @@ void ImageBrowser::showEvent(QShowEvent* event)
 void ImageBrowser::prepareForShow()
 {
     boxStarted = 0;
-    previewWidth = preferencesWindow->settings().previewWidth;
-    thumbWidth = preferencesWindow->settings().thumbnailWidth;
+    pageWriter->setPictureWidths(preferencesWindow->settings().previewWidth, preferencesWindow->settings().thumbnailWidth);
     stopping = 0;
     sidePanel->keepToDrive();
     databaseStateChanged();

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include "animation/animation_manager.h"
 #include "app/information_dialog.h"
@@ -27,7 +26,7 @@
 #include "browser/capture_box_controls.h"
 #include "browser/file_side_panel.h"
 #include "browser/jpeg_decode_boxes.h"
-#include "browser/pagecommands.h"
+#include "browser/page_writer.h"
 #include "browser/pagepaths.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
@@ -35,7 +34,6 @@
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
-#include "platform/programfolder.h"
 #include "platform/webview.h"
 
 namespace {
@@ -72,8 +70,13 @@ void ImageBrowser::pasteIntoPaint()
 
 void ImageBrowser::connectCommands()
 {
-    connect(webView, &platform::WebView::statusTextChanged, this, &ImageBrowser::webStatusTextChanged);
-    webView->setOwnPages([](const QUrl& url) { return isOwnPage(url, platform::programFolder()); });
+    connect(pageWriter, &PageWriter::buttonPressed, this, &ImageBrowser::runPageCommand);
+    connect(pageWriter, &PageWriter::webPanelAsked, this, &ImageBrowser::showWebPanel);
+    connect(pageWriter, &PageWriter::webViewOnlyAsked, this, &ImageBrowser::selectWebViewOnly);
+    connect(pageWriter, &PageWriter::captionAsked, this, [this](const QString& file) {
+        setWindowTitle(file);
+        recordCaptionFile(file, file);
+    });
 
     // Views.
     connect(viewModeRow, &ViewModeRow::previewModeChosen, this, &ImageBrowser::showPreviewMode);
@@ -98,8 +101,8 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
     connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
     connect(slideShow, &SlideShow::stopAsked, this, &ImageBrowser::stopProcess);
-    connect(viewModeRow, &ViewModeRow::thumbnailsAsked, this, &ImageBrowser::createThumbnails);
-    connect(sidePanel, &FileSidePanel::thumbnailsAsked, this, &ImageBrowser::thumbnailSelectedFiles);
+    connect(viewModeRow, &ViewModeRow::thumbnailsAsked, pageWriter, &PageWriter::createThumbnails);
+    connect(sidePanel, &FileSidePanel::thumbnailsAsked, pageWriter, &PageWriter::thumbnailSelectedFiles);
     connect(sidePanel, &FileSidePanel::contactSheetsAsked, this,
             &ImageBrowser::thumbnailIntoImages);
     connect(pictureToolRow, &PictureToolRow::foldersAsked, this, &ImageBrowser::openFolderInFileManager);
@@ -176,7 +179,7 @@ void ImageBrowser::connectCommands()
     connect(sidePanel, &FileSidePanel::enlargementChosen, this, [this](int factor) {
         viewModeRow->setMode(ViewMode::Preview);
         webPanel->show();
-        openEnlargedPage(selectedFileListFile(), factor);
+        pageWriter->openEnlargedPage(selectedFileListFile(), factor);
     });
     connect(sidePanel, &FileSidePanel::colourSpaceChosen, this, [this](int index) {
         jpegDecodeBoxes->setColorSpace(index);

@@ -1,13 +1,8 @@
 // The thumbnail pages of the selected files, written into the scratch folder
 // and shown in the web view.
-#include "browser/image_browser.h"
+#include "browser/page_writer.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QFrame>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 
 #include "app/preferences_window.h"
@@ -21,14 +16,14 @@
 #include "platform/ui/waitcursor.h"
 #include "platform/webview.h"
 
-bool ImageBrowser::makeThumbnailPages(bool selectall)
+bool PageWriter::makeThumbnailPages(bool selectall)
 {
     if (platform::ui::isBusy())
         return false;
     if (selectall)
-        sidePanel->selectAllFiles();
+        files->selectAllFiles();
     platform::ui::letRun();
-    const QStringList paths = sidePanel->selectedFilesByRow(); // every entry, with the unselected ones empty
+    const QStringList paths = files->selectedFilesByRow(); // every entry, with the unselected ones empty
     int selected = 0;
     for (const QString& path : paths)
         selected += path.isEmpty() ? 0 : 1;
@@ -51,7 +46,7 @@ bool ImageBrowser::makeThumbnailPages(bool selectall)
         QString reason;
         if (writeGeneratedPage(file, lines, &reason))
             return true;
-        platform::ui::showCannotCreate(this, file, reason);
+        platform::ui::showCannotCreate(window, file, reason);
         return false;
     };
     int done = 0;
@@ -69,20 +64,19 @@ bool ImageBrowser::makeThumbnailPages(bool selectall)
     if (!write(pages.pageNumber(), pages.finish()))
         return true;
     webView->navigate(pageFolder + thumbnailPageName(1));
-    scratchText->clear();
     return true;
 }
 
-void ImageBrowser::createThumbnails()
+void PageWriter::createThumbnails()
 {
-    selectWebViewOnly();
+    emit webViewOnlyAsked();
     makeThumbnailPages(true);
-    refreshFileList();
+    files->refreshFileList();
 }
 
-void ImageBrowser::thumbnailSelectedFiles()
+void PageWriter::thumbnailSelectedFiles()
 {
-    webPanel->show();
-    selectWebViewOnly();
+    emit webPanelAsked();
+    emit webViewOnlyAsked();
     makeThumbnailPages(false);
 }
