@@ -17,7 +17,6 @@
 class AddressBar;
 class BatchPanel;
 class BrowserMenuBar;
-class CaptureFrame;
 class DatabasePanel;
 class FileSidePanel;
 class JpegDecodeBoxes;
@@ -31,8 +30,8 @@ class QProgressBar;
 class QScrollArea;
 class QStatusBar;
 class PageListPanel;
+class PictureOverlays;
 class PictureToolRow;
-class SelectionFrame;
 class SlideShow;
 class ViewModeRow;
 class WebNavigator;
@@ -95,9 +94,6 @@ public:
     int thumbWidth = 200;
     unsigned char stopping = 0;
     unsigned char addressIsPicture = 0;
-    unsigned char cropToClipboard = 0;
-    unsigned char boxStarted = 0;
-    unsigned char boxDragging = 0;
 
     // --- Folders and files ---
     QString mask() const;
@@ -160,8 +156,6 @@ public:
     void savePicture();
     void copyPicture();
     void copyImage();
-    void pasteIntoPicture();
-    void pasteOntoImage();
     void clipWebView();
     void pasteIntoPaint();
     void createAnimation(); // to the frame creator
@@ -217,7 +211,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     BrowserMenuBar* mainMenu = nullptr;
@@ -232,9 +225,7 @@ private:
     // --- The two views ---
     QScrollArea* pictureScroller = nullptr;
     platform::ImageControl* pictureBox = nullptr; // the picture view and the program's picture buffer
-    SelectionFrame* selectionFrame = nullptr; // the dotted selection rectangle
-    platform::ImageControl* pastedPicture = nullptr; // a picture pasted over the view
-    CaptureFrame* captureFrame = nullptr; // the capture box controls' box
+    PictureOverlays* pictureOverlays = nullptr; // the selection, the paste and the capture box over pictureBox
     QFrame* webPanel = nullptr;
     platform::WebView* webView = nullptr;
     AddressBar* addressBar = nullptr; // the address box and its buttons, and its drop-down history
@@ -242,7 +233,6 @@ private:
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
 
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
-    QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
 
     // Hidden lists and memos.
     QPlainTextEdit* scratchText = nullptr;
@@ -279,10 +269,6 @@ private:
     void applyViewColours(bool pictureView);
     void viewSwitch(); // the views as the view mode says
     void fitPicture(); // pictureBox takes its picture's size
-    void pictureMousePress(QMouseEvent* event);
-    void pictureMouseMove(QMouseEvent* event);
-    void pictureMouseRelease(QMouseEvent* event);
-    void finishSelection();
     void setPicture(const QImage& picture);
     QImage pictureBitmap();
     bool writePage(const QString& name, const QStringList& lines);
@@ -298,7 +284,6 @@ private:
     QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
-    QPoint dragStart_;
     // A JPEG read into the buffer waits here, undecoded, until convertToBitmap draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;

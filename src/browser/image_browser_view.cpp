@@ -26,7 +26,6 @@
 #include "browser/file_side_panel.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
-#include "browser/selectionframe.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/keeponscreen.h"
@@ -216,7 +215,6 @@ void ImageBrowser::showEvent(QShowEvent* event)
 
 void ImageBrowser::prepareForShow()
 {
-    boxStarted = 0;
     previewWidth = preferencesWindow->settings().previewWidth;
     thumbWidth = preferencesWindow->settings().thumbnailWidth;
     stopping = 0;
