@@ -14,6 +14,7 @@ class CaptureFrame;
 class QCheckBox;
 class QEvent;
 class QMouseEvent;
+class QWidget;
 class SelectionFrame;
 class SlideShow;
 class ViewModeRow;
