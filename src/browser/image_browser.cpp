@@ -29,13 +29,12 @@
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/page_list_panel.h"
 #include "browser/page_writer.h"
+#include "browser/picture_overlays.h"
 #include "browser/picture_tool_row.h"
-#include "browser/selectionframe.h"
 #include "browser/slide_show.h"
 #include "browser/startpage.h"
 #include "browser/view_mode_row.h"
 #include "browser/web_navigator.h"
-#include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/keeponscreen.h"
 #include "platform/programfolder.h"
@@ -120,8 +119,6 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     chosenFileLabel->hide();
     reopenedReducedBox = named(new QCheckBox(this), QStringLiteral("reopenedReducedBox"));
     reopenedReducedBox->hide();
-    pastingBox = named(new QCheckBox(this), QStringLiteral("pastingBox"));
-    pastingBox->hide();
     webNavigator = new WebNavigator(this, webView, addressBar);
     scratchText = named(new QPlainTextEdit(this), QStringLiteral("scratchText"));
     scratchText->setGeometry(260, 120, 510, 80);
@@ -172,9 +169,7 @@ void ImageBrowser::buildSlidePanels(QBoxLayout* column)
                                        selectPictureView();
                                        webPanel->hide();
                                        pictureBox->show();
-                                       selectionFrame->hide();
-                                       boxStarted = 0;
-                                       boxDragging = 0;
+                                       pictureOverlays->clearSelection();
                                    },
                                .leaveWebView =
                                    [this] {
@@ -206,18 +201,12 @@ void ImageBrowser::buildViews()
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("pictureScrollerSheet"));
     pictureBox = named(new platform::ImageControl(sheet), QStringLiteral("pictureBox"));
-    pictureBox->setMouseTracking(true);
-    pictureBox->installEventFilter(this);
     pictureBox->hide();
-    pastedPicture = named(new platform::ImageControl(pictureBox), QStringLiteral("pastedPicture"));
-    pastedPicture->hide();
-    selectionFrame = named(new SelectionFrame(pictureBox), QStringLiteral("selectionFrame"));
-    selectionFrame->setGeometry(0, 0, 2, 2);
-    selectionFrame->hide();
     pictureScroller->setWidget(sheet);
     pictureScroller->setWidgetResizable(false);
-    captureFrame = named(new CaptureFrame(pictureScroller->viewport(), 2), QStringLiteral("captureFrame"));
-    captureFrame->hide();
+    pictureOverlays = new PictureOverlays(this, pictureBox, pictureScroller->viewport(), slideShow, viewModeRow,
+                                          {.pictureBitmap = [this] { return pictureBitmap(); },
+                                           .setPicture = [this](const QImage& picture) { setPicture(picture); }});
 
     webPanel = panel(this, "webPanel");
     auto* webLayout = new QVBoxLayout(webPanel);

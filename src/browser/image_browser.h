@@ -14,7 +14,6 @@
 class AddressBar;
 class BatchPanel;
 class BrowserMenuBar;
-class CaptureFrame;
 class DatabasePanel;
 class FileSidePanel;
 class JpegDecodeBoxes;
@@ -29,8 +28,8 @@ class QScrollArea;
 class QStatusBar;
 class PageListPanel;
 class PageWriter;
+class PictureOverlays;
 class PictureToolRow;
-class SelectionFrame;
 class SlideShow;
 class ViewModeRow;
 class WebNavigator;
@@ -92,9 +91,6 @@ public:
     QString databaseFolder;
     unsigned char stopping = 0;
     unsigned char addressIsPicture = 0;
-    unsigned char cropToClipboard = 0;
-    unsigned char boxStarted = 0;
-    unsigned char boxDragging = 0;
 
     // --- Folders and files ---
     QString mask() const;
@@ -157,8 +153,6 @@ public:
     void savePicture();
     void copyPicture();
     void copyImage();
-    void pasteIntoPicture();
-    void pasteOntoImage();
     void clipWebView();
     void pasteIntoPaint();
     void createAnimation(); // to the frame creator
@@ -207,7 +201,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     BrowserMenuBar* mainMenu = nullptr;
@@ -222,9 +215,7 @@ private:
     // --- The two views ---
     QScrollArea* pictureScroller = nullptr;
     platform::ImageControl* pictureBox = nullptr; // the picture view and the program's picture buffer
-    SelectionFrame* selectionFrame = nullptr; // the dotted selection rectangle
-    platform::ImageControl* pastedPicture = nullptr; // a picture pasted over the view
-    CaptureFrame* captureFrame = nullptr; // the capture box controls' box
+    PictureOverlays* pictureOverlays = nullptr; // the selection, the paste and the capture box over pictureBox
     QFrame* webPanel = nullptr;
     platform::WebView* webView = nullptr;
     AddressBar* addressBar = nullptr; // the address box and its buttons, and its drop-down history
@@ -233,7 +224,6 @@ private:
     QLabel* chosenFileLabel = nullptr; // hidden: the file last chosen in the file list
 
     QCheckBox* reopenedReducedBox = nullptr; // hidden: a too large picture was reopened reduced
-    QCheckBox* pastingBox = nullptr; // hidden: a picture is pasted over the view
 
     // Hidden lists and memos.
     QPlainTextEdit* scratchText = nullptr;
@@ -271,10 +261,6 @@ private:
     void applyViewColours(bool pictureView);
     void viewSwitch(); // the views as the view mode says
     void fitPicture(); // pictureBox takes its picture's size
-    void pictureMousePress(QMouseEvent* event);
-    void pictureMouseMove(QMouseEvent* event);
-    void pictureMouseRelease(QMouseEvent* event);
-    void finishSelection();
     void setPicture(const QImage& picture);
     QImage pictureBitmap();
     void showMemoryStatus();
@@ -284,7 +270,6 @@ private:
     bool centred_ = false;
     QString captionShown_; // the caption recorded with captionSource_
     QString captionSource_;
-    QPoint dragStart_;
     // A JPEG read into the buffer waits here, undecoded, until convertToBitmap draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;

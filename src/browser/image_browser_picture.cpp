@@ -1,14 +1,12 @@
-// The picture view's commands: crop and zoom by drag, resize, save, copy,
-// paste onto the picture, and the clip of the web view.
+// The picture view's commands: resize, save, copy, and the clip of the web
+// view.
 #include "browser/image_browser.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -18,12 +16,9 @@
 #include "app/saveaswrite.h"
 #include "app/windows.h"
 #include "browser/jpeg_decode_boxes.h"
-#include "browser/paste_positioner.h"
 #include "browser/pictureedits.h"
 #include "browser/pictureresize.h"
 #include "browser/picturefilenames.h"
-#include "browser/selectionframe.h"
-#include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -48,83 +43,6 @@ void ImageBrowser::setPicture(const QImage& picture)
 {
     pictureBox->setBitmap(picture);
     fitPicture();
-}
-
-bool ImageBrowser::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != pictureBox)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        pictureMousePress(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        pictureMouseMove(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        pictureMouseRelease(static_cast<QMouseEvent*>(event));
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-}
-
-void ImageBrowser::pictureMousePress(QMouseEvent* event)
-{
-    if (slideShow->isPlaying()) {
-        slideShow->pause(); // a click on a running show pauses it
-        return;
-    }
-    if (event->button() == Qt::RightButton)
-        return;
-    if (!viewModeRow->cropping() && !viewModeRow->zooming())
-        return;
-    boxStarted = 1;
-    dragStart_ = event->position().toPoint();
-    selectionFrame->setGeometry(QRect(dragStart_, QSize(2, 2)));
-    selectionFrame->show();
-    selectionFrame->raise();
-    boxDragging = 1;
-}
-
-void ImageBrowser::pictureMouseMove(QMouseEvent* event)
-{
-    const bool boxes = viewModeRow->cropping() || viewModeRow->zooming();
-    pictureBox->setCursor(boxes ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
-    if (!boxDragging)
-        return;
-    const QRect area = selectionArea(dragStart_, event->position().toPoint());
-    selectionFrame->setGeometry(area.isEmpty() ? QRect(area.topLeft(), QSize(2, 2)) : area);
-}
-
-void ImageBrowser::pictureMouseRelease(QMouseEvent* event)
-{
-    if (!boxDragging)
-        return;
-    boxStarted = 0;
-    boxDragging = 0;
-    const QRect area = selectionArea(dragStart_, event->position().toPoint());
-    selectionFrame->setGeometry(area);
-    finishSelection();
-}
-
-void ImageBrowser::finishSelection()
-{
-    const QRect selected = selectionFrame->geometry();
-    selectionFrame->setGeometry(QRect(selected.topLeft(), QSize(2, 2)));
-    if (!isSelectionWanted(selected) || (!viewModeRow->cropping() && !viewModeRow->zooming()))
-        return;
-    const QImage picture = pictureBitmap();
-    const QRect area = areaOnPicture(selected, picture.size());
-    if (area.isEmpty())
-        return;
-    setPicture(croppedPicture(picture, area, viewModeRow->zooming()));
-    if (cropToClipboard) {
-        QGuiApplication::clipboard()->setImage(pictureBox->bitmap());
-        cropToClipboard = 0;
-    }
-    pictureBox->update();
 }
 
 bool ImageBrowser::resizePicture()
@@ -229,37 +147,6 @@ void ImageBrowser::copyImage()
 {
     pictureBox->update();
     copyPicture();
-}
-
-void ImageBrowser::pasteIntoPicture()
-{
-    pastingBox->setChecked(false);
-    const QImage clip = QGuiApplication::clipboard()->image();
-    if (clip.isNull()) {
-        informationDialog->mbox(QStringLiteral("Clipboard not available"), QString(), QString(), QString(), QString(),
-                        InformationDialog::OkOnly);
-        return;
-    }
-    pastedPicture->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
-    pastedPicture->setGeometry(QRect(QPoint(1, 1), clip.size()));
-    selectionFrame->setGeometry(QRect(QPoint(0, 0), clip.size() + QSize(4, 4)));
-    selectionFrame->show();
-    pastedPicture->show();
-    pastedPicture->raise();
-    selectionFrame->raise();
-    pastingBox->setChecked(true);
-    pastePositioner->startPaste();
-}
-
-void ImageBrowser::pasteOntoImage()
-{
-    const QImage clip = QGuiApplication::clipboard()->image();
-    if (clip.isNull()) {
-        platform::ui::messageBox(this, QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
-        return;
-    }
-    pastedPicture->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
-    pastePositioner->startPaste();
 }
 
 void ImageBrowser::clipWebView()

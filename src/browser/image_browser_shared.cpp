@@ -11,10 +11,9 @@
 #include "browser/database_panel.h"
 #include "browser/file_side_panel.h"
 #include "browser/pastestamp.h"
-#include "browser/selectionframe.h"
+#include "browser/picture_overlays.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
-#include "paint/captureframe.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
 
@@ -50,59 +49,55 @@ QPoint ImageBrowser::pictureOrigin() const
 
 QRect ImageBrowser::captureBoxArea() const
 {
-    return captureFrame->geometry();
+    return pictureOverlays->captureBoxArea();
 }
 
 void ImageBrowser::placeCaptureBox(const QRect& area)
 {
-    captureFrame->setGeometry(area);
-    captureFrame->raise();
+    pictureOverlays->placeCaptureBox(area);
 }
 
 void ImageBrowser::showCaptureBox(bool shown)
 {
-    captureFrame->setVisible(shown);
+    pictureOverlays->showCaptureBox(shown);
 }
 
 QImage ImageBrowser::pastedImage() const
 {
-    return pastedPicture->bitmap();
+    return pictureOverlays->pastedImage();
 }
 
 void ImageBrowser::setPastedImage(const QImage& picture)
 {
-    pastedPicture->setBitmap(picture);
+    pictureOverlays->setPastedImage(picture);
 }
 
 QRect ImageBrowser::pasteArea() const
 {
-    return pastedPicture->geometry();
+    return pictureOverlays->pasteArea();
 }
 
 void ImageBrowser::placePaste(const QRect& area)
 {
-    pastedPicture->setGeometry(area);
-    selectionFrame->setGeometry(area.adjusted(-2, -2, 2, 2));
+    pictureOverlays->placePaste(area);
 }
 
 void ImageBrowser::stampPaste(QPoint corner, bool transparent)
 {
     if (holdsGif())
         convertToBitmap();
-    pastestamp::stampOnto(pictureBox->bitmap(), corner, pastedPicture->bitmap(), transparent);
+    pastestamp::stampOnto(pictureBox->bitmap(), corner, pictureOverlays->pastedImage(), transparent);
     pictureBox->update();
 }
 
 void ImageBrowser::hidePasteFrame()
 {
-    selectionFrame->hide();
+    pictureOverlays->hidePasteFrame();
 }
 
 void ImageBrowser::endPaste()
 {
-    selectionFrame->hide();
-    pastedPicture->clear();
-    pastedPicture->hide();
+    pictureOverlays->endPaste();
 }
 
 QString ImageBrowser::folder() const

@@ -27,7 +27,6 @@
 #include "browser/page_writer.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
-#include "browser/selectionframe.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/keeponscreen.h"
@@ -217,7 +216,6 @@ void ImageBrowser::showEvent(QShowEvent* event)
 
 void ImageBrowser::prepareForShow()
 {
-    boxStarted = 0;
     pageWriter->setPictureWidths(preferencesWindow->settings().previewWidth, preferencesWindow->settings().thumbnailWidth);
     stopping = 0;
     sidePanel->keepToDrive();

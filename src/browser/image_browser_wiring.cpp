@@ -28,9 +28,9 @@
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/page_writer.h"
 #include "browser/pagepaths.h"
+#include "browser/picture_overlays.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
-#include "browser/selectionframe.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
@@ -87,7 +87,6 @@ void ImageBrowser::connectCommands()
     });
     connect(viewModeRow, &ViewModeRow::zoomingToggled, this, &ImageBrowser::zoomBoxesChanged);
     connect(viewModeRow, &ViewModeRow::decodeScaleChosen, this, &ImageBrowser::redrawWithJpegOptions);
-    connect(selectionFrame, &SelectionFrame::pressed, this, [this] { selectionFrame->move(selectionFrame->x() - 10, selectionFrame->y()); });
 
     // Tool bar.
     connect(pictureToolRow, &PictureToolRow::loadAsked, this, &ImageBrowser::loadIntoPaint);
@@ -96,7 +95,7 @@ void ImageBrowser::connectCommands()
     connect(resizeAllPanel, &BatchPanel::resizeAllAsked, this, &ImageBrowser::resizeAll);
     connect(resizeAllPanel, &BatchPanel::moveFilesAsked, this, &ImageBrowser::moveFiles);
     connect(pictureToolRow, &PictureToolRow::copyAsked, this, &ImageBrowser::copyPicture);
-    connect(pictureToolRow, &PictureToolRow::pasteAsked, this, &ImageBrowser::pasteIntoPicture);
+    connect(pictureToolRow, &PictureToolRow::pasteAsked, pictureOverlays, &PictureOverlays::pasteIntoPicture);
     connect(pictureToolRow, &PictureToolRow::reloadAsked, this, &ImageBrowser::reloadImage);
     connect(pictureToolRow, &PictureToolRow::animateAsked, this, &ImageBrowser::createAnimation);
     connect(addressBar, &AddressBar::stopAsked, this, &ImageBrowser::stopAll);
@@ -123,7 +122,7 @@ void ImageBrowser::connectCommands()
     connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { viewModeRow->setZooming(true); });
     connect(pictureToolRow, &PictureToolRow::cropToClipAsked, this, [this] {
         viewModeRow->setCropping(true);
-        cropToClipboard = 1;
+        pictureOverlays->cropNextToClipboard();
     });
     connect(pictureToolRow, &PictureToolRow::zoomCursorAsked, this, [this] {
         stopAll();
@@ -194,7 +193,7 @@ void ImageBrowser::connectCommands()
     connect(mainMenu, &BrowserMenuBar::loadIntoPaintAreaAsked, this, &ImageBrowser::loadIntoPaintArea);
     connect(mainMenu, &BrowserMenuBar::saveAsAsked, this, &ImageBrowser::savePicture);
     connect(mainMenu, &BrowserMenuBar::copyImageAsked, this, &ImageBrowser::copyImage);
-    connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, this, &ImageBrowser::pasteOntoImage);
+    connect(mainMenu, &BrowserMenuBar::pasteOntoImageAsked, pictureOverlays, &PictureOverlays::pasteOntoImage);
     connect(mainMenu, &BrowserMenuBar::copyFilePathAsked, sidePanel, &FileSidePanel::copyFilePath);
     connect(mainMenu, &BrowserMenuBar::clipAsked, this, &ImageBrowser::clipWebView);
     connect(mainMenu, &BrowserMenuBar::pasteIntoPaintAsked, this, &ImageBrowser::pasteIntoPaint);

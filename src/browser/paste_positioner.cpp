@@ -15,7 +15,6 @@
 #include "app/windows.h"
 #include "browser/pastestamp.h"
 #include "browser/image_browser.h"
-#include "browser/selectionframe.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"

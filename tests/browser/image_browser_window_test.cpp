@@ -152,17 +152,23 @@ TEST_F(BrowserTest, DragsCropAndZoomThePicture)
     dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {30, 30}, {-20, -20});
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture.copy(0, 0, 28, 28));
 
-    // Zoom doubles the crop; the crop button also puts it on the clipboard.
+    // Zoom doubles the crop; "Crop to Clip" also puts it on the clipboard.
     control<QCheckBox>(imageBrowser, "cropBox")->setChecked(false);
     control<QToolButton>(imageBrowser, "reloadImageButton")->click();
     control<QToolButton>(imageBrowser, "zoomCropButton")->click();
     ASSERT_TRUE(control<QCheckBox>(imageBrowser, "zoomBox")->isChecked());
-    imageBrowser->cropToClipboard = 1;
+    control<QToolButton>(imageBrowser, "cropToClipButton")->click();
     dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {25, 20}, {77, 62});
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 80));
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(0, 0), picture.pixel(25, 20));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap());
-    EXPECT_EQ(imageBrowser->cropToClipboard, 0);
+
+    // Only that one: the next selection leaves the clipboard alone.
+    QGuiApplication::clipboard()->clear();
+    control<QToolButton>(imageBrowser, "reloadImageButton")->click();
+    dragOver(control<platform::ImageControl>(imageBrowser, "pictureBox"), {25, 20}, {77, 62});
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(0, 0), picture.pixel(25, 20));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     imageBrowser->hide();
 }
 
