@@ -43,7 +43,7 @@ public:
     // One entry for each file listed: its absolute path when it is selected, else "".
     QStringList selectedFilesByRow() const;
     void selectAllFiles();
-    // Unselects the selected files whose names fits refuses; true when it did.
+    // Unselects the selected files whose name fits refuses; true when it did.
     bool unselectFilesUnless(const std::function<bool(const QString& name)>& fits);
     void focusFileList();
     // The selected file is the one on show: its row is noted and "m" can memorize it.
