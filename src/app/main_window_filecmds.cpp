@@ -20,6 +20,7 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "browser/picturefilenames.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
@@ -36,13 +37,6 @@
 #include "platform/ui/waitcursor.h"
 
 namespace {
-
-
-QString upperExtension(const QString& name)
-{
-    const QString suffix = QFileInfo(name).suffix();
-    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
-}
 
 // The size a JPEG's header gives; empty for any other file, and for one the
 // picture service would refuse anyway.
@@ -84,11 +78,7 @@ bool openIntoBuffer(QWidget* parent, const QString& name)
 
 bool MainWindow::openPictureWithDialog()
 {
-    const QString name = platform::ui::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
-                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
-                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    const QString name = platform::ui::getOpenFileName(this, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
         return false;
     const QString ext = upperExtension(name);

@@ -34,3 +34,10 @@ QString loadedPictureName(const QString& fileName)
         return fileName;
     return fileName.left(extensionDot(fileName)) + QStringLiteral(".bmp");
 }
+
+QString openPictureFilter()
+{
+    return QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
+                          "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
+                          "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
+}

@@ -17,3 +17,7 @@ bool isConvertedPictureKind(const QString& upperExt);
 // extension, the name its bitmap would be saved under. Only the file name
 // part is looked at, so a dot in a folder name never cuts the path.
 QString loadedPictureName(const QString& fileName);
+
+// The filter of the dialogs that open a picture for the page, in the
+// "Desc|*.a;*.b" form of platform/ui/filefilter.h.
+QString openPictureFilter();

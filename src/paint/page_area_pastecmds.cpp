@@ -11,6 +11,7 @@
 #include "app/information_dialog.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "browser/picturefilenames.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
@@ -94,11 +95,7 @@ void PageArea::installLogo()
 
 bool PageArea::pictureFileToClipboard()
 {
-    const QString name = platform::ui::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
-                       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
-                       "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif"));
+    const QString name = platform::ui::getOpenFileName(this, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
         return false;
     imageBrowser->setDecodeScale(0);

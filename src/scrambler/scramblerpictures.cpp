@@ -29,16 +29,6 @@
 
 namespace scrambler {
 
-namespace {
-
-// The main window's open-picture dialog.
-const QString pictureFilter = QStringLiteral(
-    "(*.bmp;*.jpg,*.jpeg,*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.emf;*.wmf|"
-    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|"
-    "Metafiles (*.wmf)|*.wmf|JPEG (*.jpg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
-
-} // namespace
-
 void giveBufferBack(QSize size)
 {
     imageBrowser->storePicture(platform::makeBitmap(size.width(), size.height()));
@@ -76,7 +66,7 @@ QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageContro
 
 QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool asKey, QSize bufferSize)
 {
-    const QString name = platform::ui::getOpenFileName(parent, QString(), QString(), pictureFilter);
+    const QString name = platform::ui::getOpenFileName(parent, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
         return {};
     const QString ext = upperExtension(name);
