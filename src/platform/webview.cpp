@@ -63,6 +63,7 @@ void WebView::makeView()
     webengine::Events events;
     events.statusText = [this](const QString& text, const QUrl& page) { emit statusTextChanged(text, page); };
     events.titleChanged = [this](const QString& title) { emit titleChanged(title); };
+    events.pageTitle = [this](const QString& title, const QUrl& page) { emit pageTitleChanged(title, page); };
     events.loadStarted = [this] { busy_ = true; };
     events.loadFinished = [this](bool ok) {
         busy_ = false;

@@ -58,6 +58,9 @@ signals:
     // is being left, nor from its frames.
     void statusTextChanged(const QString& text, const QUrl& page);
     void titleChanged(const QString& title);
+    // The same title with the address of the page that set it, as the engine
+    // knows it; nothing from a page that is being left.
+    void pageTitleChanged(const QString& title, const QUrl& page);
     // Emitted before a navigation starts; setting *cancel stops it.
     void beforeNavigate(const QUrl& url, bool* cancel);
     void navigateComplete(const QUrl& url, bool ok);
