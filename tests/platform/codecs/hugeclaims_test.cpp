@@ -156,6 +156,14 @@ QByteArray pngIcon(int width, int height)
     return ico + png;
 }
 
+// The file name in dir, holding bytes; empty when it could not be written.
+QString writtenFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? path : QString();
+}
+
 // Reads path for a command that takes maxSide, with 64 MB more address
 // space than the process has; exits 0 when the file is refused with the
 // expected status in under 0.2 s of the processor's time, 2 for another
@@ -218,10 +226,8 @@ TEST(HugeClaims, EveryReaderRefusesFromTheHeaderWithinTheCommandsLimit)
     QTemporaryDir dir;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QString::fromLatin1(c.file));
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(c.bytes) == c.bytes.size()) << c.name;
-        out.close();
+        const QString path = writtenFile(dir, c.file, c.bytes);
+        ASSERT_FALSE(path.isEmpty()) << c.name;
         const PictureFile file = readPicture(path, {}, c.maxSide);
         EXPECT_EQ(file.result.status, c.status) << c.name << ": " << file.result.message.toStdString();
         if (c.status == CodecStatus::OverLimit)
@@ -250,10 +256,8 @@ TEST(HugeClaims, PicturesWithinTheCommandsLimitStillOpen)
         {"wide.ico", pngIcon(3000, 30), kMaxImageSide, QSize(3000, 30)},
     };
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QString::fromLatin1(c.file));
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(c.bytes) == c.bytes.size()) << c.file;
-        out.close();
+        const QString path = writtenFile(dir, c.file, c.bytes);
+        ASSERT_FALSE(path.isEmpty()) << c.file;
         const PictureFile file = readPicture(path, {}, c.maxSide);
         ASSERT_TRUE(file.ok()) << c.file << ": " << file.result.message.toStdString();
         EXPECT_EQ(file.isGif ? file.gif.size : file.bitmap.size(), c.size) << c.file;
