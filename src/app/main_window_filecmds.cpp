@@ -25,8 +25,7 @@
 #include "paint/tools_window.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
-#include "platform/codecs/filebytes.h"
-#include "platform/codecs/jpegcodec.h"
+#include "platform/codecs/imagelimits.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
@@ -38,18 +37,6 @@
 
 namespace {
 
-// The size a JPEG's header gives; empty for any other file, and for one the
-// picture service would refuse anyway.
-QSize jpegFileSize(const QString& name)
-{
-    const QString ext = upperExtension(name);
-    QByteArray bytes;
-    if ((ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG")) ||
-        !platform::readWholeFile(name, &bytes, nullptr) || !platform::jpegClaimFitsData(bytes, nullptr))
-        return {};
-    return platform::jpegSize(bytes);
-}
-
 // What the picture buffer holds, as a plain bitmap for the page.
 QImage bufferBitmap()
 {
@@ -58,14 +45,16 @@ QImage bufferBitmap()
     return imageBrowser->picture().copy();
 }
 
-// The picture file into the picture buffer. The buffer names the files it
-// cannot open and the damaged GIFs itself; any other damaged picture would
-// leave the buffer empty without a word, so the user is told here.
-bool openIntoBuffer(QWidget* parent, const QString& name)
+// The picture file into the picture buffer, when it is no larger than maxSide
+// wide and high (*overLimit set when it is, and nothing said). The buffer
+// names the files it cannot open and the damaged GIFs itself; any other
+// damaged picture would leave the buffer empty without a word, so the user
+// is told here.
+bool openIntoBuffer(QWidget* parent, const QString& name, int maxSide, bool* overLimit)
 {
-    if (imageBrowser->openPictureFile(name))
+    if (imageBrowser->openPictureFileWithin(name, maxSide, overLimit))
         return true;
-    if (upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
+    if (!*overLimit && upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
         platform::ui::messageBox(parent,
                                  QObject::tr("Cannot open file \"%1\". The picture in it is damaged; "
                                              "the page is unchanged.")
@@ -91,14 +80,14 @@ bool MainWindow::openPictureWithDialog()
     // buffer with the page.
     if (!pageArea->askToSaveChanges())
         return false;
-    // A JPEG the page will refuse is read only at the browser's reduced
-    // scale, not first at full size as well.
-    if (ImageBrowser::tooLargeForPage(jpegFileSize(name))) {
-        imageBrowser->refuseForPage(name);
+    // A picture the page will refuse is known from its header: it is read
+    // only as the browser shows it, not first at full size as well.
+    bool overLimit = false;
+    if (!openIntoBuffer(this, name, ImageBrowser::kPageLimit, &overLimit)) {
+        if (overLimit)
+            imageBrowser->refuseForPage(name);
         return false;
     }
-    if (!openIntoBuffer(this, name))
-        return false;
     // The browser's hand-over keeps its size limit for every way in.
     return imageBrowser->handToPage();
 }
@@ -122,7 +111,8 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (!pageArea->askToSaveChanges())
         return;
     // An unreadable file leaves the page as it was rather than blank.
-    if (!openIntoBuffer(this, name))
+    bool overLimit = false;
+    if (!openIntoBuffer(this, name, platform::kMaxImageSide, &overLimit))
         return;
     const QImage picture = bufferBitmap();
     if (picture.isNull())

@@ -110,6 +110,10 @@ public:
     // An empty FileName loads the file selected in fileList. True when
     // pictureBox then holds a picture: a bitmap, or for a GIF the GIF itself.
     bool openPictureFile(const QString& FileName);
+    // The same for a command that takes pictures up to maxSide wide and high:
+    // a larger one is refused from its header, before it is decoded, with
+    // nothing said and the buffer unchanged (*overLimit set).
+    bool openPictureFileWithin(const QString& FileName, int maxSide, bool* overLimit);
     // Whatever pictureBox holds becomes a plain bitmap of the same size.
     void convertToBitmap();
     void applyJpegOptions();
@@ -143,7 +147,7 @@ public:
     static bool tooLargeForPage(QSize size);
     static void showTooLargeForPage();
     // The refusal of a picture too large for the page: the message, then the
-    // picture (a JPEG read again at 1:4) in this window's picture view.
+    // picture (a JPEG read at 1:4) in this window's picture view.
     void refuseForPage(const QString& file);
     void loadIntoPaint();
     void loadIntoPaintArea();

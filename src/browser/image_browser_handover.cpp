@@ -55,15 +55,15 @@ bool existingFile(const QString& path)
 
 void ImageBrowser::refuseForPage(const QString& file)
 {
+    // Read with this window's own limits (a JPEG at the new scale, any other
+    // picture whole) before the message, so the picture shown is the one
+    // refused, whatever becomes of the file while the message is up.
+    viewModeRow->setDecodeScale(2);
+    if (existingFile(file))
+        openPictureFile(file);
     showTooLargeForPage();
     webPanel->hide();
     pictureBox->show();
-    viewModeRow->setDecodeScale(2);
-    // Only a JPEG reads smaller at the new scale; any other picture is
-    // already in the buffer as the reload would leave it.
-    const QString ext = upperExtension(file);
-    if ((ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) && existingFile(file))
-        openPictureFile(file);
     fitPicture();
     reopenedReducedBox->setChecked(true);
     show();

@@ -16,6 +16,8 @@
 #include "browser/view_mode_row.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
+#include "platform/codecs/imagelimits.h"
+#include "platform/codecs/jpegcodec.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
@@ -28,11 +30,21 @@ void ImageBrowser::showFileError(const QString& action, const QString& fileName,
 
 bool ImageBrowser::openPictureFile(const QString& givenName)
 {
+    bool overLimit = false;
+    return openPictureFileWithin(givenName, platform::kMaxImageSide, &overLimit);
+}
+
+bool ImageBrowser::openPictureFileWithin(const QString& givenName, int maxSide, bool* overLimit)
+{
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
     const QString Ext = upperExtension(FileName);
+    *overLimit = false;
 
     if (Ext == QLatin1String(".GIF")) {
-        const platform::PictureFile file = platform::readPicture(FileName);
+        const platform::PictureFile file = platform::readPicture(FileName, {}, maxSide);
+        *overLimit = file.result.status == platform::CodecStatus::OverLimit;
+        if (*overLimit)
+            return false;
         if (!file.ok()) {
             showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
             return false;
@@ -59,10 +71,21 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
             showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
             return false;
         }
+        // Decoded only when it is shown, at the scale chosen then; the size
+        // it will come out at is known from its header.
+        const QSize stored = platform::jpegSize(picture.data);
+        const int scale = jpegDecodeBoxes->options(viewModeRow->decodeScale()).scale;
+        *overLimit = !platform::withinSide((stored.width() + scale - 1) / scale, (stored.height() + scale - 1) / scale,
+                                           maxSide);
+        if (*overLimit)
+            return false;
         pictureBox->clear();
         bufferJpeg_ = picture;
     } else {
-        const platform::PictureFile file = platform::readPicture(FileName);
+        const platform::PictureFile file = platform::readPicture(FileName, {}, maxSide);
+        *overLimit = file.result.status == platform::CodecStatus::OverLimit;
+        if (*overLimit)
+            return false;
         // A picture refused for its size says so; a damaged one leaves the buffer empty.
         if (file.result.status == platform::CodecStatus::CannotOpen ||
             file.result.status == platform::CodecStatus::TooLarge) {

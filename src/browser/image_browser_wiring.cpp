@@ -33,6 +33,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
+#include "platform/ui/heldstatus.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
 
@@ -156,6 +157,9 @@ void ImageBrowser::connectCommands()
     });
     connect(addressBar, &AddressBar::backAsked, webView, &platform::WebView::goBack);
     connect(addressBar, &AddressBar::nextAsked, webView, &platform::WebView::goForward);
+    connect(webView, &platform::WebView::downloadsRefused, this, [this] {
+        status_->showMessage(QStringLiteral("Downloads from this page are refused until you go to another page"));
+    });
 
     // Folders and files.
     connect(sidePanel, &FileSidePanel::fileChosen, this, &ImageBrowser::showSelectedFile);

@@ -71,8 +71,14 @@ bool atOrigin(const QUrl& page, const QString& origin)
            page.port(defaultPort(scheme)) == maker.port(defaultPort(scheme));
 }
 
-QList<TitleAction> titleActions(const QString& title, const QUrl& page, const QString& shownPage,
-                                const QUrl& ownPicturePage, const WebAddresses& addresses)
+bool titleAddsToBatchList(const QString& title, const QUrl& page, const QUrl& committedPage,
+                          const QUrl& ownPicturePage)
+{
+    return title.size() < kLongTitle && title.contains(kFile) && page.isValid() && page == committedPage &&
+           page == ownPicturePage;
+}
+
+QList<TitleAction> titleActions(const QString& title, const QUrl& page, const WebAddresses& addresses)
 {
     QList<TitleAction> actions;
     if (title.size() >= kLongTitle)
@@ -89,8 +95,6 @@ QList<TitleAction> titleActions(const QString& title, const QUrl& page, const QS
         if (title.contains(kMain))
             actions.append({TitleActionKind::ShowWindow, QString()});
     }
-    if (title.contains(kFile) && !shownPage.isEmpty() && QUrl(shownPage) == ownPicturePage)
-        actions.append({TitleActionKind::AddToBatchList, QString()});
     if (!fromMaker)
         return actions;
     if (const auto address = argumentOf(title, kStartPage); address && isWebPage(*address))

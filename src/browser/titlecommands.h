@@ -4,7 +4,8 @@
 // engine's address, "Zorb Director:", "Zorb MAIN:", "FILE:", "Start Page:",
 // "Zorb Update Version".
 // Only pages at the maker's origin may give the commands that change the
-// start page, raise the window, navigate or answer the update check.
+// start page, raise the window, navigate or answer the update check; only the
+// program's own picture page on show may give "FILE:".
 #pragma once
 
 #include <QList>
@@ -20,7 +21,6 @@ enum class TitleActionKind {
     ShowWindow,     // bring the browser window up
     Navigate,       // show the web view and go to address
     StoreStartPage, // address becomes line 1 of "bin/psttrt.fle"
-    AddToBatchList, // the address box text joins the batch list
     NoUpdate,       // "No update available"
 };
 
@@ -30,11 +30,15 @@ struct TitleAction {
     bool operator==(const TitleAction&) const = default;
 };
 
-// title: the new page title; page: the address of the page that set it;
-// shownPage: the address of the page last navigated to; ownPicturePage: the
-// program's own picture page, the only page whose "FILE:" titles count.
-QList<TitleAction> titleActions(const QString& title, const QUrl& page, const QString& shownPage,
-                                const QUrl& ownPicturePage, const WebAddresses& addresses);
+// Every command but "FILE:". title: the new page title; page: the address
+// of the page on show.
+QList<TitleAction> titleActions(const QString& title, const QUrl& page, const WebAddresses& addresses);
+
+// "FILE:" adds the address box text to the batch list only when the page that
+// gave the title (page, as that page reported it) is the one on show
+// (committedPage) and is the program's own picture page.
+bool titleAddsToBatchList(const QString& title, const QUrl& page, const QUrl& committedPage,
+                          const QUrl& ownPicturePage);
 
 // Same scheme, host and port as origin ("https://host[:port]").
 bool atOrigin(const QUrl& page, const QString& origin);

@@ -55,6 +55,7 @@ WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressB
     connect(addressBar, &AddressBar::favouritesHelpAsked, this, &WebNavigator::showFavouritesHelp);
 
     connect(webView, &platform::WebView::titleChanged, this, &WebNavigator::webTitleChanged);
+    connect(webView, &platform::WebView::pageTitleChanged, this, &WebNavigator::webPageTitleChanged);
     connect(webView, &platform::WebView::beforeNavigate, this,
             [this](const QUrl&, bool*) { webNavigationStarting(); });
     connect(webView, &platform::WebView::navigateComplete, this, [this](const QUrl&, bool ok) {

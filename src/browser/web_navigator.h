@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class QUrl;
+
 class AddressBar;
 class QLabel;
 class QTimer;
@@ -53,6 +55,7 @@ private:
     void webNavigationComplete();
     void webTitleChanged(const QString& title);
     void runTitleCommands(const QString& title);
+    void webPageTitleChanged(const QString& title, const QUrl& page);
     void webDownloadComplete(bool ok);
     void updateCheckTimedOut();
     void goHome();

@@ -49,8 +49,7 @@ void WebNavigator::runTitleCommands(const QString& title)
     // may be loading: a page could otherwise name itself after a page of the
     // maker's site that is on its way.
     const QUrl page = webView->committedLocation();
-    const QUrl ownPage = QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("imview.html"));
-    const QList<TitleAction> actions = titleActions(title, page, lastAddressLabel->text(), ownPage, webAddresses());
+    const QList<TitleAction> actions = titleActions(title, page, webAddresses());
     for (const TitleAction& action : actions) {
         switch (action.kind) {
         case TitleActionKind::ShowWindow:
@@ -68,14 +67,21 @@ void WebNavigator::runTitleCommands(const QString& title)
             buffer->clear();
             break;
         }
-        case TitleActionKind::AddToBatchList:
-            emit batchEntryAsked(addressBar->address());
-            break;
         case TitleActionKind::NoUpdate:
             message(QStringLiteral("No update available"));
             break;
         }
     }
+}
+
+// A page from elsewhere that sets such a title while it loads, or while the
+// program's page comes back in its place, adds nothing: the title must come
+// from the program's own picture page itself, on show and not being left.
+void WebNavigator::webPageTitleChanged(const QString& title, const QUrl& page)
+{
+    const QUrl ownPage = QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("imview.html"));
+    if (titleAddsToBatchList(title, page, webView->committedLocation(), ownPage))
+        emit batchEntryAsked(addressBar->address());
 }
 
 void WebNavigator::checkForUpdate()

@@ -99,10 +99,10 @@ bool PageArea::pictureFileToClipboard()
     if (name.isEmpty())
         return false;
     imageBrowser->setDecodeScale(0);
-    if (!imageBrowser->openPictureFile(name))
+    bool overLimit = false;
+    if (!imageBrowser->openPictureFileWithin(name, kLargestFilePaste, &overLimit) && !overLimit)
         return false;
-    const QSize size = imageBrowser->picture().size();
-    if (size.width() > kLargestFilePaste || size.height() > kLargestFilePaste) {
+    if (overLimit) {
         informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
                         tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
         imageBrowser->setDecodeScale(2);

@@ -3,6 +3,8 @@
 #include "platform/localnames.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,6 +26,8 @@ QString kindNoun(FileKind kind)
         return QStringLiteral("document");
     case FileKind::PlayList:
         return QStringLiteral("list of files");
+    case FileKind::Media:
+        return QStringLiteral("sound or movie file");
     case FileKind::Settings:
         break;
     }
@@ -70,7 +74,11 @@ public:
             ::close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int get() const { return fd_; }
 
 private:
@@ -93,24 +101,46 @@ qint64 fileCap(FileKind kind)
         return 64 * kMiB;
     case FileKind::PlayList:
         return 32 * kMiB; // 100000 paths of the longest length the lists take
+    case FileKind::Media:
+        return std::numeric_limits<qint64>::max(); // streamed by the media engine
     case FileKind::Settings:
         break;
     }
     return kMiB;
 }
 
-CappedFileRead readCappedFile(const QString& path, FileKind kind)
+namespace {
+
+// Opens path without waiting and refuses anything but a regular file.
+CappedFileRead openRegular(const QString& path, FileKind kind, Descriptor* fd, struct stat* info)
 {
     // Without O_NONBLOCK opening a pipe waits for a writer that may never come.
-    Descriptor fd(::open(encodeLocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
+    *fd = Descriptor(::open(encodeLocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd->get() < 0)
         return failed(FileReadFailure::CannotOpen, systemError(errno));
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
+    if (::fstat(fd->get(), info) != 0)
         return failed(FileReadFailure::CannotOpen, systemError(errno));
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info->st_mode))
         return failed(FileReadFailure::NotAFile,
-                      QStringLiteral("It is %1, not a %2.").arg(fileTypeNoun(info.st_mode), kindNoun(kind)));
+                      QStringLiteral("It is %1, not a %2.").arg(fileTypeNoun(info->st_mode), kindNoun(kind)));
+    return {};
+}
+
+} // namespace
+
+CappedFileRead checkRegularFile(const QString& path, FileKind kind)
+{
+    Descriptor fd(-1);
+    struct stat info;
+    return openRegular(path, kind, &fd, &info);
+}
+
+CappedFileRead readCappedFile(const QString& path, FileKind kind)
+{
+    Descriptor fd(-1);
+    struct stat info;
+    if (CappedFileRead refused = openRegular(path, kind, &fd, &info); !refused.ok())
+        return refused;
     const qint64 cap = fileCap(kind);
     if (info.st_size > cap)
         return tooLarge(info.st_size, kind);

@@ -14,6 +14,7 @@ enum class FileKind {
     Document, // rich text, HTML and plain text documents, scripts
     PlayList, // lists of picture paths
     Settings, // the program's own small text files: settings, colours, links, folder memory
+    Media,    // sounds and movies, handed to the media engine by name and never read whole here
 };
 
 // The most bytes read for a file of that kind.
@@ -32,5 +33,10 @@ struct CappedFileRead {
 // The whole file, or why it was refused. Opening never waits on a pipe or a
 // device.
 CappedFileRead readCappedFile(const QString& path, FileKind kind);
+
+// The same test of what lies under the name, for a file that is read by
+// someone else (the media engine would wait for ever on a pipe): no bytes,
+// only why it is refused. The size cap is not applied.
+CappedFileRead checkRegularFile(const QString& path, FileKind kind);
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/clipplayer.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QVBoxLayout>
 
+#include "platform/cappedfile.h"
 #include "platform/loadedmodule.h"
 #include "platform/media/engine.h"
+#include "platform/ui/messagebox.h"
 
 namespace platform {
 
@@ -30,9 +32,16 @@ bool ClipPlayer::ensureEngine()
     return true;
 }
 
+// A pipe or a device would hold the media engine in its open for good; one
+// that is there under the clip's name is named to the user, a missing clip
+// is left to the caller.
 bool ClipPlayer::open(const QString& path)
 {
-    if (!QFileInfo(path).isFile() || !ensureEngine())
+    const CappedFileRead refused = checkRegularFile(path, FileKind::Media);
+    if (refused.failure == FileReadFailure::NotAFile)
+        ui::messageBox(this, tr("Cannot play %1: %2").arg(QDir::toNativeSeparators(path), refused.reason),
+                       tr("Error"), ui::Buttons::Ok, ui::Icon::Error);
+    if (!refused.ok() || !ensureEngine())
         return false;
     fileName_ = path;
     engine_->open(path);

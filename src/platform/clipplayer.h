@@ -19,8 +19,9 @@ public:
     explicit ClipPlayer(QWidget* parent = nullptr);
     ~ClipPlayer() override;
 
-    // False (and nothing loaded) when the file does not exist or the media
-    // engine cannot be loaded.
+    // False (and nothing loaded) when the file does not exist, is not a
+    // regular file (a pipe, a device, a folder: said in a message box) or the
+    // media engine cannot be loaded.
     bool open(const QString& path);
     bool isOpen() const { return !fileName_.isEmpty(); }
     QString fileName() const { return fileName_; }

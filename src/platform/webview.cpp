@@ -63,6 +63,7 @@ void WebView::makeView()
     webengine::Events events;
     events.statusText = [this](const QString& text, const QUrl& page) { emit statusTextChanged(text, page); };
     events.titleChanged = [this](const QString& title) { emit titleChanged(title); };
+    events.pageTitle = [this](const QString& title, const QUrl& page) { emit pageTitleChanged(title, page); };
     events.loadStarted = [this] { busy_ = true; };
     events.loadFinished = [this](bool ok) {
         busy_ = false;
@@ -107,14 +108,27 @@ void WebView::notedPageDone()
 }
 
 // A page saves nothing unasked: the user names the file, or the download is
-// refused.
+// refused. Once the user has said no, the page is not asked about again.
 QString WebView::askDownloadTarget(const QString& suggestedName)
 {
+    if (refusingDownloads_) {
+        if (!std::exchange(refusalSaid_, true))
+            emit downloadsRefused();
+        return {};
+    }
     ui::FileDialogOptions options;
     options.confirmOverwrite = true;
     options.changeCurrentFolder = false;
-    return ui::getSaveFileName(this, tr("Save Download As"), suggestedName, QStringLiteral("All files (*)|*"),
-                               nullptr, options);
+    const QString target = ui::getSaveFileName(this, tr("Save Download As"), suggestedName,
+                                               QStringLiteral("All files (*)|*"), nullptr, options);
+    refusingDownloads_ = target.isEmpty();
+    return target;
+}
+
+void WebView::userNavigates()
+{
+    refusingDownloads_ = false;
+    refusalSaid_ = false;
 }
 
 WebView::~WebView() = default;
@@ -133,6 +147,7 @@ QUrl addressUrl(const QString& addressOrPath)
 void WebView::navigate(const QString& addressOrPath)
 {
     const QUrl url = addressUrl(addressOrPath);
+    userNavigates();
     busy_ = true;
     view();
     if (loadingNoted_)
@@ -157,18 +172,21 @@ void WebView::navigateWhenShown(const QString& addressOrPath)
 // (a noted page loads when the view is made).
 void WebView::goBack()
 {
+    userNavigates();
     if (engine_)
         engine_->back();
 }
 
 void WebView::goForward()
 {
+    userNavigates();
     if (engine_)
         engine_->forward();
 }
 
 void WebView::refresh()
 {
+    userNavigates();
     if (engine_)
         engine_->reload();
 }

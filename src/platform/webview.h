@@ -58,10 +58,17 @@ signals:
     // is being left, nor from its frames.
     void statusTextChanged(const QString& text, const QUrl& page);
     void titleChanged(const QString& title);
+    // The same title with the address of the page that set it, as the engine
+    // knows it; nothing from a page that is being left.
+    void pageTitleChanged(const QString& title, const QUrl& page);
     // Emitted before a navigation starts; setting *cancel stops it.
     void beforeNavigate(const QUrl& url, bool* cancel);
     void navigateComplete(const QUrl& url, bool ok);
     void downloadComplete(const QString& path);
+    // The user cancelled a download of this page, and the page asked for
+    // another: it and every further one are refused unasked until the user
+    // goes to another page. Emitted once for each such cancel.
+    void downloadsRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +82,12 @@ private:
     std::function<bool(const QUrl&)> isOwnPage_;
     bool busy_ = false;
     bool offersPictureMail_ = false;
+    // After a cancelled download, the page's further downloads are refused
+    // without a question, so a page cannot keep the question up for ever.
+    // Only the user's own navigation ends that.
+    bool refusingDownloads_ = false;
+    bool refusalSaid_ = false;
+    void userNavigates();
     QUrl pending_; // noted by navigateWhenShown for the view to come
     // While the noted page loads, a later address waits for it, so the noted
     // page is in the history before it, as when it loaded long before.

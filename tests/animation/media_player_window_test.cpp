@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,7 +19,10 @@
 #include "../app/appfixture.h"
 #include "animation/movie_window.h"
 #include "animation/media_player_window.h"
+#include "answering.h"
 #include "mediafiles.h"
+#include "nonregularfiles.h"
+#include "platform/clipplayer.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/ui/filedialog.h"
 #include "windowcontrol.h"
@@ -293,4 +297,47 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
     EXPECT_EQ(player()->fileName(), wav);
     control<QToolButton>(mediaPlayerWindow, "playButton")->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs));
+}
+
+// A pipe, a link to an endless device or a folder under a sound or movie name
+// never reaches the media engine, which would wait in its open for good: the
+// media player and the clip control name what the file is, at once.
+TEST_F(SoundfrmTest, PipesDevicesAndFoldersAreRefusedAtOnceWithAMessage)
+{
+    const struct {
+        testenv::SpecialFile kind;
+        const char* what;
+    } kinds[] = {{testenv::SpecialFile::Pipe, "a pipe"},
+                 {testenv::SpecialFile::EndlessDevice, "a device"},
+                 {testenv::SpecialFile::Folder, "a folder"}};
+    platform::ClipPlayer clip;
+    int n = 0;
+    for (const char* ext : {".wav", ".avi", ".mpg"}) {
+        for (const auto& k : kinds) {
+            const QString path = files + QStringLiteral("special%1%2").arg(++n).arg(ext);
+            ASSERT_TRUE(testenv::makeSpecialFile(k.kind, path)) << path.toStdString();
+            const QString said = QStringLiteral("It is %1, not a sound or movie file.").arg(k.what);
+            const std::string context = (path + " as " + k.what).toStdString();
+
+            MessageBoxWatch watch;
+            QElapsedTimer clock;
+            clock.start();
+            open(path);
+            EXPECT_LT(clock.elapsed(), 5000) << context;
+            EXPECT_EQ(watch.texts, QStringList{"Cannot play " + path + ": " + said}) << context;
+            EXPECT_TRUE(transportDisabled()) << context;
+            EXPECT_FALSE(movieWindow->isVisible()) << context;
+
+            watch.texts.clear();
+            clock.restart();
+            EXPECT_FALSE(clip.open(path)) << context;
+            EXPECT_LT(clock.elapsed(), 5000) << context;
+            EXPECT_EQ(watch.texts, QStringList{"Cannot play " + path + ": " + said}) << context;
+            EXPECT_FALSE(clip.isOpen());
+        }
+    }
+    // The player still opens a real file afterwards.
+    const QString wav = writeWav();
+    open(wav);
+    EXPECT_TRUE(transportEnabled());
 }

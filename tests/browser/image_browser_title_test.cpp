@@ -1,6 +1,8 @@
 // Page titles that steer the browser, and the update check, in the real web
 // engine against pages on the loopback interface.
+#include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "browser/webaddresses.h"
 #include "browserfixture.h"
 #include "loopbackserver.h"
+#include "platform/codecs/bmpcodec.h"
 #include "platform/linelistbox.h"
 #include "platform/textfile.h"
 #include "webpage.h"
@@ -90,6 +93,44 @@ TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
     EXPECT_TRUE(testenv::waitUntil([&] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text() != before; })); // titles keep coming
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
+    control<platform::WebView>(imageBrowser, "webView")->stop();
+    imageBrowser->hide();
+}
+
+// "FILE:" in a title adds the address box's picture to the batch list only
+// from the program's own picture page on show. A page from elsewhere, opened
+// after it and still loading, that sets such a title again and again adds
+// nothing.
+TEST_F(TitleTest, OnlyTheOwnPageOnShowAddsToTheBatchListThroughItsTitle)
+{
+    writeBytes("Header.txt", "<HTML><HEAD><TITLE>FILE: listed</TITLE></HEAD><BODY>");
+    const QString picture = folder.file("listed.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), picture));
+    auto* batchList = control<QComboBox>(imageBrowser, "batchList");
+    batchList->clear();
+    imageBrowser->show();
+    control<QListWidget>(imageBrowser, "pageList")->addItem(picture);
+    control<QListWidget>(imageBrowser, "pageList")->setCurrentRow(0);
+    imageBrowser->showListedPage();
+    ASSERT_TRUE(pageLoaded(imview(folder)));
+    ASSERT_TRUE(testenv::waitUntil([&] { return batchList->count() == 1; }));
+    EXPECT_EQ(batchList->itemText(0), picture);
+
+    // The picture the page asks for never comes, so the page stays loading.
+    LoopbackServer silent(true);
+    LoopbackServer elsewhere;
+    elsewhere.setPage("/titles.html", ("<html><head><title>x</title></head><body><img src='" +
+                                       silent.url("/never.png") + "'><script>var n = 0;"
+                                       "setInterval(function () { document.title = 'FILE: ' + n++; }, 20);"
+                                       "</script></body></html>").toUtf8());
+    imageBrowser->browseTo(elsewhere.url("/titles.html"));
+    auto* lastTitle = control<QLabel>(imageBrowser, "lastTitleLabel");
+    ASSERT_TRUE(testenv::waitUntil([&] { return lastTitle->text().startsWith("FILE: 1"); }));
+    const QString before = lastTitle->text();
+    EXPECT_TRUE(testenv::waitUntil([&] { return lastTitle->text() != before; })); // titles keep coming
+    testenv::waitUntil([] { return false; }, 500);
+    EXPECT_TRUE(control<platform::WebView>(imageBrowser, "webView")->busy());
+    EXPECT_EQ(batchList->count(), 1);
     control<platform::WebView>(imageBrowser, "webView")->stop();
     imageBrowser->hide();
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
+#include <QFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,12 +152,55 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
     pause(500);
     EXPECT_FALSE(QFile::exists(unasked));
 
-    // Asked for: the file lands where the user chose.
+    // Once refused, the page is not asked about again until the user goes to
+    // a page.
     const QString target = chosen.filePath("kept.txt");
     platform::ui::primeFileDialog(target);
     evaluateInPage("document.getElementById('a').click()");
+    pause(500);
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
+    imageBrowser->browseTo(server.url("/give.html"));
+    ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
+
+    // Asked for: the file lands where the user chose.
+    evaluateInPage("document.getElementById('a').click()");
     EXPECT_TRUE(testenv::waitUntil([&] { return bytesAt(target) == "downloaded bytes"; }));
     EXPECT_FALSE(QFile::exists(unasked));
+    platform::ui::clearPrimedFileDialogs();
+    imageBrowser->hide();
+}
+
+// A page that starts a download every 10 ms cannot keep the question up: one
+// Cancel refuses the rest unasked, the status bar says so once, and the user
+// can still leave the page.
+TEST_F(BrowserTest, OneCancelRefusesAPagesFurtherDownloads)
+{
+    LoopbackServer server;
+    server.setPage("/flood.html", "<html><body><a id=a download='flood.txt'>x</a><script>"
+                                  "var a = document.getElementById('a');"
+                                  "a.href = URL.createObjectURL(new Blob(['flood']));"
+                                  "setInterval(function () { a.click(); }, 10);</script></body></html>");
+    server.setPage("/calm.html", "<html><body>calm</body></html>");
+    imageBrowser->show();
+    control<QFrame>(imageBrowser, "webPanel")->show();
+    const QString refusal = "Downloads from this page are refused until you go to another page";
+    int refusalsSaid = 0;
+    QObject listening;
+    QObject::connect(control<QStatusBar>(imageBrowser, "statusBar"), &QStatusBar::messageChanged, &listening,
+                     [&](const QString& text) { refusalsSaid += text == refusal; });
+    // The first question is cancelled; the second answer is there only to
+    // notice a question that should not come.
+    platform::ui::primeFileDialog(QString());
+    platform::ui::primeFileDialog(QDir::temp().filePath("never.txt"));
+    imageBrowser->browseTo(server.url("/flood.html"));
+    ASSERT_TRUE(testenv::waitUntil([] { return platform::ui::primedFileDialogCount() == 1; }));
+    pause(800);
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
+    EXPECT_EQ(refusalsSaid, 1);
+
+    imageBrowser->browseTo(server.url("/calm.html"));
+    EXPECT_TRUE(pageLoaded(QUrl(server.url("/calm.html"))));
+    EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     platform::ui::clearPrimedFileDialogs();
     imageBrowser->hide();
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUrl>
+#include <ctime>
 
 #include "animation/frame_creator.h"
 #include "answering.h"
@@ -448,6 +450,52 @@ TEST_F(BrowserTest, PageOpenReadsAPictureItRefusesOnlyOnce)
     EXPECT_TRUE(imageBrowser->isVisible());
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(2600, 10));
     imageBrowser->hide();
+    platform::ui::clearPrimedFileDialogs();
+}
+
+// Small files that claim huge pictures: a GIF of 35 bytes with a screen of
+// 16000 x 16000, and an RLE8 bitmap of that size padded to 251 KB. Open
+// refuses each at once, from what the file holds, and the page stays.
+TEST_F(BrowserTest, PageOpenRefusesSmallFilesClaimingHugePicturesAtOnce)
+{
+    QByteArray gif("GIF89a\x80\x3E\x80\x3E\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00"
+                   "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 35);
+    // File header, info header (8 bits, RLE8, two colours), colour table,
+    // a few runs and the end of the bitmap, then padding.
+    QByteArray rle("BM\0\0\0\0\0\0\0\0\x3E\0\0\0"
+                   "\x28\0\0\0\x80\x3E\0\0\x80\x3E\0\0\x01\0\x08\0\x01\0\0\0"
+                   "\0\0\0\0\0\0\0\0\0\0\0\0\x02\0\0\0\0\0\0\0"
+                   "\xFF\xFF\xFF\0\xFF\0\0\0",
+                   62);
+    for (int i = 0; i < 64; ++i)
+        rle.append("\xFF\x01", 2);
+    rle.append("\x00\x01", 2);
+    rle.append(QByteArray(251 * 1024 - rle.size(), '\0'));
+    writeBytes("screen.gif", gif);
+    writeBytes("padded.bmp", rle);
+    const QImage page = pageBitmap();
+
+    for (const char* name : {"screen.gif", "padded.bmp"}) {
+        platform::ui::primeFileDialog(folder.file(name));
+        QStringList said;
+        const std::clock_t start = std::clock();
+        answeringModals(
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    said << box->text();
+                if (auto* ok = modal->findChild<QAbstractButton*>("OK"))
+                    ok->click();
+                else if (auto* ok = modal->findChild<QAbstractButton*>("okYesButton"))
+                    ok->click();
+            },
+            [&] { EXPECT_FALSE(mainWindow->openPictureWithDialog()) << name; });
+        // Decoding either took seconds of the processor's time.
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 1.0) << name;
+        ASSERT_FALSE(said.isEmpty()) << name;
+        EXPECT_TRUE(said.first().contains("far too large")) << said.first().toStdString();
+        EXPECT_EQ(pageBitmap(), page) << name;
+        imageBrowser->hide();
+    }
     platform::ui::clearPrimedFileDialogs();
 }
 

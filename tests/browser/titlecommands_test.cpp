@@ -20,10 +20,9 @@ WebAddresses maker()
     return a;
 }
 
-QList<TitleAction> actionsFor(const QString& title, const QString& page, const QString& shown = QString(),
-                              const WebAddresses& addresses = maker())
+QList<TitleAction> actionsFor(const QString& title, const QString& page, const WebAddresses& addresses = maker())
 {
-    return titleActions(title, QUrl(page), shown, QUrl::fromLocalFile(kOwnPage), addresses);
+    return titleActions(title, QUrl(page), addresses);
 }
 
 std::string describe(const QList<TitleAction>& actions)
@@ -96,24 +95,46 @@ TEST(TitleCommands, OtherPagesChangeNothing)
     EXPECT_EQ(actionsFor("Zorb MAIN:", "HTTPS://Maker.Example/x").size(), 1);
 }
 
-TEST(TitleCommands, FileOnlyFromTheProgramsOwnPicturePage)
+TEST(TitleCommands, FileOnlyFromTheProgramsOwnPicturePageOnShow)
 {
     const QString own = QUrl::fromLocalFile(kOwnPage).toString();
-    const TitleAction add{Kind::AddToBatchList, ""};
-    EXPECT_EQ(actionsFor("FILE:", "file:///prog/imview.html", own), QList<TitleAction>{add});
-    EXPECT_EQ(actionsFor("FILE:", "https://maker.example/", own), QList<TitleAction>{add});
-    EXPECT_TRUE(actionsFor("FILE:", "https://elsewhere/imview.html", "https://elsewhere/imview.html").isEmpty());
-    EXPECT_TRUE(actionsFor("FILE:", "file:///other/imview.html", "file:///other/imview.html").isEmpty());
-    EXPECT_TRUE(actionsFor("FILE:", "file:///prog/imview.html", "").isEmpty());
-    EXPECT_TRUE(actionsFor("imview.html", "file:///prog/imview.html", own).isEmpty());
+    const struct {
+        QString title, page, committed;
+        bool adds;
+    } cases[] = {
+        {"FILE:", own, own, true},
+        {"FILE: 12", own, own, true},
+        {"A FILE: B", own, own, true},
+        // A page from elsewhere that loads (or is being left) while the
+        // program's page is the one on show.
+        {"FILE: 1", "http://127.0.0.1:8080/", own, false},
+        {"FILE: 1", "http://127.0.0.1:8080/", "http://127.0.0.1:8080/", false},
+        // The program's page that is no longer (or not yet) the one on show.
+        {"FILE: 1", own, "http://127.0.0.1:8080/", false},
+        {"FILE: 1", own, "", false},
+        {"FILE: 1", "", "", false},
+        {"FILE:", "https://elsewhere/imview.html", "https://elsewhere/imview.html", false},
+        {"FILE:", "file:///other/imview.html", "file:///other/imview.html", false},
+        {"FILE:", "file:///prog/imview2.html", "file:///prog/imview2.html", false},
+        {"file:", own, own, false},
+        {"imview.html", own, own, false},
+        {"FILE:" + QString(195, QLatin1Char('x')), own, own, false}, // 200 characters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(titleAddsToBatchList(c.title, QUrl(c.page), QUrl(c.committed), QUrl::fromLocalFile(kOwnPage)), c.adds)
+            << c.title.left(20).toStdString() << " from " << c.page.toStdString() << " on show "
+            << c.committed.toStdString();
+    // No other command answers the key.
+    EXPECT_TRUE(actionsFor("FILE:", own).isEmpty());
+    EXPECT_TRUE(actionsFor("FILE:", "https://maker.example/").isEmpty());
 }
 
 TEST(TitleCommands, AnEmptySearchEngineMatchesNoTitle)
 {
     WebAddresses shipped = maker();
     shipped.searchEngine.clear();
-    EXPECT_TRUE(actionsFor("anything at all", "https://maker.example/", QString(), shipped).isEmpty());
-    EXPECT_TRUE(actionsFor("", "https://a.example/", QString(), shipped).isEmpty());
+    EXPECT_TRUE(actionsFor("anything at all", "https://maker.example/", shipped).isEmpty());
+    EXPECT_TRUE(actionsFor("", "https://a.example/", shipped).isEmpty());
     // The web-log page that names the search engine is not loaded again.
     EXPECT_EQ(actionsFor("search.example.com", "https://maker.example/log/"),
               (QList<TitleAction>{{Kind::ShowWindow, ""}}));

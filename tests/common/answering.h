@@ -2,8 +2,11 @@
 // command runs.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -42,3 +45,32 @@ inline QString messageShownBy(const std::function<void()>& run)
         run);
     return shown;
 }
+
+// While it lives, notes the text of every message box as it shows and
+// presses its OK button, from the box's own Show event.
+class MessageBoxWatch : public QObject {
+public:
+    MessageBoxWatch() { qApp->installEventFilter(this); }
+    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() != QEvent::Show || !box)
+            return false;
+        texts << box->text();
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (auto* ok = box->findChild<QAbstractButton*>(QStringLiteral("OK")))
+                    ok->click();
+                else
+                    box->reject();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};

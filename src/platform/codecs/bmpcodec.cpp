@@ -26,7 +26,7 @@ void putLe32(unsigned char* p, std::uint32_t v)
 
 } // namespace
 
-QImage decodeBmp(const QByteArray& data, CodecResult* result)
+QImage decodeBmp(const QByteArray& data, CodecResult* result, int maxSide)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const std::size_t size = std::size_t(data.size());
@@ -41,15 +41,15 @@ QImage decodeBmp(const QByteArray& data, CodecResult* result)
     std::optional<std::size_t> pixelOffset;
     if (offBits >= kFileHeaderSize + headerSize)
         pixelOffset = offBits - kFileHeaderSize;
-    return readDib(bytes + kFileHeaderSize, size - kFileHeaderSize, result, pixelOffset);
+    return readDib(bytes + kFileHeaderSize, size - kFileHeaderSize, result, pixelOffset, maxSide);
 }
 
-QImage readBmp(const QString& path, CodecResult* result)
+QImage readBmp(const QString& path, CodecResult* result, int maxSide)
 {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, result))
         return {};
-    return decodeBmp(bytes, result);
+    return decodeBmp(bytes, result, maxSide);
 }
 
 QByteArray encodeBmp(const QImage& source)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 #include "platform/codecs/filebytes.h"
 
 #include <QByteArray>
@@ -11,8 +12,8 @@
 
 namespace platform {
 
-QImage decodeBmp(const QByteArray& data, CodecResult* result = nullptr);
-QImage readBmp(const QString& path, CodecResult* result = nullptr);
+QImage decodeBmp(const QByteArray& data, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
+QImage readBmp(const QString& path, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 
 QByteArray encodeBmp(const QImage& image);
 // encodeBmp, false with the reason when the picture cannot be stored.

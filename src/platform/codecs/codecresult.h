@@ -9,7 +9,9 @@
 
 namespace platform {
 
-enum class CodecStatus { Ok, CannotOpen, Damaged, TooLarge, Unsupported, CannotWrite };
+// OverLimit: larger than the command that asked takes (its largest side),
+// found from the header before anything was decoded.
+enum class CodecStatus { Ok, CannotOpen, Damaged, TooLarge, OverLimit, Unsupported, CannotWrite };
 
 struct CodecResult {
     CodecStatus status = CodecStatus::Ok;

@@ -121,36 +121,27 @@ void decodeUncompressed(const DibHeader& h, const unsigned char* bits, QImage& i
     }
 }
 
-// Run-length data: runs and escapes (end of line, end of bitmap, a jump, a
-// literal stretch). Pixels that would land outside the picture are dropped;
-// the data running out before the picture ends is damage.
-bool decodeRunLength(const DibHeader& h, const unsigned char* p, std::size_t size, QImage& image,
-                     QString* error)
+// Walks run-length data: runs and escapes (end of line, end of bitmap, a
+// jump, a literal stretch), handing put(x, y, index) each pixel that lands in
+// the picture (y counts up from the bottom row). Pixels that would land
+// outside are dropped. Returns the bytes the codes take up to the picture's
+// end, or -1 when the data runs out before it: that is damage.
+template <typename Put>
+std::ptrdiff_t walkRunLength(const DibHeader& h, const unsigned char* start, std::size_t size, Put put)
 {
     const bool four = h.compression == DibRle4;
-    std::array<QRgb, 256> colours;
-    colours.fill(qRgb(0, 0, 0));
-    std::copy(h.palette.begin(), h.palette.end(), colours.begin());
-    image.fill(colours[0]); // pixels the data skips
-
-    const unsigned char* end = p + size;
-    int x = 0, y = 0; // y counts up from the bottom row
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    // x stops at the right edge so long runs cannot overflow it; y is below
-    // the top whenever a pixel is put.
-    auto put = [&](int index) {
-        if (x < h.width)
-            reinterpret_cast<QRgb*>(bits + (h.height - 1 - y) * stride)[x++] = colours[index];
-    };
+    const unsigned char* p = start;
+    const unsigned char* end = start + size;
+    int x = 0, y = 0;
+    // x stops at the right edge so long runs cannot overflow it.
     while (y < h.height) {
         if (end - p < 2)
-            return fail(error, "The bitmap's compressed data is cut short.");
+            return -1;
         const int count = p[0], value = p[1];
         p += 2;
         if (count > 0) {
             for (int i = 0; i < count && x < h.width; ++i)
-                put(four ? ((i & 1) ? value & 0x0F : value >> 4) : value);
+                put(x++, y, four ? ((i & 1) ? value & 0x0F : value >> 4) : value);
             continue;
         }
         if (value == 0) {
@@ -160,19 +151,38 @@ bool decodeRunLength(const DibHeader& h, const unsigned char* p, std::size_t siz
             break;
         } else if (value == 2) {
             if (end - p < 2)
-                return fail(error, "The bitmap's compressed data is cut short.");
+                return -1;
             x = std::min(x + p[0], h.width);
             y += p[1];
             p += 2;
         } else {
             const std::ptrdiff_t bytes = four ? (value + 1) / 2 : value;
             if (end - p < bytes)
-                return fail(error, "The bitmap's compressed data is cut short.");
+                return -1;
             for (int i = 0; i < value && x < h.width; ++i)
-                put(four ? ((i & 1) ? p[i / 2] & 0x0F : p[i / 2] >> 4) : p[i]);
+                put(x++, y, four ? ((i & 1) ? p[i / 2] & 0x0F : p[i / 2] >> 4) : p[i]);
             p += std::min<std::ptrdiff_t>(bytes + (bytes & 1), end - p);
         }
     }
+    return p - start;
+}
+
+bool decodeRunLength(const DibHeader& h, const unsigned char* p, std::size_t size, QImage& image,
+                     QString* error)
+{
+    std::array<QRgb, 256> colours;
+    colours.fill(qRgb(0, 0, 0));
+    std::copy(h.palette.begin(), h.palette.end(), colours.begin());
+    image.fill(colours[0]); // pixels the data skips
+
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    // y is below the top whenever a pixel is put.
+    const std::ptrdiff_t used = walkRunLength(h, p, size, [&](int x, int y, int index) {
+        reinterpret_cast<QRgb*>(bits + (h.height - 1 - y) * stride)[x] = colours[index];
+    });
+    if (used < 0)
+        return fail(error, "The bitmap's compressed data is cut short.");
     return true;
 }
 
@@ -270,10 +280,16 @@ bool parseDibHeader(const unsigned char* data, std::size_t size, std::optional<s
     return true;
 }
 
-bool dibClaimFitsData(const DibHeader& h, std::size_t size, QString* error, bool* tooLarge)
+bool dibClaimFitsData(const DibHeader& h, const unsigned char* bits, std::size_t size, QString* error, bool* tooLarge)
 {
     if (h.compression == DibRle8 || h.compression == DibRle4) {
-        if (claimFitsData(h.width, h.height, std::int64_t(size), kRunLengthPixelsPerByte))
+        // Only a picture that could be too large is walked first; a cut
+        // short one is left for the decoding to name.
+        if (claimFitsData(h.width, h.height, 0, kRunLengthPixelsPerByte))
+            return true;
+        const std::ptrdiff_t used = walkRunLength(h, bits, size, [](int, int, int) {});
+        if (claimFitsData(h.width, h.height, used < 0 ? std::int64_t(size) : std::int64_t(used),
+                          kRunLengthPixelsPerByte))
             return true;
         if (tooLarge)
             *tooLarge = true;
@@ -287,7 +303,7 @@ bool dibClaimFitsData(const DibHeader& h, std::size_t size, QString* error, bool
 
 QImage decodeDibPixels(const DibHeader& h, const unsigned char* bits, std::size_t size, QString* error)
 {
-    if (!dibClaimFitsData(h, size, error))
+    if (!dibClaimFitsData(h, bits, size, error))
         return {};
     QImage image = allocateImage(h.width, h.height);
     if (image.isNull()) {
@@ -301,21 +317,28 @@ QImage decodeDibPixels(const DibHeader& h, const unsigned char* bits, std::size_
 }
 
 QImage readDib(const unsigned char* data, std::size_t size, CodecResult* result,
-               std::optional<std::size_t> pixelOffset)
+               std::optional<std::size_t> pixelOffset, int maxSide)
 {
     DibHeader header;
     QString error;
     QImage image;
     bool tooLarge = false;
+    bool overLimit = false;
     if (parseDibHeader(data, size, pixelOffset, &header, &error)) {
         const std::size_t offset = pixelOffset.value_or(header.tableEnd);
-        if (offset > size)
+        if (offset > size) {
             error = QStringLiteral("The bitmap's pixel data is missing.");
-        else if (dibClaimFitsData(header, size - offset, &error, &tooLarge))
-            image = decodeDibPixels(header, data + offset, size - offset, &error);
+        } else if (dibClaimFitsData(header, data + offset, size - offset, &error, &tooLarge)) {
+            overLimit = !withinSide(header.width, header.height, maxSide);
+            if (overLimit)
+                error = overSideMessage(maxSide);
+            else
+                image = decodeDibPixels(header, data + offset, size - offset, &error);
+        }
     }
     if (image.isNull()) {
-        report(result, tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged, error);
+        report(result, overLimit ? CodecStatus::OverLimit : tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged,
+               error);
         return {};
     }
     if (result)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 
 #include <QImage>
 #include <QRgb>
@@ -38,8 +39,10 @@ std::int64_t dibRowStride(std::int64_t width, int bitCount);
 
 // False, with the reason, when the pixel data cannot hold the picture the
 // header claims: uncompressed rows cut short, or run-length data far too small
-// for its picture (*tooLarge set then).
-bool dibClaimFitsData(const DibHeader& header, std::size_t size, QString* error, bool* tooLarge = nullptr);
+// for its picture (*tooLarge set then). Run-length data is judged by the bytes
+// its codes take up to the picture's end, not by what follows them.
+bool dibClaimFitsData(const DibHeader& header, const unsigned char* bits, std::size_t size, QString* error,
+                      bool* tooLarge = nullptr);
 
 // The picture from its pixel data, as Format_RGB32.
 QImage decodeDibPixels(const DibHeader& header, const unsigned char* bits, std::size_t size,
@@ -47,7 +50,9 @@ QImage decodeDibPixels(const DibHeader& header, const unsigned char* bits, std::
 
 // A bitmap whose pixels follow its header and colour table (a packed DIB),
 // or lie at pixelOffset from the header's start.
+// A picture wider or higher than maxSide is refused (OverLimit) before its
+// pixels are looked at.
 QImage readDib(const unsigned char* data, std::size_t size, CodecResult* result = nullptr,
-               std::optional<std::size_t> pixelOffset = {});
+               std::optional<std::size_t> pixelOffset = {}, int maxSide = kMaxImageSide);
 
 } // namespace platform

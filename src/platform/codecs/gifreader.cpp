@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kMaxCodes = 4096;
 constexpr int kMaxCodeWidth = 12;
+// A full table of 12-bit codes whose strings are all near the longest (some
+// 3800 pixels) gives the most pixels a byte of picture data can.
+constexpr int kGifPixelsPerByte = 2560;
 
 QString damaged(const char* why)
 {
@@ -32,6 +35,7 @@ public:
     {
     }
     bool has(qsizetype n) const { return size_ - pos_ >= n; }
+    qsizetype position() const { return pos_; }
     bool atEnd() const { return pos_ >= size_; }
     int byte() { return bytes_[pos_++]; }
     const uchar* take(qsizetype n)
@@ -243,10 +247,11 @@ struct FrameControl {
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& data) : in_(data) {}
+    Reader(const QByteArray& data, int maxSide) : in_(data), maxSide_(maxSide) {}
 
     bool run(GifPicture* out);
     QString error() const { return error_; }
+    CodecStatus failure() const { return failure_; }
 
 private:
     enum class Step { Go, Stop, Fail };
@@ -268,6 +273,9 @@ private:
     bool tableFits(int entries) const { return in_.has(qsizetype(entries) * 3); }
 
     Input in_;
+    int maxSide_;
+    CodecStatus failure_ = CodecStatus::Damaged;
+    std::int64_t pictureDataBytes_ = 0; // what the frames' codes take
     LzwDecoder lzw_;
     GifPicture picture_;
     QList<QRgb> globalColours_;
@@ -290,6 +298,10 @@ bool Reader::readScreen()
     const int width = readLe16(header + 3), height = readLe16(header + 5), flags = header[7];
     if (!imageSizeAllowed(width, height))
         return fail(damaged("its screen size is not valid"));
+    if (!withinSide(width, height, maxSide_)) {
+        failure_ = CodecStatus::OverLimit;
+        return fail(overSideMessage(maxSide_));
+    }
     picture_.size = QSize(width, height);
     // The screen itself is made only when a frame is shown; its room is kept.
     budget_ = kMaxDecodedBytes - std::int64_t(width) * height * 4;
@@ -372,8 +384,10 @@ Reader::Step Reader::readImage()
         return Step::Fail;
     }
 
+    const qsizetype dataStart = in_.position();
     const DataEnd end = total > 0 ? lzw_.decode(in_, minCodeSize, total, &frame.pixels)
                                   : (CodeStream(in_).skipRest() ? DataEnd::Whole : DataEnd::Cut);
+    pictureDataBytes_ += in_.position() - dataStart;
     const int rows = frame.rowsDecoded();
     frame.pixels.resize(qsizetype(rows) * width);
     if (frame.pixels.capacity() > frame.pixels.size())
@@ -411,18 +425,24 @@ bool Reader::run(GifPicture* out)
     }
     if (picture_.frames.isEmpty())
         return fail(damage_.isEmpty() ? damaged("it holds no picture") : damage_);
+    // The screen is drawn whole whenever a frame is shown, so a few bytes
+    // must not claim a screen of gigabytes.
+    if (!claimFitsData(picture_.size.width(), picture_.size.height(), pictureDataBytes_, kGifPixelsPerByte)) {
+        failure_ = CodecStatus::TooLarge;
+        return fail(QStringLiteral("The GIF claims a screen far too large for the picture data it holds."));
+    }
     *out = std::move(picture_);
     return true;
 }
 
 } // namespace
 
-GifPicture decodeGif(const QByteArray& data, CodecResult* result)
+GifPicture decodeGif(const QByteArray& data, CodecResult* result, int maxSide)
 {
-    auto reader = std::make_unique<Reader>(data);
+    auto reader = std::make_unique<Reader>(data, maxSide);
     GifPicture picture;
     if (!reader->run(&picture)) {
-        report(result, CodecStatus::Damaged, reader->error());
+        report(result, reader->failure(), reader->error());
         return {};
     }
     if (result)
@@ -430,12 +450,12 @@ GifPicture decodeGif(const QByteArray& data, CodecResult* result)
     return picture;
 }
 
-GifPicture readGif(const QString& path, CodecResult* result)
+GifPicture readGif(const QString& path, CodecResult* result, int maxSide)
 {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, result))
         return {};
-    return decodeGif(bytes, result);
+    return decodeGif(bytes, result, maxSide);
 }
 
 } // namespace platform

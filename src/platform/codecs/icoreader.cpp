@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::size_t kDirectorySize = 6;
 constexpr std::size_t kEntrySize = 16;
+// Far past what deflate makes of any icon's rows; a larger claim for the
+// bytes is not believed.
+constexpr int kPngPixelsPerByte = 1024;
+
+// Why an entry gave no picture.
+struct EntryFailure {
+    QString text;
+    CodecStatus status = CodecStatus::Damaged;
+};
 
 QImage onWhite(const QImage& picture)
 {
@@ -44,10 +53,10 @@ bool pngChunksFit(const unsigned char* data, std::size_t size)
     return false;
 }
 
-QImage decodePngEntry(const unsigned char* data, std::size_t size, QString* error)
+QImage decodePngEntry(const unsigned char* data, std::size_t size, int maxSide, EntryFailure* failure)
 {
     if (!pngChunksFit(data, size)) {
-        *error = QStringLiteral("The icon's picture is damaged.");
+        failure->text = QStringLiteral("The icon's picture is damaged.");
         return {};
     }
     // The PNG header states the size; refuse a huge one before Qt allocates it.
@@ -55,11 +64,20 @@ QImage decodePngEntry(const unsigned char* data, std::size_t size, QString* erro
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "PNG");
     const QSize stated = reader.size();
+    if (stated.isValid() && !claimFitsData(stated.width(), stated.height(), std::int64_t(size), kPngPixelsPerByte)) {
+        *failure = {QStringLiteral("The icon claims a picture far too large for the data it holds."),
+                    CodecStatus::TooLarge};
+        return {};
+    }
+    if (stated.isValid() && !withinSide(stated.width(), stated.height(), maxSide)) {
+        *failure = {overSideMessage(maxSide), CodecStatus::OverLimit};
+        return {};
+    }
     QImage png;
     if (stated.isValid() && imageSizeAllowed(stated.width(), stated.height()))
         png = reader.read();
     if (png.isNull() || !imageSizeAllowed(png.width(), png.height())) {
-        *error = QStringLiteral("The icon's picture is damaged.");
+        failure->text = QStringLiteral("The icon's picture is damaged.");
         return {};
     }
     return onWhite(png);
@@ -67,9 +85,10 @@ QImage decodePngEntry(const unsigned char* data, std::size_t size, QString* erro
 
 // Icon bitmaps store the colour rows and then a one-bit mask of the same
 // size; the header's height counts both.
-QImage decodeBitmapEntry(const unsigned char* data, std::size_t size, QString* error)
+QImage decodeBitmapEntry(const unsigned char* data, std::size_t size, int maxSide, EntryFailure* failure)
 {
     DibHeader header;
+    QString* error = &failure->text;
     if (!parseDibHeader(data, size, std::nullopt, &header, error))
         return {};
     header.height /= 2;
@@ -79,6 +98,14 @@ QImage decodeBitmapEntry(const unsigned char* data, std::size_t size, QString* e
     }
     const unsigned char* bits = data + header.tableEnd;
     const std::size_t bitsSize = size - header.tableEnd;
+    // Its rows must all be there before the picture is made, so only a
+    // picture whose data is there can be over the limit.
+    if (!dibClaimFitsData(header, bits, bitsSize, error))
+        return {};
+    if (!withinSide(header.width, header.height, maxSide)) {
+        *failure = {overSideMessage(maxSide), CodecStatus::OverLimit};
+        return {};
+    }
     QImage image = decodeDibPixels(header, bits, bitsSize, error);
     if (image.isNull())
         return {};
@@ -123,7 +150,7 @@ QImage decodeBitmapEntry(const unsigned char* data, std::size_t size, QString* e
 
 } // namespace
 
-QImage decodeIco(const QByteArray& data, CodecResult* result)
+QImage decodeIco(const QByteArray& data, CodecResult* result, int maxSide)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const std::size_t size = std::size_t(data.size());
@@ -150,17 +177,17 @@ QImage decodeIco(const QByteArray& data, CodecResult* result)
     }
     const unsigned char* e = bytes + kDirectorySize + best * kEntrySize;
     const std::size_t length = readLe32(e + 8), offset = readLe32(e + 12);
-    QString error;
+    EntryFailure failure;
     QImage image;
     if (offset > size || length > size - offset || length < 8) {
-        error = QStringLiteral("The icon's picture lies outside the file.");
+        failure.text = QStringLiteral("The icon's picture lies outside the file.");
     } else if (std::memcmp(bytes + offset, "\x89PNG", 4) == 0) {
-        image = decodePngEntry(bytes + offset, length, &error);
+        image = decodePngEntry(bytes + offset, length, maxSide, &failure);
     } else {
-        image = decodeBitmapEntry(bytes + offset, length, &error);
+        image = decodeBitmapEntry(bytes + offset, length, maxSide, &failure);
     }
     if (image.isNull()) {
-        report(result, CodecStatus::Damaged, error);
+        report(result, failure.status, failure.text);
         return {};
     }
     if (result)
@@ -168,12 +195,12 @@ QImage decodeIco(const QByteArray& data, CodecResult* result)
     return image;
 }
 
-QImage readIco(const QString& path, CodecResult* result)
+QImage readIco(const QString& path, CodecResult* result, int maxSide)
 {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, result))
         return {};
-    return decodeIco(bytes, result);
+    return decodeIco(bytes, result, maxSide);
 }
 
 } // namespace platform

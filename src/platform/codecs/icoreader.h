@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,7 +11,9 @@
 
 namespace platform {
 
-QImage decodeIco(const QByteArray& data, CodecResult* result = nullptr);
-QImage readIco(const QString& path, CodecResult* result = nullptr);
+// A picture wider or higher than maxSide is refused (OverLimit) from its
+// header.
+QImage decodeIco(const QByteArray& data, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
+QImage readIco(const QString& path, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 
 } // namespace platform

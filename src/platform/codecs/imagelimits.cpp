@@ -142,6 +142,11 @@ bool imageSizeAllowed(std::int64_t width, std::int64_t height)
     return width * height * 4 <= kMaxDecodedBytes;
 }
 
+QString overSideMessage(int maxSide)
+{
+    return QStringLiteral("The picture is larger than %1 wide or high.").arg(maxSide);
+}
+
 bool claimFitsData(std::int64_t width, std::int64_t height, std::int64_t dataBytes, int pixelsPerByte)
 {
     const std::int64_t pixels = width * height;

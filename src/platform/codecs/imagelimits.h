@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
 
 namespace platform {
@@ -19,6 +20,14 @@ constexpr std::int64_t kMaxDecodedBytes = (std::int64_t(1) << 30) - 1;
 
 // True when a width x height picture of 32-bit pixels stays within the caps.
 bool imageSizeAllowed(std::int64_t width, std::int64_t height);
+
+// Whether a picture fits the largest side the command reading it takes; the
+// readers refuse one that does not (an OverLimit result) from its header.
+inline bool withinSide(std::int64_t width, std::int64_t height, int maxSide)
+{
+    return width <= maxSide && height <= maxSide;
+}
+QString overSideMessage(int maxSide);
 
 // Pictures up to this many pixels (64 MB in memory) are decoded whatever
 // their data holds, so a small file can still make a plain picture of a usual

@@ -82,6 +82,7 @@ struct DecodeState {
     QImage image;
     std::vector<JSAMPLE> row;
     bool tooLarge = false;
+    bool overLimit = false;
 };
 
 void expandRow(const j_decompress_ptr cinfo, const JSAMPLE* in, QRgb* out, const QRgb* palette,
@@ -108,7 +109,7 @@ void expandRow(const j_decompress_ptr cinfo, const JSAMPLE* in, QRgb* out, const
     }
 }
 
-bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions& options)
+bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions& options, int maxSide)
 {
     j_decompress_ptr cinfo = &s.cinfo;
     jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -135,6 +136,12 @@ bool decodeInto(DecodeState& s, const QByteArray& data, const JpegDecodeOptions&
     cinfo->scale_denom = (scale == 2 || scale == 4 || scale == 8) ? scale : 1;
     cinfo->dct_method = options.fastDct ? JDCT_IFAST : JDCT_ISLOW;
     cinfo->do_fancy_upsampling = options.fastDct ? FALSE : TRUE;
+    jpeg_calc_output_dimensions(cinfo);
+    if (!withinSide(cinfo->output_width, cinfo->output_height, maxSide)) {
+        std::snprintf(s.err.message, sizeof s.err.message, "%s", qPrintable(overSideMessage(maxSide)));
+        s.overLimit = true;
+        return false;
+    }
 
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     // 256 greys are exact, so a grey picture needs no palette reduction; the
@@ -282,7 +289,7 @@ bool encodeInto(EncodeState& s, int quality, bool progressive)
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, CodecResult* result)
+QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, CodecResult* result, int maxSide)
 {
     DecodeState s;
     installErrorManager(s.err);
@@ -290,10 +297,10 @@ QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, Code
     jpeg_create_decompress(&s.cinfo);
     volatile bool ok = false;
     if (setjmp(s.err.jump) == 0)
-        ok = decodeInto(s, data, options);
+        ok = decodeInto(s, data, options, maxSide);
     jpeg_destroy_decompress(&s.cinfo);
     if (!ok) {
-        report(result, s.tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged,
+        report(result, s.overLimit ? CodecStatus::OverLimit : s.tooLarge ? CodecStatus::TooLarge : CodecStatus::Damaged,
                s.err.message[0] ? QString::fromLatin1(s.err.message)
                                 : QStringLiteral("The JPEG data is damaged."));
         return {};
@@ -303,12 +310,12 @@ QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options, Code
     return s.image;
 }
 
-QImage readJpeg(const QString& path, const JpegDecodeOptions& options, CodecResult* result)
+QImage readJpeg(const QString& path, const JpegDecodeOptions& options, CodecResult* result, int maxSide)
 {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, result))
         return {};
-    return decodeJpeg(bytes, options, result);
+    return decodeJpeg(bytes, options, result, maxSide);
 }
 
 bool isProgressiveJpeg(const QByteArray& data)

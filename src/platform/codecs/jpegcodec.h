@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,11 +20,12 @@ struct JpegDecodeOptions {
 };
 
 // Decodes to a Format_RGB32 picture; a null image and a Damaged result when
-// the data is not a complete JPEG.
+// the data is not a complete JPEG, an OverLimit one when the picture would
+// come out wider or higher than maxSide.
 QImage decodeJpeg(const QByteArray& data, const JpegDecodeOptions& options = {},
-                  CodecResult* result = nullptr);
+                  CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 QImage readJpeg(const QString& path, const JpegDecodeOptions& options = {},
-                CodecResult* result = nullptr);
+                CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 
 // Whether the data's frame header says progressive; false for anything that
 // is not a readable JPEG header.

@@ -9,22 +9,22 @@
 
 namespace platform {
 
-PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOptions)
+PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOptions, int maxSide)
 {
     const QString suffix = QFileInfo(path).suffix();
     const QString ext = suffix.isEmpty() ? QString() : "." + suffix.toUpper();
     PictureFile file;
     if (ext == ".GIF") {
         file.isGif = true;
-        file.gif = readGif(path, &file.result);
+        file.gif = readGif(path, &file.result, maxSide);
     } else if (ext == ".JPG" || ext == ".JPEG") {
-        file.bitmap = readJpeg(path, jpegOptions, &file.result);
+        file.bitmap = readJpeg(path, jpegOptions, &file.result, maxSide);
     } else if (ext == ".BMP") {
-        file.bitmap = readBmp(path, &file.result);
+        file.bitmap = readBmp(path, &file.result, maxSide);
     } else if (ext == ".ICO") {
-        file.bitmap = readIco(path, &file.result);
+        file.bitmap = readIco(path, &file.result, maxSide);
     } else if (ext == ".EMF" || ext == ".WMF") {
-        file.bitmap = readMetafile(path, &file.result);
+        file.bitmap = readMetafile(path, &file.result, maxSide);
     } else {
         file.result = CodecResult::failure(CodecStatus::Unsupported,
                                            QStringLiteral("This kind of picture cannot be read."));

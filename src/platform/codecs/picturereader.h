@@ -4,6 +4,7 @@
 
 #include "platform/codecs/codecresult.h"
 #include "platform/codecs/gifpicture.h"
+#include "platform/codecs/imagelimits.h"
 #include "platform/codecs/jpegcodec.h"
 
 #include <QImage>
@@ -22,7 +23,9 @@ struct PictureFile {
 
 // ".BMP", ".JPG", ".JPEG", ".GIF", ".ICO", ".EMF" and ".WMF" are read (the
 // metafiles played onto a white bitmap); any other extension gives an
-// Unsupported result.
-PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOptions = {});
+// Unsupported result. A picture wider or higher than maxSide (as it would
+// come out) is refused from its header with an OverLimit result.
+PictureFile readPicture(const QString& path, const JpegDecodeOptions& jpegOptions = {},
+                        int maxSide = kMaxImageSide);
 
 } // namespace platform

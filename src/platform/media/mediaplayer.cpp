@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/cappedfile.h"
 #include "platform/loadedmodule.h"
 
 namespace platform {
@@ -25,8 +26,13 @@ bool MediaPlayer::ensureEngine()
     return true;
 }
 
+// A pipe or a device would hold the media engine in its open for good, and
+// the program with it; such a file never reaches the engine.
 bool MediaPlayer::open(const QString& path, int timeoutMs)
 {
+    refusal_ = checkRegularFile(path, FileKind::Media).reason;
+    if (!refusal_.isEmpty())
+        return false;
     return ensureEngine() && engine_->open(path, timeoutMs);
 }
 
@@ -92,7 +98,12 @@ void MediaPlayer::detachVideo()
         engine_->detachVideo();
 }
 
-QString MediaPlayer::errorText() const { return engine_ ? engine_->errorText() : failure_; }
+QString MediaPlayer::errorText() const
+{
+    if (!refusal_.isEmpty())
+        return refusal_;
+    return engine_ ? engine_->errorText() : failure_;
+}
 
 bool MediaPlayer::errorIsMissingPlugIn() const
 {

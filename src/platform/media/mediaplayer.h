@@ -59,7 +59,8 @@ public:
     // The picture shows nothing more of this file.
     void detachVideo();
 
-    // The engine's text for the first error since the file was opened; empty
+    // The engine's text for the first error since the file was opened, or
+    // why the file was not opened at all (a pipe, a device, a folder); empty
     // when there was none.
     QString errorText() const;
     // Whether that error is the engine's report of a missing decoder.
@@ -72,6 +73,7 @@ private:
 
     std::unique_ptr<media::PlayerEngine> engine_;
     QString failure_;
+    QString refusal_; // why the last file asked for was not handed to the engine
 };
 
 } // namespace platform

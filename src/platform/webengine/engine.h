@@ -19,6 +19,9 @@ struct Events {
     // the page that set it, as the engine knows it.
     std::function<void(const QString& text, const QUrl& page)> statusText;
     std::function<void(const QString& title)> titleChanged;
+    // The title as the page that set it reports it, with that page's address;
+    // nothing from a page on its way out.
+    std::function<void(const QString& title, const QUrl& page)> pageTitle;
     std::function<void()> loadStarted;
     std::function<void(bool ok)> loadFinished;
     // Asked before a page of the main frame loads; false refuses it.

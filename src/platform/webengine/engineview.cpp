@@ -46,7 +46,8 @@ const char* kStatusHook = R"JS(
 )JS";
 
 // %1 is the view's secret. A page on its way out (before unload, page hide,
-// unload) no longer speaks for itself.
+// unload) no longer speaks for itself. Its title is passed on the same way, so
+// the program knows which page gave it.
 const char* kStatusRelay = R"JS(
 (function () {
   var leaving = false;
@@ -61,10 +62,18 @@ const char* kStatusRelay = R"JS(
     if (!leaving)
       console.log('\u0001quill-status:%1\n' + location.href + '\n' + String(window.status));
   }, true);
+  var title = null;
+  new MutationObserver(function () {
+    if (leaving || document.title === title)
+      return;
+    title = document.title;
+    console.log('\u0001quill-title:%1\n' + location.href + '\n' + title);
+  }).observe(document, {subtree: true, childList: true, characterData: true});
 })();
 )JS";
 
 const QString kStatusMarker = QStringLiteral("\x01quill-status:");
+const QString kTitleMarker = QStringLiteral("\x01quill-title:");
 
 QString newSecret()
 {
@@ -90,7 +99,8 @@ public:
     BridgePage(const Events& events, QObject* parent) : QWebEnginePage(parent), events_(events)
     {
         const QString secret = newSecret();
-        marker_ = kStatusMarker + secret + QLatin1Char('\n');
+        statusMarker_ = kStatusMarker + secret + QLatin1Char('\n');
+        titleMarker_ = kTitleMarker + secret + QLatin1Char('\n');
         scripts().insert(statusScript("quill-status-hook", QString::fromLatin1(kStatusHook),
                                       QWebEngineScript::MainWorld));
         scripts().insert(statusScript("quill-status-relay", QString::fromLatin1(kStatusRelay).arg(secret),
@@ -101,12 +111,18 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                   const QString&) override
     {
-        if (!message.startsWith(marker_))
+        const bool status = message.startsWith(statusMarker_);
+        if (!status && !message.startsWith(titleMarker_))
             return;
-        const qsizetype end = message.indexOf(QLatin1Char('\n'), marker_.size());
+        const qsizetype start = (status ? statusMarker_ : titleMarker_).size();
+        const qsizetype end = message.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             return;
-        events_.statusText(message.mid(end + 1), QUrl(message.mid(marker_.size(), end - marker_.size())));
+        const QUrl page(message.mid(start, end - start));
+        if (status)
+            events_.statusText(message.mid(end + 1), page);
+        else
+            events_.pageTitle(message.mid(end + 1), page);
     }
 
     // Whether a page may show other local files is settled as its document
@@ -126,7 +142,7 @@ protected:
 
 private:
     const Events& events_;
-    QString marker_; // the marker and this view's secret
+    QString statusMarker_, titleMarker_; // the markers with this view's secret
 };
 
 class EngineView final : public Engine {

@@ -33,7 +33,7 @@ QImage stripes(int width, int height, int colours)
 
 // Reads the GIF with 256 MB more address space than the process already has
 // and exits with 0 when it gives a picture of that screen size storing next
-// to nothing.
+// to nothing (an empty size: when it is refused).
 [[noreturn]] void readWithLittleRoom(const QByteArray& bytes, QSize screen)
 {
     allowOnlyMoreAddressSpace(std::uint64_t(256) << 20);
@@ -179,14 +179,27 @@ TEST(GifReader, LongScreenAnimationIsStoredAsItsIndexesAndComposedWhenShown)
     }
 }
 
-TEST(GifReader, HugeScreenTakesNoMemoryBeforeItIsShown)
+TEST(GifReader, ALargeScreenTakesNoMemoryBeforeItIsShown)
+{
+    // 35 bytes: a 4096 x 4096 screen (64 MB at 32 bits a pixel) holding a 1 x 1 frame.
+    const QByteArray tiny("GIF89a\x00\x10\x00\x10\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                          35);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readWithLittleRoom(tiny, QSize(4096, 4096)), testing::ExitedWithCode(0), "");
+}
+
+TEST(GifReader, AHugeScreenForAFewBytesIsRefused)
 {
     // 35 bytes: a 16384 x 16383 screen (nearly 1 GB at 32 bits a pixel) holding a 1 x 1 frame.
     const QByteArray tiny("GIF89a\x00\x40\xFF\x3F\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
                           ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
                           35);
+    CodecResult result;
+    EXPECT_TRUE(decodeGif(tiny, &result).isNull());
+    EXPECT_EQ(result.status, CodecStatus::TooLarge) << result.message.toStdString();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(readWithLittleRoom(tiny, QSize(16384, 16383)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(readWithLittleRoom(tiny, QSize()), testing::ExitedWithCode(0), "");
 }
 
 TEST(GifReader, FileWithoutColourTableShowsItsIndexesAsGreys)

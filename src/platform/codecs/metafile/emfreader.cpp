@@ -302,7 +302,7 @@ QImage damaged(CodecResult* result, const char* text)
 
 } // namespace
 
-QImage decodeEmf(const QByteArray& data, CodecResult* result)
+QImage decodeEmf(const QByteArray& data, CodecResult* result, int maxSide)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const std::size_t size = std::size_t(data.size());
@@ -315,6 +315,10 @@ QImage decodeEmf(const QByteArray& data, CodecResult* result)
     const std::optional<EmfGeometry> geometry = geometryOf(header);
     if (!geometry)
         return damaged(result, "The metafile's picture size is not valid or too large.");
+    if (!withinSide(geometry->size.width(), geometry->size.height(), maxSide)) {
+        report(result, CodecStatus::OverLimit, overSideMessage(maxSide));
+        return {};
+    }
     QImage picture = allocateWhitePicture(geometry->size.width(), geometry->size.height());
     if (picture.isNull())
         return damaged(result, "The metafile's picture is too large.");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,7 +13,8 @@ namespace platform {
 
 // A null image and a Damaged result when the header is bad or the picture
 // too large; a record that is cut short ends the play with what was drawn.
-QImage decodeEmf(const QByteArray& data, CodecResult* result = nullptr);
+// A picture wider or higher than maxSide is refused (OverLimit) before it is made.
+QImage decodeEmf(const QByteArray& data, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 QImage readEmf(const QString& path, CodecResult* result = nullptr);
 
 } // namespace platform

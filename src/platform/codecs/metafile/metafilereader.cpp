@@ -7,13 +7,13 @@
 
 namespace platform {
 
-QImage readMetafile(const QString& path, CodecResult* result)
+QImage readMetafile(const QString& path, CodecResult* result, int maxSide)
 {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, result))
         return {};
     const bool enhanced = bytes.size() >= 4 && readLe32(reinterpret_cast<const unsigned char*>(bytes.constData())) == 1;
-    return enhanced ? decodeEmf(bytes, result) : decodeWmf(bytes, result);
+    return enhanced ? decodeEmf(bytes, result, maxSide) : decodeWmf(bytes, result, maxSide);
 }
 
 } // namespace platform

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/codecs/codecresult.h"
+#include "platform/codecs/imagelimits.h"
 
 #include <QImage>
 #include <QString>
 
 namespace platform {
 
-QImage readMetafile(const QString& path, CodecResult* result = nullptr);
+// A picture wider or higher than maxSide is refused (OverLimit) before it is made.
+QImage readMetafile(const QString& path, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 
 } // namespace platform

@@ -291,7 +291,7 @@ void scanWindow(const unsigned char* bytes, std::size_t size, std::size_t pos, Q
 
 } // namespace
 
-QImage decodeWmf(const QByteArray& data, CodecResult* result)
+QImage decodeWmf(const QByteArray& data, CodecResult* result, int maxSide)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const std::size_t size = std::size_t(data.size());
@@ -326,6 +326,10 @@ QImage decodeWmf(const QByteArray& data, CodecResult* result)
         if (windowExt.width() > kMaxPictureSide || windowExt.height() > kMaxPictureSide)
             return damaged(result, "The metafile's picture size is too large.");
         pictureSize = windowExt;
+    }
+    if (!withinSide(pictureSize.width(), pictureSize.height(), maxSide)) {
+        report(result, CodecStatus::OverLimit, overSideMessage(maxSide));
+        return {};
     }
     QImage picture = allocateWhitePicture(pictureSize.width(), pictureSize.height());
     if (picture.isNull())

@@ -51,8 +51,10 @@ TEST(MetafileSeedCorpus, EveryReaderLoadsItsSeeds)
 TEST(MetafileSeedCorpus, TheSceneLooksTheSameInEveryForm)
 {
     CodecResult result;
-    const QImage enhanced = decodeFile(corpusRoot + "emf/scene.emf", decodeEmf, &result);
+    const auto emf = [](const QByteArray& d, CodecResult* r) { return decodeEmf(d, r); };
+    const auto wmf = [](const QByteArray& d, CodecResult* r) { return decodeWmf(d, r); };
+    const QImage enhanced = decodeFile(corpusRoot + "emf/scene.emf", emf, &result);
     ASSERT_EQ(enhanced.size(), QSize(60, 40));
-    EXPECT_EQ(decodeFile(corpusRoot + "wmf/placeable-scene.wmf", decodeWmf, &result), enhanced);
-    EXPECT_EQ(decodeFile(corpusRoot + "wmf/plain-scene.wmf", decodeWmf, &result), enhanced);
+    EXPECT_EQ(decodeFile(corpusRoot + "wmf/placeable-scene.wmf", wmf, &result), enhanced);
+    EXPECT_EQ(decodeFile(corpusRoot + "wmf/plain-scene.wmf", wmf, &result), enhanced);
 }
