@@ -17,6 +17,7 @@
 
 #ifndef STARTUP_EMPTY_WINDOW
 #include "app/main_window.h"
+#include "app/programstart.h"
 #include "app/windows.h"
 #endif
 
@@ -43,14 +44,9 @@ int main(int argc, char** argv)
     QMainWindow window;
     QMainWindow* shown = &window;
 #else
-    // As the program's own start does it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    prepareProgramStart();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    createWindows();
+    startProgram();
     QMainWindow* shown = mainWindow;
 #endif
     shown->show();
