@@ -3,9 +3,8 @@
 #include "platform/localnames.h"
 
 #include <algorithm>
-#include <limits>
-#include <utility>
 #include <cerrno>
+#include <limits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,40 +49,11 @@ QString megabytes(qint64 bytes)
     return QString::number((bytes + kMiB - 1) / kMiB);
 }
 
-CappedFileRead failed(FileReadFailure failure, const QString& reason)
+QString tooLargeReason(qint64 size, FileKind kind)
 {
-    CappedFileRead read;
-    read.failure = failure;
-    read.reason = reason;
-    return read;
+    return QStringLiteral("The file is too large for a %1 (%2 MB; at most %3 MB are read).")
+        .arg(kindNoun(kind), megabytes(size), megabytes(fileCap(kind)));
 }
-
-CappedFileRead tooLarge(qint64 size, FileKind kind)
-{
-    return failed(FileReadFailure::TooLarge,
-                  QStringLiteral("The file is too large for a %1 (%2 MB; at most %3 MB are read).")
-                      .arg(kindNoun(kind), megabytes(size), megabytes(fileCap(kind))));
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 QString systemError(int error)
 {
@@ -109,64 +79,98 @@ qint64 fileCap(FileKind kind)
     return kMiB;
 }
 
-namespace {
-
-// Opens path without waiting and refuses anything but a regular file.
-CappedFileRead openRegular(const QString& path, FileKind kind, Descriptor* fd, struct stat* info)
+CappedFileReader::CappedFileReader(const QString& path, FileKind kind) : kind_(kind)
 {
-    // Without O_NONBLOCK opening a pipe waits for a writer that may never come.
-    *fd = Descriptor(::open(encodeLocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd->get() < 0)
-        return failed(FileReadFailure::CannotOpen, systemError(errno));
-    if (::fstat(fd->get(), info) != 0)
-        return failed(FileReadFailure::CannotOpen, systemError(errno));
-    if (!S_ISREG(info->st_mode))
-        return failed(FileReadFailure::NotAFile,
-                      QStringLiteral("It is %1, not a %2.").arg(fileTypeNoun(info->st_mode), kindNoun(kind)));
-    return {};
+    open(path);
 }
 
-} // namespace
+void CappedFileReader::open(const QString& path)
+{
+    // Without O_NONBLOCK opening a pipe waits for a writer that may never come.
+    fd_ = ::open(encodeLocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0)
+        return fail(FileReadFailure::CannotOpen, systemError(errno));
+    struct stat info;
+    if (::fstat(fd_, &info) != 0)
+        return fail(FileReadFailure::CannotOpen, systemError(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(FileReadFailure::NotAFile,
+                    QStringLiteral("It is %1, not a %2.").arg(fileTypeNoun(info.st_mode), kindNoun(kind_)));
+    size_ = info.st_size;
+    if (size_ > fileCap(kind_))
+        return fail(FileReadFailure::TooLarge, tooLargeReason(size_, kind_));
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags == -1 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return fail(FileReadFailure::CannotOpen, systemError(errno));
+}
+
+CappedFileReader::~CappedFileReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void CappedFileReader::fail(FileReadFailure failure, const QString& reason)
+{
+    failure_ = failure;
+    reason_ = reason;
+}
+
+qint64 CappedFileReader::read(char* to, qint64 n)
+{
+    if (!ok())
+        return -1;
+    for (;;) {
+        const ssize_t got = ::read(fd_, to, std::size_t(n));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            fail(FileReadFailure::CannotOpen, systemError(errno));
+            return -1;
+        }
+        done_ += got;
+        // The file may grow while it is read.
+        if (done_ > fileCap(kind_)) {
+            fail(FileReadFailure::TooLarge, tooLargeReason(done_, kind_));
+            return -1;
+        }
+        return got;
+    }
+}
 
 CappedFileRead checkRegularFile(const QString& path, FileKind kind)
 {
-    Descriptor fd(-1);
-    struct stat info;
-    return openRegular(path, kind, &fd, &info);
+    const CappedFileReader file(path, kind);
+    CappedFileRead check;
+    if (file.failure() != FileReadFailure::TooLarge) {
+        check.failure = file.failure();
+        check.reason = file.reason();
+    }
+    return check;
 }
 
 CappedFileRead readCappedFile(const QString& path, FileKind kind)
 {
-    Descriptor fd(-1);
-    struct stat info;
-    if (CappedFileRead refused = openRegular(path, kind, &fd, &info); !refused.ok())
-        return refused;
-    const qint64 cap = fileCap(kind);
-    if (info.st_size > cap)
-        return tooLarge(info.st_size, kind);
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags == -1 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
-        return failed(FileReadFailure::CannotOpen, systemError(errno));
-
-    // The file may grow while it is read; one byte past the cap tells.
     CappedFileRead read;
-    read.bytes.resize(qsizetype(info.st_size) + 1);
+    CappedFileReader file(path, kind);
+    // One byte past the size tells whether the file grew while it was read.
     qint64 done = 0;
-    for (;;) {
-        if (done == read.bytes.size()) {
-            if (done > cap)
-                return tooLarge(done, kind);
-            read.bytes.resize(qsizetype(std::min(cap + 1, done * 2)));
+    if (file.ok()) {
+        read.bytes.resize(qsizetype(file.size()) + 1);
+        for (;;) {
+            if (done == read.bytes.size())
+                read.bytes.resize(qsizetype(std::min(fileCap(kind) + 1, done * 2)));
+            const qint64 got = file.read(read.bytes.data() + done, read.bytes.size() - done);
+            if (got <= 0)
+                break;
+            done += got;
         }
-        const ssize_t got = ::read(fd.get(), read.bytes.data() + done, std::size_t(read.bytes.size() - done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return failed(FileReadFailure::CannotOpen, systemError(errno));
-        }
-        if (got == 0)
-            break;
-        done += got;
+    }
+    if (!file.ok()) {
+        read.bytes.clear();
+        read.failure = file.failure();
+        read.reason = file.reason();
+        return read;
     }
     read.bytes.resize(qsizetype(done));
     return read;

@@ -39,4 +39,35 @@ CappedFileRead readCappedFile(const QString& path, FileKind kind);
 // only why it is refused. The size cap is not applied.
 CappedFileRead checkRegularFile(const QString& path, FileKind kind);
 
+// The same file taken in pieces, for a reader that need not hold it whole:
+// the same checks when it opens, the same cap over everything read.
+class CappedFileReader {
+public:
+    CappedFileReader(const QString& path, FileKind kind);
+    ~CappedFileReader();
+    CappedFileReader(const CappedFileReader&) = delete;
+    CappedFileReader& operator=(const CappedFileReader&) = delete;
+
+    // None while the file opened and every read so far succeeded.
+    FileReadFailure failure() const { return failure_; }
+    QString reason() const { return reason_; } // a sentence for the user
+    bool ok() const { return failure_ == FileReadFailure::None; }
+    qint64 size() const { return size_; } // when it was opened
+
+    // Up to n bytes into `to`: how many were read, 0 at the end of the file,
+    // -1 when the read fails or passes the cap.
+    qint64 read(char* to, qint64 n);
+
+private:
+    void open(const QString& path);
+    void fail(FileReadFailure failure, const QString& reason);
+
+    int fd_ = -1;
+    FileKind kind_;
+    qint64 size_ = 0;
+    qint64 done_ = 0;
+    FileReadFailure failure_ = FileReadFailure::None;
+    QString reason_;
+};
+
 } // namespace platform

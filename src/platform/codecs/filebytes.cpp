@@ -1,7 +1,5 @@
 #include "platform/codecs/filebytes.h"
 
-#include "platform/cappedfile.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -14,12 +12,16 @@ bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result)
 {
     CappedFileRead read = readCappedFile(path, FileKind::Picture);
     if (!read.ok()) {
-        report(result, read.failure == FileReadFailure::TooLarge ? CodecStatus::TooLarge : CodecStatus::CannotOpen,
-               read.reason);
+        reportReadFailure(read.failure, read.reason, result);
         return false;
     }
     *bytes = std::move(read.bytes);
     return true;
+}
+
+void reportReadFailure(FileReadFailure failure, const QString& reason, CodecResult* result)
+{
+    report(result, failure == FileReadFailure::TooLarge ? CodecStatus::TooLarge : CodecStatus::CannotOpen, reason);
 }
 
 StagedFile::~StagedFile()

@@ -3,6 +3,7 @@
 // renamed over the target only when complete, so a failed save keeps the old file.
 #pragma once
 
+#include "platform/cappedfile.h"
 #include "platform/codecs/codecresult.h"
 #include "platform/safewrite.h"
 
@@ -13,6 +14,10 @@
 namespace platform {
 
 bool readWholeFile(const QString& path, QByteArray* bytes, CodecResult* result);
+
+// A refused or failed read of a picture file as the decoders report it: too
+// large, or not to be opened.
+void reportReadFailure(FileReadFailure failure, const QString& reason, CodecResult* result);
 
 // The unsynced safe write in its two steps, for a writer that prepares
 // several files at once but puts them in place one after another: write()

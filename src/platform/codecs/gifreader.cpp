@@ -1,5 +1,6 @@
 #include "platform/codecs/gifreader.h"
 
+#include "platform/cappedfile.h"
 #include "platform/codecs/bytereading.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/imagelimits.h"
@@ -27,29 +28,71 @@ QString damaged(const char* why)
     return QStringLiteral("The GIF file is damaged: %1.").arg(QLatin1String(why));
 }
 
-// The file's bytes and a read position; callers check has() before reading.
+// The file's bytes and a read position; callers check has() or atEnd()
+// before reading. The bytes are either all in memory or taken from the file a
+// window at a time, so a long animation's file is never held whole beside its
+// frames; has() and atEnd() bring in the bytes they ask about.
 class Input {
 public:
     explicit Input(const QByteArray& data)
-        : bytes_(reinterpret_cast<const uchar*>(data.constData())), size_(data.size())
+        : begin_(reinterpret_cast<const uchar*>(data.constData())), pos_(begin_), end_(pos_ + data.size())
     {
     }
-    bool has(qsizetype n) const { return size_ - pos_ >= n; }
-    qsizetype position() const { return pos_; }
-    bool atEnd() const { return pos_ >= size_; }
-    int byte() { return bytes_[pos_++]; }
+    explicit Input(CappedFileReader* file) : file_(file) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    bool has(qsizetype n) { return end_ - pos_ >= n || fill(n); }
+    bool atEnd() { return pos_ == end_ && !fill(1); }
+    int byte() { return *pos_++; }
+    // How many bytes of the file lie before the read position.
+    qint64 position() const { return base_ + (pos_ - begin_); }
     const uchar* take(qsizetype n)
     {
-        const uchar* at = bytes_ + pos_;
+        const uchar* at = pos_;
         pos_ += n;
         return at;
     }
 
 private:
-    const uchar* bytes_;
-    qsizetype size_;
-    qsizetype pos_ = 0;
+    bool fill(qsizetype n);
+
+    const uchar* begin_ = nullptr; // the first byte in memory, at file offset base_
+    const uchar* pos_ = nullptr;
+    const uchar* end_ = nullptr;
+    qint64 base_ = 0;
+    CappedFileReader* file_ = nullptr;
+    bool fileEnded_ = false;
+    QByteArray window_;
 };
+
+// Far more than the most asked for at once (a colour table).
+constexpr qsizetype kInputWindow = qsizetype(1) << 18;
+
+bool Input::fill(qsizetype n)
+{
+    if (!file_ || fileEnded_)
+        return false;
+    if (window_.isEmpty())
+        window_.resize(kInputWindow);
+    auto* start = reinterpret_cast<uchar*>(window_.data());
+    base_ = position();
+    qsizetype have = end_ - pos_;
+    if (have > 0)
+        std::memmove(start, pos_, size_t(have));
+    while (have < n) {
+        const qint64 got = file_->read(window_.data() + have, window_.size() - have);
+        if (got <= 0) {
+            fileEnded_ = true;
+            break;
+        }
+        have += qsizetype(got);
+    }
+    begin_ = start;
+    pos_ = start;
+    end_ = start + have;
+    return have >= n;
+}
 
 enum class BlockEnd { Terminator, Cut };
 
@@ -71,7 +114,9 @@ BlockEnd readSubBlocks(Input& in, Use use)
 }
 
 // A frame's picture data: its sub-blocks read as one stream of LZW codes,
-// least significant bit first.
+// least significant bit first. Whole bytes of the current sub-block are
+// taken several at a time; the next sub-block is begun only when a code
+// needs its bits.
 class CodeStream {
 public:
     explicit CodeStream(Input& in) : in_(in) {}
@@ -79,20 +124,8 @@ public:
     // False when the codes stop: at the blocks' terminator or the file's end.
     bool read(int width, int* code)
     {
-        while (bitCount_ < width) {
-            if (blockLeft_ == 0) {
-                if (ended_ || in_.atEnd())
-                    return stop(in_.atEnd() && !ended_);
-                blockLeft_ = in_.byte();
-                if (blockLeft_ == 0)
-                    return stop(false);
-            }
-            if (in_.atEnd())
-                return stop(true);
-            bits_ |= std::uint32_t(in_.byte()) << bitCount_;
-            bitCount_ += 8;
-            --blockLeft_;
-        }
+        if (bitCount_ < width && !refill(width))
+            return false;
         *code = int(bits_ & ((1u << width) - 1));
         bits_ >>= width;
         bitCount_ -= width;
@@ -116,6 +149,30 @@ public:
     bool cut() const { return cut_; }
 
 private:
+    bool refill(int width)
+    {
+        while (bitCount_ < width) {
+            if (blockLeft_ == 0) {
+                if (ended_ || in_.atEnd())
+                    return stop(!ended_);
+                blockLeft_ = in_.byte();
+                if (blockLeft_ == 0)
+                    return stop(false);
+            }
+            qsizetype n = std::min<qsizetype>(blockLeft_, (63 - bitCount_) / 8);
+            if (!in_.has(n)) {
+                if (in_.atEnd())
+                    return stop(true);
+                n = 1;
+            }
+            const uchar* bytes = in_.take(n);
+            for (qsizetype i = 0; i < n; ++i, bitCount_ += 8)
+                bits_ |= std::uint64_t(bytes[i]) << bitCount_;
+            blockLeft_ -= int(n);
+        }
+        return true;
+    }
+
     bool stop(bool cut)
     {
         ended_ = true;
@@ -125,7 +182,7 @@ private:
 
     Input& in_;
     int blockLeft_ = 0;
-    std::uint32_t bits_ = 0;
+    std::uint64_t bits_ = 0;
     int bitCount_ = 0;
     bool ended_ = false;
     bool cut_ = false;
@@ -144,6 +201,10 @@ class LzwDecoder {
 public:
     DataEnd decode(Input& in, int minCodeSize, qsizetype total, QByteArray* pixels);
 
+    // Room kept past the frame's pixels: strings are copied eight bytes at a
+    // time, and the last copy may run over the end by up to seven.
+    static constexpr qsizetype kSlack = 8;
+
 private:
     static bool makeRoom(QByteArray* pixels, qsizetype needed, qsizetype total);
 
@@ -153,12 +214,25 @@ private:
 
 bool LzwDecoder::makeRoom(QByteArray* pixels, qsizetype needed, qsizetype total)
 {
-    if (needed <= pixels->size())
+    if (needed + kSlack <= pixels->size())
         return true;
-    const qsizetype size = std::min(total, std::max({needed, pixels->size() * 2, qsizetype(1) << 16}));
+    const qsizetype size =
+        std::min(total + kSlack, std::max({needed + kSlack, pixels->size() * 2, qsizetype(1) << 16}));
     pixels->reserve(size);
     pixels->resize(size);
     return pixels->size() == size;
+}
+
+// Copies n bytes from an earlier place of the frame that ends at or before
+// `to`, eight at a time; up to seven bytes past to + n are overwritten with
+// bytes not yet meant.
+inline void copyString(uchar* to, const uchar* from, qsizetype n)
+{
+    for (qsizetype k = 0; k < n; k += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, from + k, 8);
+        std::memcpy(to + k, &chunk, 8);
+    }
 }
 
 DataEnd LzwDecoder::decode(Input& in, int minCodeSize, qsizetype total, QByteArray* pixels)
@@ -186,7 +260,8 @@ DataEnd LzwDecoder::decode(Input& in, int minCodeSize, qsizetype total, QByteArr
             break;
         }
         // A code one past the table stands for the previous string and its
-        // own first pixel: its copy overlaps the pixels it is writing.
+        // own first pixel: all but that last pixel is the previous string,
+        // which ends where this one begins.
         const bool pastTable = code == next;
         if (previous < 0 ? code > clear : code > next) {
             end = DataEnd::Broken;
@@ -205,10 +280,12 @@ DataEnd LzwDecoder::decode(Input& in, int minCodeSize, qsizetype total, QByteArr
         if (code < clear) {
             out[done] = uchar(code);
         } else if (pastTable) {
-            for (qsizetype k = 0; k < n; ++k)
-                out[done + k] = out[at_[code] + k];
+            const uchar first = out[at_[code]];
+            copyString(out + done, out + at_[code], std::min<qsizetype>(n, length_[code] - 1));
+            if (n == length_[code])
+                out[done + n - 1] = first;
         } else {
-            std::memcpy(out + done, out + at_[code], size_t(n));
+            copyString(out + done, out + at_[code], n);
         }
         previousAt = done;
         done += n;
@@ -247,7 +324,7 @@ struct FrameControl {
 
 class Reader {
 public:
-    Reader(const QByteArray& data, int maxSide) : in_(data), maxSide_(maxSide) {}
+    Reader(Input& in, int maxSide) : in_(in), maxSide_(maxSide) {}
 
     bool run(GifPicture* out);
     QString error() const { return error_; }
@@ -270,9 +347,9 @@ private:
     bool readScreen();
     Step readExtension();
     Step readImage();
-    bool tableFits(int entries) const { return in_.has(qsizetype(entries) * 3); }
+    bool tableFits(int entries) { return in_.has(qsizetype(entries) * 3); }
 
-    Input in_;
+    Input& in_;
     int maxSide_;
     CodecStatus failure_ = CodecStatus::Damaged;
     std::int64_t pictureDataBytes_ = 0; // what the frames' codes take
@@ -283,6 +360,7 @@ private:
     FrameControl control_;
     std::int64_t budget_ = 0;
     std::int64_t stored_ = 0;
+    std::int64_t growHeapAt_ = std::int64_t(16) << 20;
     int images_ = 0;
     QString damage_;
     QString error_;
@@ -390,11 +468,17 @@ Reader::Step Reader::readImage()
     pictureDataBytes_ += in_.position() - dataStart;
     const int rows = frame.rowsDecoded();
     frame.pixels.resize(qsizetype(rows) * width);
-    if (frame.pixels.capacity() > frame.pixels.size())
+    if (frame.pixels.capacity() - frame.pixels.size() > LzwDecoder::kSlack)
         frame.pixels.squeeze();
     if (rows > 0) {
         stored_ += gifFrameStoredBytes(frame, ownTable);
         picture_.frames.append(std::move(frame));
+        // A long animation's frames would fault their pages in one at a
+        // time; the heap is grown ahead by what is stored so far.
+        if (stored_ >= growHeapAt_) {
+            growHeapAhead(std::size_t(stored_));
+            growHeapAt_ = stored_ * 2;
+        }
     } else if (firstImage) {
         return stop("not one row of its first picture could be read");
     }
@@ -435,11 +519,9 @@ bool Reader::run(GifPicture* out)
     return true;
 }
 
-} // namespace
-
-GifPicture decodeGif(const QByteArray& data, CodecResult* result, int maxSide)
+GifPicture decode(Input& in, CodecResult* result, int maxSide)
 {
-    auto reader = std::make_unique<Reader>(data, maxSide);
+    auto reader = std::make_unique<Reader>(in, maxSide);
     GifPicture picture;
     if (!reader->run(&picture)) {
         report(result, reader->failure(), reader->error());
@@ -450,12 +532,24 @@ GifPicture decodeGif(const QByteArray& data, CodecResult* result, int maxSide)
     return picture;
 }
 
+} // namespace
+
+GifPicture decodeGif(const QByteArray& data, CodecResult* result, int maxSide)
+{
+    Input in(data);
+    return decode(in, result, maxSide);
+}
+
 GifPicture readGif(const QString& path, CodecResult* result, int maxSide)
 {
-    QByteArray bytes;
-    if (!readWholeFile(path, &bytes, result))
+    CappedFileReader file(path, FileKind::Picture);
+    Input in(&file);
+    GifPicture picture = file.ok() ? decode(in, result, maxSide) : GifPicture();
+    if (!file.ok()) {
+        reportReadFailure(file.failure(), file.reason(), result);
         return {};
-    return decodeGif(bytes, result, maxSide);
+    }
+    return picture;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/codecs/imagelimits.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -21,14 +22,12 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // so a loop over same-sized pictures would fault every page in again.
 constexpr std::size_t kSystemBlock = std::size_t(32) << 20;
 
-// The many small objects of the windows fault their pages in one at a time
-// as well, some thousands of faults at start-up. So the heap is grown ahead in
-// one step and that span is backed by huge pages where the system offers them.
-void growHeapOnHugePages()
+// Grows the heap by about `ahead` bytes in one step, untouched, and backs that
+// span by huge pages where the system offers them.
+void growHeapOnHugePages(std::size_t ahead)
 {
-    constexpr std::size_t kAhead = std::size_t(64) << 20;
     constexpr int kUsualTopPad = 128 << 10;
-    mallopt(M_TOP_PAD, int(kAhead));
+    mallopt(M_TOP_PAD, int(ahead));
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // The heap grows by this and the pad, untouched. (Volatile, or the
     // compiler drops the pair.)
@@ -42,14 +41,19 @@ void growHeapOnHugePages()
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
+// The heap is never trimmed by less than this, so what it grows ahead stays.
+constexpr std::size_t kTrimThreshold = std::size_t(256) << 20;
+
 // Freed memory below the mapping threshold stays in the heap rather than being
 // trimmed back to the system, so the short-lived pictures of a loop (a batch
 // of resizes, a scramble's passes) reuse pages already faulted in. Set once,
 // before the first picture is made and before the windows are.
 [[maybe_unused]] const bool heapKept = [] {
     mallopt(M_MMAP_THRESHOLD, int(kSystemBlock));
-    mallopt(M_TRIM_THRESHOLD, int(std::size_t(256) << 20));
-    growHeapOnHugePages();
+    mallopt(M_TRIM_THRESHOLD, int(kTrimThreshold));
+    // The many small objects of the windows fault their pages in one at a
+    // time as well, some thousands of faults at start-up.
+    growHeapOnHugePages(std::size_t(64) << 20);
     return true;
 }();
 
@@ -151,6 +155,11 @@ bool claimFitsData(std::int64_t width, std::int64_t height, std::int64_t dataByt
 {
     const std::int64_t pixels = width * height;
     return pixels <= kClaimFreePixels || pixels / pixelsPerByte <= dataBytes;
+}
+
+void growHeapAhead(std::size_t bytes)
+{
+    growHeapOnHugePages(std::min(bytes, kTrimThreshold / 2));
 }
 
 QImage allocateImage(std::int64_t width, std::int64_t height, QImage::Format format)

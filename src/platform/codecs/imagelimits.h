@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -40,6 +41,13 @@ constexpr std::int64_t kClaimFreePixels = std::int64_t(4096) * 4096;
 // huge picture would otherwise take gigabytes and minutes to decode into
 // nothing.
 bool claimFitsData(std::int64_t width, std::int64_t height, std::int64_t dataBytes, int pixelsPerByte);
+
+// For a caller about to keep many blocks below the mapping threshold (a long
+// animation's frames): the heap grown by up to `bytes` ahead, untouched and
+// backed by huge pages where the system offers them, so the blocks are not
+// faulted in a page at a time. Grow it with what was already stored, never
+// with what a header claims.
+void growHeapAhead(std::size_t bytes);
 
 // A picture of that size in that format, or a null image when the size is
 // refused or memory runs out.

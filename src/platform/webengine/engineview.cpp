@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QWebEngineContextMenuRequest>
@@ -237,8 +238,33 @@ private:
 
 } // namespace platform::webengine
 
+QT_BEGIN_NAMESPACE
+// Qt's own setter of the context every OpenGL context of the program shares
+// with; the web engine reads it.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
+namespace {
+
+// The web engine draws through an OpenGL context that it shares with the
+// views. Qt makes that context as the application starts when it is told to
+// beforehand, which would load the OpenGL libraries at every start of the
+// program, web page or not; it is made here, before the first view, instead.
+// It lives as long as the program.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext;
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT platform::webengine::Engine* quillMakeWebEngine(QWidget* parent,
                                                                          platform::webengine::Events events)
 {
+    shareOpenGLContexts();
     return new platform::webengine::EngineView(parent, std::move(events));
 }

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 using namespace platform;
 using codectest::photoLike;
 using codectest::psnr;
@@ -187,6 +189,111 @@ TEST(GifReader, ALargeScreenTakesNoMemoryBeforeItIsShown)
                           35);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(readWithLittleRoom(tiny, QSize(4096, 4096)), testing::ExitedWithCode(0), "");
+}
+
+bool sameFrames(const GifPicture& a, const GifPicture& b)
+{
+    if (a.size != b.size || a.loopCount != b.loopCount || a.frames.size() != b.frames.size())
+        return false;
+    for (qsizetype i = 0; i < a.frames.size(); ++i) {
+        const GifFrame& x = a.frames[i];
+        const GifFrame& y = b.frames[i];
+        if (x.rect != y.rect || x.pixels != y.pixels || x.interlaced != y.interlaced || x.colours != y.colours
+            || x.transparentIndex != y.transparentIndex || x.disposal != y.disposal || x.delayMs != y.delayMs)
+            return false;
+    }
+    return true;
+}
+
+TEST(GifReader, FileTakenInPiecesReadsAsItsBytesDo)
+{
+    // Several times the reader's window, cut in its header, its colour table,
+    // at and just past a window's end, in the middle and before the trailer.
+    const QByteArray bytes = codectest::screenAnimation(640, 480, 40);
+    ASSERT_GT(bytes.size(), 1 << 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.gif");
+    for (const qsizetype length :
+         {bytes.size(), qsizetype(8), qsizetype(400), qsizetype(1) << 18, (qsizetype(1) << 18) + 1,
+          bytes.size() / 2, bytes.size() - 1}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.left(length));
+        file.close();
+        CodecResult fromFile, fromBytes;
+        const GifPicture read = readGif(path, &fromFile);
+        const GifPicture decoded = decodeGif(bytes.left(length), &fromBytes);
+        EXPECT_TRUE(sameFrames(read, decoded)) << "cut at " << length;
+        EXPECT_EQ(fromFile.status, fromBytes.status) << "cut at " << length;
+        EXPECT_EQ(fromFile.message, fromBytes.message) << "cut at " << length;
+    }
+    EXPECT_EQ(decodeGif(bytes).frames.size(), 40);
+}
+
+// A one-frame GIF of width x 1 whose picture data is the given LZW codes
+// (minimum code size 2: clear 4, end 5, the first new code 6), written at the
+// widths a decoder reads them.
+QByteArray gifOfCodes(int width, const std::vector<int>& codes)
+{
+    QByteArray data;
+    std::uint32_t bits = 0;
+    int count = 0, codeWidth = 3, next = 6;
+    bool afterClear = false;
+    for (const int code : codes) {
+        bits |= std::uint32_t(code) << count;
+        count += codeWidth;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+        if (code == 4) {
+            codeWidth = 3;
+            next = 6;
+            afterClear = true;
+        } else if (afterClear) {
+            afterClear = false;
+        } else if (++next >= (1 << codeWidth) && codeWidth < 12) {
+            ++codeWidth;
+        }
+    }
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    QByteArray file("GIF89a");
+    file.append(char(width)).append('\0').append('\1').append('\0').append('\x81').append('\0').append('\0');
+    for (int i = 0; i < 4; ++i)
+        file.append(char(i * 60)).append(char(i * 60)).append(char(i * 60));
+    file.append(",\0\0\0\0", 5).append(char(width)).append('\0').append('\1').append('\0').append('\0');
+    file.append('\2');
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        file.append(char(block.size())).append(block);
+    }
+    return file.append('\0').append(';');
+}
+
+TEST(GifReader, RepeatedStringsAreCopiedWhereverTheyEnd)
+{
+    struct Case {
+        const char* what;
+        int width;
+        std::vector<int> codes;
+        QByteArray indexes;
+    };
+    std::vector<int> growingRun{4, 0};
+    for (int code = 6; code < 6 + 40; ++code) // each code the run so far and one more pixel
+        growingRun.push_back(code);
+    QByteArray run(1 + 41 * 42 / 2 - 1, '\0');
+    const std::vector<Case> cases{
+        {"a table string cut at the frame's end", 3, {4, 1, 2, 6, 5}, QByteArray("\1\2\1", 3)},
+        {"a string one past the table, whole", 3, {4, 1, 6, 5}, QByteArray("\1\1\1", 3)},
+        {"a string one past the table, cut", 2, {4, 1, 6, 5}, QByteArray("\1\1", 2)},
+        {"strings after a long copy", 7, {4, 1, 2, 3, 6, 7, 0, 5}, QByteArray("\1\2\3\1\2\2\3", 7)},
+        {"a run that doubles itself forty times", 200, growingRun, run.left(200)},
+    };
+    for (const Case& c : cases) {
+        CodecResult result;
+        const GifPicture picture = decodeGif(gifOfCodes(c.width, c.codes), &result);
+        ASSERT_EQ(picture.frames.size(), 1) << c.what;
+        EXPECT_EQ(picture.frames[0].pixels, c.indexes) << c.what;
+    }
 }
 
 TEST(GifReader, AHugeScreenForAFewBytesIsRefused)
