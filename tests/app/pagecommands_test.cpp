@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -37,7 +36,9 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
+#include "modalanswers.h"
 #include "questions.h"
+#include "savedialogs.h"
 #include "scopedhome.h"
 #include "framecontrol.h"
 #include "windowcontrol.h"
@@ -77,29 +78,10 @@ void trigger(const char* item)
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
-// Once the dialog is up, fill() types into it and presses its button. The
-// dialog must have been seen on two ticks in a row, so the answer comes from
-// its own event loop and not from a let-run inside its show.
-void whenShown(QWidget* dialog, std::function<void()> fill)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    auto seen = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, dialog, fill, seen] {
-        *seen = dialog->isVisible() ? *seen + 1 : 0;
-        if (*seen < 2)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill();
-    });
-    timer->start();
-}
-
 // Types a size into the next resize window and presses OK.
 void answerResize(int width, int height)
 {
-    whenShown(resizeDialog, [width, height] {
+    testenv::whenWindowWaits(resizeDialog, [width, height] {
         control<QLineEdit>(resizeDialog, "widthEdit")->setText(QString::number(width));
         control<QLineEdit>(resizeDialog, "heightEdit")->setText(QString::number(height));
         control<QPushButton>(resizeDialog, "okButton")->click();
@@ -255,7 +237,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
-    whenShown(newImageSizeDialog, [] {
+    testenv::whenWindowWaits(newImageSizeDialog, [] {
         control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("5000"));
         control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("5"));
         control<QPushButton>(newImageSizeDialog, "okButton")->click();
@@ -500,7 +482,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
         pageArea->setModified(false);
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
-        answerQuestions({"OK"}, &asked, 500);
+        answerQuestions({"OK"}, &asked);
         platform::ui::primeFileDialog(folder.file(c.name));
         trigger("OpenImageFile1");
         if (c.opens) {
@@ -513,8 +495,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
             EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
             EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4)) << c.name;
         }
-        if (c.opens) // the unused answer lapses before the next case
-            testenv::waitUntil([] { return false; }, 600);
+        testenv::dropUnusedAnswers(); // an answer a case did not need is not left for the next
     }
 }
 
@@ -543,13 +524,7 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
     ASSERT_TRUE(mainWindow->openPictureWithDialog());
     QString proposed;
-    QTimer::singleShot(0, [&proposed] {
-        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            proposed = dialog->selectedFiles().value(0);
-            dialog->reject();
-        }
-    });
+    answerNextSaveDialog(&proposed, false);
     EXPECT_FALSE(pageArea->saveAs());
     EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
 }
@@ -603,7 +578,7 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
              trigger("OpenImageFile1");
          }, {640, 480}},
         {"New", [] {
-             whenShown(newImageSizeDialog, [] {
+             testenv::whenWindowWaits(newImageSizeDialog, [] {
                  control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("300"));
                  control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("200"));
                  control<QPushButton>(newImageSizeDialog, "okButton")->click();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 #include <QUrl>
 
@@ -128,16 +129,14 @@ TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
     auto* webPageFolderLabel = control<QLabel>(preferencesWindow, "webPageFolderLabel");
     ASSERT_NE(webPageFolderLabel, nullptr);
     const QString chosen = QDir::cleanPath(folder.path());
-    QTimer::singleShot(0, [chosen] {
-        testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
+    testenv::whenWindowWaits(folderChooser, [chosen] {
         folderChooser->setDirectory(chosen);
         control<QPushButton>(folderChooser, "okButton")->click();
     });
     webPageFolderButton->click();
     EXPECT_EQ(webPageFolderLabel->text(), chosen);
 
-    QTimer::singleShot(0, [] {
-        testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
+    testenv::whenWindowWaits(folderChooser, [] {
         control<QPushButton>(folderChooser, "cancelButton")->click();
     });
     webPageFolderButton->click();

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include "modalanswers.h"
+
 int main(int argc, char** argv)
 {
     QByteArray platform = "offscreen";
@@ -37,5 +39,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::installModalAnswering();
     return RUN_ALL_TESTS();
 }
