@@ -471,14 +471,15 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
     showFrames(1);
     QTemporaryDir browsed;
     control<FolderListBox>(imageBrowser, "folderList")->setDirectory(browsed.path());
-    OpenedFiles opened;
+    DesktopOpener opened;
     QAction* explorer = menuTitle(control<QMenuBar>(animationManager, "menuBar"), "File Manager");
     ASSERT_NE(explorer, nullptr);
     EXPECT_EQ(explorer->menu(), nullptr) << "a title that acts at once";
     ASSERT_TRUE(clickMenu(control<QMenuBar>(animationManager, "menuBar"), explorer));
-    ASSERT_EQ(opened.paths.size(), 1);
-    EXPECT_EQ(QDir(opened.paths[0]), QDir(browsed.path()));
-    EXPECT_NE(QDir(opened.paths[0]), QDir(animationManager->directory()));
+    const QStringList paths = opened.paths(1);
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(QDir(paths[0]), QDir(browsed.path()));
+    EXPECT_NE(QDir(paths[0]), QDir(animationManager->directory()));
     EXPECT_FALSE(imageBrowser->isVisible());
     EXPECT_TRUE(animationManager->isVisible());
 }

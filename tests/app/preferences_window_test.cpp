@@ -169,14 +169,14 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
     ASSERT_NE(utility3NameEdit, nullptr);
     auto* utility3LinkMade = control<QCheckBox>(preferencesWindow, "utility3LinkMade");
     ASSERT_NE(utility3LinkMade, nullptr);
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     const QString target = folder.file("notes.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("okYesButton");
     utility3BrowseButton->click();
 
-    EXPECT_EQ(desktop.paths, QStringList{target});
+    EXPECT_EQ(desktop.paths(1), QStringList{target});
     EXPECT_EQ(utility3NameEdit->text(), target);
     EXPECT_TRUE(utility3LinkMade->isChecked());
     LinkHolder fromFile(QStringLiteral("check"));

@@ -7,6 +7,7 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "modalanswers.h"
+#include "openedfiles.h"
 
 int main(int argc, char** argv)
 {
@@ -40,5 +41,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installModalAnswering();
+    // A desktop that shows whatever it is given, so no test starts the
+    // machine's own programs and none waits on a desktop it does not have.
+    const DesktopOpener desktop;
     return RUN_ALL_TESTS();
 }
