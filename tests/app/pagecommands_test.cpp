@@ -204,8 +204,9 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     EXPECT_FALSE(pageArea->isModified());
 }
 
-// Run from the root or from the program's own folder, the plain save goes
-// where the user keeps pictures: their Pictures folder, else their home.
+// Run from the root, from the program's own folder or from a folder removed
+// since, the plain save goes where the user keeps pictures: their Pictures
+// folder, else their home.
 TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 {
     const ScopedHome home(folder.file("home"));
@@ -218,13 +219,18 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         {"root", QDir::rootPath(), true, folder.file("home/Pictures/TEMP.bmp")},
         {"program folder", folder.path(), true, folder.file("home/Pictures/TEMP.bmp")},
         {"program folder, no Pictures", folder.path(), false, folder.file("home/TEMP.bmp")},
+        {"removed folder", folder.file("gone"), true, folder.file("home/Pictures/TEMP.bmp")},
+        {"removed folder, no Pictures", folder.file("gone"), false, folder.file("home/TEMP.bmp")},
     };
     for (const auto& c : cases) {
         QDir(folder.file("home/Pictures")).removeRecursively();
         QFile::remove(c.written);
         if (c.hasPictures)
             ASSERT_TRUE(QDir(folder.path()).mkpath("home/Pictures"));
+        QDir().mkpath(c.current);
         QDir::setCurrent(c.current);
+        if (c.current == folder.file("gone"))
+            ASSERT_TRUE(QDir(c.current).removeRecursively());
         setPage(numbered(3, 3));
         mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;

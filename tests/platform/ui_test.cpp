@@ -201,7 +201,8 @@ TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
 }
 
 // A dialog given no folder, or a bare name, starts where the user works; from
-// the root or the program's folder that is their Pictures folder, else home.
+// the root, the program's folder or a folder removed since, that is their
+// Pictures folder, else home.
 TEST_F(SeamTest, DialogsStartInAFolderTheUserChose)
 {
     QTemporaryDir dir;
@@ -220,14 +221,18 @@ TEST_F(SeamTest, DialogsStartInAFolderTheUserChose)
         {"program folder", QDir(program.path()).canonicalPath(), true, "TEMP.BMP", root + "/home/Pictures"},
         {"no Pictures", QDir::rootPath(), false, QString(), root + "/home"},
         {"chosen folder", root + "/chosen", true, "TEMP.BMP", root + "/chosen"},
-
+        {"removed folder", root + "/gone", true, "TEMP.BMP", root + "/home/Pictures"},
+        {"removed folder, no Pictures", root + "/gone", false, QString(), root + "/home"},
         {"named folder", QDir::rootPath(), true, root + "/chosen/a.bmp", root + "/chosen"},
     };
     for (const auto& c : cases) {
         QDir(root + "/home/Pictures").removeRecursively();
         if (c.hasPictures)
             QDir(root).mkpath("home/Pictures");
+        QDir().mkpath(c.current);
         QDir::setCurrent(c.current);
+        if (c.current == root + "/gone")
+            ASSERT_TRUE(QDir(c.current).removeRecursively()); // removed while it was the working folder
         QString seen;
         testenv::whenModalWaits([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
