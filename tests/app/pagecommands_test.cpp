@@ -23,6 +23,7 @@
 
 #include "../platform/codecs/bmpbuilder.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
+#include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/resize_dialog.h"
@@ -614,5 +615,48 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
         const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
         const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
         EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;
+    }
+}
+
+// The quality window opened first from File > "JPEG Options" to preset the
+// quality becomes the save's own question: while it is up nothing else of
+// the program takes input, and what is written is what it was asked for.
+TEST_F(PageCommands, EverySaveThatAsksTheJpegQualityAsksItModally)
+{
+    QGuiApplication::clipboard()->setImage(numbered(7, 5));
+    control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->setItemIndex(1); // ".jpg"
+    const struct {
+        const char* command;
+        const char* written;
+        bool savesThePage;
+        std::function<void()> run;
+    } cases[] = {
+        {"Save Image As", "page.jpg", true,
+         [this] {
+             platform::ui::primeFileDialog(folder.file("page.jpg"), 2);
+             trigger("SaveImageAs1");
+         }},
+        {"Paste To File", "clip.jpg", false,
+         [this] {
+             platform::ui::primeFileDialog(folder.file("clip"));
+             frameControl<QToolButton>("pasteToFileButton")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        setPage(numbered(12, 10));
+        pageArea->setModified(true);
+        trigger("JPEGOptions1");
+        ASSERT_TRUE(jpegQualityDialog->isVisible()) << c.command;
+        QWidget* modalWhileAsked = nullptr;
+        testenv::whenWindowWaits(jpegQualityDialog, [&modalWhileAsked] {
+            modalWhileAsked = QApplication::activeModalWidget();
+            control<QPushButton>(jpegQualityDialog, "okButton")->click();
+        });
+        c.run();
+        EXPECT_EQ(modalWhileAsked, jpegQualityDialog) << c.command;
+        EXPECT_FALSE(jpegQualityDialog->isVisible()) << c.command;
+        EXPECT_EQ(head(folder.file(c.written), 2), QByteArray("\xFF\xD8")) << c.command;
+        EXPECT_EQ(pageArea->isModified(), !c.savesThePage) << c.command;
+        testenv::dropUnusedAnswers();
     }
 }
