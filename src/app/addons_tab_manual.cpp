@@ -26,21 +26,29 @@ void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QStr
 {
     if (linkFinder->exec() != QDialog::Accepted)
         return;
-    bool opened;
-    if (!linkMade->isChecked()) {
-        const QString file = manualFile(page);
-        link->linkTo(file);
-        opened = QFileInfo::exists(file) && link->open();
-        if (opened)
-            linkMade->setChecked(true);
-        else
-            link->close();
-    } else {
-        opened = QFileInfo::exists(link->target()) && link->open();
-    }
-    if (!opened)
+    const auto unable = [page] {
         informationDialog->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),
                         page + QStringLiteral(" in your manual folder"), QString(), QString(), InformationDialog::OkOnly);
+    };
+    if (linkMade->isChecked()) {
+        if (!QFileInfo::exists(link->target()) || !link->open(unable))
+            unable();
+        return;
+    }
+    const QString file = manualFile(page);
+    if (!QFileInfo::exists(file)) {
+        unable();
+        return;
+    }
+    // The link stands once the desktop takes the page; a desktop with no
+    // program for it undoes it.
+    link->linkTo(file);
+    linkMade->setChecked(true);
+    link->open([link, linkMade, unable] {
+        link->close();
+        linkMade->setChecked(false);
+        unable();
+    });
 }
 
 void AddonsTab::openContentsPage()

@@ -1,11 +1,11 @@
 #include "app/help_documents.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "app/main_frame.h"
 #include "app/windows.h"
+#include "platform/desktopopen.h"
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
 
@@ -19,14 +19,24 @@ QString manualFile(const QString& name)
     return manualFolder() + name;
 }
 
+static void sayHelpNotShown(const QString& text)
+{
+    // Over the main window, whichever window's help was asked for.
+    platform::ui::messageBox(mainFrame ? mainFrame->frameWindow() : nullptr, text, QObject::tr("Help"),
+                             platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
+}
+
 void showHelpDocument(const QString& name)
 {
     const QString document = name.isEmpty() ? QStringLiteral("Contents.html") : name;
     const QString file = manualFile(document);
-    if (QFileInfo::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (!QFileInfo::exists(file)) {
+        sayHelpNotShown(QObject::tr("The help document \"%1\" is missing from the manual folder.").arg(document));
         return;
-    // Over the main window, whichever window's help was asked for.
-    platform::ui::messageBox(mainFrame ? mainFrame->frameWindow() : nullptr,
-                             QObject::tr("The help document \"%1\" could not be opened from the manual folder.").arg(document),
-                             QObject::tr("Help"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
+    }
+    platform::openWithDesktop(file, qApp, [document] {
+        sayHelpNotShown(QObject::tr("The help document \"%1\" is in the manual folder, but no program on this "
+                                    "desktop could show it.")
+                            .arg(document));
+    });
 }

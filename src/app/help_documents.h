@@ -9,6 +9,6 @@ QString manualFolder();
 QString manualFile(const QString& name);
 
 // A help document of the manual folder, opened with the desktop's own program;
-// the contents page when no name is given. A message says when it could not
-// be opened.
+// the contents page when no name is given. A message says when it is missing,
+// or when the desktop had no program to show it.
 void showHelpDocument(const QString& name = QString());

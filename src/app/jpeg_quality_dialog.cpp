@@ -104,6 +104,12 @@ void JpegQualityDialog::setQuality(int quality)
 bool JpegQualityDialog::askQuality()
 {
     cancelledCheck->setChecked(false);
+    // Opened earlier to preset the quality, the window becomes the save's own
+    // question. A window takes its modality only as it is shown, so it is
+    // shown again where it stands; else the save would wait unseen behind a
+    // window that looks unchanged while the page goes on being edited.
+    if (isVisible())
+        hide();
     exec();
     // Only Cancel marks the save as unwanted: the close box saves as OK does.
     return !cancelledCheck->isChecked();

@@ -1,8 +1,6 @@
 #include "app/linkholder.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "platform/desktopopen.h"
 #include "platform/textfile.h"
 
 LinkHolder::LinkHolder(const QString& objectName, QObject* parent) : QObject(parent)
@@ -24,7 +22,10 @@ bool LinkHolder::saveToFile(const QString& linkFile) const
     return platform::writeLines(linkFile, {target_});
 }
 
-bool LinkHolder::open() const
+bool LinkHolder::open(std::function<void()> whenRefused)
 {
-    return holdsLink() && QDesktopServices::openUrl(QUrl::fromLocalFile(target_));
+    if (!holdsLink())
+        return false;
+    platform::openWithDesktop(target_, this, std::move(whenRefused));
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class LinkHolder : public QObject {
     Q_OBJECT
@@ -22,9 +23,9 @@ public:
     bool saveToFile(const QString& linkFile) const;
 
     // Opens the linked file with the desktop's default program for its kind,
-    // never through a shell; false when nothing is linked or the desktop
-    // refused.
-    bool open() const;
+    // never through a shell; false when nothing is linked. whenRefused runs
+    // later if the desktop had no program to open it with.
+    bool open(std::function<void()> whenRefused);
 
 private:
     QString target_;

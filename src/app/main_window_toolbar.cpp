@@ -9,6 +9,7 @@
 #include "animation/in_between_maker.h"
 #include "app/framebuilding.h"
 #include "app/windows.h"
+#include "browser/image_browser.h"
 #include "paint/image_fader.h"
 
 void MainWindow::buildPageToolbar()
@@ -72,6 +73,7 @@ void MainWindow::buildPageToolbar()
     connect(inBetweenMakerButton, &QPushButton::clicked, this, [] { inBetweenMaker->show(); });
     connect(size640Button, &QToolButton::clicked, this, &MainWindow::sizeTo640x480);
     connect(createAnimationButton, &QToolButton::clicked, this, &MainWindow::createAnimation);
+    connect(fileManagerButton, &QToolButton::clicked, this, [] { imageBrowser->openFolderInFileManager(); });
 }
 
 void MainWindow::enablePasteToFile()

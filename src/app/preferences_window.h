@@ -51,7 +51,8 @@ public:
     void linkUtility(int utility);
     void clearAllLinks();
     // Opens utility k's linked file, the link read afresh from its file;
-    // false when there is no link or it cannot be opened.
+    // false when there is no link. A desktop with no program for the file is
+    // said when it answers.
     bool openUtility(int utility);
 
     // Utility k's files in the program folder, k from 1 to 4.
@@ -65,6 +66,8 @@ private:
     void buildControls();
     void setSettings(const PreferenceSettings& s);
     void storeSettingsClosing();
+    // Hands a utility's linked file to the desktop; false when nothing is linked.
+    bool openLinked(LinkHolder* link);
 
     std::array<QLineEdit*, 4> programNames() const
     {

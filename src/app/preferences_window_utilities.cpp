@@ -2,7 +2,9 @@
 // of both.
 #include "app/preferences_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
@@ -124,7 +126,7 @@ void PreferencesWindow::linkUtility(int utility)
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    link->open();
+    openLinked(link);
     mainFrame->enableUtilityItem(utility);
     programNames()[utility - 1]->setText(file);
     linkMade()[utility - 1]->setChecked(true);
@@ -168,5 +170,16 @@ bool PreferencesWindow::openUtility(int utility)
     linkMade()[utility - 1]->setChecked(true);
     LinkHolder* link = utilityLinks()[utility - 1];
     // The link file is the truth: the Preferences may have relinked it.
-    return link->loadFromFile(linkFile(utility)) && link->open();
+    return link->loadFromFile(linkFile(utility)) && openLinked(link);
+}
+
+bool PreferencesWindow::openLinked(LinkHolder* link)
+{
+    const QString file = link->target();
+    return link->open([this, file] {
+        platform::ui::messageBox(QApplication::activeWindow() ? QApplication::activeWindow() : this,
+                                 tr("The desktop could not open \"%1\": no program is set up to open it.")
+                                     .arg(QDir::toNativeSeparators(file)),
+                                 tr("Utility"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
+    });
 }

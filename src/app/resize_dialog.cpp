@@ -174,6 +174,10 @@ void ResizeDialog::takeStartingSize()
         // on each tick until it has had time to settle.
         setLocked(true);
         settleTimer->start();
+    } else {
+        // Shown for the page soon after start-up, the start-up's own reading
+        // of the buffer must not overwrite the size the user types.
+        settleTimer->stop();
     }
 }
 

@@ -16,8 +16,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QAction>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
 
 #include "app/preferences_window.h"
 #include "app/windows.h"
@@ -29,6 +30,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
+#include "platform/desktopopen.h"
 #include "platform/keeponscreen.h"
 #include "platform/imagecontrol.h"
 #include "platform/memorystatus.h"
@@ -36,6 +38,7 @@
 #include "platform/screenplace.h"
 #include "platform/ui/heldstatus.h"
 #include "platform/ui/letrun.h"
+#include "platform/ui/messagebox.h"
 #include "platform/webview.h"
 
 namespace {
@@ -271,6 +274,15 @@ void ImageBrowser::showStartPage()
 
 void ImageBrowser::openFolderInFileManager()
 {
-    // The folder opens in a window of the desktop's own file manager.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder() + QLatin1Char('/')));
+    // The folder opens in a window of the desktop's own file manager; a
+    // desktop without one is said over the window the user asked from.
+    const QString shown = folder();
+    QPointer<QWidget> askedFrom = QApplication::activeWindow();
+    platform::openWithDesktop(shown, this, [this, shown, askedFrom] {
+        platform::ui::messageBox(askedFrom ? askedFrom.data() : this,
+                                 tr("The desktop could not open the folder \"%1\": no file manager is set up "
+                                    "to show folders.")
+                                     .arg(QDir::toNativeSeparators(shown)),
+                                 tr("File Manager"), platform::ui::Buttons::Ok, platform::ui::Icon::Warning);
+    });
 }

@@ -21,8 +21,11 @@ bool sameFolder(const QString& a, const QString& b)
 
 QString userStartFolder()
 {
+    // A working folder removed since it was chosen is no choice any more:
+    // its name would resolve against the root.
     const QString current = QDir::currentPath();
-    if (!QDir(current).isRoot() && !sameFolder(current, programFolder())
+    const bool stillThere = !current.isEmpty() && QFileInfo(current).isDir();
+    if (stillThere && !QDir(current).isRoot() && !sameFolder(current, programFolder())
         && !sameFolder(current, QCoreApplication::applicationDirPath()))
         return current;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -54,7 +54,8 @@ bool RichTextPane::save()
         return saveAs();
     richTextEditor->setPlainTextMode(writesPlainText(fileName_, false));
     if (QString reason; !richTextEditor->saveToFile(fileName_, &reason)) {
-        platform::ui::showCannotCreate(this, fileName_, reason);
+        if (!reason.isEmpty()) // else the user declined a change of encoding
+            platform::ui::showCannotCreate(this, fileName_, reason);
         return false;
     }
     richTextEditor->document()->setModified(false);
@@ -72,7 +73,8 @@ bool RichTextPane::saveAs()
         return false;
     richTextEditor->setPlainTextMode(writesPlainText(name, false));
     if (QString reason; !richTextEditor->saveToFile(name, &reason)) {
-        platform::ui::showCannotCreate(this, name, reason);
+        if (!reason.isEmpty()) // else the user declined a change of encoding
+            platform::ui::showCannotCreate(this, name, reason);
         return false;
     }
     setFileName(name);

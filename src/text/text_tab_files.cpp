@@ -54,7 +54,8 @@ bool TextTab::saveHtmlAs(const QString& name)
     htmlEditor->setPlainTextMode(extension == QLatin1String("TXT") || extension == QLatin1String("HTM")
                                  || extension == QLatin1String("HTML"));
     if (QString reason; !htmlEditor->saveToFile(final, &reason)) {
-        platform::ui::showCannotCreate(window(), final, reason);
+        if (!reason.isEmpty()) // else the user declined a change of encoding
+            platform::ui::showCannotCreate(window(), final, reason);
         return false;
     }
     htmlFileName->setText(final);

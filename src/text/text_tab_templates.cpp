@@ -97,7 +97,8 @@ bool TextTab::saveDocumentAs()
         return false;
     htmlEditor->setPlainTextMode(writesPlainText(name, true));
     if (QString reason; !htmlEditor->saveToFile(name, &reason)) {
-        platform::ui::showCannotCreate(window(), name, reason);
+        if (!reason.isEmpty()) // else the user declined a change of encoding
+            platform::ui::showCannotCreate(window(), name, reason);
         return false;
     }
     htmlFileName->setText(name);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 #include <functional>
 
@@ -42,19 +43,13 @@ namespace {
 QStringList unnoted; // questions a test does not look at
 
 // Each coming modal window in turn is handed to the next step, which answers it.
-void driveModals(QList<std::function<void(QWidget*)>> steps, int timeoutMs = 10000)
+void driveModals(const QList<std::function<void(QWidget*)>>& steps)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QDeadlineTimer deadline(timeoutMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, steps, deadline]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (deadline.hasExpired() || (modal && modal->isVisible() && (steps.takeFirst()(modal), steps.isEmpty()))) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    for (const auto& step : steps)
+        testenv::whenModalWaits([step](QWidget* modal) {
+            step(modal);
+            return true;
+        });
 }
 
 std::function<void(QWidget*)> press(const char* name)
@@ -476,14 +471,15 @@ TEST_F(AnimCapTest, ExplorerOpensTheBrowsersFolderAndShowsNoWindow)
     showFrames(1);
     QTemporaryDir browsed;
     control<FolderListBox>(imageBrowser, "folderList")->setDirectory(browsed.path());
-    OpenedFiles opened;
+    DesktopOpener opened;
     QAction* explorer = menuTitle(control<QMenuBar>(animationManager, "menuBar"), "File Manager");
     ASSERT_NE(explorer, nullptr);
     EXPECT_EQ(explorer->menu(), nullptr) << "a title that acts at once";
     ASSERT_TRUE(clickMenu(control<QMenuBar>(animationManager, "menuBar"), explorer));
-    ASSERT_EQ(opened.paths.size(), 1);
-    EXPECT_EQ(QDir(opened.paths[0]), QDir(browsed.path()));
-    EXPECT_NE(QDir(opened.paths[0]), QDir(animationManager->directory()));
+    const QStringList paths = opened.paths(1);
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(QDir(paths[0]), QDir(browsed.path()));
+    EXPECT_NE(QDir(paths[0]), QDir(animationManager->directory()));
     EXPECT_FALSE(imageBrowser->isVisible());
     EXPECT_TRUE(animationManager->isVisible());
 }

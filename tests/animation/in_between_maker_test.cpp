@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "../app/appfixture.h"
@@ -35,28 +36,27 @@ namespace {
 // title.
 class Boxes {
 public:
-    explicit Boxes(QStringList answers = {}) : answers_(std::move(answers))
+    explicit Boxes(QStringList answers = {})
+        : answers_(std::move(answers)), watch_([this](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              if (!box)
+                  return false;
+              texts << box->text();
+              titles << box->windowTitle();
+              const QString name = answers_.isEmpty() ? QString() : answers_.takeFirst();
+              if (auto* button = box->findChild<QAbstractButton*>(name); button && !name.isEmpty())
+                  button->click();
+              else
+                  box->close();
+              return true;
+          })
     {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            titles << box->windowTitle();
-            const QString name = answers_.isEmpty() ? QString() : answers_.takeFirst();
-            if (auto* button = box->findChild<QAbstractButton*>(name); button && !name.isEmpty())
-                button->click();
-            else
-                box->close();
-        });
-        timer_.start();
     }
     QStringList texts, titles;
 
 private:
     QStringList answers_;
-    QTimer timer_;
+    testenv::ModalWatch watch_;
 };
 
 QString canonical(const QTemporaryDir& dir)

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 #include <QVideoWidget>
 
@@ -43,23 +43,16 @@ struct ShownBox {
 // Notes the next message box and presses its OK button.
 void answerNextBox(ShownBox* shown)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QDeadlineTimer deadline(kPlayWaitMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, shown, deadline] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            shown->title = box->windowTitle();
-            shown->text = box->text();
-            if (auto* ok = box->findChild<QAbstractButton*>("OK"))
-                ok->click();
-        }
-        if (box || deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-        }
+    testenv::whenModalWaits([shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        shown->title = box->windowTitle();
+        shown->text = box->text();
+        if (auto* ok = box->findChild<QAbstractButton*>("OK"))
+            ok->click();
+        return true;
     });
-    timer->start();
 }
 
 class SoundfrmTest : public AppTest {

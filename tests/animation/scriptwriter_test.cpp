@@ -304,10 +304,9 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     EXPECT_EQ(asked, QStringList({"Backgrounds must be Bitmap Files Only. *.bmp"}));
 
     asked.clear();
-    answerQuestions({"OK"}, &asked, 500);
+    answerQuestions({"OK"}, &asked);
     setScript({"-Background:" + pics + "broken.bmp"});
     control<QPushButton>(w, "homeButton")->click();
-    QTest::qWait(600);
     EXPECT_TRUE(asked.isEmpty());
 }
 

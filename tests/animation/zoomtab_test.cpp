@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "../app/appfixture.h"
@@ -50,7 +50,7 @@ protected:
     // Browse, as the user picks folder and series name in the folder dialog.
     void browse(const QString& folderPath, const QString& series)
     {
-        QTimer::singleShot(50, [folderPath, series] {
+        testenv::whenWindowWaits(folderChooser, [folderPath, series] {
             folderChooser->setDirectory(folderPath);
             control<QLineEdit>(folderChooser, "seriesNameEdit")->setText(series);
             control<QPushButton>(folderChooser, "okButton")->click();
@@ -122,10 +122,14 @@ TEST_F(ZoomTabTest, RehearsalMovesAndZoomsAndStopEndsIt)
 
     tabControl<QCheckBox>("moveCheck")->setChecked(true);
     tabControl<QCheckBox>("zoomCheck")->setChecked(false);
-    QTimer::singleShot(0, [] {
-        EXPECT_TRUE(tabControl<QToolButton>("stopButton")->isEnabled());
-        tabControl<QToolButton>("stopButton")->click();
-    });
+    // Pressed as the rehearsal first lets the interface run.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            EXPECT_TRUE(tabControl<QToolButton>("stopButton")->isEnabled());
+            tabControl<QToolButton>("stopButton")->click();
+        },
+        Qt::QueuedConnection);
     tabControl<QToolButton>("rehearseButton")->click();
     EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 56); // one frame, then the stop
     EXPECT_FALSE(tabControl<QCheckBox>("moveCheck")->isChecked());

@@ -81,7 +81,7 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
 
 TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     const QString target = folder.file("tool.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(2), {target}));
@@ -89,7 +89,7 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     utilityButton(2)->click();
     menuItem("utility2Action")->trigger();
 
-    EXPECT_EQ(desktop.paths, (QStringList{target, target}));
+    EXPECT_EQ(desktop.paths(2), (QStringList{target, target}));
     EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "utility2LinkMade")->isChecked());
     EXPECT_FALSE(informationDialog->isVisible());
 }
@@ -123,18 +123,18 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
 
 TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(4), {""}));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     utilityButton(4)->click();
-    EXPECT_TRUE(desktop.paths.isEmpty());
+    EXPECT_TRUE(desktop.recorded().isEmpty());
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to create link");
     EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "and reconfigure buttons");
 }
 
 TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     QSignalSpy accepted(linkFinder, &QDialog::accepted);
     const QString contents = folder.file("User manual/Contents.html");
 
@@ -145,22 +145,22 @@ TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
     addons<QToolButton>("manualButton")->click();
 
     EXPECT_EQ(accepted.count(), 2);
-    EXPECT_EQ(desktop.paths, (QStringList{contents, contents}));
+    EXPECT_EQ(desktop.paths(2), (QStringList{contents, contents}));
     EXPECT_EQ(linkFinder->size(), QSize(381, 238));
 }
 
 TEST_F(AppTest, ManualPageCancelledOrMissing)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     testenv::answerNextModal(QStringLiteral("cancelButton"));
     menuItem("MoviesOnTheWWW1")->trigger();
-    EXPECT_TRUE(desktop.paths.isEmpty());
+    EXPECT_TRUE(desktop.recorded().isEmpty());
     EXPECT_FALSE(addons<QCheckBox>("moviesLinkMade")->isChecked());
 
     ASSERT_TRUE(QFile::remove(folder.file("User manual/Animation.html")));
     answerNoticeThenMessageBox();
     menuItem("CreatingAnimation1")->trigger();
-    EXPECT_TRUE(desktop.paths.isEmpty());
+    EXPECT_TRUE(desktop.recorded().isEmpty());
     EXPECT_FALSE(addons<QCheckBox>("animationLinkMade")->isChecked());
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to complete request");
     EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "Animation.html in your manual folder");
@@ -168,12 +168,12 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
 
 TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     for (const char* item : {"OnlineManual1", "MoviesOnTheWWW1", "CreatingAnimation1"}) {
         testenv::answerNextModal(QStringLiteral("okButton"));
         menuItem(item)->trigger();
     }
-    ASSERT_EQ(desktop.paths.size(), 3);
+    ASSERT_EQ(desktop.paths(3).size(), 3);
     control<QPushButton>(preferencesWindow, "clearLinksButton")->click();
 
     for (QCheckBox* linkMade : {addons<QCheckBox>("contentsLinkMade"), addons<QCheckBox>("moviesLinkMade"),
@@ -187,7 +187,7 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
     testenv::answerNextModal(QStringLiteral("okButton"));
     menuItem("OnlineManual1")->trigger();
     EXPECT_TRUE(addons<QCheckBox>("contentsLinkMade")->isChecked());
-    EXPECT_EQ(desktop.paths.last(), folder.file("User manual/Contents.html"));
+    EXPECT_EQ(desktop.paths(4).count(folder.file("User manual/Contents.html")), 2);
 }
 
 TEST_F(AppTest, HelpListGifReplacesTheAddOnsPicture)
@@ -233,13 +233,15 @@ TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 
 TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
 {
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     showHelpDocument(QStringLiteral("PAINTHELP.RTF"));
     menuItem("HelpText1")->trigger();
-    EXPECT_EQ(desktop.paths, (QStringList{folder.file("User manual/PAINTHELP.RTF"),
-                                          folder.file("User manual/Contents.html")}));
+    QStringList opened = desktop.paths(2);
+    opened.sort(); // the two openers run side by side
+    EXPECT_EQ(opened, (QStringList{folder.file("User manual/Contents.html"),
+                                   folder.file("User manual/PAINTHELP.RTF")}));
 
     testenv::answerNextModal(QStringLiteral("OK"));
     showHelpDocument(QStringLiteral("Missing.RTF"));
-    EXPECT_EQ(desktop.paths.size(), 2);
+    EXPECT_EQ(desktop.recorded().size(), 2);
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QTreeView>
 
 #include "app/folderchoice.h"
@@ -78,7 +78,7 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 
     QStringList filesShown;
     QString labelShown, seriesTaken;
-    QTimer::singleShot(100, [&] {
+    testenv::whenWindowWaits(folderChooser, [&] {
         labelShown = control<QLabel>(folderChooser, "chosenFolderLabel")->text();
         filesShown = listed(control<QListWidget>(folderChooser, "bitmapFiles"));
         QListWidget* files = control<QListWidget>(folderChooser, "bitmapFiles");

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include "modalanswers.h"
 
 #include "keyclashes.h"
 #include "app/new_image_size_dialog.h"
@@ -114,10 +114,9 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
         platform::ui::clearPrimedFileDialogs();
     }
     bool asked = false;
-    QTimer::singleShot(0, [&asked] {
-        asked = testenv::waitUntil([] { return QApplication::activeModalWidget() == newImageSizeDialog; }, 5000);
-        if (asked)
-            control<QPushButton>(newImageSizeDialog, "cancelButton")->click(); // Cancel
+    testenv::whenWindowWaits(newImageSizeDialog, [&asked] {
+        asked = true;
+        control<QPushButton>(newImageSizeDialog, "cancelButton")->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);

@@ -1,5 +1,5 @@
 #include <QLabel>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "app/information_dialog.h"
@@ -67,7 +67,7 @@ TEST_F(AppTest, MboxWhileOpenReturnsMinusOneAndRetextsTheOpenBox)
 {
     int nested = 0;
     QString textWhileOpen;
-    QTimer::singleShot(100, [&] {
+    testenv::whenWindowWaits(informationDialog, [&] {
         nested = informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
         textWhileOpen = control<QLabel>(informationDialog, "line1Label")->text();
         control<QToolButton>(informationDialog, "noButton")->click();

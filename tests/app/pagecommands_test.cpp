@@ -18,12 +18,12 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "../platform/codecs/bmpbuilder.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
+#include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/resize_dialog.h"
@@ -37,7 +37,9 @@
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
+#include "modalanswers.h"
 #include "questions.h"
+#include "savedialogs.h"
 #include "scopedhome.h"
 #include "framecontrol.h"
 #include "windowcontrol.h"
@@ -77,29 +79,10 @@ void trigger(const char* item)
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
-// Once the dialog is up, fill() types into it and presses its button. The
-// dialog must have been seen on two ticks in a row, so the answer comes from
-// its own event loop and not from a let-run inside its show.
-void whenShown(QWidget* dialog, std::function<void()> fill)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    auto seen = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, dialog, fill, seen] {
-        *seen = dialog->isVisible() ? *seen + 1 : 0;
-        if (*seen < 2)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill();
-    });
-    timer->start();
-}
-
 // Types a size into the next resize window and presses OK.
 void answerResize(int width, int height)
 {
-    whenShown(resizeDialog, [width, height] {
+    testenv::whenWindowWaits(resizeDialog, [width, height] {
         control<QLineEdit>(resizeDialog, "widthEdit")->setText(QString::number(width));
         control<QLineEdit>(resizeDialog, "heightEdit")->setText(QString::number(height));
         control<QPushButton>(resizeDialog, "okButton")->click();
@@ -222,8 +205,9 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     EXPECT_FALSE(pageArea->isModified());
 }
 
-// Run from the root or from the program's own folder, the plain save goes
-// where the user keeps pictures: their Pictures folder, else their home.
+// Run from the root, from the program's own folder or from a folder removed
+// since, the plain save goes where the user keeps pictures: their Pictures
+// folder, else their home.
 TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 {
     const ScopedHome home(folder.file("home"));
@@ -236,13 +220,18 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         {"root", QDir::rootPath(), true, folder.file("home/Pictures/TEMP.bmp")},
         {"program folder", folder.path(), true, folder.file("home/Pictures/TEMP.bmp")},
         {"program folder, no Pictures", folder.path(), false, folder.file("home/TEMP.bmp")},
+        {"removed folder", folder.file("gone"), true, folder.file("home/Pictures/TEMP.bmp")},
+        {"removed folder, no Pictures", folder.file("gone"), false, folder.file("home/TEMP.bmp")},
     };
     for (const auto& c : cases) {
         QDir(folder.file("home/Pictures")).removeRecursively();
         QFile::remove(c.written);
         if (c.hasPictures)
             ASSERT_TRUE(QDir(folder.path()).mkpath("home/Pictures"));
+        QDir().mkpath(c.current);
         QDir::setCurrent(c.current);
+        if (c.current == folder.file("gone"))
+            ASSERT_TRUE(QDir(c.current).removeRecursively());
         setPage(numbered(3, 3));
         mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
         QStringList asked;
@@ -255,7 +244,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
-    whenShown(newImageSizeDialog, [] {
+    testenv::whenWindowWaits(newImageSizeDialog, [] {
         control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("5000"));
         control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("5"));
         control<QPushButton>(newImageSizeDialog, "okButton")->click();
@@ -500,7 +489,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
         pageArea->setModified(false);
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
-        answerQuestions({"OK"}, &asked, 500);
+        answerQuestions({"OK"}, &asked);
         platform::ui::primeFileDialog(folder.file(c.name));
         trigger("OpenImageFile1");
         if (c.opens) {
@@ -513,8 +502,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
             EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
             EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4)) << c.name;
         }
-        if (c.opens) // the unused answer lapses before the next case
-            testenv::waitUntil([] { return false; }, 600);
+        testenv::dropUnusedAnswers(); // an answer a case did not need is not left for the next
     }
 }
 
@@ -543,13 +531,7 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
     ASSERT_TRUE(mainWindow->openPictureWithDialog());
     QString proposed;
-    QTimer::singleShot(0, [&proposed] {
-        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            proposed = dialog->selectedFiles().value(0);
-            dialog->reject();
-        }
-    });
+    answerNextSaveDialog(&proposed, false);
     EXPECT_FALSE(pageArea->saveAs());
     EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
 }
@@ -603,7 +585,7 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
              trigger("OpenImageFile1");
          }, {640, 480}},
         {"New", [] {
-             whenShown(newImageSizeDialog, [] {
+             testenv::whenWindowWaits(newImageSizeDialog, [] {
                  control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("300"));
                  control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("200"));
                  control<QPushButton>(newImageSizeDialog, "okButton")->click();
@@ -633,5 +615,48 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
         const QString width = shown.captured(1).isEmpty() ? shown.captured(3) : shown.captured(1);
         const QString height = shown.captured(2).isEmpty() ? shown.captured(4) : shown.captured(2);
         EXPECT_EQ(QSize(width.toInt(), height.toInt()), step.size) << step.command;
+    }
+}
+
+// The quality window opened first from File > "JPEG Options" to preset the
+// quality becomes the save's own question: while it is up nothing else of
+// the program takes input, and what is written is what it was asked for.
+TEST_F(PageCommands, EverySaveThatAsksTheJpegQualityAsksItModally)
+{
+    QGuiApplication::clipboard()->setImage(numbered(7, 5));
+    control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->setItemIndex(1); // ".jpg"
+    const struct {
+        const char* command;
+        const char* written;
+        bool savesThePage;
+        std::function<void()> run;
+    } cases[] = {
+        {"Save Image As", "page.jpg", true,
+         [this] {
+             platform::ui::primeFileDialog(folder.file("page.jpg"), 2);
+             trigger("SaveImageAs1");
+         }},
+        {"Paste To File", "clip.jpg", false,
+         [this] {
+             platform::ui::primeFileDialog(folder.file("clip"));
+             frameControl<QToolButton>("pasteToFileButton")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        setPage(numbered(12, 10));
+        pageArea->setModified(true);
+        trigger("JPEGOptions1");
+        ASSERT_TRUE(jpegQualityDialog->isVisible()) << c.command;
+        QWidget* modalWhileAsked = nullptr;
+        testenv::whenWindowWaits(jpegQualityDialog, [&modalWhileAsked] {
+            modalWhileAsked = QApplication::activeModalWidget();
+            control<QPushButton>(jpegQualityDialog, "okButton")->click();
+        });
+        c.run();
+        EXPECT_EQ(modalWhileAsked, jpegQualityDialog) << c.command;
+        EXPECT_FALSE(jpegQualityDialog->isVisible()) << c.command;
+        EXPECT_EQ(head(folder.file(c.written), 2), QByteArray("\xFF\xD8")) << c.command;
+        EXPECT_EQ(pageArea->isModified(), !c.savesThePage) << c.command;
+        testenv::dropUnusedAnswers();
     }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 #include <QUrl>
 
@@ -128,16 +129,14 @@ TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
     auto* webPageFolderLabel = control<QLabel>(preferencesWindow, "webPageFolderLabel");
     ASSERT_NE(webPageFolderLabel, nullptr);
     const QString chosen = QDir::cleanPath(folder.path());
-    QTimer::singleShot(0, [chosen] {
-        testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
+    testenv::whenWindowWaits(folderChooser, [chosen] {
         folderChooser->setDirectory(chosen);
         control<QPushButton>(folderChooser, "okButton")->click();
     });
     webPageFolderButton->click();
     EXPECT_EQ(webPageFolderLabel->text(), chosen);
 
-    QTimer::singleShot(0, [] {
-        testenv::waitUntil([] { return folderChooser->isVisible(); }, 3000);
+    testenv::whenWindowWaits(folderChooser, [] {
         control<QPushButton>(folderChooser, "cancelButton")->click();
     });
     webPageFolderButton->click();
@@ -170,14 +169,14 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
     ASSERT_NE(utility3NameEdit, nullptr);
     auto* utility3LinkMade = control<QCheckBox>(preferencesWindow, "utility3LinkMade");
     ASSERT_NE(utility3LinkMade, nullptr);
-    OpenedFiles desktop;
+    DesktopOpener desktop;
     const QString target = folder.file("notes.txt");
     ASSERT_TRUE(platform::writeLines(target, {"x"}));
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("okYesButton");
     utility3BrowseButton->click();
 
-    EXPECT_EQ(desktop.paths, QStringList{target});
+    EXPECT_EQ(desktop.paths(1), QStringList{target});
     EXPECT_EQ(utility3NameEdit->text(), target);
     EXPECT_TRUE(utility3LinkMade->isChecked());
     LinkHolder fromFile(QStringLiteral("check"));

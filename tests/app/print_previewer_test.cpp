@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "modalanswers.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/printdialog.h"
@@ -53,16 +53,7 @@ protected:
     // Once the fax preparation shows its Stop button, runs action once.
     static void whileFaxRuns(std::function<void()> action)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!control<QPushButton>(printPreviewer, "stopButton")->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start();
+        testenv::whenShown(control<QPushButton>(printPreviewer, "stopButton"), std::move(action));
     }
 
     // The printed page rendered at 100 pixels to the inch.

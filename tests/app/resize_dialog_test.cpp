@@ -13,6 +13,7 @@
 #include "app/resize_dialog.h"
 #include "app/updown.h"
 #include "appfixture.h"
+#include "modalanswers.h"
 #include "browser/image_browser.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
@@ -200,4 +201,23 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     okButton->click();
     EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
     EXPECT_FALSE(resizeDialog->isVisible());
+}
+
+// Shown for the page while the start-up's own reading of the picture buffer
+// still runs, the window keeps the size the user types: nothing reads the
+// buffer over it between the typing and OK.
+TEST_F(AppTest, ResizeFormShownSoonAfterStartUpKeepsWhatIsTyped)
+{
+    ASSERT_TRUE(control<QTimer>(resizeDialog, "settleTimer")->isActive()); // the windows were just made
+    resizeDialog->startFrom(ResizeDialog::StartingSize::Page);
+    bool settlingWhileAsked = true;
+    testenv::whenWindowWaits(resizeDialog, [&settlingWhileAsked] {
+        settlingWhileAsked = control<QTimer>(resizeDialog, "settleTimer")->isActive();
+        type(control<QLineEdit>(resizeDialog, "widthEdit"), QStringLiteral("60"));
+        type(control<QLineEdit>(resizeDialog, "heightEdit"), QStringLiteral("50"));
+        control<QPushButton>(resizeDialog, "okButton")->click();
+    });
+    ASSERT_EQ(resizeDialog->exec(), QDialog::Accepted);
+    EXPECT_FALSE(settlingWhileAsked);
+    EXPECT_EQ(resizeDialog->chosenSize(), QSize(60, 50));
 }

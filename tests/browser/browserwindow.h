@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
+
+#include "modalanswers.h"
 
 // Presses at from, moves to to and releases there, as a drag over widget.
 inline void dragOver(QWidget* widget, QPoint from, QPoint to)
@@ -22,26 +23,14 @@ inline void dragOver(QWidget* widget, QPoint from, QPoint to)
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-// Once a modal window is open, hands it to act (which fills it in and
-// presses a button). Polls every 20 ms for up to 5 s.
+// Once a modal window waits for the user, hands it to act (which fills it in
+// and presses a button).
 inline void whenModal(std::function<void(QWidget*)> act)
 {
-    auto* timer = new QTimer;
-    auto* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-            act(modal);
-        } else if (++*tries > 250) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-        }
+    testenv::whenModalWaits([act](QWidget* modal) {
+        act(modal);
+        return true;
     });
-    timer->start(20);
 }
 
 // Moves the pointer to at (in control's coordinates) and clicks whatever

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -55,23 +55,21 @@ QImage clipboardBitmap()
 // button named (b1 Yes, b2 No).
 class Questions {
 public:
-    explicit Questions(const char* answer = "noButton") : answer_(answer)
+    explicit Questions(const char* answer = "noButton")
+        : watch_([this, answer](QWidget* modal) {
+              auto* box = qobject_cast<InformationDialog*>(modal);
+              if (!box)
+                  return false;
+              asked << control<QLabel>(box, "line1Label")->text();
+              box->findChild<QAbstractButton*>(QString::fromLatin1(answer))->click();
+              return true;
+          })
     {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
-                asked << control<QLabel>(box, "line1Label")->text();
-                box->findChild<QAbstractButton*>(QString::fromLatin1(answer_))->click();
-            }
-        });
-        timer_.start();
     }
     QStringList asked;
 
 private:
-    QTimer timer_;
-    const char* answer_ = "noButton";
+    testenv::ModalWatch watch_;
 };
 
 class CaptureWindowsTest : public BrowserTest {

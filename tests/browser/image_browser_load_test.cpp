@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolButton>
 #include <vector>
 
@@ -142,18 +141,9 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
     const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
                            writeBytes("bad.gif", "GIF89a-not-really")};
     for (const QString& file : bad) {
-        QString shown;
-        QTimer answer; // scoped, so it cannot outlive `shown` when no box appears
-        answer.setSingleShot(true);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
-        });
-        answer.start(0);
-        EXPECT_FALSE(imageBrowser->openPictureFile(file)) << file.toStdString();
+        bool opened = true;
+        const QString shown = messageShownBy([&] { opened = imageBrowser->openPictureFile(file); });
+        EXPECT_FALSE(opened) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
         EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
         EXPECT_EQ(imageBrowser->currentFile, bmp);

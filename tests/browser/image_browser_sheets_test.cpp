@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "browser/folderlistbox.h"
@@ -22,27 +22,26 @@ namespace {
 // notes each box's text.
 class Answers {
 public:
-    explicit Answers(QStringList buttons) : buttons_(std::move(buttons))
+    explicit Answers(QStringList buttons)
+        : buttons_(std::move(buttons)), watch_([this](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              if (!box || buttons_.isEmpty())
+                  return false;
+              auto* button = box->findChild<QAbstractButton*>(buttons_.first());
+              if (!button)
+                  return false;
+              texts << box->text();
+              buttons_.removeFirst();
+              button->click();
+              return true;
+          })
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || buttons_.isEmpty() || box->text() == lastText_)
-                return;
-            if (auto* button = box->findChild<QAbstractButton*>(buttons_.first())) {
-                lastText_ = box->text();
-                texts << lastText_;
-                buttons_.removeFirst();
-                button->click();
-            }
-        });
-        timer_.start(20);
     }
     QStringList texts;
 
 private:
     QStringList buttons_;
-    QString lastText_;
-    QTimer timer_;
+    testenv::ModalWatch watch_;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -62,24 +62,24 @@ inline QVariant evaluateInPage(const QString& script)
 class MessageWatch {
 public:
     MessageWatch()
+        : watch_([this](QWidget* modal) {
+              if (modal == informationDialog) {
+                  messages << control<QLabel>(informationDialog, "line1Label")->text();
+                  control<QToolButton>(informationDialog, "okYesButton")->click();
+                  return true;
+              }
+              if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                  messages << box->text();
+                  box->buttons().constFirst()->click();
+                  return true;
+              }
+              return false;
+          })
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            if (modal == informationDialog) {
-                messages << control<QLabel>(informationDialog, "line1Label")->text();
-                control<QToolButton>(informationDialog, "okYesButton")->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                messages << box->text();
-                box->buttons().constFirst()->click();
-            }
-        });
-        timer_.start(20);
     }
 
     QStringList messages;
 
 private:
-    QTimer timer_;
+    testenv::ModalWatch watch_;
 };

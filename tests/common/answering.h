@@ -7,26 +7,19 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
-// Answers every modal window that opens while run() works, with act; the
-// answers stop when run() returns.
+#include "modalanswers.h"
+
+// Answers every modal window that waits for the user while run() works, with
+// act; the answers stop when run() returns.
 inline void answeringModals(const std::function<void(QWidget*)>& act, const std::function<void()>& run)
 {
-    auto acting = std::make_shared<bool>(false);
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&, acting] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (*acting || !modal || !modal->isVisible())
-            return;
-        *acting = true;
+    const testenv::ModalWatch watch([&act](QWidget* modal) {
         act(modal);
-        *acting = false;
+        return true;
     });
-    timer.start(20);
     run();
 }
 

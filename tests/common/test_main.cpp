@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include "modalanswers.h"
+#include "openedfiles.h"
+
 int main(int argc, char** argv)
 {
     QByteArray platform = "offscreen";
@@ -37,5 +40,9 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::installModalAnswering();
+    // A desktop that shows whatever it is given, so no test starts the
+    // machine's own programs and none waits on a desktop it does not have.
+    const DesktopOpener desktop;
     return RUN_ALL_TESTS();
 }

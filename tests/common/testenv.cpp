@@ -1,14 +1,13 @@
 #include "testenv.h"
+#include "modalanswers.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 #include <QAbstractButton>
-#include <QElapsedTimer>
 
 namespace testenv {
 
@@ -49,31 +48,16 @@ QString TempProgramFolder::path() const
     return dir_.path() + "/";
 }
 
-void answerNextModal(const QString& buttonObjectName, int timeoutMs)
+void answerNextModal(const QString& buttonObjectName)
 {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal) {
-            timer->stop();
-            if (buttonObjectName.isEmpty()) {
-                modal->close();
-            } else if (auto* b = modal->findChild<QAbstractButton*>(buttonObjectName)) {
-                b->click();
-            } else {
-                modal->close();
-            }
-        } else if (clock->elapsed() < timeoutMs) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
+    whenModalWaits([buttonObjectName](QWidget* modal) {
+        auto* button = buttonObjectName.isEmpty() ? nullptr : modal->findChild<QAbstractButton*>(buttonObjectName);
+        if (button)
+            button->click();
+        else
+            modal->close();
+        return true;
     });
-    timer->start();
 }
 
 bool waitUntil(const std::function<bool()>& pred, int timeoutMs)

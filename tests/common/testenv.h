@@ -27,10 +27,10 @@ private:
     bool hadHome_ = false;
 };
 
-// Once the next modal window is open, clicks its child button with that
-// objectName (or closes the window with its close box when the name is empty).
-// Polls every 20 ms for up to timeoutMs.
-void answerNextModal(const QString& buttonObjectName, int timeoutMs = 5000);
+// Once the next modal window waits for the user, clicks its child button with
+// that objectName (or closes the window with its close box when the name is
+// empty or no such button is there).
+void answerNextModal(const QString& buttonObjectName);
 
 // Runs the event loop until pred() holds or timeoutMs passes; returns pred().
 bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);

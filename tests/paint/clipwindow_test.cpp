@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "../app/partcontrol.h"
@@ -70,21 +70,23 @@ void trigger(const char* item)
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
-// Once the paste-intensity menu is up, chooses the named item (or, with an
-// empty name, closes the menu without a choice).
+// Once the paste-intensity menu waits for a choice, chooses the named item
+// (or, with an empty name, closes the menu without a choice).
 void answerPopup(const QString& item)
 {
-    QTimer::singleShot(50, [item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
+    testenv::whenModalWaits([item](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu)
+            return false;
         if (item.isEmpty()) {
             menu->close();
-            return;
+            return true;
         }
         QAction* action = menu->findChild<QAction*>(item);
-        ASSERT_NE(action, nullptr);
+        EXPECT_NE(action, nullptr) << item.toStdString();
         menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
+        return true;
     });
 }
 

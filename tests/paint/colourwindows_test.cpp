@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QToolButton>
 
 #include "app/information_dialog.h"
@@ -62,16 +62,18 @@ QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
     return nullptr;
 }
 
-// Once the paste-intensity menu is up, chooses the named item.
+// Once the paste-intensity menu waits for a choice, chooses the named item.
 void answerPopup(const QString& item)
 {
-    QTimer::singleShot(50, [item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
+    testenv::whenModalWaits([item](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu)
+            return false;
         QAction* action = menu->findChild<QAction*>(item);
-        ASSERT_NE(action, nullptr);
+        EXPECT_NE(action, nullptr) << item.toStdString();
         menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
+        return true;
     });
 }
 
@@ -98,7 +100,7 @@ TEST_F(PaintTest, InstallYourLogoTakesPagesUpTo200Square)
     }();
 
     setPage(gradient(201, 200));
-    QTimer::singleShot(400, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); }); // the refusal
+    testenv::answerNextModal(QStringLiteral("okYesButton")); // the question; the refusal gets installLogo's answer
     installLogo("okYesButton");
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image size should be no larger than 200x200");
     EXPECT_EQ(segmorphAboutBox->logo(), shipped);

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
+#include "modalanswers.h"
 #include <QWidget>
 #include <functional>
 
@@ -74,24 +74,27 @@ inline QAbstractButton* buttonWithHint(QWidget* root, const QString& hint)
 // Chooses an item of the pop-up menu that run() opens.
 inline void chooseFromPopup(const QString& caption, const std::function<void()>& run)
 {
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
+    bool chosen = false;
+    const auto choose = [&](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu || chosen)
+            return false;
         for (QAction* item : menu->actions())
             if (item->text() == caption) {
-                timer.stop();
+                chosen = true;
                 QTest::mouseMove(menu, menu->actionGeometry(item).center());
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-                return;
+                return true;
             }
-    });
-    timer.start(20);
-    run();
-    // A menu that pops up without waiting is chosen from here.
-    for (int i = 0; i < 100 && timer.isActive(); ++i)
-        QTest::qWait(20);
+        return false;
+    };
+    {
+        const testenv::ModalWatch watch(choose);
+        run();
+    }
+    // A menu that pops up without waiting is chosen once run() is back.
+    if (!chosen)
+        choose(QApplication::activePopupWidget());
 }
 
 } // namespace userclicks

@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <QTimer>
+#include "modalanswers.h"
 
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
@@ -160,15 +160,16 @@ TEST_F(SeamTest, ANameWithoutExtensionCanTakeTheChosenTypes)
 
     // The real dialog follows the user's change of type.
     QString suffixAtStart, suffixAfterChange;
-    QTimer::singleShot(0, [&] {
-        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            suffixAtStart = dialog->defaultSuffix();
-            dialog->selectNameFilter("GIf (*.gif)");
-            emit dialog->filterSelected("GIf (*.gif)");
-            suffixAfterChange = dialog->defaultSuffix();
-            dialog->reject();
-        }
+    testenv::whenModalWaits([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        suffixAtStart = dialog->defaultSuffix();
+        dialog->selectNameFilter("GIf (*.gif)");
+        emit dialog->filterSelected("GIf (*.gif)");
+        suffixAfterChange = dialog->defaultSuffix();
+        dialog->reject();
+        return true;
     });
     int index = 2;
     EXPECT_TRUE(ui::getSaveFileName(nullptr, "Save", dir.path(), types, &index, options).isEmpty());
@@ -181,13 +182,14 @@ TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
     QTemporaryDir dir;
     QStringList seenFilters;
     QString seenSelected;
-    QTimer::singleShot(0, [&] {
-        testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            seenFilters = dialog->nameFilters();
-            seenSelected = dialog->selectedNameFilter();
-            dialog->reject();
-        }
+    testenv::whenModalWaits([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        seenFilters = dialog->nameFilters();
+        seenSelected = dialog->selectedNameFilter();
+        dialog->reject();
+        return true;
     });
     int index = 2;
     const QString got = ui::getOpenFileName(nullptr, "Open", dir.path(),
@@ -199,7 +201,8 @@ TEST_F(SeamTest, UnprimedShowsARealDialogWithTheFilters)
 }
 
 // A dialog given no folder, or a bare name, starts where the user works; from
-// the root or the program's folder that is their Pictures folder, else home.
+// the root, the program's folder or a folder removed since, that is their
+// Pictures folder, else home.
 TEST_F(SeamTest, DialogsStartInAFolderTheUserChose)
 {
     QTemporaryDir dir;
@@ -218,20 +221,26 @@ TEST_F(SeamTest, DialogsStartInAFolderTheUserChose)
         {"program folder", QDir(program.path()).canonicalPath(), true, "TEMP.BMP", root + "/home/Pictures"},
         {"no Pictures", QDir::rootPath(), false, QString(), root + "/home"},
         {"chosen folder", root + "/chosen", true, "TEMP.BMP", root + "/chosen"},
+        {"removed folder", root + "/gone", true, "TEMP.BMP", root + "/home/Pictures"},
+        {"removed folder, no Pictures", root + "/gone", false, QString(), root + "/home"},
         {"named folder", QDir::rootPath(), true, root + "/chosen/a.bmp", root + "/chosen"},
     };
     for (const auto& c : cases) {
         QDir(root + "/home/Pictures").removeRecursively();
         if (c.hasPictures)
             QDir(root).mkpath("home/Pictures");
+        QDir().mkpath(c.current);
         QDir::setCurrent(c.current);
+        if (c.current == root + "/gone")
+            ASSERT_TRUE(QDir(c.current).removeRecursively()); // removed while it was the working folder
         QString seen;
-        QTimer::singleShot(0, [&] {
-            testenv::waitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                seen = QDir(dialog->directory()).canonicalPath();
-                dialog->reject();
-            }
+        testenv::whenModalWaits([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            seen = QDir(dialog->directory()).canonicalPath();
+            dialog->reject();
+            return true;
         });
         ui::getSaveFileName(nullptr, "Save", c.proposed, "Bitmaps (*.bmp)|*.bmp");
         EXPECT_EQ(seen, c.startsIn) << c.name;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -22,6 +21,7 @@
 #include "scrambler/open_scrambled_dialog.h"
 #include "scrambler/save_scrambled_dialog.h"
 #include "scrambler/scramble.h"
+#include "modalanswers.h"
 #include "testenv.h"
 #include "../app/framecontrol.h"
 #include "windowcontrol.h"
@@ -32,21 +32,6 @@ QByteArray head(const QString& path, int n)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(n) : QByteArray();
-}
-
-// Runs act once window is up as a modal window, as a user working in it would.
-void whileShown(QWidget* window, std::function<void()> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, window, act] {
-        if (QApplication::activeModalWidget() != window)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
 }
 
 class ScrambledFiles : public ::testing::Test {
@@ -162,7 +147,7 @@ TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
 TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
 {
     const QString saved = folder.file(QStringLiteral("round.bmp"));
-    whileShown(saveScrambledDialog, [this, saved] {
+    testenv::whenWindowWaits(saveScrambledDialog, [this, saved] {
         EXPECT_EQ(control<platform::ImageControl>(saveScrambledDialog, "sourceImage")->bitmap(), picture);
         platform::ui::primeFileDialog(keyFile);
         control<QPushButton>(saveScrambledDialog, "keyImageButton")->click();
@@ -174,7 +159,7 @@ TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
     pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
-    whileShown(openScrambledDialog, [this, saved] {
+    testenv::whenWindowWaits(openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
         control<QPushButton>(openScrambledDialog, "keyImageButton")->click();
         platform::ui::primeFileDialog(saved);

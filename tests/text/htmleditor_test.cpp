@@ -273,10 +273,11 @@ TEST_F(TextTest, CopyTextNeedsASelection)
 
 TEST_F(TextTest, FileBrowserOpensTheWebPagesFolder)
 {
-    OpenedFiles opened;
+    DesktopOpener opened;
     control<QToolButton>("fileBrowserButton")->click();
-    ASSERT_EQ(opened.paths.size(), 1);
-    EXPECT_EQ(QDir(opened.paths[0]).absolutePath(), QDir(folder.file("Web Pages")).absolutePath());
+    const QStringList paths = opened.paths(1);
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(QDir(paths[0]).absolutePath(), QDir(folder.file("Web Pages")).absolutePath());
 }
 
 TEST_F(TextTest, ExampleMovieScriptOpensOnTheTextTab)

@@ -1,8 +1,6 @@
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QFontDialog>
 #include <QLabel>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QSpinBox>
@@ -17,6 +15,7 @@
 #include "platform/richtext/richedit.h"
 #include "text/rich_text_pane.h"
 #include "text/rulerwidgets.h"
+#include "modalanswers.h"
 #include "textfixture.h"
 #include "../app/framecontrol.h"
 
@@ -74,21 +73,14 @@ void showPaintTab()
 // Answers the coming font dialog with font, as a user picking it would.
 void pickFont(const QFont& font)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, font, deadline] {
-        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-        if (dialog) {
-            dialog->setCurrentFont(font);
-            dialog->accept();
-        }
-        if (dialog || deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-        }
+    testenv::whenModalWaits([font](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->setCurrentFont(font);
+        dialog->accept();
+        return true;
     });
-    timer->start();
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons buttons)

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/messagebox.h"
+
 namespace platform {
 
 // --- TextAttributes ---
@@ -191,15 +193,27 @@ DocumentLoad RichEdit::loadFromFile(const QString& path)
 {
     const DocumentLoad result = loadDocumentFile(path, document());
     if (result.loaded) {
+        textForm_ = result.form;
         moveCursor(QTextCursor::Start);
         document()->setModified(false);
     }
     return result;
 }
 
-bool RichEdit::saveToFile(const QString& path, QString* reason) const
+bool RichEdit::saveToFile(const QString& path, QString* reason)
 {
-    return saveDocumentFile(path, document(), plainTextMode_, reason);
+    if (plainTextMode_ && !encodePlainText(documentPlainText(document()), textForm_)) {
+        const QString question = tr("The text holds characters that %1, the encoding it was read in, cannot hold. "
+                                    "Save it as UTF-8?")
+                                     .arg(encodingName(textForm_.encoding));
+        if (ui::confirm(window(), question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+            if (reason)
+                reason->clear();
+            return false;
+        }
+        textForm_.encoding = TextEncoding::Utf8;
+    }
+    return saveDocumentFile(path, document(), plainTextMode_, reason, textForm_);
 }
 
 QFont RichEdit::editorFont() const

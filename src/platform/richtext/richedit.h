@@ -61,9 +61,13 @@ public:
 
     // Replaces the document with the file's content and marks it not
     // modified; when the file cannot be read the document stays as it was.
+    // Plain text is written back in the encoding and line ends it was read
+    // with.
     DocumentLoad loadFromFile(const QString& path);
     // False with the reason in *reason when the file could not be written.
-    bool saveToFile(const QString& path, QString* reason = nullptr) const;
+    // Text that its encoding cannot hold any more is written as UTF-8 only
+    // when the user agrees; else false with no reason (the user cancelled).
+    bool saveToFile(const QString& path, QString* reason = nullptr);
 
     TextAttributes currentAttributes() { return TextAttributes(this); }
     TextAttributes attributesAt(QTextCursor* cursor) { return TextAttributes(this, cursor); }
@@ -101,6 +105,7 @@ protected:
 
 private:
     bool plainTextMode_ = false;
+    PlainTextForm textForm_;
 };
 
 } // namespace platform
