@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include "app/folderchoice.h"
+#include "browser/filemask.h"
 #include "platform/ui/foldertree.h"
 
 namespace {
@@ -96,7 +97,7 @@ void FolderTrio::rereadFiles()
 {
     settle();
     files_->clear();
-    files_->addItems(QDir(directory_).entryList({mask_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files_->addItems(maskedFiles(directory_, mask_));
 }
 
 QString FolderTrio::filePath(int row) const

@@ -24,6 +24,8 @@
 #include "platform/richtext/richedit.h"
 #include "platform/ui/messagebox.h"
 #include "text/textfiledialog.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ QString autosavePath()
     return platform::programFolder() + QStringLiteral("bin/script$Temp.rtf");
 }
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path) { return !path.isEmpty() && platform::isLocalFile(path); }
 
 void showError(QWidget* parent, const QString& text)
 {
@@ -291,7 +293,7 @@ void ScriptWriter::closeEvent(QCloseEvent* event)
 void ScriptWriter::showScript()
 {
     // An open window's script may hold changes the autosave does not.
-    if (!isVisible() && QFileInfo::exists(autosavePath()) && !scriptEdit->loadFromFile(autosavePath()).loaded)
+    if (!isVisible() && platform::localPathExists(autosavePath()) && !scriptEdit->loadFromFile(autosavePath()).loaded)
         showError(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(autosavePath())));
     show();
     raise();

@@ -21,6 +21,7 @@
 #include "platform/codecs/gifpicture.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/imagecontrol.h"
+#include "platform/localfiles.h"
 
 void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QString& page)
 {
@@ -30,13 +31,13 @@ void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QStr
     if (!linkMade->isChecked()) {
         const QString file = manualFile(page);
         link->linkTo(file);
-        opened = QFileInfo::exists(file) && link->open();
+        opened = platform::localPathExists(file) && link->open();
         if (opened)
             linkMade->setChecked(true);
         else
             link->close();
     } else {
-        opened = QFileInfo::exists(link->target()) && link->open();
+        opened = platform::localPathExists(link->target()) && link->open();
     }
     if (!opened)
         informationDialog->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),

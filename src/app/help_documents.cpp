@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 QString manualFolder()
 {
@@ -23,7 +24,7 @@ void showHelpDocument(const QString& name)
 {
     const QString document = name.isEmpty() ? QStringLiteral("Contents.html") : name;
     const QString file = manualFile(document);
-    if (QFileInfo::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (platform::localPathExists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         return;
     // Over the main window, whichever window's help was asked for.
     platform::ui::messageBox(mainFrame ? mainFrame->frameWindow() : nullptr,

@@ -35,6 +35,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/waitcursor.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool openIntoBuffer(QWidget* parent, const QString& name)
 {
     if (imageBrowser->openPictureFile(name))
         return true;
-    if (upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
+    if (upperExtension(name) != QLatin1String(".GIF") && platform::isLocalReadable(name))
         platform::ui::messageBox(parent,
                                  QObject::tr("Cannot open file \"%1\". The picture in it is damaged; "
                                              "the page is unchanged.")

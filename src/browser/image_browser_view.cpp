@@ -37,6 +37,7 @@
 #include "platform/ui/heldstatus.h"
 #include "platform/ui/letrun.h"
 #include "platform/webview.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void ImageBrowser::zoomBoxesChanged()
 void ImageBrowser::reloadImage()
 {
     const QString file = captionFile();
-    if (QFileInfo(file).isFile())
+    if (platform::isLocalFile(file))
         openPictureFile(file);
     if (viewModeRow->cropping() || viewModeRow->zooming()) {
         showPictureView();
@@ -128,20 +129,20 @@ void ImageBrowser::redrawWithJpegOptions()
     applyJpegOptions();
     const QString chosen = chosenFileLabel->text();
     if (slideShow->isShowing()) {
-        if (QFileInfo(slideShow->shownSlide()).isFile())
+        if (platform::isLocalFile(slideShow->shownSlide()))
             openPictureFile(slideShow->shownSlide());
-    } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
+    } else if (!chosen.isEmpty() && platform::isLocalFile(chosen)) {
         openPictureFile(chosen);
         selectPictureView();
     } else if (sidePanel->shownRow() < 1) {
         const QString file = captionFile();
-        if (QFileInfo(file).isFile()) {
+        if (platform::isLocalFile(file)) {
             const bool webMode = viewModeRow->mode() == ViewMode::Preview;
             openPictureFile(file);
             if (webMode)
                 selectPictureView();
         }
-    } else if (QFileInfo(selectedFileListFile()).isFile()) {
+    } else if (platform::isLocalFile(selectedFileListFile())) {
         openPictureFile(QString());
         selectPictureView();
     }
@@ -151,7 +152,7 @@ void ImageBrowser::redrawWithJpegOptions()
 void ImageBrowser::openChosenAtHalfSize()
 {
     const QString chosen = chosenFileLabel->text();
-    if (!QFileInfo(chosen).isFile())
+    if (!platform::isLocalFile(chosen))
         return;
     openPictureFile(chosen);
     const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");

@@ -5,6 +5,7 @@
 
 #include "platform/loadedmodule.h"
 #include "platform/media/engine.h"
+#include "platform/localnames.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ bool ClipPlayer::ensureEngine()
 
 bool ClipPlayer::open(const QString& path)
 {
-    if (!QFileInfo(path).isFile() || !ensureEngine())
+    if (!platform::isLocalFile(path) || !ensureEngine())
         return false;
     fileName_ = path;
     engine_->open(path);

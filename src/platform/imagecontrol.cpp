@@ -9,6 +9,7 @@
 #include "platform/codecs/gifcomposer.h"
 
 #include "platform/raster/bitmap.h"
+#include "platform/localnames.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ bool ImageControl::loadGif(const QString& path)
     // The movie shows whatever it can of a damaged file; only a file whose
     // first frame decodes is taken.
     // A pipe or device under the name would hold the reader forever.
-    if (!QFileInfo(path).isFile())
+    if (!platform::isLocalFile(path))
         return false;
     QImageReader reader(path, "gif");
     const QImage first = reader.read();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/programfolder.h"
+#include "platform/localfiles.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ QString userStartFolder()
         && !sameFolder(current, QCoreApplication::applicationDirPath()))
         return current;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+    if (!pictures.isEmpty() && platform::isLocalFolder(pictures))
         return QDir::cleanPath(pictures);
     return QDir::homePath();
 }

@@ -10,6 +10,7 @@
 #include "platform/picturemail.h"
 #include "platform/ui/filedialog.h"
 #include "platform/webengine/engine.h"
+#include "platform/localfiles.h"
 
 namespace platform {
 
@@ -123,7 +124,7 @@ namespace {
 
 QUrl addressUrl(const QString& addressOrPath)
 {
-    if (QFileInfo(addressOrPath).isAbsolute() && QFileInfo::exists(addressOrPath))
+    if (QFileInfo(addressOrPath).isAbsolute() && platform::localPathExists(addressOrPath))
         return QUrl::fromLocalFile(addressOrPath);
     return QUrl::fromUserInput(addressOrPath);
 }
