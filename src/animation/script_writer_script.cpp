@@ -26,6 +26,7 @@
 #include "text/textfiledialog.h"
 #include "platform/localfiles.h"
 #include "platform/localnames.h"
+#include "platform/cappedfile.h"
 
 namespace {
 
@@ -263,6 +264,15 @@ void ScriptWriter::openScript()
     if (!askToSaveChanges() || !dialog->Execute(this))
         return;
     const QString name = dialog->FileName;
+    // Looked at before the editor takes the text, which it would lay out whole.
+    const platform::CappedFileRead read = platform::readCappedFile(name, platform::FileKind::Document);
+    if (const qsizetype line = read.ok() ? firstOverlongLine(read.bytes) : 0) {
+        showError(this, tr("Cannot open file \"%1\". Line %2 is longer than %3 bytes; it is no script.")
+                            .arg(QDir::toNativeSeparators(name))
+                            .arg(line)
+                            .arg(kMaxScriptLineBytes));
+        return;
+    }
     if (const platform::DocumentLoad load = scriptEdit->loadFromFile(name); !load.loaded)
         showError(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error));
 }
