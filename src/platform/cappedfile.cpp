@@ -1,5 +1,6 @@
 #include "platform/cappedfile.h"
 
+#include "platform/descriptor.h"
 #include "platform/localnames.h"
 
 #include <algorithm>
@@ -60,22 +61,6 @@ CappedFileRead tooLarge(qint64 size, FileKind kind)
                   QStringLiteral("The file is too large for a %1 (%2 MB; at most %3 MB are read).")
                       .arg(kindNoun(kind), megabytes(size), megabytes(fileCap(kind))));
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 QString systemError(int error)
 {

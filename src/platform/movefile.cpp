@@ -1,5 +1,6 @@
 #include "platform/movefile.h"
 
+#include "platform/descriptor.h"
 #include "platform/localnames.h"
 #include "platform/safewrite.h"
 
@@ -8,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -34,23 +34,6 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to)
     ::unlink(from.constData());
     return true;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 bool copyBytes(int in, int out)
 {

@@ -1,5 +1,6 @@
 #include "platform/safewrite.h"
 
+#include "platform/descriptor.h"
 #include "platform/localnames.h"
 
 #include <QRandomGenerator>
@@ -65,24 +66,10 @@ std::optional<QByteArray> followLinks(QByteArray path)
     return std::nullopt;
 }
 
-class OpenFolder {
-public:
-    explicit OpenFolder(const QByteArray& folder)
-        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~OpenFolder()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
+int openFolder(const QByteArray& folder)
+{
+    return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 void removeStaleTemporaries(int folder)
 {
@@ -166,7 +153,7 @@ bool fillAndClose(const FileWriteCalls& calls, int fd, const QByteArray& bytes, 
 // folder held open so the rename needs no long path.
 struct StagedWrite {
     QByteArray folderPath, targetName, temporaryName;
-    std::optional<OpenFolder> folder;
+    std::optional<Descriptor> folder;
 };
 
 bool stage(const QString& path, const QByteArray& bytes, WriteDurability durability, const FileWriteCalls& calls,
@@ -180,7 +167,7 @@ bool stage(const QString& path, const QByteArray& bytes, WriteDurability durabil
     const Place place = splitPath(*target);
     staged->folderPath = place.folder;
     staged->targetName = place.name;
-    const int folder = staged->folder.emplace(place.folder).fd();
+    const int folder = staged->folder.emplace(openFolder(place.folder)).get();
     if (folder < 0) {
         *error = errno;
         return false;
@@ -231,12 +218,12 @@ bool isOwnTemporaryName(const QByteArray& name)
 int createTemporaryBeside(const QString& path, QString* temporary)
 {
     const Place place = splitPath(encodeLocalName(path));
-    const OpenFolder folder(place.folder);
-    if (folder.fd() < 0)
+    const Descriptor folder(openFolder(place.folder));
+    if (folder.get() < 0)
         return -1;
-    removeStaleTemporaries(folder.fd());
+    removeStaleTemporaries(folder.get());
     QByteArray name;
-    const int fd = openTemporary(folder.fd(), &name);
+    const int fd = openTemporary(folder.get(), &name);
     if (fd >= 0)
         *temporary = decodeLocalName(place.folder + '/' + name);
     return fd;
@@ -262,7 +249,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     StagedWrite staged;
     int error = 0;
     bool ok = stage(path, bytes, durability, calls, &staged, &error);
-    const int folder = ok ? staged.folder->fd() : -1;
+    const int folder = ok ? staged.folder->get() : -1;
     if (ok && ::renameat(folder, staged.temporaryName.constData(), folder, staged.targetName.constData()) != 0) {
         error = errno;
         ::unlinkat(folder, staged.temporaryName.constData(), 0);
