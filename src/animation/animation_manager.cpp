@@ -79,7 +79,7 @@ AnimationManager::AnimationManager(QWidget* parent) : QWidget(parent)
     buildMenus();
     resize(980, 640);
     fillDrives();
-    setDirectory(QDir::currentPath());
+    setDirectory(platform::currentLocalFolder());
     platform::centreOnScreen(this);
 }
 

@@ -10,6 +10,7 @@
 #include "app/folderchoice.h"
 #include "browser/filemask.h"
 #include "platform/ui/foldertree.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ FolderTrio::FolderTrio(QComboBox* drives, QTreeView* folders, QListWidget* files
     });
     // The current folder is read when the trio is first shown or used: its
     // window may stay closed all session.
-    const QString start = cleanFolder(QDir::currentPath());
+    const QString start = cleanFolder(platform::currentLocalFolder());
     if (!folderchoice::volumeRootOf(start, driveRoots(drives_)).isEmpty())
         directory_ = start;
     folders_->installEventFilter(this);

@@ -24,6 +24,7 @@
 #include "platform/ui/foldertree.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ FolderChooser::FolderChooser(QWidget* parent) : QDialog(parent)
     buildControls();
     setFixedSize(601, 322);
     fillDrives();
-    setDirectory(QDir::currentPath());
+    setDirectory(platform::currentLocalFolder());
     // A current folder on no mounted volume leaves the tree to be made here.
     if (!dirs_)
         rereadFolders();

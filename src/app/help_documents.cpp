@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
 #include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 QString manualFolder()
 {
@@ -24,7 +25,7 @@ void showHelpDocument(const QString& name)
 {
     const QString document = name.isEmpty() ? QStringLiteral("Contents.html") : name;
     const QString file = manualFile(document);
-    if (platform::localPathExists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (platform::localPathExists(file) && QDesktopServices::openUrl(platform::localFileUrl(file)))
         return;
     // Over the main window, whichever window's help was asked for.
     platform::ui::messageBox(mainFrame ? mainFrame->frameWindow() : nullptr,

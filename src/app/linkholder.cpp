@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/textfile.h"
+#include "platform/localnames.h"
 
 LinkHolder::LinkHolder(const QString& objectName, QObject* parent) : QObject(parent)
 {
@@ -26,5 +27,5 @@ bool LinkHolder::saveToFile(const QString& linkFile) const
 
 bool LinkHolder::open() const
 {
-    return holdsLink() && QDesktopServices::openUrl(QUrl::fromLocalFile(target_));
+    return holdsLink() && QDesktopServices::openUrl(platform::localFileUrl(target_));
 }

@@ -273,5 +273,5 @@ void ImageBrowser::showStartPage()
 void ImageBrowser::openFolderInFileManager()
 {
     // The folder opens in a window of the desktop's own file manager.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder() + QLatin1Char('/')));
+    QDesktopServices::openUrl(platform::localFileUrl(folder() + QLatin1Char('/')));
 }

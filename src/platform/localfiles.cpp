@@ -3,6 +3,7 @@
 #include "platform/localnames.h"
 
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,22 @@ bool makeLocalPath(const QString& path)
     if (!bytes.isEmpty())
         ::mkdir(bytes.constData(), 0777);
     return isLocalFolder(path);
+}
+
+QString currentLocalFolder()
+{
+    QByteArray folder(PATH_MAX, '\0');
+    while (!::getcwd(folder.data(), size_t(folder.size()))) {
+        if (errno != ERANGE)
+            return QString();
+        folder.resize(folder.size() * 2);
+    }
+    return decodeLocalName(QByteArray(folder.constData()));
+}
+
+bool setCurrentLocalFolder(const QString& folder)
+{
+    return ::chdir(encodeLocalName(folder).constData()) == 0;
 }
 
 } // namespace platform

@@ -20,5 +20,8 @@ bool removeLocalFile(const QString& path);
 bool makeLocalFolder(const QString& path);
 // Makes path with every missing folder above it; true when it stands at the end.
 bool makeLocalPath(const QString& path);
+// The process's current folder, and making folder the current one.
+QString currentLocalFolder();
+bool setCurrentLocalFolder(const QString& folder);
 
 } // namespace platform

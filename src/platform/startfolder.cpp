@@ -22,7 +22,7 @@ bool sameFolder(const QString& a, const QString& b)
 
 QString userStartFolder()
 {
-    const QString current = QDir::currentPath();
+    const QString current = currentLocalFolder();
     if (!QDir(current).isRoot() && !sameFolder(current, programFolder())
         && !sameFolder(current, QCoreApplication::applicationDirPath()))
         return current;

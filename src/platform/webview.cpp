@@ -11,6 +11,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/webengine/engine.h"
 #include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 namespace platform {
 
@@ -125,7 +126,7 @@ namespace {
 QUrl addressUrl(const QString& addressOrPath)
 {
     if (QFileInfo(addressOrPath).isAbsolute() && platform::localPathExists(addressOrPath))
-        return QUrl::fromLocalFile(addressOrPath);
+        return localFileUrl(addressOrPath);
     return QUrl::fromUserInput(addressOrPath);
 }
 

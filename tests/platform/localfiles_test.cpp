@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,8 @@
 
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/filebytes.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/imagecontrol.h"
 #include "platform/localfiles.h"
 #include "platform/localnames.h"
 #include "platform/movefile.h"
@@ -136,6 +139,27 @@ TEST(LocalFiles, EveryWriterAndFileCallUsesTheNameItWasGiven)
              const QByteArray made = platform::encodeLocalName(temporary);
              return fd >= 0 && ::close(fd) == 0 && made.startsWith(platform::encodeLocalName(p) + "/.quill-")
                  && ::access(made.constData(), F_OK) == 0;
+         },
+         same, {}},
+        {"current folder", false,
+         [](const QString& p) {
+             const QString before = platform::currentLocalFolder();
+             const bool made = platform::makeLocalFolder(p) && platform::setCurrentLocalFolder(p);
+             const QString current = platform::currentLocalFolder();
+             return platform::setCurrentLocalFolder(before) && made && current == p;
+         },
+         same, {}},
+        {"file address", true,
+         [](const QString& p) {
+             const QUrl url = platform::localFileUrl(p);
+             return url.isLocalFile() && QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                                             == platform::encodeLocalName(p);
+         },
+         same, "old"},
+        {"animated picture shown", false,
+         [](const QString& p) {
+             platform::ImageControl view;
+             return platform::writeGif(smallPicture(), p) && view.loadGif(p) && view.bitmap() == smallPicture();
          },
          same, {}},
     };
