@@ -19,6 +19,7 @@
 #include <climits>
 
 #include "app/folderchoice.h"
+#include "browser/filemask.h"
 #include "platform/screenplace.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/foldertree.h"
@@ -183,9 +184,7 @@ void FolderChooser::showFolder(const QString& folder)
 void FolderChooser::rereadFiles()
 {
     bitmapFiles->clear();
-    const QDir dir(directory_);
-    bitmapFiles->addItems(
-        dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    bitmapFiles->addItems(maskedFiles(directory_, QStringLiteral("*.bmp")));
 }
 
 void FolderChooser::takeSeriesName()
