@@ -31,6 +31,7 @@
 #include "animation/preview_window.h"
 #include "app/folderchoice.h"
 #include "app/windows.h"
+#include "browser/filemask.h"
 #include "browser/image_browser.h"
 #include "app/updown.h"
 #include "platform/imagecontrol.h"
@@ -39,6 +40,7 @@
 #include "platform/screenplace.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -77,7 +79,7 @@ AnimationManager::AnimationManager(QWidget* parent) : QWidget(parent)
     buildMenus();
     resize(980, 640);
     fillDrives();
-    setDirectory(QDir::currentPath());
+    setDirectory(platform::currentLocalFolder());
     platform::centreOnScreen(this);
 }
 
@@ -384,8 +386,7 @@ void AnimationManager::folderChanged(const QString& folder)
 void AnimationManager::rereadFiles()
 {
     fileList->clear();
-    fileList->addItems(QDir(directory_).entryList({QStringLiteral("*.bmp")}, QDir::Files,
-                                                       QDir::Name | QDir::IgnoreCase));
+    fileList->addItems(maskedFiles(directory_, QStringLiteral("*.bmp")));
 }
 
 void AnimationManager::updateGifButton()
@@ -402,9 +403,9 @@ void AnimationManager::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         statusBar->clearMessage();
-        if (QFileInfo::exists(platform::programFolder() + QStringLiteral("dir.fle")))
+        if (platform::localPathExists(platform::programFolder() + QStringLiteral("dir.fle")))
             recallFolderButton->setEnabled(true);
-        if (!QFileInfo(directory_).isDir())
+        if (!platform::isLocalFolder(directory_))
             setDirectory(driveCombo->currentText());
         rereadFiles();
     }

@@ -117,6 +117,7 @@ private:
     };
     FileChoice fileChoice() const;
     void appendEntries(const QStringList& paths, bool markThem);
+    QStringList keepableEntries(const QStringList& paths);
     void setEntries(const QStringList& paths);
     void setMarks(const std::vector<bool>& marks);
     // Stops the timer and ticks the stop flag; gives back whether it ran.

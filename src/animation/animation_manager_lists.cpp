@@ -46,6 +46,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/waitcursor.h"
 #include "scrambler/scrambler_window.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void AnimationManager::buildMenus()
     });
     connect(creatorButton, &QToolButton::clicked, this, [this] {
         const QListWidgetItem* current = playList->currentItem();
-        if (playList->count() > 0 && current && QFileInfo::exists(current->text())
+        if (playList->count() > 0 && current && platform::localPathExists(current->text())
             && loadIntoSmallView(current->text())) {
             frameCreator->setPicture(smallView->bitmap());
             frameCreator->setHandedPath(current->text());
@@ -217,8 +218,21 @@ void AnimationManager::setEntries(const QStringList& paths)
     playList->addItems(paths);
 }
 
-void AnimationManager::appendEntries(const QStringList& paths, bool markThem)
+// A name that holds a line break would be written as two entries: it is
+// refused, and the user told, when it would be added.
+QStringList AnimationManager::keepableEntries(const QStringList& paths)
 {
+    QStringList refused;
+    const QStringList kept = keepablePaths(paths, &refused);
+    if (!refused.isEmpty())
+        platform::ui::messageBox(this, refusedPathsText(refused), QStringLiteral("Animation Manager"),
+                                 platform::ui::Buttons::Ok, platform::ui::Icon::Information);
+    return kept;
+}
+
+void AnimationManager::appendEntries(const QStringList& added, bool markThem)
+{
+    const QStringList paths = keepableEntries(added);
     if (paths.isEmpty())
         return;
     const std::vector<bool> marked = marksAfterAppend(marks(), int(paths.size()));
@@ -275,7 +289,7 @@ void AnimationManager::addLoop()
 void AnimationManager::insertMarked()
 {
     const FileChoice choice = fileChoice();
-    const QStringList paths = markedAppendix(choice.files, choice.selected);
+    const QStringList paths = keepableEntries(markedAppendix(choice.files, choice.selected));
     if (paths.isEmpty())
         return;
     const int at = playList->currentRow() >= 0 ? playList->currentRow() : playList->count();
@@ -421,7 +435,7 @@ void AnimationManager::copyMarkedToClipboard(bool fromTop)
         return;
     const platform::ui::WaitCursor wait;
     const QString path = playList->item(row)->text();
-    if (QFileInfo::exists(path) && loadIntoSmallView(path))
+    if (platform::localPathExists(path) && loadIntoSmallView(path))
         copyToClipboard(smallView->bitmap(), QStringLiteral("Clipboard Not Available"), QStringLiteral("Error"));
     playList->item(row)->setSelected(false);
 }
@@ -533,16 +547,16 @@ void AnimationManager::memorizeFolder()
 void AnimationManager::recallFolder()
 {
     lineBuffer->clear();
-    if (!QFileInfo::exists(memoryFile())) {
+    if (!platform::localPathExists(memoryFile())) {
         recallFolderButton->setEnabled(false);
         return;
     }
-    if (!lineBuffer->loadFromFile(memoryFile()))
+    if (!lineBuffer->loadFromFile(memoryFile(), platform::LineText::Names))
         platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\".").arg(memoryFile()),
                                  QStringLiteral("Error"));
     else if (lineBuffer->count() < 2)
         platform::ui::messageBox(this, noRememberedFolderMessage(memoryFile()), QStringLiteral("Error"));
-    else if (!QFileInfo(lineBuffer->lines().at(1)).isDir())
+    else if (!platform::isLocalFolder(lineBuffer->lines().at(1)))
         platform::ui::messageBox(this, QStringLiteral("Folder \"%1\" not found.").arg(lineBuffer->lines().at(1)),
                                  QStringLiteral("Error"));
     else

@@ -22,6 +22,7 @@
 #include "platform/keeponscreen.h"
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void AnimationManager::showNextFrame()
         // A list file is outside input: an entry that names no readable
         // picture is passed over with a note, and the preview goes on.
         const LoadedFrame frame =
-            QFileInfo::exists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
+            platform::localPathExists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
         if (frame.ok())
             previewWindow->showPicture(frame.bitmap);
         else
@@ -156,6 +157,6 @@ void AnimationManager::playPositionChanged()
         playPositionSpin->setValue(position);
     }
     const QString path = playList->item(position)->text();
-    if (QFileInfo::exists(path))
+    if (platform::localPathExists(path))
         loadIntoSmallView(path);
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/waitcursor.h"
+#include "platform/localfiles.h"
 
 using platform::ui::Answer;
 using platform::ui::Buttons;
@@ -34,7 +35,7 @@ void AnimationManager::resizeAll()
                         InformationDialog::OkOnly);
         return;
     }
-    if (!QFileInfo::exists(playList->item(0)->text())) {
+    if (!platform::localPathExists(playList->item(0)->text())) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
@@ -64,7 +65,7 @@ void AnimationManager::resizeIntoFolder()
     }
     const QString base = folder + QStringLiteral("/") + series;
     const QStringList sources = entries();
-    if (!QFileInfo::exists(sources.first()))
+    if (!platform::localPathExists(sources.first()))
         return;
     const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {

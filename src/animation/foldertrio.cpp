@@ -8,7 +8,9 @@
 #include <QTreeView>
 
 #include "app/folderchoice.h"
+#include "browser/filemask.h"
 #include "platform/ui/foldertree.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ FolderTrio::FolderTrio(QComboBox* drives, QTreeView* folders, QListWidget* files
     });
     // The current folder is read when the trio is first shown or used: its
     // window may stay closed all session.
-    const QString start = cleanFolder(QDir::currentPath());
+    const QString start = cleanFolder(platform::currentLocalFolder());
     if (!folderchoice::volumeRootOf(start, driveRoots(drives_)).isEmpty())
         directory_ = start;
     folders_->installEventFilter(this);
@@ -96,7 +98,7 @@ void FolderTrio::rereadFiles()
 {
     settle();
     files_->clear();
-    files_->addItems(QDir(directory_).entryList({mask_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files_->addItems(maskedFiles(directory_, mask_));
 }
 
 QString FolderTrio::filePath(int row) const

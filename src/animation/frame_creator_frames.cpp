@@ -31,6 +31,7 @@
 #include "platform/rounding.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void FrameCreator::undo()
 
 void FrameCreator::redo()
 {
-    if (!QFileInfo::exists(undoFile()))
+    if (!platform::localPathExists(undoFile()))
         return;
     const QImage undone = platform::readBmp(undoFile());
     if (!undone.isNull())
@@ -240,7 +241,7 @@ void FrameCreator::loadFilmStrip()
     for (int k = 0; k < 5; ++k)
         slotFileLabels[k]->setText(folder + frameName(n + k));
     // The working picture becomes frame n, so a moved one is offered for saving first.
-    const bool first = QFileInfo::exists(slotFileLabels[0]->text());
+    const bool first = platform::localPathExists(slotFileLabels[0]->text());
     if (first && !keepOrSaveMoved())
         return;
     for (int k = 0; k < 5; ++k) {
@@ -260,7 +261,7 @@ void FrameCreator::loadFilmStrip()
 void FrameCreator::showSlotFrame(int slotNumber)
 {
     const QString path = slotFileLabels[slotNumber - 1]->text();
-    if (!QFileInfo::exists(path) || !keepOrSaveMoved())
+    if (!platform::localPathExists(path) || !keepOrSaveMoved())
         return;
     const LoadedFrame frame = loadFrame(path);
     if (frame.ok()) {
@@ -322,7 +323,7 @@ void FrameCreator::takeSlideDelay()
 void FrameCreator::viewShow()
 {
     const QString clip = platform::programFolder() + QStringLiteral("User manual/pixelmovers.avi");
-    if (!QFileInfo::exists(clip)) {
+    if (!platform::localPathExists(clip)) {
         informationDialog->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
                         tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
         return;
@@ -333,7 +334,7 @@ void FrameCreator::viewShow()
 
 void FrameCreator::animatedGifMaker()
 {
-    if (!folderEdit->text().isEmpty() && QFileInfo(folderEdit->text()).isDir())
+    if (!folderEdit->text().isEmpty() && platform::isLocalFolder(folderEdit->text()))
         animationManager->setDirectory(folderEdit->text());
     animationManager->show();
     close();

@@ -13,6 +13,7 @@
 #include "animation/framefile.h"
 #include "platform/codecs/colourreduction.h"
 #include "platform/codecs/gifwriter.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ private:
 
     static std::optional<ReducedFrame> read(const QString& path, int delayMs)
     {
-        if (!QFileInfo::exists(path))
+        if (!platform::localPathExists(path))
             return std::nullopt;
         try {
             LoadedFrame frame = loadFrame(path);

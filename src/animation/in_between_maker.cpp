@@ -39,6 +39,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -77,7 +78,7 @@ platform::ImageControl* imageControl(QWidget* parent, const char* name, QSize si
 void loadStartPicture(const QString& file, platform::ImageControl* a, platform::ImageControl* b)
 {
     const QString path = platform::programFolder() + file;
-    if (!QFileInfo::exists(path))
+    if (!platform::localPathExists(path))
         return;
     const QImage picture(path);
     if (picture.isNull())
@@ -412,14 +413,14 @@ void InBetweenMaker::memorizeFolder()
 
 void InBetweenMaker::recallFolder()
 {
-    if (!QFileInfo::exists(memoryFile())) {
+    if (!platform::localPathExists(memoryFile())) {
         recallFolderButton->setEnabled(false);
         return;
     }
     recallFolderButton->setEnabled(true);
     // A damaged memory file is passed over without a word.
-    const std::optional<QStringList> lines = platform::readLines(memoryFile());
-    if (!lines || lines->size() < 2 || !QFileInfo(lines->at(1)).isDir())
+    const std::optional<QStringList> lines = platform::readLines(memoryFile(), platform::LineText::Names);
+    if (!lines || lines->size() < 2 || !platform::isLocalFolder(lines->at(1)))
         return;
     for (FolderTrio* trio : {left_, right_, target_})
         trio->setDirectory(lines->at(1));

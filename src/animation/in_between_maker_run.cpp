@@ -23,6 +23,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/raster/stretchcopy.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void InBetweenMaker::showNextPreviewFrame()
     }
     int found = -1;
     for (int i = previewPosition; i < targetFileList->count() && found < 0; ++i)
-        if (targetFileList->item(i)->isSelected() && QFileInfo::exists(target_->filePath(i)))
+        if (targetFileList->item(i)->isSelected() && platform::localPathExists(target_->filePath(i)))
             found = i;
     if (found >= 0) {
         const LoadedFrame frame = loadFrame(target_->filePath(found));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "animation/framename.h"
+#include "platform/localfiles.h"
 
 namespace inbetween {
 
@@ -15,7 +16,7 @@ QString framePath(const QString& folder, const QString& series, int counter)
 bool anyFrameExists(const QString& folder, const QString& series, int first, int last)
 {
     for (int c = first; c <= last; ++c)
-        if (QFileInfo::exists(framePath(folder, series, c)))
+        if (platform::localPathExists(framePath(folder, series, c)))
             return true;
     return false;
 }

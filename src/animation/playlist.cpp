@@ -21,7 +21,7 @@ std::optional<QStringList> parsePlayList(const QByteArray& bytes)
     if (lines > kMaxPlayListLines)
         return std::nullopt;
 
-    return platform::splitLines(platform::decodeText(bytes));
+    return platform::splitLines(bytes, platform::LineText::Names);
 }
 
 PlayListRead readPlayList(const QString& path)
@@ -35,6 +35,23 @@ PlayListRead readPlayList(const QString& path)
                         .arg(path)
                         .arg(kMaxPlayListLines)};
     return {*entries, {}};
+}
+
+QStringList keepablePaths(const QStringList& paths, QStringList* refused)
+{
+    QStringList kept;
+    for (const QString& path : paths)
+        (platform::fitsOneLine(path) ? kept : *refused) << path;
+    return kept;
+}
+
+QString refusedPathsText(const QStringList& refused)
+{
+    QStringList shown;
+    for (const QString& path : refused)
+        shown << QStringLiteral("\"%1\"").arg(platform::onOneLine(path));
+    return QStringLiteral("A play list keeps one name a line; these names hold a line break and were not added:\n%1")
+        .arg(shown.join(u'\n'));
 }
 
 bool writePlayList(const QString& path, const QStringList& entries, QString* reason)

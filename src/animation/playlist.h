@@ -13,7 +13,7 @@
 constexpr int kMaxPlayListLines = 100000;
 
 // The entries of a list file's bytes, or nothing when it has too many lines.
-// Text that is not UTF-8 is read as Latin-1, so no byte is lost.
+// Each line is a name as its bytes stand on disk, UTF-8 or not.
 std::optional<QStringList> parsePlayList(const QByteArray& bytes);
 
 struct PlayListRead {
@@ -23,6 +23,12 @@ struct PlayListRead {
 };
 
 PlayListRead readPlayList(const QString& path);
+
+// A play list keeps one name a line, so a name that holds a line break cannot
+// be in it: the paths it can keep, in their order, and the others in *refused.
+QStringList keepablePaths(const QStringList& paths, QStringList* refused);
+// What the user is told about the refused names.
+QString refusedPathsText(const QStringList& refused);
 
 // Written whole through a temporary file; false (and the old file as it was)
 // when anything failed.

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <cerrno>
@@ -15,6 +15,9 @@
 #include "animation/framename.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/raster/stretchcopy.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
+#include "platform/safewrite.h"
 
 namespace {
 
@@ -28,10 +31,10 @@ QString fileKey(const QString& path)
 
 bool moveOver(const QString& from, const QString& to, QString* error)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    if (std::rename(platform::encodeLocalName(from).constData(), platform::encodeLocalName(to).constData()) == 0)
         return true;
     *error = QStringLiteral("Cannot write \"%1\". %2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
-    QFile::remove(from);
+    platform::removeLocalFile(from);
     return false;
 }
 
@@ -76,7 +79,7 @@ FrameResizer::FrameResizer(const QStringList& sources, const QStringList& target
 FrameResizer::~FrameResizer()
 {
     for (const Waiting& w : waiting_)
-        QFile::remove(w.temporary);
+        platform::removeLocalFile(w.temporary);
 }
 
 bool FrameResizer::resizeEntry(int i, QImage* loaded, QString* error)
@@ -93,7 +96,7 @@ bool FrameResizer::resizeEntry(int i, QImage* loaded, QString* error)
 
     *loaded = QImage();
     const QString& source = sources_[i];
-    if (!QFileInfo::exists(source)) {
+    if (!platform::localPathExists(source)) {
         *error = QStringLiteral("File not found: \"%1\"").arg(source);
         return done(false);
     }
@@ -113,18 +116,17 @@ bool FrameResizer::resizeEntry(int i, QImage* loaded, QString* error)
     const int readBy = lastReaderOfTarget_[size_t(i)];
     QString writeTo = target;
     if (readBy > i) {
-        QTemporaryFile reserve(QFileInfo(target).absolutePath() + QStringLiteral("/resizeXXXXXX.tmp"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
-            *error = QStringLiteral("Cannot write \"%1\". %2").arg(target, reserve.errorString());
+        const int reserved = platform::createTemporaryBeside(target, &writeTo);
+        if (reserved < 0) {
+            *error = QStringLiteral("Cannot write \"%1\". %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
             return done(false);
         }
-        writeTo = reserve.fileName();
+        ::close(reserved);
     }
     platform::CodecResult written;
     if (!platform::writeBmp(resized, writeTo, &written)) {
         if (writeTo != target)
-            QFile::remove(writeTo);
+            platform::removeLocalFile(writeTo);
         *error = QStringLiteral("Cannot write \"%1\". %2").arg(target, written.message);
         return done(false);
     }

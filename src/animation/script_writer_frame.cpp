@@ -24,10 +24,11 @@
 #include "platform/richtext/richedit.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localnames.h"
 
 namespace {
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path) { return !path.isEmpty() && platform::isLocalFile(path); }
 
 bool isBitmapName(const QString& path) { return QFileInfo(path).suffix().toUpper() == QLatin1String("BMP"); }
 

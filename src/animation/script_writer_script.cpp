@@ -24,6 +24,9 @@
 #include "platform/richtext/richedit.h"
 #include "platform/ui/messagebox.h"
 #include "text/textfiledialog.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
+#include "platform/cappedfile.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ QString autosavePath()
     return platform::programFolder() + QStringLiteral("bin/script$Temp.rtf");
 }
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path) { return !path.isEmpty() && platform::isLocalFile(path); }
 
 void showError(QWidget* parent, const QString& text)
 {
@@ -261,6 +264,15 @@ void ScriptWriter::openScript()
     if (!askToSaveChanges() || !dialog->Execute(this))
         return;
     const QString name = dialog->FileName;
+    // Looked at before the editor takes the text, which it would lay out whole.
+    const platform::CappedFileRead read = platform::readCappedFile(name, platform::FileKind::Document);
+    if (const qsizetype line = read.ok() ? firstOverlongLine(read.bytes) : 0) {
+        showError(this, tr("Cannot open file \"%1\". Line %2 is longer than %3 bytes; it is no script.")
+                            .arg(QDir::toNativeSeparators(name))
+                            .arg(line)
+                            .arg(kMaxScriptLineBytes));
+        return;
+    }
     if (const platform::DocumentLoad load = scriptEdit->loadFromFile(name); !load.loaded)
         showError(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(name), load.error));
 }
@@ -291,7 +303,7 @@ void ScriptWriter::closeEvent(QCloseEvent* event)
 void ScriptWriter::showScript()
 {
     // An open window's script may hold changes the autosave does not.
-    if (!isVisible() && QFileInfo::exists(autosavePath()) && !scriptEdit->loadFromFile(autosavePath()).loaded)
+    if (!isVisible() && platform::localPathExists(autosavePath()) && !scriptEdit->loadFromFile(autosavePath()).loaded)
         showError(this, tr("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(autosavePath())));
     show();
     raise();

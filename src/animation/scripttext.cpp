@@ -9,6 +9,23 @@ constexpr platform::TColor kBlue = 0xFF0000;
 
 } // namespace
 
+qsizetype firstOverlongLine(const QByteArray& bytes, qsizetype limit)
+{
+    qsizetype line = 1, start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        const bool end = i == bytes.size() || bytes[i] == '\n' || bytes[i] == '\r';
+        if (!end)
+            continue;
+        if (i - start > limit)
+            return line;
+        if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        ++line;
+        start = i + 1;
+    }
+    return 0;
+}
+
 std::optional<ScriptLineStyle> scriptLineStyle(const QString& line)
 {
     if (line.isEmpty())

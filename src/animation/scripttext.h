@@ -2,6 +2,7 @@
 // the frame block the Script Writer writes, and its example script.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,13 @@ struct ScriptLineStyle {
     platform::TColor color = platform::colors::black;
     bool operator==(const ScriptLineStyle&) const = default;
 };
+
+// A script line is a command or a comment, and no script needs one longer
+// than this; the editor would take seconds to lay out a line of megabytes.
+constexpr qsizetype kMaxScriptLineBytes = 65536;
+// The number (from 1) of the first line of a script file's bytes that is
+// longer than limit, or 0 when there is none.
+qsizetype firstOverlongLine(const QByteArray& bytes, qsizetype limit = kMaxScriptLineBytes);
 
 // How a script line is shown: frame marks bold, foreground and background
 // lines black, position lines bold maroon, other commands green, comments

@@ -23,6 +23,7 @@
 #include "platform/clipplayer.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -179,7 +180,7 @@ void AddonsTab::showUtilityPictures()
 void AddonsTab::openUtility(int utility)
 {
     const QString linkFile = PreferencesWindow::linkFile(utility);
-    if (!QFileInfo::exists(linkFile)) {
+    if (!platform::localPathExists(linkFile)) {
         if (informationDialog->mbox(QStringLiteral("Quillmoor needs to know"), QStringLiteral("which file or utility to assign to"),
                             QStringLiteral("this button."), QStringLiteral("Continue?"), QString(),
                             InformationDialog::YesNo) == 0)

@@ -21,6 +21,7 @@
 #include "platform/codecs/gifpicture.h"
 #include "platform/codecs/gifreader.h"
 #include "platform/imagecontrol.h"
+#include "platform/localfiles.h"
 
 void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QString& page)
 {
@@ -31,12 +32,12 @@ void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QStr
                         page + QStringLiteral(" in your manual folder"), QString(), QString(), InformationDialog::OkOnly);
     };
     if (linkMade->isChecked()) {
-        if (!QFileInfo::exists(link->target()) || !link->open(unable))
+        if (!platform::localPathExists(link->target()) || !link->open(unable))
             unable();
         return;
     }
     const QString file = manualFile(page);
-    if (!QFileInfo::exists(file)) {
+    if (!platform::localPathExists(file)) {
         unable();
         return;
     }

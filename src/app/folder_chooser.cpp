@@ -19,11 +19,13 @@
 #include <climits>
 
 #include "app/folderchoice.h"
+#include "browser/filemask.h"
 #include "platform/screenplace.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ FolderChooser::FolderChooser(QWidget* parent) : QDialog(parent)
     buildControls();
     setFixedSize(601, 322);
     fillDrives();
-    setDirectory(QDir::currentPath());
+    setDirectory(platform::currentLocalFolder());
     // A current folder on no mounted volume leaves the tree to be made here.
     if (!dirs_)
         rereadFolders();
@@ -182,9 +184,7 @@ void FolderChooser::showFolder(const QString& folder)
 void FolderChooser::rereadFiles()
 {
     bitmapFiles->clear();
-    const QDir dir(directory_);
-    bitmapFiles->addItems(
-        dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    bitmapFiles->addItems(maskedFiles(directory_, QStringLiteral("*.bmp")));
 }
 
 void FolderChooser::takeSeriesName()

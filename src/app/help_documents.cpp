@@ -8,6 +8,8 @@
 #include "platform/desktopopen.h"
 #include "platform/programfolder.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 QString manualFolder()
 {
@@ -30,7 +32,7 @@ void showHelpDocument(const QString& name)
 {
     const QString document = name.isEmpty() ? QStringLiteral("Contents.html") : name;
     const QString file = manualFile(document);
-    if (!QFileInfo::exists(file)) {
+    if (!platform::localPathExists(file)) {
         sayHelpNotShown(QObject::tr("The help document \"%1\" is missing from the manual folder.").arg(document));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/desktopopen.h"
 #include "platform/textfile.h"
+#include "platform/localnames.h"
 
 LinkHolder::LinkHolder(const QString& objectName, QObject* parent) : QObject(parent)
 {
@@ -10,7 +11,7 @@ LinkHolder::LinkHolder(const QString& objectName, QObject* parent) : QObject(par
 
 bool LinkHolder::loadFromFile(const QString& linkFile)
 {
-    const auto lines = platform::readLines(linkFile);
+    const auto lines = platform::readLines(linkFile, platform::LineText::Names);
     if (!lines || lines->isEmpty() || lines->first().isEmpty())
         return false;
     target_ = lines->first();

@@ -30,6 +30,7 @@
 #include "platform/webview.h"
 #include "text/text_tab.h"
 #include "text/rich_text_pane.h"
+#include "platform/localfiles.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -59,7 +60,7 @@ void MainWindow::finishCreation()
     platform::centreOnScreen(this);
     programFolderField->setText(platform::programFolder());
     tempFolderField->setText(programFolderField->text());
-    QDir().mkpath(platform::programFolder() + QStringLiteral("clpcache"));
+    platform::makeLocalPath(platform::programFolder() + QStringLiteral("clpcache"));
     startUp();
     loadCustomColours();
     firstshow = true;
@@ -102,7 +103,7 @@ void MainWindow::firstShowSequence()
         showSplashAnimation();
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
-    if (QFileInfo::exists(logo)) {
+    if (platform::localPathExists(logo)) {
         const QImage image = platform::readBmp(logo);
         if (!image.isNull())
             segmorphAboutBox->setLogo(image);
@@ -117,7 +118,7 @@ void MainWindow::firstShowSequence()
 bool MainWindow::showSplashAnimation()
 {
     const QString splash = platform::programFolder() + QStringLiteral("bin/splash.gif");
-    if (!QFileInfo::exists(splash))
+    if (!platform::localPathExists(splash))
         return false;
     addonsTab->showAnimatedPicture(splash);
     return true;
@@ -143,7 +144,7 @@ void MainWindow::applyColourTheme()
         return;
     }
     const QString path = platform::programFolder() + banner;
-    if (!QFileInfo::exists(path))
+    if (!platform::localPathExists(path))
         return;
     const QImage picture = platform::readBmp(path);
     if (picture.isNull())
@@ -164,8 +165,8 @@ void MainWindow::startImageBrowser()
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
     platform::LineListBox* buffer = animationManager->sharedLineBuffer();
     buffer->clear();
-    if (QFileInfo::exists(file)) {
-        if (buffer->loadFromFile(file) && buffer->count() >= 1)
+    if (platform::localPathExists(file)) {
+        if (buffer->loadFromFile(file, platform::LineText::Names) && buffer->count() >= 1)
             imageBrowser->startPage = buffer->item(0)->text();
     } else {
         buffer->addLine(imageBrowser->startPage);

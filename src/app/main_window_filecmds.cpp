@@ -34,6 +34,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/waitcursor.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool openIntoBuffer(QWidget* parent, const QString& name, int maxSide, bool* ove
 {
     if (imageBrowser->openPictureFileWithin(name, maxSide, overLimit))
         return true;
-    if (!*overLimit && upperExtension(name) != QLatin1String(".GIF") && QFileInfo(name).isReadable())
+    if (!*overLimit && upperExtension(name) != QLatin1String(".GIF") && platform::isLocalReadable(name))
         platform::ui::messageBox(parent,
                                  QObject::tr("Cannot open file \"%1\". The picture in it is damaged; "
                                              "the page is unchanged.")

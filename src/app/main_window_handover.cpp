@@ -10,12 +10,13 @@
 #include "app/windows.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
+#include "platform/localnames.h"
 
 void MainWindow::createAnimation()
 {
     frameCreator->setPicture(pageArea->pageView()->bitmap().copy());
     const QString name = windowTitle();
-    if (QFileInfo(name).isFile()) {
+    if (platform::isLocalFile(name)) {
         const FramePath split = splitFramePath(name);
         frameCreator->setFrameSeries(split.folder, split.series);
     }

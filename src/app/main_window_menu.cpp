@@ -29,6 +29,7 @@
 #include "scrambler/scrambler_window.h"
 #include "text/text_tab.h"
 #include "text/rich_text_pane.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void MainWindow::updateAddonsMenu()
     QAction* const utilities[] = {utility1Action, utility2Action, utility3Action, utility4Action};
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     for (int k = 0; k < 4; ++k)
-        utilities[k]->setEnabled(QFileInfo::exists(bin + QStringLiteral("link%1.txt").arg(k + 1)));
+        utilities[k]->setEnabled(platform::localPathExists(bin + QStringLiteral("link%1.txt").arg(k + 1)));
 }
 
 // Written in the order the first show reads the panes back.

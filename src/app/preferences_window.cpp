@@ -25,6 +25,7 @@
 #include "platform/screenplace.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -216,9 +217,9 @@ void PreferencesWindow::setSettings(const PreferenceSettings& s)
 void PreferencesWindow::loadSettings()
 {
     const QString path = configFile();
-    if (!QFileInfo::exists(path))
+    if (!platform::localPathExists(path))
         saveSettings();
-    if (!QFileInfo::exists(path) || !lineBuffer->loadFromFile(path))
+    if (!platform::localPathExists(path) || !lineBuffer->loadFromFile(path))
         return;
     PreferenceSettings s = settings();
     if (!coconfig::applyLines(lineBuffer->lines(), s)) {
@@ -232,7 +233,7 @@ void PreferencesWindow::loadSettings()
     loadUtilities();
     letRunTimes(50);
     const QString palette = platform::programFolder() + QStringLiteral("Palette1.bmp");
-    if (QFileInfo::exists(palette)) {
+    if (platform::localPathExists(palette)) {
         const QImage ribbon = platform::readBmp(palette);
         if (!ribbon.isNull())
             mainFrame->showPalette(ribbon);

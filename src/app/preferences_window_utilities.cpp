@@ -23,6 +23,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -58,18 +59,18 @@ QString PreferencesWindow::defaultIconFile(int utility)
 // program folder has none and its buttons show the shipped default tiles.
 QString PreferencesWindow::tileFile(int utility)
 {
-    return QFileInfo::exists(iconFile(utility)) ? iconFile(utility) : defaultIconFile(utility);
+    return platform::localPathExists(iconFile(utility)) ? iconFile(utility) : defaultIconFile(utility);
 }
 
 void PreferencesWindow::loadUtilities()
 {
     for (int k = 1; k <= 4; ++k)
-        if (QFileInfo::exists(linkFile(k))) {
+        if (platform::localPathExists(linkFile(k))) {
             mainFrame->enableUtilityItem(k);
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
         }
     for (int k = 1; k <= 4; ++k) {
-        if (!QFileInfo::exists(tileFile(k)))
+        if (!platform::localPathExists(tileFile(k)))
             continue;
         const QImage icon = platform::readBmp(tileFile(k));
         if (icon.isNull())
@@ -148,7 +149,7 @@ void PreferencesWindow::clearAllLinks()
     }
     // The defaults are reset in order; the first one missing ends the reset.
     int reset = 0;
-    while (reset < 4 && QFileInfo::exists(defaultIconFile(reset + 1))) {
+    while (reset < 4 && platform::localPathExists(defaultIconFile(reset + 1))) {
         const int k = reset + 1;
         const QImage icon = platform::readBmp(defaultIconFile(k));
         if (icon.isNull() || !platform::writeBmp(icon, iconFile(k))) {

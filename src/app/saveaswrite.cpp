@@ -6,10 +6,11 @@
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 bool overwriteConfirmed(QWidget* parent, const QString& name)
 {
-    return !QFileInfo::exists(name)
+    return !platform::localPathExists(name)
            || platform::ui::messageBox(parent, QStringLiteral("File Exists Overwrite?"),
                                        QStringLiteral("File Already Exists"), platform::ui::Buttons::YesNo,
                                        platform::ui::Icon::Question)

@@ -16,6 +16,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using browserbuttons::toolButton;
 
@@ -132,8 +133,8 @@ bool AddressBar::saveToHistory(const QString& address)
 {
     const QString file = historyFile();
     QStringList history;
-    if (QFileInfo::exists(file)) {
-        const std::optional<QStringList> read = platform::readLines(file);
+    if (platform::localPathExists(file)) {
+        const std::optional<QStringList> read = platform::readLines(file, platform::LineText::Names);
         if (!read) {
             // Writing now would lose the addresses the file holds.
             platform::ui::messageBox(window(), tr("Cannot open file \"%1\".").arg(file), tr("Error"),
@@ -149,8 +150,8 @@ void AddressBar::openAddressHistory()
 {
     addressHistory->clear();
     const QString file = historyFile();
-    if (QFileInfo::exists(file)) {
-        const std::optional<QStringList> read = platform::readLines(file);
+    if (platform::localPathExists(file)) {
+        const std::optional<QStringList> read = platform::readLines(file, platform::LineText::Names);
         if (!read) {
             platform::ui::messageBox(window(), tr("Cannot open file \"%1\".").arg(file), tr("Error"),
                                      platform::ui::Buttons::Ok, platform::ui::Icon::Error);

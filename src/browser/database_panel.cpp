@@ -33,6 +33,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 using platform::ui::named;
 
@@ -238,7 +240,7 @@ void DatabasePanel::moveToDatabase()
             }
             const QString target = databaseTarget(browser->databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
-                QDir().mkdir(QFileInfo(target).absolutePath());
+                platform::makeLocalFolder(QFileInfo(target).absolutePath());
             if (platform::moveFileNoReplace(files[i], target) != platform::MoveResult::Moved) {
                 platform::ui::messageBox(browser, QStringLiteral("File exists at target"), QStringLiteral("Error"),
                                          platform::ui::Buttons::YesNoCancel);
@@ -270,20 +272,19 @@ void DatabasePanel::saveToFavourites()
 {
     const std::optional<DatabaseRecord> record = readDatabaseRecord();
     const QString file = sidePanel->selectedFileListFile();
-    if (!record || file.isEmpty() || !QFileInfo(file).isFile())
+    if (!record || file.isEmpty() || !platform::isLocalFile(file))
         return;
     browser->databaseFolder = record->dbfolder;
     const QString target =
         browser->databaseFolder + QLatin1Char('/') + favouritesFolderName() + QLatin1Char('/') + QFileInfo(file).fileName();
-    if (QFileInfo::exists(target)) {
+    if (platform::localPathExists(target)) {
         platform::ui::messageBox(browser,
                                  QStringLiteral("%1 is already in the favorites; it was kept as it is.")
                                      .arg(QFileInfo(file).fileName()),
                                  QStringLiteral("Save to Database $Favorites"));
         return;
     }
-    // QFile::copy writes through a temporary file and never replaces a file.
-    if (!QFile::copy(file, target))
+    if (platform::copyFileNoReplace(file, target) != platform::MoveResult::Moved)
         platform::ui::messageBox(browser, QStringLiteral("Unable to write to file ") + target, QStringLiteral("Error"));
 }
 

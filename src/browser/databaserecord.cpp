@@ -16,7 +16,7 @@ std::optional<DatabaseRecord> parseDatabaseRecord(const QByteArray& bytes)
 {
     if (bytes.size() > kLargestRecord)
         return std::nullopt;
-    const QStringList lines = platform::splitLines(platform::decodeText(bytes));
+    const QStringList lines = platform::splitLines(bytes, platform::LineText::Names);
     if (lines.size() != 2)
         return std::nullopt;
     for (const QString& line : lines)

@@ -22,6 +22,7 @@
 #include "platform/ui/keyrowchoice.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using browserbuttons::toolButton;
 using platform::ui::named;
@@ -79,7 +80,7 @@ FileSidePanel::FileSidePanel(QWidget* parent, SlideShow* slideShow) : QFrame(par
 
     setMask();
     folderList->setDirectory(platform::userStartFolder());
-    recallFolderButton->setEnabled(QFile::exists(platform::programFolder() + QStringLiteral("dir.fle")));
+    recallFolderButton->setEnabled(platform::localPathExists(platform::programFolder() + QStringLiteral("dir.fle")));
     fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
 }
 

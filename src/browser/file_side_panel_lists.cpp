@@ -16,6 +16,7 @@
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void FileSidePanel::memorizeFolder()
 
 void FileSidePanel::recallFolder()
 {
-    const std::optional<QStringList> lines = platform::readLines(folderMemoryFile());
+    const std::optional<QStringList> lines = platform::readLines(folderMemoryFile(), platform::LineText::Names);
     if (!lines) {
         recallFolderButton->setEnabled(false);
         return;
@@ -184,7 +185,7 @@ void FileSidePanel::memorizeSelectedFile()
 
 void FileSidePanel::recallSelectedFile()
 {
-    const std::optional<QStringList> lines = platform::readLines(fileMemoryFile());
+    const std::optional<QStringList> lines = platform::readLines(fileMemoryFile(), platform::LineText::Names);
     if (!lines || lines->isEmpty())
         return;
     const QString stored = lines->first();
@@ -195,7 +196,7 @@ void FileSidePanel::recallSelectedFile()
         const QString path = QDir(fileListFolder_).absoluteFilePath(fileList->item(i)->text());
         if (path == stored) {
             fileList->setCurrentRow(i);
-            if (QFileInfo(path).isFile())
+            if (platform::isLocalFile(path))
                 emit fileRecalled(path);
             break;
         }

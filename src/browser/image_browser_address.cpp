@@ -12,6 +12,7 @@
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
 #include "browser/web_navigator.h"
+#include "platform/localnames.h"
 
 void ImageBrowser::connectAddressBox()
 {
@@ -42,7 +43,7 @@ void ImageBrowser::addressChanged()
 {
     addressIsPicture = 0;
     const QString file = addressFile(addressBar->address());
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty() || !platform::isLocalFile(file))
         return;
     if (isAddressPicture(file)) {
         addressIsPicture = 1;
@@ -64,7 +65,7 @@ void ImageBrowser::goToTypedAddress()
         return;
     }
     const QString file = addressFile(address);
-    if (QFileInfo(file).isFile())
+    if (platform::isLocalFile(file))
         openPictureFile(file);
     if (viewModeRow->mode() == ViewMode::Preview)
         showPreviewMode(); // the picture page of the file just loaded

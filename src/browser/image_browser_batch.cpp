@@ -22,6 +22,7 @@
 #include "platform/movefile.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void ImageBrowser::resizeAll()
             decodeAhead_.start(entries[i + 1],
                                jpegDecodeBoxes->options(0),
                                speedWanted_);
-        if (!QFileInfo(file).isFile() || !openPictureFile(file)) {
+        if (!platform::isLocalFile(file) || !openPictureFile(file)) {
             pictureBox->show();
             continue;
         }
@@ -107,7 +108,7 @@ void ImageBrowser::moveFiles()
         platform::ui::ProgressStepper progress(progressBar, int(entries.size()), 0);
         for (int i = 0; i < entries.size(); ++i) {
             progress.row(i);
-            if (!QFileInfo(entries[i]).isFile())
+            if (!platform::isLocalFile(entries[i]))
                 continue;
             if (platform::moveFileNoReplace(entries[i], targets[i]) != platform::MoveResult::Moved)
                 failed = true;

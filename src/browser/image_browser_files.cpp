@@ -15,6 +15,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
+#include "platform/localnames.h"
 
 QString ImageBrowser::mask() const
 {
@@ -85,7 +86,7 @@ void ImageBrowser::dropEvent(QDropEvent* event)
 
 void ImageBrowser::dropFiles(const QStringList& paths)
 {
-    if (paths.isEmpty() || !QFileInfo(paths.first()).isFile())
+    if (paths.isEmpty() || !platform::isLocalFile(paths.first()))
         return;
     // A file of a kind the service does not read leaves the old picture in
     // the buffer; that one must not reach the page in its place.

@@ -24,6 +24,7 @@
 #include "browser/picturefilenames.h"
 #include "browser/view_mode_row.h"
 #include "platform/imagecontrol.h"
+#include "platform/localnames.h"
 
 bool ImageBrowser::tooLargeForPage(QSize size)
 {
@@ -48,7 +49,7 @@ bool tooLarge(QSize size)
 
 bool existingFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !path.isEmpty() && platform::isLocalFile(path);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "browser/view_mode_row.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localnames.h"
 
 void ImageBrowser::showListedPage()
 {
@@ -77,7 +78,7 @@ void ImageBrowser::addToBatchList()
     }
     if (address.contains(QLatin1String("file://")))
         address = fileofurl(address);
-    if (!QFileInfo(address).isFile())
+    if (!platform::isLocalFile(address))
         return;
     const QString ext = upperExtension(address);
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG") && ext != QLatin1String(".GIF") &&
@@ -94,7 +95,7 @@ void ImageBrowser::addToBatchList()
 void ImageBrowser::openBatchFile()
 {
     const QString file = resizeAllPanel->chosenEntry();
-    if (!QFileInfo(file).isFile()) {
+    if (!platform::isLocalFile(file)) {
         informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;

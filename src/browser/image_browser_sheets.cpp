@@ -20,6 +20,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 using platform::ui::Answer;
 
@@ -33,7 +34,7 @@ bool ImageBrowser::saveContactSheet()
         &filter, options);
     if (name.isEmpty())
         return false;
-    if (QFileInfo::exists(name) &&
+    if (platform::localPathExists(name) &&
         platform::ui::confirm(this, QStringLiteral("OK to overwrite %1").arg(name), platform::ui::Buttons::YesNo) !=
             Answer::Yes)
         return false;

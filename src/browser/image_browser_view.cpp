@@ -40,6 +40,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/webview.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void ImageBrowser::zoomBoxesChanged()
 void ImageBrowser::reloadImage()
 {
     const QString file = captionFile();
-    if (QFileInfo(file).isFile())
+    if (platform::isLocalFile(file))
         openPictureFile(file);
     if (viewModeRow->cropping() || viewModeRow->zooming()) {
         showPictureView();
@@ -131,20 +132,20 @@ void ImageBrowser::redrawWithJpegOptions()
     applyJpegOptions();
     const QString chosen = chosenFileLabel->text();
     if (slideShow->isShowing()) {
-        if (QFileInfo(slideShow->shownSlide()).isFile())
+        if (platform::isLocalFile(slideShow->shownSlide()))
             openPictureFile(slideShow->shownSlide());
-    } else if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
+    } else if (!chosen.isEmpty() && platform::isLocalFile(chosen)) {
         openPictureFile(chosen);
         selectPictureView();
     } else if (sidePanel->shownRow() < 1) {
         const QString file = captionFile();
-        if (QFileInfo(file).isFile()) {
+        if (platform::isLocalFile(file)) {
             const bool webMode = viewModeRow->mode() == ViewMode::Preview;
             openPictureFile(file);
             if (webMode)
                 selectPictureView();
         }
-    } else if (QFileInfo(selectedFileListFile()).isFile()) {
+    } else if (platform::isLocalFile(selectedFileListFile())) {
         openPictureFile(QString());
         selectPictureView();
     }
@@ -154,7 +155,7 @@ void ImageBrowser::redrawWithJpegOptions()
 void ImageBrowser::openChosenAtHalfSize()
 {
     const QString chosen = chosenFileLabel->text();
-    if (!QFileInfo(chosen).isFile())
+    if (!platform::isLocalFile(chosen))
         return;
     openPictureFile(chosen);
     const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");

@@ -36,6 +36,7 @@
 #include "platform/ui/heldstatus.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
+#include "platform/localnames.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void ImageBrowser::pasteIntoPaint()
     scratchText->setPlainText(data->text());
     const QString file = fileofurl(scratchText->toPlainText().section(QLatin1Char('\n'), 0, 0));
     scratchText->clear();
-    if (!file.isEmpty() && QFileInfo(file).isFile() && openPictureFile(file)) {
+    if (!file.isEmpty() && platform::isLocalFile(file) && openPictureFile(file)) {
         selectPictureView();
         loadIntoPaint();
     }
@@ -169,7 +170,7 @@ void ImageBrowser::connectCommands()
     // The file menu.
     connect(sidePanel, &FileSidePanel::scaleChosen, this, [this](int index) {
         const QString file = selectedFileListFile();
-        if (!QFileInfo(file).isFile())
+        if (!platform::isLocalFile(file))
             return;
         openPictureFile(file);
         if (!isJpeg(file))

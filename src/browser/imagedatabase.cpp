@@ -1,4 +1,5 @@
 #include "browser/imagedatabase.h"
+#include "platform/localfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,14 +17,14 @@ QString favouritesFolderName()
 QString makeDatabaseFolders(const QString& root, const std::function<void()>& step)
 {
     const QString base = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    QDir().mkdir(base + QStringLiteral("Data"));
+    platform::makeLocalFolder(base + QStringLiteral("Data"));
     const QString dbfolder = base + QStringLiteral("Data/Sub Data");
-    QDir().mkdir(dbfolder);
+    platform::makeLocalFolder(dbfolder);
     QStringList names{favouritesFolderName()};
     for (const QChar c : databaseCharacters())
         names << QString(c);
     for (const QString& name : names) {
-        QDir().mkdir(dbfolder + QLatin1Char('/') + name);
+        platform::makeLocalFolder(dbfolder + QLatin1Char('/') + name);
         if (step)
             step();
     }

@@ -10,6 +10,7 @@
 
 #include "app/buttonicons.h"
 #include "browser/browser_buttons.h"
+#include "platform/textfile.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/named.h"
 
@@ -72,7 +73,10 @@ void PageListPanel::makeRoom()
         delete pageList->takeItem(0);
 }
 
+// The list is saved one name a line; a name that holds a line break is shown
+// but not kept in it.
 void PageListPanel::addPage(const QString& page)
 {
-    pageList->addItem(page);
+    if (platform::fitsOneLine(page))
+        pageList->addItem(page);
 }

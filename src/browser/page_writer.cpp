@@ -93,7 +93,7 @@ void PageWriter::openEnlargedPage(const QString& path, int factor)
     const bool named = !path.isEmpty();
     const QString file = named ? path : QFileInfo(files->selectedFileListFile()).absoluteFilePath();
     pageList->makeRoom();
-    if (QFileInfo(file).isFile())
+    if (platform::isLocalFile(file))
         pageList->addPage(file);
     addressBar->setAddress(file);
     const QStringList header = headerLines();

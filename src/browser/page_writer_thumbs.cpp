@@ -15,6 +15,7 @@
 #include "platform/ui/progressstepper.h"
 #include "platform/ui/waitcursor.h"
 #include "platform/webview.h"
+#include "platform/localfiles.h"
 
 bool PageWriter::makeThumbnailPages(bool selectall)
 {
@@ -35,7 +36,7 @@ bool PageWriter::makeThumbnailPages(bool selectall)
     platform::ui::ProgressStepper progress(progressBar, selected, 0);
     const platform::ui::WaitCursor hourglass;
     const QString pageFolder = platform::programFolder() + QStringLiteral("clpcache/");
-    QDir().mkpath(pageFolder);
+    platform::makeLocalPath(pageFolder);
     const QStringList header = selected >= 28 ? headerLines() : QStringList();
     if (selected >= 28 && header.isEmpty())
         return true; // the missing header has been shown

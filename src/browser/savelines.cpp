@@ -5,10 +5,11 @@
 
 #include "platform/textfile.h"
 #include "platform/ui/messagebox.h"
+#include "platform/localfiles.h"
 
 bool saveLines(QWidget* window, const QString& path, const QStringList& lines)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::makeLocalPath(QFileInfo(path).absolutePath());
     QString reason;
     if (platform::writeLines(path, lines, &reason))
         return true;

@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
 #include "platform/webview.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -45,7 +46,7 @@ WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressB
     fileLines->hide();
     updateLimit_ = new QTimer(this);
     updateLimit_->setSingleShot(true);
-    addressBar->enableFavouritesHelp(QFile::exists(favouritesFile()));
+    addressBar->enableFavouritesHelp(platform::localPathExists(favouritesFile()));
 
     connect(addressBar, &AddressBar::addressEntered, this, &WebNavigator::browseAddress);
     connect(addressBar, &AddressBar::homeAsked, this, &WebNavigator::goHome);
@@ -86,7 +87,7 @@ void WebNavigator::addToFavourites()
         return;
     const QString file = favouritesFile();
     fileLines->clear();
-    if (QFileInfo::exists(file) && !fileLines->loadFromFile(file)) {
+    if (platform::localPathExists(file) && !fileLines->loadFromFile(file, platform::LineText::Names)) {
         platform::ui::messageBox(window, tr("Cannot open file \"%1\".").arg(file), tr("Error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
@@ -100,7 +101,7 @@ void WebNavigator::addToFavourites()
 void WebNavigator::showFavouritesHelp()
 {
     const QString help = favouritesHelpFile();
-    if (!QFileInfo::exists(help) && !saveLines(window, help, {favouritesHelpLine()}))
+    if (!platform::localPathExists(help) && !saveLines(window, help, {favouritesHelpLine()}))
         return;
     emit webViewOnlyAsked();
     webView->navigate(help);

@@ -16,6 +16,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/webview.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ void WebNavigator::updateCheckTimedOut()
 
 void WebNavigator::goHome()
 {
-    if (QFileInfo::exists(homePageFile()) && fileLines->loadFromFile(homePageFile()) && fileLines->count() >= 1)
+    if (platform::localPathExists(homePageFile())
+        && fileLines->loadFromFile(homePageFile(), platform::LineText::Names) && fileLines->count() >= 1)
         homePage_ = fileLines->lines().constFirst();
     fileLines->clear();
     emit webPanelAsked();

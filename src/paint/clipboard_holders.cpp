@@ -24,6 +24,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -136,7 +137,7 @@ void ClipboardHolders::showHolder(int n)
     holderNumberLabel->setText(numberText(currentHolder_));
     platform::ui::letRun();
     const QString file = clipholders::filePath(n);
-    const QImage picture = QFile::exists(file) ? platform::readBmp(file) : QImage();
+    const QImage picture = platform::localPathExists(file) ? platform::readBmp(file) : QImage();
     // A damaged holder file shows as an empty holder; the file stays for the user.
     holderPicture->setBitmap(picture.isNull() ? clipholders::blankPicture() : picture);
 }
@@ -157,7 +158,7 @@ void ClipboardHolders::pasteClipboardIntoHolder(int n)
 void ClipboardHolders::copyHolderToClipboard(int n)
 {
     const QString file = clipholders::filePath(n);
-    if (!QFile::exists(file)) {
+    if (!platform::localPathExists(file)) {
         holderPicture->setBitmap(clipholders::blankPicture());
         return;
     }
@@ -179,7 +180,7 @@ void ClipboardHolders::blankHolder(int n)
 {
     holderPicture->setBitmap(clipholders::blankPicture());
     const QString file = clipholders::filePath(n);
-    if (!QFile::exists(file))
+    if (!platform::localPathExists(file))
         return;
     platform::CodecResult result;
     if (!platform::writeBmp(holderPicture->bitmap(), file, &result))

@@ -35,6 +35,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
 #include "platform/ui/progressstepper.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -348,7 +349,7 @@ void ImageFader::saveToDisk()
                                                        QStringLiteral("Windows Bitmap (*.BMP)|*.BMP|JPEG (*.JPG)|*.JPG"));
     if (name.isEmpty())
         return;
-    if (QFileInfo::exists(name)
+    if (platform::localPathExists(name)
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return;
     const QImage picture = targetPicture->bitmap().copy();

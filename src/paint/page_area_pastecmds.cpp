@@ -27,6 +27,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/progressstepper.h"
 #include "platform/ui/waitcursor.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int kLargestFilePaste = 2500;
 void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlend)
 {
     if (logoMode) {
-        if (QFileInfo::exists(logoFile()))
+        if (platform::localPathExists(logoFile()))
             stampLogo(strength);
         logoMode = false;
         return;

@@ -20,6 +20,7 @@
 #include "platform/programfolder.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 using toolcodes::isMover;
@@ -186,7 +187,7 @@ void PixelMovers::endMode()
 void PixelMovers::playHelpClip()
 {
     const QString clip = platform::programFolder() + QStringLiteral("User manual/pixelmovers.avi");
-    if (!QFileInfo::exists(clip)) {
+    if (!platform::localPathExists(clip)) {
         informationDialog->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
                                 tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
         return;

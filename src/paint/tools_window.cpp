@@ -26,6 +26,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void ToolsWindow::setInitialState()
     showPenWidth();
     showColourBox();
     const QString first = programfolder + QStringLiteral("bin/b1.bmp");
-    if (QFileInfo::exists(first)) {
+    if (platform::localPathExists(first)) {
         const QImage pattern = platform::readBmp(first);
         patternPreview->setBitmap(pattern);
         currentPattern->setBitmap(pattern);
@@ -367,7 +368,7 @@ void ToolsWindow::loadPatternThumbs()
 {
     for (int n = 0; n < 16; ++n) {
         const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(n + 1);
-        if (QFileInfo::exists(file))
+        if (platform::localPathExists(file))
             patternThumb[n]->setBitmap(platform::readBmp(file));
     }
     update();
@@ -389,7 +390,7 @@ void ToolsWindow::choosePattern(int number)
     const QWidget* thumb = patternThumb[number - 1];
     chosenPatternFrame->move(thumb->x() - 2, thumb->y() - 2);
     const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(number);
-    if (QFileInfo::exists(file)) {
+    if (platform::localPathExists(file)) {
         const QImage pattern(file);
         if (!pattern.isNull())
             currentPattern->setBitmap(pattern);

@@ -1,6 +1,7 @@
 #include "platform/imagecontrol.h"
 
 #include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "platform/codecs/gifcomposer.h"
 
 #include "platform/raster/bitmap.h"
+#include "platform/localnames.h"
 
 namespace platform {
 
@@ -29,14 +31,18 @@ bool ImageControl::loadGif(const QString& path)
     // The movie shows whatever it can of a damaged file; only a file whose
     // first frame decodes is taken.
     // A pipe or device under the name would hold the reader forever.
-    if (!QFileInfo(path).isFile())
+    if (!platform::isLocalFile(path))
         return false;
-    QImageReader reader(path, "gif");
+    auto file = std::make_unique<QFile>();
+    if (QString error; !openLocalFile(*file, path, &error))
+        return false;
+    QImageReader reader(file.get(), "gif");
     const QImage first = reader.read();
-    if (first.isNull())
+    if (first.isNull() || !file->seek(0))
         return false;
     dropAnimation();
-    movie_ = new QMovie(path, "gif", this);
+    movie_ = new QMovie(file.get(), "gif", this);
+    file.release()->setParent(movie_); // read by the movie as long as it plays
     kind_ = PictureKind::Gif;
     image_ = toPageBitmap(first);
     connect(movie_, &QMovie::frameChanged, this, [this] {

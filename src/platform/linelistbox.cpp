@@ -19,9 +19,9 @@ void LineListBox::addLine(const QString& line)
     addItem(line);
 }
 
-bool LineListBox::loadFromFile(const QString& path)
+bool LineListBox::loadFromFile(const QString& path, LineText kind)
 {
-    const std::optional<QStringList> read = readLines(path);
+    const std::optional<QStringList> read = readLines(path, kind);
     if (!read)
         return false;
     clear();

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include "platform/textfile.h"
+
 namespace platform {
 
 class LineListBox : public QListWidget {
@@ -17,7 +19,7 @@ public:
 
     // Replaces the items with the file's lines (CRLF or LF); false and the
     // items unchanged when the file cannot be read.
-    bool loadFromFile(const QString& path);
+    bool loadFromFile(const QString& path, LineText kind = LineText::Settings);
     // Writes the items, CRLF after each, replacing the file only once the new
     // one is complete; false with the reason in *reason when anything failed.
     bool saveToFile(const QString& path, QString* reason = nullptr) const;

@@ -1,6 +1,7 @@
 #include "platform/localnames.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -90,6 +91,14 @@ QByteArray encodeLocalName(const QString& name)
     }
     out += QStringView(name).mid(run).toUtf8();
     return out;
+}
+
+QUrl localFileUrl(const QString& path)
+{
+    const QByteArray bytes = encodeLocalName(path);
+    if (bytes == QFile::encodeName(path))
+        return QUrl::fromLocalFile(path);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
 }
 
 QStringList localFolderFiles(const QString& folder)

@@ -11,11 +11,16 @@
 #include <QStringList>
 
 class QFile;
+class QUrl;
 
 namespace platform {
 
 QString decodeLocalName(const QByteArray& name);
 QByteArray encodeLocalName(const QString& name);
+// The file URL of path, naming its bytes exactly (a byte that is not UTF-8 is
+// written %XX), so a web view or the desktop opens that very file; for a
+// UTF-8 path the usual URL.
+QUrl localFileUrl(const QString& path);
 // The byte a kept surrogate stands for, or -1 when c is no such surrogate.
 int keptByte(char16_t c);
 

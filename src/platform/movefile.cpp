@@ -1,8 +1,8 @@
 #include "platform/movefile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "platform/descriptor.h"
+#include "platform/localnames.h"
+#include "platform/safewrite.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,55 +35,78 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to)
     return true;
 }
 
-MoveResult moveAcrossFileSystems(const QString& source, const QString& target)
+bool copyBytes(int in, int out)
 {
-    const QByteArray to = QFile::encodeName(target);
-    if (QFileInfo::exists(target))
-        return MoveResult::TargetExists;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return MoveResult::Failed;
-    QTemporaryFile copy(QFileInfo(target).absolutePath() + QStringLiteral("/.moving-XXXXXX"));
-    if (!copy.open())
-        return MoveResult::Failed;
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(chunk);
-        if (bytes.isEmpty() && in.error() != QFileDevice::NoError)
-            return MoveResult::Failed;
-        if (copy.write(bytes) != bytes.size())
-            return MoveResult::Failed;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
     }
-    if (!copy.flush() || ::fsync(copy.handle()) != 0)
-        return MoveResult::Failed;
-    copy.setPermissions(in.permissions());
-    const QByteArray temporary = QFile::encodeName(copy.fileName());
-    if (!renameNoReplace(temporary, to))
-        return errno == EEXIST ? MoveResult::TargetExists : MoveResult::Failed;
-    copy.setAutoRemove(false); // it now is the target
-    if (!QFile::remove(source)) {
-        // Keep the file at one place only: the one it was at.
-        ::unlink(to.constData());
-        return MoveResult::Failed;
-    }
-    return MoveResult::Moved;
 }
 
 } // namespace
 
+MoveResult copyFileNoReplace(const QString& source, const QString& target)
+{
+    const QByteArray to = encodeLocalName(target);
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0)
+        return MoveResult::TargetExists;
+    // Not blocking on the open, so a pipe under the name is refused, not waited on.
+    Descriptor in(::open(encodeLocalName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return MoveResult::Failed;
+    QString temporary;
+    Descriptor out(createTemporaryBeside(target, &temporary));
+    if (out.get() < 0)
+        return MoveResult::Failed;
+    const QByteArray copy = encodeLocalName(temporary);
+    ::fchmod(out.get(), info.st_mode & 07777);
+    const bool written = copyBytes(in.get(), out.get()) && ::fsync(out.get()) == 0;
+    if (::close(out.release()) != 0 || !written) {
+        ::unlink(copy.constData());
+        return MoveResult::Failed;
+    }
+    if (!renameNoReplace(copy, to)) {
+        const int error = errno;
+        ::unlink(copy.constData());
+        return error == EEXIST ? MoveResult::TargetExists : MoveResult::Failed;
+    }
+    return MoveResult::Moved;
+}
+
 MoveResult moveFileNoReplace(const QString& source, const QString& target)
 {
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
+    const QByteArray from = encodeLocalName(source);
+    const QByteArray to = encodeLocalName(target);
     if (sameFile(from, to))
         return MoveResult::Moved;
     if (renameNoReplace(from, to))
         return MoveResult::Moved;
     if (errno == EEXIST)
         return MoveResult::TargetExists;
-    if (errno == EXDEV)
-        return moveAcrossFileSystems(source, target);
-    return MoveResult::Failed;
+    if (errno != EXDEV)
+        return MoveResult::Failed;
+    const MoveResult copied = copyFileNoReplace(source, target);
+    if (copied != MoveResult::Moved)
+        return copied;
+    if (::unlink(from.constData()) != 0) {
+        // Keep the file at one place only: the one it was at.
+        ::unlink(to.constData());
+        return MoveResult::Failed;
+    }
+    return MoveResult::Moved;
 }
 
 } // namespace platform

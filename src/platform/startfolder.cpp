@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/programfolder.h"
+#include "platform/localfiles.h"
 
 namespace platform {
 
@@ -23,13 +24,13 @@ QString userStartFolder()
 {
     // A working folder removed since it was chosen is no choice any more:
     // its name would resolve against the root.
-    const QString current = QDir::currentPath();
-    const bool stillThere = !current.isEmpty() && QFileInfo(current).isDir();
+    const QString current = currentLocalFolder();
+    const bool stillThere = !current.isEmpty() && isLocalFolder(current);
     if (stillThere && !QDir(current).isRoot() && !sameFolder(current, programFolder())
         && !sameFolder(current, QCoreApplication::applicationDirPath()))
         return current;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+    if (!pictures.isEmpty() && platform::isLocalFolder(pictures))
         return QDir::cleanPath(pictures);
     return QDir::homePath();
 }

@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/cappedfile.h"
+#include "platform/localnames.h"
 #include "platform/safewrite.h"
 
 #include <QStringDecoder>
@@ -21,12 +22,17 @@ std::optional<qint64> decimal(const QString& text)
 
 } // namespace
 
-std::optional<QStringList> readLines(const QString& path)
+std::optional<QStringList> readLines(const QString& path, LineText kind)
 {
     const CappedFileRead read = readCappedFile(path, FileKind::Settings);
     if (!read.ok())
         return std::nullopt;
-    return splitLines(decodeText(read.bytes));
+    return splitLines(read.bytes, kind);
+}
+
+QStringList splitLines(const QByteArray& bytes, LineText kind)
+{
+    return splitLines(kind == LineText::Names ? decodeLocalName(bytes) : decodeText(bytes));
 }
 
 QString decodeText(const QByteArray& bytes)
@@ -56,11 +62,27 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+bool fitsOneLine(const QString& text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+QString onOneLine(QString text)
+{
+    return text.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
 bool writeLines(const QString& path, const QStringList& lines, QString* reason)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        if (!fitsOneLine(line)) {
+            if (reason)
+                *reason = QStringLiteral("\"%1\" holds a line break and cannot be kept on one line.")
+                              .arg(onOneLine(line));
+            return false;
+        }
+        bytes += encodeLocalName(line);
         bytes += "\r\n";
     }
     return writeFileAtomically(path, bytes, reason);

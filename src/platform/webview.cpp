@@ -10,6 +10,8 @@
 #include "platform/picturemail.h"
 #include "platform/ui/filedialog.h"
 #include "platform/webengine/engine.h"
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
 
 namespace platform {
 
@@ -137,8 +139,8 @@ namespace {
 
 QUrl addressUrl(const QString& addressOrPath)
 {
-    if (QFileInfo(addressOrPath).isAbsolute() && QFileInfo::exists(addressOrPath))
-        return QUrl::fromLocalFile(addressOrPath);
+    if (QFileInfo(addressOrPath).isAbsolute() && platform::localPathExists(addressOrPath))
+        return localFileUrl(addressOrPath);
     return QUrl::fromUserInput(addressOrPath);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/messagebox.h"
 #include "scrambler/scramble.h"
 #include "scrambler/scramblerpictures.h"
+#include "platform/localfiles.h"
 
 using scrambler::ProgressStep;
 
@@ -110,7 +111,7 @@ void ScramblerWindow::prepareToSend()
         return;
     imageBrowser->storePicture(targetImage->bitmap());
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
-    QDir().mkpath(folder);
+    platform::makeLocalPath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
     if (sendAsJpgButton->isChecked()) {

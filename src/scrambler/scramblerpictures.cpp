@@ -26,6 +26,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/waitcursor.h"
 #include "scrambler/scramble.h"
+#include "platform/localfiles.h"
 
 namespace scrambler {
 
@@ -82,7 +83,7 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool as
         picture = imageBrowser->picture();
         if (jpeg && asKey)
             picture = platform::readJpeg(name);
-    } else if (ext != QLatin1String(".GIF") && QFileInfo(name).isReadable()) {
+    } else if (ext != QLatin1String(".GIF") && platform::isLocalReadable(name)) {
         // The picture service names a file it cannot open and a damaged GIF;
         // a damaged file of the other kinds it leaves unsaid.
         platform::ui::messageBox(parent,

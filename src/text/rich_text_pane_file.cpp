@@ -13,6 +13,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/printdialog.h"
 #include "text/documentformat.h"
+#include "platform/localfiles.h"
 
 void RichTextPane::setFileName(const QString& name)
 {
@@ -42,7 +43,7 @@ bool RichTextPane::openFile(const QString& name)
 
 void RichTextPane::showHintFile(const QString& name)
 {
-    if (QFileInfo::exists(name))
+    if (platform::localPathExists(name))
         richTextEditor->loadFromFile(name);
     richTextEditor->document()->setModified(false);
     showModified(false);
@@ -68,7 +69,7 @@ bool RichTextPane::saveAs()
     if (!saveDialog->Execute(this))
         return false;
     const QString name = saveDialog->FileName;
-    if (QFileInfo::exists(name)
+    if (platform::localPathExists(name)
         && platform::ui::confirm(this, tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
     richTextEditor->setPlainTextMode(writesPlainText(name, false));

@@ -35,6 +35,7 @@
 #include "scrambler/scrambler_window.h"
 #include "text/handovernames.h"
 #include "text/textpicture.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -251,7 +252,7 @@ void TextTab::prepareEmailPicture()
     imageBrowser->storePicture(page_.picture().copy());
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString name = emailPictureName(platform::programFolder(), date);
-    QDir().mkpath(QFileInfo(name).path());
+    platform::makeLocalPath(QFileInfo(name).path());
     if (!imageBrowser->saveAsGif(name))
         return;
     imageBrowser->show();

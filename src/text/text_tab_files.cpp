@@ -15,6 +15,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/printdialog.h"
 #include "text/handovernames.h"
+#include "platform/localfiles.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool TextTab::saveHtmlAs(const QString& name)
     if (chosen.isEmpty())
         return false;
     const QString final = savedTextName(chosen, filter);
-    if (QFileInfo::exists(final)
+    if (platform::localPathExists(final)
         && platform::ui::confirm(window(), tr("OK to overwrite %1").arg(final), platform::ui::Buttons::YesNo)
                != platform::ui::Answer::Yes)
         return false;

@@ -22,6 +22,7 @@
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
 #include "text/usertags.h"
+#include "platform/localfiles.h"
 
 using platform::ui::named;
 
@@ -135,7 +136,7 @@ void TextTab::buildTagPanel()
         const QString file = usertags::tagFile(platform::programFolder(), userTags->itemText(index));
         setTagFile(file);
         personalizeButton->show();
-        if (QFileInfo::exists(file))
+        if (platform::localPathExists(file))
             loadTagFile(file);
     });
     connect(userTags, &QWidget::customContextMenuRequested, this,
@@ -194,7 +195,7 @@ void TextTab::showTag(const QString& name)
     } else {
         tagText->clear();
     }
-    if (QFileInfo::exists(usertags::listFile(folder))) {
+    if (platform::localPathExists(usertags::listFile(folder))) {
         userTags->clear();
         userTags->addItems(usertags::readList(folder));
     }
@@ -207,7 +208,7 @@ void TextTab::showTag(const QString& name)
             setTagFile(file);
             personalizeButton->show();
             userTags->setCurrentIndex(0);
-            if (QFileInfo::exists(file))
+            if (platform::localPathExists(file))
                 loadTagFile(file);
         }
     }

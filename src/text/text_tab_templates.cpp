@@ -14,6 +14,7 @@
 #include "text/documentformat.h"
 #include "text/textfiledialog.h"
 #include "text/usertags.h"
+#include "platform/localfiles.h"
 
 platform::TextAttributes TextTab::currentAttributes()
 {
@@ -92,7 +93,7 @@ bool TextTab::saveDocumentAs()
     if (!saveDialog_->Execute(window()))
         return false;
     const QString name = saveDialog_->FileName;
-    if (QFileInfo::exists(name)
+    if (platform::localPathExists(name)
         && platform::ui::confirm(window(), tr("OK to overwrite %1").arg(name)) != platform::ui::Answer::Yes)
         return false;
     htmlEditor->setPlainTextMode(writesPlainText(name, true));

@@ -17,9 +17,11 @@
 #include <QTimer>
 #include "modalanswers.h"
 #include <QToolButton>
+#include <cstdio>
 #include <functional>
 
 #include "answering.h"
+#include "answeronshow.h"
 #include "../app/appfixture.h"
 #include "../app/questions.h"
 #include "openedfiles.h"
@@ -35,6 +37,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
+#include "platform/localnames.h"
 #include "platform/ui/filedialog.h"
 #include "windowcontrol.h"
 
@@ -517,4 +520,48 @@ TEST_F(AnimCapTest, SkippedFrameNoteStaysWhileThePreviewPlaysOn)
     EXPECT_EQ(seen, QStringList(3, note));
     ASSERT_TRUE(clickOn(control<QPushButton>(animationManager, "stopButton"))); // Stop
     EXPECT_EQ(control<QStatusBar>(animationManager, "statusBar")->currentMessage(), note);
+}
+
+// Names that are not UTF-8 are listed, kept in the play list, saved as their
+// bytes and loaded back so each entry opens; a name with a line break is
+// refused with a message when it would be added.
+TEST_F(AnimCapTest, APlayListKeepsNamesAsTheyAreOnDiskAndRefusesALineBreak)
+{
+    const QByteArray folderBytes = QFile::encodeName(frameFolder);
+    const QList<QByteArray> names = {"caf\xe9.bmp", "pic\xff.bmp", "two\nlines.bmp"};
+    QList<QImage> pictures;
+    for (int i = 0; i < names.size(); ++i) {
+        pictures << frames::frameImage(i);
+        ASSERT_TRUE(platform::writeBmp(pictures.last(), platform::decodeLocalName(folderBytes + '/' + names[i])));
+    }
+    animationManager->setDirectory(frameFolder);
+    animationManager->show();
+    ASSERT_EQ(control<QListWidget>(animationManager, "fileList")->count(), 3);
+    selectFiles({0, 1, 2});
+    {
+        AnswerOnShow answers({"OK"});
+        control<QPushButton>(animationManager, "addMarkedButton")->click();
+        ASSERT_EQ(answers.asked().size(), 1);
+        EXPECT_TRUE(answers.asked().first().contains("line break")) << answers.asked().first().toStdString();
+    }
+    const QStringList kept = animationManager->entries();
+    ASSERT_EQ(kept.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(platform::encodeLocalName(kept[i]), folderBytes + '/' + names[i]);
+
+    const QString listFile = frameFolder + "/awkward.lst";
+    platform::ui::primeFileDialog(listFile);
+    control<QPushButton>(animationManager, "savePlayListButton")->click();
+    QFile saved(listFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), folderBytes + '/' + names[0] + "\r\n" + folderBytes + '/' + names[1] + "\r\n");
+
+    setList({});
+    platform::ui::primeFileDialog(listFile);
+    control<QPushButton>(animationManager, "loadPlayListButton")->click();
+    ASSERT_EQ(animationManager->entries(), kept);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(platform::readBmp(kept[i]), pictures[i]) << i;
+    for (const QByteArray& name : names)
+        std::remove((folderBytes + '/' + name).constData()); // the temporary folder cannot see them
 }

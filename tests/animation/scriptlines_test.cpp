@@ -173,3 +173,21 @@ TEST(ScriptNumber, ReadsOnlyWholeDecimalNumbers)
     for (const auto& c : cases)
         EXPECT_EQ(scriptNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
+
+TEST(ScriptFile, FindsTheFirstLineLongerThanTheBound)
+{
+    const struct {
+        QByteArray bytes;
+        qsizetype line;
+    } cases[] = {
+        {"", 0},
+        {"abcd", 0},
+        {"abcde", 1},
+        {"ab\r\nabcd\nabcd", 0},     // CR LF is one line end
+        {"ab\r\rabcde\n", 3},        // two CRs end two lines
+        {"abcd\nabcd\r\nabcdef", 3}, // the last line, without a line end
+        {"abcde\nabcdef", 1},        // the first of two
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstOverlongLine(c.bytes, 4), c.line) << c.bytes.toStdString();
+}

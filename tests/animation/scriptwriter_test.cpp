@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "../app/appfixture.h"
+#include "answeronshow.h"
 #include "../app/partcontrol.h"
 #include "../app/questions.h"
 #include "animation/playlist.h"
@@ -396,4 +397,22 @@ TEST_F(ScriptWriterTest, OpeningAgainKeepsTheScriptOnScreen)
     control<platform::RichEdit>(w, "scriptEdit")->setPlainText("{being written}");
     w->showScript(); // the window is open: its script is the newer one
     EXPECT_EQ(script(), "{being written}");
+}
+
+// A script file with a line of megabytes is refused before the editor would
+// spend seconds laying it out; the script on screen stays.
+TEST_F(ScriptWriterTest, AScriptWithAHugeLineIsRefusedAndTheScriptStays)
+{
+    QFile huge(pics + "huge.txt");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("-FRAME START\n{" + QByteArray(10 * 1024 * 1024, 'x') + "}\n-FRAME END:\n");
+    huge.close();
+    setScript({"{mine}"});
+    w->show();
+    platform::ui::primeFileDialog(pics + "huge.txt");
+    AnswerOnShow answers({"No", "OK"}); // the script on screen is not saved first
+    control<QPushButton>(w, "openScriptButton")->click();
+    ASSERT_EQ(answers.asked().size(), 2);
+    EXPECT_TRUE(answers.asked().last().contains("Line 2 is longer than 65536 bytes")) << answers.asked().last().toStdString();
+    EXPECT_EQ(script(), "{mine}");
 }

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "platform/linelistbox.h"
+#include "platform/localnames.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -75,6 +77,36 @@ TEST(TextFile, WritesCrlfAndReadsBack)
     EXPECT_EQ(slurp(path), QByteArray());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"pal.clrs"})
         << "no temporary file is left behind";
+}
+
+// Lists of names (play lists, folder and file memory, address history,
+// favourites, links, the database record) keep every name as its bytes stand
+// on disk, through the plain reader and the shared line buffer alike; a name
+// with a line break is not written at all, so it never comes back as two.
+TEST(TextFile, NameListsKeepEveryNameAndRefuseALineBreak)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.lst");
+    const QByteArray raw[] = {"/p/caf\xe9.bmp", "/p/pic\xff.bmp", "/p/caf\xc3\xa9.bmp", ""};
+    QStringList names;
+    QByteArray expected;
+    for (const QByteArray& name : raw) {
+        names << platform::decodeLocalName(name);
+        expected += name + "\r\n";
+    }
+    ASSERT_TRUE(platform::writeLines(path, names));
+    EXPECT_EQ(slurp(path), expected);
+    EXPECT_EQ(platform::readLines(path, platform::LineText::Names), names);
+    platform::LineListBox buffer;
+    ASSERT_TRUE(buffer.loadFromFile(path, platform::LineText::Names));
+    EXPECT_EQ(buffer.lines(), names);
+
+    for (const char* broken : {"/p/two\nlines.bmp", "/p/two\rlines.bmp", "/p/two\r\nlines.bmp"}) {
+        QString reason;
+        EXPECT_FALSE(platform::writeLines(path, {"/p/a.bmp", QString::fromLatin1(broken)}, &reason)) << broken;
+        EXPECT_TRUE(reason.contains("line break")) << reason.toStdString();
+        EXPECT_EQ(slurp(path), expected) << broken;
+    }
 }
 
 TEST(TextFile, WriteToAFolderOrNowhereFails)

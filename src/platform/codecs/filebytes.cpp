@@ -1,10 +1,10 @@
 #include "platform/codecs/filebytes.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include "platform/cappedfile.h"
+#include "platform/localnames.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,9 +27,9 @@ void reportReadFailure(FileReadFailure failure, const QString& reason, CodecResu
 StagedFile::~StagedFile()
 {
     if (!temporary_.isEmpty())
-        QFile::remove(temporary_);
+        ::unlink(encodeLocalName(temporary_).constData());
     if (!replaced_.isEmpty())
-        QFile::remove(replaced_);
+        ::unlink(encodeLocalName(replaced_).constData());
 }
 
 bool StagedFile::write(const QByteArray& bytes, CodecResult* result)
@@ -47,20 +47,21 @@ bool StagedFile::write(const QByteArray& bytes, CodecResult* result)
 // and release the old one there and then, which would hold up a writer that
 // puts files in place one after another. The old file then goes when this
 // object does. Whatever fails, the old file is whole under its own name or
-// the aside name.
+// the aside name, which is the temporary name with another ending, so it is
+// as short and never taken for a stale temporary file.
 bool StagedFile::commit(CodecResult* result)
 {
-    const QByteArray target = QFile::encodeName(path_);
+    const QString saved = savedFilePath(path_);
+    const QByteArray target = encodeLocalName(saved);
     QString aside;
-    if (QFileInfo(path_).isFile()) {
-        aside = path_ + QStringLiteral(".%1.old").arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                       QLatin1Char('0'));
-        if (std::rename(target.constData(), QFile::encodeName(aside).constData()) != 0)
+    if (isLocalFile(saved)) {
+        aside = temporary_.chopped(3) + QStringLiteral("old");
+        if (std::rename(target.constData(), encodeLocalName(aside).constData()) != 0)
             aside.clear(); // renamed over after all
     }
-    if (std::rename(QFile::encodeName(temporary_).constData(), target.constData()) != 0) {
+    if (std::rename(encodeLocalName(temporary_).constData(), target.constData()) != 0) {
         if (!aside.isEmpty())
-            std::rename(QFile::encodeName(aside).constData(), target.constData());
+            std::rename(encodeLocalName(aside).constData(), target.constData());
         report(result, CodecStatus::CannotWrite, QStringLiteral("Cannot rename the temporary file to %1.").arg(path_));
         return false;
     }

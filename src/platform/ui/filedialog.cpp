@@ -9,6 +9,7 @@
 
 #include "platform/startfolder.h"
 #include "platform/ui/filefilter.h"
+#include "platform/localfiles.h"
 
 namespace platform::ui {
 
@@ -50,7 +51,7 @@ QString accepted(const QString& path, const FileDialogOptions& options)
 {
     const QFileInfo info(path);
     if (options.changeCurrentFolder)
-        QDir::setCurrent(info.absolutePath());
+        setCurrentLocalFolder(info.absolutePath());
     return info.absoluteFilePath();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/icontheme.h"
+#include "platform/localfiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ bool themeInstalled()
     if (key != checkedFor) {
         checkedFor = key;
         installed = std::any_of(key.cbegin(), key.cend() - 1, [](const QString& folder) {
-            return QFileInfo::exists(folder + QLatin1Char('/') + QIcon::themeName() + QStringLiteral("/index.theme"));
+            return platform::localPathExists(folder + QLatin1Char('/') + QIcon::themeName() + QStringLiteral("/index.theme"));
         });
     }
     return installed;
@@ -38,8 +39,8 @@ bool ownPictureExists(const QString& name)
 {
     const QStringList folders = QIcon::fallbackSearchPaths();
     return std::any_of(folders.cbegin(), folders.cend(), [&name](const QString& folder) {
-        return QFileInfo::exists(folder + QLatin1Char('/') + name + QStringLiteral(".svg"))
-               || QFileInfo::exists(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return platform::localPathExists(folder + QLatin1Char('/') + name + QStringLiteral(".svg"))
+               || platform::localPathExists(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     });
 }
 
