@@ -153,7 +153,7 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
     if (page.isNull())
         return;
     const QImage before = platform::toPageBitmap(page);
-    QImage s = platform::copiedBitmap(before);
+    QImage s = platform::newBitmap(before.width(), before.height());
     const int w = s.width(), h = s.height();
     int xlo = 1, xhi = w - 2;
     if (areaAt) {
@@ -161,9 +161,19 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
         xhi = std::min(xhi, areaAt->x() + areaSize.width() - 1);
     }
     const RowSoftener softener(s, before, std::clamp(64 - strength, 1, 64), xlo, xhi);
+    uchar* const bits = s.bits();
+    const qsizetype stride = s.bytesPerLine();
+    auto copyRow = [&](int y) { std::memcpy(bits + y * stride, before.constScanLine(y), std::size_t(w) * 4); };
     platform::forRowsInWavefront(
         h,
         [&](int y, platform::RowWave& wave) {
+            // The copy is made a row ahead of the front: row y is the first
+            // to touch row y + 1, and no other row touches it before row y
+            // reports its progress.
+            if (y == 0)
+                copyRow(0);
+            if (y + 1 < h)
+                copyRow(y + 1);
             if (y < 1 || y > h - 2 || xlo > xhi)
                 return;
             if (areaAt && (y - 1 < areaAt->y() || y + 1 > areaAt->y() + areaSize.height()))
