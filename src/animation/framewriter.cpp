@@ -8,7 +8,7 @@
 
 FrameWriter::FrameWriter(int workers)
 {
-    const int count = workers > 0 ? workers : std::max(1, platform::workerThreads() - 1);
+    const int count = workers > 0 ? workers : std::max(1, platform::workerThreadsNow() - 1);
     capacity_ = std::size_t(2 * count);
     workers_.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
@@ -21,7 +21,7 @@ FrameWriter::~FrameWriter()
         std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    changed_.notify_all();
+    jobQueued_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
 }
@@ -48,7 +48,7 @@ bool FrameWriter::write(const QImage& frame, const QString& path)
         return false;
     queue_.push_back({queuedCount_++, frame, path});
     lock.unlock();
-    changed_.notify_all();
+    jobQueued_.notify_one();
     return true;
 }
 
@@ -98,9 +98,10 @@ void FrameWriter::commitReady(std::vector<std::unique_ptr<platform::StagedFile>>
 
 void FrameWriter::work()
 {
+    QByteArray bytes; // kept from frame to frame
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return closing_ || (!queue_.empty() && failedOrder_ < 0); });
+        jobQueued_.wait(lock, [this] { return closing_ || (!queue_.empty() && failedOrder_ < 0); });
         if (queue_.empty() || failedOrder_ >= 0)
             return;
         Job job = std::move(queue_.front());
@@ -109,10 +110,8 @@ void FrameWriter::work()
         lock.unlock();
         changed_.notify_all();
         platform::CodecResult result;
-        QByteArray bytes;
         auto staged = std::make_unique<platform::StagedFile>(job.path);
         const bool ok = platform::encodeBmp(job.frame, &bytes, &result) && staged->write(bytes, &result);
-        bytes.clear();
         const bool reusable = job.frame.isDetached();
         if (!reusable)
             job.frame = QImage(); // released outside the lock

@@ -23,7 +23,7 @@
 
 class FrameWriter {
 public:
-    // workers 0: one per core, less the caller's.
+    // workers 0: one per core free at the start, less the caller's.
     explicit FrameWriter(int workers = 0);
     ~FrameWriter();
     FrameWriter(const FrameWriter&) = delete;
@@ -53,6 +53,9 @@ private:
     void commitReady(std::vector<std::unique_ptr<platform::StagedFile>>& done);
 
     std::mutex mutex_;
+    // A job queued, or the writer closing: one worker is woken per job.
+    std::condition_variable jobQueued_;
+    // Room in the queue, a frame done or a failure, for the caller.
     std::condition_variable changed_;
     std::deque<Job> queue_;
     std::vector<QImage> spare_;
