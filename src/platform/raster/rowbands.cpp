@@ -54,8 +54,10 @@ public:
 private:
     const int rows_, band_;
     const std::function<void(int, int)>* work_;
-    std::atomic<int> next_{0};
-    std::mutex mutex_;
+    // On a line of its own: every band taken writes it, and the fields above
+    // are read for every band.
+    alignas(64) std::atomic<int> next_{0};
+    alignas(64) std::mutex mutex_;
     std::condition_variable left_;
     int inside_ = 0;
     bool closed_ = false;
