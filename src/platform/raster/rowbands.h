@@ -1,5 +1,6 @@
 // Pixel loops over large pictures split into bands of rows that run at once
-// on the machine's cores.
+// on the machine's cores, or into rows that follow each other in a staggered
+// front where each row reads what the row above wrote.
 #pragma once
 
 #include <atomic>
@@ -48,8 +49,8 @@ private:
 };
 
 // Runs work(row, wave) once for every row of [0, rows), several rows at a
-// time (workerThreadsNow() of them), for loops in which each row reads and writes what the row above
-// wrote. Rows start in order; a row reports its progress through wave and
+// time (workerThreadsNow() of them), for loops in which each row reads and
+// writes what the row above wrote. Rows start in order; a row reports its progress through wave and
 // waits through it for the row above to have got far enough, so rows follow
 // each other in a staggered front. Each row's column order and what it reads
 // are kept, so any thread count gives the same pixels. atRow as for
