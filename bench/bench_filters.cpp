@@ -2,8 +2,10 @@
 // soften, the darken, the fade into a second picture, the faded paste and the
 // lightening of a 2000 x 2000 captured area. Each run does to the pixels what
 // the command does, on a copy as the command does, without the window around it.
-// Each but the soften (whose rows each read the row above) runs on every core
-// (argument 0) and on one thread (argument 1).
+// Each runs on the cores free at the time for the soften (whose rows each
+// read the row above, so they run in a staggered front), every core for the
+// others (argument 0), and on one thread (argument 1); the soften also on a
+// fixed 4 and 8.
 // With QUILL_BENCH_OUT set to a folder, the pictures are left there as PPM
 // files so compare_filters.sh can give ImageMagick the same ones.
 #include <benchmark/benchmark.h>
@@ -51,6 +53,7 @@ struct Threads {
 void BM_SoftenEdges4000(benchmark::State& state)
 {
     const Scene& s = scene();
+    const Threads threads(state);
     for (auto _ : state) {
         QImage page = s.page;
         softenedges(page, 32, nullptr, QSize());
@@ -104,7 +107,7 @@ void BM_Lighten2000On4000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SoftenEdges4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftenEdges4000)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Darklight4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fade4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FadedPaste2000On4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -146,6 +146,8 @@ using Filter = std::function<QImage(QImage& page, const QImage& other)>;
 const std::map<std::string, std::pair<int, Filter>>& filters()
 {
     static const std::map<std::string, std::pair<int, Filter>> table = {
+        // Only reads and writes the picture: the floor of the others.
+        {"copy", {1, [](QImage& page, const QImage&) { return page; }}},
         {"soften-edges", {1, [](QImage& page, const QImage&) {
              softenedges(page, 32, nullptr, QSize());
              return page;

@@ -8,8 +8,8 @@
 
 FrameWriter::FrameWriter(int workers)
 {
-    const int count = workers > 0 ? workers : std::max(1, platform::workerThreads() - 1);
-    capacity_ = std::size_t(2 * count);
+    const int count = workers > 0 ? workers : platform::workerThreadsNow() - 1;
+    capacity_ = std::size_t(std::max(2, 2 * count));
     workers_.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         workers_.emplace_back([this] { work(); });
@@ -21,7 +21,7 @@ FrameWriter::~FrameWriter()
         std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    changed_.notify_all();
+    jobQueued_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
 }
@@ -43,12 +43,20 @@ QImage FrameWriter::blankFrame(QSize size)
 bool FrameWriter::write(const QImage& frame, const QString& path)
 {
     std::unique_lock lock(mutex_);
+    if (workers_.empty()) {
+        if (failedOrder_ >= 0)
+            return false;
+        Job job{queuedCount_++, frame, path};
+        lock.unlock();
+        writeOut(std::move(job), callerBytes_, lock);
+        return failedOrder_ < 0;
+    }
     changed_.wait(lock, [this] { return queue_.size() < capacity_ || failedOrder_ >= 0; });
     if (failedOrder_ >= 0)
         return false;
     queue_.push_back({queuedCount_++, frame, path});
     lock.unlock();
-    changed_.notify_all();
+    jobQueued_.notify_one();
     return true;
 }
 
@@ -98,9 +106,10 @@ void FrameWriter::commitReady(std::vector<std::unique_ptr<platform::StagedFile>>
 
 void FrameWriter::work()
 {
+    QByteArray bytes; // kept from frame to frame
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return closing_ || (!queue_.empty() && failedOrder_ < 0); });
+        jobQueued_.wait(lock, [this] { return closing_ || (!queue_.empty() && failedOrder_ < 0); });
         if (queue_.empty() || failedOrder_ >= 0)
             return;
         Job job = std::move(queue_.front());
@@ -108,30 +117,34 @@ void FrameWriter::work()
         ++busy_;
         lock.unlock();
         changed_.notify_all();
-        platform::CodecResult result;
-        QByteArray bytes;
-        auto staged = std::make_unique<platform::StagedFile>(job.path);
-        const bool ok = platform::encodeBmp(job.frame, &bytes, &result) && staged->write(bytes, &result);
-        bytes.clear();
-        const bool reusable = job.frame.isDetached();
-        if (!reusable)
-            job.frame = QImage(); // released outside the lock
-        lock.lock();
-        if (reusable && spare_.size() < capacity_)
-            spare_.push_back(std::move(job.frame));
-        if (ok)
-            staged_.emplace(job.order, std::move(staged));
-        else
-            fail(job.order, result);
-        std::vector<std::unique_ptr<platform::StagedFile>> committed;
-        commitReady(committed);
-        if (!committed.empty()) {
-            lock.unlock();
-            committed.clear();
-            lock.lock();
-        }
+        writeOut(std::move(job), bytes, lock);
         --busy_;
         changed_.notify_all();
+    }
+}
+
+// Called without the lock; returns holding it.
+void FrameWriter::writeOut(Job job, QByteArray& bytes, std::unique_lock<std::mutex>& lock)
+{
+    platform::CodecResult result;
+    auto staged = std::make_unique<platform::StagedFile>(job.path);
+    const bool ok = platform::encodeBmp(job.frame, &bytes, &result) && staged->write(bytes, &result);
+    const bool reusable = job.frame.isDetached();
+    if (!reusable)
+        job.frame = QImage(); // released outside the lock
+    lock.lock();
+    if (reusable && spare_.size() < capacity_)
+        spare_.push_back(std::move(job.frame));
+    if (ok)
+        staged_.emplace(job.order, std::move(staged));
+    else
+        fail(job.order, result);
+    std::vector<std::unique_ptr<platform::StagedFile>> committed;
+    commitReady(committed);
+    if (!committed.empty()) {
+        lock.unlock();
+        committed.clear();
+        lock.lock();
     }
 }
 

@@ -23,7 +23,10 @@
 
 class FrameWriter {
 public:
-    // workers 0: one per core, less the caller's.
+    // workers 0: one per core free at the start, less the caller's. With
+    // no core free but the caller's, each frame is written in write(), in
+    // turn, as a one-thread run does: handing frames between threads that
+    // must wait their turn on busy cores costs more than it gains.
     explicit FrameWriter(int workers = 0);
     ~FrameWriter();
     FrameWriter(const FrameWriter&) = delete;
@@ -49,10 +52,14 @@ private:
         QString path;
     };
     void work();
+    void writeOut(Job job, QByteArray& bytes, std::unique_lock<std::mutex>& lock);
     void fail(int order, const platform::CodecResult& result);
     void commitReady(std::vector<std::unique_ptr<platform::StagedFile>>& done);
 
     std::mutex mutex_;
+    // A job queued, or the writer closing: one worker is woken per job.
+    std::condition_variable jobQueued_;
+    // Room in the queue, a frame done or a failure, for the caller.
     std::condition_variable changed_;
     std::deque<Job> queue_;
     std::vector<QImage> spare_;
@@ -66,6 +73,7 @@ private:
     int failedOrder_ = -1;
     platform::CodecResult failure_;
     std::vector<std::thread> workers_;
+    QByteArray callerBytes_; // the file bytes when write() writes the frame itself
 };
 
 namespace inbetween {

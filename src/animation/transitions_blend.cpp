@@ -48,7 +48,11 @@ public:
                         out[x] = blended(a[x], b[x], table);
                 }
             },
-            [&](int y) { rowStarts(y, h_); });
+            [&](int y) { rowStarts(y, h_); },
+            // A frame waits on every thread it starts, a hundred times a
+            // run: a thread on a core busy with other work would hold up
+            // each one.
+            platform::workerThreadsNow());
     }
 };
 

@@ -14,7 +14,8 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFu;
 
 // The soften of one row works in two walks along it, and each row's steps
-// read what the row above wrote, so rows run one after another. Each row does
+// read what the row above wrote, so a row follows the row above it a few
+// columns behind, several rows at once in a staggered front. Each row does
 // both walks in one pass, the second two columns behind the first: neither
 // then touches what the other has still to read, so every pixel sees exactly
 // what two separate walks give it.
@@ -33,7 +34,7 @@ public:
     // lanes: the pixel the first walk reaches next, the two behind it that
     // only the first walk has reached, and the last one both walks have
     // reached.
-    void soften(int y) const
+    void soften(int y, platform::RowWave& wave) const
     {
         const auto* was = reinterpret_cast<const QRgb*>(before_.constScanLine(y));
         const auto* up = reinterpret_cast<const QRgb*>(bits_ + (y - 1) * stride_);
@@ -47,10 +48,15 @@ public:
         std::uint64_t vertical[kStretch];
         QRgb verticalPixel[kStretch];
         const int lastStep = xhi_ + 2;
+        // The row above is final two columns behind what it reported, and
+        // has written its last to this row where it reported.
+        auto waitForStretch = [&](int end) { wave.waitAbove(end + 2); };
+        waitForStretch(std::min(xlo_ + kStretch, lastStep + 1));
         std::uint64_t ahead = lanes(row[xlo_]);
         std::uint64_t firstBack2 = lanes(row[xlo_ - 1]), firstBack1 = firstBack2, bothBack = firstBack2;
         for (int from = xlo_; from <= lastStep; from += kStretch) {
             const int end = std::min(from + kStretch, lastStep + 1);
+            waitForStretch(end);
             stepVertically(up, down, was, from, std::min(end, xhi_ + 1), vertical, verticalPixel);
             // Step c is the first walk at c and the second at c - 2.
             for (int c = from; c < end; ++c) {
@@ -77,6 +83,7 @@ public:
                 firstBack2 = firstBack1;
                 firstBack1 = first;
             }
+            wave.reached(end);
         }
     }
 
@@ -146,7 +153,7 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
     if (page.isNull())
         return;
     const QImage before = platform::toPageBitmap(page);
-    QImage s = platform::copiedBitmap(before);
+    QImage s = platform::newBitmap(before.width(), before.height());
     const int w = s.width(), h = s.height();
     int xlo = 1, xhi = w - 2;
     if (areaAt) {
@@ -154,15 +161,26 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
         xhi = std::min(xhi, areaAt->x() + areaSize.width() - 1);
     }
     const RowSoftener softener(s, before, std::clamp(64 - strength, 1, 64), xlo, xhi);
-    for (int y = 0; y < h; ++y) {
-        if (atRow)
-            atRow(y);
-        if (y < 1 || y > h - 2 || xlo > xhi)
-            continue;
-        if (areaAt && (y - 1 < areaAt->y() || y + 1 > areaAt->y() + areaSize.height()))
-            continue;
-        softener.soften(y);
-    }
+    uchar* const bits = s.bits();
+    const qsizetype stride = s.bytesPerLine();
+    auto copyRow = [&](int y) { std::memcpy(bits + y * stride, before.constScanLine(y), std::size_t(w) * 4); };
+    platform::forRowsInWavefront(
+        h,
+        [&](int y, platform::RowWave& wave) {
+            // The copy is made a row ahead of the front: row y is the first
+            // to touch row y + 1, and no other row touches it before row y
+            // reports its progress.
+            if (y == 0)
+                copyRow(0);
+            if (y + 1 < h)
+                copyRow(y + 1);
+            if (y < 1 || y > h - 2 || xlo > xhi)
+                return;
+            if (areaAt && (y - 1 < areaAt->y() || y + 1 > areaAt->y() + areaSize.height()))
+                return;
+            softener.soften(y, wave);
+        },
+        atRow);
     page = s;
 }
 

@@ -187,18 +187,27 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
     EXPECT_NE(page.pixel(8, 8), kBlack);
 }
 
-TEST(PageFilters, SoftenInOnePassPerRowMatchesTwoPlainWalks)
+TEST(PageFilters, SoftenOnAnyThreadCountMatchesTwoPlainWalks)
 {
-    const QImage page = speckled(1301, 203, 7); // several stretches a row, odd lengths
-    const QRect area(40, 30, 750, 120), wide(-5, 2, 1400, 9);
-    for (int strength : {32, 60})
-        for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area, &wide}) {
-            QImage soft = page;
-            const QPoint at = inArea ? inArea->topLeft() : QPoint();
-            softenedges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
-            EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
-                << "strength " << strength << (inArea ? ", area" : "");
-        }
+    // Several stretches a row and odd lengths; a row just past one stretch;
+    // tall pages whose rows wait on the whole row above; and the slivers
+    // that leave nothing to soften.
+    const QSize sizes[] = {{1301, 203}, {259, 301}, {70, 517}, {5, 400}, {1, 9}, {9, 1}, {2, 7}, {3, 3}};
+    for (QSize size : sizes) {
+        const QImage page = speckled(size.width(), size.height(), 7);
+        const QRect area(40, 30, 750, 120), wide(-5, 2, 1400, 9);
+        for (int threads : {1, 3, 8})
+            for (int strength : {32, 60})
+                for (const QRect* inArea : {static_cast<const QRect*>(nullptr), &area, &wide}) {
+                    const ThreadCount count(threads);
+                    QImage soft = page;
+                    const QPoint at = inArea ? inArea->topLeft() : QPoint();
+                    softenedges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
+                    EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
+                        << size.width() << "x" << size.height() << " on " << threads << " threads, strength "
+                        << strength << (inArea ? ", area" : "");
+                }
+    }
 }
 
 TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)

@@ -16,7 +16,8 @@ QImage decodeBmp(const QByteArray& data, CodecResult* result = nullptr, int maxS
 QImage readBmp(const QString& path, CodecResult* result = nullptr, int maxSide = kMaxImageSide);
 
 QByteArray encodeBmp(const QImage& image);
-// encodeBmp, false with the reason when the picture cannot be stored.
+// encodeBmp into bytes, reusing the memory it holds; false with the reason
+// when the picture cannot be stored.
 bool encodeBmp(const QImage& image, QByteArray* bytes, CodecResult* result);
 bool writeBmp(const QImage& image, const QString& path, CodecResult* result = nullptr,
               WriteDurability durability = WriteDurability::Synced);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include <QThreadPool>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -50,8 +54,10 @@ public:
 private:
     const int rows_, band_;
     const std::function<void(int, int)>* work_;
-    std::atomic<int> next_{0};
-    std::mutex mutex_;
+    // On a line of its own: every band taken writes it, and the fields above
+    // are read for every band.
+    alignas(64) std::atomic<int> next_{0};
+    alignas(64) std::mutex mutex_;
     std::condition_variable left_;
     int inside_ = 0;
     bool closed_ = false;
@@ -70,33 +76,11 @@ QThreadPool& bandPool()
     return *pool;
 }
 
-} // namespace
-
-int workerThreads()
+// Runs work over bands of `band` rows handed out in order, on `threads`
+// threads (the caller one of them); atRow as forRowBands gives it.
+void runBands(int rows, int band, int threads, const std::function<void(int first, int end)>& work,
+              const std::function<void(int row)>& atRow)
 {
-    const int chosen = chosenThreads.load(std::memory_order_relaxed);
-    return chosen > 0 ? chosen : std::max(1, int(std::thread::hardware_concurrency()));
-}
-
-void setWorkerThreads(int threads) { chosenThreads.store(std::max(0, threads), std::memory_order_relaxed); }
-
-void forRowBands(int rows, const std::function<void(int first, int end)>& work,
-                 const std::function<void(int row)>& atRow)
-{
-    if (rows <= 0)
-        return;
-    const int threads = std::min(workerThreads(), rows);
-    if (threads == 1) {
-        for (int y = 0; y < rows; ++y) {
-            if (atRow)
-                atRow(y);
-            work(y, y + 1);
-        }
-        return;
-    }
-    // Small bands handed out in order keep every core busy even when the
-    // machine is shared and one thread falls behind.
-    const int band = std::clamp(rows / (threads * 8), 1, 64);
     const auto job = std::make_shared<BandJob>(rows, band, work);
     QThreadPool& pool = bandPool();
     if (pool.maxThreadCount() < threads - 1)
@@ -108,6 +92,125 @@ void forRowBands(int rows, const std::function<void(int first, int end)>& work,
             atRow(y);
     job->takeBands();
     job->closeAndWait();
+}
+
+// Runs every row on the calling thread, atRow before each.
+void runInTurn(int rows, const std::function<void(int first, int end)>& work,
+               const std::function<void(int row)>& atRow)
+{
+    for (int y = 0; y < rows; ++y) {
+        if (atRow)
+            atRow(y);
+        work(y, y + 1);
+    }
+}
+
+int coresOfMachine() { return std::max(1, int(std::thread::hardware_concurrency())); }
+
+// The cores not taken by runnable threads other than the caller, from the
+// kernel's count of runnable threads at this moment (the fourth field of
+// /proc/loadavg, "running/all"); every core when it cannot be read.
+int coresFreeNow()
+{
+    const int cores = coresOfMachine();
+    const int file = ::open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return cores;
+    char text[128];
+    const ssize_t got = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (got <= 0)
+        return cores;
+    text[got] = '\0';
+    int running = 0;
+    if (std::sscanf(text, "%*f %*f %*f %d/", &running) != 1)
+        return cores;
+    return std::clamp(cores - (running - 1), 1, cores);
+}
+
+} // namespace
+
+int workerThreads()
+{
+    const int chosen = chosenThreads.load(std::memory_order_relaxed);
+    return chosen > 0 ? chosen : coresOfMachine();
+}
+
+void setWorkerThreads(int threads) { chosenThreads.store(std::max(0, threads), std::memory_order_relaxed); }
+
+int workerThreadsNow()
+{
+    const int chosen = chosenThreads.load(std::memory_order_relaxed);
+    return chosen > 0 ? chosen : coresFreeNow();
+}
+
+void forRowBands(int rows, const std::function<void(int first, int end)>& work,
+                 const std::function<void(int row)>& atRow, int threadCount)
+{
+    if (rows <= 0)
+        return;
+    const int threads = std::min(threadCount > 0 ? threadCount : workerThreads(), rows);
+    if (threads == 1)
+        return runInTurn(rows, work, atRow);
+    // Small bands handed out in order keep every core busy even when the
+    // machine is shared and one thread falls behind.
+    runBands(rows, std::clamp(rows / (threads * 8), 1, 64), threads, work, atRow);
+}
+
+void RowWave::waitAbove(int column) const
+{
+    if (!above_)
+        return;
+    // A short spin first: the row above usually gets there within the time
+    // it takes to put a thread to sleep and wake it.
+    for (int spin = 0; spin < 64; ++spin) {
+        if (above_->load(std::memory_order_acquire) >= column)
+            return;
+        relax();
+    }
+    for (int seen = above_->load(std::memory_order_acquire); seen < column;
+         seen = above_->load(std::memory_order_acquire))
+        above_->wait(seen, std::memory_order_acquire);
+}
+
+void RowWave::reached(int column)
+{
+    if (!own_)
+        return;
+    own_->store(column, std::memory_order_release);
+    own_->notify_all();
+}
+
+void RowWave::relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+void forRowsInWavefront(int rows, const std::function<void(int row, RowWave& wave)>& work,
+                        const std::function<void(int row)>& atRow)
+{
+    if (rows <= 0)
+        return;
+    const int threads = std::min(workerThreadsNow(), rows);
+    if (threads == 1) {
+        RowWave alone(nullptr, nullptr);
+        return runInTurn(rows, [&](int row, int) { work(row, alone); }, atRow);
+    }
+    // One slot per row, each on a cache line of its own, so a row reporting
+    // its progress does not disturb the threads reading its neighbours'.
+    struct alignas(64) Slot {
+        std::atomic<int> reached{0};
+    };
+    const std::unique_ptr<Slot[]> reports(new Slot[std::size_t(rows)]);
+    runBands(rows, 1, threads,
+             [&](int row, int) {
+                 RowWave wave(row > 0 ? &reports[row - 1].reached : nullptr, &reports[row].reached);
+                 work(row, wave);
+                 wave.reached(RowWave::kWholeRow);
+             },
+             atRow);
 }
 
 } // namespace platform

@@ -50,6 +50,28 @@ TEST(BmpCodec, WriteThenReadGivesThePictureBack)
     }
 }
 
+// Rows of 9 bytes padded to 12, written into a buffer that held other bytes:
+// the file is the same as into a fresh one, header and padding cleared.
+TEST(BmpCodec, WritesTheWholeFileIntoAUsedBuffer)
+{
+    const QImage source = picture(3, {R, G, B, W, K, R});
+    QByteArray expected("BM");
+    for (std::uint32_t field : {54u + 24u, 0u, 54u, 40u, 3u, 2u})
+        appendLe(expected, field, 4);
+    appendLe(expected, 1, 2);
+    appendLe(expected, 24, 2);
+    for (std::uint32_t field : {0u, 24u, 3780u, 3780u, 0u, 0u})
+        appendLe(expected, field, 4);
+    expected += bytes({255, 255, 255, 0, 0, 0, 0, 0, 255, 0, 0, 0}); // bottom row first, blue green red
+    expected += bytes({0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0});
+    for (int size : {4096, 60}) {
+        QByteArray used(size, char(0xAB));
+        ASSERT_TRUE(encodeBmp(source, &used, nullptr));
+        EXPECT_EQ(used, expected) << "a buffer of " << size;
+    }
+    EXPECT_EQ(encodeBmp(source), expected);
+}
+
 // Every stored layout of the same 3 x 2 picture: top row R G B, bottom row W K R.
 TEST(BmpCodec, UnsyncedWriteStillReplacesThroughARename)
 {
