@@ -43,7 +43,7 @@ QImage photo(int width, int height)
 double timeToLoadFinished(const std::function<void()>& start)
 {
     QEventLoop loop;
-    auto done = QObject::connect(imageBrowser->webView, &platform::WebView::navigateComplete, &loop,
+    auto done = QObject::connect(benchsupport::control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete, &loop,
                                  [&loop](const QUrl&, bool) { loop.quit(); });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
@@ -65,7 +65,7 @@ BENCHMARK(BM_OpenWebToLoadFinished)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_FileListClickToPictureShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        imageBrowser->fileList->setCurrentRow(0);
+        benchsupport::control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(0);
         state.SetIterationTime(timeToLoadFinished([] { imageBrowser->showSelectedFile(); }));
     }
 }
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 
     createWindows();
     imageBrowser->show();
-    imageBrowser->folderList->setDirectory(home.path() + "/pictures");
+    benchsupport::control<FolderListBox>(imageBrowser, "folderList")->setDirectory(home.path() + "/pictures");
     timeToLoadFinished([] { imageBrowser->openPicturePage(gPicture); }); // the engine's first start is not counted
 
     ::benchmark::Initialize(&argc, argv);

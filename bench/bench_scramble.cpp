@@ -1,19 +1,21 @@
 // The full scramble and unscramble with a 640 x 480 key, at growing picture
-// sizes, each beside a copy of the same picture into fresh memory: the copy
-// reads and writes every pixel once, the least any whole-picture operation can
-// cost. The copy's memory is mapped from the system for each copy and given
-// back after it, so it pays the page faults a fresh picture pays; a copy
-// through the heap would reuse warm memory below the allocator's mapping
-// threshold and flatter the small sizes. The "x_copy" column is the operation's time over the copy's, measured
-// in the same iterations so the machine's load weighs on both alike. Goal:
-// within 5 times the copy at every size, the times growing with the pixels.
+// sizes, each beside two copies of the same picture's bytes timed in the same
+// iterations, so the machine's load weighs on all three alike:
+// - a warm copy: memcpy into a buffer already faulted in, the least any
+//   whole-picture operation can cost; "x_warm" is the operation's time over
+//   this copy's. Goal: within 3 times the warm copy at every size.
+// - a copy into fresh huge pages, mapped for each copy and given back after
+//   it: what a picture pays that the program's allocator cannot serve from
+//   the large blocks it keeps ("x_fresh").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -63,30 +65,45 @@ double secondsOf(const auto& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void copyIntoFreshMemory(const QImage& input)
+constexpr size_t kHugePage = size_t(2) << 20;
+
+void copyIntoFreshHugePages(const QImage& input)
 {
     const size_t bytes = size_t(input.sizeInBytes());
-    void* fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const size_t mapped = bytes + kHugePage;
+    void* fresh = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (fresh == MAP_FAILED)
         std::abort();
-    std::memcpy(fresh, input.constBits(), bytes);
-    benchmark::DoNotOptimize(fresh);
+    void* aligned = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(fresh) + kHugePage - 1) & ~(kHugePage - 1));
+    madvise(aligned, bytes, MADV_HUGEPAGE);
+    std::memcpy(aligned, input.constBits(), bytes);
+    benchmark::DoNotOptimize(aligned);
     benchmark::ClobberMemory();
-    munmap(fresh, bytes);
+    munmap(fresh, mapped);
 }
 
-// Times operation(input) against a copy of its bytes, alternating the two.
+// Times operation(input) against a warm copy of its bytes and a copy into
+// fresh huge pages, the three taking turns in every iteration.
 void beside(benchmark::State& state, const QImage& input, QImage (*operation)(const QImage&))
 {
-    double operationSeconds = 0, copySeconds = 0;
+    std::vector<uchar> warm(size_t(input.sizeInBytes()), 0); // faulted in here, before any timing
+    double operationSeconds = 0, warmSeconds = 0, freshSeconds = 0;
     for (auto _ : state) {
-        copySeconds += secondsOf([&] { copyIntoFreshMemory(input); });
         const double seconds = secondsOf([&] { benchmark::DoNotOptimize(operation(input)); });
+        warmSeconds += secondsOf([&] {
+            std::memcpy(warm.data(), input.constBits(), warm.size());
+            benchmark::DoNotOptimize(warm.data());
+            benchmark::ClobberMemory();
+        });
+        freshSeconds += secondsOf([&] { copyIntoFreshHugePages(input); });
         operationSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["copy_ms"] = benchmark::Counter(copySeconds * 1000 / double(state.iterations()));
-    state.counters["x_copy"] = benchmark::Counter(operationSeconds / copySeconds);
+    const double iterations = double(state.iterations());
+    state.counters["warm_ms"] = benchmark::Counter(warmSeconds * 1000 / iterations);
+    state.counters["fresh_ms"] = benchmark::Counter(freshSeconds * 1000 / iterations);
+    state.counters["x_warm"] = benchmark::Counter(operationSeconds / warmSeconds);
+    state.counters["x_fresh"] = benchmark::Counter(operationSeconds / freshSeconds);
 }
 
 QImage scramble(const QImage& input) { return scrambler::scrambleFully(input, key()); }

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QObject>
+#include <QWidget>
 #include <cmath>
 
 #include "platform/raster/bitmap.h"
@@ -98,6 +100,17 @@ inline void copyTree(const QString& from, const QString& to)
         else
             QFile::copy(source, target);
     }
+}
+
+// A window's control, found as the tests find it: by its name. A bench whose
+// control is gone stops at once rather than timing nothing.
+template <class Control = QWidget>
+Control* control(const QObject* window, const char* name)
+{
+    Control* found = window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
 }
 
 // Runs the windows and the web engine without a display; call before the

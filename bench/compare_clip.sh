@@ -6,12 +6,13 @@
 # Like with like: both sides are whole processes that read the same PPM
 # pictures, do the work and write a PPM picture (ours is
 # bench/filters/filter_run, the clip's own code in a process of its own), each
-# timed the same way: the median of $RUNS runs (at least 5) beside the
-# fastest. ImageMagick runs with huge pages (GLIBC_TUNABLES) as ours uses
-# them; it uses all cores unless told otherwise, ours one, so it is also timed
-# with -limit thread 1. The paste right after a tool choice and the drag step
-# are states of a running window that no single process has: they are shown
-# in-process only (Google Benchmark, median beside the fastest).
+# timed the same way: the median of $RUNS runs (at least 5, the sides taking
+# turns) beside the fastest. ImageMagick runs with huge pages (GLIBC_TUNABLES)
+# as ours uses them; it uses all cores unless told otherwise, ours one, so it
+# is also timed with -limit thread 1. The paste right after a tool choice and
+# the drag step are states of a running window that no single process has:
+# they are shown in-process only (Google Benchmark, median beside the
+# fastest).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"

@@ -6,10 +6,10 @@
 # Like with like: both sides are whole processes over the same folder, each
 # writing its sheets as JPEGs (ours is bench/contactsheets/contactsheets_run,
 # the browser's own contact sheets in a process of its own), each timed the
-# same way: the median of $RUNS runs (at least 5) beside the fastest. montage
-# runs with huge pages (GLIBC_TUNABLES) as ours uses them and is given the
-# size hint so it decodes at a reduced scale too; without it, it reads every
-# picture whole and runs out of pixel cache. The pictures are made by
+# same way: the median of $RUNS runs (at least 5, the sides taking turns)
+# beside the fastest. montage runs with huge pages (GLIBC_TUNABLES) as ours
+# uses them and is given the size hint so it decodes at a reduced scale too;
+# without it, it reads every picture whole and runs out of pixel cache. The pictures are made by
 # bench_contactsheets, whose in-process time is shown beside.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,10 +25,11 @@ montage=/usr/bin/montage
 mkdir -p "$work/ours" "$work/theirs"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 inprocess="$(ours_median_ms "BM_ContactSheets500/iterations:1/real_time") $(ours_ms "BM_ContactSheets500/iterations:1/real_time")"
-"$build/bench/contactsheets/contactsheets_run" "$work/pictures" "$work/ours" # untimed: fails the script if it fails
-ours=$(timed_ms "$build/bench/contactsheets/contactsheets_run" "$work/pictures" "$work/ours")
-theirs=$(timed_ms "$montage" -define jpeg:size=200x200 -label %f -geometry 100x100+10+25 -tile 4x10 \
-  "$work"/pictures/*.jpg "$work/theirs/montage.jpg")
+lines="$(take_turns "$build/bench/contactsheets/contactsheets_run" "$work/pictures" "$work/ours" :: \
+  "$montage" -define jpeg:size=200x200 -label %f -geometry 100x100+10+25 -tile 4x10 \
+  "$work"/pictures/*.jpg "$work/theirs/montage.jpg")"
+ours=$(sed -n 1p <<<"$lines")
+theirs=$(sed -n 2p <<<"$lines")
 python3 - "$ours" "$theirs" "$inprocess" <<'PY'
 import sys
 (ours, ours_min), (theirs, theirs_min), (inproc, inproc_min) = (tuple(map(float, a.split())) for a in sys.argv[1:])

@@ -6,11 +6,12 @@
 # and prints the times and ratios (ours / theirs).
 #
 # Like with like: both sides are whole processes that read the same PPM
-# picture, dither it and write a PPM picture (ours is bench/filters/filter_run,
-# the program's own dither in a process of its own), each timed the same way:
-# the median of $RUNS runs (at least 5) beside the fastest. ImageMagick runs
-# with huge pages (GLIBC_TUNABLES) as ours uses them, and also on one thread;
-# our dither runs on one thread.
+# picture, dither it and write a PPM picture (ours is
+# bench/filters/filter_run, the program's own dither in a process of its own),
+# each timed the same way: the median of $RUNS runs (at least 5, the sides
+# taking turns) beside the fastest. ImageMagick runs with huge pages
+# (GLIBC_TUNABLES) as ours uses them, and also on one thread; our dither runs
+# on one thread.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"

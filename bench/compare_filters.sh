@@ -9,12 +9,12 @@
 # Like with like: every side is a whole process that reads the same PPM
 # pictures, applies the operation and writes a PPM picture (ours is
 # bench/filters/filter_run, the program's own filter code in a process of its
-# own), each timed the same way: the median of $RUNS runs (at least 5) beside
-# the fastest. ImageMagick runs with huge pages (GLIBC_TUNABLES) as ours uses
-# them. Both sides use every core by default (ImageMagick its own threads,
-# ours splits the rows; our soften, whose rows each read the row above, runs
-# on one thread); each is also timed on one thread (-limit thread 1, and our
-# runner's -t 1).
+# own), each timed the same way: the median of $RUNS runs (at least 5, the
+# sides taking turns) beside the fastest. ImageMagick runs with huge pages
+# (GLIBC_TUNABLES) as ours uses them. Both sides use every core by default
+# (ImageMagick its own threads, ours splits the rows; our soften, whose rows
+# each read the row above, runs on one thread); each is also timed on one
+# thread (-limit thread 1, and our runner's -t 1).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"

@@ -13,12 +13,16 @@ packages=(
   # the HTML editor's "Courier New" (Liberation Mono stands in); the tests read printed PDFs back
   fonts-liberation2 qt6-pdf-dev
 )
-# The compare scripts under bench/, fuzz/make-corpus.sh and the clang fuzz build
-# ask for these with QUILL_TOOLS=1 (the peers the benches are set against, and
-# libjpeg-turbo's own encoding API for the codec bench); the program and its
-# tests do without them.
+# The clang fuzz build (scripts/check-tools-build.sh, run by CI) asks for clang
+# and its sanitizer and libFuzzer run-time with QUILL_FUZZ=1.
+if [ "${QUILL_FUZZ:-0}" = 1 ] || [ "${QUILL_TOOLS:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+# The compare scripts under bench/ and fuzz/make-corpus.sh ask for these with
+# QUILL_TOOLS=1 (the peers the benches are set against, and libjpeg-turbo's own
+# encoding API for the codec bench); the program and its tests do without them.
 if [ "${QUILL_TOOLS:-0}" = 1 ]; then
-  packages+=(libjpeg-turbo-progs libturbojpeg0-dev libvips-tools imagemagick gifsicle clang libclang-rt-14-dev pandoc unrtf python3-pygments)
+  packages+=(libjpeg-turbo-progs libturbojpeg0-dev libvips-tools imagemagick gifsicle pandoc unrtf python3-pygments)
 fi
 
 missing=()

@@ -4,12 +4,13 @@
 # GIF PSNRs. Needs libjpeg-turbo-progs, imagemagick and gifsicle (installed here).
 #
 # Both sides are timed alike: every time is the median of $RUNS runs (at
-# least 5, after one warm-up run), the fastest run beside it. Ours is shown twice: in-process (Google Benchmark, the
+# least 5, after one warm-up run, the sides taking turns in every round), the
+# fastest run beside it. Ours is shown twice: in-process (Google Benchmark, the
 # codec call alone, median of $RUNS repetitions) and as a whole process
-# (codec_run: start, read the file, do the work, exit), timed by proctime.py
-# exactly as the other tools are: wall clock around fork and wait, peak
-# resident size from wait4, no shell or date calls in between. The ratio
-# compares the whole processes.
+# (codec_run: start, read the file, do the work, exit), timed by
+# bench/lib/taketurns.py exactly as the other tools are: wall clock around fork
+# and wait, peak resident size from wait4, no shell or date calls in between.
+# The ratio compares the whole processes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
@@ -29,7 +30,6 @@ convert=/usr/bin/convert; compare=/usr/bin/compare; identify=/usr/bin/identify
 
 bench="$build/bench/codecs/codecs_bench"
 ours="$build/bench/codecs/codec_run"
-proctime="$root/bench/codecs/proctime.py"
 export QUILL_BENCH_OUT="$work" QT_QPA_PLATFORM=offscreen
 # The animation runs in a process of its own, so the peak resident size it
 # reports is its load's.
@@ -50,7 +50,10 @@ for part in ("photo", "animation"):
 sys.exit(f"no median for {sys.argv[2]}")
 PY
 }
-proc() { python3 "$proctime" "$runs" "$@"; } # -> median ms, peak MB, exit status
+# command [:: command]...: a line a command, "median_ms peak_MB status min_ms",
+# the commands taking turns; a failing command shows as failed in its row.
+proc() { python3 "$root/bench/lib/taketurns.py" "$runs" "$@" || true; }
+line() { sed -n "$1p" <<<"$2"; } # line number, lines
 
 printf '%-46s %12s %22s %22s %7s %11s %11s\n' "" "ours in-proc" "ours process (min)" "theirs (min)" "ratio" "ours peak" "theirs peak"
 row() { # label, ours in-process ms, "ours process", "theirs process"
@@ -66,12 +69,13 @@ print(f"{label:<46} {inproc:9.1f} ms {float(ours_ms):9.1f} ({float(ours_min):7.1
 PY
 }
 
+times="$(proc "$ours" decode-jpeg "$work/photo.jpg" 1 :: djpeg -dct int -outfile /dev/null "$work/photo.jpg")"
 row "JPEG decode 4000x3000 1:1 vs djpeg" "$(bench_value decodeJpegAt/1/real_time real_time)" \
-    "$(proc "$ours" decode-jpeg "$work/photo.jpg" 1)" \
-    "$(proc djpeg -dct int -outfile /dev/null "$work/photo.jpg")"
+    "$(line 1 "$times")" "$(line 2 "$times")"
+times="$(proc "$ours" decode-jpeg "$work/photo.jpg" 8 :: \
+  djpeg -dct int -scale 1/8 -outfile /dev/null "$work/photo.jpg")"
 row "JPEG decode 4000x3000 1:8 vs djpeg -scale 1/8" "$(bench_value decodeJpegAt/8/real_time real_time)" \
-    "$(proc "$ours" decode-jpeg "$work/photo.jpg" 8)" \
-    "$(proc djpeg -dct int -scale 1/8 -outfile /dev/null "$work/photo.jpg")"
+    "$(line 1 "$times")" "$(line 2 "$times")"
 # cjpeg is given our progressive scan script (every coefficient whole, no
 # refinement scans), so both write the same kind of file.
 cat >"$work/scans.txt" <<'SCANS'
@@ -81,19 +85,19 @@ cat >"$work/scans.txt" <<'SCANS'
 2: 1-63, 0, 0;
 0: 6-63, 0, 0;
 SCANS
+times="$(proc "$ours" encode-jpeg "$work/photo.ppm" :: \
+  cjpeg -quality 100 -scans "$work/scans.txt" -dct int -outfile /dev/null "$work/photo.ppm")"
 row "JPEG encode q100 progressive vs cjpeg" "$(bench_value encodeProgressiveJpeg100/real_time real_time)" \
-    "$(proc "$ours" encode-jpeg "$work/photo.ppm")" \
-    "$(proc cjpeg -quality 100 -scans "$work/scans.txt" -dct int -outfile /dev/null "$work/photo.ppm")"
+    "$(line 1 "$times")" "$(line 2 "$times")"
 echo "JPEG encode q90 4000x3000 in-process: ours $(bench_value encodeJpeg90/manual_time real_time) ms," \
      "libjpeg-turbo's own call $(bench_value encodeJpeg90/manual_time turbo_ms) ms," \
      "ours / turbo $(bench_value encodeJpeg90/manual_time x_turbo) (goal at most 1.2)"
 # ImageMagick dithers by default; ours does not, so +dither is the like-for-like row.
 gif_write="$(bench_value writeGif256/real_time real_time)"
-gif_ours="$(proc "$ours" write-gif "$work/small.ppm" "$work/ours-process.gif")"
-row "GIF write 1024x768 vs convert (dithers)" "$gif_write" "$gif_ours" \
-    "$(proc "$convert" "$work/small.ppm" "$work/im.gif")"
-row "GIF write 1024x768 vs convert +dither" "$gif_write" "$gif_ours" \
-    "$(proc "$convert" "$work/small.ppm" +dither "$work/im-nodither.gif")"
+times="$(proc "$ours" write-gif "$work/small.ppm" "$work/ours-process.gif" :: \
+  "$convert" "$work/small.ppm" "$work/im.gif" :: "$convert" "$work/small.ppm" +dither "$work/im-nodither.gif")"
+row "GIF write 1024x768 vs convert (dithers)" "$gif_write" "$(line 1 "$times")" "$(line 2 "$times")"
+row "GIF write 1024x768 vs convert +dither" "$gif_write" "$(line 1 "$times")" "$(line 3 "$times")"
 
 # The animation: identify on its own reads only the headers (it pings);
 # asking for the frame count makes it decode every frame. ImageMagick keeps
@@ -109,11 +113,10 @@ cat >"$work/policy/policy.xml" <<'XML'
 </policymap>
 XML
 gif_load="$(bench_value loadAnimatedGif/real_time real_time)"
-gif_ours="$(proc "$ours" load-gif "$work/animation.gif")"
-row "GIF 300x1280x720 load vs identify (headers)" "$gif_load" "$gif_ours" \
-    "$(proc "$identify" "$work/animation.gif")"
-row "GIF 300x1280x720 load vs identify (decoding)" "$gif_load" "$gif_ours" \
-    "$(MAGICK_CONFIGURE_PATH="$work/policy" proc "$identify" -format '%n\n' "$work/animation.gif")"
+times="$(MAGICK_CONFIGURE_PATH="$work/policy" proc "$ours" load-gif "$work/animation.gif" :: \
+  "$identify" "$work/animation.gif" :: "$identify" -format '%n\n' "$work/animation.gif")"
+row "GIF 300x1280x720 load vs identify (headers)" "$gif_load" "$(line 1 "$times")" "$(line 2 "$times")"
+row "GIF 300x1280x720 load vs identify (decoding)" "$gif_load" "$(line 1 "$times")" "$(line 3 "$times")"
 echo "Our load in-process: stored $(bench_value loadAnimatedGif/real_time stored_MB) MB," \
      "peak resident $(bench_value loadAnimatedGif/real_time peak_RSS_MB) MB (the benchmark process," \
      "file bytes included); showing all 300 frames: $(bench_value showAnimatedGif/real_time real_time) ms"

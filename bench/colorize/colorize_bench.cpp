@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "app/main_window.h"
 #include "app/windows.h"
@@ -67,11 +68,13 @@ BENCHMARK(colorizePure)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1
 void colorizeEditor(benchmark::State& state)
 {
     const QString text = page();
+    auto* editor = benchsupport::control<platform::RichEdit>(mainWindow, "htmlEditor");
+    auto* colorize = benchsupport::control<QToolButton>(mainWindow, "colorizeButton");
     for (auto _ : state) {
         state.PauseTiming();
-        mainWindow->RichEdit2->setPlainText(text);
+        editor->setPlainText(text);
         state.ResumeTiming();
-        mainWindow->Analyser();
+        colorize->click();
     }
 }
 BENCHMARK(colorizeEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

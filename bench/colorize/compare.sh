@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Colours a generated 1 MB HTML page of about 50,000 tags, and on the same file
 # times pygmentize (HTML lexer, RTF output). Like is compared with like: our
-# passes in-process (Google Benchmark, fastest run) against pygments' own
-# highlight() in-process on the same text (fastest of $RUNS runs); the
-# pygmentize command is also timed as a whole process (fastest of $RUNS runs).
+# passes in-process (Google Benchmark) against pygments' own highlight()
+# in-process on the same text; the pygmentize command is also timed as a whole
+# process. $RUNS rounds (at least 5), in each of which every side runs once,
+# the sides taking turns, so a change of load falls on all of them; each time
+# is the median of the rounds beside the fastest.
 # Needs python3-pygments (installed here).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 QUILL_TOOLS=1 bash "$root/scripts/install-deps.sh"
 build="${QUILL_BUILD_DIR:-$root/build-bench}"
-runs="${RUNS:-5}"
-# shellcheck source=SCRIPTDIR/../lib/compare-common.sh
-source "$root/bench/lib/compare-common.sh"
+runs="$(( ${RUNS:-5} < 5 ? 5 : ${RUNS:-5} ))"
 # Debian's pygments, not any other copy earlier in PATH.
 pygmentize=/usr/bin/pygmentize
 python=/usr/bin/python3
@@ -21,44 +21,54 @@ cmake --build "$build" -j4 --target colorize_bench >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-QUILL_BENCH_OUT="$work" "$build/bench/colorize/colorize_bench" --benchmark_format=json \
-  --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
+bench="$build/bench/colorize/colorize_bench"
 page="$work/page.html"
-
-ours_ms() { # benchmark name -> fastest run's real time in ms
-  python3 -c "import json; print(min(x['real_time'] for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name'].split('/')[0]=='$1'))"
+ours_round() { # round: one run of both our passes into $work/ours<round>.json
+  QUILL_BENCH_OUT="$work" "$bench" --benchmark_format=json --benchmark_out="$work/ours$1.json" \
+    --benchmark_out_format=json >/dev/null
 }
-counter() { # benchmark name, counter
-  python3 -c "import json; print(int([x for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name'].split('/')[0]=='$1'][0]['$2']))"
-}
-pygments_ms() { # in-process: fastest of $runs highlight() calls, lexing only or lexing and RTF
-  "$python" - "$page" "$runs" "$1" <<'PY'
-import sys, time
+pygments_round() { # one of each of pygments' sides, appended to $work/pygments.txt
+  "$python" - "$page" "$pygmentize" "$work/page.rtf" >>"$work/pygments.txt" <<'PY'
+import subprocess, sys, time
 from pygments import highlight, lex
 from pygments.formatters import RtfFormatter
 from pygments.lexers import HtmlLexer
-text = open(sys.argv[1], encoding='utf-8').read()
-best = None
-for _ in range(int(sys.argv[2])):
-    t0 = time.perf_counter()
-    if sys.argv[3] == 'lex':
-        for _token in lex(text, HtmlLexer()):
-            pass
-    else:
-        highlight(text, HtmlLexer(), RtfFormatter())
-    t = (time.perf_counter() - t0) * 1000
-    best = t if best is None or t < best else best
-print(best)
+page, pygmentize, rtf = sys.argv[1:]
+text = open(page, encoding='utf-8').read()
+t0 = time.perf_counter()
+for _token in lex(text, HtmlLexer()):
+    pass
+t1 = time.perf_counter()
+highlight(text, HtmlLexer(), RtfFormatter())
+t2 = time.perf_counter()
+subprocess.run([pygmentize, '-l', 'html', '-f', 'rtf', '-o', rtf, page], check=True)
+t3 = time.perf_counter()
+print((t1 - t0) * 1000, (t2 - t1) * 1000, (t3 - t2) * 1000)
 PY
 }
-row() { # label ours theirs
-  python3 -c "print(f'{\"$1\":<52} ours {float($2):8.1f} ms   pygments {float($3):8.1f} ms   {float($3)/max(float($2),0.001):6.1f}x')"
-}
+ours_round 0 # untimed: it writes the page and warms the caches
+pygments_round && : >"$work/pygments.txt"
+for round in $(seq "$runs"); do
+  if ((round % 2)); then ours_round "$round"; pygments_round; else pygments_round; ours_round "$round"; fi
+done
 
-pure=$(ours_ms colorizePure)
-editor=$(ours_ms colorizeEditor)
-echo "page: $(counter colorizePure bytes) characters, $(counter colorizePure tags) tags, $(counter colorizePure spans) colour spans"
-row "in-process: pure pass vs pygments lexing" "$pure" "$(pygments_ms lex)"
-row "in-process: Colorize on the editor vs lexing + RTF" "$editor" "$(pygments_ms rtf)"
-cli=$(best_ms sh -c "$pygmentize -l html -f rtf '$page' > '$work/page.rtf'")
-row "whole Colorize (in-process) vs pygmentize -l html -f rtf (process)" "$editor" "$cli"
+python3 - "$work" "$runs" <<'PY'
+import json, statistics, sys
+work, runs = sys.argv[1], int(sys.argv[2])
+ours = {}
+for round_ in range(1, runs + 1):
+    for b in json.load(open(f"{work}/ours{round_}.json"))["benchmarks"]:
+        ours.setdefault(b["name"].split("/")[0], []).append(b)
+pure = [b["real_time"] for b in ours["colorizePure"]]
+editor = [b["real_time"] for b in ours["colorizeEditor"]]
+lexing, rtf, cli = zip(*(map(float, line.split()) for line in open(f"{work}/pygments.txt")))
+first = ours["colorizePure"][0]
+print(f"page: {int(first['bytes'])} characters, {int(first['tags'])} tags, {int(first['spans'])} colour spans")
+def row(label, a, b):
+    print(f"{label:<52} ours {statistics.median(a):8.1f} ms (fastest {min(a):8.1f})   "
+          f"pygments {statistics.median(b):8.1f} ms (fastest {min(b):8.1f})   "
+          f"{statistics.median(b) / max(statistics.median(a), 0.001):6.1f}x")
+row("in-process: pure pass vs pygments lexing", pure, lexing)
+row("in-process: Colorize on the editor vs lexing + RTF", editor, rtf)
+row("whole Colorize (in-process) vs pygmentize -l html -f rtf (process)", editor, cli)
+PY

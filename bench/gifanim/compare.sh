@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The animated GIF of 100 frames of 640 x 480 photo-like, moving content:
-# our GIF maker against ImageMagick (convert -delay 10 -loop 0) and ffmpeg
+# The animated GIF of 100 frames of 640 x 480 photo-like, moving content: our
+# GIF maker against ImageMagick (convert -delay 10 -loop 0) and ffmpeg
 # (palettegen + paletteuse), each run as a whole process on the same BMP
-# frames, timed by /usr/bin/time (median and best wall time of $RUNS runs, at
-# least 5; peak resident memory), with the output's size and the mean PSNR of
-# its frames against the source frames, measured the same way for all three
-# by gifanim_psnr. Ours does not dither, so the peers are told not to either
-# (+dither, paletteuse=dither=none); their dithered runs are shown after.
-# ImageMagick runs with huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1).
+# frames, timed by bench/lib/taketurns.py (median and best wall time of $RUNS
+# runs, at least 5, the sides taking turns in every round; peak resident
+# memory), with the output's size and the mean PSNR of its frames against the
+# source frames, measured the same way for all three by gifanim_psnr. Ours
+# does not dither, so the peers are told not to either (+dither,
+# paletteuse=dither=none); their dithered runs are shown after. Every side
+# runs with huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1).
 # Needs imagemagick (QUILL_TOOLS=1 scripts/install-deps.sh) and ffmpeg.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -28,36 +29,31 @@ export QT_QPA_PLATFORM=offscreen
 "$bin/gifanim_frames" "$work"
 frames=("$work"/frame*.bmp)
 
-measure() { # label output command... : median and best wall seconds and peak RSS over $runs runs
-  local label=$1 out=$2; shift 2
-  local times=() rss=0
-  for _ in $(seq "$runs"); do
-    rm -f "$out"
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >/dev/null 2>&1
-    read -r secs kb <"$work/time.txt"
-    times+=("$secs")
-    [ "$kb" -gt "$rss" ] && rss=$kb
-  done
-  local size psnr median best
-  read -r median best < <(python3 -c 'import statistics, sys; t = list(map(float, sys.argv[1:])); print(statistics.median(t), min(t))' "${times[@]}")
-  size=$(stat -c %s "$out")
-  psnr=$("$bin/gifanim_psnr" "$out" "${frames[@]}")
-  printf '%-22s %8.2f s (min %6.2f)  peak %7.1f MB  size %8.1f KB  %s\n' "$label" "$median" "$best" \
-    "$(echo "$rss/1024" | bc -l)" "$(echo "$size/1024" | bc -l)" "$psnr"
+labels=() outputs=() sides=()
+side() { # label output command...: one more side of the comparison
+  labels+=("$1") outputs+=("$2")
+  ((${#sides[@]} == 0)) || sides+=(::)
+  sides+=("${@:3}")
 }
+side "ours" "$work/ours.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours.gif" 100 0
+side "ours 1 core" "$work/ours1.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours1.gif" 100 0 1
+side "ImageMagick +dither" "$work/im.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" +dither "$work/im.gif"
+side "ffmpeg no dither" "$work/ff.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
+  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse=dither=none" -loop 0 "$work/ff.gif"
+side "ImageMagick dithering" "$work/imd.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" "$work/imd.gif"
+side "ffmpeg dithering" "$work/ffd.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
+  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" -loop 0 "$work/ffd.gif"
 
 echo "100 frames of 640x480, delay 100 ms, endless loop; $(nproc) cores"
-measure "ours" "$work/ours.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours.gif" 100 0
-measure "ours 1 core" "$work/ours1.gif" "$bin/gifanim_make" "$work/frames.lst" "$work/ours1.gif" 100 0 1
+lines="$(python3 "$root/bench/lib/taketurns.py" "$runs" "${sides[@]}")"
+mapfile -t times <<<"$lines"
+for i in "${!labels[@]}"; do
+  read -r median peak _ best <<<"${times[i]}"
+  printf '%-22s %8.2f s (min %6.2f)  peak %7.1f MB  size %8.1f KB  %s\n' "${labels[i]}" \
+    "$(echo "$median/1000" | bc -l)" "$(echo "$best/1000" | bc -l)" "$peak" \
+    "$(echo "$(stat -c %s "${outputs[i]}")/1024" | bc -l)" "$("$bin/gifanim_psnr" "${outputs[i]}" "${frames[@]}")"
+done
 cmp -s "$work/ours.gif" "$work/ours1.gif" && echo "ours: all cores and one core give the same file"
-export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
-measure "ImageMagick +dither" "$work/im.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" +dither "$work/im.gif"
-measure "ffmpeg no dither" "$work/ff.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
-  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse=dither=none" -loop 0 "$work/ff.gif"
-measure "ImageMagick dithering" "$work/imd.gif" "$convert" -delay 10 -loop 0 "${frames[@]}" "$work/imd.gif"
-measure "ffmpeg dithering" "$work/ffd.gif" ffmpeg -v error -y -framerate 10 -i "$work/frame%03d.bmp" \
-  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" -loop 0 "$work/ffd.gif"
-unset GLIBC_TUNABLES
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "in-process (Google Benchmark):"
 "$bin/gifanim_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>/dev/null \

@@ -47,20 +47,12 @@ ours_median_ms() { # benchmark name -> the median repetition's real time in ms
   python3 -c "import json, statistics; print(statistics.median(x['real_time'] for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name']=='$1' and x['run_type']=='iteration'))"
 }
 
-best_ms() { # fastest of $runs runs of the command, in ms (fractional)
-  timed_ms "$@" | cut -d' ' -f2
-}
-
-timed_ms() { # "median fastest" of $runs runs of the command, in ms (fractional)
-  python3 - "$runs" "$@" <<'PY'
-import os, statistics, subprocess, sys, time
-times = []
-for _ in range(int(sys.argv[1])):
-    start = time.perf_counter_ns()
-    subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    times.append((time.perf_counter_ns() - start) / 1e6)
-print(f"{statistics.median(times):.3f} {min(times):.3f}")
-PY
+# command [:: command]...: each command timed as a whole process over $runs
+# rounds, the sides taking turns (bench/lib/taketurns.py); a line a command,
+# in the order given: "median fastest" in ms (fractional). A command that
+# fails ends the script.
+take_turns() {
+  python3 "$root/bench/lib/taketurns.py" "$runs" "$@" | cut -d' ' -f1,4
 }
 
 # label, our command, our command on one thread ("" when it has only one),
@@ -68,26 +60,24 @@ PY
 #
 # Like with like: every side is a whole process that reads the same input
 # files, applies the operation and writes its result in the same format, each
-# timed the same way (after one untimed run, $runs runs, the median beside the
-# fastest); ImageMagick also on one thread (-limit thread 1) beside our
-# one-thread run.
+# timed the same way (after one untimed run, $runs rounds in which the sides
+# take turns, the median beside the fastest); ImageMagick also on one thread
+# (-limit thread 1) beside our one-thread run.
 compare_processes() {
   local label=$1 ours=$2 ours1=$3 im=$4 vp=${5:-}
-  local mine mine1="0 0" theirs theirs1 vtimes="0 0"
-  # One untimed run of each side first: it warms the caches, and a side that
-  # fails ends the script instead of being timed.
-  # shellcheck disable=SC2086
-  $ours >/dev/null && { [ -z "$ours1" ] || $ours1 >/dev/null; } && "$convert" $im && { [ -z "$vp" ] || "$vips" $vp; }
-  # shellcheck disable=SC2086
-  mine=$(timed_ms $ours)
-  # shellcheck disable=SC2086
-  [ -z "$ours1" ] || mine1=$(timed_ms $ours1)
-  # shellcheck disable=SC2086
-  theirs=$(timed_ms "$convert" $im)
-  # shellcheck disable=SC2086
-  theirs1=$(timed_ms "$convert" -limit thread 1 $im)
-  # shellcheck disable=SC2086
-  [ -z "$vp" ] || vtimes=$(timed_ms "$vips" $vp)
+  local mine mine1="0 0" theirs theirs1 vtimes="0 0" sides lines times next=3
+  # Each side's command is split into its words, as the callers write them.
+  # shellcheck disable=SC2206
+  sides=($ours :: "$convert" $im :: "$convert" -limit thread 1 $im)
+  # shellcheck disable=SC2206
+  [ -z "$ours1" ] || sides+=(:: $ours1)
+  # shellcheck disable=SC2206
+  [ -z "$vp" ] || sides+=(:: "$vips" $vp)
+  lines="$(take_turns "${sides[@]}")"
+  mapfile -t times <<<"$lines"
+  mine=${times[0]} theirs=${times[1]} theirs1=${times[2]}
+  [ -z "$ours1" ] || { mine1=${times[next]}; next=$((next + 1)); }
+  [ -z "$vp" ] || vtimes=${times[next]}
   python3 - "$label" "$mine" "$mine1" "$theirs" "$theirs1" "$vtimes" <<'PY'
 import sys
 label = sys.argv[1]

@@ -7,7 +7,10 @@
 # Like with like: every side is a whole process over a fresh copy of the same
 # files in the same folder (made before each timed run and flushed to the
 # disk, so no side pays for the copy), and every side writes progressive
-# JPEGs at quality 90. Ours does what the image browser does for each entry:
+# JPEGs at quality 90 with the chroma halved both ways (4:2:0: ours and
+# mogrify keep the originals' sampling, vipsthumbnail is told to, as at
+# quality 90 it would keep the chroma whole), checked on each side's first
+# file after every run. Ours does what the image browser does for each entry:
 # reads the file and draws it whole to show it (the next entry is drawn ahead
 # on other threads while this one is resized and saved, as the command draws
 # it), then runs "Speed" or "Best Quality" (Best Quality's quality-100
@@ -58,7 +61,7 @@ sides = {  # name: (command maker, environment, folder the results are in)
     "mogrify": (lambda: [mogrify] + write + files(), im_env, folder),
     "mogrify size hint": (lambda: [mogrify, "-define", "jpeg:size=800x600"] + write + files(), im_env, folder),
     "mogrify 1 thread": (lambda: [mogrify, "-limit", "thread", "1"] + write + files(), im_env, folder),
-    "vipsthumbnail": (lambda: ["vipsthumbnail", "-s", "800x600", "-o", beside + "/%s.jpg[Q=90,interlace]"]
+    "vipsthumbnail": (lambda: ["vipsthumbnail", "-s", "800x600", "-o", beside + "/%s.jpg[Q=90,interlace,subsample-mode=on]"]
                       + files(), None, beside),
 }
 def fresh_copy():
@@ -78,9 +81,9 @@ def once(name):
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"failed: {name}")
     first = sorted(glob.glob(results + "/*.jpg"))[0]
-    facts = subprocess.run(["identify", "-format", "%wx%h %Q %[interlace]", first],
+    facts = subprocess.run(["identify", "-format", "%wx%h %Q %[interlace] %[jpeg:sampling-factor]", first],
                            capture_output=True, text=True).stdout
-    if facts != "800x600 90 JPEG":
+    if facts != "800x600 90 JPEG 2x2,1x1,1x1":
         sys.exit(f"{name} left a picture of {facts}")
     return elapsed
 times = {name: [] for name in sides}

@@ -3,7 +3,8 @@
 # control, and on the same file times pandoc (RTF to RTF: the same read and
 # write) and unrtf (RTF to plain text). Ours is timed twice: in-process by
 # Google Benchmark, and as a whole process (start-up, open, save) like the two
-# tools; the ratios compare whole processes, best of $RUNS runs each.
+# tools; the ratios compare whole processes, the median of $RUNS runs each
+# (the three taking turns in every round), the fastest shown beside.
 # Needs pandoc and unrtf (installed here).
 set -euo pipefail
 QUILL_TOOLS=1 bash "$(cd "$(dirname "$0")/../.." && pwd)/scripts/install-deps.sh"
@@ -26,15 +27,20 @@ doc="$work/styled.rtf"
 ours_ms() { # benchmark name -> real time in ms
   python3 -c "import json; b=[x for x in json.load(open('$work/ours.json'))['benchmarks'] if x['name'].split('/')[0]=='$1'][0]; print(round(b['real_time']))"
 }
-row() { # label ours theirs
-  python3 -c "print(f'{\"$1\":<46} ours {float($2):8.1f} ms   theirs {float($3):8.1f} ms   ratio {float($3)/max(float($2),0.001):6.2f}x')"
+row() { # label "ours_median ours_fastest" "theirs_median theirs_fastest"
+  python3 - "$@" <<'PY'
+import sys
+label, (ours, ours_min), (theirs, theirs_min) = sys.argv[1], *(map(float, a.split()) for a in sys.argv[2:])
+print(f"{label:<46} ours {ours:8.1f} ms (fastest {ours_min:8.1f})   theirs {theirs:8.1f} ms "
+      f"(fastest {theirs_min:8.1f})   ratio {theirs / max(ours, 0.001):6.2f}x")
+PY
 }
 
 echo "document: $(du -h "$doc" | cut -f1) of styled paragraphs"
 echo "in-process (Google Benchmark, mean): open $(ours_ms openStyledRtf) ms," \
      "save $(ours_ms saveStyledRtf) ms, open and save $(ours_ms openAndSaveStyledRtf) ms"
-ours=$(best_ms "$bench" --roundtrip "$doc" "$work/ours-out.rtf")
-row "whole process: ours open+save vs pandoc rtf->rtf" "$ours" \
-    "$(best_ms pandoc -f rtf -t rtf -o "$work/pandoc-out.rtf" "$doc")"
-row "whole process: ours open+save vs unrtf --text" "$ours" \
-    "$(best_ms sh -c "unrtf --text '$doc' > '$work/unrtf-out.txt'")"
+lines="$(take_turns "$bench" --roundtrip "$doc" "$work/ours-out.rtf" :: \
+  pandoc -f rtf -t rtf -o "$work/pandoc-out.rtf" "$doc" :: unrtf --text "$doc")"
+mapfile -t times <<<"$lines"
+row "whole process: ours open+save vs pandoc rtf->rtf" "${times[0]}" "${times[1]}"
+row "whole process: ours open+save vs unrtf --text" "${times[0]}" "${times[2]}"

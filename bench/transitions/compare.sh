@@ -5,8 +5,9 @@
 #
 # Like with like: both sides run as whole processes that read the two BMP
 # files and write 100 BMP files into a temporary folder; each time is the
-# best of $RUNS runs (after one warm-up run). -morph 98 gives the two pictures
-# and 98 in-betweens, 100 frames in all. Both sides use every core by default
+# median of $RUNS runs beside the fastest (after one warm-up run, the sides
+# taking turns in every round). -morph 98 gives the two pictures and 98
+# in-betweens, 100 frames in all. Both sides use every core by default
 # (ImageMagick its own threads; ours computes frames while others are
 # written); kind 1 is also timed on one thread on both sides (-limit thread 1
 # and BENCH_THREADS=1). The comparison runs once in each folder of $PLACES (by
@@ -26,22 +27,6 @@ source "$root/bench/lib/compare-common.sh"
 ours="$build/bench/transitions/transitions_run"
 export QT_QPA_PLATFORM=offscreen
 
-best() { # best of $runs whole-process runs in ms
-  python3 - "$runs" "$@" <<'PY'
-import os, subprocess, sys, time
-runs, command = int(sys.argv[1]), sys.argv[2:]
-def once():
-    start = time.perf_counter_ns()
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, _ = os.wait4(child.pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"failed: {' '.join(command)}")
-    return (time.perf_counter_ns() - start) / 1e6
-once()
-print(f"{min(once() for _ in range(runs)):.1f}")
-PY
-}
-
 names=("" "Magic Morf" "Fade Out" "Fade In" "Magic Phase Enlarging" "Wipe Down" "Wipe Right" "Circle Out"
        "Circle In" "Rectangle Out" "Rectangle In" "Blinds" "Corner Out" "Corner In" "Spin In" "Spin Out"
        "Soften Out" "Zoom Out" "Zoom In")
@@ -53,31 +38,36 @@ for place in ${PLACES:-/tmp /dev/shm}; do
   "$ours" pictures "$work"
   mkdir -p "$work/frames"
   echo "== frames written under $place (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
-  theirs=$(best "$convert" "$work/from.bmp" "$work/into.bmp" -morph 98 "$work/frames/im%03d.bmp")
-  theirs1=$(best "$convert" -limit thread 1 "$work/from.bmp" "$work/into.bmp" -morph 98 "$work/frames/im%03d.bmp")
-  echo "ImageMagick -morph 98 (100 frames): $theirs ms (one thread: $theirs1 ms)"
-  printf '%-3s %-24s %12s\n' "" "kind" "process ms"
+  sides=("$convert" "$work/from.bmp" "$work/into.bmp" -morph 98 "$work/frames/im%03d.bmp" ::
+         "$convert" -limit thread 1 "$work/from.bmp" "$work/into.bmp" -morph 98 "$work/frames/im%03d.bmp" ::
+         BENCH_THREADS=1 "$ours" 1 "$work/from.bmp" "$work/into.bmp" 100 "$work/frames")
   for kind in $(seq 1 18); do
-    t=$(best "$ours" "$kind" "$work/from.bmp" "$work/into.bmp" 100 "$work/frames")
-    [ "$kind" = 1 ] && ours1=$t
-    printf '%-3s %-24s %12s\n' "$kind" "${names[$kind]}" "$t"
+    sides+=(:: "$ours" "$kind" "$work/from.bmp" "$work/into.bmp" 100 "$work/frames")
   done
-  one=$(BENCH_THREADS=1 best "$ours" 1 "$work/from.bmp" "$work/into.bmp" 100 "$work/frames")
-  echo "kind 1 on one thread: $one ms"
-  python3 -c "print(f'kind 1: ImageMagick / ours = {$theirs / $ours1:.2f}x on every core, {$theirs1 / $one:.2f}x on one thread')"
+  lines="$(take_turns "${sides[@]}")"
+  mapfile -t times <<<"$lines"
+  echo "ImageMagick -morph 98 (100 frames): ${times[0]% *} ms, fastest ${times[0]#* }" \
+       "(one thread: ${times[1]% *} ms, fastest ${times[1]#* })"
+  printf '%-3s %-24s %12s %12s\n' "" "kind" "median ms" "fastest ms"
+  for kind in $(seq 1 18); do
+    # shellcheck disable=SC2086 # the median and the fastest
+    printf '%-3s %-24s %12s %12s\n' "$kind" "${names[$kind]}" ${times[kind + 2]}
+  done
+  echo "kind 1 on one thread: ${times[2]% *} ms, fastest ${times[2]#* }"
+  python3 -c "print(f'kind 1: ImageMagick / ours = {${times[0]% *} / ${times[3]% *}:.2f}x on every core, {${times[1]% *} / ${times[2]% *}:.2f}x on one thread (medians)')"
 done
 
 [ -n "${SKIP_IN_PROCESS:-}" ] && exit 0
-echo "In-process (Google Benchmark, 100 frames each, best of $runs):"
+echo "In-process (Google Benchmark, 100 frames each, median and fastest of $runs):"
 "$build/bench/transitions/transitions_bench" --benchmark_repetitions="$runs" --benchmark_format=json \
   --benchmark_out="${works[0]}/bench.json" --benchmark_out_format=json >/dev/null
 python3 - "${works[0]}/bench.json" <<'PY'
 import json, sys
-best = {}
+import statistics
+times = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("run_type") == "iteration":
-        kind = int(b["name"].split("/")[1])
-        best[kind] = min(best.get(kind, 1e18), b["real_time"])
-for kind in sorted(best):
-    print(f"  kind {kind:2}: {best[kind]:8.1f} ms")
+        times.setdefault(int(b["name"].split("/")[1]), []).append(b["real_time"])
+for kind in sorted(times):
+    print(f"  kind {kind:2}: {statistics.median(times[kind]):8.1f} ms, fastest {min(times[kind]):8.1f} ms")
 PY

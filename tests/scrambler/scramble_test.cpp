@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "pictures.h"
+#include "platform/raster/rowbands.h"
 #include "scrambler/scramble.h"
 
 using namespace scrambler;
@@ -72,6 +73,13 @@ TEST(Scramble, RoundTripsForPictureAndKeySizes)
         const QImage back = unscrambleFully(scrambled, key);
         EXPECT_EQ(back, unscrambledStepByStep(scrambled, key));
         EXPECT_EQ(back, picture);
+
+        // The sweeps share their rows out among the cores; one core alone
+        // must give the very same pixels.
+        platform::setWorkerThreads(1);
+        EXPECT_EQ(scrambleFully(picture, key), scrambled);
+        EXPECT_EQ(unscrambleFully(scrambled, key), back);
+        platform::setWorkerThreads(0);
 
         EXPECT_EQ(unscrambleWithKey(scrambleWithKey(picture, key), key), picture);
     }
