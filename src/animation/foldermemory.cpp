@@ -1,6 +1,19 @@
 #include "animation/foldermemory.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include "platform/programfolder.h"
+
+QString folderMemoryFile()
+{
+    return platform::programFolder() + QStringLiteral("dir.fle");
+}
+
+bool folderIsMemorized()
+{
+    return QFileInfo::exists(folderMemoryFile());
+}
 
 QString noRememberedFolderMessage(const QString& memoryFile)
 {

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString folderMemoryFile()
-{
-    return platform::programFolder() + QStringLiteral("dir.fle");
-}
-
 QString fileMemoryFile()
 {
     return platform::programFolder() + QStringLiteral("dir2.fle");
@@ -151,6 +146,11 @@ void FileSidePanel::memorizeFolder()
         return;
     }
     recallFolderButton->setEnabled(true);
+}
+
+void FileSidePanel::followFolderMemory()
+{
+    recallFolderButton->setEnabled(folderIsMemorized());
 }
 
 void FileSidePanel::recallFolder()

@@ -28,13 +28,31 @@ void ImageBrowser::showFileError(const QString& action, const QString& fileName,
 
 bool ImageBrowser::openPictureFile(const QString& givenName)
 {
+    return loadPicture(givenName, Failure::Shown);
+}
+
+void ImageBrowser::loadChosenFile(const QString& file)
+{
+    if (loadPicture(file, Failure::Quiet))
+        return;
+    bufferJpeg_.reset();
+    shownJpeg_.reset();
+    pictureBox->clear();
+}
+
+bool ImageBrowser::loadPicture(const QString& givenName, Failure failure)
+{
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
+    auto cannotOpen = [&](const QString& reason) {
+        if (failure == Failure::Shown)
+            showFileError(QStringLiteral("Cannot open file"), FileName, reason);
+    };
     const QString Ext = upperExtension(FileName);
 
     if (Ext == QLatin1String(".GIF")) {
         const platform::PictureFile file = platform::readPicture(FileName);
         if (!file.ok()) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            cannotOpen(file.result.message);
             return false;
         }
         if (file.gif.isNull())
@@ -56,7 +74,7 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
         platform::CodecResult result;
         if (!platform::readWholeFile(FileName, &picture.data, &result) ||
             !platform::jpegClaimFitsData(picture.data, &result)) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
+            cannotOpen(result.message);
             return false;
         }
         pictureBox->clear();
@@ -66,7 +84,7 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
         // A picture refused for its size says so; a damaged one leaves the buffer empty.
         if (file.result.status == platform::CodecStatus::CannotOpen ||
             file.result.status == platform::CodecStatus::TooLarge) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            cannotOpen(file.result.message);
             return false;
         }
         pictureBox->setBitmap(file.bitmap); // a damaged file leaves the buffer empty
