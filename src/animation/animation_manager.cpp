@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "animation/foldermemory.h"
 #include "animation/preview_window.h"
 #include "app/folderchoice.h"
 #include "app/windows.h"
@@ -36,7 +37,6 @@
 #include "app/updown.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
-#include "platform/programfolder.h"
 #include "platform/screenplace.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
@@ -403,8 +403,7 @@ void AnimationManager::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         statusBar->clearMessage();
-        if (platform::localPathExists(platform::programFolder() + QStringLiteral("dir.fle")))
-            recallFolderButton->setEnabled(true);
+        recallFolderButton->setEnabled(folderIsMemorized());
         if (!platform::isLocalFolder(directory_))
             setDirectory(driveCombo->currentText());
         rereadFiles();

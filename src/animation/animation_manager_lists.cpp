@@ -38,7 +38,6 @@
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
-#include "platform/programfolder.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -66,11 +65,6 @@ void drainTicks()
 {
     for (int i = 0; i < kDrainRuns; ++i)
         platform::ui::letRun();
-}
-
-QString memoryFile()
-{
-    return platform::programFolder() + QStringLiteral("dir.fle");
 }
 
 } // namespace
@@ -537,7 +531,7 @@ void AnimationManager::memorizeFolder()
     lineBuffer->clear();
     lineBuffer->addLine(driveCombo->currentText());
     lineBuffer->addLine(directory_);
-    if (!lineBuffer->saveToFile(memoryFile()))
+    if (!lineBuffer->saveToFile(folderMemoryFile()))
         platform::ui::messageBox(this, QStringLiteral("Unable to write to program launch directory"),
                                  QStringLiteral("Information"));
     recallFolderButton->setEnabled(true);
@@ -547,15 +541,15 @@ void AnimationManager::memorizeFolder()
 void AnimationManager::recallFolder()
 {
     lineBuffer->clear();
-    if (!platform::localPathExists(memoryFile())) {
+    if (!folderIsMemorized()) {
         recallFolderButton->setEnabled(false);
         return;
     }
-    if (!lineBuffer->loadFromFile(memoryFile(), platform::LineText::Names))
-        platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\".").arg(memoryFile()),
+    if (!lineBuffer->loadFromFile(folderMemoryFile(), platform::LineText::Names))
+        platform::ui::messageBox(this, QStringLiteral("Cannot open file \"%1\".").arg(folderMemoryFile()),
                                  QStringLiteral("Error"));
     else if (lineBuffer->count() < 2)
-        platform::ui::messageBox(this, noRememberedFolderMessage(memoryFile()), QStringLiteral("Error"));
+        platform::ui::messageBox(this, noRememberedFolderMessage(folderMemoryFile()), QStringLiteral("Error"));
     else if (!platform::isLocalFolder(lineBuffer->lines().at(1)))
         platform::ui::messageBox(this, QStringLiteral("Folder \"%1\" not found.").arg(lineBuffer->lines().at(1)),
                                  QStringLiteral("Error"));

@@ -1,6 +1,20 @@
 #include "animation/foldermemory.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include "platform/localfiles.h"
+#include "platform/programfolder.h"
+
+QString folderMemoryFile()
+{
+    return platform::programFolder() + QStringLiteral("dir.fle");
+}
+
+bool folderIsMemorized()
+{
+    return platform::localPathExists(folderMemoryFile());
+}
 
 QString noRememberedFolderMessage(const QString& memoryFile)
 {

@@ -29,6 +29,7 @@
 #include "platform/radiogroup.h"
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
+#include "platform/ui/escapekey.h"
 
 using platform::ui::named;
 
@@ -57,11 +58,13 @@ FrameCreator::FrameCreator(QWidget* parent) : QWidget(parent)
     column->addLayout(top);
     folderEdit = named(new QLineEdit(this), QStringLiteral("folderEdit"));
     folderEdit->setToolTip(QStringLiteral("Directory Path"));
-    folderEdit->setMinimumWidth(200);
+    folderEdit->setMinimumWidth(160);
     // The box is often too narrow for a deep folder; its hint shows it whole.
     connect(folderEdit, &QLineEdit::textChanged, folderEdit, &QLineEdit::setToolTip);
     seriesNameEdit = named(new QLineEdit(this), QStringLiteral("seriesNameEdit"));
     seriesNameEdit->setToolTip(QStringLiteral("Image Frame Name"));
+    // The row is crowded; the series name keeps room to be read.
+    seriesNameEdit->setMinimumWidth(seriesNameEdit->fontMetrics().horizontalAdvance(QStringLiteral("MyAnimation00")));
     frameNumberEdit = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("frameNumberEdit"));
     frameNumberEdit->setMaximumWidth(60);
     frameNumberUpDown = named(new UpDown(frameNumberEdit, 10000, this), QStringLiteral("frameNumberUpDown"));
@@ -294,6 +297,7 @@ void FrameCreator::buildFilmStrip()
     slideDelayBox->setToolTip(QStringLiteral("1000 one second 2000 two seconds"));
     slideDelayEdit = named(new QLineEdit(QStringLiteral("400"), filmStrip), QStringLiteral("slideDelayEdit"));
     slideDelayEdit->setMaximumWidth(60);
+    slideDelayEdit->setToolTip(QStringLiteral("Slide delay in milliseconds (1000 is one second)"));
     slideDelayUpDown = named(new UpDown(slideDelayEdit, 10000, filmStrip), QStringLiteral("slideDelayUpDown"));
     controls->addWidget(loadFramesButton, 0, 0, 1, 3);
     controls->addWidget(pingPongButton, 1, 0);
@@ -325,7 +329,7 @@ void FrameCreator::buildMenus()
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     item(file, "LoadFile1", "&Load File", [this] { openFrame(); });
     item(file, "SaveFIle1", "&Save FIle", [this] { saveFrame(); });
-    item(file, "Done1", "&Done", [this] { close(); });
+    platform::ui::triggerOnEscape(this, item(file, "Done1", "&Done", [this] { close(); }));
     QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
     undoAction = item(edit, "undoAction", "&Undo", [this] { undo(); });
     redoAction = item(edit, "redoAction", "&Redo", [this] { redo(); });

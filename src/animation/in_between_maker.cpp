@@ -1,4 +1,5 @@
 #include "animation/in_between_maker.h"
+#include "animation/foldermemory.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,11 +102,6 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
     button->setText(text);
     button->setToolTip(hint);
     return button;
-}
-
-QString memoryFile()
-{
-    return platform::programFolder() + QStringLiteral("dir.fle");
 }
 
 } // namespace
@@ -405,7 +401,7 @@ QString InBetweenMaker::framePath(int counter) const
 
 void InBetweenMaker::memorizeFolder()
 {
-    if (!platform::writeLines(memoryFile(), {fromDriveBox->currentText(), left_->directory()}))
+    if (!platform::writeLines(folderMemoryFile(), {fromDriveBox->currentText(), left_->directory()}))
         platform::ui::messageBox(this, QStringLiteral("Unable to write to disk"), QStringLiteral("Save Error"),
                                  platform::ui::Buttons::OkCancel);
     recallFolderButton->setEnabled(true);
@@ -413,13 +409,13 @@ void InBetweenMaker::memorizeFolder()
 
 void InBetweenMaker::recallFolder()
 {
-    if (!platform::localPathExists(memoryFile())) {
+    if (!folderIsMemorized()) {
         recallFolderButton->setEnabled(false);
         return;
     }
     recallFolderButton->setEnabled(true);
     // A damaged memory file is passed over without a word.
-    const std::optional<QStringList> lines = platform::readLines(memoryFile(), platform::LineText::Names);
+    const std::optional<QStringList> lines = platform::readLines(folderMemoryFile(), platform::LineText::Names);
     if (!lines || lines->size() < 2 || !platform::isLocalFolder(lines->at(1)))
         return;
     for (FolderTrio* trio : {left_, right_, target_})

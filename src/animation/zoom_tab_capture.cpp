@@ -72,6 +72,8 @@ void ZoomTab::buildCaptureTools()
 
     captureBoxWidthSpin = spin("captureBoxWidthSpin", 10, 10000, 176);
     captureBoxHeightSpin = spin("captureBoxHeightSpin", 10, 10000, 144);
+    captureBoxWidthSpin->setToolTip(QStringLiteral("Width of the capture box"));
+    captureBoxHeightSpin->setToolTip(QStringLiteral("Height of the capture box"));
     captureBoxWidthEdit = numberBox("captureBoxWidthEdit", "4", QString());
     captureBoxHeightEdit = numberBox("captureBoxHeightEdit", "4", QString());
     group({captureBoxWidthSpin, captureBoxHeightSpin, label("W"), captureBoxWidthEdit, new UpDown(captureBoxWidthEdit, 10000), label("H"),
@@ -93,6 +95,7 @@ void ZoomTab::buildCaptureTools()
     captureSeriesEdit = named(new QLineEdit, QStringLiteral("captureSeriesEdit"));
     captureSeriesEdit->setMaximumWidth(100);
     captureNumberSpin = spin("captureNumberSpin", 1, 10000, 1);
+    captureNumberSpin->setToolTip(QStringLiteral("Number of the next frame"));
     group({browseFolderButton, captureFolderLabel, captureSeriesEdit, captureNumberSpin, label(".bmp")});
 
     moveDirectionBox = named(new QComboBox(tools), QStringLiteral("moveDirectionBox"));

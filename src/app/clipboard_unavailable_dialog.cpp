@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/escapekey.h"
+
 ClipboardUnavailableDialog::ClipboardUnavailableDialog(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("clipboardUnavailableDialog"));
@@ -22,6 +24,7 @@ ClipboardUnavailableDialog::ClipboardUnavailableDialog(QWidget* parent) : QWidge
     freeButton = new QPushButton(QStringLiteral("Try and Free it"), this);
     freeButton->setObjectName(QStringLiteral("freeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::pressOnEscape(this, closeButton);
     connect(freeButton, &QPushButton::clicked, this, &ClipboardUnavailableDialog::freeClipboard);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "app/information_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolButton>
@@ -112,6 +113,17 @@ int InformationDialog::mbox(const QString& line1, const QString& line2, const QS
 void InformationDialog::reject()
 {
     done(ResultCancel);
+}
+
+void InformationDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            okYesButton->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void InformationDialog::showEvent(QShowEvent* event)

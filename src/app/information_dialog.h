@@ -31,6 +31,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Return and Enter press the first button ("OK" or "Yes"), the default.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::ImageControl* backgroundImage = nullptr;

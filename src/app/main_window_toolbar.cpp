@@ -38,7 +38,7 @@ void MainWindow::buildPageToolbar()
         {&resizeImageButton, "resizeImageButton", "Resize", "Resize image"},
         {&zoomAreaButton, "zoomAreaButton", "Zoom", "Zoom an area"},
         {&logoButton, "logoButton", "Logo", "Add your transparent logo to bottom corner of page"},
-        {&size640Button, "size640Button", "640", ""},
+        {&size640Button, "size640Button", "640", "Size the window to 640 x 480"},
         {&fileManagerButton, "fileManagerButton", "Files", "Launch your file browser"},
         {&pasteWithOptionsButton, "pasteWithOptionsButton", "Paste+", "Paste from clipboard with options"},
         {&pasteTransparentButton, "pasteTransparentButton", "Transp", "Paste Tranparent Image"},

@@ -23,6 +23,7 @@
 #include "platform/programfolder.h"
 #include "platform/radiogroup.h"
 #include "platform/screenplace.h"
+#include "platform/ui/escapekey.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
 #include "platform/localfiles.h"
@@ -98,7 +99,7 @@ void PreferencesWindow::buildControls()
                                 "saveExtensionChoice");
     saveExtensionChoice->setItemIndex(PreferenceSettings::SaveBmp);
     desktopThemeChoice = named(new platform::RadioGroup(QStringLiteral("Desktop"),
-                                                        {QStringLiteral("Classic"), QStringLiteral("XP Style"),
+                                                        {QStringLiteral("Classic"), QStringLiteral("Desktop Style"),
                                                          QStringLiteral("Standard")},
                                                         this),
                                "desktopThemeChoice");
@@ -162,6 +163,7 @@ void PreferencesWindow::buildControls()
     connect(clearLinksButton, &QPushButton::clicked, this, &PreferencesWindow::clearAllLinks);
     connect(applyButton, &QToolButton::clicked, this, &PreferencesWindow::applySettings);
     connect(closeButton, &QToolButton::clicked, this, &PreferencesWindow::storeAndClose);
+    platform::ui::pressOnEscape(this, closeButton);
 
     lineBuffer = named(new platform::LineListBox(this), "lineBuffer");
     lineBuffer->hide();

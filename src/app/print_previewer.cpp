@@ -26,6 +26,7 @@
 #include "platform/keeponscreen.h"
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
+#include "platform/ui/escapekey.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
 
@@ -147,8 +148,7 @@ PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
     for (int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, doneButton, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancelButton,
-            &QPushButton::click);
+    platform::ui::pressOnEscape(this, cancelButton);
 }
 
 PrintPreviewer::~PrintPreviewer() = default;

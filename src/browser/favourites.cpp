@@ -1,5 +1,8 @@
 #include "browser/favourites.h"
 
+#include <QDir>
+#include <QUrl>
+
 #include "browser/pagepaths.h"
 
 namespace {
@@ -71,4 +74,15 @@ QString favouritesHelpLine()
     return QStringLiteral("To edit your favorites file, click the Favorites Button,<br> then right click on the page "
                           "and select \"View Source\"<br> After you have edited it, select \"file save\" in the "
                           "editor.");
+}
+
+QString favouritesFile(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Favs/fav001.html");
+}
+
+bool isFavouritesPage(const QUrl& url, const QString& programFolder)
+{
+    return url.isLocalFile() && !url.hasQuery() && !url.hasFragment() &&
+           QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(favouritesFile(programFolder));
 }

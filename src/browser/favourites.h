@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QUrl;
+
 enum class FavouriteKind {
     Link,    // no known extension: a link between line breaks
     Picture, // JPG, JPEG, GIF, PNG or BMP: a small picture that links to it
@@ -20,3 +22,10 @@ QStringList favouriteLines(const QString& address);
 
 // The one line of the favourites help page.
 QString favouritesHelpLine();
+
+// "Favs/fav001.html" in the program folder.
+QString favouritesFile(const QString& programFolder);
+// The favourites page itself, which alone of the local pages may show the
+// pictures from the network it lists: its lines carry no markup but links
+// and pictures.
+bool isFavouritesPage(const QUrl& url, const QString& programFolder);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include "browser/filemask.h"
 #include "browser/folderlistbox.h"
 #include "browser/slide_show.h"
-#include "platform/programfolder.h"
 #include "platform/startfolder.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/ui/menuitem.h"
@@ -80,7 +78,7 @@ FileSidePanel::FileSidePanel(QWidget* parent, SlideShow* slideShow) : QFrame(par
 
     setMask();
     folderList->setDirectory(platform::userStartFolder());
-    recallFolderButton->setEnabled(platform::localPathExists(platform::programFolder() + QStringLiteral("dir.fle")));
+    followFolderMemory();
     fileMemoryButton->setEnabled(recallFolderButton->isEnabled());
 }
 

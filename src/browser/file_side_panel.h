@@ -28,6 +28,8 @@ public:
     void refreshFolders();
     // A folder list on another drive than the drive box's goes to that drive.
     void keepToDrive();
+    // "MR" is enabled exactly while a folder is memorized, by any window.
+    void followFolderMemory();
 
     // --- The file list ---
     QString mask() const { return mask_; }

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString folderMemoryFile()
-{
-    return platform::programFolder() + QStringLiteral("dir.fle");
-}
-
 QString fileMemoryFile()
 {
     return platform::programFolder() + QStringLiteral("dir2.fle");
@@ -152,6 +147,11 @@ void FileSidePanel::memorizeFolder()
         return;
     }
     recallFolderButton->setEnabled(true);
+}
+
+void FileSidePanel::followFolderMemory()
+{
+    recallFolderButton->setEnabled(folderIsMemorized());
 }
 
 void FileSidePanel::recallFolder()

@@ -259,6 +259,12 @@ private:
     void runPageCommand(const PageCommand& command); // a button of the page on show
     void prepareForShow();
     void showFileError(const QString& action, const QString& fileName, const QString& reason);
+    enum class Failure { Shown, Quiet };
+    bool loadPicture(const QString& FileName, int maxSide, bool* overLimit, Failure failure);
+    // The file chosen in a list becomes the picture every view and command
+    // works on; one that cannot be read leaves the buffer empty, so no
+    // command works on the picture shown before it.
+    void loadChosenFile(const QString& file);
 
     void showPictureView(); // pictureBox shown, "Crop and Zoom Box" ticked
     void showWebView(); // webPanel shown, "Preview Mode" ticked

@@ -48,6 +48,7 @@ void ImageBrowser::showSelectedFile()
     jpegDecodeBoxes->enableFor(jpeg, jpeg);
     webPanel->show();
     pictureBox->hide();
+    loadChosenFile(file);
     openPicturePage(QString());
     chosenFileLabel->setText(QFileInfo(file).absoluteFilePath());
     viewModeRow->setMode(ViewMode::Preview);

@@ -39,6 +39,7 @@ void ImageBrowser::showListedPage()
     if (page.isEmpty())
         return;
     pageWriter->showFilePage(page);
+    selectWebViewOnly(); // the page comes into sight whichever view was on show
     pageListPanel->hide();
 }
 

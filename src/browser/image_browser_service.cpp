@@ -36,7 +36,26 @@ bool ImageBrowser::openPictureFile(const QString& givenName)
 
 bool ImageBrowser::openPictureFileWithin(const QString& givenName, int maxSide, bool* overLimit)
 {
+    return loadPicture(givenName, maxSide, overLimit, Failure::Shown);
+}
+
+void ImageBrowser::loadChosenFile(const QString& file)
+{
+    bool overLimit = false;
+    if (loadPicture(file, platform::kMaxImageSide, &overLimit, Failure::Quiet))
+        return;
+    bufferJpeg_.reset();
+    shownJpeg_.reset();
+    pictureBox->clear();
+}
+
+bool ImageBrowser::loadPicture(const QString& givenName, int maxSide, bool* overLimit, Failure failure)
+{
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
+    auto cannotOpen = [&](const QString& reason) {
+        if (failure == Failure::Shown)
+            showFileError(QStringLiteral("Cannot open file"), FileName, reason);
+    };
     const QString Ext = upperExtension(FileName);
     *overLimit = false;
 
@@ -46,7 +65,7 @@ bool ImageBrowser::openPictureFileWithin(const QString& givenName, int maxSide, 
         if (*overLimit)
             return false;
         if (!file.ok()) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            cannotOpen(file.result.message);
             return false;
         }
         if (file.gif.isNull())
@@ -68,7 +87,7 @@ bool ImageBrowser::openPictureFileWithin(const QString& givenName, int maxSide, 
         platform::CodecResult result;
         if (!platform::readWholeFile(FileName, &picture.data, &result) ||
             !platform::jpegClaimFitsData(picture.data, &result)) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, result.message);
+            cannotOpen(result.message);
             return false;
         }
         // Decoded only when it is shown, at the scale chosen then; the size
@@ -89,7 +108,7 @@ bool ImageBrowser::openPictureFileWithin(const QString& givenName, int maxSide, 
         // A picture refused for its size says so; a damaged one leaves the buffer empty.
         if (file.result.status == platform::CodecStatus::CannotOpen ||
             file.result.status == platform::CodecStatus::TooLarge) {
-            showFileError(QStringLiteral("Cannot open file"), FileName, file.result.message);
+            cannotOpen(file.result.message);
             return false;
         }
         pictureBox->setBitmap(file.bitmap); // a damaged file leaves the buffer empty

@@ -169,6 +169,10 @@ void ImageBrowser::openChosenAtHalfSize()
 
 void ImageBrowser::stopAll()
 {
+    // A show stopped leaves the slide on show as the picture the commands
+    // act on, the decode scale's reload too.
+    if (slideShow->isShowing() && !slideShow->shownSlide().isEmpty())
+        chosenFileLabel->setText(slideShow->shownSlide());
     slideShow->end();
     convertToBitmap();
     numberedSetNameList->clear();
@@ -223,6 +227,7 @@ void ImageBrowser::prepareForShow()
     pageWriter->setPictureWidths(preferencesWindow->settings().previewWidth, preferencesWindow->settings().thumbnailWidth);
     stopping = 0;
     sidePanel->keepToDrive();
+    sidePanel->followFolderMemory();
     databaseStateChanged();
     setFileListFolder(folder());
     applyJpegOptions();

@@ -21,8 +21,8 @@ SlideShowPanel::SlideShowPanel(QWidget* parent) : QFrame(parent)
     frameDelayButton = toolButton(this, slides, "frameDelayButton", QStringLiteral("  Frame Delay"), QString());
     pauseSlidesButton = toolButton(this, slides, "pauseSlidesButton", QStringLiteral("Pause"), QString());
     playSlidesButton = toolButton(this, slides, "playSlidesButton", QStringLiteral("Play"), QString());
-    nextSlideButton = toolButton(this, slides, "nextSlideButton", QStringLiteral(">>"), QStringLiteral("Previous Slide"));
-    previousSlideButton = toolButton(this, slides, "previousSlideButton", QStringLiteral("<<"), QStringLiteral("Next Slide"));
+    nextSlideButton = toolButton(this, slides, "nextSlideButton", QStringLiteral(">>"), QStringLiteral("Next Slide"));
+    previousSlideButton = toolButton(this, slides, "previousSlideButton", QStringLiteral("<<"), QStringLiteral("Previous Slide"));
     stopProcessButton = toolButton(this, slides, "stopProcessButton", tr("Stop"),
                               QStringLiteral("Stop the thumbnail or Slideshow process."));
     closeSlidesButton = toolButton(this, slides, "closeSlidesButton", QStringLiteral("X"), QStringLiteral("Close the slide show panel"));

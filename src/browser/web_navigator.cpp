@@ -24,7 +24,7 @@ namespace {
 
 QString favouritesFile()
 {
-    return platform::programFolder() + QStringLiteral("Favs/fav001.html");
+    return ::favouritesFile(platform::programFolder());
 }
 
 QString favouritesHelpFile()
@@ -47,6 +47,7 @@ WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressB
     updateLimit_ = new QTimer(this);
     updateLimit_->setSingleShot(true);
     addressBar->enableFavouritesHelp(platform::localPathExists(favouritesFile()));
+    webView->setRemotePicturePages([](const QUrl& url) { return isFavouritesPage(url, platform::programFolder()); });
 
     connect(addressBar, &AddressBar::addressEntered, this, &WebNavigator::browseAddress);
     connect(addressBar, &AddressBar::homeAsked, this, &WebNavigator::goHome);

@@ -78,6 +78,7 @@ void WebView::makeView()
         return !cancel;
     };
     events.isOwnPage = [this](const QUrl& url) { return isOwnPage(url); };
+    events.showsRemotePictures = [this](const QUrl& url) { return showsRemotePictures(url); };
     events.offersPictureMail = [this] { return offersPictureMail_; };
     events.mailPicture = [](const QString& path) { mailPicture(path); };
     events.askDownloadTarget = [this](const QString& suggested) { return askDownloadTarget(suggested); };

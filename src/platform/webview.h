@@ -49,6 +49,12 @@ public:
     void setOwnPages(std::function<bool(const QUrl&)> isOwn) { isOwnPage_ = std::move(isOwn); }
     bool isOwnPage(const QUrl& url) const { return isOwnPage_ && isOwnPage_(url); }
 
+    // The local pages the owner writes that list pictures from the network,
+    // which alone of the local pages may load them. They must run no script
+    // but the view's own; they get no access to other local files from this.
+    void setRemotePicturePages(std::function<bool(const QUrl&)> shows) { showsRemotePictures_ = std::move(shows); }
+    bool showsRemotePictures(const QUrl& url) const { return showsRemotePictures_ && showsRemotePictures_(url); }
+
     // Pictures of local files get "Send Picture as E-mail" in their menu.
     void setOffersPictureMail(bool on) { offersPictureMail_ = on; }
 
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<webengine::Engine> engine_;
     QWidget* view_ = nullptr;
     std::function<bool(const QUrl&)> isOwnPage_;
+    std::function<bool(const QUrl&)> showsRemotePictures_;
     bool busy_ = false;
     bool offersPictureMail_ = false;
     // After a cancelled download, the page's further downloads are refused

@@ -61,16 +61,19 @@ void OpenScrambledDialog::buildControls()
     loadInPaintButton = button(this, "loadInPaintButton", QStringLiteral("Load in Paint"),
                                QStringLiteral("Load unscrambled image into the program"));
     const struct {
+        const char* label;
+        const char* caption;
         platform::ImageControl* image;
         const char* panel;
         QPushButton* button;
     } columns[] = {
-        {keyImage, "keyPanel", keyImageButton},
-        {scrambledImage, "scrambledPanel", openFileButton},
-        {unscrambledImage, "unscrambledPanel", loadInPaintButton},
+        {"keyLabel", "Key", keyImage, "keyPanel", keyImageButton},
+        {"scrambledLabel", "Scrambled", scrambledImage, "scrambledPanel", openFileButton},
+        {"unscrambledLabel", "Unscrambled", unscrambledImage, "unscrambledPanel", loadInPaintButton},
     };
     for (const auto& c : columns) {
         auto* column = new QVBoxLayout;
+        column->addWidget(named(new QLabel(QString::fromLatin1(c.caption), this), QLatin1String(c.label)));
         column->addWidget(scrambler::picturePanel(this, QLatin1String(c.panel), c.image, {150, 150}), 1);
         column->addWidget(c.button);
         pictures->addLayout(column, 1);

@@ -104,7 +104,10 @@ void ScramblerWindow::buildControls()
     keyButtons->addStretch(1);
     keyColumn->addLayout(keyButtons);
     keyFileLabel = textLabel(this, "keyFileLabel", QStringLiteral("Load your scenery photograph to be used"));
-    keyFileLabel->setWordWrap(false);
+    // A long key name must not widen the column and push the key picture
+    // sideways: the name wraps within the column, and its hint shows it whole.
+    keyFileLabel->setWordWrap(true);
+    keyFileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     keyFileLabel->setMinimumWidth(220);
     keyColumn->addWidget(keyFileLabel);
     keyImage = named(new platform::ImageControl(this), QStringLiteral("keyImage"));

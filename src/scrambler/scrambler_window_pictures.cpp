@@ -19,8 +19,10 @@ bool ScramblerWindow::loadFromFile(platform::ImageControl* target, bool asKey)
     const QString name = scrambler::loadPictureFile(this, target, asKey, QSize(50, 50));
     if (name.isEmpty())
         return false;
-    if (asKey)
+    if (asKey) {
         keyFileLabel->setText(name);
+        keyFileLabel->setToolTip(name);
+    }
     return true;
 }
 
@@ -86,6 +88,7 @@ void ScramblerWindow::clearAndClose()
     for (platform::ImageControl* image : {keyImage, sourceImage, targetImage})
         image->clear();
     keyFileLabel->clear();
+    keyFileLabel->setToolTip(QString());
     previewWindow->clearPicture();
     close();
 }

@@ -239,3 +239,13 @@ TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
         EXPECT_FALSE(label->text().isEmpty());
     }
 }
+
+TEST_F(FrameCreatorTest, TheSeriesNameBoxShowsAWholeName)
+{
+    frameCreator->show();
+    QLineEdit* series = control<QLineEdit>(frameCreator, "seriesNameEdit");
+    series->setText("MyAnimation");
+    EXPECT_GE(series->width(), series->fontMetrics().horizontalAdvance("MyAnimation"));
+    EXPECT_LE(frameCreator->frameGeometry().width(), 1280); // still within a 1280 x 800 screen
+    frameCreator->hide();
+}

@@ -20,6 +20,7 @@
 #include "appfixture.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
+#include "platform/ui/menuitem.h"
 #include "framecontrol.h"
 #include "windowcontrol.h"
 
@@ -38,7 +39,7 @@ QImage numbered(int w, int h)
 // the desktop has no key for that command.
 bool press(QKeySequence::StandardKey key)
 {
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    const QList<QKeySequence> bindings = platform::ui::standardKeys(key);
     if (bindings.isEmpty())
         return false;
     const QKeyCombination combination = bindings.first()[0];
@@ -76,8 +77,14 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
     for (const auto& [name, key] : keys) {
         const QAction* action = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
-        EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
+        EXPECT_EQ(action->shortcuts(), platform::ui::standardKeys(key)) << name;
     }
+    // Save As has a key even where the desktop's theme gives it none.
+    const QList<QKeySequence> saveAs =
+        frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("SaveImageAs1"))->shortcuts();
+    EXPECT_FALSE(saveAs.isEmpty());
+    if (QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty())
+        EXPECT_EQ(saveAs, QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     // Every item the menu bar can reach, and every action of the window.
     QList<QAction*> actions = mainWindow->findChildren<QAction*>();
     for (QMenu* menu : frameControl<QMenuBar>("mainMenu")->findChildren<QMenu*>())
@@ -109,8 +116,8 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
     pageArea->setModified(false);
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
-        if (press(key))
-            EXPECT_EQ(platform::ui::primedFileDialogCount(), 0) << int(key);
+        ASSERT_TRUE(press(key)) << int(key);
+        EXPECT_EQ(platform::ui::primedFileDialogCount(), 0) << int(key);
         platform::ui::clearPrimedFileDialogs();
     }
     bool asked = false;

@@ -193,7 +193,7 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
     mainWindow->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(control<QSpinBox>(preferencesWindow, "previewWidthField")->value(), 300);
-    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->itemIndex(), 1); // "XP Style"
+    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->itemIndex(), 1); // "Desktop Style"
     EXPECT_EQ(mainWindow->findChild<ColorBar*>("colorBar")->customColours().color(2), platform::TColor(0x0000FF)); // red, as at creation
     const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_TRUE(textEditor->toPlainText().trimmed().isEmpty());

@@ -5,7 +5,11 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "animation/frame_creator.h"
+#include "app/main_window.h"
 #include "appfixture.h"
+#include "browser/image_browser.h"
+#include "paint/selected_colors_window.h"
 
 TEST_F(AppTest, EveryCodeCaptionedButtonHasATooltip)
 {
@@ -24,4 +28,33 @@ TEST_F(AppTest, EveryCodeCaptionedButtonHasATooltip)
         }
     EXPECT_GT(codes, 20);
     EXPECT_TRUE(bare.isEmpty()) << bare.join('\n').toStdString();
+}
+
+// Boxes that stand without a caption say what they hold, and the slide
+// steps say which way they go.
+TEST_F(AppTest, UncaptionedBoxesAndTheSlideStepsSayWhatTheyAre)
+{
+    const struct {
+        QWidget* window;
+        const char* control;
+        const char* hint; // "" for any
+    } rows[] = {
+        {imageBrowser, "nextSlideButton", "Next Slide"},
+        {imageBrowser, "previousSlideButton", "Previous Slide"},
+        {mainWindow, "size640Button", ""},
+        {mainWindow, "captureBoxWidthSpin", ""},
+        {mainWindow, "captureBoxHeightSpin", ""},
+        {mainWindow, "captureNumberSpin", ""},
+        {selectedColors, "colorCountSpin", ""},
+        {frameCreator, "slideDelayBox", ""},
+        {frameCreator, "slideDelayEdit", ""},
+    };
+    for (const auto& row : rows) {
+        const QWidget* control = row.window->findChild<QWidget*>(QLatin1String(row.control));
+        ASSERT_NE(control, nullptr) << row.control;
+        if (*row.hint)
+            EXPECT_EQ(control->toolTip(), row.hint) << row.control;
+        else
+            EXPECT_FALSE(control->toolTip().trimmed().isEmpty()) << row.control;
+    }
 }

@@ -6,14 +6,23 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <vector>
 
+#include "modalanswers.h"
 #include "keyclashes.h"
 #include "animation/animation_manager.h"
+#include "animation/frame_creator.h"
+#include "app/clipboard_unavailable_dialog.h"
+#include "app/information_dialog.h"
+#include "app/preferences_window.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
+#include "platform/ui/menuitem.h"
 #include "windowcontrol.h"
 
 namespace {
@@ -50,7 +59,8 @@ TEST_F(AppTest, OtherWindowsCarryTheStandardKeysWithoutClashes)
         for (const auto& [name, key] : row.keys) {
             const QAction* action = row.menuBar()->findChild<QAction*>(QLatin1String(name));
             ASSERT_NE(action, nullptr) << name;
-            EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << name;
+            EXPECT_EQ(action->shortcuts(), platform::ui::standardKeys(key)) << name;
+            EXPECT_FALSE(action->shortcuts().isEmpty() && key == QKeySequence::SaveAs) << name;
         }
         QList<QAction*> actions;
         for (const QMenu* menu : row.menuBar()->findChildren<QMenu*>())
@@ -72,5 +82,47 @@ TEST_F(AppTest, TheCloseKeyClosesTheWindowItIsPressedIn)
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
         EXPECT_TRUE(testenv::waitUntil([window] { return !window->isVisible(); }, 2000));
+    }
+}
+
+TEST_F(AppTest, EscapeLeavesAWindowAsItsCloseDoes)
+{
+    // Preferences' Close stores the choices; Esc must too.
+    const QString config = folder.file("bin/coconfig.fle");
+    const struct {
+        const char* window;
+        QWidget* widget;
+    } rows[] = {{"Preferences", preferencesWindow},
+                {"clipboard notice", clipboardUnavailableDialog},
+                {"frame creator", frameCreator}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.window);
+        row.widget->show();
+        row.widget->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(row.widget));
+        if (row.widget == preferencesWindow) {
+            QFile::remove(config);
+            control<QCheckBox>(preferencesWindow, "copyTipCheck")->setChecked(false);
+        }
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : row.widget;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(row.widget->isVisible());
+    }
+    EXPECT_FALSE(preferencesWindow->settings().copyTip);
+    EXPECT_TRUE(QFile::exists(config));
+}
+
+TEST_F(AppTest, ReturnPressesTheInformationBoxsFirstButton)
+{
+    for (const int buttons : {int(InformationDialog::OkOnly), int(InformationDialog::YesNo),
+                              int(InformationDialog::YesNoCancel)}) {
+        testenv::whenWindowWaits(informationDialog, [] {
+            informationDialog->activateWindow();
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : informationDialog;
+            QTest::keyClick(focused, Qt::Key_Return);
+            if (informationDialog->isVisible())
+                informationDialog->reject(); // Return did nothing: the box answers Cancel
+        });
+        EXPECT_EQ(informationDialog->mbox("line", "", "", "", "", buttons), 0) << buttons;
     }
 }

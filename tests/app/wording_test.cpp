@@ -13,7 +13,7 @@
 namespace {
 
 const QRegularExpression foreign(QStringLiteral("Explorer|Communicator|to Windows|Windows program|Prt Scr|"
-                                                "Windows will"),
+                                                "Windows will|\\bXP\\b"),
                                  QRegularExpression::CaseInsensitiveOption);
 
 } // namespace

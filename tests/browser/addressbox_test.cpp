@@ -1,6 +1,8 @@
 // The address box's rules and the lines the favourites page gets.
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "browser/addressbox.h"
 #include "browser/favourites.h"
 
@@ -81,4 +83,24 @@ TEST(Favourites, LinesAreThePagesOwnAndEscapeMarkup)
                            "<br>"}));
     EXPECT_EQ(favouriteLines(QString::fromUtf8("http://a/é")).at(1),
               "<a href=\"http://a/&#233;\">http://a/&#233;</a>");
+}
+
+TEST(Favourites, OnlyTheFavouritesPageItselfMayShowPicturesFromTheNetwork)
+{
+    const QString home = QStringLiteral("/opt/quill/");
+    const struct {
+        QUrl url;
+        bool favourites;
+    } cases[] = {
+        {QUrl::fromLocalFile("/opt/quill/Favs/fav001.html"), true},
+        {QUrl::fromLocalFile("/opt/quill/Favs/../Favs/fav001.html"), true},
+        {QUrl("file:///opt/quill/Favs/fav001.html?x=1"), false},
+        {QUrl("file:///opt/quill/Favs/fav001.html#top"), false},
+        {QUrl::fromLocalFile("/opt/quill/Favs/howtofav001.htm"), false},
+        {QUrl::fromLocalFile("/opt/quill/imview.html"), false},
+        {QUrl::fromLocalFile("/home/u/Favs/fav001.html"), false},
+        {QUrl("http://a.example/Favs/fav001.html"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isFavouritesPage(c.url, home), c.favourites) << c.url.toString().toStdString();
 }

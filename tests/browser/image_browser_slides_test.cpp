@@ -1,25 +1,32 @@
 // The slide show driven tick by tick, the page list and the batch list.
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "app/information_dialog.h"
+#include "app/resize_dialog.h"
+#include "browser/capture_box_controls.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
 #include "browser/slide_show.h"
 #include "browserfixture.h"
 #include "browserwindow.h"
+#include "modalanswers.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -28,6 +35,41 @@
 #include "platform/ui/filedialog.h"
 #include "webpage.h"
 #include "windowcontrol.h"
+
+namespace {
+
+// Runs act once control is enabled (at once when it is), as a user waits
+// for a button that a window enables when it has settled.
+class EnabledWatch : public QObject {
+public:
+    EnabledWatch(QWidget* control, std::function<void()> act) : QObject(control), act_(std::move(act))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(watched, act_, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+void whenEnabled(QWidget* control, std::function<void()> act)
+{
+    if (control->isEnabled())
+        act();
+    else
+        new EnabledWatch(control, std::move(act));
+}
+
+} // namespace
+
 
 namespace {
 
@@ -92,6 +134,85 @@ TEST_F(SlideTest, ThreeJpegsAndAGifShowTheJpegsInTurn)
     control<QToolButton>(imageBrowser, "closeSlidesButton")->click();
     EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
     EXPECT_FALSE(control<QFrame>(imageBrowser, "slideShowPanel")->isVisible());
+    imageBrowser->hide();
+}
+
+TEST_F(SlideTest, AfterAShowStopsTheFileChosenIsWhatEveryViewAndCommandShows)
+{
+    QDir(folder.path()).mkdir("slides");
+    const QString from = folder.file("slides/from.bmp");
+    const QImage chosen = quarteredPicture(36, 12);
+    ASSERT_TRUE(platform::writeBmp(chosen, from));
+    folderOf({{"a.jpg", 10}, {"b.jpg", 20}});
+    clickOn(control<QToolButton>(imageBrowser, "slidesButton"));
+    imageBrowser->showNextSlide();
+    imageBrowser->showNextSlide();
+    ASSERT_EQ(shownWidth(), 20); // the last slide shown is b.jpg
+    clickOn(control<QToolButton>(imageBrowser, "stopProcessButton"));
+
+    QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
+    QListWidgetItem* item = files->findItems("from.bmp", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    clickAt(files->viewport(), files->visualItemRect(item).center());
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
+    EXPECT_EQ(imageBrowser->windowTitle(), from);
+
+    clickOn(control<QRadioButton>(imageBrowser, "cropZoomModeButton"));
+    EXPECT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), chosen);
+    EXPECT_EQ(imageBrowser->windowTitle(), from);
+
+    // Resize offers the chosen picture's size; the caption stays with it.
+    QSize offered;
+    testenv::whenWindowWaits(resizeDialog, [&] {
+        // OK is offered once the dialog has settled on the picture's size.
+        whenEnabled(control<QPushButton>(resizeDialog, "okButton"), [&] {
+            offered = QSize(control<QSpinBox>(resizeDialog, "widthField")->value(),
+                            control<QSpinBox>(resizeDialog, "heightField")->value());
+            control<QLineEdit>(resizeDialog, "widthEdit")->setText("72");
+            control<QLineEdit>(resizeDialog, "heightEdit")->setText("24");
+            control<QPushButton>(resizeDialog, "okButton")->click();
+        });
+    });
+    QString question;
+    testenv::whenWindowWaits(informationDialog, [&] {
+        question = control<QLabel>(informationDialog, "line1Label")->text();
+        control<QToolButton>(informationDialog, "noButton")->click();
+    });
+    clickOn(control<QToolButton>(imageBrowser, "resizeButton"));
+    EXPECT_EQ(offered, QSize(36, 12));
+    EXPECT_EQ(question, "Save Resized Image?");
+    EXPECT_EQ(imageBrowser->windowTitle(), from);
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(72, 24));
+
+    // Save writes it, and Capture works on it.
+    const QString saved = folder.file("saved.bmp");
+    platform::ui::primeFileDialog(saved);
+    clickOn(control<QToolButton>(imageBrowser, "saveButton"));
+    EXPECT_EQ(platform::readBmp(saved).size(), QSize(72, 24));
+    clickOn(control<QToolButton>(imageBrowser, "captureButton"));
+    EXPECT_TRUE(captureBoxControls->isVisible());
+    captureBoxControls->hide();
+    imageBrowser->hide();
+}
+
+TEST_F(SlideTest, StoppingAShowLeavesItsSlideAsTheChosenFile)
+{
+    folderOf({{"a.jpg", 10}, {"b.jpg", 20}, {"c.jpg", 30}});
+    QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
+    clickAt(files->viewport(), files->visualItemRect(files->item(2)).center()); // c.jpg chosen first
+    files->selectAll();
+    clickOn(control<QToolButton>(imageBrowser, "slidesButton"));
+    imageBrowser->showNextSlide();
+    imageBrowser->showNextSlide();
+    clickOn(control<QToolButton>(imageBrowser, "stopProcessButton"));
+    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("slides/b.jpg"));
+    // The decode scale's reload keeps to it.
+    QComboBox* scale = control<QComboBox>(imageBrowser, "scaleBox");
+    ASSERT_TRUE(scale->isVisible());
+    scale->setFocus();
+    QTest::keyClick(scale, Qt::Key_Down); // 1:2
+    EXPECT_EQ(shownWidth(), 10); // b.jpg at 1:2
     imageBrowser->hide();
 }
 
@@ -169,6 +290,29 @@ TEST_F(BrowserTest, PageListIsSavedLoadedAndShowsItsPictures)
     const auto page = platform::readLines(folder.file("imview.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("src=\"file://" + b + "\""));
+    imageBrowser->hide();
+}
+
+TEST_F(BrowserTest, ChoosingAPageListEntryShowsItsPageFromThePictureView)
+{
+    const QString a = folder.file("a.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(4, 4), a));
+    ASSERT_TRUE(imageBrowser->openPictureFile(a));
+    imageBrowser->show();
+    control<QListWidget>(imageBrowser, "pageList")->addItems({a});
+    clickOn(control<QRadioButton>(imageBrowser, "cropZoomModeButton"));
+    ASSERT_TRUE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
+
+    clickOn(control<QToolButton>(imageBrowser, "pageListButton"));
+    QListWidget* pages = control<QListWidget>(imageBrowser, "pageList");
+    clickAt(pages->viewport(), pages->visualItemRect(pages->item(0)).center());
+    EXPECT_FALSE(control<QFrame>(imageBrowser, "pageListPanel")->isVisible());
+    EXPECT_TRUE(control<QFrame>(imageBrowser, "webPanel")->isVisible());
+    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
+    const auto page = platform::readLines(folder.file("imview.html"));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join("\n").contains("src=\"file://" + a + "\""));
     imageBrowser->hide();
 }
 

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QFrame>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +28,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
+#include "pointclick.h"
 #include "webpage.h"
 #include "windowcontrol.h"
 
@@ -127,6 +130,34 @@ TEST_F(BrowserTest, LocalPagesReadNoOtherFiles)
     imageBrowser->openPicturePage(picture);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(pictureShown(36));
+    imageBrowser->hide();
+}
+
+// "<<= Add to" a picture served over http: the favourites page shows it; a
+// page of the user's own with the same line still loads nothing from the
+// network.
+TEST_F(BrowserTest, TheFavouritesPageShowsThePicturesItListsFromTheNetwork)
+{
+    const QString bmp = folder.file("served.bmp");
+    ASSERT_TRUE(platform::writeBmp(quarteredPicture(36, 12), bmp));
+    QFile served(bmp);
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+    LoopbackServer server;
+    server.setPage("/cat.bmp", served.readAll(), "image/bmp");
+    const QString address = server.url("/cat.bmp");
+
+    imageBrowser->show();
+    control<QLineEdit>(imageBrowser, "addressBox")->setText(address);
+    ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "addFavouriteButton")));
+    ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "favouritesButton")));
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("Favs/fav001.html"))));
+    EXPECT_TRUE(pictureShown(36));
+
+    writeBytes("mine.html", ("<html><body><img src=\"" + address + "\"></body></html>").toUtf8());
+    imageBrowser->browseTo(folder.file("mine.html"));
+    ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("mine.html"))));
+    ASSERT_TRUE(testenv::waitUntil([] { return evaluateInPage("document.querySelector('img').complete").toBool(); }));
+    EXPECT_EQ(evaluateInPage("document.querySelector('img').naturalWidth").toInt(), 0);
     imageBrowser->hide();
 }
 

@@ -20,7 +20,9 @@
 #include <QUrl>
 #include <ctime>
 
+#include "animation/animation_manager.h"
 #include "animation/frame_creator.h"
+#include "animation/in_between_maker.h"
 #include "answering.h"
 #include "app/main_window.h"
 #include "app/resize_dialog.h"
@@ -332,6 +334,33 @@ TEST_F(BrowserTest, FolderMemoryRemembersAndRecalls)
     QFile::remove(folder.file("dir.fle"));
     control<QToolButton>(imageBrowser, "recallFolderButton")->click();
     EXPECT_FALSE(control<QToolButton>(imageBrowser, "recallFolderButton")->isEnabled());
+}
+
+// "M" in any of the three windows is recalled by the "MR" of the others the
+// next time they are shown, and a memory removed disables their "MR".
+TEST_F(BrowserTest, EveryRecallFollowsTheFolderMemoryWhenItsWindowIsShown)
+{
+    QWidget* const windows[] = {imageBrowser, animationManager, inBetweenMaker};
+    auto recall = [](QWidget* window) { return control<QToolButton>(window, "recallFolderButton"); };
+    for (QWidget* memorizing : windows) {
+        for (QWidget* recalling : windows) {
+            if (recalling == memorizing)
+                continue;
+            SCOPED_TRACE((memorizing->objectName() + " to " + recalling->objectName()).toStdString());
+            QFile::remove(folder.file("dir.fle"));
+            recalling->show();
+            EXPECT_FALSE(recall(recalling)->isEnabled());
+            recalling->hide();
+
+            memorizing->show();
+            clickOn(control<QToolButton>(memorizing, "memorizeFolderButton"));
+            ASSERT_TRUE(QFile::exists(folder.file("dir.fle")));
+            memorizing->hide();
+            recalling->show();
+            EXPECT_TRUE(recall(recalling)->isEnabled());
+            recalling->hide();
+        }
+    }
 }
 
 TEST_F(BrowserTest, FileMemoryRecallsTheFileButNotAGif)

@@ -23,8 +23,12 @@ public:
         });
     }
 
-    // path ("/update.html") -> HTML of the page
-    void setPage(const QString& path, const QByteArray& html) { pages_.insert(path, html); }
+    // path ("/update.html") -> HTML of the page, or content of the type given
+    void setPage(const QString& path, const QByteArray& html, const QByteArray& type = "text/html")
+    {
+        pages_.insert(path, html);
+        types_.insert(path, type);
+    }
     QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     QString url(const QString& path) const { return origin() + path; }
 
@@ -49,12 +53,13 @@ private:
         const bool known = pages_.contains(path);
         const QByteArray body = pages_.value(path, "not here");
         socket->write((known ? QByteArray("HTTP/1.1 200 OK\r\n") : QByteArray("HTTP/1.1 404 Not Found\r\n")) +
-                      "Content-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "Content-Type: " + types_.value(path, "text/html") + "\r\nContent-Length: " + QByteArray::number(body.size()) +
                       "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
     QTcpServer server_;
     QHash<QString, QByteArray> pages_;
+    QHash<QString, QByteArray> types_;
     bool silent_;
 };

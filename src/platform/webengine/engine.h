@@ -28,6 +28,9 @@ struct Events {
     std::function<bool(const QUrl& url)> mayNavigate;
     // Whether a page may show other local files (the owner's own pages).
     std::function<bool(const QUrl& url)> isOwnPage;
+    // Whether a local page may show pictures from the network (pages the
+    // owner writes that list such pictures).
+    std::function<bool(const QUrl& url)> showsRemotePictures;
     // Whether pictures of local files get "Send Picture as E-mail".
     std::function<bool()> offersPictureMail;
     std::function<void(const QString& path)> mailPicture;

@@ -126,18 +126,23 @@ protected:
             events_.pageTitle(message.mid(end + 1), page);
     }
 
-    // Whether a page may show other local files is settled as its document
-    // is made, so it is set here, before each page of the main frame comes:
-    // only the owner's own pages may. While it is on, no local page loads
-    // into a frame, where it could use that.
+    // Whether a page may show other local files, or pictures from the
+    // network, is settled as its document is made, so it is set here, before
+    // each page of the main frame comes: only the owner's own pages may, and
+    // no page both. While either is on, no local page loads into a frame,
+    // where it could use that.
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
         QWebEngineSettings* settings = this->settings();
         if (!isMainFrame)
-            return !(url.isLocalFile() && settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+            return !(url.isLocalFile() && (settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls) ||
+                                           settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls)));
         if (!events_.mayNavigate(url))
             return false;
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, events_.isOwnPage(url));
+        const bool localFiles = events_.isOwnPage(url);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFiles);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+                               !localFiles && events_.showsRemotePictures(url));
         return true;
     }
 
