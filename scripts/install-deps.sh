@@ -12,6 +12,8 @@ packages=(
   breeze-icon-theme libqt6svg6
   # the HTML editor's "Courier New" (Liberation Mono stands in); the tests read printed PDFs back
   fonts-liberation2 qt6-pdf-dev
+  # the tests that need a real X server and a window manager (scripts/with-desktop.sh)
+  xvfb openbox
 )
 # The compare scripts under bench/, fuzz/make-corpus.sh and the clang fuzz build
 # ask for these with QUILL_TOOLS=1 (the peers the benches are set against, and

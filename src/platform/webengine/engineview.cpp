@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
@@ -224,5 +225,11 @@ private:
 extern "C" Q_DECL_EXPORT platform::webengine::Engine* quillMakeWebEngine(QWidget* parent,
                                                                          platform::webengine::Events events)
 {
+    // A view that draws through the graphics card makes Qt give the window
+    // that holds it a new native window the first time it shows a page; the
+    // windows kept above the old one would then lie under the new one. The
+    // view draws with Qt Quick's own painter, and every window keeps the native
+    // window it was made with.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return new platform::webengine::EngineView(parent, std::move(events));
 }
