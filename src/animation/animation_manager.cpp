@@ -37,6 +37,7 @@
 #include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
+#include "platform/startfolder.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
 
@@ -77,7 +78,7 @@ AnimationManager::AnimationManager(QWidget* parent) : QWidget(parent)
     buildMenus();
     resize(980, 640);
     fillDrives();
-    setDirectory(QDir::currentPath());
+    setDirectory(platform::userStartFolder());
     platform::centreOnScreen(this);
 }
 
