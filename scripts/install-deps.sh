@@ -12,6 +12,8 @@ packages=(
   breeze-icon-theme libqt6svg6
   # the HTML editor's "Courier New" (Liberation Mono stands in); the tests read printed PDFs back
   fonts-liberation2 qt6-pdf-dev
+  # the tests that need a real X server and a window manager (scripts/with-desktop.sh)
+  xvfb openbox
 )
 # The clang fuzz build (scripts/check-tools-build.sh, run by CI) asks for clang
 # and its sanitizer and libFuzzer run-time with QUILL_FUZZ=1.

@@ -38,6 +38,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/screenplace.h"
+#include "platform/startfolder.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
 #include "platform/localfiles.h"
@@ -79,7 +80,7 @@ AnimationManager::AnimationManager(QWidget* parent) : QWidget(parent)
     buildMenus();
     resize(980, 640);
     fillDrives();
-    setDirectory(platform::currentLocalFolder());
+    setDirectory(platform::userStartFolder());
     platform::centreOnScreen(this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/folderchoice.h"
 #include "browser/filemask.h"
+#include "platform/startfolder.h"
 #include "platform/ui/foldertree.h"
 #include "platform/localfiles.h"
 
@@ -38,9 +39,9 @@ FolderTrio::FolderTrio(QComboBox* drives, QTreeView* folders, QListWidget* files
         rereadFolders();
         folderChosen(drives_->currentText());
     });
-    // The current folder is read when the trio is first shown or used: its
-    // window may stay closed all session.
-    const QString start = cleanFolder(platform::currentLocalFolder());
+    // The folder the user works in, read when the trio is first shown or used:
+    // its window may stay closed all session.
+    const QString start = cleanFolder(platform::userStartFolder());
     if (!folderchoice::volumeRootOf(start, driveRoots(drives_)).isEmpty())
         directory_ = start;
     folders_->installEventFilter(this);

@@ -151,6 +151,11 @@ void InBetweenMaker::buildControls()
     targetFileList = named(new QListWidget(this), "targetFileList");
     targetFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     targetFileList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A long volume root would widen the window: the box shows its start.
+    for (QComboBox* drives : {fromDriveBox, intoDriveBox, targetDriveBox}) {
+        drives->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        drives->setMinimumContentsLength(12);
+    }
     for (QTreeView* tree : {fromFolderTree, intoFolderTree, targetFolderTree})
         tree->setMinimumHeight(90);
     for (QListWidget* list : {fromFileList, intoFileList, targetFileList})
@@ -223,16 +228,23 @@ void InBetweenMaker::buildControls()
 
 void InBetweenMaker::buildLayout()
 {
+    // The folder and its files on the left, the picture beside them: the
+    // window keeps to the height of a screen of 800 lines.
     auto sidePanel = [this](const char* title, QComboBox* drives, QTreeView* folders, QListWidget* files,
                             QWidget* picture, QList<QWidget*> below) {
         auto* box = new QGroupBox(QLatin1String(title), this);
-        auto* v = new QVBoxLayout(box);
-        v->addWidget(drives);
-        v->addWidget(folders, 1);
-        v->addWidget(files, 1);
-        v->addWidget(picture, 1);
+        auto* grid = new QGridLayout(box);
+        grid->addWidget(drives, 0, 0);
+        grid->addWidget(folders, 1, 0);
+        grid->addWidget(files, 2, 0);
+        grid->addWidget(picture, 0, 1, 3, 1);
+        int row = 3;
         for (QWidget* w : below)
-            v->addWidget(w);
+            grid->addWidget(w, row++, 0, 1, 2);
+        grid->setRowStretch(1, 1);
+        grid->setRowStretch(2, 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
         return box;
     };
     auto* panels = new QHBoxLayout;

@@ -21,6 +21,7 @@
 #include "app/folderchoice.h"
 #include "browser/filemask.h"
 #include "platform/screenplace.h"
+#include "platform/startfolder.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/keyrowchoice.h"
@@ -47,7 +48,7 @@ FolderChooser::FolderChooser(QWidget* parent) : QDialog(parent)
     buildControls();
     setFixedSize(601, 322);
     fillDrives();
-    setDirectory(platform::currentLocalFolder());
+    setDirectory(platform::userStartFolder());
     // A current folder on no mounted volume leaves the tree to be made here.
     if (!dirs_)
         rereadFolders();

@@ -25,7 +25,8 @@ void MainWindow::buildHoldPaste()
 
 void MainWindow::buildHolderPanel()
 {
-    clipboardHolders = new ClipboardHolders(this);
+    // The panel is the Paint tab's: it goes and comes back with the tab.
+    clipboardHolders = new ClipboardHolders(paintPage);
     connect(clipboardHolders, &ClipboardHolders::done, this, [this] {
         // One pixel more and back again makes the window lay itself out anew.
         QList<int> sizes = pageTextSplitter->sizes();
@@ -51,7 +52,7 @@ void MainWindow::showHolderPanel()
     tabs->setCurrentWidget(paintPage);
     // It lies over the page and its text area, never over the tool pane or the
     // side bar with Undo and Redo, whatever the window's size.
-    clipboardHolders->showOver(QRect(pageTextSplitter->mapTo(this, QPoint(0, 0)), pageTextSplitter->size()));
+    clipboardHolders->showOver(QRect(pageTextSplitter->mapTo(paintPage, QPoint(0, 0)), pageTextSplitter->size()));
 }
 
 void MainWindow::showHoldPastePage()

@@ -73,17 +73,19 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     bannerPanel->setFixedHeight(49);
     bannerImage = named(new platform::ImageControl(bannerPanel), QStringLiteral("bannerImage"));
     // The banner picture shows from its left edge as far as the window is wide.
-    auto* banner = new QHBoxLayout(bannerPanel);
+    auto* banner = new QGridLayout(bannerPanel);
     banner->setContentsMargins(0, 0, 0, 0);
     bannerImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    banner->addWidget(bannerImage);
+    banner->addWidget(bannerImage, 0, 0);
     layout->addWidget(bannerPanel);
 
     jpegDecodeBoxes = new JpegDecodeBoxes(this);
     connect(jpegDecodeBoxes, &JpegDecodeBoxes::changed, this, &ImageBrowser::applyJpegOptions);
     buildToolBar();
     layout->addWidget(toolBarPanel);
-    buildSlidePanels(layout);
+    // The slide show's controls lie over the banner: showing them takes no
+    // room from the window, which keeps its size and place on the screen.
+    buildSlidePanels(banner);
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
     sidePanel = new FileSidePanel(this, slideShow);
@@ -161,9 +163,9 @@ void ImageBrowser::buildToolBar()
     rows->addWidget(resizeAllPanel);
 }
 
-void ImageBrowser::buildSlidePanels(QBoxLayout* column)
+void ImageBrowser::buildSlidePanels(QGridLayout* banner)
 {
-    slideShow = new SlideShow(this, column, toolBarPanel, stopping,
+    slideShow = new SlideShow(this, banner, toolBarPanel, stopping,
                               {.clearView =
                                    [this] {
                                        selectPictureView();

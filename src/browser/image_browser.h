@@ -17,7 +17,7 @@ class BrowserMenuBar;
 class DatabasePanel;
 class FileSidePanel;
 class JpegDecodeBoxes;
-class QBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -247,7 +247,7 @@ private:
 
     void buildToolBar();
     void buildViews();
-    void buildSlidePanels(QBoxLayout* column);
+    void buildSlidePanels(QGridLayout* banner);
     void buildListControls();
     void connectSlidesAndLists();
     bool saveContactSheet(); // false ends the run

@@ -1,6 +1,6 @@
 #include "browser/slide_show.h"
 
-#include <QBoxLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QListWidget>
 #include <QPalette>
@@ -24,13 +24,13 @@ bool isSlide(const QString& path)
 
 } // namespace
 
-SlideShow::SlideShow(QWidget* parent, QBoxLayout* column, const QWidget* toolBar, unsigned char& stopping, Window hooks)
+SlideShow::SlideShow(QWidget* parent, QGridLayout* band, const QWidget* toolBar, unsigned char& stopping, Window hooks)
     : QObject(parent), toolBar(toolBar), stopping(stopping), window(std::move(hooks))
 {
     setObjectName(QStringLiteral("slideShow"));
     slideShowPanel = new SlideShowPanel(parent);
     slideDelayPanel = new SlideDelayPanel(parent);
-    column->addWidget(slideShowPanel);
+    band->addWidget(slideShowPanel, 0, 0);
     slideList = named(new QListWidget(parent), QStringLiteral("slideList"));
     slideList->hide();
     slideTimer = named(new QTimer(this), QStringLiteral("slideTimer"));
@@ -164,7 +164,7 @@ void SlideShow::close()
 void SlideShow::showDelayPanel()
 {
     window.leaveWebView();
-    slideDelayPanel->showAt(slideShowPanel->isHidden() ? toolBar->geometry().bottom() : slideShowPanel->geometry().bottom());
+    slideDelayPanel->showAt(toolBar->geometry().bottom());
 }
 
 void SlideShow::stopTimer()

@@ -1,7 +1,7 @@
 // The image browser's slide show: the selected bitmaps and JPEGs of the file
 // list shown one after the other in the picture view on a timer, with pause,
-// play, steps and the delay. It drives the slide show panel under the tool
-// bar, whose Stop button also serves the window's other long runs, and the
+// play, steps and the delay. It drives the slide show panel over the banner,
+// whose Stop button also serves the window's other long runs, and the
 // delay panel that floats over the window's left edge.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-class QBoxLayout;
+class QGridLayout;
 class QColor;
 class QListWidget;
 class QMenu;
@@ -36,10 +36,10 @@ public:
         std::function<QStringList()> selectedFiles; // the file list's: the slides
     };
 
-    // The slide show panel goes at the end of column. The delay panel shows under
-    // toolBar while the slide show panel is hidden. stopping is the window's
-    // request to end its runs, which starting or playing the show takes back.
-    SlideShow(QWidget* parent, QBoxLayout* column, const QWidget* toolBar, unsigned char& stopping, Window hooks);
+    // The slide show panel lies over the whole of the band's one cell. The
+    // delay panel shows under toolBar. stopping is the window's request to end
+    // its runs, which starting or playing the show takes back.
+    SlideShow(QWidget* parent, QGridLayout* band, const QWidget* toolBar, unsigned char& stopping, Window hooks);
 
     void start();
     void showNextSlide(); // the timer's tick

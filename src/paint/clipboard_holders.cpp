@@ -1,4 +1,4 @@
-// The 20 extra clipboard holders: the holder panel over the main window, and
+// The 20 extra clipboard holders: the holder panel over the Paint tab, and
 // the four moves between a holder's file, its picture and the clipboard.
 #include "paint/clipboard_holders.h"
 

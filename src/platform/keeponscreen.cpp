@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -109,6 +110,10 @@ void place(QWidget* window)
 // The window system's show of a widget's window comes after the widget's own
 // show handlers have placed it, and before it is on the screen: a move here
 // is never seen.
+// A window kept on top that the program moves or sizes while it shows (a
+// preview given the next picture's size, say) is placed again once the
+// program is done with it. What the user does to a window comes from the
+// window system and is left alone.
 class Keeper : public QObject {
 public:
     using QObject::QObject;
@@ -116,15 +121,46 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWindowType())
-            return false;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->windowHandle() == watched) {
-                bringOnScreen(window);
-                break;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched->isWindowType())
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->windowHandle() == watched) {
+                        bringOnScreen(window);
+                        break;
+                    }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!event->spontaneous() && watched->isWidgetType()) {
+                auto* window = static_cast<QWidget*>(watched);
+                if (window->isWindow() && window->isVisible() && staysOnTop(window))
+                    placeLater(window);
             }
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    void placeLater(QWidget* window)
+    {
+        if (waiting_.contains(window))
+            return;
+        waiting_.append(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window = QPointer<QWidget>(window)] {
+                waiting_.removeAll(window);
+                if (window && window->isVisible())
+                    bringOnScreen(window);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QList<QPointer<QWidget>> waiting_;
 };
 
 } // namespace

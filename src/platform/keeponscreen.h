@@ -38,7 +38,8 @@ std::optional<WindowMove> moveOnScreen(const QRect& inside, const QMargins& marg
 
 // From now on each window, as it is shown, is placed by placeOnScreen
 // against the bars of the other visible windows: their menu bars and the
-// panels marked with keepClearOf.
+// panels marked with keepClearOf. A window kept on top is placed again after
+// the program moves or sizes it while it shows.
 void keepWindowsOnScreen();
 
 // Places a window that is already shown by the same rules.

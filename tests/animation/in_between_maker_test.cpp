@@ -20,7 +20,11 @@
 
 #include "../app/appfixture.h"
 #include "animation/foldertrio.h"
+#include "animation/animation_manager.h"
 #include "animation/in_between_maker.h"
+#include "app/folder_chooser.h"
+#include "platform/startfolder.h"
+#include "testenv.h"
 #include "app/main_window.h"
 #include "paint/segmorph_about_box.h"
 #include "frames.h"
@@ -389,4 +393,27 @@ TEST_F(TransformTest, AboutBoxShowsItsTextsAndClosesWithOk)
     ASSERT_TRUE(ok->isVisible());
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(segmorphAboutBox->isVisible());
+}
+
+// Started from the root folder, as a desktop launcher starts it, the folder
+// windows open on the user's own folder, as the image browser does, not on
+// the root.
+TEST(FolderWindowsStart, InTheUsersFolderWhenStartedFromTheRoot)
+{
+    testenv::TempProgramFolder folder;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/")));
+    createWindows();
+    const QString start = platform::userStartFolder();
+    EXPECT_NE(start, QStringLiteral("/"));
+    inBetweenMaker->show();
+    const QList<FolderTrio*> trees = inBetweenMaker->findChildren<FolderTrio*>();
+    EXPECT_EQ(trees.size(), 3);
+    for (const FolderTrio* trio : trees)
+        EXPECT_EQ(trio->directory(), start);
+    EXPECT_EQ(control<QLabel>(inBetweenMaker, "targetFolderLabel")->text(), start);
+    EXPECT_EQ(animationManager->directory(), start);
+    EXPECT_EQ(folderChooser->directory(), start);
+    destroyWindows();
+    QDir::setCurrent(before);
 }

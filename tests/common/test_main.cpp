@@ -1,4 +1,5 @@
-// Shared test main: every test executable runs headless with one QApplication.
+// Shared test main: every test executable runs with one QApplication,
+// headless, or on the private desktop of scripts/with-desktop.sh.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,12 +7,28 @@
 #include <QTemporaryDir>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include <cstdio>
+
 #include "modalanswers.h"
 #include "openedfiles.h"
 
 int main(int argc, char** argv)
 {
+#ifdef QUILL_TEST_ON_DESKTOP
+    // A real X server with a window manager (scripts/with-desktop.sh gives
+    // one): native windows, their frames and their stacking as users have
+    // them. The web view draws as it does for users, not as the offscreen
+    // platform needs it.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "No DISPLAY: run these tests through scripts/with-desktop.sh\n");
+        return 1;
+    }
+    const QByteArray platform = "xcb";
+    qunsetenv("QT_QUICK_BACKEND");
+#else
     QByteArray platform = "offscreen";
+    qputenv("QT_QUICK_BACKEND", "software");
+#endif
 #ifdef QUILL_TEST_SCREEN_WIDTH
     // The offscreen platform takes its screen from a configuration file.
     QTemporaryDir configFolder;
@@ -33,7 +50,6 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", platform);
-    qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update");

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
 #include "testpictures.h"
+#include "userclicks.h"
 #include "../app/framecontrol.h"
 #include "windowcontrol.h"
 
@@ -107,6 +108,39 @@ TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
     EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
+}
+
+// The panel lies over the Paint tab's page: on every other tab the tab's own
+// controls are where it was, and it is back with the Paint tab, on the holder
+// chosen. Closed with "Done", it stays closed.
+TEST_F(HolderTest, TheHolderPanelGoesAndComesBackWithThePaintTab)
+{
+    userclicks::clickControl(frameControl<QToolButton>("holdersButton"));
+    ASSERT_TRUE(holders()->isVisible());
+    userclicks::clickControl(holderButtonCaptioned("7"));
+    QWidget* frame = mainWindow;
+    const QRect place(holders()->mapTo(frame, QPoint(0, 0)), holders()->size());
+    for (const char* page : {"animationTransferPage", "zoomPage", "textPage", "addonsPage", "scramblePage",
+                             "workgroupPage", "animationMethodsPage"}) {
+        SCOPED_TRACE(page);
+        userclicks::clickControl(frameControl<QWidget>((std::string(page) + "Tab").c_str()));
+        ASSERT_EQ(currentFrameTab(), frameControl<QWidget>(page));
+        EXPECT_FALSE(holders()->isVisible());
+        const userclicks::Hit hit = userclicks::hitAt(frame, place.center());
+        EXPECT_FALSE(hit.widget == holders() || holders()->isAncestorOf(hit.widget));
+
+        userclicks::clickControl(frameControl<QWidget>("paintPageTab"));
+        EXPECT_TRUE(holders()->isVisible());
+        EXPECT_EQ(QRect(holders()->mapTo(frame, QPoint(0, 0)), holders()->size()), place);
+        const QWidget* back = userclicks::hitAt(frame, place.center()).widget;
+        EXPECT_TRUE(back == holders() || holders()->isAncestorOf(back));
+    }
+    EXPECT_EQ(holderNumber(), "Number: 7");
+
+    userclicks::clickControl(holderCommand("doneButton"));
+    userclicks::clickControl(frameControl<QWidget>("textPageTab"));
+    userclicks::clickControl(frameControl<QWidget>("paintPageTab"));
+    EXPECT_FALSE(holders()->isVisible());
 }
 
 TEST_F(HolderTest, PasteFileAndCopyFileMovePicturesBetweenClipboardAndHolder)

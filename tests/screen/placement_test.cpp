@@ -1,37 +1,16 @@
 // Where each window opens on a screen of 1280 x 800: wholly inside the
 // screen's available area, title bar included, and off the menus and tool
-// bar of the window it is opened from.
-#include <QListWidget>
-#include <QPushButton>
+// bars of the other windows shown.
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
+#include <algorithm>
 
 #include "../app/appfixture.h"
-#include "animation/animation_manager.h"
-#include "animation/preview_window.h"
-#include "animation/frame_creator.h"
-#include "animation/in_between_maker.h"
-#include "app/preferences_window.h"
-#include "app/print_previewer.h"
-#include "browser/capture_box_controls.h"
 #include "browser/image_browser.h"
-#include "platform/codecs/bmpcodec.h"
-#include "scrambler/scrambler_window.h"
-#include "screenwindows.h"
-#include "../app/framecontrol.h"
-#include "windowcontrol.h"
+#include "openedwindows.h"
 
 using namespace screenwindows;
 
 namespace {
-
-QImage picture(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(qRgb(30, 90, 200));
-    return image;
-}
 
 class PlacementTest : public AppTest {};
 
@@ -42,74 +21,25 @@ TEST_F(PlacementTest, TheTestScreenIsAUsersScreen)
     EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
 }
 
-TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheirOwnersBars)
+TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheBarsOfTheOthers)
 {
-    const QString frame = folder.file("walk000.bmp");
-    ASSERT_TRUE(platform::writeBmp(picture(120, 90), frame));
-    const std::vector<Opened> table = {
-        {"Print Previewer", [] { return static_cast<QWidget*>(printPreviewer); }, [] { return static_cast<QWidget*>(mainWindow); },
-         [] { trigger(mainWindow, "PrintOptions1"); }},
-        {"frame creator", [] { return static_cast<QWidget*>(frameCreator); }, [] { return static_cast<QWidget*>(mainWindow); },
-         [] { trigger(mainWindow, "AnimationCreation1"); }},
-        {"Preferences", [] { return static_cast<QWidget*>(preferencesWindow); }, [] { return static_cast<QWidget*>(mainWindow); },
-         [] { trigger(mainWindow, "Preferences1"); }},
-        {"in-between frame maker", [] { return static_cast<QWidget*>(inBetweenMaker); },
-         [] { return static_cast<QWidget*>(mainWindow); }, [] { trigger(mainWindow, "Segmorph1"); }},
-        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); },
-         [] { return static_cast<QWidget*>(mainWindow); }, [] { trigger(mainWindow, "AnimationManager1"); }},
-        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return static_cast<QWidget*>(mainWindow); },
-         [] { trigger(mainWindow, "ImageBrowser1"); }},
-        {"Image Scrambler", [] { return static_cast<QWidget*>(scramblerWindow); }, [] { return static_cast<QWidget*>(mainWindow); },
-         [] { trigger(mainWindow, "ImageScrambler1"); }},
-        {"Preview", [] { return static_cast<QWidget*>(previewWindow); }, [] { return static_cast<QWidget*>(animationManager); },
-         [frame] {
-             animationManager->show();
-             auto* playList = control<QListWidget>(animationManager, "playList");
-             auto* previewButton = control<QPushButton>(animationManager, "previewButton");
-             auto* previewTimer = control<QTimer>(animationManager, "previewTimer");
-             ASSERT_TRUE(playList && previewButton && previewTimer);
-             playList->clear();
-             playList->addItem(frame);
-             const QRect first = playList->visualItemRect(playList->item(0));
-             QTest::mouseClick(playList->viewport(), Qt::LeftButton, {}, first.center());
-             previewButton->click();
-             previewTimer->stop();
-         }},
-        {"Capture Box Controls", [] { return static_cast<QWidget*>(captureBoxControls); },
-         [] { return static_cast<QWidget*>(imageBrowser); },
-         [frame] {
-             imageBrowser->show();
-             ASSERT_TRUE(imageBrowser->openPictureFile(frame));
-             imageBrowser->selectPictureView();
-             control<QToolButton>(imageBrowser, "captureButton")->click();
-         }},
-    };
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    for (const Opened& row : table) {
-        SCOPED_TRACE(row.name);
-        QWidget* owner = row.owner();
-        owner->show();
-        row.open();
-        QWidget* window = row.window();
-        ASSERT_TRUE(window->isVisible());
-        QTest::qWait(20);
+    lookAtEachOpened(writeOpenedPictures(folder.path()), [](QWidget* window) {
+        // The window manager frames and settles a window in its own time.
+        testenv::waitUntil([window] {
+            const QRect outer = window->frameGeometry();
+            const std::vector<QRect> bars = barsOfTheOthers(window);
+            return available().contains(outer) && std::none_of(bars.begin(), bars.end(), [&outer](const QRect& bar) {
+                       return outer.intersects(bar);
+                   });
+        }, 3000);
         const QRect outer = window->frameGeometry();
         EXPECT_TRUE(available().contains(outer))
             << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
         EXPECT_GT(window->geometry().top(), outer.top()) << "the title bar is part of the frame";
-        std::vector<const QWidget*> toolBars;
-        if (owner == mainWindow)
-            toolBars.push_back(frameControl<QFrame>("pageToolBar"));
-        if (owner == imageBrowser)
-            toolBars.push_back(control<QFrame>(imageBrowser, "toolBarPanel"));
-        for (const QRect& bar : barsOf(owner, toolBars))
+        for (const QRect& bar : barsOfTheOthers(window))
             EXPECT_FALSE(outer.intersects(bar)) << "covers a bar at " << bar.x() << "," << bar.y() << " "
                                                 << bar.width() << "x" << bar.height();
-        window->hide();
-        if (owner != mainWindow)
-            owner->hide();
-    }
+    });
 }
 
 // The browser is made narrower than its layout needs; it is centred across

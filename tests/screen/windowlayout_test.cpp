@@ -7,6 +7,9 @@
 #include "layoutfaults.h"
 #include "paint/fade_worker.h"
 #include "screenwindows.h"
+#include "wholewindow.h"
+
+using namespace screenwindows;
 
 TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
 {
@@ -19,17 +22,9 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
             || window->windowType() == Qt::ToolTip || window->objectName().isEmpty())
             continue;
         window->show();
-        QTest::qWait(30);
-        for (const QString& fault : layoutfaults::cutOff(window))
+        settled(window);
+        for (const QString& fault : layoutfaults::cutOff(window) + scrolledAway(window) + offScreen(window))
             faults << window->objectName() + ": " + fault;
-        const QRect outer = window->frameGeometry();
-        if (!screenwindows::available().contains(outer))
-            faults << QStringLiteral("%1 at (%2,%3 %4x%5) leaves the screen")
-                          .arg(window->objectName())
-                          .arg(outer.x())
-                          .arg(outer.y())
-                          .arg(outer.width())
-                          .arg(outer.height());
         window->hide();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();

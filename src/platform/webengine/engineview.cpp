@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QOpenGLContext>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
@@ -271,5 +272,11 @@ extern "C" Q_DECL_EXPORT platform::webengine::Engine* quillMakeWebEngine(QWidget
                                                                          platform::webengine::Events events)
 {
     shareOpenGLContexts();
+    // A view that draws through the graphics card makes Qt give the window
+    // that holds it a new native window the first time it shows a page; the
+    // windows kept above the old one would then lie under the new one. The
+    // view draws with Qt Quick's own painter, and every window keeps the native
+    // window it was made with.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return new platform::webengine::EngineView(parent, std::move(events));
 }

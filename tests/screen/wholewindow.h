@@ -1,0 +1,47 @@
+// What a user sees of a window as a whole on a screen of 1280 x 800: all of
+// it on the screen, and its controls without scrolling.
+#pragma once
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+
+#include "animation/in_between_maker.h"
+#include "screenwindows.h"
+
+namespace screenwindows {
+
+// A window whose controls scroll when the screen is too small for them shows
+// them all on a screen of 1280 x 800. The in-between frame maker lays its rows
+// out for it; Preferences and the scrambler do not yet.
+inline QStringList scrolledAway(const QWidget* window)
+{
+    QStringList faults;
+    if (window != inBetweenMaker)
+        return faults;
+    for (const auto* scroll : window->findChildren<QScrollArea*>(window->objectName() + QStringLiteral("Scroll")))
+        for (const QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+            if (bar->isVisible())
+                faults << QStringLiteral("its controls scroll (%1 x %2 shown of %3 x %4)")
+                              .arg(scroll->viewport()->width())
+                              .arg(scroll->viewport()->height())
+                              .arg(scroll->widget()->minimumSizeHint().width())
+                              .arg(scroll->widget()->minimumSizeHint().height());
+    return faults;
+}
+
+inline QStringList offScreen(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    if (screenwindows::available().contains(outer))
+        return {};
+    return {QStringLiteral("at (%1,%2 %3x%4) leaves the screen")
+                .arg(outer.x())
+                .arg(outer.y())
+                .arg(outer.width())
+                .arg(outer.height())};
+}
+
+
+} // namespace screenwindows
