@@ -1,5 +1,6 @@
 // Feeds arbitrary titles and page addresses to the title commands: they must
-// not crash, and a page away from the maker's origin must get nothing done.
+// not crash, a page away from the maker's origin must get nothing done, and
+// only the program's own picture page, on show, may add to the batch list.
 // The input is the title, a line break, and the page's address.
 #include "browser/titlecommands.h"
 #include "browser/webaddresses.h"
@@ -18,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WebAddresses addresses;
     addresses.makerOrigin = QStringLiteral("https://maker.example");
     const QUrl ownPage = QUrl::fromLocalFile(QStringLiteral("/prog/imview.html"));
-    const QString shown = page.toString();
-    const QList<TitleAction> actions = titleActions(title, page, shown, ownPage, addresses);
+    const QList<TitleAction> actions = titleActions(title, page, addresses);
 
     const bool fromMaker = atOrigin(page, addresses.makerOrigin);
-    const bool ownPageShown = !shown.isEmpty() && QUrl(shown) == ownPage;
+    if (titleAddsToBatchList(title, page, page, ownPage) && page != ownPage)
+        std::abort();
+    if (titleAddsToBatchList(title, page, ownPage, ownPage) && page != ownPage)
+        std::abort(); // a page that is not on show never adds
     for (const TitleAction& action : actions) {
-        if (action.kind == TitleActionKind::AddToBatchList ? !ownPageShown : !fromMaker)
+        if (!fromMaker)
             std::abort();
         // Only ordinary web pages are visited or kept as the start page.
         if ((action.kind == TitleActionKind::Navigate || action.kind == TitleActionKind::StoreStartPage) &&
