@@ -2,6 +2,7 @@
 // refuse what it cannot hold, and the list it reads, written out the way the
 // program writes lists, must read back the same.
 #include "animation/playlist.h"
+#include "platform/localnames.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& entry : *entries) {
         if (entry.contains(u'\r') || entry.contains(u'\n'))
             std::abort();
-        written += entry.toUtf8() + "\r\n";
+        written += platform::encodeLocalName(entry) + "\r\n";
     }
     // A byte order mark opening the file is not part of the first path, so a
     // first path that itself starts with one cannot come back.
