@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
@@ -39,31 +37,22 @@ inline QString messageShownBy(const std::function<void()>& run)
     return shown;
 }
 
-// While it lives, notes the text of every message box as it shows and
-// presses its OK button, from the box's own Show event.
-class MessageBoxWatch : public QObject {
+// While it lives, notes the text of every message box that waits for the
+// user and presses its OK button.
+class MessageBoxWatch {
 public:
-    MessageBoxWatch() { qApp->installEventFilter(this); }
-    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
-
     QStringList texts;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (event->type() != QEvent::Show || !box)
+private:
+    testenv::ModalWatch watch_{[this](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
             return false;
         texts << box->text();
-        QMetaObject::invokeMethod(
-            box,
-            [box] {
-                if (auto* ok = box->findChild<QAbstractButton*>(QStringLiteral("OK")))
-                    ok->click();
-                else
-                    box->reject();
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
+        if (auto* ok = box->findChild<QAbstractButton*>(QStringLiteral("OK")))
+            ok->click();
+        else
+            box->reject();
+        return true;
+    }};
 };
