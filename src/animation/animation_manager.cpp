@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +38,7 @@
 #include "platform/linelistbox.h"
 #include "platform/screenplace.h"
 #include "platform/startfolder.h"
+#include "platform/ui/foldermodel.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/named.h"
 #include "platform/localfiles.h"

@@ -12,7 +12,6 @@ class QAbstractItemView;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +29,9 @@ class UpDown;
 namespace platform {
 class ImageControl;
 class LineListBox;
+namespace ui {
+class FolderModel;
+}
 }
 
 class AnimationManager : public QWidget {
@@ -189,7 +191,7 @@ private:
     QMenu* smallViewMenu = nullptr;
     QMenu* playListMenu = nullptr;
 
-    QFileSystemModel* dirs_ = nullptr;
+    platform::ui::FolderModel* dirs_ = nullptr;
     QString directory_;
     int previewTicks = 0;
     bool changingDelay_ = false;

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -39,6 +38,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
 #include "platform/ui/filedialog.h"
+#include "platform/ui/foldermodel.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/menuitem.h"
@@ -307,7 +307,7 @@ void AnimationManager::dropEntries(QAbstractItemView* source)
     std::sort(picked.begin(), picked.end(), [](const QModelIndex& a, const QModelIndex& b) {
         return a.parent() == b.parent() ? a.row() < b.row() : a.internalId() < b.internalId();
     });
-    const auto* files = qobject_cast<const QFileSystemModel*>(source->model());
+    const auto* files = qobject_cast<const platform::ui::FolderModel*>(source->model());
     QStringList paths;
     for (const QModelIndex& index : picked)
         if (index.column() == 0)

@@ -10,6 +10,7 @@
 #include "app/folderchoice.h"
 #include "browser/filemask.h"
 #include "platform/startfolder.h"
+#include "platform/ui/foldermodel.h"
 #include "platform/ui/foldertree.h"
 #include "platform/localfiles.h"
 

@@ -8,9 +8,12 @@
 #include <QStringList>
 
 class QComboBox;
-class QFileSystemModel;
 class QListWidget;
 class QTreeView;
+
+namespace platform::ui {
+class FolderModel;
+}
 
 class FolderTrio : public QObject {
     Q_OBJECT
@@ -46,7 +49,7 @@ private:
     QComboBox* drives_;
     QTreeView* folders_;
     QListWidget* files_;
-    QFileSystemModel* model_ = nullptr;
+    platform::ui::FolderModel* model_ = nullptr;
     QString directory_;
     QString mask_ = QStringLiteral("*.bmp");
     bool settled_ = false;

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include "app/link_finder.h"
 #include "app/linkholder.h"
 #include "app/windows.h"
+#include "browser/filemask.h"
 #include "platform/clipplayer.h"
 #include "platform/codecs/gifpicture.h"
 #include "platform/codecs/gifreader.h"
@@ -78,9 +78,7 @@ void AddonsTab::forgetManualLinks()
 void AddonsTab::listHelpClips()
 {
     helpClipList->clear();
-    const QStringList clips = QDir(manualFolder()).entryList({QStringLiteral("*.avi"), QStringLiteral("*.gif")},
-                                                                    QDir::Files, QDir::Name | QDir::IgnoreCase);
-    helpClipList->addItems(clips);
+    helpClipList->addItems(maskedFiles(manualFolder(), QStringLiteral("*.avi;*.gif")));
 }
 
 void AddonsTab::showAnimatedPicture(const QString& file)

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +22,7 @@
 #include "platform/screenplace.h"
 #include "platform/startfolder.h"
 #include "platform/ui/filedialog.h"
+#include "platform/ui/foldermodel.h"
 #include "platform/ui/foldertree.h"
 #include "platform/ui/keyrowchoice.h"
 #include "platform/ui/named.h"

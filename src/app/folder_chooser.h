@@ -6,13 +6,16 @@
 #include <QDialog>
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTreeView;
+
+namespace platform::ui {
+class FolderModel;
+}
 
 class FolderChooser : public QDialog {
     Q_OBJECT
@@ -48,7 +51,7 @@ private:
     void createNewFolder();
     void acceptFolder();
 
-    QFileSystemModel* dirs_ = nullptr;
+    platform::ui::FolderModel* dirs_ = nullptr;
     QString directory_;
 
     QComboBox* driveChoice = nullptr; // the mounted volumes, by root folder

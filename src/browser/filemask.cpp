@@ -54,10 +54,7 @@ QStringList maskedFiles(const QString& folder, const QString& mask)
     for (const QString& name : platform::localFolderFiles(folder))
         if (matcher.matches(name))
             names << name;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), platform::listNameOrder);
     return names;
 }
 

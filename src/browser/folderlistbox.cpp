@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QStyle>
 
+#include "platform/localfiles.h"
+#include "platform/localnames.h"
+
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemActivated, this,
@@ -14,10 +17,10 @@ FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
 
 void FolderListBox::setDirectory(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir())
+    if (folder.isEmpty() || !platform::isLocalFolder(folder))
         return;
-    const QString clean = QDir::cleanPath(info.absoluteFilePath());
+    const QString clean =
+        QDir::cleanPath(QDir::isAbsolutePath(folder) ? folder : platform::currentLocalFolder() + '/' + folder);
     const bool changed = clean != directory_;
     directory_ = clean;
     refresh();
@@ -28,11 +31,11 @@ void FolderListBox::setDirectory(const QString& folder)
 void FolderListBox::refresh()
 {
     clear();
-    QStringList chain;
-    QDir dir(directory_);
-    chain.prepend(dir.absolutePath());
-    while (dir.cdUp())
-        chain.prepend(dir.absolutePath());
+    // The folders above are found from the name alone: asking Qt whether they
+    // are there would not find one whose name is not UTF-8.
+    QStringList chain{directory_};
+    while (!QDir(chain.first()).isRoot())
+        chain.prepend(QDir::cleanPath(chain.first() + QStringLiteral("/..")));
     int depth = 0;
     for (const QString& path : chain) {
         const QString name = depth == 0 ? path : QFileInfo(path).fileName();
@@ -42,9 +45,7 @@ void FolderListBox::refresh()
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QStringList subfolders =
-        QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subfolders) {
+    for (const QString& name : platform::localSubfolders(directory_)) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
         item->setData(Qt::UserRole, QDir(directory_).filePath(name));
         item->setIcon(style()->standardIcon(QStyle::SP_DirClosedIcon));

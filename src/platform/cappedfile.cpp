@@ -2,6 +2,8 @@
 
 #include "platform/localnames.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -138,14 +140,25 @@ qint64 CappedFileReader::read(char* to, qint64 n)
     }
 }
 
-CappedFileRead checkRegularFile(const QString& path, FileKind kind)
+bool CappedFileReader::handOver(QFile& file)
 {
-    const CappedFileReader file(path, kind);
-    CappedFileRead check;
-    if (file.failure() != FileReadFailure::TooLarge) {
-        check.failure = file.failure();
-        check.reason = file.reason();
+    if (!ok())
+        return false;
+    if (!file.open(fd_, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        fail(FileReadFailure::CannotOpen, file.errorString());
+        return false;
     }
+    fd_ = -1;
+    return true;
+}
+
+CappedFileRead openRegularFile(QFile& file, const QString& path, FileKind kind)
+{
+    CappedFileReader reader(path, kind);
+    reader.handOver(file);
+    CappedFileRead check;
+    check.failure = reader.failure();
+    check.reason = reader.reason();
     return check;
 }
 

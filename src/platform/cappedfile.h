@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 enum class FileKind {
@@ -14,7 +16,7 @@ enum class FileKind {
     Document, // rich text, HTML and plain text documents, scripts
     PlayList, // lists of picture paths
     Settings, // the program's own small text files: settings, colours, links, folder memory
-    Media,    // sounds and movies, handed to the media engine by name and never read whole here
+    Media,    // sounds and movies, handed to the media engine open and never read whole here
 };
 
 // The most bytes read for a file of that kind.
@@ -34,10 +36,11 @@ struct CappedFileRead {
 // device.
 CappedFileRead readCappedFile(const QString& path, FileKind kind);
 
-// The same test of what lies under the name, for a file that is read by
-// someone else (the media engine would wait for ever on a pipe): no bytes,
-// only why it is refused. The size cap is not applied.
-CappedFileRead checkRegularFile(const QString& path, FileKind kind);
+// The same checks for a file that someone else reads in its own time (the
+// media engine): file, which has no name yet, is left open for reading on the
+// very file that was checked, so nothing can be swapped in under the name in
+// between; otherwise why not.
+CappedFileRead openRegularFile(QFile& file, const QString& path, FileKind kind);
 
 // The same file taken in pieces, for a reader that need not hold it whole:
 // the same checks when it opens, the same cap over everything read.
@@ -57,6 +60,9 @@ public:
     // Up to n bytes into `to`: how many were read, 0 at the end of the file,
     // -1 when the read fails or passes the cap.
     qint64 read(char* to, qint64 n);
+    // Hands the open file over to file, which reads it from here on; false,
+    // with the reason noted, when the reader had failed or file cannot take it.
+    bool handOver(QFile& file);
 
 private:
     void open(const QString& path);

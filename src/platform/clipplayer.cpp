@@ -1,6 +1,7 @@
 #include "platform/clipplayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QVBoxLayout>
 
 #include "platform/cappedfile.h"
@@ -37,14 +38,15 @@ bool ClipPlayer::ensureEngine()
 // is left to the caller.
 bool ClipPlayer::open(const QString& path)
 {
-    const CappedFileRead refused = checkRegularFile(path, FileKind::Media);
+    auto file = std::make_unique<QFile>();
+    const CappedFileRead refused = openRegularFile(*file, path, FileKind::Media);
     if (refused.failure == FileReadFailure::NotAFile)
         ui::messageBox(this, tr("Cannot play %1: %2").arg(QDir::toNativeSeparators(path), refused.reason),
                        tr("Error"), ui::Buttons::Ok, ui::Icon::Error);
     if (!refused.ok() || !ensureEngine())
         return false;
     fileName_ = path;
-    engine_->open(path);
+    engine_->open(path, std::move(file));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -101,7 +102,11 @@ QUrl localFileUrl(const QString& path)
     return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
 }
 
-QStringList localFolderFiles(const QString& folder)
+namespace {
+
+// The names in folder of the entries whose kind (through links) passes wanted.
+template <typename Wanted>
+QStringList folderEntries(const QString& folder, Wanted wanted)
 {
     QStringList names;
     const int folderFd = ::open(encodeLocalName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,11 +119,32 @@ QStringList localFolderFiles(const QString& folder)
     }
     while (const dirent* entry = ::readdir(dir)) {
         struct stat info;
-        if (::fstatat(folderFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+        if (::fstatat(folderFd, entry->d_name, &info, 0) == 0 && wanted(entry->d_name, info.st_mode))
             names << decodeLocalName(QByteArray(entry->d_name));
     }
     ::closedir(dir);
     return names;
+}
+
+} // namespace
+
+QStringList localFolderFiles(const QString& folder)
+{
+    return folderEntries(folder, [](const char*, mode_t mode) { return S_ISREG(mode); });
+}
+
+QStringList localSubfolders(const QString& folder)
+{
+    QStringList names =
+        folderEntries(folder, [](const char* name, mode_t mode) { return name[0] != '.' && S_ISDIR(mode); });
+    std::sort(names.begin(), names.end(), listNameOrder);
+    return names;
+}
+
+bool listNameOrder(const QString& name, const QString& other)
+{
+    const int order = name.compare(other, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : name < other;
 }
 
 bool isLocalFile(const QString& path)

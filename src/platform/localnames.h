@@ -27,6 +27,12 @@ int keptByte(char16_t c);
 // The names of the files in folder (regular files, also through links, hidden
 // ones included), unsorted.
 QStringList localFolderFiles(const QString& folder);
+// The folders in folder that folder lists show (also through links; not the
+// hidden ones, whose names begin with "."), sorted as listNameOrder.
+QStringList localSubfolders(const QString& folder);
+// Whether name comes before other in the lists the user picks from: without
+// regard to case, and names that differ only in case in a fixed order.
+bool listNameOrder(const QString& name, const QString& other);
 // Whether path names a regular file (also through a link).
 bool isLocalFile(const QString& path);
 // Opens file, which has no name yet, for reading the file at path; error

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,7 +15,11 @@
 #include <QTest>
 #include "modalanswers.h"
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
+
+#include <cstdio>
 
 #include "../app/appfixture.h"
 #include "animation/movie_window.h"
@@ -23,6 +28,7 @@
 #include "mediafiles.h"
 #include "nonregularfiles.h"
 #include "platform/clipplayer.h"
+#include "platform/localnames.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/ui/filedialog.h"
 #include "windowcontrol.h"
@@ -333,4 +339,59 @@ TEST_F(SoundfrmTest, PipesDevicesAndFoldersAreRefusedAtOnceWithAMessage)
     const QString wav = writeWav();
     open(wav);
     EXPECT_TRUE(transportEnabled());
+}
+
+// A name that is not UTF-8 stands for bytes Qt's own file names cannot carry;
+// the player and the clip control still play that very file, as a user opens
+// it, and ask nothing.
+TEST_F(SoundfrmTest, SoundsAndMoviesWhoseNamesAreNotUtf8PlayAsAnyOther)
+{
+    const QString plain = files + "written";
+    const struct {
+        const char* ending;
+        bool movie;
+    } kinds[] = {{".wav", false}, {".avi", true}};
+    for (const QByteArray stem : {QByteArray("caf\xe9"), QByteArray("pic\xff")}) {
+        for (const auto& kind : kinds) {
+            ASSERT_TRUE(kind.movie ? mediafiles::writeAvi(plain, "MJPG", mediafiles::jpegFrames(10, 64, 48), 64, 48, 10)
+                                   : mediafiles::writeWav(plain, 2000));
+            const QByteArray raw = QFile::encodeName(files) + stem + kind.ending;
+            ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+            const QString path = platform::decodeLocalName(raw);
+            const std::string context = raw.toStdString();
+
+            MessageBoxWatch watch;
+            open(path);
+            EXPECT_TRUE(watch.texts.isEmpty()) << context << ": " << watch.texts.join('|').toStdString();
+            ASSERT_EQ(player()->fileName(), path) << context;
+            EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), path) << context;
+            EXPECT_TRUE(transportEnabled()) << context;
+            EXPECT_EQ(player()->length(), kind.movie ? 1000 : 2000) << context;
+            EXPECT_EQ(movieWindow->isVisible(), kind.movie) << context;
+            control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+            if (kind.movie)
+                EXPECT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs))
+                    << context;
+            else
+                EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs)) << context;
+            control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
+            seek(500);
+            EXPECT_EQ(position(), 500) << context;
+            mediaPlayerWindow->close();
+            mediaPlayerWindow->show();
+
+            if (kind.movie) {
+                platform::ClipPlayer clip;
+                ASSERT_TRUE(clip.open(path)) << context;
+                clip.play();
+                auto* picture = clip.findChild<QVideoWidget*>();
+                ASSERT_NE(picture, nullptr);
+                EXPECT_TRUE(testenv::waitUntil([&] { return picture->videoSink()->videoFrame().isValid(); }, kPlayWaitMs))
+                    << context;
+                EXPECT_TRUE(watch.texts.isEmpty()) << context << ": " << watch.texts.join('|').toStdString();
+                clip.close();
+            }
+            std::remove(raw.constData()); // the temporary folder cannot see it
+        }
+    }
 }

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include "app/folderchoice.h"
 #include "app/folder_chooser.h"
 #include "appfixture.h"
+#include "platform/ui/foldermodel.h"
 #include "windowcontrol.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
         const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
         seriesTaken = control<QLineEdit>(folderChooser, "seriesNameEdit")->text();
-        auto* model = qobject_cast<QFileSystemModel*>(control<QTreeView>(folderChooser, "folderTree")->model());
+        auto* model = qobject_cast<platform::ui::FolderModel*>(control<QTreeView>(folderChooser, "folderTree")->model());
         control<QTreeView>(folderChooser, "folderTree")->setCurrentIndex(model->index(root + "/sub"));
         control<QPushButton>(folderChooser, "okButton")->click();
     });
@@ -115,7 +115,7 @@ TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
     EXPECT_EQ(folderChooser->directory(), root + "/sub");
     EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
-    auto* model = qobject_cast<QFileSystemModel*>(folderTree->model());
+    auto* model = qobject_cast<platform::ui::FolderModel*>(folderTree->model());
     EXPECT_EQ(model->filePath(folderTree->currentIndex()), root + "/sub");
 }
 

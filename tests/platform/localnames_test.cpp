@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/localnames.h"
@@ -48,4 +49,29 @@ TEST(LocalNames, AFileWhoseNameIsNotUtf8IsListedAndOpens)
     QFile missing;
     EXPECT_FALSE(platform::openLocalFile(missing, dir.path() + "/missing.bmp", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Folder lists show every folder by its bytes, in the lists' order, and leave
+// out files and hidden folders; a link to a folder is a folder.
+TEST(LocalNames, SubfoldersAreListedByTheirBytesWithoutFilesOrHiddenOnes)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    for (const QByteArray name : {QByteArray("caf\xe9"), QByteArray("Beta"), QByteArray("alpha"), QByteArray(".hidden"),
+                                  QByteArray("pic\xff"), QByteArray("beta")})
+        ASSERT_EQ(::mkdir((base + '/' + name).constData(), 0755), 0);
+    ASSERT_EQ(::symlink("alpha", (base + "/linked").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", (base + "/broken").constData()), 0);
+    const int fd = ::open((base + "/file").constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    QList<QByteArray> listed;
+    for (const QString& name : platform::localSubfolders(dir.path()))
+        listed << platform::encodeLocalName(name);
+    EXPECT_EQ(listed, (QList<QByteArray>{"alpha", "Beta", "beta", "caf\xe9", "linked", "pic\xff"}));
+    EXPECT_TRUE(platform::localSubfolders(dir.path() + "/missing").isEmpty());
+
+    for (const char* name : {"caf\xe9", "pic\xff"})
+        ::rmdir((base + '/' + name).constData()); // the temporary folder cannot see them
 }

@@ -4,8 +4,11 @@
 // media engine type, as the program itself is not linked against them.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 class QWidget;
 
@@ -16,12 +19,18 @@ enum class Mode { NotOpen, Stopped, Playing, Paused };
 // A movie's frame length until a frame has been shown.
 inline constexpr qint64 kUnknownFrameMs = 40;
 
+// Files reach the engine open, never by name: the engine turns a name back
+// into bytes through Unicode and would look for another file when the name is
+// not UTF-8. The path only names the file (and its format by its ending).
+
 // A sound or movie file opened, played, paused, stopped and stepped; see
 // platform::MediaPlayer, which it carries out.
 class PlayerEngine {
 public:
     virtual ~PlayerEngine() = default;
-    virtual bool open(const QString& path, int timeoutMs) = 0;
+    // Waits until file, opened from path, is loaded or refused, at most
+    // timeoutMs; the file open before is let go either way.
+    virtual bool open(const QString& path, std::unique_ptr<QIODevice> file, int timeoutMs) = 0;
     virtual void close() = 0;
     virtual QString fileName() const = 0;
     virtual void play() = 0;
@@ -44,7 +53,7 @@ class ClipEngine {
 public:
     virtual ~ClipEngine() = default;
     virtual QWidget* widget() const = 0; // a child of the parent given
-    virtual void open(const QString& path) = 0;
+    virtual void open(const QString& path, std::unique_ptr<QIODevice> file) = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual void close() = 0;

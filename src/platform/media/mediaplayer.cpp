@@ -1,5 +1,6 @@
 #include "platform/media/mediaplayer.h"
 
+#include <QFile>
 #include <QWidget>
 
 #include "platform/cappedfile.h"
@@ -26,14 +27,35 @@ bool MediaPlayer::ensureEngine()
     return true;
 }
 
+std::unique_ptr<QIODevice> MediaPlayer::openFile(const QString& path, QString* refusal)
+{
+    auto file = std::make_unique<QFile>();
+    *refusal = openRegularFile(*file, path, FileKind::Media).reason;
+    if (!refusal->isEmpty())
+        file.reset();
+    return file;
+}
+
 // A pipe or a device would hold the media engine in its open for good, and
-// the program with it; such a file never reaches the engine.
+// the program with it; such a file never reaches the engine, and the file
+// that is open stays open.
 bool MediaPlayer::open(const QString& path, int timeoutMs)
 {
-    refusal_ = checkRegularFile(path, FileKind::Media).reason;
-    if (!refusal_.isEmpty())
+    std::unique_ptr<QIODevice> file = openFile(path, &refusal_);
+    if (!file || !ensureEngine())
         return false;
-    return ensureEngine() && engine_->open(path, timeoutMs);
+    const QString previous = engine_->fileName();
+    const qint64 previousPosition = engine_->position();
+    if (engine_->open(path, std::move(file), timeoutMs))
+        return true;
+    const QString error = engine_->errorText();
+    QString ignored;
+    if (!previous.isEmpty())
+        if (std::unique_ptr<QIODevice> again = openFile(previous, &ignored);
+            again && engine_->open(previous, std::move(again), timeoutMs))
+            engine_->setPosition(previousPosition);
+    refusal_ = error;
+    return false;
 }
 
 void MediaPlayer::close()

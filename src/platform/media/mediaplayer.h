@@ -70,10 +70,12 @@ private:
     // Loads the media engine on first use; false, with the reason noted for
     // errorText, when it cannot be loaded.
     bool ensureEngine();
+    // The file at path opened for the engine, or null with the refusal said.
+    static std::unique_ptr<QIODevice> openFile(const QString& path, QString* refusal);
 
     std::unique_ptr<media::PlayerEngine> engine_;
     QString failure_;
-    QString refusal_; // why the last file asked for was not handed to the engine
+    QString refusal_; // why the last file asked for was not opened
 };
 
 } // namespace platform

@@ -6,24 +6,25 @@
 #include <functional>
 
 class QComboBox;
-class QFileSystemModel;
 class QTreeView;
 
 namespace platform::ui {
+
+class FolderModel;
 
 // The mounted volumes' roots, sorted, as the items of a drive box (without
 // announcing the change).
 void fillDrives(QComboBox* drives);
 
 // Shows the folders below root in view through a fresh model, which reads the
-// folders anew (the old one may not yet have noticed a folder made behind its
-// back), and deletes the old model. onChange gets the path of each folder made
+// folders anew (the old one has not noticed a folder made or removed behind
+// its back), and deletes the old model. onChange gets the path of each folder made
 // current. Returns the fresh model, owned by view.
-QFileSystemModel* rereadFolders(QTreeView* view, const QString& root, QFileSystemModel* old,
-                                std::function<void(const QString&)> onChange);
+FolderModel* rereadFolders(QTreeView* view, const QString& root, FolderModel* old,
+                           std::function<void(const QString&)> onChange);
 
-// Opens the tree down to folder and makes it current; false when the model
-// does not know the folder.
-bool selectFolder(QTreeView* view, QFileSystemModel* model, const QString& folder);
+// Opens the tree down to folder and makes it current; false when there is no
+// such folder below the tree's root.
+bool selectFolder(QTreeView* view, FolderModel* model, const QString& folder);
 
 } // namespace platform::ui

@@ -2,7 +2,6 @@
 // module (see platform/media/engine.h).
 #include "platform/media/engine.h"
 
-#include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -16,20 +15,46 @@ namespace {
 
 class QtClipEngine final : public ClipEngine {
 public:
-    explicit QtClipEngine(QWidget* parent) : video_(new QVideoWidget(parent)), player_(new QMediaPlayer(video_))
+    explicit QtClipEngine(QWidget* parent) : video_(new QVideoWidget(parent)) {}
+    ~QtClipEngine() override
     {
-        player_->setVideoOutput(video_);
+        // The pipeline reading the file is taken apart before the picture
+        // and the file go.
+        if (video_) {
+            close();
+            delete video_.data(); // with the player
+        }
     }
-    ~QtClipEngine() override { delete video_.data(); }
 
     QWidget* widget() const override { return video_; }
-    void open(const QString& path) override { player_->setSource(QUrl::fromLocalFile(path)); }
-    void play() override { player_->play(); }
-    void stop() override { player_->stop(); }
+    // Each clip gets an engine player of its own: one that read a file before
+    // may hand the next file data asked for by the last.
+    void open(const QString& path, std::unique_ptr<QIODevice> file) override
+    {
+        close();
+        player_ = new QMediaPlayer(video_);
+        player_->setVideoOutput(video_);
+        file_ = std::move(file);
+        player_->setSourceDevice(file_.get(), QUrl::fromLocalFile(path));
+    }
+    void play() override
+    {
+        if (player_)
+            player_->play();
+    }
+    void stop() override
+    {
+        if (player_)
+            player_->stop();
+    }
     void close() override
     {
-        player_->stop();
-        player_->setSource(QUrl());
+        if (player_) {
+            player_->stop();
+            player_->setSource(QUrl());
+            delete player_.data();
+        }
+        file_.reset();
     }
 
     int frameCount() const override
@@ -50,10 +75,14 @@ public:
     }
 
 private:
-    double framesPerSecond() const { return player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble(); }
+    double framesPerSecond() const
+    {
+        return player_ ? player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0;
+    }
 
     QPointer<QVideoWidget> video_;
-    QMediaPlayer* player_; // a child of the picture
+    QPointer<QMediaPlayer> player_; // a child of the picture, while a clip is open
+    std::unique_ptr<QIODevice> file_; // what the player reads
 };
 
 } // namespace

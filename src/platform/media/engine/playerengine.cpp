@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QAudioOutput>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -23,7 +22,7 @@ namespace {
 class QtPlayerEngine final : public QObject, public PlayerEngine {
 public:
     ~QtPlayerEngine() override;
-    bool open(const QString& path, int timeoutMs) override;
+    bool open(const QString& path, std::unique_ptr<QIODevice> file, int timeoutMs) override;
     void close() override;
     QString fileName() const override { return fileName_; }
     void play() override;
@@ -42,14 +41,14 @@ public:
 
 private:
     bool isOpen() const { return !fileName_.isEmpty(); }
-    void ensurePlayer();
-    bool load(const QString& path, int timeoutMs);
+    void freshPlayer();
     bool loaded() const;
     bool settled() const;
 
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QPointer<QVideoWidget> video_;
+    std::unique_ptr<QIODevice> file_; // what the engine reads while a file is open
     QString fileName_;
     QString errorText_;
     qint64 frameMicroseconds_ = 0;
@@ -60,17 +59,28 @@ private:
 
 QtPlayerEngine::~QtPlayerEngine()
 {
+    // The engine reads the file until it is gone, and takes apart a pipeline
+    // that reads from a file only while it still has its picture.
+    close();
+    delete player_;
     // A picture never placed in a window has no owner but us.
     if (video_ && !video_->parent())
         delete video_.data();
 }
 
-void QtPlayerEngine::ensurePlayer()
+// Each file gets an engine player of its own: one that read a file before
+// may hand the next file data asked for by the last (the new file then fails
+// as being "of a different type", or never loads).
+void QtPlayerEngine::freshPlayer()
 {
-    if (player_)
-        return;
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+        delete player_;
+    }
     player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
+    if (!audio_)
+        audio_ = new QAudioOutput(this);
     player_->setAudioOutput(audio_);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         if (errorText_.isEmpty())
@@ -107,17 +117,16 @@ bool QtPlayerEngine::settled() const
     return loaded() || player_->mediaStatus() == QMediaPlayer::InvalidMedia || !errorText_.isEmpty();
 }
 
-bool QtPlayerEngine::load(const QString& path, int timeoutMs)
+bool QtPlayerEngine::open(const QString& path, std::unique_ptr<QIODevice> file, int timeoutMs)
 {
-    ensurePlayer();
     fileName_.clear();
     errorText_.clear();
     frameMicroseconds_ = 0;
     pausedByUser_ = false;
-    // The engine relinks its picture quickly only while it holds no file.
-    player_->setSource(QUrl());
+    freshPlayer();
+    file_ = std::move(file);
     player_->setVideoOutput(video_.data());
-    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player_->setSourceDevice(file_.get(), QUrl::fromLocalFile(path));
 
     if (!settled()) {
         QEventLoop wait;
@@ -139,6 +148,7 @@ bool QtPlayerEngine::load(const QString& path, int timeoutMs)
         if (errorText_.isEmpty())
             errorText_ = QObject::tr("The file did not load within %1 seconds.").arg(timeoutMs / 1000.0);
         player_->setSource(QUrl());
+        file_.reset();
         return false;
     }
     fileName_ = path;
@@ -147,25 +157,13 @@ bool QtPlayerEngine::load(const QString& path, int timeoutMs)
     return true;
 }
 
-bool QtPlayerEngine::open(const QString& path, int timeoutMs)
-{
-    const QString previous = fileName_;
-    const qint64 previousPosition = position();
-    if (load(path, timeoutMs))
-        return true;
-    const QString error = errorText_;
-    if (!previous.isEmpty() && load(previous, timeoutMs))
-        setPosition(previousPosition);
-    errorText_ = error;
-    return false;
-}
-
 void QtPlayerEngine::close()
 {
     if (player_) {
         player_->stop();
         player_->setSource(QUrl());
     }
+    file_.reset();
     fileName_.clear();
     errorText_.clear();
     frameMicroseconds_ = 0;
