@@ -11,9 +11,10 @@
 # mogrify keep the originals' sampling, vipsthumbnail is told to, as at
 # quality 90 it would keep the chroma whole), checked on each side's first
 # file after every run. Ours does what the image browser does for each entry:
-# reads the file and draws it whole to show it (the next entry is drawn ahead
-# on other threads while this one is resized and saved, as the command draws
-# it), then runs "Speed" or "Best Quality" (Best Quality's quality-100
+# reads the file and shows it as it was drawn ahead on another thread while
+# the entry before was resized and saved (whole, or, once the first entry has
+# shown the Speed size, only at the scale Speed reduces it to), then runs
+# "Speed" or "Best Quality" (Best Quality's quality-100
 # temporary JPEG is written beside the folder; each saved file is synced to
 # the disk, as every save of the user's pictures is) and overwrites the file.
 # mogrify overwrites in place, plain, told the size ahead (-define jpeg:size,

@@ -50,6 +50,7 @@ public:
 
     // --- The picture buffer, as other windows use it ---
     QImage picture() const; // the picture view's bitmap
+    QSize pictureSize() const; // its size as loaded, though Resize All may show it reduced
     // Puts picture in the buffer as it is, without fitting the view to it.
     void storePicture(const QImage& picture);
     bool holdsGif() const; // the buffer holds a GIF that is not yet a bitmap
@@ -154,6 +155,8 @@ public:
     void openFileIntoPaint();
     // True unless the Resize dialog was left without OK.
     bool resizePicture();
+    bool showsReducedJpeg() const;
+    void showJpegAsLoaded();
     void savePicture();
     void copyPicture();
     void copyImage();
@@ -289,11 +292,12 @@ private:
     struct ShownJpeg {
         JpegPicture picture;
         qint64 bitmapKey = 0;
+        int drawnScale = 1; // larger than the options' scale when shown reduced for a Speed resize
     };
     std::optional<ShownJpeg> shownJpeg_;
     // While Resize All runs, the next entry is drawn ahead as it will be
-    // shown and, once a Speed resize has shown the size wanted, as that
-    // resize will draw it.
+    // shown or, once a Speed resize has shown the size wanted, only as that
+    // resize will draw it, and shown so.
     JpegDecodeAhead decodeAhead_;
     std::optional<QSize> speedWanted_;
 };
