@@ -155,7 +155,6 @@ public:
     void openFileIntoPaint();
     // True unless the Resize dialog was left without OK.
     bool resizePicture();
-    bool showsReducedJpeg() const;
     void showJpegAsLoaded();
     void savePicture();
     void copyPicture();
@@ -286,14 +285,6 @@ private:
     // A JPEG read into the buffer waits here, undecoded, until convertToBitmap draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;
-    // The JPEG the shown bitmap was last drawn from, while the bitmap is
-    // still exactly that drawing (the same cache key): a reduction can then
-    // have the decoder draw it again smaller.
-    struct ShownJpeg {
-        JpegPicture picture;
-        qint64 bitmapKey = 0;
-        int drawnScale = 1; // larger than the options' scale when shown reduced for a Speed resize
-    };
     std::optional<ShownJpeg> shownJpeg_;
     // While Resize All runs, the next entry is drawn ahead as it will be
     // shown or, once a Speed resize has shown the size wanted, only as that

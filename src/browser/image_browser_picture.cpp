@@ -45,12 +45,6 @@ void ImageBrowser::setPicture(const QImage& picture)
     fitPicture();
 }
 
-bool ImageBrowser::showsReducedJpeg() const
-{
-    return shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey() &&
-           shownJpeg_->drawnScale != shownJpeg_->picture.options.scale;
-}
-
 void ImageBrowser::showJpegAsLoaded()
 {
     const QImage drawn = shownJpeg_->picture.draw();
@@ -73,7 +67,8 @@ bool ImageBrowser::resizePicture()
     // A JPEG shown reduced serves only the Speed copy it was drawn for; for
     // anything else the picture is what it was loaded as.
     const auto reduction = resizeDialog->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
-    if (showsReducedJpeg() && (answer != QDialog::Accepted || reduction == Reduction::BestQuality))
+    const bool reducedShown = shownJpeg_ && shownJpeg_->showsReduced(pictureBox->bitmap());
+    if (reducedShown && (answer != QDialog::Accepted || reduction == Reduction::BestQuality))
         showJpegAsLoaded();
     if (answer == QDialog::Accepted) {
         const QSize wanted = resizeTarget(resizeDialog->chosenSize().width(), resizeDialog->chosenSize().height());
@@ -83,7 +78,7 @@ bool ImageBrowser::resizePicture()
         const platform::JpegDecodeOptions decode = jpegDecodeBoxes->options(scale);
         platform::CodecResult result;
         QImage resized;
-        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey()) {
+        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->shows(pictureBox->bitmap())) {
             const JpegPicture& shown = shownJpeg_->picture;
             resized = speedResizedJpeg(shown.data, wanted, shown.options, nullptr, pictureBox->bitmap(),
                                        shownJpeg_->drawnScale);
@@ -91,7 +86,7 @@ bool ImageBrowser::resizePicture()
                 speedWanted_ = wanted;
         }
         if (resized.isNull()) {
-            if (showsReducedJpeg())
+            if (shownJpeg_ && shownJpeg_->showsReduced(pictureBox->bitmap()))
                 showJpegAsLoaded();
             resized = resizedPicture(pictureBox->bitmap(), wanted, reduction, temporary, decode, &result);
         }

@@ -25,7 +25,7 @@ QImage ImageBrowser::picture() const
 
 QSize ImageBrowser::pictureSize() const
 {
-    if (!showsReducedJpeg())
+    if (!shownJpeg_ || !shownJpeg_->showsReduced(pictureBox->bitmap()))
         return pictureBox->bitmap().size();
     return platform::jpegScaledSize(platform::jpegSize(shownJpeg_->picture.data), shownJpeg_->picture.options.scale);
 }
