@@ -7,6 +7,8 @@
 // - a copy into fresh huge pages, mapped for each copy and given back after
 //   it: what a picture pays that the program's allocator cannot serve from
 //   the large blocks it keeps ("x_fresh").
+// Each size runs on the cores the program would use ("threads:0") and on one
+// thread ("threads:1"), which the load of a shared machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 
 #include <sys/mman.h>
 
+#include "platform/raster/rowbands.h"
 #include "scrambler/scramble.h"
 
 namespace {
@@ -86,6 +89,7 @@ void copyIntoFreshHugePages(const QImage& input)
 // fresh huge pages, the three taking turns in every iteration.
 void beside(benchmark::State& state, const QImage& input, QImage (*operation)(const QImage&))
 {
+    platform::setWorkerThreads(int(state.range(2)));
     std::vector<uchar> warm(size_t(input.sizeInBytes()), 0); // faulted in here, before any timing
     double operationSeconds = 0, warmSeconds = 0, freshSeconds = 0;
     for (auto _ : state) {
@@ -104,6 +108,7 @@ void beside(benchmark::State& state, const QImage& input, QImage (*operation)(co
     state.counters["fresh_ms"] = benchmark::Counter(freshSeconds * 1000 / iterations);
     state.counters["x_warm"] = benchmark::Counter(operationSeconds / warmSeconds);
     state.counters["x_fresh"] = benchmark::Counter(operationSeconds / freshSeconds);
+    platform::setWorkerThreads(0);
 }
 
 QImage scramble(const QImage& input) { return scrambler::scrambleFully(input, key()); }
@@ -121,9 +126,10 @@ void BM_FullUnscramble(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    for (const auto& [w, h] : {std::pair{1000, 1000}, {2000, 2000}, {3000, 3000}, {4000, 4000}, {4001, 2999}})
-        b->Args({w, h});
-    b->ArgNames({"w", "h"})->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const int threads : {0, 1})
+        for (const auto& [w, h] : {std::pair{1000, 1000}, {2000, 2000}, {3000, 3000}, {4000, 4000}, {4001, 2999}})
+            b->Args({w, h, threads});
+    b->ArgNames({"w", "h", "threads"})->UseManualTime()->Unit(benchmark::kMillisecond);
     b->Repetitions(5)->ReportAggregatesOnly(true);
 }
 

@@ -11,9 +11,10 @@
 # mogrify keep the originals' sampling, vipsthumbnail is told to, as at
 # quality 90 it would keep the chroma whole), checked on each side's first
 # file after every run. Ours does what the image browser does for each entry:
-# reads the file and draws it whole to show it (the next entry is drawn ahead
-# on other threads while this one is resized and saved, as the command draws
-# it), then runs "Speed" or "Best Quality" (Best Quality's quality-100
+# reads the file and shows it as it was drawn ahead on another thread while
+# the entry before was resized and saved (whole, or, once the first entry has
+# shown the Speed size, only at the scale Speed reduces it to), then runs
+# "Speed" or "Best Quality" (Best Quality's quality-100
 # temporary JPEG is written beside the folder; each saved file is synced to
 # the disk, as every save of the user's pictures is) and overwrites the file.
 # mogrify overwrites in place, plain, told the size ahead (-define jpeg:size,
@@ -24,6 +25,9 @@
 # cannot overwrite what it reads. Each side runs $RUNS times (at least 5)
 # after one warm-up, the sides taking turns within a run so noise from other
 # work on the machine falls on all of them; medians are shown beside minimums.
+# Beside the wall time each run's CPU time is taken (user + system of the
+# process and its threads, from the kernel's account of the child), so a
+# side that wins on wall time only by taking more cores shows it.
 # The comparison runs once in each folder of $PLACES (by default /tmp, on
 # disk, and /dev/shm, in memory).
 set -euo pipefail
@@ -76,8 +80,9 @@ def once(name):
     command = make()
     start = time.perf_counter_ns()
     child = subprocess.Popen(command, stdout=subprocess.DEVNULL, env=env)
-    _, status, _ = os.wait4(child.pid, 0)
+    _, status, usage = os.wait4(child.pid, 0)
     elapsed = (time.perf_counter_ns() - start) / 1e6
+    cpu = (usage.ru_utime + usage.ru_stime) * 1e3
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"failed: {name}")
     first = sorted(glob.glob(results + "/*.jpg"))[0]
@@ -85,21 +90,27 @@ def once(name):
                            capture_output=True, text=True).stdout
     if facts != "800x600 90 JPEG 2x2,1x1,1x1":
         sys.exit(f"{name} left a picture of {facts}")
-    return elapsed
+    return elapsed, cpu
 times = {name: [] for name in sides}
+cpus = {name: [] for name in sides}
 for name in sides:
     once(name)  # warm-up
 for _ in range(runs):
     for name in sides:
-        times[name].append(once(name))
+        elapsed, cpu = once(name)
+        times[name].append(elapsed)
+        cpus[name].append(cpu)
 n = len(glob.glob(os.path.join(work, "originals", "*.jpg")))
 for name, ms in times.items():
     print(f"{name:<18} median {statistics.median(ms):9.1f} ms  min {min(ms):9.1f} ms  "
-          f"({statistics.median(ms) / n:6.2f} ms per file)")
+          f"({statistics.median(ms) / n:6.2f} ms per file)  CPU median {statistics.median(cpus[name]):9.1f} ms "
+          f"min {min(cpus[name]):9.1f} ms ({statistics.median(cpus[name]) / n:6.2f} ms per file)")
 med = {name: statistics.median(ms) for name, ms in times.items()}
+cpu = {name: statistics.median(ms) for name, ms in cpus.items()}
 speed = med["Speed"]
 for peer in ("mogrify size hint", "vipsthumbnail", "mogrify", "mogrify 1 thread"):
-    print(f"Speed: {peer} / ours = {med[peer] / speed:.2f}x (goal at least 1 against the first two)")
+    print(f"Speed: {peer} / ours = {med[peer] / speed:.2f}x wall, {cpu[peer] / cpu['Speed']:.2f}x CPU "
+          f"(goal at least 1 against the first two)")
 print(f"Best Quality: ours / mogrify = {med['Best Quality'] / med['mogrify']:.2f}")
 PY
   echo "   load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -35,23 +35,28 @@ int make(const QString& folder, int count)
 const QSize kWanted(800, 600);
 
 // As the image browser's Resize All does each entry: the file is read and
-// drawn whole to be shown, then resized (Speed from the file's data, Best
-// Quality from the picture shown) and saved as a progressive JPEG; meanwhile
-// the next entry is drawn ahead, as the command draws it.
+// shown as the next-entry drawing ahead left it (whole, or once a Speed size
+// is known only at the scale Speed reduces it to), then resized (Speed from
+// that drawing or the file's data, Best Quality from the picture as loaded)
+// and saved as a progressive JPEG; meanwhile the next entry is drawn ahead.
 bool resizeOne(const QString& file, Reduction reduction, const QString& temporary, JpegDecodeAhead* ahead,
                platform::CodecResult* result)
 {
     QByteArray data;
     if (!platform::readWholeFile(file, &data, result))
         return false;
-    QImage shown = ahead->take(data, {});
-    if (shown.isNull())
-        shown = platform::decodeJpeg(data, {}, result);
-    if (shown.isNull())
+    JpegDrawing shown = ahead->take(data, {});
+    if (shown.picture.isNull())
+        shown = {platform::decodeJpeg(data, {}, result), {}};
+    if (shown.picture.isNull())
         return false;
-    const QImage resized = reduction == Reduction::Speed
-                               ? speedResizedJpeg(data, kWanted, {}, result, ahead)
-                               : resizedPicture(shown, kWanted, reduction, temporary, {}, result);
+    QImage resized;
+    if (reduction == Reduction::Speed) {
+        resized = speedResizedJpeg(data, kWanted, {}, result, shown.picture, shown.options.scale);
+    } else {
+        const QImage loaded = shown.options.scale == 1 ? shown.picture : platform::decodeJpeg(data, {}, result);
+        resized = loaded.isNull() ? loaded : resizedPicture(loaded, kWanted, reduction, temporary, {}, result);
+    }
     return !resized.isNull() && platform::writeJpeg(resized, file, 90, true, result);
 }
 
@@ -63,9 +68,11 @@ int resizeAll(const QString& folder, Reduction reduction, const QString& tempora
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString file = folder + QLatin1Char('/') + names[i];
         platform::CodecResult result;
+        // The command learns the Speed size from the first entry's dialog,
+        // after the second entry was started.
         if (i + 1 < names.size())
             ahead.start(folder + QLatin1Char('/') + names[i + 1], {},
-                        reduction == Reduction::Speed ? std::optional(kWanted) : std::nullopt);
+                        reduction == Reduction::Speed && i > 0 ? std::optional(kWanted) : std::nullopt);
         if (!resizeOne(file, reduction, temporary, &ahead, &result)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(result.message));
             ++failed;

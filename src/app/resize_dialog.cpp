@@ -36,7 +36,7 @@ QSize pageSize()
 
 QSize pictureBufferSize()
 {
-    return imageBrowser ? imageBrowser->picture().size() : QSize();
+    return imageBrowser ? imageBrowser->pictureSize() : QSize();
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
 
     // --- The picture buffer, as other windows use it ---
     QImage picture() const; // the picture view's bitmap
+    QSize pictureSize() const; // its size as loaded, though Resize All may show it reduced
     // Puts picture in the buffer as it is, without fitting the view to it.
     void storePicture(const QImage& picture);
     bool holdsGif() const; // the buffer holds a GIF that is not yet a bitmap
@@ -154,6 +155,7 @@ public:
     void openFileIntoPaint();
     // True unless the Resize dialog was left without OK.
     bool resizePicture();
+    void showJpegAsLoaded();
     void savePicture();
     void copyPicture();
     void copyImage();
@@ -283,17 +285,10 @@ private:
     // A JPEG read into the buffer waits here, undecoded, until convertToBitmap draws
     // it with the decode options of the moment.
     std::optional<JpegPicture> bufferJpeg_;
-    // The JPEG the shown bitmap was last drawn from, while the bitmap is
-    // still exactly that drawing (the same cache key): a reduction can then
-    // have the decoder draw it again smaller.
-    struct ShownJpeg {
-        JpegPicture picture;
-        qint64 bitmapKey = 0;
-    };
     std::optional<ShownJpeg> shownJpeg_;
     // While Resize All runs, the next entry is drawn ahead as it will be
-    // shown and, once a Speed resize has shown the size wanted, as that
-    // resize will draw it.
+    // shown or, once a Speed resize has shown the size wanted, only as that
+    // resize will draw it, and shown so.
     JpegDecodeAhead decodeAhead_;
     std::optional<QSize> speedWanted_;
 };

@@ -45,6 +45,16 @@ void ImageBrowser::setPicture(const QImage& picture)
     fitPicture();
 }
 
+void ImageBrowser::showJpegAsLoaded()
+{
+    const QImage drawn = shownJpeg_->picture.draw();
+    if (drawn.isNull())
+        return;
+    setPicture(drawn);
+    shownJpeg_->bitmapKey = pictureBox->bitmap().cacheKey();
+    shownJpeg_->drawnScale = shownJpeg_->picture.options.scale;
+}
+
 bool ImageBrowser::resizePicture()
 {
     if (pictureBox->pictureKind() != Kind::Bitmap)
@@ -54,23 +64,32 @@ bool ImageBrowser::resizePicture()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int answer = resizeDialog->exec();
     resizeDialog->startFrom(fromPageWas ? ResizeDialog::StartingSize::Page : ResizeDialog::StartingSize::Kept);
+    // A JPEG shown reduced serves only the Speed copy it was drawn for; for
+    // anything else the picture is what it was loaded as.
+    const auto reduction = resizeDialog->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
+    const bool reducedShown = shownJpeg_ && shownJpeg_->showsReduced(pictureBox->bitmap());
+    if (reducedShown && (answer != QDialog::Accepted || reduction == Reduction::BestQuality))
+        showJpegAsLoaded();
     if (answer == QDialog::Accepted) {
         const QSize wanted = resizeTarget(resizeDialog->chosenSize().width(), resizeDialog->chosenSize().height());
-        const auto reduction = resizeDialog->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
         const platform::JpegDecodeOptions decode = jpegDecodeBoxes->options(scale);
         platform::CodecResult result;
         QImage resized;
-        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->bitmapKey == pictureBox->bitmap().cacheKey() &&
-            decoderCanReduce(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options)) {
-            resized = speedResizedJpeg(shownJpeg_->picture.data, wanted, shownJpeg_->picture.options, nullptr,
-                                       &decodeAhead_);
-            speedWanted_ = wanted;
+        if (reduction == Reduction::Speed && shownJpeg_ && shownJpeg_->shows(pictureBox->bitmap())) {
+            const JpegPicture& shown = shownJpeg_->picture;
+            resized = speedResizedJpeg(shown.data, wanted, shown.options, nullptr, pictureBox->bitmap(),
+                                       shownJpeg_->drawnScale);
+            if (decoderCanReduce(shown.data, wanted, shown.options))
+                speedWanted_ = wanted;
         }
-        if (resized.isNull())
+        if (resized.isNull()) {
+            if (shownJpeg_ && shownJpeg_->showsReduced(pictureBox->bitmap()))
+                showJpegAsLoaded();
             resized = resizedPicture(pictureBox->bitmap(), wanted, reduction, temporary, decode, &result);
+        }
         setPicture(resized);
         if (!result.ok())
             platform::ui::showCannotCreate(this, temporary, result.message);

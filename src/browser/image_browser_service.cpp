@@ -92,10 +92,9 @@ bool ImageBrowser::loadPicture(const QString& givenName, int maxSide, bool* over
         }
         // Decoded only when it is shown, at the scale chosen then; the size
         // it will come out at is known from its header.
-        const QSize stored = platform::jpegSize(picture.data);
-        const int scale = jpegDecodeBoxes->options(viewModeRow->decodeScale()).scale;
-        *overLimit = !platform::withinSide((stored.width() + scale - 1) / scale, (stored.height() + scale - 1) / scale,
-                                           maxSide);
+        const QSize drawn = platform::jpegScaledSize(platform::jpegSize(picture.data),
+                                                     jpegDecodeBoxes->options(viewModeRow->decodeScale()).scale);
+        *overLimit = !platform::withinSide(drawn.width(), drawn.height(), maxSide);
         if (*overLimit)
             return false;
         pictureBox->clear();
@@ -129,10 +128,12 @@ void ImageBrowser::convertToBitmap()
 {
     shownJpeg_.reset();
     if (bufferJpeg_) {
-        const QImage drawn = decodeAhead_.take(bufferJpeg_->data, bufferJpeg_->options);
-        pictureBox->setBitmap(drawn.isNull() ? bufferJpeg_->draw() : drawn);
+        JpegDrawing drawn = decodeAhead_.take(bufferJpeg_->data, bufferJpeg_->options);
+        if (drawn.picture.isNull())
+            drawn = {bufferJpeg_->draw(), bufferJpeg_->options};
+        pictureBox->setBitmap(drawn.picture);
         if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Bitmap)
-            shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), pictureBox->bitmap().cacheKey()};
+            shownJpeg_ = ShownJpeg{*std::move(bufferJpeg_), pictureBox->bitmap().cacheKey(), drawn.options.scale};
         bufferJpeg_.reset();
     } else {
         pictureBox->setBitmap(pictureBox->bitmap().copy());

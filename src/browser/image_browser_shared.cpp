@@ -14,12 +14,20 @@
 #include "browser/picture_overlays.h"
 #include "browser/slide_show.h"
 #include "browser/view_mode_row.h"
+#include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/webview.h"
 
 QImage ImageBrowser::picture() const
 {
     return pictureBox->bitmap();
+}
+
+QSize ImageBrowser::pictureSize() const
+{
+    if (!shownJpeg_ || !shownJpeg_->showsReduced(pictureBox->bitmap()))
+        return pictureBox->bitmap().size();
+    return platform::jpegScaledSize(platform::jpegSize(shownJpeg_->picture.data), shownJpeg_->picture.options.scale);
 }
 
 void ImageBrowser::storePicture(const QImage& picture)

@@ -3,6 +3,9 @@
 #include "browser/pictureresize.h"
 #include "platform/codecs/filebytes.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Drawing ahead holds a second picture beside the one shown; for very large
@@ -15,68 +18,55 @@ bool sameOptions(const platform::JpegDecodeOptions& a, const platform::JpegDecod
            a.fastDct == b.fastDct;
 }
 
-// The options Speed draws data with for wanted, when the decoder reduces it
-// further than options do.
-std::optional<platform::JpegDecodeOptions> speedOptions(const QByteArray& data, QSize wanted,
-                                                        const platform::JpegDecodeOptions& options)
-{
-    if (!decoderCanReduce(data, wanted, options))
-        return std::nullopt;
-    platform::JpegDecodeOptions reduced = options;
-    reduced.scale = speedDecodeScale(platform::jpegSize(data), wanted);
-    return reduced;
-}
-
 } // namespace
+
+JpegDecodeAhead::JpegDecodeAhead()
+{
+    worker_.setMaxThreadCount(1);
+    worker_.setExpiryTimeout(-1);
+}
 
 void JpegDecodeAhead::start(const QString& path, const platform::JpegDecodeOptions& shown,
                             std::optional<QSize> speedWanted)
 {
     if (files_.size() > 1)
-        files_.erase(files_.begin()); // each future's destructor waits for its thread
-    File& file = files_.emplace_back();
-    file.bytes = std::async(std::launch::async, [path] {
-                     QByteArray data;
-                     const QSize size = platform::readWholeFile(path, &data, nullptr) ? platform::jpegSize(data)
-                                                                                      : QSize();
-                     if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPixelsAhead)
-                         data.clear();
-                     return data;
-                 }).share();
-    const auto draw = [&file, &shown](std::optional<QSize> wanted) {
-        file.drawings.push_back({shown, wanted, std::async(std::launch::async, [bytes = file.bytes, shown, wanted] {
-                                     const QByteArray& data = bytes.get();
-                                     if (data.isEmpty())
-                                         return QImage();
-                                     const auto options = wanted ? speedOptions(data, *wanted, shown) : shown;
-                                     return options ? platform::decodeJpeg(data, *options) : QImage();
-                                 })});
-    };
-    draw(std::nullopt);
-    if (speedWanted)
-        draw(speedWanted);
+        files_.erase(files_.begin()); // work still under way fills what it owns itself
+    auto drawn = std::make_shared<Drawn>();
+    auto done = std::make_shared<std::promise<void>>();
+    files_.push_back({shown, drawn, done->get_future().share()});
+    worker_.start([drawn, done, path, shown, speedWanted] {
+        const QSize size = platform::readWholeFile(path, &drawn->bytes, nullptr) ? platform::jpegSize(drawn->bytes)
+                                                                                  : QSize();
+        if (!size.isEmpty() && qint64(size.width()) * size.height() <= kMostPixelsAhead) {
+            JpegDrawing& drawing = drawn->drawing;
+            drawing.options = shown;
+            if (speedWanted)
+                drawing.options.scale = std::max(shown.scale, speedDecodeScale(size, *speedWanted));
+            drawing.picture = platform::decodeJpeg(drawn->bytes, drawing.options);
+        }
+        done->set_value();
+    });
 }
 
-QImage JpegDecodeAhead::take(const QByteArray& data, const platform::JpegDecodeOptions& options)
+JpegDrawing JpegDecodeAhead::take(const QByteArray& data, const platform::JpegDecodeOptions& shown)
 {
     if (data.isEmpty())
         return {};
     for (File& file : files_) {
-        if (file.bytes.get() != data)
+        if (!sameOptions(file.shown, shown))
             continue;
-        for (auto it = file.drawings.begin(); it != file.drawings.end(); ++it) {
-            const auto drawn = it->speedWanted ? speedOptions(data, *it->speedWanted, it->options) : it->options;
-            if (!drawn || !sameOptions(*drawn, options))
-                continue;
-            QImage picture = it->picture.get();
-            file.drawings.erase(it);
-            return picture;
-        }
+        file.done.wait();
+        if (file.drawn->bytes != data)
+            continue;
+        // Handed over once; the bytes go too, so no later take matches.
+        file.drawn->bytes.clear();
+        return std::exchange(file.drawn->drawing, {});
     }
     return {};
 }
 
 void JpegDecodeAhead::clear()
 {
-    files_.clear(); // each future's destructor waits for its thread
+    worker_.waitForDone();
+    files_.clear();
 }

@@ -1,8 +1,10 @@
-// The next picture of a batch drawn on other threads while the current one is
-// still being worked on: once as it will be shown and, when a reduction by the
-// decoder is expected, once at that reduced scale. A picture is handed over
-// only for the very bytes the caller read itself and the very decode options
-// it asks for, so what is shown and written never depends on the guess.
+// The next picture of a batch drawn on another thread while the current one
+// is still being worked on: as it will be shown or, when a Speed resize of a
+// known size follows and the decoder can reduce it, only at the scale that
+// resize needs, so each file is decoded once. A picture is handed over only
+// for the very bytes the caller read itself and the very options it shows
+// with, so what is shown and written never depends on the guess. One worker
+// thread serves every file, kept for as long as this object lives.
 #pragma once
 
 #include "platform/codecs/jpegcodec.h"
@@ -11,43 +13,53 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
+// A picture as the decoder drew it, with the options it drew it with.
+struct JpegDrawing {
+    QImage picture;
+    platform::JpegDecodeOptions options;
+};
+
 class JpegDecodeAhead {
 public:
-    JpegDecodeAhead() = default;
+    JpegDecodeAhead();
     JpegDecodeAhead(const JpegDecodeAhead&) = delete;
     JpegDecodeAhead& operator=(const JpegDecodeAhead&) = delete;
     ~JpegDecodeAhead() { clear(); }
 
-    // Starts reading path and drawing it with shown; with speedWanted, also
-    // at the scale Speed would decode it at for that size, when the decoder
+    // Starts reading path and drawing it with shown or, with speedWanted,
+    // at the scale Speed would decode it at for that size when the decoder
     // can reduce it further than shown does. Of what was started before, the
-    // drawings of the last file started stay for the taking; older ones are
+    // drawing of the last file started stays for the taking; older ones are
     // dropped.
     void start(const QString& path, const platform::JpegDecodeOptions& shown,
                std::optional<QSize> speedWanted = std::nullopt);
 
-    // The picture data draws to with options, when it was started for exactly
-    // these bytes and options (waiting for it if need be); null otherwise, and
-    // for data that did not decode, so the caller decodes it itself.
-    QImage take(const QByteArray& data, const platform::JpegDecodeOptions& options);
+    // The drawing of data started with shown (waiting for it if need be),
+    // handed over once; a null picture when none was started for exactly
+    // these bytes and options, and for data that did not decode, so the
+    // caller decodes it itself.
+    JpegDrawing take(const QByteArray& data, const platform::JpegDecodeOptions& shown);
 
-    // Drops whatever was started, waiting for the threads at work.
+    // Drops whatever was started, waiting for the work under way.
     void clear();
 
 private:
-    struct Drawing {
-        platform::JpegDecodeOptions options; // for a Speed drawing, those it reduces
-        std::optional<QSize> speedWanted;
-        std::future<QImage> picture;
+    struct Drawn {
+        QByteArray bytes;
+        JpegDrawing drawing;
     };
     struct File {
-        std::shared_future<QByteArray> bytes;
-        std::vector<Drawing> drawings;
+        platform::JpegDecodeOptions shown;
+        std::shared_ptr<Drawn> drawn; // filled by the worker before done is set
+        std::shared_future<void> done;
     };
     std::vector<File> files_; // oldest first
+    QThreadPool worker_;
 };

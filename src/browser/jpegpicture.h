@@ -25,3 +25,16 @@ struct JpegPicture {
         return platform::decodeJpeg(data, options, result);
     }
 };
+
+// The JPEG the shown bitmap was last drawn from, while the bitmap is still
+// exactly that drawing (the same cache key): a reduction can then have the
+// decoder draw it again smaller. Resize All may show it drawn smaller than
+// its options say, for the Speed copy it makes of it.
+struct ShownJpeg {
+    JpegPicture picture;
+    qint64 bitmapKey = 0;
+    int drawnScale = 1;
+
+    bool shows(const QImage& bitmap) const { return bitmapKey == bitmap.cacheKey(); }
+    bool showsReduced(const QImage& bitmap) const { return shows(bitmap) && drawnScale != picture.options.scale; }
+};

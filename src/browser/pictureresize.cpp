@@ -1,6 +1,5 @@
 #include "browser/pictureresize.h"
 
-#include "browser/jpegdecodeahead.h"
 #include "browser/pictureedits.h"
 #include "platform/codecs/filebytes.h"
 
@@ -48,9 +47,9 @@ QImage resizedPicture(const QImage& picture, QSize wanted, Reduction reduction, 
 int speedDecodeScale(QSize full, QSize wanted)
 {
     int scale = 1;
-    // The decoder rounds a reduced side up.
     const auto fits = [&](int s) {
-        return (full.width() + s - 1) / s >= wanted.width() && (full.height() + s - 1) / s >= wanted.height();
+        const QSize drawn = platform::jpegScaledSize(full, s);
+        return drawn.width() >= wanted.width() && drawn.height() >= wanted.height();
     };
     while (scale < 8 && fits(scale * 2))
         scale *= 2;
@@ -63,16 +62,17 @@ bool decoderCanReduce(const QByteArray& data, QSize wanted, const platform::Jpeg
 }
 
 QImage speedResizedJpeg(const QByteArray& data, QSize wanted, const platform::JpegDecodeOptions& decode,
-                        platform::CodecResult* result, JpegDecodeAhead* ahead)
+                        platform::CodecResult* result, const QImage& drawn, int drawnScale)
 {
     platform::JpegDecodeOptions options = decode;
     options.scale = std::max(decode.scale, speedDecodeScale(platform::jpegSize(data), wanted));
-    QImage drawn = ahead ? ahead->take(data, options) : QImage();
-    if (drawn.isNull())
-        drawn = platform::decodeJpeg(data, options, result);
-    else if (result)
-        *result = {};
-    return drawn.isNull() ? drawn : exactly(drawn, wanted);
+    if (!drawn.isNull() && options.scale == drawnScale) {
+        if (result)
+            *result = {};
+        return exactly(drawn, wanted);
+    }
+    const QImage picture = platform::decodeJpeg(data, options, result);
+    return picture.isNull() ? picture : exactly(picture, wanted);
 }
 
 bool resizeJpegFile(const QString& source, const QString& target, QSize wanted, Reduction reduction, int quality,

@@ -11,8 +11,6 @@
 #include <QSize>
 #include <QString>
 
-class JpegDecodeAhead;
-
 // The Resize dialog's "When reducing by half", by item index.
 enum class Reduction { BestQuality = 0, Speed = 1 };
 
@@ -35,10 +33,11 @@ bool decoderCanReduce(const QByteArray& data, QSize wanted, const platform::Jpeg
 // Speed straight from the JPEG data: drawn by the decoder (with decode, at
 // speedDecodeScale when that is the larger scale), then stretched to exactly
 // wanted; the reduction in the decoder costs less than drawing every pixel
-// and dropping most. Null, with result's message, when data does not decode.
-// The drawing is taken from ahead when it was made there already.
+// and dropping most. drawn, when not null, is data already drawn with decode
+// but at drawnScale; it is taken instead of a new drawing when that is the
+// scale needed. Null, with result's message, when data does not decode.
 QImage speedResizedJpeg(const QByteArray& data, QSize wanted, const platform::JpegDecodeOptions& decode,
-                        platform::CodecResult* result = nullptr, JpegDecodeAhead* ahead = nullptr);
+                        platform::CodecResult* result = nullptr, const QImage& drawn = {}, int drawnScale = 0);
 
 // One entry of a batch resize: the JPEG source read (with decode), resized as
 // above and saved to target as a progressive JPEG at quality. False, with

@@ -5,7 +5,7 @@
 // of five times. A sweep moves 4 x 4 blocks of pixels and takes a band of
 // rows on one side at a time; each row on the other side is then visited in
 // long runs, which memory serves far faster than pixels a row apart. Each
-// sweep's result rows are shared out in chunks among the machine's cores:
+// sweep's result rows are shared out in chunks among the free cores:
 // every chunk reads what it needs and writes only its own rows.
 #include "scrambler/scramble.h"
 
@@ -70,13 +70,15 @@ private:
 };
 
 // Runs work(first, end) over chunks covering result rows [0, rows) once, on
-// the machine's cores; the bar moves on the calling thread alone.
+// the cores that are free just now: a sweep waits for every thread it starts,
+// and one that shares its core with other work would hold all the others up.
+// The bar moves on the calling thread alone.
 void forChunks(int rows, SweepProgress& progress, const std::function<void(int first, int end)>& work)
 {
     platform::forRowBands(
         chunks(rows),
         [&](int first, int end) { work(first * kChunk, std::min(rows, end * kChunk)); },
-        [&](int) { progress.chunkStarted(); });
+        [&](int) { progress.chunkStarted(); }, platform::workerThreadsNow());
 }
 
 // Pass 1, the turn right and pass 2 of a scramble: C, (H + 1 + M) x (W + M + 1).

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -17,9 +18,12 @@
 #include "app/information_dialog.h"
 #include "app/resize_dialog.h"
 #include "browser/image_browser.h"
+#include "browser/pictureresize.h"
+#include "../platform/codecs/codectestimages.h"
 #include "answering.h"
 #include "browserfixture.h"
 #include "filecontents.h"
+#include "platform/codecs/filebytes.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -146,6 +150,85 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     // b was drawn ahead while a was resized: the very picture its own decode gives.
     EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), platform::readJpeg(in() + "b.jpg"));
     EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden());
+    imageBrowser->hide();
+}
+
+// Once a Speed size is known the next entries are decoded only at the scale
+// Speed reduces them to and shown so; every picture resized must still be
+// exactly what the one-file resize of the same entry makes, the dialog must
+// still offer each file's own size, and anything but that Speed copy must
+// work from the picture as loaded.
+TEST_F(BatchTest, ResizeAllDecodesEachEntryOnceAndResizesItExactlyAsAloneWouldDo)
+{
+    const struct {
+        const char* name;
+        QSize size;   // of the file
+        QSize wanted; // empty: Cancel
+        Reduction reduction;
+        QSize shown; // the picture behind the dialog
+    } rows[] = {
+        {"a.jpg", {80, 60}, {40, 30}, Reduction::Speed, {80, 60}}, // the size is not known yet
+        {"b.jpg", {80, 60}, {40, 30}, Reduction::Speed, {80, 60}}, // started before it was
+        {"c.jpg", {80, 60}, {40, 30}, Reduction::Speed, {40, 30}},
+        {"d.jpg", {96, 64}, {24, 16}, Reduction::Speed, {48, 32}}, // needs a further reduction
+        {"e.jpg", {80, 60}, {70, 50}, Reduction::Speed, {40, 30}}, // needs the whole picture
+        {"f.jpg", {80, 60}, {40, 30}, Reduction::BestQuality, {40, 30}},
+        {"g.jpg", {80, 60}, {}, Reduction::Speed, {40, 30}},
+    };
+    QStringList names;
+    int shift = 0;
+    for (const auto& row : rows) {
+        const QImage wide = codectest::photoLike(row.size.width() + 64, row.size.height());
+        ASSERT_TRUE(platform::writeJpeg(wide.copy(shift += 8, 0, row.size.width(), row.size.height()),
+                                        in() + row.name, 90, false));
+        names << row.name;
+    }
+    setBatch(names);
+    imageBrowser->show();
+
+    auto* pictureBox = control<platform::ImageControl>(imageBrowser, "pictureBox");
+    size_t entry = 0;
+    QList<QImage> resized;
+    answeringModals(
+        [&](QWidget* modal) {
+            if (modal == resizeDialog) {
+                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
+                const auto& row = rows[entry++];
+                EXPECT_EQ(pictureBox->bitmap().size(), row.shown) << row.name;
+                EXPECT_EQ(QSize(control<QSpinBox>(resizeDialog, "widthField")->value(),
+                                control<QSpinBox>(resizeDialog, "heightField")->value()),
+                          row.size)
+                    << row.name;
+                if (row.wanted.isEmpty()) {
+                    control<QPushButton>(resizeDialog, "cancelButton")->click();
+                    return;
+                }
+                control<QSpinBox>(resizeDialog, "widthField")->setValue(row.wanted.width());
+                control<QSpinBox>(resizeDialog, "heightField")->setValue(row.wanted.height());
+                control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(int(row.reduction));
+                control<QPushButton>(resizeDialog, "okButton")->click();
+            } else if (modal == informationDialog) {
+                resized << pictureBox->bitmap();
+                control<QToolButton>(informationDialog, "noButton")->click();
+            }
+        },
+        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
+
+    ASSERT_EQ(entry, std::size(rows));
+    ASSERT_EQ(resized.size(), qsizetype(std::size(rows) - 1));
+    QTemporaryDir scratch;
+    for (size_t i = 0; i + 1 < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        QByteArray data;
+        ASSERT_TRUE(platform::readWholeFile(in() + row.name, &data, nullptr));
+        const QImage alone = row.reduction == Reduction::Speed
+                                 ? speedResizedJpeg(data, row.wanted, {})
+                                 : resizedPicture(platform::decodeJpeg(data), row.wanted, row.reduction,
+                                                  scratch.filePath("$TEMP$.JPG"), {});
+        EXPECT_EQ(resized[qsizetype(i)], alone) << row.name;
+    }
+    // Cancelled, the entry is left as it was loaded.
+    EXPECT_EQ(pictureBox->bitmap(), platform::readJpeg(in() + "g.jpg"));
     imageBrowser->hide();
 }
 

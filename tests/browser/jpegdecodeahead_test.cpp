@@ -35,22 +35,30 @@ TEST(JpegDecodeAhead, HandsOverExactlyWhatTheDecoderDrawsForTheSameBytesAndOptio
     const QByteArray dataA = written(a, 0), dataB = written(b, 8);
 
     JpegDecodeAhead ahead;
-    ahead.start(a, at(1), QSize(160, 120)); // Speed halves it
+    ahead.start(a, at(1), QSize(160, 120)); // Speed halves it: drawn only so
     ahead.start(b, at(1));
-    EXPECT_EQ(ahead.take(dataA, at(1)), platform::decodeJpeg(dataA, at(1)));
-    EXPECT_EQ(ahead.take(dataA, at(2)), platform::decodeJpeg(dataA, at(2)));
-    EXPECT_TRUE(ahead.take(dataA, at(1)).isNull()); // each drawing is handed over once
-    EXPECT_TRUE(ahead.take(dataB, at(2)).isNull()); // no Speed size was given for b
-    EXPECT_TRUE(ahead.take(dataB, at(1, true)).isNull()); // other options
-    EXPECT_TRUE(ahead.take(dataA + "x", at(1)).isNull()); // other bytes than were read
-    EXPECT_EQ(ahead.take(dataB, at(1)), platform::decodeJpeg(dataB, at(1)));
+    JpegDrawing drawn = ahead.take(dataA, at(1));
+    EXPECT_EQ(drawn.options.scale, 2);
+    EXPECT_EQ(drawn.picture, platform::decodeJpeg(dataA, at(2)));
+    EXPECT_TRUE(ahead.take(dataA, at(1)).picture.isNull()); // each drawing is handed over once
+    EXPECT_TRUE(ahead.take(dataB, at(1, true)).picture.isNull()); // other options
+    EXPECT_TRUE(ahead.take(dataA + "x", at(1)).picture.isNull()); // other bytes than were read
+    drawn = ahead.take(dataB, at(1)); // no Speed size was given for b
+    EXPECT_EQ(drawn.options.scale, 1);
+    EXPECT_EQ(drawn.picture, platform::decodeJpeg(dataB, at(1)));
 
-    // No reduced drawing for a size the decoder cannot reduce to.
+    // Drawn as shown for a size the decoder cannot reduce to, and with the
+    // other options shown with.
     const QString c = dir.filePath("c.jpg");
     const QByteArray dataC = written(c, 16);
-    ahead.start(c, at(1), QSize(300, 200));
-    EXPECT_TRUE(ahead.take(dataC, at(2)).isNull());
-    EXPECT_EQ(ahead.take(dataC, at(1)), platform::decodeJpeg(dataC, at(1)));
+    ahead.start(c, at(1, true), QSize(300, 200));
+    drawn = ahead.take(dataC, at(1, true));
+    EXPECT_EQ(drawn.options.scale, 1);
+    EXPECT_EQ(drawn.picture, platform::decodeJpeg(dataC, at(1, true)));
+    ahead.start(c, at(2, true), QSize(40, 30));
+    drawn = ahead.take(dataC, at(2, true));
+    EXPECT_EQ(drawn.options.scale, 8);
+    EXPECT_EQ(drawn.picture, platform::decodeJpeg(dataC, at(8, true)));
 
     // Of the files started before, only the last stays; a damaged or missing
     // file leaves the caller to decode it and meet the damage itself.
@@ -62,6 +70,6 @@ TEST(JpegDecodeAhead, HandsOverExactlyWhatTheDecoderDrawsForTheSameBytesAndOptio
     ahead.start(a, at(1));
     ahead.start(bad, at(1));
     ahead.start(dir.filePath("missing.jpg"), at(1));
-    EXPECT_TRUE(ahead.take(dataA, at(1)).isNull());
-    EXPECT_TRUE(ahead.take(dataC.left(dataC.size() / 2), at(1)).isNull());
+    EXPECT_TRUE(ahead.take(dataA, at(1)).picture.isNull());
+    EXPECT_TRUE(ahead.take(dataC.left(dataC.size() / 2), at(1)).picture.isNull());
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QCryptographicHash>
+
 #include "pictures.h"
 #include "platform/raster/rowbands.h"
 #include "scrambler/scramble.h"
@@ -33,7 +35,37 @@ QImage unscrambledStepByStep(const QImage& picture, const QImage& key)
     return unscrambleWithKey(turnRight(step), key);
 }
 
+// The picture's pixels row by row, without the padding at a row's end.
+std::string digestOfPixels(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().toStdString();
+}
+
 } // namespace
+
+// Every scrambled picture ever saved depends on these exact bytes: a faster
+// way of scrambling must give them, and must still undo them.
+TEST(Scramble, SmallPicturesScrambleToTheirKnownBytes)
+{
+    const struct {
+        QSize picture, key;
+        const char* digest;
+    } cases[] = {
+        {{7, 5}, {3, 2}, "10f6283cc460205b364ca02aa7ea6935ab326660701857c293691ceffac04dc1"},
+        {{40, 300}, {17, 11}, "3b6bb4f012113d52911f83c237cc4f82676b12a4428511470f7cd82300b47229"},
+    };
+    unsigned seed = 40;
+    for (const auto& c : cases) {
+        const QImage picture = noisePicture(c.picture.width(), c.picture.height(), ++seed);
+        const QImage key = noisePicture(c.key.width(), c.key.height(), ++seed);
+        const QImage scrambled = scrambleFully(picture, key);
+        EXPECT_EQ(digestOfPixels(scrambled), c.digest) << c.picture.width() << "x" << c.picture.height();
+        EXPECT_EQ(digestOfPixels(unscrambleFully(scrambled, key)), digestOfPixels(picture));
+    }
+}
 
 TEST(Scramble, OnePixelGrowsByTheMarginsAndComesBack)
 {

@@ -356,6 +356,11 @@ QSize jpegSize(const QByteArray& data)
     return QSize(width, height);
 }
 
+QSize jpegScaledSize(QSize stored, int scale)
+{
+    return {(stored.width() + scale - 1) / scale, (stored.height() + scale - 1) / scale};
+}
+
 bool jpegClaimFitsData(const QByteArray& data, CodecResult* result)
 {
     const QSize size = jpegSize(data);

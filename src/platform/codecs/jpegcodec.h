@@ -33,6 +33,9 @@ bool isProgressiveJpeg(const QByteArray& data);
 // The picture's size as its frame header gives it; empty when the data has
 // no readable JPEG header.
 QSize jpegSize(const QByteArray& data);
+// The size the decoder draws a picture of that stored size at that scale:
+// each side divided, rounded up.
+QSize jpegScaledSize(QSize stored, int scale);
 
 // False, with a TooLarge result, when the header claims a picture far larger
 // than the data could hold; decodeJpeg refuses such a file the same way.
