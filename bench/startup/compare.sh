@@ -9,6 +9,8 @@
 # and of the minimums, and the load average. Then the program itself
 # (quillmoor) is started under the window system and its idle memory read:
 # the resident size of its process tree after it has sat idle for 3 seconds.
+# The program's main window shows before its other windows are made; the time
+# until they are, when it takes the user's input, is printed beside.
 # Needs xvfb, openbox (QUILL_TOOLS=1 scripts/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -56,19 +58,23 @@ else:
 def start(command):
     launched = time.monotonic_ns()
     out = subprocess.run([command, str(launched)], env=env, capture_output=True, text=True, check=True).stdout
-    return float(out.split()[-1])
+    return [float(ms) for ms in out.split()]
 times = {program: [], empty: []}
+whole = [] # the program's every window made, ready for input
 for round in range(runs + 1):
     sides = [program, empty] if round % 2 == 0 else [empty, program]
     for side in sides:
-        ms = start(side)
+        figures = start(side)
         if round:
-            times[side].append(ms)
+            times[side].append(figures[-1])
+            if len(figures) > 1:
+                whole.append(figures[0])
 p, e = times[program], times[empty]
 load = " ".join(open("/proc/loadavg").read().split()[:3])
 print(f"{platform:<10} program {statistics.median(p):7.1f} (min {min(p):6.1f}) ms   empty window "
       f"{statistics.median(e):6.1f} (min {min(e):6.1f}) ms   ratio median {statistics.median(p) / statistics.median(e):4.2f}, "
       f"min {min(p) / min(e):4.2f}   load {load}")
+print(f"{'':<10} program ready for input (every window made) {statistics.median(whole):7.1f} (min {min(whole):6.1f}) ms")
 PY
 }
 

@@ -1,11 +1,14 @@
 // One start of a program, timed from its launch to its main window shown (the
 // window system has exposed it), for compare.sh. Built twice: as the program
-// starts (its windows created in their order, the main window shown) and, with
-// STARTUP_EMPTY_WINDOW, as an empty Qt main window, linked to Qt Widgets alone.
+// starts (its main window shown, then its other windows made in their order)
+// and, with STARTUP_EMPTY_WINDOW, as an empty Qt main window, linked to Qt
+// Widgets alone.
 //   startup_program|startup_empty LAUNCH_NS
 // LAUNCH_NS: when the launch was asked for, in CLOCK_MONOTONIC nanoseconds.
-// Prints the milliseconds and leaves at once, as a timed start has no more to
-// show.
+// Prints the milliseconds to the main window shown and leaves at once, as a
+// timed start has no more to show; the program prints before them the
+// milliseconds to every window made and its first show done, when it is ready
+// for the user's input.
 #include <QApplication>
 #include <QMainWindow>
 #include <QWindow>
@@ -16,9 +19,7 @@
 #include <unistd.h>
 
 #ifndef STARTUP_EMPTY_WINDOW
-#include "app/main_window.h"
 #include "app/programstart.h"
-#include "app/windows.h"
 #endif
 
 namespace {
@@ -42,18 +43,20 @@ int main(int argc, char** argv)
 #ifdef STARTUP_EMPTY_WINDOW
     QApplication app(argc, argv);
     QMainWindow window;
-    QMainWindow* shown = &window;
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    const long long shown = monotonicNs();
 #else
     prepareProgramStart();
     QApplication app(argc, argv);
     startProgram();
-    QMainWindow* shown = mainWindow;
+    long long shown = 0;
+    showProgram([&shown] { shown = monotonicNs(); });
+    std::printf("%.3f ", (monotonicNs() - launched) / 1e6);
 #endif
-    shown->show();
-    while (!shown->windowHandle() || !shown->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-    std::printf("%.3f\n", (monotonicNs() - launched) / 1e6);
+    std::printf("%.3f\n", (shown - launched) / 1e6);
     std::fflush(stdout);
     _exit(0);
 }

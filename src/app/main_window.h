@@ -91,6 +91,10 @@ public:
     using CloseQuery = std::function<bool()>;
     void addCloseQuery(CloseQuery query);
 
+    // The rest of the window table exists: the first show, which works on
+    // those windows, waits for this and runs now if the window is on show.
+    void otherWindowsMade();
+
     // A picture file dropped on the window opens in the page.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -281,6 +285,7 @@ private:
     QAction* utility4Action = nullptr;
 
     bool firstshow = false;
+    bool otherWindowsMade_ = false;
     bool maximisedBeforeRefit = false;
     QList<CloseQuery> closeQueries_;
 };

@@ -89,7 +89,14 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::prepareForShow()
 {
     setAcceptDrops(true);
-    if (firstshow)
+    if (firstshow && otherWindowsMade_)
+        firstShowSequence();
+}
+
+void MainWindow::otherWindowsMade()
+{
+    otherWindowsMade_ = true;
+    if (firstshow && isVisible())
         firstShowSequence();
 }
 

@@ -2,9 +2,17 @@
 // by main() and the start-up timing.
 #pragma once
 
+#include <functional>
+
 // Before the application object exists.
 void prepareProgramStart();
 
-// Once it exists: the program's name set and its windows created, the main
-// window not yet shown.
+// Once it exists: the program's name set and its main window created, not yet
+// shown.
 void startProgram();
+
+// Shows the main window and, as soon as it is on the screen, makes the other
+// windows, after which its first show runs. The user's input waits until then,
+// so no command finds a window missing. onScreen, when given, is called the
+// moment the main window is on the screen, before the others are made.
+void showProgram(const std::function<void()>& onScreen = {});

@@ -47,58 +47,77 @@
 #include "scrambler/scrambler_window.h"
 #include "text/font_tags_dialog.h"
 
+namespace {
+
+// Makes one window of the table into its pointer, timing it for madeWindow.
+template <class Window>
+void make(Window*& slot, const char* name, const MadeWindow& madeWindow)
+{
+    QElapsedTimer clock;
+    clock.start();
+    slot = new Window;
+    if (madeWindow)
+        madeWindow(name, clock.nsecsElapsed());
+}
+
+} // namespace
+
 void createWindows(const MadeWindow& madeWindow)
 {
+    createMainWindow(madeWindow);
+    createOtherWindows(madeWindow);
+}
+
+void createMainWindow(const MadeWindow& madeWindow)
+{
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
-    QElapsedTimer clock;
-    const auto make = [&]<class Window>(Window*& slot, const char* name) {
-        clock.start();
-        slot = new Window;
-        if (madeWindow)
-            madeWindow(name, clock.nsecsElapsed());
-    };
-    make(mainWindow, "MainWindow");
+    make(mainWindow, "MainWindow", madeWindow);
     mainFrame = mainWindow;
     pageArea = &mainWindow->page();
     imagePage = pageArea;
-    make(folderChooser, "FolderChooser");
-    make(toolsWindow, "ToolsWindow");
-    make(imageBrowser, "ImageBrowser");
-    make(morfShapesWindow, "MorfShapesWindow");
-    make(resizeDialog, "ResizeDialog");
-    make(aboutBox, "AboutBox");
-    make(polygonOptions, "PolygonOptionsWindow");
-    make(imageFader, "ImageFader");
-    make(jpegQualityDialog, "JpegQualityDialog");
-    make(printPreviewer, "PrintPreviewer");
-    make(captureBox, "CaptureBox");
-    make(fadeWorker, "FadeWorker");
-    make(scramblerWindow, "ScramblerWindow");
-    make(saveScrambledDialog, "SaveScrambledDialog");
-    make(openScrambledDialog, "OpenScrambledDialog");
-    make(scriptWriter, "ScriptWriter");
-    make(fontTagsDialog, "FontTagsDialog");
-    make(gradientStretch, "GradientStretchWindow");
-    make(colorTint, "ColorTintWindow");
-    make(newImageSizeDialog, "NewImageSizeDialog");
-    make(selectedColors, "SelectedColorsWindow");
-    make(linkFinder, "LinkFinder");
-    make(previewWindow, "PreviewWindow");
-    make(informationDialog, "InformationDialog");
-    make(animationManager, "AnimationManager");
-    make(clipboardUnavailableDialog, "ClipboardUnavailableDialog");
-    make(preferencesWindow, "PreferencesWindow");
-    make(mediaPlayerWindow, "MediaPlayerWindow");
-    make(movieWindow, "MovieWindow");
-    make(pastePositioner, "PastePositioner");
-    make(clipRotation, "ClipRotationWindow");
-    make(captureBoxControls, "CaptureBoxControls");
-    make(databaseStructureDialog, "DatabaseStructureDialog");
-    make(groupRenameDialog, "GroupRenameDialog");
-    make(inBetweenMaker, "InBetweenMaker");
-    make(segmorphAboutBox, "SegmorphAboutBox");
-    make(frameCreator, "FrameCreator");
+}
+
+void createOtherWindows(const MadeWindow& madeWindow)
+{
+    make(folderChooser, "FolderChooser", madeWindow);
+    make(toolsWindow, "ToolsWindow", madeWindow);
+    make(imageBrowser, "ImageBrowser", madeWindow);
+    make(morfShapesWindow, "MorfShapesWindow", madeWindow);
+    make(resizeDialog, "ResizeDialog", madeWindow);
+    make(aboutBox, "AboutBox", madeWindow);
+    make(polygonOptions, "PolygonOptionsWindow", madeWindow);
+    make(imageFader, "ImageFader", madeWindow);
+    make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
+    make(printPreviewer, "PrintPreviewer", madeWindow);
+    make(captureBox, "CaptureBox", madeWindow);
+    make(fadeWorker, "FadeWorker", madeWindow);
+    make(scramblerWindow, "ScramblerWindow", madeWindow);
+    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow);
+    make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
+    make(scriptWriter, "ScriptWriter", madeWindow);
+    make(fontTagsDialog, "FontTagsDialog", madeWindow);
+    make(gradientStretch, "GradientStretchWindow", madeWindow);
+    make(colorTint, "ColorTintWindow", madeWindow);
+    make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
+    make(selectedColors, "SelectedColorsWindow", madeWindow);
+    make(linkFinder, "LinkFinder", madeWindow);
+    make(previewWindow, "PreviewWindow", madeWindow);
+    make(informationDialog, "InformationDialog", madeWindow);
+    make(animationManager, "AnimationManager", madeWindow);
+    make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
+    make(preferencesWindow, "PreferencesWindow", madeWindow);
+    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
+    make(movieWindow, "MovieWindow", madeWindow);
+    make(pastePositioner, "PastePositioner", madeWindow);
+    make(clipRotation, "ClipRotationWindow", madeWindow);
+    make(captureBoxControls, "CaptureBoxControls", madeWindow);
+    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow);
+    make(groupRenameDialog, "GroupRenameDialog", madeWindow);
+    make(inBetweenMaker, "InBetweenMaker", madeWindow);
+    make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
+    make(frameCreator, "FrameCreator", madeWindow);
     platform::keepOverMainWindow(mainWindow);
+    mainWindow->otherWindowsMade();
 }
 
 void destroyWindows()

@@ -52,13 +52,20 @@ ScrambleTab::ScrambleTab(ImagePage& page, QWidget* parent) : QWidget(parent), pa
     tab->addStretch(1);
     showWholePicture(false);
 
+    connect(morePictureButton, &QToolButton::clicked, this, [this] { showWholePicture(true); });
+    connect(pictureDoneButton, &QToolButton::clicked, this, [this] { showWholePicture(false); });
+}
+
+void ScrambleTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (pictureRead_)
+        return;
+    pictureRead_ = true;
     // A missing picture leaves the panel empty.
     const QImage picture = platform::readBmp(platform::programFolder() + QStringLiteral("bin/scramblehelp.bmp"));
     if (!picture.isNull())
         explanationPicture->setBitmap(picture);
-
-    connect(morePictureButton, &QToolButton::clicked, this, [this] { showWholePicture(true); });
-    connect(pictureDoneButton, &QToolButton::clicked, this, [this] { showWholePicture(false); });
 }
 
 void ScrambleTab::showWholePicture(bool whole)

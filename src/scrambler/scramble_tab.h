@@ -23,6 +23,11 @@ public:
     // The window that opens a scrambled picture and unscrambles it.
     void openScrambledPicture();
 
+protected:
+    // The explanatory picture is read when the tab is first shown, not
+    // while the program starts.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The explanatory picture whole ("More") or its top strip only ("Done").
     void showWholePicture(bool whole);
@@ -33,4 +38,5 @@ private:
     QToolButton* pictureDoneButton = nullptr;
     QFrame* explanationPanel = nullptr;
     platform::ImageControl* explanationPicture = nullptr;
+    bool pictureRead_ = false;
 };

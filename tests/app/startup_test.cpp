@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
@@ -23,6 +25,7 @@
 #include "app/information_dialog.h"
 #include "app/new_image_size_dialog.h"
 #include "app/main_window.h"
+#include "app/programstart.h"
 #include "app/preferences_window.h"
 #include "app/print_previewer.h"
 #include "app/resize_dialog.h"
@@ -225,4 +228,41 @@ TEST_F(AppTest, StayOnTopWindowsAreToolWindowsOfTheMainWindowOnly)
     EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
     EXPECT_FALSE(toolsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     toolsWindow->hide();
+}
+
+// The program's own start shows the main window before it makes the others,
+// and is whole when it hands over to the user: a command run at once finds
+// its window made, the last of the table too, and the first show done.
+TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhole)
+{
+    testenv::TempProgramFolder folder;
+    startProgram();
+    bool onScreenFirst = false;
+    bool othersMadeBefore = true;
+    showProgram([&] {
+        onScreenFirst = mainWindow->windowHandle() && mainWindow->windowHandle()->isExposed();
+        othersMadeBefore = folderChooser || frameCreator;
+    });
+    EXPECT_TRUE(onScreenFirst);
+    EXPECT_FALSE(othersMadeBefore);
+    EXPECT_TRUE(QFileInfo(folder.file("bin/psttrt.fle")).isFile()); // the first show has run
+
+    const struct {
+        const char* action;
+        QWidget* (*window)();
+    } commands[] = {
+        {"Segmorph1", [] { return static_cast<QWidget*>(inBetweenMaker); }},
+        {"ImageScrambler1", [] { return static_cast<QWidget*>(scramblerWindow); }},
+        {"Preferences1", [] { return static_cast<QWidget*>(preferencesWindow); }},
+        {"toolPaletteAction", [] { return static_cast<QWidget*>(toolsWindow); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.action);
+        ASSERT_NE(c.window(), nullptr);
+        frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QString::fromLatin1(c.action))->trigger();
+        EXPECT_TRUE(c.window()->isVisible());
+        c.window()->hide();
+    }
+    mainWindow->hide();
+    destroyWindows();
 }
