@@ -124,12 +124,14 @@ ClipboardHolders::ClipboardHolders(QWidget* parent) : QFrame(parent)
 
 void ClipboardHolders::showOver(const QRect& area)
 {
-    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())), std::max(area.top(), y()));
-    show();
-    raise();
     showHolder(currentHolder_);
     holderNumberLabel->setText(numberText(currentHolder_));
     holderButtons[currentHolder_ - 1]->setChecked(true);
+    show();
+    // Sized for what it shows once shown in the window's own fonts and style.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())), std::max(area.top(), y()));
+    raise();
 }
 
 void ClipboardHolders::showHolder(int n)

@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include "../app/appfixture.h"
+#include "../app/framecontrol.h"
 #include "app/main_window.h"
+#include "pointclick.h"
 #include "layoutfaults.h"
 #include "paint/fade_worker.h"
 #include "screenwindows.h"
@@ -27,5 +29,37 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
             faults << window->objectName() + ": " + fault;
         window->hide();
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The main window at the smallest size the user can give it, once rolled up
+// and down again: every tab and pane whole, and the window on the screen.
+TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
+{
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    mainWindow->rollUp();
+    mainWindow->rollDown();
+    mainWindow->resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mainWindow->size(), mainWindow->minimumSize());
+    auto* tabs = frameControl<PageControl>("tabs");
+    QStringList faults;
+    for (int i = 0; i < tabs->count(); ++i) {
+        ASSERT_TRUE(clickOn(frameControl(qPrintable(tabs->widget(i)->objectName() + QStringLiteral("Tab")))));
+        QCoreApplication::processEvents();
+        // A tab that shows the side panel finds its room kept.
+        EXPECT_EQ(mainWindow->size(), mainWindow->minimumSize()) << tabs->tabText(i).toStdString();
+        for (const QString& fault :
+             layoutfaults::cutOff(mainWindow) + offScreen(mainWindow))
+            faults << tabs->tabText(i) + ": " + fault;
+    }
+
+    // The extra clipboards, which float over the page as a palette does.
+    ASSERT_TRUE(clickOn(frameControl("holdersButton")));
+    QCoreApplication::processEvents();
+    for (const QString& fault : layoutfaults::cutOff(mainWindow))
+        if (!fault.endsWith(QStringLiteral("pageTextSplitter and clipboardHolders cover each other")))
+            faults << QStringLiteral("Extra Clipboards: ") + fault;
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
