@@ -82,6 +82,7 @@ ClipboardHolders::ClipboardHolders(QWidget* parent) : QFrame(parent)
     for (int i = 0; i < clipholders::kCount; ++i) {
         QToolButton* button = speedButton(holderButtonBar, "", QString::number(i + 1));
         button->setObjectName(QStringLiteral("holderButton%1").arg(i + 1));
+        button->setToolTip(tr("Extra clipboard holder %1").arg(i + 1));
         button->setFont(small);
         button->setCheckable(true);
         button->setMinimumWidth(22);

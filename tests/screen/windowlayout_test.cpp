@@ -25,7 +25,8 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
             continue;
         window->show();
         settled(window);
-        for (const QString& fault : layoutfaults::cutOff(window) + scrolledAway(window) + offScreen(window))
+        for (const QString& fault : layoutfaults::cutOff(window) + layoutfaults::unexplained(window)
+                                        + scrolledAway(window) + offScreen(window))
             faults << window->objectName() + ": " + fault;
         window->hide();
     }
@@ -61,5 +62,7 @@ TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
     for (const QString& fault : layoutfaults::cutOff(mainWindow))
         if (!fault.endsWith(QStringLiteral("pageTextSplitter and clipboardHolders cover each other")))
             faults << QStringLiteral("Extra Clipboards: ") + fault;
+    // Every button of every tab and pane, shown or not.
+    faults << layoutfaults::unexplained(mainWindow);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
