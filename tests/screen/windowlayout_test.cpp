@@ -5,6 +5,7 @@
 #include "../app/appfixture.h"
 #include "../app/framecontrol.h"
 #include "app/main_window.h"
+#include "browser/image_browser.h"
 #include "pointclick.h"
 #include "layoutfaults.h"
 #include "paint/fade_worker.h"
@@ -65,4 +66,24 @@ TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
     // Every button of every tab and pane, shown or not.
     faults << layoutfaults::unexplained(mainWindow);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The image browser at the smallest width it lets the user give it: its
+// address row keeps every control on the one row, none cut off.
+TEST_F(AppTest, TheImageBrowserShowsWholeAtItsSmallestSize)
+{
+    mainWindow->show();
+    imageBrowser->show();
+    ASSERT_TRUE(settled(imageBrowser));
+    imageBrowser->resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(imageBrowser->size(), imageBrowser->minimumSize());
+    const QStringList faults = layoutfaults::cutOff(imageBrowser);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    const QWidget* row = imageBrowser->findChild<QWidget*>(QStringLiteral("AddressBar"));
+    ASSERT_TRUE(row);
+    const int middle = row->rect().center().y();
+    for (const QWidget* control : layoutfaults::shownChildren(row))
+        EXPECT_TRUE(control->geometry().top() <= middle && control->geometry().bottom() >= middle)
+            << control->objectName().toStdString() << " is not on the row";
 }
