@@ -92,7 +92,10 @@ QWidget* ScriptWriter::buildFilesSide()
         auto* g = new QGroupBox(title, side);
         auto* inside = new QVBoxLayout(g);
         list = named(new QListWidget(g), QLatin1String(listName));
-        list->setMinimumSize(220, 110);
+        // The lists take the height the wrapped paths leave them, so the
+        // window fits below the main window's tool bar.
+        list->setMinimumSize(220, 80);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         load = button(g, loadName, tr("Load List of files"));
         label = pathLabel(g, labelName, labelText);
         box = tickBox(g, boxName, tr("Write it into the frame"), true);

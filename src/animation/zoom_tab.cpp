@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,9 +28,11 @@ ZoomTab::ZoomTab(ImagePage& page, QWidget* parent)
     , page_(page)
 {
     setObjectName(QStringLiteral("zoomTab"));
-    viewPanel = panel(this, "viewPanel");
+    viewPanel = named(new QScrollArea(this), "viewPanel");
     viewPanel->hide();
-    zoomView = named(new TZoomImage(viewPanel), "zoomView");
+    viewArea = named(new QWidget, "viewArea");
+    viewPanel->setWidget(viewArea);
+    zoomView = named(new TZoomImage(viewArea), "zoomView");
     zoomSpin = named(new QSpinBox(this), "zoomSpin");
     zoomSpin->setRange(0, 10000);
     zoomSpin->setValue(100);
@@ -106,6 +109,7 @@ void ZoomTab::showView()
     viewPanel->show();
     loadView();
     zoomView->resize(std::max(zoomView->width(), 2), std::max(zoomView->height(), 2));
+    fitViewArea();
     zoomView->setXCenter(centreXSpin->value());
     zoomView->setYCenter(centreYSpin->value());
     applyStep();
@@ -181,9 +185,18 @@ void ZoomTab::setOnButtonEnabled(bool enabled)
 void ZoomTab::fitToPage()
 {
     zoomView->setGeometry(page_.pageView()->geometry());
+    fitViewArea();
     const QSize size = page_.picture().size();
     zoomView->setXCenter(size.width() / 2);
     zoomView->setYCenter(size.height() / 2);
+}
+
+// The view lies where the page lies in its own scroll area, with the same
+// margin of 10 around it.
+void ZoomTab::fitViewArea()
+{
+    const QRect view = zoomView->geometry();
+    viewArea->resize(view.right() + 1 + view.left(), view.bottom() + 1 + view.top());
 }
 
 void ZoomTab::applyZoomValue()

@@ -11,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSpinBox;
 class QToolButton;
 class TZoomImage;
@@ -53,6 +54,7 @@ private:
     void takeBottomRightCorner();
 
     void layBoxEdges(); // around the box's inside
+    void fitViewArea(); // the scrolled area holds the view and its margin
     void moveBox(int dx, int dy);
     void takeTypedWidth();
     void takeTypedHeight();
@@ -71,7 +73,9 @@ private:
     bool viewing = false;    // the view is active
     bool viewLoaded = false; // the view already holds the page
 
-    QFrame* viewPanel = nullptr;
+    // The view keeps the page's size and scrolls where the tab is smaller.
+    QScrollArea* viewPanel = nullptr;
+    QWidget* viewArea = nullptr; // what the panel scrolls: the view and the box's edges
     TZoomImage* zoomView = nullptr;
     QSpinBox* zoomSpin = nullptr;
     QSpinBox* centreXSpin = nullptr;

@@ -126,10 +126,10 @@ void ZoomTab::buildCaptureTools()
     for (QWidget* control : std::initializer_list<QWidget*>{rehearseButton, goButton, stopButton, scriptWriterButton})
         row->addWidget(control);
 
-    captureBoxLeftEdge = speedButton(viewPanel, "captureBoxLeftEdge", QString());
-    captureBoxTopEdge = speedButton(viewPanel, "captureBoxTopEdge", QString());
-    captureBoxRightEdge = speedButton(viewPanel, "captureBoxRightEdge", QString());
-    captureBoxBottomEdge = speedButton(viewPanel, "captureBoxBottomEdge", QString());
+    captureBoxLeftEdge = speedButton(viewArea, "captureBoxLeftEdge", QString());
+    captureBoxTopEdge = speedButton(viewArea, "captureBoxTopEdge", QString());
+    captureBoxRightEdge = speedButton(viewArea, "captureBoxRightEdge", QString());
+    captureBoxBottomEdge = speedButton(viewArea, "captureBoxBottomEdge", QString());
     for (QToolButton* edge : {captureBoxLeftEdge, captureBoxTopEdge, captureBoxRightEdge, captureBoxBottomEdge}) {
         edge->setAutoRaise(false);
         edge->setMinimumSize(2, 2);

@@ -47,11 +47,8 @@ AddonsTab::AddonsTab(QWidget* parent)
     auto* tab = new QVBoxLayout(this);
     tab->setContentsMargins(4, 4, 4, 4);
     tab->setSpacing(6);
-    // On a screen too low for the whole tab the picture gives up its bottom.
     pictureFrame = panel(this, "pictureFrame");
-    pictureFrame->setFixedWidth(479);
-    pictureFrame->setMinimumHeight(60);
-    pictureFrame->setMaximumHeight(279);
+    pictureFrame->setFixedSize(479, 279);
     addonsPicture = named(new platform::ImageControl(pictureFrame), "addonsPicture");
     addonsPicture->setGeometry(2, 2, 475, 275);
     addonsPicture->setCursor(Qt::PointingHandCursor);

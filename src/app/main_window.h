@@ -207,6 +207,7 @@ private:
     class HoldPastePanel* holdPastePanel = nullptr;
 
     // --- The frame's own controls ---
+    class FrameCentre* frameCentre = nullptr; // the tool bar, the tabs and the side band
     QFrame* pageToolBar = nullptr;
     platform::ImageControl* toolBarBanner = nullptr;
     PageControl* tabs = nullptr; // button-style tabs

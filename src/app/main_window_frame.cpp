@@ -18,6 +18,7 @@
 #include "animation/zoom_tab.h"
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
+#include "app/framecentre.h"
 #include "paint/page_area.h"
 #include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"
@@ -31,7 +32,8 @@ using platform::ui::named;
 
 void MainWindow::buildFrame()
 {
-    auto* central = new QWidget(this);
+    frameCentre = named(new FrameCentre(this), "frameCentre");
+    QWidget* central = frameCentre;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -70,6 +72,7 @@ void MainWindow::buildFrame()
     buildSidePanel();
     middle->addWidget(sidePanel);
     column->addLayout(middle, 1);
+    frameCentre->setParts(tabs, sidePanel);
     setCentralWidget(central);
 
     buildPaintTab();
@@ -119,9 +122,8 @@ void MainWindow::buildFrame()
     fitToolPanes();
     // A band 70 pixels wide, or as wide as its buttons need.
     sidePanel->setFixedWidth(std::max(70, sidePanel->minimumSizeHint().width()));
-    // The window is never narrower than its controls need; rolled up, it
-    // keeps little more than its menu.
-    central->setMinimumHeight(1);
+    // Every menu title stays in sight: none folds away into a button.
+    menuBar()->setMinimumWidth(menuBar()->sizeHint().width());
 }
 
 TextFileDialog* MainWindow::textFileDialog(TextFileDialog::Kind kind) const
@@ -129,11 +131,11 @@ TextFileDialog* MainWindow::textFileDialog(TextFileDialog::Kind kind) const
     return richTextPane->fileDialog(kind);
 }
 
-// What the frame needs, whatever the window's own minimum height allows.
+// What the frame needs, rolled up or not.
 QSize MainWindow::contentMinimum() const
 {
-    const QSize central = centralWidget()->layout()->totalMinimumSize();
-    return QSize(central.width(),
+    const QSize central = frameCentre->minimumSizeHint();
+    return QSize(std::max(central.width(), menuBar()->minimumWidth()),
                  menuBar()->sizeHint().height() + central.height() + pageStatusBar->sizeHint().height());
 }
 

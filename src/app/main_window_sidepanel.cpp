@@ -59,11 +59,13 @@ void MainWindow::buildSidePanelControls()
     });
 }
 
+// What the page replaces goes first: showing a control lays the window out
+// at once, and the window would grow for a moment's crowd of panels.
 void MainWindow::showPastePage(int page)
 {
-    pastePanel->showPage(page);
     colorPanel->hide();
     holdPastePage->hide();
+    pastePanel->showPage(page);
 }
 
 // The splitter's handle comes and goes with the pane it separates, and the

@@ -2,6 +2,7 @@
 // window up and down, the stay-on-top windows, a small standard size.
 #include "app/main_window.h"
 
+#include "app/framecentre.h"
 #include "app/rollheight.h"
 #include "platform/screenplace.h"
 #include "platform/stayontop.h"
@@ -20,12 +21,18 @@ void MainWindow::stepHeights(const QList<int>& heights)
 
 void MainWindow::rollUp()
 {
-    stepHeights(rollUpHeights(frameGeometry().height()));
+    const QList<int> heights = rollUpHeights(frameGeometry().height());
+    if (heights.isEmpty())
+        return;
+    frameCentre->setRolledUp(true);
+    stepHeights(heights);
 }
 
+// Rolled down, the window is never again smaller than its controls need.
 void MainWindow::rollDown()
 {
     stepHeights(rollDownHeights(frameGeometry().height(), frameGeometry().top(), platform::screenSize().height()));
+    frameCentre->setRolledUp(false);
 }
 
 void MainWindow::noneStayOnTop()

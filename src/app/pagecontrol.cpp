@@ -78,3 +78,8 @@ void PageControl::setCurrentIndex(int index)
 {
     pages_->setCurrentIndex(index);
 }
+
+int PageControl::minimumHeightForWidth(int width) const
+{
+    return buttons_->heightForWidth(width) + pages_->minimumSizeHint().height();
+}

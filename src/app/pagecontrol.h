@@ -21,6 +21,9 @@ public:
     int currentIndex() const;
     void setCurrentWidget(QWidget* page);
     void setCurrentIndex(int index);
+    // The least height at this width: the tab buttons in as many rows as the
+    // width makes them wrap into, over the largest page's least height.
+    int minimumHeightForWidth(int width) const;
 
 signals:
     void currentChanged(int index);

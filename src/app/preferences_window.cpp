@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent)
 
 void PreferencesWindow::buildControls()
 {
-    auto* grid = new QGridLayout(this);
+    // Two columns side by side, so the window is low enough to open below the
+    // main window's tool bar on a screen of 800 lines: the choices on the
+    // left, the folder, the utilities and the buttons on the right.
+    auto* columns = new QHBoxLayout(this);
+    auto* grid = new QGridLayout;
+    columns->addLayout(grid);
     int row = 0;
     auto check = [&](const char* name, const char* caption, bool on) {
         auto* box = named(new QCheckBox(QString::fromLatin1(caption), this), name);
@@ -91,6 +97,11 @@ void PreferencesWindow::buildControls()
     spellCheckerEdit = named(new QLineEdit(QStringLiteral("https://languagetool.org/"), this), "spellCheckerEdit");
     labelled(dictionaryLinkEdit, "Dictionary Link");
     labelled(spellCheckerEdit, "Spell Checker");
+    grid->setRowStretch(row, 1);
+
+    grid = new QGridLayout;
+    columns->addLayout(grid);
+    row = 0;
 
     saveExtensionChoice = named(new platform::RadioGroup(QStringLiteral("Default Save Extension in Paint"),
                                                          {QStringLiteral(".bmp"), QStringLiteral(".jpg"),
@@ -160,6 +171,7 @@ void PreferencesWindow::buildControls()
     grid->addWidget(clearLinksButton, row, 0, 1, 2);
     grid->addWidget(applyButton, row, 2);
     grid->addWidget(closeButton, row++, 3);
+    grid->setRowStretch(row, 1);
     connect(clearLinksButton, &QPushButton::clicked, this, &PreferencesWindow::clearAllLinks);
     connect(applyButton, &QToolButton::clicked, this, &PreferencesWindow::applySettings);
     connect(closeButton, &QToolButton::clicked, this, &PreferencesWindow::storeAndClose);

@@ -92,8 +92,10 @@ void ResizeDialog::buildControls()
 
     doubleButton = named(new QToolButton(this), "doubleButton");
     doubleButton->setText(QStringLiteral("X 2"));
+    doubleButton->setToolTip(tr("Double the width and height"));
     halveButton = named(new QToolButton(this), "halveButton");
     halveButton->setText(QStringLiteral("1 / 2"));
+    halveButton->setToolTip(tr("Halve the width and height"));
     widthFromHeightButton =
         named(new QPushButton(QStringLiteral("Adjust Width Based on Height"), this), "widthFromHeightButton");
     heightFromWidthButton =

@@ -82,6 +82,7 @@ ClipboardHolders::ClipboardHolders(QWidget* parent) : QFrame(parent)
     for (int i = 0; i < clipholders::kCount; ++i) {
         QToolButton* button = speedButton(holderButtonBar, "", QString::number(i + 1));
         button->setObjectName(QStringLiteral("holderButton%1").arg(i + 1));
+        button->setToolTip(tr("Extra clipboard holder %1").arg(i + 1));
         button->setFont(small);
         button->setCheckable(true);
         button->setMinimumWidth(22);
@@ -124,12 +125,14 @@ ClipboardHolders::ClipboardHolders(QWidget* parent) : QFrame(parent)
 
 void ClipboardHolders::showOver(const QRect& area)
 {
-    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())), std::max(area.top(), y()));
-    show();
-    raise();
     showHolder(currentHolder_);
     holderNumberLabel->setText(numberText(currentHolder_));
     holderButtons[currentHolder_ - 1]->setChecked(true);
+    show();
+    // Sized for what it shows once shown in the window's own fonts and style.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())), std::max(area.top(), y()));
+    raise();
 }
 
 void ClipboardHolders::showHolder(int n)

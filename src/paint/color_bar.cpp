@@ -97,6 +97,8 @@ ColorBar::ColorBar(QWidget* parent) : QFrame(parent)
     });
 
     buildSwatches();
+    // Its controls keep their places: the bar is as wide as they reach.
+    setMinimumWidth(childrenRect().right() + 1 + frameWidth());
 }
 
 void ColorBar::showColours(platform::TColor fore, platform::TColor back, int brushStyle)

@@ -18,7 +18,6 @@ ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     // As tall as it can be up to 220 pixels: with the hold-paste holder
     // under it the side panel has less room, and the ribbon scrolls.
-    setMinimumHeight(60);
     setMaximumHeight(220);
     auto* inside = new QVBoxLayout(this);
     inside->setContentsMargins(0, 0, 0, 0);

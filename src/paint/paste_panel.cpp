@@ -84,9 +84,9 @@ void PastePanel::buildPageButtons()
 {
     auto* pages = new QHBoxLayout;
     pages->setSpacing(0); // three page buttons share the band's width
-    pastePage1Button = speedButton(this, "pastePage1Button", QStringLiteral("1"));
-    pastePage2Button = speedButton(this, "pastePage2Button", QStringLiteral("2"));
-    pastePage3Button = speedButton(this, "pastePage3Button", QStringLiteral("3"));
+    pastePage1Button = speedButton(this, "pastePage1Button", QStringLiteral("1"), tr("Move and size the clip"));
+    pastePage2Button = speedButton(this, "pastePage2Button", QStringLiteral("2"), tr("Clip effects and rotation"));
+    pastePage3Button = speedButton(this, "pastePage3Button", QStringLiteral("3"), tr("Hold Paste clipboard"));
     auto* group = new QButtonGroup(this);
     int page = 0;
     for (QToolButton* button : {pastePage1Button, pastePage2Button, pastePage3Button}) {
@@ -231,10 +231,10 @@ void PastePanel::buildEffectsPage()
     rotationAngleSpin->setRange(0, 360);
     rotationAngleSpin->setValue(15);
     rotationAngleSpin->hide();
-    rotate45Button = clipButton(page, "rotate45Button", QStringLiteral("45"), QString());
-    rotate90Button = clipButton(page, "rotate90Button", QStringLiteral("90"), QString());
-    rotate180Button = clipButton(page, "rotate180Button", QStringLiteral("180"), QString());
-    rotate270Button = clipButton(page, "rotate270Button", QStringLiteral("270"), QString());
+    rotate45Button = clipButton(page, "rotate45Button", QStringLiteral("45"), tr("Rotate Clip by 45 degrees"));
+    rotate90Button = clipButton(page, "rotate90Button", QStringLiteral("90"), tr("Rotate Clip by 90 degrees"));
+    rotate180Button = clipButton(page, "rotate180Button", QStringLiteral("180"), tr("Rotate Clip by 180 degrees"));
+    rotate270Button = clipButton(page, "rotate270Button", QStringLiteral("270"), tr("Rotate Clip by 270 degrees"));
     effects->addWidget(rotate45Button, 7, 0);
     effects->addWidget(rotate90Button, 7, 1);
     effects->addWidget(rotate180Button, 8, 0);

@@ -84,6 +84,7 @@ PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, QFrame* moverPage, Q
     const int top = boxHeightSpin->geometry().bottom() + 3;
     doubleBoxButton = named(new QToolButton(moverPage), "doubleBoxButton");
     doubleBoxButton->setText(QStringLiteral("X 2"));
+    doubleBoxButton->setToolTip(tr("Double the box"));
     doubleBoxButton->setGeometry(1, top, 30, 22);
     connect(doubleBoxButton, &QToolButton::clicked, this, [this] {
         boxWidthSpin->setValue(boxWidthSpin->value() * 2);
@@ -91,6 +92,7 @@ PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, QFrame* moverPage, Q
     });
     halveBoxButton = named(new QToolButton(moverPage), "halveBoxButton");
     halveBoxButton->setText(QStringLiteral("/ 2"));
+    halveBoxButton->setToolTip(tr("Halve the box"));
     halveBoxButton->setGeometry(31, top, 30, 22);
     connect(halveBoxButton, &QToolButton::clicked, this, [this] {
         for (QSpinBox* spin : {boxWidthSpin, boxHeightSpin})

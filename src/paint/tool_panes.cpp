@@ -87,11 +87,12 @@ ToolPanes::ToolPanes(ImagePage& page, QFrame* bar) : QObject(bar)
     const struct {
         QToolButton** button;
         const char* name;
-    } pageButtons[] = {{&drawingToolsPageButton, "drawingToolsPageButton"},
-                       {&moreToolsPageButton, "moreToolsPageButton"},
-                       {&pixelMoversPageButton, "pixelMoversPageButton"}};
+        const char* hint;
+    } pageButtons[] = {{&drawingToolsPageButton, "drawingToolsPageButton", "Drawing tools"},
+                       {&moreToolsPageButton, "moreToolsPageButton", "More tools"},
+                       {&pixelMoversPageButton, "pixelMoversPageButton", "Pixel movers"}};
     for (int i = 0; i < 3; ++i) {
-        QToolButton* button = makeToolButton(bar, QString::number(i + 1), QString());
+        QToolButton* button = makeToolButton(bar, QString::number(i + 1), tr(pageButtons[i].hint));
         button->setObjectName(QLatin1String(pageButtons[i].name));
         button->setGeometry(1 + i * 20, 1, 20, 22);
         *pageButtons[i].button = button;

@@ -220,6 +220,9 @@ void scrollWhenTooTall(QWidget* window)
     QLayout* layout = window->layout();
     if (!layout)
         return;
+    // The size its controls need in the style they are shown in, not the
+    // unstyled one they have while the window is being built.
+    window->ensurePolished();
     const QSize size = window->size().expandedTo(window->sizeHint());
     QWidget* menu = layout->menuBar();
     layout->setMenuBar(nullptr);

@@ -73,6 +73,8 @@ ScramblerWindow::ScramblerWindow(QWidget* parent) : QWidget(parent)
 void ScramblerWindow::buildControls()
 {
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
 
     // The key: the advice on the left, the picture on the right.
     auto* keyRow = new QHBoxLayout;
@@ -93,6 +95,20 @@ void ScramblerWindow::buildControls()
                                                "the web - by you, and by anyone else who thinks of it.")));
     advice->addStretch(1);
     keyRow->addLayout(advice, 1);
+    // The boxed advice beside the key, so the window is low enough to open
+    // below the main window's tool bar on a screen of 800 lines.
+    auto* box = named(new QFrame(this), QStringLiteral("adviceBox"));
+    box->setFrameShape(QFrame::Box);
+    auto* boxLines = new QVBoxLayout(box);
+    boxLines->setSpacing(0);
+    const char* const lines[] = {"Really Paranoid?", "Run it through twice.", "To unscramble, ", "unscramble twice",
+                                 "Really REALLY Paranoid?", "Keep Going and start with", "an odd source image size"};
+    int labelNumber = 12;
+    for (const char* line : lines) {
+        const QByteArray name = "Label" + QByteArray::number(labelNumber++);
+        boxLines->addWidget(named(new QLabel(QString::fromLatin1(line), box), QString::fromLatin1(name)));
+    }
+    keyRow->addWidget(box, 0, Qt::AlignTop);
 
     auto* keyColumn = new QVBoxLayout;
     auto* keyButtons = new QHBoxLayout;
@@ -122,7 +138,7 @@ void ScramblerWindow::buildControls()
                                 QStringLiteral("Place Image to be scrambled or unscrambled in area marked (1)")));
     source->addWidget(textLabel(this, "sourceImageLabel", QStringLiteral("(1)  Source Image")));
     sourceImage = named(new platform::ImageControl(this), QStringLiteral("sourceImage"));
-    source->addWidget(scrambler::picturePanel(this, QStringLiteral("sourcePanel"), sourceImage, {260, 200}), 1);
+    source->addWidget(scrambler::picturePanel(this, QStringLiteral("sourcePanel"), sourceImage, {260, 190}), 1);
     auto* sourceButtons = new QHBoxLayout;
     sourceFromPaintButton = pushButton(this, "sourceFromPaintButton", QStringLiteral("Get Image from Paint"));
     sourceFromDiskButton = pushButton(this, "sourceFromDiskButton", QStringLiteral("Get Image from Disk"));
@@ -186,7 +202,7 @@ void ScramblerWindow::buildControls()
     target->addWidget(textLabel(this, "targetAdvice", QStringLiteral("Scrambled or Un-scrambled image will appear in (2);")));
     target->addWidget(textLabel(this, "targetImageLabel", QStringLiteral("(2)  Target Image")));
     targetImage = named(new platform::ImageControl(this), QStringLiteral("targetImage"));
-    target->addWidget(scrambler::picturePanel(this, QStringLiteral("targetPanel"), targetImage, {260, 200}), 1);
+    target->addWidget(scrambler::picturePanel(this, QStringLiteral("targetPanel"), targetImage, {260, 190}), 1);
     auto* targetButtons = new QHBoxLayout;
     copyTargetButton =
         toolButton(this, "copyTargetButton", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"));
@@ -196,7 +212,7 @@ void ScramblerWindow::buildControls()
     work->addLayout(target, 1);
     page->addLayout(work, 1);
 
-    // Warnings, and the boxed advice.
+    // Warnings.
     auto* notes = new QHBoxLayout;
     auto* warnings = new QVBoxLayout;
     QLabel* resize = textLabel(this, "noResizeWarning",
@@ -209,18 +225,6 @@ void ScramblerWindow::buildControls()
                                                  "possible for best results")));
     warnings->addStretch(1);
     notes->addLayout(warnings, 1);
-    auto* box = named(new QFrame(this), QStringLiteral("adviceBox"));
-    box->setFrameShape(QFrame::Box);
-    auto* boxLines = new QVBoxLayout(box);
-    boxLines->setSpacing(0);
-    const char* const lines[] = {"Really Paranoid?", "Run it through twice.", "To unscramble, ", "unscramble twice",
-                                 "Really REALLY Paranoid?", "Keep Going and start with", "an odd source image size"};
-    int labelNumber = 12;
-    for (const char* line : lines) {
-        const QByteArray name = "Label" + QByteArray::number(labelNumber++);
-        boxLines->addWidget(named(new QLabel(QString::fromLatin1(line), box), QString::fromLatin1(name)));
-    }
-    notes->addWidget(box);
     page->addLayout(notes);
 
     auto* bottom = new QHBoxLayout;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextDocumentFragment>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
@@ -22,6 +21,7 @@
 #include "browser/image_browser.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
+#include "platform/ui/flowlayout.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
@@ -31,10 +31,10 @@ using platform::ui::named;
 
 namespace {
 
-QToolButton* barButton(QToolBar* bar, const char* name, const char* caption, const char* hint)
+QToolButton* barButton(QWidget* bar, const char* name, const char* caption, const char* hint)
 {
     QToolButton* button = speedButton(bar, name, QString::fromLatin1(caption), QString::fromLatin1(hint));
-    bar->addWidget(button);
+    bar->layout()->addWidget(button);
     return button;
 }
 
@@ -62,8 +62,9 @@ TextTab::TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog
     buildTagBar();
     column->addWidget(tagBar);
 
-    tabButtons = named(new QToolBar(this), "TextTabButtons");
-    tabButtons->setIconSize(QSize(16, 16));
+    // A row that wraps where the tab is narrow, so no button folds away.
+    tabButtons = named(new QWidget(this), "TextTabButtons");
+    new platform::ui::FlowLayout(tabButtons, 2);
     saveAsTemplateButton = barButton(tabButtons, "saveAsTemplateButton", "Save as Template", "Save as Template");
     saveAsTemplateButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     templateMenu = new QMenu(saveAsTemplateButton);
@@ -75,7 +76,7 @@ TextTab::TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog
     }
     newHtmlFileButton = barButton(tabButtons, "newHtmlFileButton", "New File", "New File");
     wrapBox = named(new QCheckBox(tr("Wrap"), tabButtons), "wrapBox");
-    tabButtons->addWidget(wrapBox);
+    tabButtons->layout()->addWidget(wrapBox);
     QToolButton* fontColor = barButton(tabButtons, "FontColorButton", "Color", "Font color");
     QToolButton* selectFont = barButton(tabButtons, "SelectFontButton", "Font", "Select font");
     QToolButton* copyText =
@@ -138,9 +139,11 @@ TextTab::TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog
 
 void TextTab::buildTemplateBar()
 {
-    templateBar = named(new QToolBar(this), "templateBar");
-    templateBar->setOrientation(Qt::Vertical);
-    templateBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A column as tall as its buttons: none folds away where the tab is low.
+    templateBar = named(new QWidget(this), "templateBar");
+    auto* column = new QVBoxLayout(templateBar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     const struct {
         QToolButton** button;
         const char* name;
@@ -161,6 +164,7 @@ void TextTab::buildTemplateBar()
     };
     for (const auto& t : templates) {
         *t.button = barButton(templateBar, t.name, t.caption, t.hint);
+        (*t.button)->setToolButtonStyle(Qt::ToolButtonTextOnly);
         const QString file = QString::fromLatin1(t.file);
         const bool courier = t.courier;
         connect(*t.button, &QToolButton::clicked, this, [this, file, courier] {
@@ -168,6 +172,7 @@ void TextTab::buildTemplateBar()
                 showInCourier();
         });
     }
+    column->addStretch(1);
 }
 
 void TextTab::buildTagBar()

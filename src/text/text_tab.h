@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QToolBar;
 class QToolButton;
 class TextFileDialog;
 
@@ -124,7 +123,7 @@ private:
 
     platform::RichEdit* htmlEditor = nullptr;
     QLabel* htmlFileName = nullptr;
-    QToolBar* templateBar = nullptr;
+    QWidget* templateBar = nullptr; // the template buttons, one above another
     QToolButton* newHtmlButton = nullptr;
     QToolButton* examplePage1Button = nullptr;
     QToolButton* examplePage2Button = nullptr;
@@ -135,7 +134,7 @@ private:
     QToolButton* userTemplate3Button = nullptr;
     QToolButton* userTemplate4Button = nullptr;
     QFrame* tagBar = nullptr;
-    QToolBar* tabButtons = nullptr;
+    QWidget* tabButtons = nullptr; // wraps onto more rows where the tab is narrow
     QToolButton* saveAsTemplateButton = nullptr;
     QMenu* templateMenu = nullptr;
     QToolButton* newHtmlFileButton = nullptr;

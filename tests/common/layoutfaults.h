@@ -2,6 +2,7 @@
 // than it needs or leaving its parent) or covering a sibling.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace layoutfaults {
 
@@ -111,6 +113,22 @@ inline QStringList cutOff(QWidget* window)
             for (const auto* more : bar->findChildren<QToolButton*>())
                 if (more->isVisible())
                     faults << QStringLiteral("the menu bar folds menus away");
+    return faults;
+}
+
+// A caption of only digits or signs ("45", ">>", "?") does not say what its
+// button does: such a button explains itself in its tooltip, shown yet or not.
+inline QStringList unexplained(const QWidget* window)
+{
+    QStringList faults;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || button->text().isEmpty()
+            || !button->toolTip().isEmpty())
+            continue;
+        const QString text = button->text();
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            faults << QStringLiteral("%1 \"%2\" has no tooltip").arg(pathOf(button, window), text);
+    }
     return faults;
 }
 

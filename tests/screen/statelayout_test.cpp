@@ -16,7 +16,8 @@ TEST_F(AppTest, WindowsShowWholeInTheStatesTheUserLeavesThemIn)
         QStringList faults;
         // The window manager frames and settles a window in its own time.
         testenv::waitUntil([&] {
-            faults = layoutfaults::cutOff(window) + scrolledAway(window) + offScreen(window);
+            faults = layoutfaults::cutOff(window) + layoutfaults::unexplained(window) + scrolledAway(window)
+                     + offScreen(window);
             return faults.isEmpty();
         }, 3000);
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();

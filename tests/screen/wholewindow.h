@@ -13,21 +13,20 @@
 namespace screenwindows {
 
 // A window whose controls scroll when the screen is too small for them shows
-// them all on a screen of 1280 x 800. The in-between frame maker lays its rows
-// out for it; Preferences and the scrambler do not yet.
+// them all on a screen of 1280 x 800: its rows are laid out to fit.
 inline QStringList scrolledAway(const QWidget* window)
 {
     QStringList faults;
-    if (window != inBetweenMaker)
-        return faults;
     for (const auto* scroll : window->findChildren<QScrollArea*>(window->objectName() + QStringLiteral("Scroll")))
         for (const QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
             if (bar->isVisible())
-                faults << QStringLiteral("its controls scroll (%1 x %2 shown of %3 x %4)")
+                faults << QStringLiteral("its controls scroll %5 (%1 x %2 shown of %3 x %4; %6 at that width)")
                               .arg(scroll->viewport()->width())
                               .arg(scroll->viewport()->height())
                               .arg(scroll->widget()->minimumSizeHint().width())
-                              .arg(scroll->widget()->minimumSizeHint().height());
+                              .arg(scroll->widget()->minimumSizeHint().height())
+                              .arg(bar->orientation() == Qt::Vertical ? "down" : "across")
+                              .arg(scroll->widget()->heightForWidth(scroll->viewport()->width()));
     return faults;
 }
 

@@ -3,7 +3,10 @@
 #include <QTest>
 
 #include "../app/appfixture.h"
+#include "../app/framecontrol.h"
 #include "app/main_window.h"
+#include "browser/image_browser.h"
+#include "pointclick.h"
 #include "layoutfaults.h"
 #include "paint/fade_worker.h"
 #include "screenwindows.h"
@@ -23,9 +26,64 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
             continue;
         window->show();
         settled(window);
-        for (const QString& fault : layoutfaults::cutOff(window) + scrolledAway(window) + offScreen(window))
+        for (const QString& fault : layoutfaults::cutOff(window) + layoutfaults::unexplained(window)
+                                        + scrolledAway(window) + offScreen(window))
             faults << window->objectName() + ": " + fault;
         window->hide();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The main window at the smallest size the user can give it, once rolled up
+// and down again: every tab and pane whole, and the window on the screen.
+TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
+{
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    mainWindow->rollUp();
+    mainWindow->rollDown();
+    mainWindow->resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mainWindow->size(), mainWindow->minimumSize());
+    auto* tabs = frameControl<PageControl>("tabs");
+    QStringList faults;
+    for (int i = 0; i < tabs->count(); ++i) {
+        ASSERT_TRUE(clickOn(frameControl(qPrintable(tabs->widget(i)->objectName() + QStringLiteral("Tab")))));
+        QCoreApplication::processEvents();
+        // A tab that shows the side panel finds its room kept.
+        EXPECT_EQ(mainWindow->size(), mainWindow->minimumSize()) << tabs->tabText(i).toStdString();
+        for (const QString& fault :
+             layoutfaults::cutOff(mainWindow) + offScreen(mainWindow))
+            faults << tabs->tabText(i) + ": " + fault;
+    }
+
+    // The extra clipboards, which float over the page as a palette does.
+    ASSERT_TRUE(clickOn(frameControl("holdersButton")));
+    QCoreApplication::processEvents();
+    for (const QString& fault : layoutfaults::cutOff(mainWindow))
+        if (!fault.endsWith(QStringLiteral("pageTextSplitter and clipboardHolders cover each other")))
+            faults << QStringLiteral("Extra Clipboards: ") + fault;
+    // Every button of every tab and pane, shown or not.
+    faults << layoutfaults::unexplained(mainWindow);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The image browser at the smallest width it lets the user give it: its
+// address row keeps every control on the one row, none cut off.
+TEST_F(AppTest, TheImageBrowserShowsWholeAtItsSmallestSize)
+{
+    mainWindow->show();
+    imageBrowser->show();
+    ASSERT_TRUE(settled(imageBrowser));
+    imageBrowser->resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(imageBrowser->size(), imageBrowser->minimumSize());
+    const QStringList faults = layoutfaults::cutOff(imageBrowser);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    const QWidget* row = imageBrowser->findChild<QWidget*>(QStringLiteral("AddressBar"));
+    ASSERT_TRUE(row);
+    const int middle = row->rect().center().y();
+    for (const QWidget* control : layoutfaults::shownChildren(row))
+        EXPECT_TRUE(control->geometry().top() <= middle && control->geometry().bottom() >= middle)
+            << control->objectName().toStdString() << " is not on the row";
 }
