@@ -117,10 +117,6 @@ public:
     // Whatever pictureBox holds becomes a plain bitmap of the same size.
     void convertToBitmap();
     void applyJpegOptions();
-    // Each is true when the file was written; a failure has been shown.
-    bool saveAsJpeg(const QString& FileName); // asks for the quality first
-    bool saveJpeg(const QString& FileName); // quality 100
-    bool saveAsGif(const QString& FileName);
 
     // The file the caption names: the picture's own file after a load, even
     // when the caption shows the name its bitmap would be saved under.
@@ -250,7 +246,7 @@ private:
     void buildSlidePanels(QGridLayout* banner);
     void buildListControls();
     void connectSlidesAndLists();
-    bool saveContactSheet(); // false ends the run
+    bool saveContactSheet(const QImage& sheet); // false ends the run
     void connectCommands();
     void connectAddressBox();
     void addressChanged();

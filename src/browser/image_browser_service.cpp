@@ -147,24 +147,3 @@ void ImageBrowser::applyJpegOptions()
         bufferJpeg_->options = jpegDecodeBoxes->options(viewModeRow->decodeScale());
     jpegDecodeBoxes->enableFor(jpeg, jpeg && bufferJpeg_->isProgressive());
 }
-
-bool ImageBrowser::saveAsJpeg(const QString& FileName)
-{
-    if (!jpegQualityDialog->askQuality())
-        return false;
-    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, jpegQualityDialog->quality());
-}
-
-bool ImageBrowser::saveJpeg(const QString& FileName)
-{
-    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, 100);
-}
-
-bool ImageBrowser::saveAsGif(const QString& FileName)
-{
-    platform::CodecResult result;
-    if (platform::writeGif(pictureBox->bitmap(), FileName, &result))
-        return true;
-    platform::ui::showCannotCreate(this, FileName, result.message);
-    return false;
-}
