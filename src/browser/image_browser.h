@@ -254,7 +254,6 @@ private:
     void selectWebViewOnly(); // the web view without writing a picture page
     void runPageCommand(const PageCommand& command); // a button of the page on show
     void prepareForShow();
-    void showFileError(const QString& action, const QString& fileName, const QString& reason);
     enum class Failure { Shown, Quiet };
     bool loadPicture(const QString& FileName, int maxSide, bool* overLimit, Failure failure);
     // The file chosen in a list becomes the picture every view and command

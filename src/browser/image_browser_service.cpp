@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QSlider>
 #include <QToolButton>
@@ -21,12 +20,6 @@
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
-
-void ImageBrowser::showFileError(const QString& action, const QString& fileName, const QString& reason)
-{
-    platform::ui::messageBox(this, QStringLiteral("%1 \"%2\". %3").arg(action, QDir::toNativeSeparators(fileName), reason),
-                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-}
 
 bool ImageBrowser::openPictureFile(const QString& givenName)
 {
@@ -54,7 +47,7 @@ bool ImageBrowser::loadPicture(const QString& givenName, int maxSide, bool* over
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
     auto cannotOpen = [&](const QString& reason) {
         if (failure == Failure::Shown)
-            showFileError(QStringLiteral("Cannot open file"), FileName, reason);
+            platform::ui::showCannotOpen(this, FileName, reason);
     };
     const QString Ext = upperExtension(FileName);
     *overLimit = false;
