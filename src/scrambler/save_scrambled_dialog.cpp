@@ -138,7 +138,7 @@ void SaveScrambledDialog::setPictureToScramble(const QImage& picture)
 
 void SaveScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, keyImage, true, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, kBufferBack);
 }
 
 void SaveScrambledDialog::scrambleNow()
