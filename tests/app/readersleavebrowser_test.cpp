@@ -1,7 +1,9 @@
 // The commands that read a picture file for themselves ask for the decode
-// scale they need and take the picture straight from the file: the image
+// scale they need (the page, the fader and the colour map its full size) and take the picture straight from the file: the image
 // browser's picture, caption and decode scale stay as the user left them.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "modalanswers.h"
 #include "paint/image_fader.h"
 #include "paint/page_area.h"
+#include "paint/selected_colors_window.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
@@ -83,6 +86,25 @@ TEST_F(AppTest, CommandsReadingAFileLeaveTheBrowsersPictureCaptionAndScale)
          [] {
              // Its own full size, not the browser's 1:4.
              EXPECT_EQ(control<platform::ImageControl>(imageFader, "targetPicture")->bitmap().size(), QSize(64, 48));
+         }},
+        {"Edit > Paste From File",
+         [&wide] {
+             platform::ui::primeFileDialog(wide);
+             frameControl<QMenuBar>("mainMenu")->findChild<QAction*>("PasteFromFile1")->trigger();
+         },
+         [] { EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(64, 48)); }},
+        {"Selected colours' Open",
+         [&wide] {
+             selectedColors->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(selectedColors));
+             platform::ui::primeFileDialog(wide);
+             ASSERT_TRUE(clickOn(control<QWidget>(selectedColors, "openButton")));
+             selectedColors->hide();
+         },
+         [] {
+             // The picture's colours are plotted on the map.
+             const QImage map = control<platform::ImageControl>(selectedColors, "colorMap")->bitmap();
+             EXPECT_NE(map, filled(map.width(), map.height(), qRgb(255, 255, 255)));
          }},
     };
     for (const auto& c : cases) {
