@@ -28,22 +28,6 @@
 #include "testpictures.h"
 #include "windowcontrol.h"
 
-namespace {
-
-// One-pixel black and white squares: only the decoder's shrinking turns them grey.
-QImage checkerboard(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    return image;
-}
-
-} // namespace
-
 TEST_F(AppTest, CommandsReadingAFileLeaveTheBrowsersPictureCaptionAndScale)
 {
     const QString shown = folder.file("shown.bmp");

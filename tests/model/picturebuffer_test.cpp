@@ -7,24 +7,18 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
+#include "testpictures.h"
 
 namespace {
-
-QImage plain(int width, int height, QRgb colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 class PictureBufferTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(platform::writeJpeg(plain(64, 48, qRgb(200, 40, 40)), file("p.jpg"), 90, false));
-        ASSERT_TRUE(platform::writeBmp(plain(64, 48, qRgb(40, 200, 40)), file("p.bmp")));
-        ASSERT_TRUE(platform::writeGif(plain(24, 16, qRgb(0, 0, 255)), file("p.gif")));
+        ASSERT_TRUE(platform::writeJpeg(filled(64, 48, qRgb(200, 40, 40)), file("p.jpg"), 90, false));
+        ASSERT_TRUE(platform::writeBmp(filled(64, 48, qRgb(40, 200, 40)), file("p.bmp")));
+        ASSERT_TRUE(platform::writeGif(filled(24, 16, qRgb(0, 0, 255)), file("p.gif")));
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 
