@@ -94,6 +94,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Undo's one level: the picture as it was at the last brush or direction
+    // choice, the last frame saved or the last picture opened here.
+    QImage undoPicture_;
     QMenuBar* mainMenu = nullptr;
     QScrollArea* pictureScroller = nullptr;
     platform::ImageControl* workingImage = nullptr;

@@ -15,7 +15,6 @@
 
 #include "animation/pixelpush.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -24,7 +23,7 @@
 
 void FrameCreator::undoCopy()
 {
-    imageBrowser->storePicture(workingImage->bitmap());
+    undoPicture_ = workingImage->bitmap();
     undoButton->setEnabled(true);
     undoAction->setEnabled(true);
 }

@@ -19,6 +19,7 @@
 #include "animation/framename.h"
 #include "animation/slideorder.h"
 #include "app/information_dialog.h"
+#include "app/picturesaving.h"
 #include "app/typednumber.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
@@ -91,7 +92,8 @@ bool FrameCreator::saveFrame()
         &filterIndex);
     if (name.isEmpty())
         return false;
-    imageBrowser->storePicture(workingImage->bitmap());
+    const QImage picture = workingImage->bitmap();
+    undoPicture_ = picture;
     // A name typed without extension takes the chosen type's; every type but
     // GIF and JPG is written as a bitmap.
     if (QFileInfo(name).suffix().isEmpty())
@@ -108,13 +110,13 @@ bool FrameCreator::saveFrame()
     }
     bool written = false;
     if (ext == QLatin1String("JPG")) {
-        written = imageBrowser->saveAsJpeg(name);
+        written = saveJpegAskingQuality(this, picture, name);
     } else if (ext == QLatin1String("GIF")) {
-        written = imageBrowser->saveAsGif(name);
+        written = saveOneFrameGif(this, picture, name);
     } else {
         if (ext != QLatin1String("BMP"))
             name += QStringLiteral(".bmp");
-        written = platform::writeBmp(workingImage->bitmap(), name);
+        written = platform::writeBmp(picture, name);
         if (!written)
             informationDialog->mbox(tr("Unable to write to file"), name, QString(), QString(), QString(), InformationDialog::OkOnly);
     }
@@ -137,7 +139,8 @@ bool FrameCreator::openFrame()
     if (path.isEmpty() || !imageBrowser->openPictureFile(path))
         return false;
     imageBrowser->convertToBitmap();
-    setPicture(imageBrowser->picture().copy());
+    undoPicture_ = imageBrowser->picture().copy();
+    setPicture(undoPicture_);
     moved = false;
     handedPathLabel->setText(path);
     const FramePath split = splitFramePath(path);
@@ -171,7 +174,7 @@ void FrameCreator::showEvent(QShowEvent* event)
 void FrameCreator::undo()
 {
     platform::writeBmp(workingImage->bitmap(), undoFile());
-    setPicture(imageBrowser->picture().copy());
+    setPicture(undoPicture_);
     redoButton->setEnabled(true);
     redoAction->setEnabled(true);
 }

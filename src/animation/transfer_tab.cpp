@@ -18,10 +18,12 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/updown.h"
+#include "app/picturesaving.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/flowlayout.h"
 
@@ -31,17 +33,13 @@ namespace {
 
 // The program reads a picture by its extension, so each frame is written in
 // the format its name promises.
-bool writeFrameFile(const QImage& frame, const QString& name)
+bool writeFrameFile(QWidget* parent, const QImage& frame, const QString& name)
 {
     const QString ext = QFileInfo(name).suffix().toLower();
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) {
-        imageBrowser->storePicture(frame);
-        return imageBrowser->saveAsJpeg(name);
-    }
-    if (ext == QLatin1String("gif")) {
-        imageBrowser->storePicture(frame);
-        return imageBrowser->saveAsGif(name);
-    }
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return saveJpegAskingQuality(parent, frame, name);
+    if (ext == QLatin1String("gif"))
+        return saveOneFrameGif(parent, frame, name);
     if (platform::writeBmp(frame, name))
         return true;
     informationDialog->mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),
@@ -201,10 +199,11 @@ bool TransferTab::saveFrame(const QImage& source, bool managerFollows)
         return false;
     if (managerFollows)
         animationManager->setDirectory(QFileInfo(name).absolutePath());
-    saveDropSite->setBitmap(source.copy());
-    savedWidthLabel->setText(QStringLiteral("Width: %1").arg(source.width()));
-    savedHeightLabel->setText(QStringLiteral("Height: %1").arg(source.height()));
-    if (!writeFrameFile(saveDropSite->bitmap(), name))
+    const QImage frame = platform::toPageBitmap(source);
+    saveDropSite->setBitmap(frame);
+    savedWidthLabel->setText(QStringLiteral("Width: %1").arg(frame.width()));
+    savedHeightLabel->setText(QStringLiteral("Height: %1").arg(frame.height()));
+    if (!writeFrameFile(window(), frame, name))
         return false;
     frameNumberSpin->setValue(frameNumberSpin->value() + 1);
     // The box follows, so the next edit of it cannot rewind the counter.

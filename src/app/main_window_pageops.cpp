@@ -22,7 +22,7 @@
 #include "app/pageops/pageops.h"
 #include "app/resize_dialog.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
+#include "model/picturebuffer.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "paint/pagecleanup.h"
@@ -63,30 +63,20 @@ QSize askedSize()
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
 // read back at 1/scale, which averages the pixels as a plain stretch does
-// not. The picture buffer, its name and its decode scale are left as they were.
-// True when the page was replaced.
+// not. True when the page was replaced.
 bool shrinkThroughJpeg(const QString& tempFolder, int scale)
 {
     QTemporaryFile temporary(tempFolder + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
         return false;
     temporary.close();
-    const QImage storedBuffer = imageBrowser->picture();
-    const QString storedName = imageBrowser->currentFile;
-    const QString storedCaption = imageBrowser->windowTitle();
-    const int storedScale = imageBrowser->decodeScale();
     if (!pageArea->saveJpeg(temporary.fileName()))
         return false;
-    imageBrowser->setDecodeScale(scale == 2 ? 1 : scale == 4 ? 2 : 3);
-    const bool read = imageBrowser->openPictureFile(temporary.fileName());
-    imageBrowser->currentFile = storedName;
-    imageBrowser->setWindowTitle(storedCaption);
-    const QImage shrunk = imageBrowser->picture().copy();
-    imageBrowser->storePicture(storedBuffer);
-    imageBrowser->setDecodeScale(storedScale);
-    if (!read || shrunk.isNull())
+    const PictureBuffer::Picture shrunk =
+        PictureBuffer::read(temporary.fileName(), scale == 2 ? 1 : scale == 4 ? 2 : 3);
+    if (!shrunk.ok())
         return false;
-    pageArea->pageView()->setBitmap(shrunk);
+    pageArea->pageView()->setBitmap(shrunk.bitmap);
     cleanoffwhite(8);
     return true;
 }

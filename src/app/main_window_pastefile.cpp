@@ -10,14 +10,15 @@
 
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
+#include "app/picturesaving.h"
 #include "app/preferences_window.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
 #include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
 
@@ -35,7 +36,7 @@ QImage clipboardBitmap()
 
 void MainWindow::pasteToFile()
 {
-    const QImage clip = clipboardBitmap();
+    const QImage clip = platform::toPageBitmap(clipboardBitmap());
     if (clip.isNull()) {
         clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
         clipboardUnavailableDialog->show();
@@ -50,18 +51,17 @@ void MainWindow::pasteToFile()
         pictureSaveOptions(true));
     if (chosen.isEmpty())
         return;
-    imageBrowser->storePicture(pageArea->clipView()->bitmap());
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
     if (target.extension == QLatin1String(".JPG")) {
-        imageBrowser->saveAsJpeg(target.name);
+        saveJpegAskingQuality(this, clip, target.name);
         return;
     }
     if (target.extension == QLatin1String(".GIF")) {
-        imageBrowser->saveAsGif(target.name);
+        saveOneFrameGif(this, clip, target.name);
         return;
     }
-    if (!platform::writeBmp(pageArea->clipView()->bitmap(), target.name))
+    if (!platform::writeBmp(clip, target.name))
         informationDialog->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
 }

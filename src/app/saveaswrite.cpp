@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/windows.h"
-#include "browser/image_browser.h"
+#include "app/picturesaving.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/messagebox.h"
 #include "platform/localfiles.h"
@@ -17,18 +16,18 @@ bool overwriteConfirmed(QWidget* parent, const QString& name)
                   == platform::ui::Answer::Yes;
 }
 
-bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& bitmap)
+bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& picture)
 {
     switch (target.format) {
     case PageFormat::Jpeg:
-        return imageBrowser->saveAsJpeg(target.name);
+        return saveJpegAskingQuality(parent, picture, target.name);
     case PageFormat::Gif:
-        return imageBrowser->saveAsGif(target.name);
+        return saveOneFrameGif(parent, picture, target.name);
     case PageFormat::Bmp:
         break;
     }
     platform::CodecResult result;
-    if (platform::writeBmp(bitmap, target.name, &result))
+    if (platform::writeBmp(picture, target.name, &result))
         return true;
     platform::ui::showCannotCreate(parent, target.name, result.message);
     return false;

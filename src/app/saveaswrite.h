@@ -12,7 +12,7 @@ class QWidget;
 // True when nothing is stored under name or the user agrees to replace it.
 bool overwriteConfirmed(QWidget* parent, const QString& name);
 
-// Writes target in its format: a bitmap straight from bitmap, a JPEG or GIF
-// through the picture browser, which must already show the picture. False
-// when nothing was written (the reason has been shown).
-bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& bitmap);
+// Writes picture as target names it: a bitmap, a JPEG after the quality is
+// asked, or a one-frame GIF. False when nothing was written (cancelled, or the
+// reason has been shown).
+bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& picture);

@@ -118,10 +118,6 @@ public:
     // Whatever pictureBox holds becomes a plain bitmap of the same size.
     void convertToBitmap();
     void applyJpegOptions();
-    // Each is true when the file was written; a failure has been shown.
-    bool saveAsJpeg(const QString& FileName); // asks for the quality first
-    bool saveJpeg(const QString& FileName); // quality 100
-    bool saveAsGif(const QString& FileName);
 
     // The file the caption names: the picture's own file after a load, even
     // when the caption shows the name its bitmap would be saved under.
@@ -252,7 +248,7 @@ private:
     void buildSlidePanels(QGridLayout* banner);
     void buildListControls();
     void connectSlidesAndLists();
-    bool saveContactSheet(); // false ends the run
+    bool saveContactSheet(const QImage& sheet); // false ends the run
     void connectCommands();
     void connectAddressBox();
     void addressChanged();
@@ -260,7 +256,6 @@ private:
     void selectWebViewOnly(); // the web view without writing a picture page
     void runPageCommand(const PageCommand& command); // a button of the page on show
     void prepareForShow();
-    void showFileError(const QString& action, const QString& fileName, const QString& reason);
     enum class Failure { Shown, Quiet };
     bool loadPicture(const QString& FileName, int maxSide, bool* overLimit, Failure failure);
     // The file chosen in a list becomes the picture every view and command

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "app/information_dialog.h"
+#include "app/picturesaving.h"
 #include "app/resize_dialog.h"
 #include "app/saveaswrite.h"
 #include "app/windows.h"
@@ -139,9 +140,9 @@ void ImageBrowser::savePicture()
     ext = upperExtension(name);
     const QImage picture = pictureBitmap();
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) {
-        saveAsJpeg(name);
+        saveJpegAskingQuality(this, picture, name);
     } else if (ext == QLatin1String(".GIF")) {
-        saveAsGif(name);
+        saveOneFrameGif(this, picture, name);
     } else {
         platform::CodecResult result;
         if (!platform::writeBmp(picture, name, &result)) {

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QSlider>
 #include <QToolButton>
@@ -21,12 +20,6 @@
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
-
-void ImageBrowser::showFileError(const QString& action, const QString& fileName, const QString& reason)
-{
-    platform::ui::messageBox(this, QStringLiteral("%1 \"%2\". %3").arg(action, QDir::toNativeSeparators(fileName), reason),
-                             QStringLiteral("Error"), platform::ui::Buttons::Ok, platform::ui::Icon::Error);
-}
 
 bool ImageBrowser::openPictureFile(const QString& givenName)
 {
@@ -54,7 +47,7 @@ bool ImageBrowser::loadPicture(const QString& givenName, int maxSide, bool* over
     const QString FileName = givenName.isEmpty() ? selectedFileListFile() : givenName;
     auto cannotOpen = [&](const QString& reason) {
         if (failure == Failure::Shown)
-            showFileError(QStringLiteral("Cannot open file"), FileName, reason);
+            platform::ui::showCannotOpen(this, FileName, reason);
     };
     const QString Ext = upperExtension(FileName);
     *overLimit = false;
@@ -147,25 +140,4 @@ void ImageBrowser::applyJpegOptions()
     if (jpeg)
         bufferJpeg_->options = jpegDecodeBoxes->options(viewModeRow->decodeScale());
     jpegDecodeBoxes->enableFor(jpeg, jpeg && bufferJpeg_->isProgressive());
-}
-
-bool ImageBrowser::saveAsJpeg(const QString& FileName)
-{
-    if (!jpegQualityDialog->askQuality())
-        return false;
-    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, jpegQualityDialog->quality());
-}
-
-bool ImageBrowser::saveJpeg(const QString& FileName)
-{
-    return writeProgressiveJpeg(this, pictureBox->bitmap(), FileName, 100);
-}
-
-bool ImageBrowser::saveAsGif(const QString& FileName)
-{
-    platform::CodecResult result;
-    if (platform::writeGif(pictureBox->bitmap(), FileName, &result))
-        return true;
-    platform::ui::showCannotCreate(this, FileName, result.message);
-    return false;
 }

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/jpegsaving.h"
+#include "app/picturesaving.h"
 #include "browser/contactsheets.h"
 #include "browser/file_side_panel.h"
 #include "browser/picturefilenames.h"
@@ -24,7 +26,7 @@
 
 using platform::ui::Answer;
 
-bool ImageBrowser::saveContactSheet()
+bool ImageBrowser::saveContactSheet(const QImage& sheet)
 {
     platform::ui::FileDialogOptions options;
     options.confirmOverwrite = false; // asked below, once
@@ -40,12 +42,12 @@ bool ImageBrowser::saveContactSheet()
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG"))
-        saveAsJpeg(name);
+        saveJpegAskingQuality(this, sheet, name);
     else if (ext == QLatin1String(".JPEG"))
-        saveJpeg(name);
+        writeProgressiveJpeg(this, sheet, name, 100);
     else if (ext == QLatin1String(".GIF"))
-        saveAsGif(name);
-    else if (platform::CodecResult result; !platform::writeBmp(pictureBox->bitmap(), name, &result))
+        saveOneFrameGif(this, sheet, name);
+    else if (platform::CodecResult result; !platform::writeBmp(sheet, name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
     return true;
 }
@@ -75,7 +77,7 @@ void ImageBrowser::makeContactSheets()
                 setPicture(sheet);
                 switch (platform::ui::confirm(this, QStringLiteral("Save Thumbnails?"))) {
                 case Answer::Yes:
-                    return saveContactSheet();
+                    return saveContactSheet(sheet);
                 case Answer::No:
                     return true;
                 default:

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QPointer>
 
+#include "app/jpegsaving.h"
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
@@ -159,7 +160,7 @@ void ImageBrowser::openChosenAtHalfSize()
         return;
     openPictureFile(chosen);
     const QString temporary = platform::programFolder() + QStringLiteral("clpcache/$Temp$.jpg");
-    if (!saveJpeg(temporary))
+    if (!writeProgressiveJpeg(this, pictureBox->bitmap(), temporary, 100))
         return;
     viewModeRow->setDecodeScale(1);
     openPictureFile(temporary);

@@ -21,6 +21,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
+#include "platform/raster/bitmap.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/named.h"
@@ -152,9 +153,10 @@ void ClipboardHolders::pasteClipboardIntoHolder(int n)
         clipboardUnavailable(window());
         return;
     }
-    holderPicture->setBitmap(clip.bitmap);
+    const QImage picture = platform::toPageBitmap(clip.bitmap);
+    holderPicture->setBitmap(picture);
     platform::CodecResult result;
-    if (!platform::writeBmp(holderPicture->bitmap(), clipholders::filePath(n), &result))
+    if (!platform::writeBmp(picture, clipholders::filePath(n), &result))
         platform::ui::showCannotCreate(window(), clipholders::filePath(n), result.message);
 }
 
@@ -181,12 +183,13 @@ void ClipboardHolders::copyHolderToClipboard(int n)
 
 void ClipboardHolders::blankHolder(int n)
 {
-    holderPicture->setBitmap(clipholders::blankPicture());
+    const QImage blank = clipholders::blankPicture();
+    holderPicture->setBitmap(blank);
     const QString file = clipholders::filePath(n);
     if (!platform::localPathExists(file))
         return;
     platform::CodecResult result;
-    if (!platform::writeBmp(holderPicture->bitmap(), file, &result))
+    if (!platform::writeBmp(blank, file, &result))
         platform::ui::showCannotCreate(window(), file, result.message);
 }
 

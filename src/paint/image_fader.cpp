@@ -21,7 +21,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
+#include "model/picturebuffer.h"
 #include "paint/fader.h"
 #include "paint/page_area.h"
 #include "platform/clipboard.h"
@@ -297,18 +297,17 @@ void ImageFader::loadTargetPicture()
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf"));
     if (name.isEmpty())
         return;
-    // The picture service tells the user why a file cannot be read; the
-    // fader's picture then stays as it was. The fader wants the picture at its
-    // own size, whatever reduction the image browser is set to for its JPEGs.
-    const int browserScale = imageBrowser->decodeScale();
-    imageBrowser->setDecodeScale(0);
-    const bool opened = imageBrowser->openPictureFile(name);
-    imageBrowser->setDecodeScale(browserScale);
-    if (!opened)
+    // The fader wants the picture at its own size, whatever reduction the
+    // image browser is set to for its JPEGs. A file that does not give a
+    // picture leaves the fader's picture as it was.
+    const PictureBuffer::Picture picture = PictureBuffer::read(name, PictureBuffer::kFullScale);
+    if (!picture.ok()) {
+        if (picture.failureToTell())
+            platform::ui::showCannotOpen(this, name, picture.result.message);
         return;
-    imageBrowser->convertToBitmap();
+    }
     fadetocolor = false;
-    targetPicture->setBitmap(platform::toPageBitmap(imageBrowser->picture()));
+    targetPicture->setBitmap(picture.bitmap);
 }
 
 void ImageFader::chooseFadeColour()

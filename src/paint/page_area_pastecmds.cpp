@@ -12,6 +12,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
+#include "model/picturebuffer.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
@@ -99,11 +100,8 @@ bool PageArea::pictureFileToClipboard()
     const QString name = platform::ui::getOpenFileName(this, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
         return false;
-    imageBrowser->setDecodeScale(0);
-    bool overLimit = false;
-    if (!imageBrowser->openPictureFileWithin(name, kLargestFilePaste, &overLimit) && !overLimit)
-        return false;
-    if (overLimit) {
+    const PictureBuffer::Picture picture = PictureBuffer::read(name, PictureBuffer::kFullScale, kLargestFilePaste);
+    if (picture.result.status == platform::CodecStatus::OverLimit) {
         informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
                         tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
         imageBrowser->setDecodeScale(2);
@@ -111,8 +109,12 @@ bool PageArea::pictureFileToClipboard()
         imageBrowser->show();
         return false;
     }
-    imageBrowser->convertToBitmap();
-    platform::writeClipboardBitmap(imageBrowser->picture());
+    if (!picture.ok()) {
+        if (picture.failureToTell())
+            platform::ui::showCannotOpen(this, name, picture.result.message);
+        return false;
+    }
+    platform::writeClipboardBitmap(picture.bitmap);
     if (QGuiApplication::clipboard()->image().isNull()) {
         clipboardEmptyNotice();
         return false;

@@ -12,7 +12,6 @@
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/filedialog.h"
@@ -45,7 +44,9 @@ bool PageArea::saveAs()
     platform::ui::normalCursor();
     if (chosen.isEmpty())
         return false;
-    imageBrowser->storePicture(pagePicture->bitmap().copy());
+    // The page as it is now is what gets written, whatever happens while
+    // the overwrite and quality questions wait.
+    const QImage picture = pagePicture->bitmap();
     platform::ui::letRun();
 
     // The question is about the name actually written, extension included.
@@ -53,9 +54,9 @@ bool PageArea::saveAs()
     if (!overwriteConfirmed(window(), target.name))
         return false;
 
-    if (!writeSaveAsTarget(window(), target, pagePicture->bitmap()))
+    if (!writeSaveAsTarget(window(), target, picture))
         return false;
-    modified_ = false;
+    setModified(false);
     setPageName(target.name);
     return true;
 }

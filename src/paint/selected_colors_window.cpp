@@ -17,7 +17,7 @@
 
 #include "app/main_frame.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
+#include "model/picturebuffer.h"
 #include "paint/colormap.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
@@ -225,9 +225,13 @@ void SelectedColorsWindow::saveMap()
 void SelectedColorsWindow::openMap()
 {
     const QString name = platform::ui::getOpenFileName(this, QString(), QStringLiteral("colors.bmp"), kMapFilter);
-    if (!name.isEmpty() && imageBrowser->openPictureFile(name)) {
-        imageBrowser->convertToBitmap();
-        colorMap->setBitmap(imageBrowser->picture());
+    if (!name.isEmpty()) {
+        // The map is read whole, whatever scale the browser shows its JPEGs at.
+        const PictureBuffer::Picture map = PictureBuffer::read(name, PictureBuffer::kFullScale);
+        if (map.ok())
+            colorMap->setBitmap(map.bitmap);
+        else if (map.failureToTell())
+            platform::ui::showCannotOpen(this, name, map.result.message);
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     countColors();

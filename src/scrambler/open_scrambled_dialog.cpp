@@ -102,12 +102,12 @@ void OpenScrambledDialog::buildControls()
 
 void OpenScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, keyImage, true, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, kBufferBack);
 }
 
 void OpenScrambledDialog::openScrambledFile()
 {
-    scrambler::loadPictureFile(this, scrambledImage, false, kBufferBack);
+    scrambler::loadPictureFile(this, scrambledImage, kBufferBack);
 }
 
 void OpenScrambledDialog::unscrambleIntoPage()

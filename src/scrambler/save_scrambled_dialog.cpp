@@ -14,7 +14,6 @@
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
-#include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
@@ -139,7 +138,7 @@ void SaveScrambledDialog::setPictureToScramble(const QImage& picture)
 
 void SaveScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, keyImage, true, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, kBufferBack);
 }
 
 void SaveScrambledDialog::scrambleNow()
@@ -201,7 +200,6 @@ bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
     if (!overwriteConfirmed(this, target.name))
         return false;
 
-    imageBrowser->storePicture(scrambled_);
     platform::ui::letRun();
     const bool written = writeSaveAsTarget(this, target, scrambled_);
     scrambler::giveBufferBack(kBufferBack);

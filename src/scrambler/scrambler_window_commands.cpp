@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include "app/picturesaving.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
@@ -109,20 +110,20 @@ void ScramblerWindow::prepareToSend()
 {
     if (empty(targetImage))
         return;
-    imageBrowser->storePicture(targetImage->bitmap());
+    const QImage picture = targetImage->bitmap();
     const QString folder = platform::programFolder() + QStringLiteral("clpcache");
     platform::makeLocalPath(folder);
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
     if (sendAsJpgButton->isChecked()) {
-        if (imageBrowser->saveAsJpeg(name + QStringLiteral(".jpg")))
+        if (saveJpegAskingQuality(this, picture, name + QStringLiteral(".jpg")))
             saved = name + QStringLiteral(".jpg");
     } else if (sendAsGifButton->isChecked()) {
-        if (imageBrowser->saveAsGif(name + QStringLiteral(".gif")))
+        if (saveOneFrameGif(this, picture, name + QStringLiteral(".gif")))
             saved = name + QStringLiteral(".gif");
     } else {
         platform::CodecResult result;
-        if (platform::writeBmp(imageBrowser->picture(), name + QStringLiteral(".bmp"), &result))
+        if (platform::writeBmp(picture, name + QStringLiteral(".bmp"), &result))
             saved = name + QStringLiteral(".bmp");
         else
             platform::ui::messageBox(this, QStringLiteral("Unable to write to file"), QStringLiteral("Error"),

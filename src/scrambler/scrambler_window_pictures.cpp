@@ -16,7 +16,7 @@
 
 bool ScramblerWindow::loadFromFile(platform::ImageControl* target, bool asKey)
 {
-    const QString name = scrambler::loadPictureFile(this, target, asKey, QSize(50, 50));
+    const QString name = scrambler::loadPictureFile(this, target, QSize(50, 50));
     if (name.isEmpty())
         return false;
     if (asKey) {

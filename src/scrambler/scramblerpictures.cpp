@@ -18,7 +18,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
-#include "platform/codecs/jpegcodec.h"
+#include "model/picturebuffer.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "platform/ui/filedialog.h"
@@ -65,27 +65,22 @@ QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageContro
     return frame;
 }
 
-QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool asKey, QSize bufferSize)
+QString loadPictureFile(QWidget* parent, platform::ImageControl* target, QSize bufferSize)
 {
     const QString name = platform::ui::getOpenFileName(parent, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
         return {};
     const QString ext = upperExtension(name);
-    const bool jpeg = ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG");
-    if (jpeg)
-        imageBrowser->setDecodeScale(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return {};
-    QImage picture;
-    if (imageBrowser->openPictureFile(name)) {
-        imageBrowser->convertToBitmap();
-        picture = imageBrowser->picture();
-        if (jpeg && asKey)
-            picture = platform::readJpeg(name);
-    } else if (ext != QLatin1String(".GIF") && platform::isLocalReadable(name)) {
-        // The picture service names a file it cannot open and a damaged GIF;
-        // a damaged file of the other kinds it leaves unsaid.
+    // Full size, and a JPEG decoded the same way whatever the browser is set
+    // to, so a key always gives the same shifts.
+    const PictureBuffer::Picture read = PictureBuffer::read(name, PictureBuffer::kFullScale);
+    const QImage picture = read.bitmap;
+    if (!read.ok() && (read.failureToTell() || ext == QLatin1String(".GIF"))) {
+        platform::ui::showCannotOpen(parent, name, read.result.message);
+    } else if (!read.ok() && platform::isLocalReadable(name)) {
         platform::ui::messageBox(parent,
                                  QStringLiteral("\"%1\" is not a picture that can be read.")
                                      .arg(QDir::toNativeSeparators(name)),

@@ -24,13 +24,13 @@ class ImageControl;
 
 namespace scrambler {
 
-// Loads a picture chosen in the open-picture dialog into target through the
-// picture buffer, then gives the buffer back as a white bufferSize bitmap
-// under the caption "Temp.bmp". A JPEG key is decoded the same way whatever
-// the browser's decode options, so a key always gives the same shifts.
+// Loads a picture chosen in the open-picture dialog into target at its full
+// size, then gives the picture buffer back as a white bufferSize bitmap under
+// the caption "Temp.bmp". A JPEG is decoded the same way whatever the
+// browser's decode options, so a key always gives the same shifts.
 // Returns the chosen name, or an empty string when nothing was loaded (a
 // cancelled dialog, another kind of file, a file that does not read).
-QString loadPictureFile(QWidget* parent, platform::ImageControl* target, bool asKey, QSize bufferSize);
+QString loadPictureFile(QWidget* parent, platform::ImageControl* target, QSize bufferSize);
 
 // The picture buffer given back after a window used it: a white bitmap of
 // this size under the caption "Temp.bmp".

@@ -22,6 +22,7 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/framebuilding.h"
 #include "app/image_page.h"
+#include "app/picturesaving.h"
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
@@ -249,11 +250,11 @@ void TextTab::lookUpSelection()
 
 void TextTab::prepareEmailPicture()
 {
-    imageBrowser->storePicture(page_.picture().copy());
+    const QImage picture = page_.picture();
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString name = emailPictureName(platform::programFolder(), date);
     platform::makeLocalPath(QFileInfo(name).path());
-    if (!imageBrowser->saveAsGif(name))
+    if (!saveOneFrameGif(window(), picture, name))
         return;
     imageBrowser->show();
     imageBrowser->openPicturePage(name);

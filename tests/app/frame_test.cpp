@@ -259,11 +259,14 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
     QApplication::clipboard()->setImage(clip);
     const QString target = folder.file("clip.bmp");
     const QImage page = pageArea->pageView()->bitmap();
+    const QImage browsed = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
     platform::ui::primeFileDialog(target, 1);
     frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), clip);
+    // The file is written from the clipboard's picture itself, not handed
+    // over through the browser's picture.
+    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), browsed);
     EXPECT_EQ(pageArea->pageView()->bitmap(), page);
 
     // The GIF type writes a GIF.

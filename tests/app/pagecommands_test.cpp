@@ -41,6 +41,7 @@
 #include "questions.h"
 #include "savedialogs.h"
 #include "scopedhome.h"
+#include "testpictures.h"
 #include "framecontrol.h"
 #include "windowcontrol.h"
 
@@ -52,19 +53,6 @@ QImage numbered(int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(0, y, x));
-    return image;
-}
-
-// One-pixel black and white squares: a plain stretch keeps black and white,
-// the JPEG decoder's shrinking averages them to grey.
-QImage checkerboard(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
     return image;
 }
 

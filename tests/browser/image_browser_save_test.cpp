@@ -6,6 +6,8 @@
 #include "filecontents.h"
 #include "../platform/codecs/codectestimages.h"
 #include "app/jpeg_quality_dialog.h"
+#include "app/jpegsaving.h"
+#include "app/picturesaving.h"
 #include "browser/image_browser.h"
 #include "browserfixture.h"
 #include "platform/codecs/jpegcodec.h"
@@ -14,9 +16,9 @@
 
 TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
 {
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(20, 10));
+    const QImage picture = quarteredPicture(20, 10);
     const QString gif = folder.file("one.gif");
-    ASSERT_TRUE(imageBrowser->saveAsGif(gif));
+    ASSERT_TRUE(saveOneFrameGif(imageBrowser, picture, gif));
     const QByteArray bytes = bytesAt(gif);
 
     const qsizetype netscape = bytes.indexOf("NETSCAPE2.0");
@@ -30,17 +32,16 @@ TEST_F(BrowserTest, SavedGifLoopsForEverWithAOneHundredthDelay)
     EXPECT_EQ(bytes.count(QByteArray("\x21\xF9\x04", 3)), 1); // one frame
 
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(imageBrowser->saveAsGif(folder.file("no/such/folder/x.gif")));
+    EXPECT_FALSE(saveOneFrameGif(imageBrowser, picture, folder.file("no/such/folder/x.gif")));
 }
 
 TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
 {
     const QImage picture = codectest::photoLike(64, 48);
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(picture);
     const QString viaWindow = folder.file("window.jpg"), direct = folder.file("direct.jpg");
     testenv::answerNextModal("okButton");
-    ASSERT_TRUE(imageBrowser->saveAsJpeg(viaWindow));
-    ASSERT_TRUE(imageBrowser->saveJpeg(direct));
+    ASSERT_TRUE(saveJpegAskingQuality(imageBrowser, picture, viaWindow));
+    ASSERT_TRUE(writeProgressiveJpeg(imageBrowser, picture, direct, 100));
     for (const QString& file : {viaWindow, direct}) {
         EXPECT_TRUE(platform::isProgressiveJpeg(bytesAt(file)));
         ASSERT_TRUE(imageBrowser->openPictureFile(file));
@@ -51,29 +52,28 @@ TEST_F(BrowserTest, JpegSavesAreProgressiveAndRoundTripAtFullQuality)
 
 TEST_F(BrowserTest, CancelledQualityWindowSavesNothingAndTheNextSaveAsksAgain)
 {
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(16, 16));
+    const QImage picture = quarteredPicture(16, 16);
     const QString jpg = folder.file("q.jpg");
     testenv::answerNextModal("cancelButton");
-    EXPECT_FALSE(imageBrowser->saveAsJpeg(jpg));
+    EXPECT_FALSE(saveJpegAskingQuality(imageBrowser, picture, jpg));
     EXPECT_FALSE(QFile::exists(jpg));
     EXPECT_TRUE(control<QCheckBox>(jpegQualityDialog, "cancelledCheck")->isChecked());
 
     testenv::answerNextModal("okButton");
-    EXPECT_TRUE(imageBrowser->saveAsJpeg(jpg));
+    EXPECT_TRUE(saveJpegAskingQuality(imageBrowser, picture, jpg));
     EXPECT_TRUE(QFile::exists(jpg));
 
     // The close box saves as OK does, at the quality chosen.
     const QString small = folder.file("small.jpg");
     control<QSlider>(jpegQualityDialog, "qualitySlider")->setValue(10);
     testenv::answerNextModal(QString());
-    EXPECT_TRUE(imageBrowser->saveAsJpeg(small));
+    EXPECT_TRUE(saveJpegAskingQuality(imageBrowser, picture, small));
     EXPECT_LT(bytesAt(small).size(), bytesAt(jpg).size());
 }
 
 TEST_F(BrowserTest, JpegSaveToAnUnwritablePlaceShowsTheError)
 {
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(16, 16));
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(imageBrowser->saveJpeg(folder.file("no/such/folder/x.jpg")));
+    EXPECT_FALSE(writeProgressiveJpeg(imageBrowser, quarteredPicture(16, 16), folder.file("no/such/folder/x.jpg"), 100));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -33,6 +33,7 @@
 #include "browserwindow.h"
 #include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
+#include "platform/codecs/gifwriter.h"
 #include "platform/codecs/jpegcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -102,7 +103,7 @@ TEST_F(BrowserTest, ThePageIsNamedAfterThePictureHandedOver)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), first));
     ASSERT_TRUE(imageBrowser->openPictureFile(first));
     ASSERT_TRUE(imageBrowser->handToPage());
-    ASSERT_TRUE(imageBrowser->saveAsGif(gif));
+    ASSERT_TRUE(platform::writeGif(quarteredPicture(20, 20), gif));
     ASSERT_TRUE(imageBrowser->openPictureFile(gif));
     ASSERT_TRUE(imageBrowser->handToPage());
     EXPECT_EQ(mainWindow->windowTitle(), gif);

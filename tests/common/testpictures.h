@@ -22,3 +22,16 @@ inline QImage colourful(int w, int h)
     }
     return image;
 }
+
+// One-pixel black and white squares: a plain stretch keeps black and white,
+// the JPEG decoder's shrinking averages them to grey.
+inline QImage checkerboard(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}

@@ -76,4 +76,10 @@ void showCannotCreate(QWidget* parent, const QString& path, const QString& reaso
                Buttons::Ok, Icon::Error);
 }
 
+void showCannotOpen(QWidget* parent, const QString& path, const QString& reason)
+{
+    messageBox(parent, QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason),
+               QStringLiteral("Error"), Buttons::Ok, Icon::Error);
+}
+
 } // namespace platform::ui

@@ -23,5 +23,7 @@ Answer confirm(QWidget* parent, const QString& text, Buttons buttons = Buttons::
 
 // The error box for a file that could not be written, naming the file and why.
 void showCannotCreate(QWidget* parent, const QString& path, const QString& reason);
+// The error box for a file that could not be opened, naming the file and why.
+void showCannotOpen(QWidget* parent, const QString& path, const QString& reason);
 
 } // namespace platform::ui

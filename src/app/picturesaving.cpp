@@ -1,0 +1,23 @@
+#include "app/picturesaving.h"
+
+#include "app/jpeg_quality_dialog.h"
+#include "app/jpegsaving.h"
+#include "app/windows.h"
+#include "platform/codecs/gifwriter.h"
+#include "platform/ui/messagebox.h"
+
+bool saveJpegAskingQuality(QWidget* parent, QImage picture, const QString& fileName)
+{
+    if (!jpegQualityDialog->askQuality())
+        return false;
+    return writeProgressiveJpeg(parent, picture, fileName, jpegQualityDialog->quality());
+}
+
+bool saveOneFrameGif(QWidget* parent, const QImage& picture, const QString& fileName)
+{
+    platform::CodecResult result;
+    if (platform::writeGif(picture, fileName, &result))
+        return true;
+    platform::ui::showCannotCreate(parent, fileName, result.message);
+    return false;
+}
