@@ -27,6 +27,7 @@
 #include "browser/group_rename_dialog.h"
 #include "browser/image_browser.h"
 #include "browser/database_structure_dialog.h"
+#include "model/painttools.h"
 #include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
@@ -51,23 +52,27 @@ void createWindows(const MadeWindow& madeWindow)
 {
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
     QElapsedTimer clock;
-    const auto make = [&]<class Window>(Window*& slot, const char* name) {
+    const auto make = [&]<class Window, class... Parts>(Window*& slot, const char* name, Parts&... parts) {
         clock.start();
-        slot = new Window;
+        slot = new Window(parts...);
         if (madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
-    make(mainWindow, "MainWindow");
+    // The paint-tool state lives as long as the main window, whose parts draw
+    // with it; the windows that show it or set it are handed it here.
+    auto* paintTools = new PaintTools;
+    make(mainWindow, "MainWindow", *paintTools);
+    paintTools->setParent(mainWindow);
     mainFrame = mainWindow;
     pageArea = &mainWindow->page();
     imagePage = pageArea;
     make(folderChooser, "FolderChooser");
-    make(toolsWindow, "ToolsWindow");
+    make(toolsWindow, "ToolsWindow", *paintTools);
     make(imageBrowser, "ImageBrowser");
-    make(morfShapesWindow, "MorfShapesWindow");
+    make(morfShapesWindow, "MorfShapesWindow", *paintTools);
     make(resizeDialog, "ResizeDialog");
     make(aboutBox, "AboutBox");
-    make(polygonOptions, "PolygonOptionsWindow");
+    make(polygonOptions, "PolygonOptionsWindow", *paintTools);
     make(imageFader, "ImageFader");
     make(jpegQualityDialog, "JpegQualityDialog");
     make(printPreviewer, "PrintPreviewer");
@@ -78,10 +83,10 @@ void createWindows(const MadeWindow& madeWindow)
     make(openScrambledDialog, "OpenScrambledDialog");
     make(scriptWriter, "ScriptWriter");
     make(fontTagsDialog, "FontTagsDialog");
-    make(gradientStretch, "GradientStretchWindow");
+    make(gradientStretch, "GradientStretchWindow", *paintTools);
     make(colorTint, "ColorTintWindow");
     make(newImageSizeDialog, "NewImageSizeDialog");
-    make(selectedColors, "SelectedColorsWindow");
+    make(selectedColors, "SelectedColorsWindow", *paintTools);
     make(linkFinder, "LinkFinder");
     make(previewWindow, "PreviewWindow");
     make(informationDialog, "InformationDialog");

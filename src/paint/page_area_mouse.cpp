@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/fade_worker.h"
 #include "paint/pagemouse.h"
 #include "paint/pageoverlay.h"
@@ -32,11 +32,11 @@ void takeUndoSnapshot()
 
 void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     // The spray's pen is re-applied at its release instead.
     if (code != Spray)
         reapplyToolPen();
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         // The floating clip is dragged instead of drawing; nothing reaches the page.
         pagePicture->setCursor(Qt::PointingHandCursor);
         clipDragDown(button, shift, x, y);
@@ -66,10 +66,9 @@ void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     case Family::Sampler: {
         const platform::TColor colour = pageTools->canvas.pixel(x, y);
         if (button == Qt::RightButton)
-            toolsWindow->backcolor = colour;
+            paintTools_.setBackColour(colour);
         else
-            toolsWindow->forecolor = colour;
-        toolsWindow->showColourBox();
+            paintTools_.setForeColour(colour);
         break;
     }
     case Family::ClipReplace:
@@ -92,11 +91,11 @@ void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
 void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
     emit mousePositionShown(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         clipDragMove(shift, x, y);
         return;
     }
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (code == ColorReplacer) {
         replacerMove(x, y);
         return;
@@ -137,12 +136,12 @@ void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 
 void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (isRoundRectShape(code) || isEllipseShape(code))
         pageTools->overlay()->hideBand();
     reapplyToolPen();
     pagePicture->unsetCursor();
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         clipDragUp(button, shift, x, y);
         if (fadedPaste)
             fadeWorker->pasteFaded();
