@@ -84,3 +84,22 @@ TEST_F(ToolState, AColourTakenOffThePageShowsInTheToolsWindowAndTheColourBar)
     userclicks::drag(pageWidget(), {20, 100}, {100, 100});
     EXPECT_EQ(page().pixel(60, 100), green);
 }
+
+TEST_F(ToolState, APatternChosenInTheToolsWindowFillsTheNextFilledShape)
+{
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pattern.setPixel(x, y, (x + y) % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+    ASSERT_TRUE(pattern.save(folder.file("bin/b3.bmp"), "BMP"));
+    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternsButton"));
+    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternThumb3"));
+    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternBackButton"));
+    clickTool("Filled Rectangle");
+
+    userclicks::drag(pageWidget(), {20, 20}, {100, 80});
+
+    for (const QPoint p : {QPoint(30, 30), QPoint(31, 30), QPoint(64, 51), QPoint(90, 70)})
+        EXPECT_EQ(page().pixel(p), pattern.pixel(p.x() % 8, p.y() % 8)) << p.x() << "," << p.y();
+    EXPECT_EQ(page().pixel(150, 100), qRgb(255, 255, 255)) << "outside the shape";
+}
