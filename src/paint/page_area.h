@@ -165,6 +165,20 @@ private:
     void refitScrollContent();
     void buildFloatingClip();
 
+    // The tool families the mouse events go to, one class each
+    // (page_area_tools.cpp), and the one that takes a tool code.
+    class Tool;
+    class FreehandTool;
+    class ShapeTool;
+    class StrokeTool;
+    class ReplacerTool;
+    class SamplerTool;
+    class ClipReplaceTool;
+    class CurveTool;
+    class RectangleAreaTool;
+    class OutlineAreaTool;
+    static const Tool& toolFor(int code);
+
     // Each tool family's press, move and release.
     void restorePenAndFill();
     void reapplyToolPen();

@@ -1,6 +1,6 @@
 // The page's mouse handlers: each event goes to the tool family of the
-// current tool code.
-#include "paint/page_area.h"
+// current tool, after what every family shares.
+#include "paint/page_area_tool.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,23 +12,13 @@
 #include "paint/fade_worker.h"
 #include "paint/pagemouse.h"
 #include "paint/pageoverlay.h"
+#include "paint/tools/toolcodes.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
-#include "paint/tools/dispatch.h"
 #include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 
 using namespace toolcodes;
-using dispatch::Family;
-
-namespace {
-
-void takeUndoSnapshot()
-{
-    pageArea->keepUndoCopy(pageArea->pageView()->bitmap());
-}
-
-} // namespace
 
 void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
@@ -43,49 +33,7 @@ void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
         return;
     }
     mouseDown = true;
-    switch (dispatch::downFamily(code)) {
-    case Family::Replacer:
-        setPenForTool(ColorReplacer);
-        replacerDown(x, y);
-        break;
-    case Family::Stroke:
-        strokeDown(button, x, y);
-        break;
-    case Family::Box:
-        pagePicture->setCursor(Qt::CrossCursor);
-        rectangleCaptureDown(x, y);
-        break;
-    case Family::Outline:
-        pagePicture->unsetCursor();
-        outlineCaptureDown(button, x, y);
-        break;
-    case Family::Bezier:
-        pagePicture->unsetCursor();
-        curveDown(x, y);
-        break;
-    case Family::Sampler: {
-        const platform::TColor colour = pageTools->canvas.pixel(x, y);
-        if (button == Qt::RightButton)
-            paintTools_.setBackColour(colour);
-        else
-            paintTools_.setForeColour(colour);
-        break;
-    }
-    case Family::ClipReplace:
-        takeUndoSnapshot();
-        replaceColourWithClipboard(pageTools->canvas.pixel(x, y));
-        break;
-    case Family::Drag:
-        if (!stroking)
-            startPoint = QPoint(x, y);
-        if (inShapeSet(code))
-            takeUndoSnapshot();
-        stroking = true;
-        pageTools->canvas.moveTo(x, y);
-        setPenForTool(code);
-        pagePicture->setCursor(Qt::CrossCursor);
-        break;
-    }
+    toolFor(code).press(*this, button, x, y);
 }
 
 void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -96,42 +44,14 @@ void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
         return;
     }
     const int code = paintTools_.tool();
-    if (code == ColorReplacer) {
-        replacerMove(x, y);
-        return;
-    }
     // The mover box and the zoom spot's square follow the mouse, pressed or not.
     if (isMover(code))
         pixelMovers->followMouse(x, y);
     if (isZoomSpot(code))
         zoomSpots->followMouse(x, y);
-    // The polygon tools follow the mouse between their clicks.
-    if (code != Polygon && code != FilledPolygon && !mouseDown)
-        return;
-    switch (dispatch::moveFamily(code)) {
-    case Family::Outline:
-        outlineCaptureMove(x, y);
-        break;
-    case Family::Box:
-        rectangleCaptureMove(x, y);
-        break;
-    case Family::Stroke:
-        strokeMove(x, y);
-        break;
-    case Family::Bezier:
-        curveMove(x, y);
-        break;
-    case Family::Drag:
-        if (!stroking)
-            break;
-        if (inShapeSet(code))
-            shapeMove(x, y);
-        else if (!isMover(code) && !isZoomSpot(code))
-            freehandMove(x, y);
-        break;
-    default:
-        break;
-    }
+    const Tool& tool = toolFor(code);
+    if (mouseDown || tool.followsUnpressedMouse(code))
+        tool.move(*this, x, y);
 }
 
 void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -158,30 +78,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
         scrollToCorner();
         return;
     }
-    switch (dispatch::upFamily(code)) {
-    case Family::Replacer:
-        replacerUp();
-        break;
-    case Family::Box:
-        pagePicture->unsetCursor();
-        rectangleCaptureUp(x, y);
-        break;
-    case Family::Outline:
-        outlineCaptureUp(button, x, y);
-        break;
-    case Family::Stroke:
-        strokeUp(button, x, y);
-        break;
-    case Family::Bezier:
-        curveUp(button, x, y);
-        break;
-    case Family::Drag:
-        stroking = false;
-        shapeUp(x, y);
-        break;
-    default:
-        break;
-    }
+    toolFor(code).release(*this, button, x, y);
     // Whatever the family, no band outlives the release.
     pageTools->overlay()->hideBand();
 }
