@@ -15,7 +15,7 @@
 #include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "paint/capture_box.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/flowlayout.h"
 #include "platform/ui/letrun.h"
@@ -23,9 +23,10 @@
 
 using platform::ui::named;
 
-ZoomTab::ZoomTab(ImagePage& page, QWidget* parent)
+ZoomTab::ZoomTab(ImagePage& page, PaintTools& tools, QWidget* parent)
     : QWidget(parent)
     , page_(page)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("zoomTab"));
     viewPanel = named(new QScrollArea(this), "viewPanel");
@@ -100,8 +101,7 @@ void ZoomTab::applyStep()
 
 void ZoomTab::setToolCode(int code)
 {
-    if (toolsWindow)
-        toolsWindow->toolcode = code;
+    tools_.setTool(code);
 }
 
 void ZoomTab::showView()

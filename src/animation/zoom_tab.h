@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ImagePage;
+class PaintTools;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -19,7 +20,7 @@ class TZoomImage;
 class ZoomTab : public QWidget {
     Q_OBJECT
 public:
-    ZoomTab(ImagePage& page, QWidget* parent = nullptr);
+    ZoomTab(ImagePage& page, PaintTools& tools, QWidget* parent = nullptr);
 
     // The tab became the current one: the view shows the page.
     void showView();
@@ -70,6 +71,7 @@ private:
     void runCamera(bool capture);
 
     ImagePage& page_;
+    PaintTools& tools_;
     bool viewing = false;    // the view is active
     bool viewLoaded = false; // the view already holds the page
 

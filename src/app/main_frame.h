@@ -35,10 +35,6 @@ public:
     virtual void showFontTag(const QString& text) = 0;
 
     // The colour bar and colour panel beside the page.
-    virtual void showColours(platform::TColor fore, platform::TColor back, int brushStyle) = 0;
-    virtual void showGradient(const QList<platform::TColor>& colours, QSize size) = 0;
-    virtual int penWidth() const = 0;
-    virtual void setPenWidth(int width) = 0;
     virtual int colorBarTop() const = 0; // on the screen
     virtual void showColorPanel() = 0;
     virtual void showPalette(const QImage& palette) = 0;

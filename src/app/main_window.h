@@ -23,6 +23,7 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class PageArea;
+class PaintTools;
 class RichTextPane;
 
 namespace platform {
@@ -32,9 +33,12 @@ class ImageControl;
 class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The frame's parts show the paint-tool state and draw with it.
+    explicit MainWindow(PaintTools& tools, QWidget* parent = nullptr);
     ~MainWindow() override;
     PageArea& page() const;
+    // The state the frame was made with, for the windows made after it.
+    PaintTools& paintTools() const { return paintTools_; }
 
     // --- What the other windows ask of the frame ---
     QWidget* frameWindow() override;
@@ -49,12 +53,6 @@ public:
     void openMoviesPage() override;
     TextFileDialog* textFileDialog(TextFileDialog::Kind kind) const override;
     void showFontTag(const QString& text) override;
-    // What the Tools window shows of its colours, pen and gradient, the colour
-    // bar under the page shows too.
-    void showColours(platform::TColor fore, platform::TColor back, int brushStyle) override;
-    void showGradient(const QList<platform::TColor>& colours, QSize size) override;
-    int penWidth() const override;
-    void setPenWidth(int width) override;
     int colorBarTop() const override;
     void showColorPanel() override; // the side panel's colour ribbon
     void showPalette(const QImage& palette) override; // in place of the ribbon
@@ -189,6 +187,7 @@ private:
     void saveCustomColours();
 
     // --- The parts ---
+    PaintTools& paintTools_;
     PageArea* pageArea = nullptr;
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;

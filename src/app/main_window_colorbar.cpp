@@ -12,17 +12,17 @@
 #include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 
 void MainWindow::buildColorParts()
 {
-    colorBar = new ColorBar(paintPage);
+    colorBar = new ColorBar(paintTools_, paintPage);
     // The Paint tab's column: the text bar, the page over the text area, and
     // the colour bar last.
     static_cast<QBoxLayout*>(paintPage->layout()->itemAt(0)->layout())->addWidget(colorBar);
-    connect(colorBar, &ColorBar::penWidthChanged, this, &MainWindow::followPenWidth);
+    connect(&paintTools_, &PaintTools::penWidthChanged, this, &MainWindow::followPenWidth);
 
-    colorPanel = new ColorPanel(sidePanelColumn);
+    colorPanel = new ColorPanel(paintTools_, sidePanelColumn);
     auto* side = static_cast<QBoxLayout*>(sidePanelColumn->layout());
     side->insertWidget(side->indexOf(textAreaHeightButton) + 1, colorPanel, 100);
 }
@@ -30,34 +30,8 @@ void MainWindow::buildColorParts()
 void MainWindow::followPenWidth(int width)
 {
     pixelMovers->setBoxWidth(width);
-    if (!toolsWindow)
-        return;
-    toolsWindow->penwidth = width;
     pageArea->spraySize = width * 5;
-    toolsWindow->strokewidth = toolsWindow->penwidth;
     pageArea->pageTools->canvas.setPenWidth(width);
-    if (width > 0)
-        toolsWindow->showPenWidth();
-}
-
-void MainWindow::showColours(platform::TColor fore, platform::TColor back, int brushStyle)
-{
-    colorBar->showColours(fore, back, brushStyle);
-}
-
-void MainWindow::showGradient(const QList<platform::TColor>& colours, QSize size)
-{
-    colorBar->showGradient(colours, size);
-}
-
-int MainWindow::penWidth() const
-{
-    return colorBar->penWidth();
-}
-
-void MainWindow::setPenWidth(int width)
-{
-    colorBar->setPenWidth(width);
 }
 
 int MainWindow::colorBarTop() const

@@ -32,7 +32,7 @@
 #include "text/rich_text_pane.h"
 #include "platform/localfiles.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(PaintTools& tools, QWidget* parent) : QMainWindow(parent), paintTools_(tools)
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildFrame();

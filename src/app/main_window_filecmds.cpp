@@ -22,7 +22,7 @@
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
 #include "paint/page_area.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/imagelimits.h"
@@ -135,14 +135,13 @@ void MainWindow::browseImages()
 namespace {
 
 // The page made a fresh white width x height bitmap with the zoom reset.
-void makeNewPage(MainWindow* main, int width, int height)
+void makeNewPage(MainWindow* main, const PaintTools& tools, int width, int height)
 {
     main->setWindowTitle(QStringLiteral("TEMP.BMP"));
     pageArea->pageView()->setBitmap(platform::makeBitmap(width, height));
     pageArea->pageView()->setGeometry(10, 10, width, height);
     main->resetZoomForNewPage();
-    toolsWindow->penwidth = toolsWindow->chosenPenWidth();
-    pageArea->pageTools->canvas.setBrushColor(toolsWindow->backcolor & 0xFFFFFF);
+    pageArea->pageTools->canvas.setBrushColor(tools.backColour() & 0xFFFFFF);
     pageArea->refitPage();
     pageArea->pageView()->show();
     main->showPaintTab();
@@ -169,13 +168,13 @@ void MainWindow::newPageOfAskedSize()
         return;
     const int width = std::clamp(newImageSizeDialog->chosenSize().width(), 10, 4000);
     const int height = std::clamp(newImageSizeDialog->chosenSize().height(), 10, 4000);
-    makeNewPage(this, width, height);
+    makeNewPage(this, paintTools_, width, height);
 }
 
 void MainWindow::newStandardPage()
 {
     if (readyForNewPage(this))
-        makeNewPage(this, 850, 1100);
+        makeNewPage(this, paintTools_, 850, 1100);
 }
 
 void MainWindow::saveImage()

@@ -83,7 +83,7 @@ void MainWindow::buildFrame()
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*pageArea, zoomPage);
+    zoomTab = new ZoomTab(*pageArea, paintTools_, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
@@ -152,7 +152,7 @@ void MainWindow::buildPaintTab()
     column->addWidget(textPanel);
 
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
-    pageArea = named(new PageArea(pageTextSplitter), "pageArea");
+    pageArea = named(new PageArea(paintTools_, pageTextSplitter), "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
     pageTextSplitter->addWidget(pageArea);

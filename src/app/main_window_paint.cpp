@@ -34,7 +34,7 @@ void MainWindow::buildPaintTools()
 
 void MainWindow::buildMovers()
 {
-    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
+    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, paintTools_, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
                         "pixelMovers");
     connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea, &PageArea::dropClipPictures);
     connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
@@ -45,7 +45,7 @@ void MainWindow::buildMovers()
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, *pixelMovers, sidePanelColumn), "zoomSpots");
+    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, paintTools_, *pixelMovers, sidePanelColumn), "zoomSpots");
     if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {

@@ -12,7 +12,7 @@
 #include "app/framebuilding.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 
 void MainWindow::buildTabButtons()
 {
@@ -33,7 +33,7 @@ void MainWindow::tabChanged()
     if (tab == paintPage) {
         sidePanel->show();
         leaveZoomView();
-        if (!(toolsWindow && toolsWindow->pasting))
+        if (!paintTools_.clipFloating())
             hidePastePanel();
     } else if (tab == animationTransferPage) {
         sidePanel->show();

@@ -27,6 +27,7 @@
 #include "browser/group_rename_dialog.h"
 #include "browser/image_browser.h"
 #include "browser/database_structure_dialog.h"
+#include "model/painttools.h"
 #include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "paint/capture_box.h"
@@ -50,12 +51,12 @@
 namespace {
 
 // Makes one window of the table into its pointer, timing it for madeWindow.
-template <class Window>
-void make(Window*& slot, const char* name, const MadeWindow& madeWindow)
+template <class Window, class... Parts>
+void make(Window*& slot, const char* name, const MadeWindow& madeWindow, Parts&... parts)
 {
     QElapsedTimer clock;
     clock.start();
-    slot = new Window;
+    slot = new Window(parts...);
     if (madeWindow)
         madeWindow(name, clock.nsecsElapsed());
 }
@@ -71,7 +72,11 @@ void createWindows(const MadeWindow& madeWindow)
 void createMainWindow(const MadeWindow& madeWindow)
 {
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
-    make(mainWindow, "MainWindow", madeWindow);
+    // The paint-tool state lives as long as the main window, whose parts draw
+    // with it; the windows that show it or set it are handed it here.
+    auto* paintTools = new PaintTools;
+    make(mainWindow, "MainWindow", madeWindow, *paintTools);
+    paintTools->setParent(mainWindow);
     mainFrame = mainWindow;
     pageArea = &mainWindow->page();
     imagePage = pageArea;
@@ -79,13 +84,14 @@ void createMainWindow(const MadeWindow& madeWindow)
 
 void createOtherWindows(const MadeWindow& madeWindow)
 {
+    PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
-    make(toolsWindow, "ToolsWindow", madeWindow);
+    make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
     make(imageBrowser, "ImageBrowser", madeWindow);
-    make(morfShapesWindow, "MorfShapesWindow", madeWindow);
+    make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools);
     make(resizeDialog, "ResizeDialog", madeWindow);
     make(aboutBox, "AboutBox", madeWindow);
-    make(polygonOptions, "PolygonOptionsWindow", madeWindow);
+    make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools);
     make(imageFader, "ImageFader", madeWindow);
     make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
     make(printPreviewer, "PrintPreviewer", madeWindow);
@@ -96,10 +102,10 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
     make(scriptWriter, "ScriptWriter", madeWindow);
     make(fontTagsDialog, "FontTagsDialog", madeWindow);
-    make(gradientStretch, "GradientStretchWindow", madeWindow);
+    make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools);
     make(colorTint, "ColorTintWindow", madeWindow);
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
-    make(selectedColors, "SelectedColorsWindow", madeWindow);
+    make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools);
     make(linkFinder, "LinkFinder", madeWindow);
     make(previewWindow, "PreviewWindow", madeWindow);
     make(informationDialog, "InformationDialog", madeWindow);

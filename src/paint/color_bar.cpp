@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/colorgrid.h"
 #include "paint/eventhook.h"
 #include "paint/toolbuttongrid.h"
@@ -33,7 +34,7 @@ bool askColour(QWidget* parent, platform::TColor current, platform::TColor& chos
 
 } // namespace
 
-ColorBar::ColorBar(QWidget* parent) : QFrame(parent)
+ColorBar::ColorBar(PaintTools& tools, QWidget* parent) : QFrame(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("colorBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -54,11 +55,8 @@ ColorBar::ColorBar(QWidget* parent) : QFrame(parent)
 
     colourGrid = named(new ColorGrid(this), "colourGrid");
     colourGrid->setGeometry(44, 2, 96, 28);
-    connect(colourGrid, &ColorGrid::changed, this, [this] {
-        toolsWindow->forecolor = colourGrid->foregroundColor();
-        toolsWindow->backcolor = colourGrid->backgroundColor();
-        toolsWindow->showColourBox();
-    });
+    connect(colourGrid, &ColorGrid::changed, this,
+            [this] { tools_.setColours(colourGrid->foregroundColor(), colourGrid->backgroundColor()); });
 
     gradientStrip = named(new platform::ImageControl(this), "gradientStrip");
     gradientStrip->setToolTip(tr("Gradient Color Manager"));
@@ -73,15 +71,17 @@ ColorBar::ColorBar(QWidget* parent) : QFrame(parent)
     leftColourButton->setGeometry(262, 5, 20, 22);
     // "L" sets the background colour, as it always has, whatever its hint says.
     connect(leftColourButton, &QToolButton::clicked, this, [this] {
-        if (askColour(window(), toolsWindow->backcolor, toolsWindow->backcolor))
-            toolsWindow->showColourBox();
+        platform::TColor chosen;
+        if (askColour(window(), tools_.backColour(), chosen))
+            tools_.setBackColour(chosen);
     });
     rightColourButton =
         named(makeToolButton(this, QStringLiteral("R"), tr("Right or fill color")), "rightColourButton");
     rightColourButton->setGeometry(284, 5, 20, 22);
     connect(rightColourButton, &QToolButton::clicked, this, [this] {
-        if (askColour(window(), toolsWindow->forecolor, toolsWindow->forecolor))
-            toolsWindow->showColourBox();
+        platform::TColor chosen;
+        if (askColour(window(), tools_.foreColour(), chosen))
+            tools_.setForeColour(chosen);
     });
 
     penWidthSpin = named(new QSpinBox(this), "penWidthSpin");
@@ -89,38 +89,35 @@ ColorBar::ColorBar(QWidget* parent) : QFrame(parent)
     penWidthSpin->setRange(0, 999); // typed values above 90 are set back to 90
     penWidthSpin->setValue(1);
     penWidthSpin->setGeometry(QRect(QPoint(306, 5), penWidthSpin->minimumSizeHint().expandedTo(QSize(48, 22))));
+    // A width typed above the limit goes back to the width the tools took.
     connect(penWidthSpin, &QSpinBox::valueChanged, this, [this](int value) {
-        if (value > 90)
-            penWidthSpin->setValue(90);
-        else
-            emit penWidthChanged(value);
+        tools_.setPenWidth(value);
+        if (penWidthSpin->value() != tools_.penWidth())
+            penWidthSpin->setValue(tools_.penWidth());
     });
 
     buildSwatches();
     // Its controls keep their places: the bar is as wide as they reach.
     setMinimumWidth(childrenRect().right() + 1 + frameWidth());
+    followTools();
 }
 
-void ColorBar::showColours(platform::TColor fore, platform::TColor back, int brushStyle)
+void ColorBar::followTools()
 {
-    colorbox::drawColorBox(colourBox->bitmap(), fore, back, brushStyle);
+    connect(&tools_, &PaintTools::coloursChanged, this, &ColorBar::showColours);
+    connect(&tools_, &PaintTools::penWidthChanged, penWidthSpin, &QSpinBox::setValue);
+    connect(&tools_, &PaintTools::gradientChanged, this, &ColorBar::showGradient);
+    showColours();
+}
+
+void ColorBar::showColours()
+{
+    colorbox::drawColorBox(colourBox->bitmap(), tools_);
     colourBox->update();
 }
 
-void ColorBar::showGradient(const QList<platform::TColor>& colours, QSize size)
+void ColorBar::showGradient()
 {
-    if (gradientStrip->bitmap().size() != size)
-        gradientStrip->setBitmap(platform::makeBitmap(size.width(), size.height()));
-    colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
+    colorbox::drawGradientStrip(gradientStrip->bitmap(), tools_.gradientColours());
     gradientStrip->update();
-}
-
-int ColorBar::penWidth() const
-{
-    return penWidthSpin->value();
-}
-
-void ColorBar::setPenWidth(int width)
-{
-    penWidthSpin->setValue(width);
 }

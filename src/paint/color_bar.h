@@ -1,6 +1,7 @@
 // The colour bar under the page: the colour box, the colour grid with the 16
 // custom swatches over it, the gradient strip, "L" and "R", the pen width,
-// the colour-file buttons and the pop-up panel of favourites.
+// the colour-file buttons and the pop-up panel of favourites. It shows the
+// paint-tool state and sets it.
 #pragma once
 
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include "platform/raster/tcolor.h"
 
 class ColorGrid;
+class PaintTools;
 class QCheckBox;
 class QSpinBox;
 class QToolButton;
@@ -23,13 +25,7 @@ class ImageControl;
 class ColorBar : public QFrame {
     Q_OBJECT
 public:
-    explicit ColorBar(QWidget* parent = nullptr);
-
-    // What the Tools window shows of its colours and gradient, shown here too.
-    void showColours(platform::TColor fore, platform::TColor back, int brushStyle);
-    void showGradient(const QList<platform::TColor>& colours, QSize size);
-    int penWidth() const;
-    void setPenWidth(int width);
+    explicit ColorBar(PaintTools& tools, QWidget* parent = nullptr);
 
     // An empty name means the program folder's "bin/pal.clrs".
     void loadCustomColours(const QString& fileName = QString());
@@ -37,11 +33,10 @@ public:
     SwatchColors& customColours() { return customColours_; }
     SwatchColors& favouriteColours() { return favouriteColours_; }
 
-signals:
-    // The pen width as set, never above 90.
-    void penWidthChanged(int width);
-
 private:
+    void followTools();
+    void showColours();
+    void showGradient();
     void buildSwatches();
     void customSwatchClicked(Qt::MouseButton button, int index);
     void favouriteSwatchClicked(Qt::MouseButton button, int index);
@@ -50,6 +45,7 @@ private:
     void showFavourites();
     void closeFavourites(); // keeps them in "bin/smpal.fle"
 
+    PaintTools& tools_;
     platform::ImageControl* colourBox = nullptr;
     ColorGrid* colourGrid = nullptr;
     platform::ImageControl* gradientStrip = nullptr;

@@ -13,7 +13,7 @@
 #include "app/windows.h"
 #include "paint/colorgrid.h"
 #include "paint/swatchcontrol.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/ui/filedialog.h"
@@ -142,20 +142,20 @@ void ColorBar::customSwatchClicked(Qt::MouseButton button, int index)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
-    swatchClick(customColours_, index, replaceCustomCheck->isChecked(), button == Qt::RightButton,
-                toolsWindow->forecolor, toolsWindow->backcolor);
+    platform::TColor fore = tools_.foreColour(), back = tools_.backColour();
+    swatchClick(customColours_, index, replaceCustomCheck->isChecked(), button == Qt::RightButton, fore, back);
     customSwatches[index]->update();
-    toolsWindow->showColourBox();
+    tools_.setColours(fore, back);
 }
 
 void ColorBar::favouriteSwatchClicked(Qt::MouseButton button, int index)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
-    swatchClick(favouriteColours_, index, replaceFavouriteCheck->isChecked(), button == Qt::RightButton,
-                toolsWindow->forecolor, toolsWindow->backcolor);
+    platform::TColor fore = tools_.foreColour(), back = tools_.backColour();
+    swatchClick(favouriteColours_, index, replaceFavouriteCheck->isChecked(), button == Qt::RightButton, fore, back);
     favouriteSwatches[index]->update();
-    toolsWindow->showColourBox();
+    tools_.setColours(fore, back);
 }
 
 void ColorBar::loadCustomColours(const QString& fileName)

@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/eventhook.h"
 #include "paint/tools/colorbox.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/named.h"
 
-ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent)
+ColorPanel::ColorPanel(PaintTools& tools, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("colorPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -29,12 +30,12 @@ ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent)
     colourRibbon->setCursor(Qt::CrossCursor);
     colourRibbon->setMouseTracking(true);
     scroll->setWidget(colourRibbon);
-    EventHook::install(colourRibbon, [this](QEvent* event) {
+    EventHook::install(colourRibbon, [this, &tools](QEvent* event) {
         if (event->type() == QEvent::MouseMove) {
             const QImage& ribbon = colourRibbon->bitmap();
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (ribbon.rect().contains(p))
-                toolsWindow->hovercolor = platform::fromQRgb(ribbon.pixel(p));
+                tools.setHoverColour(platform::fromQRgb(ribbon.pixel(p)));
         } else if (event->type() == QEvent::MouseButtonRelease) {
             toolsWindow->pickFromRibbon(static_cast<QMouseEvent*>(event)->button());
         }

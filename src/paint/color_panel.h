@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class PaintTools;
 namespace platform {
 class ImageControl;
 }
@@ -11,7 +12,7 @@ class ImageControl;
 class ColorPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ColorPanel(QWidget* parent = nullptr);
+    explicit ColorPanel(PaintTools& tools, QWidget* parent = nullptr);
 
     void showPalette(const QImage& palette);
 

@@ -9,8 +9,8 @@
 
 #include "app/main_frame.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/eventhook.h"
-#include "paint/tools_window.h"
 #include "paint/selectionslider.h"
 #include "paint/tools/gradient.h"
 #include "platform/imagecontrol.h"
@@ -18,7 +18,7 @@
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
 
-GradientStretchWindow::GradientStretchWindow(QWidget* parent) : QWidget(parent)
+GradientStretchWindow::GradientStretchWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("gradientStretch"));
     setWindowTitle(QStringLiteral("Use a stretch of gradient color "));
@@ -80,8 +80,8 @@ const QImage& GradientStretchWindow::stretch() const
 
 void GradientStretchWindow::drawStretch()
 {
-    const platform::TColor fore = toolsWindow ? toolsWindow->forecolor : platform::colors::black;
-    const platform::TColor back = toolsWindow ? toolsWindow->backcolor : platform::colors::white;
+    const platform::TColor fore = tools_.foreColour();
+    const platform::TColor back = tools_.backColour();
     const QImage before = stretchPicture->bitmap().copy();
     gradient::stretchcolor(stretchPicture->bitmap(), platform::resolveColor(fore), platform::resolveColor(back),
                            stretchlength);
@@ -94,9 +94,9 @@ void GradientStretchWindow::updateGradientList()
 {
     drawStretch();
     const auto colours =
-        gradient::stretchList(stretchPicture->bitmap(), platform::resolveColor(toolsWindow->forecolor) & 0xFFFFFF,
+        gradient::stretchList(stretchPicture->bitmap(), platform::resolveColor(tools_.foreColour()) & 0xFFFFFF,
                               startMarker->x(), endMarker->x());
-    toolsWindow->setGradientColours(colours);
+    tools_.setGradientColours(colours);
 }
 
 void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y)
@@ -106,18 +106,17 @@ void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y
         return;
     const platform::TColor colour = platform::fromQRgb(picture.pixel(x, y));
     if (button == Qt::LeftButton) {
-        toolsWindow->forecolor = colour;
+        tools_.setForeColour(colour);
         startMarker->move(x, startMarker->y());
         if (x != 0)
             selStart = x;
     } else if (button == Qt::RightButton) {
-        toolsWindow->backcolor = colour;
+        tools_.setBackColour(colour);
         endMarker->move(x, endMarker->y());
         if (x != 0)
             selEnd = x;
     }
     stretchLengthSlider->setSelection(selStart, selEnd);
-    toolsWindow->showColourBox();
     update();
 }
 
@@ -146,6 +145,5 @@ void GradientStretchWindow::keyReleaseEvent(QKeyEvent* event)
 void GradientStretchWindow::closeEvent(QCloseEvent* event)
 {
     updateGradientList();
-    toolsWindow->showGradient();
     QWidget::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PaintTools;
 class QImage;
 class QLabel;
 class SelectionSlider;
@@ -14,7 +15,7 @@ class ImageControl;
 class GradientStretchWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit GradientStretchWindow(QWidget* parent = nullptr);
+    explicit GradientStretchWindow(PaintTools& tools, QWidget* parent = nullptr);
 
     int selStart = 0, selEnd = 0; // the slider's selection, following the markers
     int stretchlength = 20;
@@ -35,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    PaintTools& tools_;
     platform::ImageControl* stretchPicture = nullptr;
     QLabel* startMarker = nullptr;                  // "L", start of the list's range
     QLabel* endMarker = nullptr;                    // "R", its end

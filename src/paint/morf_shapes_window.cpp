@@ -14,7 +14,7 @@
 #include "app/main_frame.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/canvas.h"
@@ -73,7 +73,7 @@ void ShapeButton::mouseReleaseEvent(QMouseEvent* event)
         emit released();
 }
 
-MorfShapesWindow::MorfShapesWindow(QWidget* parent) : QWidget(parent)
+MorfShapesWindow::MorfShapesWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("morfShapesWindow"));
     setWindowTitle(tr("Morf Shapes"));
@@ -169,7 +169,7 @@ void MorfShapesWindow::morfIntoShape()
     pageArea->setClipBitmap(shapePicture->bitmap());
     pageArea->clipSizeCorrection = pageArea->clipWidthCorrection = pageArea->clipHeightCorrection = 0;
     pageArea->clipResized = false;
-    toolsWindow->toolcode = 109;
+    tools_.setTool(109);
     pageArea->morphMode = true;
     pageArea->finishSpecialCapture();
     QGuiApplication::restoreOverrideCursor();

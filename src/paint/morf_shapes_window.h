@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PaintTools;
 class QPushButton;
 class QSpinBox;
 
@@ -34,7 +35,7 @@ private:
 class MorfShapesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MorfShapesWindow(QWidget* parent = nullptr);
+    explicit MorfShapesWindow(PaintTools& tools, QWidget* parent = nullptr);
 
     int shapekind = 0;
 
@@ -48,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    PaintTools& tools_;
     QSpinBox* widthSpin = nullptr;
     QSpinBox* heightSpin = nullptr;
     platform::ImageControl* shapePicture = nullptr; // hidden: the shape drawn

@@ -18,7 +18,7 @@
 
 using platform::ui::named;
 
-PageArea::PageArea(QWidget* parent) : QScrollArea(parent)
+PageArea::PageArea(PaintTools& tools, QWidget* parent) : QScrollArea(parent), paintTools_(tools)
 {
     auto* content = new QWidget;
     setWidget(content);

@@ -1,7 +1,7 @@
 // The image page: the picture in its scroll box, the floating clip over it,
 // the copies Undo and Redo go back to, the modified flag, the save question,
 // the page's size in the status bar, and what the mouse does on the page with
-// the Tools window's current tool. Its code lies in paint/page_area*.cpp, one
+// the current paint tool. Its code lies in paint/page_area*.cpp, one
 // file per concern.
 #pragma once
 
@@ -18,6 +18,7 @@ class QProgressBar;
 class CaptureFrame;
 class ClipFrame;
 class PageTools;
+class PaintTools;
 class PastePanel;
 class PixelMovers;
 class ZoomSpots;
@@ -29,7 +30,7 @@ class ImageControl;
 class PageArea : public QScrollArea, public ImagePage {
     Q_OBJECT
 public:
-    explicit PageArea(QWidget* parent = nullptr);
+    explicit PageArea(PaintTools& tools, QWidget* parent = nullptr);
     ~PageArea() override;
 
     // --- The page, as the parts see it ---
@@ -164,6 +165,20 @@ private:
     void refitScrollContent();
     void buildFloatingClip();
 
+    // The tool families the mouse events go to, one class each
+    // (page_area_tools.cpp), and the one that takes a tool code.
+    class Tool;
+    class FreehandTool;
+    class ShapeTool;
+    class StrokeTool;
+    class ReplacerTool;
+    class SamplerTool;
+    class ClipReplaceTool;
+    class CurveTool;
+    class RectangleAreaTool;
+    class OutlineAreaTool;
+    static const Tool& toolFor(int code);
+
     // Each tool family's press, move and release.
     void restorePenAndFill();
     void reapplyToolPen();
@@ -227,6 +242,7 @@ private:
     // The clip's source turned by the paste panel's angle, floating anew.
     void rotateClipToAngle();
 
+    PaintTools& paintTools_; // what the mouse draws with
     platform::ImageControl* pagePicture = nullptr;
     platform::ImageControl* clipPicture = nullptr;
     platform::ImageControl* clipMask = nullptr; // same size and offset as the clip

@@ -7,7 +7,7 @@
 #include "app/windows.h"
 #include "paint/areaops.h"
 #include "paint/clip/clipcompose.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/morph.h"
 #include "paint/polygon_options_window.h"
 #include "paint/pagecleanup.h"
@@ -71,7 +71,7 @@ void specialTail(PageArea* main, const QImage* pageBefore)
 void PageArea::areaCutTail(const QImage& pageBefore)
 {
     const QImage before = pageBefore;
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (code == ReplacerPolygon) {
         replaceClipColour();
         clip::compose(pagePicture->bitmap(), cutOrigin, clipPicture->bitmap(), QImage(), QSize());
@@ -91,13 +91,13 @@ void PageArea::finishSpecialCapture()
 
 void PageArea::replaceClipColour()
 {
-    if ((toolsWindow->forecolor & 0xFFFFFF) == platform::colors::white) {
+    if ((paintTools_.foreColour() & 0xFFFFFF) == platform::colors::white) {
         platform::ui::messageBox(this, tr("Cannot replace with white using this tool."), tr("error"),
                                  platform::ui::Buttons::Ok, platform::ui::Icon::Error);
         return;
     }
     QImage picture = clipPicture->bitmap();
-    replaceColour(picture, toolsWindow->forecolor, toolsWindow->backcolor);
+    replaceColour(picture, paintTools_.foreColour(), paintTools_.backColour());
     setClipBitmap(picture);
 }
 

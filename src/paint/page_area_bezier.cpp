@@ -10,7 +10,7 @@
 
 #include "animation/zoom_tab.h"
 #include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/tools/bez.h"
@@ -160,9 +160,9 @@ void PageArea::curveUp(Qt::MouseButton button, int x, int y)
         platform::Canvas& pen = pageTools->canvas;
         pen.setPenMode(platform::PenMode::Copy);
         pen.setPenStyle(platform::PenStyle::Solid);
-        pen.setPenWidth(toolsWindow->penwidth);
-        pen.setPenColor(toolsWindow->forecolor);
-        pen.setBrushColor(toolsWindow->backcolor);
+        pen.setPenWidth(paintTools_.penWidth());
+        pen.setPenColor(paintTools_.foreColour());
+        pen.setBrushColor(paintTools_.backColour());
         bez::DrawBezier(pen, curveOf(handlePoints), kSteps);
         modified_ = true;
         pagePicture->update();

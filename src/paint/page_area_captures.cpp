@@ -10,7 +10,7 @@
 
 #include "app/windows.h"
 #include "paint/clip/areacut.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/tools/toolcodes.h"
@@ -62,7 +62,7 @@ void PageArea::rectangleCaptureDown(int x, int y)
         startPoint = QPoint(x, y);
     stroking = true;
     pageTools->canvas.moveTo(x, y);
-    setPenForTool(toolsWindow->toolcode);
+    setPenForTool(paintTools_.tool());
 }
 
 void PageArea::rectangleCaptureMove(int x, int y)
@@ -76,13 +76,13 @@ void PageArea::rectangleCaptureMove(int x, int y)
 void PageArea::rectangleCaptureUp(int x, int y)
 {
     stroking = false;
-    setPenForTool(toolsWindow->toolcode);
+    setPenForTool(paintTools_.tool());
     pageTools->overlay()->hideBand();
     takeCapture(this, clip::rectangleCut(pagePicture->bitmap(), startPoint, QPoint(x, y)), true);
-    if (toolsWindow->toolcode == Cut) {
+    if (paintTools_.tool() == Cut) {
         platform::Canvas& pen = pageTools->canvas;
-        pen.setPenColor(toolsWindow->backcolor);
-        pen.setBrushColor(toolsWindow->backcolor);
+        pen.setPenColor(paintTools_.backColour());
+        pen.setBrushColor(paintTools_.backColour());
         pen.setBrushStyle(platform::BrushStyle::Solid);
         pen.setPenWidth(1);
         pen.setPenMode(platform::PenMode::Copy);
@@ -104,7 +104,7 @@ void PageArea::outlineCaptureDown(Qt::MouseButton, int x, int y)
     }
     stroking = true;
     if (!polygonStarted)
-        setPenForTool(toolsWindow->toolcode);
+        setPenForTool(paintTools_.tool());
     polygonStarted = true;
     update();
 }
@@ -120,7 +120,7 @@ void PageArea::outlineCaptureMove(int x, int y)
 void PageArea::outlineCaptureUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
-    setPenForTool(toolsWindow->toolcode);
+    setPenForTool(paintTools_.tool());
     startPoint = QPoint(x, y);
     pageTools->polypoints.store(nextPointNumber, startPoint);
     PageOverlay* overlay = pageTools->overlay();

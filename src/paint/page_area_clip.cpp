@@ -17,7 +17,7 @@
 #include "paint/clipboardpicture.h"
 #include "paint/clipframe.h"
 #include "paint/colorfilters.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/fade_worker.h"
 #include "paint/mapper.h"
 #include "paint/paste_panel.h"
@@ -78,9 +78,9 @@ void PageArea::pasteClip(const QImage& picture)
 // and a later recomposition cannot bring the page before the paste back.
 void PageArea::putClipDown()
 {
-    if (!toolsWindow->pasting)
+    if (!paintTools_.clipFloating())
         return;
-    toolsWindow->pasting = false;
+    paintTools_.setClipFloating(false);
     draggingClip = false;
     fadedPaste = false;
     textBlend = false;
@@ -113,8 +113,8 @@ bool PageArea::pasteFloatingClip()
     modified_ = true;
     clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
     clipResized = false;
-    toolsWindow->pasting = false;
-    toolsWindow->toolcode = 0;
+    paintTools_.setClipFloating(false);
+    paintTools_.setTool(0);
     pastePanel->show();
     const PasteOutcome outcome = floatClip();
     if (outcome == PasteOutcome::Abandoned) {
@@ -179,7 +179,7 @@ PageArea::PasteOutcome PageArea::floatClip()
     if (pastePanel->keepsTrail())
         clip::compose(pagePicture->bitmap(), scrolled - pagePicture->pos(), clipPicture->bitmap(), clipMask->bitmap(), QSize());
     applyClipSize();
-    toolsWindow->pasting = true;
+    paintTools_.setClipFloating(true);
     pagePicture->update();
     return PasteOutcome::Pasted;
 }
@@ -195,13 +195,13 @@ void PageArea::applyClipSize()
     shownClipHeight = shown.height();
     clipMask->move(clipPicture->pos());
     clipResized = true;
-    toolsWindow->pasting = true;
+    paintTools_.setClipFloating(true);
     recomposeClip();
 }
 
 void PageArea::recomposeClip()
 {
-    toolsWindow->pasting = true;
+    paintTools_.setClipFloating(true);
     QImage& page = pagePicture->bitmap();
     if (!pastePanel->keepsTrail())
         clip::restore(page, undoPicture->bitmap());
@@ -247,11 +247,11 @@ void PageArea::clipDragDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
         dragY = y;
         pagePicture->setCursor(Qt::ClosedHandCursor);
         draggingClip = true;
-        toolsWindow->pasting = true;
+        paintTools_.setClipFloating(true);
         return;
     }
     draggingClip = false;
-    toolsWindow->pasting = false;
+    paintTools_.setClipFloating(false);
 }
 
 void PageArea::clipDragMove(Qt::KeyboardModifiers, int x, int y)
@@ -281,7 +281,7 @@ void PageArea::clipDragUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void PageArea::finishPaste()
 {
     fadedPaste = false;
-    toolsWindow->pasting = false;
+    paintTools_.setClipFloating(false);
     pastePanel->hide();
     emit colorPanelWanted();
     if (templatePasted)

@@ -3,7 +3,7 @@
 #include "paint/page_area.h"
 
 #include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -22,13 +22,13 @@ namespace {
 
 constexpr platform::TColor rgbPart(platform::TColor c) { return c & 0xFFFFFFu; }
 
-// The fill of the Tools window: its hatch style, or its pattern bitmap.
-void applyFill(platform::Canvas& pen)
+// The chosen fill: its hatch style, or its pattern bitmap.
+void applyFill(platform::Canvas& pen, const PaintTools& tools)
 {
-    if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->fillPattern());
+    if (tools.fillsWithPattern())
+        pen.setBrushPattern(tools.fillPattern());
     else
-        pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
+        pen.setBrushStyle(static_cast<BrushStyle>(tools.brushStyle()));
 }
 
 PageOverlay::Band bandOf(int code)
@@ -54,11 +54,11 @@ void pageChanged()
 
 void PageArea::freehandMove(int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     platform::Canvas& pen = pageTools->canvas;
-    pen.setPenColor(toolsWindow->forecolor);
-    pen.setBrushColor(toolsWindow->backcolor);
-    pen.setPenWidth(toolsWindow->strokewidth);
+    pen.setPenColor(paintTools_.foreColour());
+    pen.setBrushColor(paintTools_.backColour());
+    pen.setPenWidth(paintTools_.penWidth());
     if (code < 5)
         pen.setPenMode(PenMode::Copy);
     else if (code == Marker)
@@ -69,13 +69,13 @@ void PageArea::freehandMove(int x, int y)
 
 void PageArea::shapeMove(int x, int y)
 {
-    pageTools->overlay()->showBand(bandOf(toolsWindow->toolcode), startPoint, QPoint(x, y));
+    pageTools->overlay()->showBand(bandOf(paintTools_.tool()), startPoint, QPoint(x, y));
     freshBand = false;
 }
 
 void PageArea::shapeUp(int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (!inShapeSet(code)) {
         mouseDown = false;
         return;
@@ -101,12 +101,12 @@ void PageArea::shapeUp(int x, int y)
     }
     platform::Canvas& pen = pageTools->canvas;
     pen.setPenMode(PenMode::Copy);
-    pen.setPenWidth(toolsWindow->penwidth);
-    pen.setPenColor(toolsWindow->forecolor);
+    pen.setPenWidth(paintTools_.penWidth());
+    pen.setPenColor(paintTools_.foreColour());
     pen.setBrushStyle(BrushStyle::Solid);
-    pen.setBrushColor(toolsWindow->backcolor);
+    pen.setBrushColor(paintTools_.backColour());
     if (isFilledShape(code))
-        applyFill(pen);
+        applyFill(pen, paintTools_);
     if (isOutlineShape(code))
         pen.setBrushStyle(BrushStyle::Clear);
     pen.setPenStyle(PenStyle::InsideFrame);
@@ -122,7 +122,7 @@ void PageArea::shapeUp(int x, int y)
 
 void PageArea::strokeDown(Qt::MouseButton, int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (!stroking) {
         startPoint = QPoint(x, y);
         if (nextPointNumber == 1)
@@ -139,9 +139,9 @@ void PageArea::strokeDown(Qt::MouseButton, int x, int y)
     if (code == FloodFill) {
         restorePenAndFill();
         platform::Canvas& pen = pageTools->canvas;
-        pen.setPenColor(toolsWindow->forecolor);
-        pen.setBrushColor(toolsWindow->backcolor);
-        applyFill(pen);
+        pen.setPenColor(paintTools_.foreColour());
+        pen.setBrushColor(paintTools_.backColour());
+        applyFill(pen, paintTools_);
         pen.floodFill(x, y, pen.pixel(x, y), platform::FillStyle::Surface);
         pageChanged();
     }
@@ -157,11 +157,11 @@ void PageArea::strokeMove(int x, int y)
 {
     if (!stroking && !polygonStarted)
         return;
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     platform::Canvas& pen = pageTools->canvas;
-    pen.setPenColor(rgbPart(platform::resolveColor(toolsWindow->forecolor)));
-    pen.setBrushColor(rgbPart(platform::resolveColor(toolsWindow->backcolor)));
-    pen.setPenWidth(toolsWindow->strokewidth);
+    pen.setPenColor(rgbPart(platform::resolveColor(paintTools_.foreColour())));
+    pen.setBrushColor(rgbPart(platform::resolveColor(paintTools_.backColour())));
+    pen.setPenWidth(paintTools_.penWidth());
     if (code == Line && stroking) {
         pageTools->overlay()->showBand(PageOverlay::Band::Line, startPoint, QPoint(x, y));
         freshBand = false;
@@ -173,7 +173,7 @@ void PageArea::strokeMove(int x, int y)
 void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
 {
     stroking = false;
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (isMover(code)) {
         pixelMovers->moveBoxPixels();
         return;
@@ -182,8 +182,8 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
     const bool polygonTool = code == Polygon || code == FilledPolygon;
     if (polygonTool || code == Line) {
         pen.setPenMode(PenMode::Copy);
-        pen.setPenWidth(toolsWindow->penwidth);
-        pen.setPenColor(toolsWindow->forecolor);
+        pen.setPenWidth(paintTools_.penWidth());
+        pen.setPenColor(paintTools_.foreColour());
     }
     if (code == Line) {
         pageTools->overlay()->hideBand();
@@ -195,8 +195,8 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
         startPoint = QPoint(x, y);
         mouseDown = false;
         pen.setPenStyle(PenStyle::InsideFrame);
-        pen.setPenColor(toolsWindow->forecolor);
-        pen.setBrushColor(toolsWindow->backcolor);
+        pen.setPenColor(paintTools_.foreColour());
+        pen.setBrushColor(paintTools_.backColour());
         const int number = std::clamp(nextPointNumber, 1, PolygonPoints::kMax);
         pageTools->polypoints.store(nextPointNumber, startPoint);
         if (number > 1) {
@@ -211,7 +211,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
                 pen.polyline(outline);
             } else {
                 pen.setBrushStyle(BrushStyle::Solid);
-                applyFill(pen);
+                applyFill(pen, paintTools_);
                 pen.polygon(outline);
             }
             nextPointNumber = 1;
@@ -230,9 +230,9 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
 void PageArea::sprayAt(int x, int y)
 {
     QImage& page = pagePicture->bitmap();
-    spray::blend(page, x, y, spraySize, toolsWindow->forecolor, toolsWindow->fancyspray ? &gradientStretch->stretch() : nullptr);
+    spray::blend(page, x, y, spraySize, paintTools_.foreColour(), paintTools_.fancySpray() ? &gradientStretch->stretch() : nullptr);
     if (mixingSpray)
-        spray::mix(page, x, y, spraySize, toolsWindow->forecolor, pageTools->random);
+        spray::mix(page, x, y, spraySize, paintTools_.foreColour(), pageTools->random);
     pageChanged();
     platform::ui::letRun();
 }
@@ -248,7 +248,7 @@ void PageArea::clearPage()
 
 void PageArea::replacerDown(int x, int y)
 {
-    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
+    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, paintTools_.penWidth(), paintTools_.foreColour(), paintTools_.backColour());
     stroking = true;
     pageChanged();
 }
@@ -259,7 +259,7 @@ void PageArea::replacerMove(int x, int y)
         pagePicture->update();
         return;
     }
-    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, toolsWindow->penwidth, toolsWindow->forecolor, toolsWindow->backcolor);
+    colorreplace::replaceSquare(pagePicture->bitmap(), x, y, paintTools_.penWidth(), paintTools_.foreColour(), paintTools_.backColour());
     pageChanged();
 }
 

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/pagetools.h"
 #include "paint/tools/gradient.h"
 #include "platform/imagecontrol.h"
@@ -13,9 +13,8 @@
 
 namespace {
 
-void areaFill(bool horizontal, int x, int y)
+void areaFill(const QList<platform::TColor>& colours, bool horizontal, int x, int y)
 {
-    const QList<platform::TColor> colours = toolsWindow->gradientColours();
     if (colours.size() <= 1)
         return;
     PageArea* main = pageArea;
@@ -41,31 +40,31 @@ void finished()
 
 } // namespace
 
-void PageArea::horizontalGradientFill(int x, int y) { areaFill(true, x, y); }
+void PageArea::horizontalGradientFill(int x, int y) { areaFill(paintTools_.gradientColours(), true, x, y); }
 
-void PageArea::verticalGradientFill(int x, int y) { areaFill(false, x, y); }
+void PageArea::verticalGradientFill(int x, int y) { areaFill(paintTools_.gradientColours(), false, x, y); }
 
 void PageArea::horizontalGradientRect(int x1, int y1, int x2, int y2)
 {
-    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), true, x1, y1, x2, y2);
+    gradient::rectFill(pageTools->canvas, paintTools_.gradientColours(), true, x1, y1, x2, y2);
     finished();
 }
 
 void PageArea::verticalGradientRect(int x1, int y1, int x2, int y2)
 {
-    gradient::rectFill(pageTools->canvas, toolsWindow->gradientColours(), false, x1, y1, x2, y2);
+    gradient::rectFill(pageTools->canvas, paintTools_.gradientColours(), false, x1, y1, x2, y2);
     finished();
 }
 
 void PageArea::gradientFrame(int x1, int y1, int x2, int y2)
 {
-    gradient::frameFill(pageTools->canvas, toolsWindow->gradientColours(), toolsWindow->backcolor, toolsWindow->penwidth, x1, y1, x2,
+    gradient::frameFill(pageTools->canvas, paintTools_.gradientColours(), paintTools_.backColour(), paintTools_.penWidth(), x1, y1, x2,
                         y2);
     finished();
 }
 
 void PageArea::gradientGlobe(int x1, int y1, int x2, int y2)
 {
-    gradient::globe(pagePicture->bitmap(), toolsWindow->gradientColours(), x1, y1, x2, y2);
+    gradient::globe(pagePicture->bitmap(), paintTools_.gradientColours(), x1, y1, x2, y2);
     finished();
 }

@@ -1,6 +1,6 @@
 // The page's mouse handlers: each event goes to the tool family of the
-// current tool code.
-#include "paint/page_area.h"
+// current tool, after what every family shares.
+#include "paint/page_area_tool.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,141 +8,60 @@
 #include <QScrollBar>
 
 #include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/fade_worker.h"
 #include "paint/pagemouse.h"
 #include "paint/pageoverlay.h"
+#include "paint/tools/toolcodes.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
-#include "paint/tools/dispatch.h"
 #include "paint/zoom_spots.h"
 #include "platform/imagecontrol.h"
 
 using namespace toolcodes;
-using dispatch::Family;
-
-namespace {
-
-void takeUndoSnapshot()
-{
-    pageArea->keepUndoCopy(pageArea->pageView()->bitmap());
-}
-
-} // namespace
 
 void PageArea::pageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     // The spray's pen is re-applied at its release instead.
     if (code != Spray)
         reapplyToolPen();
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         // The floating clip is dragged instead of drawing; nothing reaches the page.
         pagePicture->setCursor(Qt::PointingHandCursor);
         clipDragDown(button, shift, x, y);
         return;
     }
     mouseDown = true;
-    switch (dispatch::downFamily(code)) {
-    case Family::Replacer:
-        setPenForTool(ColorReplacer);
-        replacerDown(x, y);
-        break;
-    case Family::Stroke:
-        strokeDown(button, x, y);
-        break;
-    case Family::Box:
-        pagePicture->setCursor(Qt::CrossCursor);
-        rectangleCaptureDown(x, y);
-        break;
-    case Family::Outline:
-        pagePicture->unsetCursor();
-        outlineCaptureDown(button, x, y);
-        break;
-    case Family::Bezier:
-        pagePicture->unsetCursor();
-        curveDown(x, y);
-        break;
-    case Family::Sampler: {
-        const platform::TColor colour = pageTools->canvas.pixel(x, y);
-        if (button == Qt::RightButton)
-            toolsWindow->backcolor = colour;
-        else
-            toolsWindow->forecolor = colour;
-        toolsWindow->showColourBox();
-        break;
-    }
-    case Family::ClipReplace:
-        takeUndoSnapshot();
-        replaceColourWithClipboard(pageTools->canvas.pixel(x, y));
-        break;
-    case Family::Drag:
-        if (!stroking)
-            startPoint = QPoint(x, y);
-        if (inShapeSet(code))
-            takeUndoSnapshot();
-        stroking = true;
-        pageTools->canvas.moveTo(x, y);
-        setPenForTool(code);
-        pagePicture->setCursor(Qt::CrossCursor);
-        break;
-    }
+    toolFor(code).press(*this, button, x, y);
 }
 
 void PageArea::pageMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
     emit mousePositionShown(QStringLiteral("%1:%2").arg(x + 1).arg(y + 1));
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         clipDragMove(shift, x, y);
         return;
     }
-    const int code = toolsWindow->toolcode;
-    if (code == ColorReplacer) {
-        replacerMove(x, y);
-        return;
-    }
+    const int code = paintTools_.tool();
     // The mover box and the zoom spot's square follow the mouse, pressed or not.
     if (isMover(code))
         pixelMovers->followMouse(x, y);
     if (isZoomSpot(code))
         zoomSpots->followMouse(x, y);
-    // The polygon tools follow the mouse between their clicks.
-    if (code != Polygon && code != FilledPolygon && !mouseDown)
-        return;
-    switch (dispatch::moveFamily(code)) {
-    case Family::Outline:
-        outlineCaptureMove(x, y);
-        break;
-    case Family::Box:
-        rectangleCaptureMove(x, y);
-        break;
-    case Family::Stroke:
-        strokeMove(x, y);
-        break;
-    case Family::Bezier:
-        curveMove(x, y);
-        break;
-    case Family::Drag:
-        if (!stroking)
-            break;
-        if (inShapeSet(code))
-            shapeMove(x, y);
-        else if (!isMover(code) && !isZoomSpot(code))
-            freehandMove(x, y);
-        break;
-    default:
-        break;
-    }
+    const Tool& tool = toolFor(code);
+    if (mouseDown || tool.followsUnpressedMouse(code))
+        tool.move(*this, x, y);
 }
 
 void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    const int code = toolsWindow->toolcode;
+    const int code = paintTools_.tool();
     if (isRoundRectShape(code) || isEllipseShape(code))
         pageTools->overlay()->hideBand();
     reapplyToolPen();
     pagePicture->unsetCursor();
-    if (toolsWindow->pasting) {
+    if (paintTools_.clipFloating()) {
         clipDragUp(button, shift, x, y);
         if (fadedPaste)
             fadeWorker->pasteFaded();
@@ -159,30 +78,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
         scrollToCorner();
         return;
     }
-    switch (dispatch::upFamily(code)) {
-    case Family::Replacer:
-        replacerUp();
-        break;
-    case Family::Box:
-        pagePicture->unsetCursor();
-        rectangleCaptureUp(x, y);
-        break;
-    case Family::Outline:
-        outlineCaptureUp(button, x, y);
-        break;
-    case Family::Stroke:
-        strokeUp(button, x, y);
-        break;
-    case Family::Bezier:
-        curveUp(button, x, y);
-        break;
-    case Family::Drag:
-        stroking = false;
-        shapeUp(x, y);
-        break;
-    default:
-        break;
-    }
+    toolFor(code).release(*this, button, x, y);
     // Whatever the family, no band outlives the release.
     pageTools->overlay()->hideBand();
 }

@@ -18,7 +18,7 @@
 #include "paint/clipboardpicture.h"
 #include "paint/paste_panel.h"
 #include "paint/pixel_movers.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/logostamp.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -129,8 +129,8 @@ void PageArea::pasteTemplate()
     modified_ = true;
     clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
     clipResized = false;
-    toolsWindow->pasting = false;
-    toolsWindow->toolcode = 0;
+    paintTools_.setClipFloating(false);
+    paintTools_.setTool(0);
     pastePanel->show();
     floatClip();
     emit undoAvailable(true);

@@ -4,8 +4,7 @@
 
 #include <QSpinBox>
 
-#include "app/windows.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "paint/pagetools.h"
 #include "paint/tools/toolcodes.h"
 #include "platform/imagecontrol.h"
@@ -21,24 +20,21 @@ void PageArea::setPenForTool(int code)
     if (code < 5 || code == Marker)
         pen.setPenMode(PenMode::Copy);
     if (code == Eraser) {
-        toolsWindow->forecolor = platform::colors::white;
-        toolsWindow->penwidth = std::max(toolsWindow->penwidth, 10);
-        toolsWindow->showColourBoxAndPenWidth();
+        paintTools_.setForeColour(platform::colors::white);
+        paintTools_.setPenWidth(std::max(paintTools_.penWidth(), 10));
         pen.setPenStyle(PenStyle::Solid);
         pen.setBrushStyle(BrushStyle::Solid);
     }
     if (code == Pencil) {
-        toolsWindow->forecolor = 0x808080;
-        if (toolsWindow->chosenPenWidth() > 2)
-            toolsWindow->choosePenWidth(2);
-        toolsWindow->showColourBoxAndPenWidth();
+        paintTools_.setForeColour(0x808080);
+        if (paintTools_.penWidth() > 2)
+            paintTools_.setPenWidth(2);
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == Pen) {
-        toolsWindow->forecolor = 0xFF0000;
-        if (toolsWindow->chosenPenWidth() > 2)
-            toolsWindow->choosePenWidth(1);
-        toolsWindow->showColourBoxAndPenWidth();
+        paintTools_.setForeColour(0xFF0000);
+        if (paintTools_.penWidth() > 2)
+            paintTools_.setPenWidth(1);
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == ClearImage) {
@@ -46,8 +42,8 @@ void PageArea::setPenForTool(int code)
         pen.setBrushStyle(BrushStyle::Solid);
         pen.setPenStyle(PenStyle::Solid);
         pen.setPenMode(PenMode::Copy);
-        pen.setPenColor(toolsWindow->backcolor);
-        pen.setBrushColor(toolsWindow->backcolor);
+        pen.setPenColor(paintTools_.backColour());
+        pen.setBrushColor(paintTools_.backColour());
     }
     if (inBandSet(code) || inBoxSet(code)) {
         pen.setPenWidth(inBoxSet(code) ? 1 : 2);
@@ -59,8 +55,7 @@ void PageArea::setPenForTool(int code)
         polygonStarted = false;
     }
     if (code == Marker) {
-        toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
-        toolsWindow->showColourBoxAndPenWidth();
+        paintTools_.setForeColour(platform::systemColor(platform::SystemColor::InfoBackground));
         pen.setPenStyle(PenStyle::Solid);
     }
     if (code == Bezier) {
@@ -72,8 +67,8 @@ void PageArea::setPenForTool(int code)
         polygonStarted = false;
     }
     if (code == FloodFill) {
-        pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
-        pen.setBrushColor(toolsWindow->backcolor);
+        pen.setBrushStyle(static_cast<BrushStyle>(paintTools_.brushStyle()));
+        pen.setBrushColor(paintTools_.backColour());
     }
     if (code == HorizontalGradientFill || code == VerticalGradientFill) {
         pen.setBrushStyle(BrushStyle::Solid);
@@ -88,19 +83,19 @@ void PageArea::restorePenAndFill()
 {
     platform::Canvas& pen = pageTools->canvas;
     pen.setPenMode(PenMode::Copy);
-    pen.setPenWidth(toolsWindow->penwidth);
-    pen.setPenColor(toolsWindow->forecolor);
+    pen.setPenWidth(paintTools_.penWidth());
+    pen.setPenColor(paintTools_.foreColour());
     pen.setPenStyle(PenStyle::Solid);
-    pen.setBrushColor(toolsWindow->backcolor);
-    if (toolsWindow->hatchmode)
-        pen.setBrushStyle(static_cast<BrushStyle>(toolsWindow->brushstyle));
-    if (toolsWindow->patternmode)
-        pen.setBrushPattern(toolsWindow->fillPattern());
+    pen.setBrushColor(paintTools_.backColour());
+    if (paintTools_.fillsWithPattern())
+        pen.setBrushPattern(paintTools_.fillPattern());
+    else
+        pen.setBrushStyle(static_cast<BrushStyle>(paintTools_.brushStyle()));
 }
 
 void PageArea::reapplyToolPen()
 {
-    setPenForTool(toolsWindow->toolcode);
+    setPenForTool(paintTools_.tool());
 }
 
 void PageArea::outlineRestart()

@@ -9,6 +9,7 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
@@ -61,9 +62,9 @@ void PixelMovers::layArrows(QFrame* page)
     named(new QSpinBox(page), "boxHeightSpin")->setGeometry(1, 124, 60, 22);
 }
 
-PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, QFrame* moverPage, QWidget* window,
-                         std::function<void()> restartOutline)
-    : QObject(window), page_(page), tools_(tools), restartOutline_(std::move(restartOutline))
+PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools, QFrame* moverPage,
+                         QWidget* window, std::function<void()> restartOutline)
+    : QObject(window), page_(page), tools_(tools), paintTools_(paintTools), restartOutline_(std::move(restartOutline))
 {
     for (int m = 0; m < 8; ++m) {
         arrowButtons[m] = moverPage->findChild<QToolButton*>(QLatin1String(kArrows[m].name));
@@ -113,7 +114,7 @@ PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, QFrame* moverPage, Q
 
 void PixelMovers::endMoverMode()
 {
-    if (toolsWindow && isMover(toolsWindow->toolcode))
+    if (isMover(paintTools_.tool()))
         endMode();
 }
 
@@ -139,7 +140,7 @@ void PixelMovers::followMouse(int x, int y)
 void PixelMovers::moveBoxPixels()
 {
     pmovers::MoveBox(page_.pageView()->bitmap(), boxBackup_, boxOrigin_.x() + 1, boxOrigin_.y() + 1,
-                     toolsWindow->toolcode, boxWidthSpin->value(), boxHeightSpin->value());
+                     paintTools_.tool(), boxWidthSpin->value(), boxHeightSpin->value());
     page_.setModified(true);
     page_.pageView()->update();
 }
@@ -164,7 +165,7 @@ void PixelMovers::setBoxHeightStep(int step)
 
 void PixelMovers::prepareForTool()
 {
-    if (isMover(toolsWindow->toolcode)) {
+    if (isMover(paintTools_.tool())) {
         boxSizeChanged();
     } else if (frameShown_) {
         frameShown_ = false;
@@ -183,7 +184,7 @@ void PixelMovers::endMode()
     emit moverModeEnded();
     boxBackup_ = QImage();
     page_.keepUndoCopy(page_.picture());
-    toolsWindow->toolcode = toolcodes::None;
+    paintTools_.setTool(toolcodes::None);
 }
 
 void PixelMovers::playHelpClip()

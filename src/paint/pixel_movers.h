@@ -11,6 +11,7 @@
 
 class ImagePage;
 class PageTools;
+class PaintTools;
 class QCheckBox;
 class QFrame;
 class QSpinBox;
@@ -31,7 +32,7 @@ public:
     // Takes over the arrows of `page` and adds the box's buttons; the help
     // clip plays over `window`. A change of the box's size restarts the
     // outline being clicked, through `restartOutline`.
-    PixelMovers(ImagePage& page, PageTools& tools, QFrame* moverPage, QWidget* window,
+    PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools, QFrame* moverPage, QWidget* window,
                 std::function<void()> restartOutline);
 
     // Commands that leave the page's tools end the mover mode before they start.
@@ -60,6 +61,7 @@ private:
 
     ImagePage& page_;
     PageTools& tools_;
+    PaintTools& paintTools_;
     std::function<void()> restartOutline_;
 
     std::array<QToolButton*, 8> arrowButtons{};

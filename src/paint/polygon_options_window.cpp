@@ -16,6 +16,7 @@
 #include "browser/image_browser.h"
 #include "paint/color_tint_window.h"
 #include "paint/page_area.h"
+#include "model/painttools.h"
 #include "paint/tools_window.h"
 #include "paint/morf_shapes_window.h"
 #include "platform/clipboard.h"
@@ -26,7 +27,7 @@
 
 using platform::ui::named;
 
-PolygonOptionsWindow::PolygonOptionsWindow(QWidget* parent) : QDialog(parent)
+PolygonOptionsWindow::PolygonOptionsWindow(PaintTools& tools, QWidget* parent) : QDialog(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("polygonOptions"));
     setWindowTitle(tr("Options"));
@@ -152,7 +153,7 @@ void PolygonOptionsWindow::applyOption()
         pageArea->morphMode = true;
         break;
     case 1:
-        toolsWindow->toolcode = 109;
+        tools_.setTool(109);
         morfShapesWindow->show();
         break;
     case 2:

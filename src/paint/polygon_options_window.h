@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class PaintTools;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -14,7 +15,7 @@ class QSpinBox;
 class PolygonOptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PolygonOptionsWindow(QWidget* parent = nullptr);
+    explicit PolygonOptionsWindow(PaintTools& tools, QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int item);
@@ -30,6 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    PaintTools& tools_;
     QLabel* morfNoteLabel = nullptr;
     QFrame* optionsPanel = nullptr;
     QGroupBox* optionsGroup = nullptr;

@@ -20,7 +20,7 @@
 #include "model/picturebuffer.h"
 #include "paint/colormap.h"
 #include "paint/page_area.h"
-#include "paint/tools_window.h"
+#include "model/painttools.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -51,7 +51,7 @@ QToolButton* fileButton(QWidget* parent, const char* name, QStyle::StandardPixma
 
 } // namespace
 
-SelectedColorsWindow::SelectedColorsWindow(QWidget* parent) : QWidget(parent)
+SelectedColorsWindow::SelectedColorsWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("selectedColors"));
     setWindowTitle(tr("Selected Colors"));
@@ -145,11 +145,10 @@ bool SelectedColorsWindow::eventFilter(QObject* watched, QEvent* event)
         const QRgb colour = mapColorAt(mouse->position().toPoint());
         const platform::TColor picked = platform::fromQRgb(colour);
         if (mouse->button() == Qt::RightButton)
-            toolsWindow->backcolor = picked;
+            tools_.setBackColour(picked);
         else if (mouse->button() == Qt::LeftButton)
-            toolsWindow->forecolor = picked;
+            tools_.setForeColour(picked);
         showSwatch(colour);
-        toolsWindow->showColourBox();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PaintTools;
 class QFrame;
 class QImage;
 class QLabel;
@@ -18,7 +19,7 @@ class ImageControl;
 class SelectedColorsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SelectedColorsWindow(QWidget* parent = nullptr);
+    explicit SelectedColorsWindow(PaintTools& tools, QWidget* parent = nullptr);
 
     // The map redrawn from its own colours and counted.
     void countColors();
@@ -37,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    PaintTools& tools_;
     QRgb mapColorAt(QPoint p) const;
     void showSwatch(QRgb colour);
 

@@ -14,6 +14,7 @@
 #include "animation/frame_creator.h"
 #include "app/buttonicons.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/page_area.h"
 #include "paint/pagetools.h"
@@ -21,7 +22,6 @@
 #include "paint/tools/colorbox.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
-#include "platform/linelistbox.h"
 #include "platform/programfolder.h"
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
@@ -52,7 +52,7 @@ const QStringList kPatternHelp = {
 
 } // namespace
 
-ToolsWindow::ToolsWindow(QWidget* parent) : QWidget(parent)
+ToolsWindow::ToolsWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
 {
     setObjectName(QStringLiteral("toolsWindow"));
     setWindowTitle(QStringLiteral("Tools"));
@@ -64,32 +64,34 @@ ToolsWindow::ToolsWindow(QWidget* parent) : QWidget(parent)
     // A palette stays on top without the focus; its hints must show then too.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setInitialState();
+    followTools();
+}
+
+void ToolsWindow::followTools()
+{
+    connect(&tools_, &PaintTools::coloursChanged, this, &ToolsWindow::showColourBox);
+    connect(&tools_, &PaintTools::penWidthChanged, this, [this](int width) {
+        if (width > 0)
+            showPenWidth();
+        else
+            penWidthSpin->setValue(width);
+    });
+    connect(&tools_, &PaintTools::gradientChanged, this, &ToolsWindow::showGradient);
 }
 
 void ToolsWindow::setInitialState()
 {
-    fancyspray = false;
     move(platform::screenSize().width() - frameGeometry().width(), 10);
-    programfolder = platform::programFolder();
-    hovercolor = platform::colors::white;
-    hatchmode = true;
-    patternmode = false;
-    backcolor = platform::colors::white;
-    forecolor = platform::colors::black;
-    brushstyle = 0;
-    toolcode = 0;
-    penwidth = strokewidth = 1;
     colourBox->resize(40, 40);
     colourBox->setBitmap(platform::makeBitmap(40, 40));
     showPenWidth();
     showColourBox();
-    const QString first = programfolder + QStringLiteral("bin/b1.bmp");
+    const QString first = platform::programFolder() + QStringLiteral("bin/b1.bmp");
     if (platform::localPathExists(first)) {
         const QImage pattern = platform::readBmp(first);
         patternPreview->setBitmap(pattern);
-        currentPattern->setBitmap(pattern);
+        tools_.setFillPattern(pattern);
     }
-    pasting = false;
     // Beside the main window is where the palette stays, clear of the page;
     // on a screen too small for that, it overlaps the main window's right side.
     if (mainFrame) {
@@ -183,8 +185,6 @@ void ToolsWindow::buildControls()
     gradientStrip->setGeometry(0, 0, 117, 22);
     gradientStrip->setToolTip(tr("Gradient Color Manager"));
     gradientStrip->installEventFilter(this);
-    gradientColourList = named(new platform::LineListBox(this), QStringLiteral("gradientColourList"));
-    gradientColourList->hide();
 
     buildPatternPanel();
     buildSubPanels();
@@ -222,10 +222,6 @@ void ToolsWindow::buildPatternPanel()
         named(makeToolButton(patternPanel, tr("?"), tr("How to use patterns")), QStringLiteral("patternHelpButton"));
     patternHelpButton->setGeometry(82, 164, 18, 22);
     connect(patternHelpButton, &QToolButton::clicked, this, &ToolsWindow::showInstructions);
-    currentPattern = named(new platform::ImageControl(patternPanel), QStringLiteral("currentPattern"));
-    currentPattern->setToolTip(tr("Current Pattern"));
-    currentPattern->setGeometry(102, 164, 9, 9);
-    currentPattern->hide();
     patternPreview = named(new platform::ImageControl(patternPanel), QStringLiteral("patternPreview"));
     patternPreview->setGeometry(104, 168, 9, 9);
     patternPanel->hide();
@@ -324,17 +320,15 @@ void ToolsWindow::closeInstructions()
 
 void ToolsWindow::showColourBox()
 {
-    colorbox::drawColorBox(colourBox->bitmap(), forecolor, backcolor, brushstyle);
+    colorbox::drawColorBox(colourBox->bitmap(), tools_);
     colourBox->update();
-    if (mainFrame)
-        mainFrame->showColours(forecolor, backcolor, brushstyle);
 }
 
 void ToolsWindow::showPenWidth()
 {
-    colorbox::drawPenWidthSample(penWidthSample->bitmap(), penwidth);
+    colorbox::drawPenWidthSample(penWidthSample->bitmap(), tools_.penWidth());
     penWidthSample->update();
-    penWidthSpin->setValue(penwidth);
+    penWidthSpin->setValue(tools_.penWidth());
 }
 
 void ToolsWindow::showColourBoxAndPenWidth()
@@ -343,31 +337,23 @@ void ToolsWindow::showColourBoxAndPenWidth()
     showPenWidth();
 }
 
+// A width typed above the limit goes back to the width the tools took.
 void ToolsWindow::applyPenWidth(int value)
 {
-    if (value > 90) {
-        penWidthSpin->setValue(90);
-        return;
-    }
-    if (mainFrame)
-        mainFrame->setPenWidth(value);
-    penwidth = strokewidth = value;
-    if (mainFrame && pageArea->pageTools)
-        pageArea->pageTools->canvas.setPenWidth(value);
-    if (value > 0)
-        showPenWidth();
+    tools_.setPenWidth(value);
+    if (penWidthSpin->value() != tools_.penWidth())
+        penWidthSpin->setValue(tools_.penWidth());
 }
 
 void ToolsWindow::setPenWidthPreset(int width)
 {
-    penwidth = width;
-    showPenWidth();
+    tools_.setPenWidth(width);
 }
 
 void ToolsWindow::loadPatternThumbs()
 {
     for (int n = 0; n < 16; ++n) {
-        const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(n + 1);
+        const QString file = platform::programFolder() + QStringLiteral("bin/b%1.bmp").arg(n + 1);
         if (platform::localPathExists(file))
             patternThumb[n]->setBitmap(platform::readBmp(file));
     }
@@ -377,33 +363,29 @@ void ToolsWindow::loadPatternThumbs()
 void ToolsWindow::switchToPatternFill()
 {
     QImage preview = platform::makeBitmap(9, 9);
-    const QImage& pattern = currentPattern->bitmap();
+    const QImage& pattern = tools_.fillPattern();
     if (!pattern.isNull())
         preview = platform::toPageBitmap(pattern.copy(8, 8, 9, 9));
     patternPreview->setBitmap(preview);
-    patternmode = true;
-    hatchmode = false;
+    tools_.choosePatternFill();
 }
 
 void ToolsWindow::choosePattern(int number)
 {
     const QWidget* thumb = patternThumb[number - 1];
     chosenPatternFrame->move(thumb->x() - 2, thumb->y() - 2);
-    const QString file = programfolder + QStringLiteral("bin/b%1.bmp").arg(number);
+    const QString file = platform::programFolder() + QStringLiteral("bin/b%1.bmp").arg(number);
     if (platform::localPathExists(file)) {
         const QImage pattern(file);
         if (!pattern.isNull())
-            currentPattern->setBitmap(pattern);
+            tools_.setFillPattern(pattern);
     }
     switchToPatternFill();
 }
 
 void ToolsWindow::setBrushStyleButton(int style)
 {
-    brushstyle = style;
-    showColourBox();
-    hatchmode = true;
-    patternmode = false;
+    tools_.setBrushStyle(style);
     patternPanel->hide();
 }
 
@@ -411,11 +393,8 @@ void ToolsWindow::showGradient()
 {
     const QSize size = gradientStripPanel->size();
     gradientStrip->setBitmap(platform::makeBitmap(size.width(), size.height()));
-    const QList<platform::TColor> colours = gradientColours();
-    colorbox::drawGradientStrip(gradientStrip->bitmap(), colours);
+    colorbox::drawGradientStrip(gradientStrip->bitmap(), tools_.gradientColours());
     gradientStrip->update();
-    if (mainFrame)
-        mainFrame->showGradient(colours, size);
 }
 
 void ToolsWindow::showGradientColorManager()
@@ -423,39 +402,8 @@ void ToolsWindow::showGradientColorManager()
     gradientStretch->show();
     gradientStretch->repaint();
     gradientStretch->updateGradientList();
-    showGradient();
     gradientPanel->show();
     gradientPanel->raise();
-}
-
-QList<platform::TColor> ToolsWindow::gradientColours() const
-{
-    QList<platform::TColor> colours;
-    for (const QString& line : gradientColourList->lines())
-        colours.append(static_cast<platform::TColor>(line.trimmed().toLongLong()));
-    return colours;
-}
-
-void ToolsWindow::setGradientColours(const QList<platform::TColor>& colours)
-{
-    gradientColourList->clear();
-    for (platform::TColor c : colours)
-        gradientColourList->addLine(QString::number(c));
-}
-
-const QImage& ToolsWindow::fillPattern() const
-{
-    return currentPattern->bitmap();
-}
-
-int ToolsWindow::chosenPenWidth() const
-{
-    return penWidthSpin->value();
-}
-
-void ToolsWindow::choosePenWidth(int width)
-{
-    penWidthSpin->setValue(width);
 }
 
 void ToolsWindow::colourBoxClicked(Qt::MouseButton button, int x, int y)
@@ -465,23 +413,23 @@ void ToolsWindow::colourBoxClicked(Qt::MouseButton button, int x, int y)
     const bool inner = x > 15 && x < 30 && y > 10 && y < 20;
     if (!inner && !(x > 0 && x < 40 && y > 0 && y < 40))
         return;
-    platform::TColor& target = inner ? forecolor : backcolor;
-    colourDialog->setCurrentColor(platform::toQColor(target));
+    colourDialog->setCurrentColor(platform::toQColor(inner ? tools_.foreColour() : tools_.backColour()));
     if (colourDialog->exec() != QDialog::Accepted)
         return;
-    target = platform::fromQColor(colourDialog->selectedColor());
-    showColourBox();
+    const platform::TColor chosen = platform::fromQColor(colourDialog->selectedColor());
+    if (inner)
+        tools_.setForeColour(chosen);
+    else
+        tools_.setBackColour(chosen);
 }
 
 void ToolsWindow::pickFromRibbon(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        backcolor = hovercolor;
+        tools_.setBackColour(tools_.hoverColour());
     else if (button == Qt::LeftButton)
-        forecolor = hovercolor;
-    showColourBox();
+        tools_.setForeColour(tools_.hoverColour());
     gradientStretch->updateGradientList();
-    showGradient();
     update();
 }
 
@@ -494,13 +442,13 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
     const QPoint p = mouse->position().toPoint();
     if (type == QEvent::MouseMove) {
         if (watched == colourRibbon)
-            hovercolor = platform::fromQRgb(colourRibbon->bitmap().pixel(
+            tools_.setHoverColour(platform::fromQRgb(colourRibbon->bitmap().pixel(
                 std::clamp(p.x(), 0, colourRibbon->bitmap().width() - 1),
-                std::clamp(p.y(), 0, colourRibbon->bitmap().height() - 1)));
+                std::clamp(p.y(), 0, colourRibbon->bitmap().height() - 1))));
         // A move over the ribbon that the ribbon leaves unused reaches its
         // frame panel as well: only the frame's own border is button face.
         else if (watched == colourRibbonPanel && !colourRibbon->geometry().contains(p))
-            hovercolor = platform::systemColor(platform::SystemColor::ButtonFace);
+            tools_.setHoverColour(platform::systemColor(platform::SystemColor::ButtonFace));
         return QWidget::eventFilter(watched, event);
     }
     if (watched == penWidthSample) {
@@ -508,10 +456,9 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
         if (sample.rect().contains(p)) {
             const platform::TColor colour = platform::fromQRgb(sample.pixel(p));
             if (mouse->button() == Qt::LeftButton)
-                forecolor = colour;
+                tools_.setForeColour(colour);
             else if (mouse->button() == Qt::RightButton)
-                backcolor = colour;
-            showColourBox();
+                tools_.setBackColour(colour);
         }
     } else if (watched == colourBox) {
         colourBoxClicked(mouse->button(), p.x(), p.y());

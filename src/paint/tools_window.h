@@ -1,10 +1,11 @@
-// The Tools window: a small stay-on-top palette holding the paint-tool state
-// that the page's mouse handlers read on every stroke.
+// The Tools window: a small stay-on-top palette that shows the paint-tool
+// state and sets it, and the tool commands its buttons and their twins run.
 #pragma once
 
 #include <QWidget>
 #include "platform/raster/tcolor.h"
 
+class PaintTools;
 class QColorDialog;
 class QFrame;
 class QImage;
@@ -13,48 +14,25 @@ class QSpinBox;
 class QToolButton;
 namespace platform {
 class ImageControl;
-class LineListBox;
 }
 
 class ToolsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ToolsWindow(QWidget* parent = nullptr);
+    explicit ToolsWindow(PaintTools& tools, QWidget* parent = nullptr);
 
-    platform::TColor forecolor = platform::colors::black; // pen, left mouse button
-    platform::TColor backcolor = platform::colors::white; // brush, right mouse button
-    int penwidth = 1;
-    int toolcode = 0;
-    bool pasting = false;  // a floating clip lies on the page
-    int brushstyle = 0;    // 0 solid, 1 clear, 2..7 hatches
-    int strokewidth = 1;   // the page pen's width while the mouse moves
-    bool fancyspray = false;
-    bool hatchmode = true;    // fills use brushstyle ...
-    bool patternmode = false; // ... or the pattern bitmap currentPattern
-    platform::TColor hovercolor = platform::colors::white;
-    QString programfolder;
+    // The state this window shows, for the windows that reach it only here.
+    PaintTools& paintTools() const { return tools_; }
 
     // Brings the main window into a clean state for the tool just stored in
-    // toolcode; code tells the zoom spots apart from the rest.
+    // the tool state; code tells the zoom spots apart from the rest.
     void prepareForTool(int code);
-    void showColourBox();
-    void showPenWidth();
-    void showColourBoxAndPenWidth();
     void loadPatternThumbs();
     // Previews the chosen pattern and makes fills use it.
     void switchToPatternFill();
-    void showGradient();
     // The gradient stretch window, the gradient and the gradient tools.
     void showGradientColorManager();
     void selectCut();
-    // The gradient colour list as colours.
-    QList<platform::TColor> gradientColours() const;
-    void setGradientColours(const QList<platform::TColor>& colours);
-    // The pattern fills use while patternmode is on.
-    const QImage& fillPattern() const;
-    // The width in the pen width box; choosing one there applies it.
-    int chosenPenWidth() const;
-    void choosePenWidth(int width);
 
     // The tool buttons, shared with the main window's twin panes: each stores
     // its code (after what the button does first) and calls prepareForTool.
@@ -87,6 +65,11 @@ protected:
 
 private:
     void setInitialState();
+    void followTools();
+    void showColourBox();
+    void showPenWidth();
+    void showColourBoxAndPenWidth();
+    void showGradient();
     void buildControls();
     void buildToolGrid();
     void buildPatternPanel();
@@ -95,6 +78,7 @@ private:
     void choosePattern(int number);
     void setBrushStyleButton(int style);
 
+    PaintTools& tools_;
     QSpinBox* penWidthSpin = nullptr;
     platform::ImageControl* penWidthSample = nullptr;
     platform::ImageControl* colourBox = nullptr;
@@ -102,15 +86,13 @@ private:
     platform::ImageControl* colourRibbon = nullptr;
     QFrame* gradientStripPanel = nullptr;
     platform::ImageControl* gradientStrip = nullptr;
-    platform::LineListBox* gradientColourList = nullptr; // hidden
     QFrame* patternPanel = nullptr;                      // fills and patterns
     QToolButton* normalFillButton = nullptr;
     QToolButton* patternBackButton = nullptr;
     QToolButton* patternHelpButton = nullptr;
     platform::ImageControl* patternThumb[16] = {};       // patternThumb1..patternThumb16
     QFrame* chosenPatternFrame = nullptr;
-    platform::ImageControl* currentPattern = nullptr;
-    platform::ImageControl* patternPreview = nullptr;    // its 9 x 9 preview
+    platform::ImageControl* patternPreview = nullptr;    // the chosen pattern's 9 x 9 preview
     QFrame* gradientPanel = nullptr;                     // gradient tools
     QToolButton* gradientBackButton = nullptr;
     QFrame* pixelMoverPanel = nullptr;

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/capture_box.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/page_area.h"
@@ -33,10 +34,10 @@ namespace {
 template <typename Filter>
 void filterPage(int code, Filter filter)
 {
-    toolsWindow->toolcode = code;
+    toolsWindow->paintTools().setTool(code);
     toolsWindow->prepareForTool(code);
     filter();
-    toolsWindow->toolcode = None;
+    toolsWindow->paintTools().setTool(None);
     imagePage->pageView()->update();
 }
 
@@ -152,8 +153,8 @@ void ToolsWindow::buildToolGrid()
 
 void ToolsWindow::prepareForTool(int code)
 {
-    fancyspray = false;
-    pageArea->spraySize = mainFrame->penWidth() * 5;
+    tools_.setFancySpray(false);
+    pageArea->spraySize = tools_.penWidth() * 5;
     if (isZoomSpot(code))
         imagePage->pageView()->unsetCursor();
     else
@@ -161,7 +162,7 @@ void ToolsWindow::prepareForTool(int code)
     captureBox->hide();
     emit pageArea->paintTabWanted();
     imagePage->setModified(true);
-    pasting = false;
+    tools_.setClipFloating(false);
     mainFrame->untickHoldersItem();
     pageArea->mixingSpray = false;
     pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
@@ -196,7 +197,7 @@ void ToolsWindow::prepareForTool(int code)
 
 void ToolsWindow::selectTool(int code)
 {
-    toolcode = code;
+    tools_.setTool(code);
     prepareForTool(code);
 }
 
@@ -235,12 +236,9 @@ void ToolsWindow::selectEraser()
     selectTool(Eraser);
 }
 
-// Through the width box, so that the box, both windows' widths and the spray
-// size never disagree.
 void ToolsWindow::raisePenWidth(int atLeast)
 {
-    penwidth = std::max(penwidth, atLeast);
-    showPenWidth();
+    tools_.setPenWidth(std::max(tools_.penWidth(), atLeast));
 }
 
 void ToolsWindow::selectSpray(bool mixing)
@@ -257,7 +255,7 @@ void ToolsWindow::selectFancySpray()
 {
     raisePenWidth(10);
     selectTool(Spray);
-    fancyspray = true;
+    tools_.setFancySpray(true);
     showGradientColorManager();
     pageArea->pageTools->random = spray::clockSeededRandom();
 }
@@ -266,7 +264,6 @@ void ToolsWindow::selectGradientTool(int code)
 {
     gradientStretch->show();
     gradientStretch->updateGradientList();
-    showGradient();
     selectTool(code);
 }
 

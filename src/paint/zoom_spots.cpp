@@ -8,6 +8,7 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/pixel_movers.h"
@@ -29,8 +30,8 @@ QRect squareOf(QPoint origin, const zoomspot::Magnification& m)
 
 } // namespace
 
-ZoomSpots::ZoomSpots(ImagePage& page, PageTools& tools, PixelMovers& movers, QWidget* parent)
-    : QFrame(parent), page_(page), tools_(tools), movers_(movers)
+ZoomSpots::ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers, QWidget* parent)
+    : QFrame(parent), page_(page), tools_(tools), paintTools_(paintTools), movers_(movers)
 {
     magnificationMenu = named(new QMenu(this), "magnificationMenu");
     const struct {
@@ -99,7 +100,7 @@ void ZoomSpots::arm(int code)
      : code == toolcodes::ZoomSpot4 ? zoomTimes4Action
                                     : zoomTimes2Action)
         ->setChecked(true);
-    toolsWindow->toolcode = code;
+    paintTools_.setTool(code);
     toolsWindow->prepareForTool(code);
 }
 
@@ -115,15 +116,15 @@ void ZoomSpots::dropUnplacedSpot()
 
 void ZoomSpots::followMouse(int x, int y)
 {
-    const zoomspot::Magnification m = zoomspot::magnificationOf(toolsWindow->toolcode);
+    const zoomspot::Magnification m = zoomspot::magnificationOf(paintTools_.tool());
     tools_.overlay()->setFrame(squareOf(zoomspot::spotOrigin(QPoint(x, y), m), m));
 }
 
 void ZoomSpots::placeAt(int x, int y)
 {
     page_.pageView()->unsetCursor();
-    openSpot(x, y, toolsWindow->toolcode);
-    toolsWindow->toolcode = toolcodes::None;
+    openSpot(x, y, paintTools_.tool());
+    paintTools_.setTool(toolcodes::None);
 }
 
 void ZoomSpots::openSpot(int x, int y, int code)

@@ -10,6 +10,7 @@
 
 class ImagePage;
 class PageTools;
+class PaintTools;
 class PixelMovers;
 class QAction;
 class QMenu;
@@ -18,7 +19,7 @@ class QToolButton;
 class ZoomSpots : public QFrame {
     Q_OBJECT
 public:
-    ZoomSpots(ImagePage& page, PageTools& tools, PixelMovers& movers, QWidget* parent);
+    ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers, QWidget* parent);
 
     // Offers the magnifications below `button`; a page smaller than the
     // magnified corner is enlarged first, if the user agrees.
@@ -49,6 +50,7 @@ private:
 
     ImagePage& page_;
     PageTools& tools_;
+    PaintTools& paintTools_;
     PixelMovers& movers_;
 
     QMenu* magnificationMenu = nullptr;

@@ -27,6 +27,7 @@
 #include "partcontrol.h"
 #include "browser/image_browser.h"
 #include "controls/zoomimage.h"
+#include "model/painttools.h"
 #include "paint/tools_window.h"
 #include "paint/image_fader.h"
 #include "platform/codecs/picturereader.h"
@@ -79,12 +80,12 @@ TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
     };
     mainWindow->show();
     for (const auto& c : cases) {
-        toolsWindow->toolcode = 0;
+        toolsWindow->paintTools().setTool(0);
         showFrameTab(c.tab);
         EXPECT_EQ(!frameControl<QFrame>("sidePanel")->isHidden(), c.sidePanel) << c.name;
         EXPECT_EQ(frameControl<QAction>("sidePanelAction")->isChecked(), c.sidePanel) << c.name;
         EXPECT_EQ(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
-        EXPECT_EQ(toolsWindow->toolcode, c.zoomview ? 31 : 0) << c.name;
+        EXPECT_EQ(toolsWindow->paintTools().tool(), c.zoomview ? 31 : 0) << c.name;
         EXPECT_EQ(frameControl<QMenu>("textMenu")->isEnabled(), c.textMenu) << c.name;
     }
 }

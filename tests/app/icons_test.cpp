@@ -78,8 +78,9 @@ TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 TEST_F(AppTest, WithoutTheIconThemeTheToolsShowTheProgramsOwnPicturesOrTheirCaptions)
 {
     QIcon::setThemeSearchPaths({folder.file("no themes here")});
+    PaintTools& tools = toolsWindow->paintTools();
     delete toolsWindow;
-    toolsWindow = new ToolsWindow;
+    toolsWindow = new ToolsWindow(tools);
 
     EXPECT_TRUE(showsPicture(buttonWithHint(toolsWindow, "Rectangle")->icon()));
     const QToolButton* eraser = buttonWithHint(toolsWindow, "Eraser");

@@ -39,6 +39,7 @@
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"
 #include "paint/color_tint_window.h"
+#include "model/painttools.h"
 #include "paint/tools_window.h"
 #include "paint/fade_worker.h"
 #include "paint/gradient_stretch_window.h"
@@ -141,9 +142,9 @@ TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
     // The Tools window was placed beside the main window, which existed
     // before it: the 800-pixel test screen has room on its left only.
     EXPECT_EQ(toolsWindow->pos(), QPoint(mainWindow->x() - toolsWindow->frameGeometry().width(), mainWindow->y()));
-    EXPECT_EQ(toolsWindow->forecolor, 0x000000u);
-    EXPECT_EQ(toolsWindow->backcolor, 0xFFFFFFu);
-    EXPECT_EQ(toolsWindow->penwidth, 1);
+    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0x000000u);
+    EXPECT_EQ(toolsWindow->paintTools().backColour(), 0xFFFFFFu);
+    EXPECT_EQ(toolsWindow->paintTools().penWidth(), 1);
 
     const QStringList tabs = {"Paint", "Animation Transfer", "Zoom", "Text",
                               "Add ons", "Scramble", "Workgroup", "Animation Methods"};

@@ -107,7 +107,7 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
     testenv::answerNextModal(QStringLiteral("okButton"));
     drag(QPoint(10, 10), QPoint(50, 40));
     ASSERT_TRUE(morfShapesWindow->isVisible());
-    EXPECT_EQ(toolsWindow->toolcode, toolcodes::SpecialArea);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), toolcodes::SpecialArea);
 
     auto* heightBox = control<QSpinBox>(morfShapesWindow, "heightSpin");
     auto* widthBox = control<QSpinBox>(morfShapesWindow, "widthSpin");
@@ -125,7 +125,7 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
     ok->click();
 
     EXPECT_FALSE(morfShapesWindow->isVisible());
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     EXPECT_FALSE(pageArea->morphMode);
     const QImage clip = pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(64, 34));
@@ -144,7 +144,7 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
             picture.setPixel(x, y, kBlack);
     picture.setPixel(80, 70, kBlack);
     setPage(picture);
-    toolsWindow->backcolor = platform::makeTColor(255, 0, 0);
+    toolsWindow->paintTools().setBackColour(platform::makeTColor(255, 0, 0));
 
     const auto outline = [this] {
         buttonWithHintIn(toolsWindow, "Color Replacer Polygon")->click();
@@ -153,12 +153,12 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
         click(QPoint(60, 60));
         click(QPoint(10, 60), Qt::RightButton);
     };
-    toolsWindow->forecolor = platform::colors::white;
+    toolsWindow->paintTools().setForeColour(platform::colors::white);
     testenv::answerNextModal(QStringLiteral("OK"));
     outline();
     EXPECT_EQ(page(), picture);
 
-    toolsWindow->forecolor = platform::colors::black;
+    toolsWindow->paintTools().setForeColour(platform::colors::black);
     outline();
     EXPECT_EQ(page().pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
@@ -197,7 +197,7 @@ TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
     newPage(20, 2);
     buttonWithHintIn(toolsWindow, "Darken Image")->click();
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
-    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
     EXPECT_EQ(pageArea->undoCopy().pixel(7, 1), kWhite);
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);

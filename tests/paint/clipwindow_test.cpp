@@ -98,7 +98,7 @@ TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
     pageArea->setModified(false);
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
     frameControl<QToolButton>("pasteButton")->click();
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     EXPECT_TRUE(pageArea->isModified());
     EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 26));
     EXPECT_EQ(pageArea->clipSizeCorrection, 6);
@@ -124,7 +124,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
 
@@ -132,7 +132,7 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(control<QLabel>(informationDialog, "line2Label")->text().contains("16384"));
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
 }
@@ -148,10 +148,10 @@ TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
     EXPECT_EQ(page().pixel(2, 4), kWhite); // the old place restored
     EXPECT_EQ(page().pixel(21, 33), kBlack);
     EXPECT_EQ(page().pixel(40, 42), kBlack);
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
 
     click(QPoint(21, 38)); // exactly on the left edge: outside
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(clipAt(), QPoint(21, 33));
     EXPECT_EQ(page().pixel(21, 33), kBlack); // the clip stays as it was laid
 }
@@ -203,7 +203,7 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
     EXPECT_EQ(page(), before);
     EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
 
-    toolsWindow->backcolor = 0x0000FF; // red
+    toolsWindow->paintTools().setBackColour(0x0000FF); // red
     toolsWindow->selectCut();
     drag(QPoint(10, 5), QPoint(30, 20));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
@@ -246,7 +246,7 @@ TEST_F(PaintTest, CopyAndCutPutThePageOnTheClipboard)
     const QImage before = page();
     trigger("Copy1");
     EXPECT_EQ(onClipboard(), before);
-    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->paintTools().setBackColour(0x00FF00);
     trigger("Cut1");
     EXPECT_EQ(onClipboard(), before);
     EXPECT_EQ(page(), filled(30, 20, qRgb(0, 255, 0)));
@@ -262,7 +262,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     partControl<QToolButton>("pastePanel", "darkImprintButton")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(20, 20), qRgb(250, 0, 0));
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
 
     partControl<QToolButton>("pastePanel", "dropShadowButton")->click();
     EXPECT_EQ(page().pixel(5, 5), kBlack);              // the clip lies over its shadow
@@ -278,7 +278,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
     EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
     EXPECT_EQ(pageArea->undoCopy(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
 
     const QPoint before = clipAt();
     partControl<QToolButton>("pastePanel", "text3DButton")->click(); // 3D text leaves the clip 4 right and 2 down
@@ -294,7 +294,7 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
     EXPECT_EQ(pageArea->clipView()->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
 
     partControl<QToolButton>("pastePanel", "rotate90Button")->click(); // "90"
     EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 90);
@@ -314,7 +314,7 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     QApplication::clipboard()->clear();
     partControl<QToolButton>("pastePanel", "rotateClipButton")->click();
     EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
@@ -328,7 +328,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteFromFileButton")->click();
     EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is wider or higher than 2500");
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));
     EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
@@ -338,7 +338,7 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     platform::ui::primeFileDialog(folder.file("small.bmp"));
     trigger("PasteFromFile1");
     EXPECT_EQ(onClipboard(), numbered(30, 20));
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page().pixel(1, 3), numbered(30, 20).pixel(0, 0));
 }
 
@@ -354,7 +354,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     frameControl<QToolButton>("pasteTransparentButton")->click();
     EXPECT_TRUE(pageArea->fadedPaste);
     EXPECT_EQ(pageArea->pasteIntensity, 130);
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     // 111/241 of white, on the clip's own rows 3..12
     EXPECT_EQ(page().pixel(5, 3), qRgb(117, 117, 117));
     EXPECT_EQ(page().pixel(5, 12), qRgb(117, 117, 117));

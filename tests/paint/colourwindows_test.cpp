@@ -145,7 +145,7 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         SCOPED_TRACE(c.hint);
         ASSERT_NE(c.window, nullptr);
         setPage(picture);
-        toolsWindow->toolcode = 5;
+        toolsWindow->paintTools().setTool(5);
         buttonWithHintIn(c.window, c.hint)->click();
         QImage want = picture;
         if (c.heavy)
@@ -153,7 +153,7 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         else
             doblend2(want);
         EXPECT_EQ(page(), want);
-        EXPECT_EQ(toolsWindow->toolcode, 0);
+        EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
         EXPECT_TRUE(pageArea->progressBar()->isHidden());
         EXPECT_EQ(pageArea->progressBar()->value(), 0);
         frameControl<QToolButton>("undoButton")->click();
@@ -223,7 +223,7 @@ TEST_F(PaintTest, TintInClipModePastesTheTintedClip)
     offsetSpin->setValue(-40);
     okButton->click();
     EXPECT_FALSE(clipModeCheck->isChecked());
-    EXPECT_TRUE(toolsWindow->pasting);
+    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               filled(30, 20, qRgb(60, 60, 60)));
     EXPECT_TRUE(frameControl<QToolButton>("pasteToFileButton")->isEnabled());
@@ -277,7 +277,7 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     picture.setPixel(50, 30, qRgb(1, 2, 3)); // outside the capture
     setPage(picture);
     frameControl<QToolButton>("captureColorsButton")->click();
-    EXPECT_EQ(toolsWindow->toolcode, 22);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 22);
     drag(QPoint(5, 5), QPoint(30, 20));
     ASSERT_TRUE(selectedColors->isVisible());
     EXPECT_EQ(colorCountSpin->value(), 2);
@@ -286,9 +286,9 @@ TEST_F(PaintTest, CaptureColorsCountsTheNextRectangleAndPicksFromTheMap)
     EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(2, 2));
 
     QTest::mouseClick(colorMap, Qt::RightButton, {}, QPoint(100, 200));
-    EXPECT_EQ(toolsWindow->backcolor, platform::makeTColor(200, 100, 0));
+    EXPECT_EQ(toolsWindow->paintTools().backColour(), platform::makeTColor(200, 100, 0));
     QTest::mouseClick(colorMap, Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(toolsWindow->forecolor, platform::makeTColor(10, 20, 40));
+    EXPECT_EQ(toolsWindow->paintTools().foreColour(), platform::makeTColor(10, 20, 40));
 
     // A second capture without the button counts nothing.
     closeButton->click();

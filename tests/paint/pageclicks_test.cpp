@@ -81,7 +81,7 @@ protected:
     {
         QApplication::clipboard()->setImage(picture);
         userclicks::clickControl(frameControl<QToolButton>("pasteButton"));
-        ASSERT_TRUE(toolsWindow->pasting);
+        ASSERT_TRUE(toolsWindow->paintTools().clipFloating());
     }
 };
 
@@ -137,7 +137,7 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"),
                                 [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
     ASSERT_FALSE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
-    ASSERT_EQ(toolsWindow->toolcode, 201);
+    ASSERT_EQ(toolsWindow->paintTools().tool(), 201);
 
     QAbstractButton* pencil = userclicks::buttonWithHint(mainWindow, QStringLiteral("Pencil"));
     ASSERT_NE(pencil, nullptr);
@@ -151,7 +151,7 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
     // And the button arms a zoom again.
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"),
                                 [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
-    EXPECT_EQ(toolsWindow->toolcode, 202);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 202);
 }
 
 // The stamp is laid with the floating clip put down first: dragging where the
@@ -169,7 +169,7 @@ TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
     // Strength 5 (amount 180) at the logo's bottom-right pixel (278, 278):
     // N = 240 + round(21 * 21 / 120) = 244, 255 - 255 * 180 / 244 = 66.9 -> 67.
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
@@ -193,7 +193,7 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
     offset->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
     userclicks::clickControl(ok);
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
@@ -246,7 +246,7 @@ TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
     pageArea->morphSource = filled(8, 8, qRgb(1, 2, 3));
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
     userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
-    ASSERT_EQ(toolsWindow->toolcode, 101);
+    ASSERT_EQ(toolsWindow->paintTools().tool(), 101);
     userclicks::clickControl(frameControl<QToolButton>("copyPageButton")); // a page command ends the mover mode
     EXPECT_TRUE(pageArea->morphSource.isNull());
 }
@@ -270,7 +270,7 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     QObject::disconnect(taken);
     EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
     EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), QStringLiteral("Clipboard Not Available or Empty"));
-    EXPECT_FALSE(toolsWindow->pasting);
+    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
     EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     EXPECT_EQ(frameControl<QToolButton>("pasteToFileButton")->isEnabled(), pasteToFile);
     EXPECT_EQ(page(), before);

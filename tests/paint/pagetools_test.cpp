@@ -62,8 +62,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
 {
     using platform::BrushStyle;
     using platform::PenMode;
-    toolsWindow->backcolor = 0x00FF00;
-    toolsWindow->brushstyle = 3;
+    toolsWindow->paintTools().setBackColour(0x00FF00);
+    toolsWindow->paintTools().setBrushStyle(3);
     const struct {
         int code;
         PenMode mode;
@@ -119,10 +119,9 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
         toolsWindow->selectTool(c.code);
         pageArea->setPenForTool(c.code);
         EXPECT_EQ(widthBox->value(), c.spinAfter);
-        EXPECT_EQ(toolsWindow->penwidth, c.spinAfter);
-        EXPECT_EQ(toolsWindow->strokewidth, c.spinAfter);
+        EXPECT_EQ(toolsWindow->paintTools().penWidth(), c.spinAfter);
         EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), c.spinAfter);
-        EXPECT_EQ(toolsWindow->forecolor, c.colour);
+        EXPECT_EQ(toolsWindow->paintTools().foreColour(), c.colour);
         EXPECT_EQ(colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
     }
 }
@@ -133,8 +132,7 @@ TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
     ASSERT_NE(widthBox, nullptr);
     widthBox->setValue(95);
     EXPECT_EQ(widthBox->value(), 90);
-    EXPECT_EQ(toolsWindow->penwidth, 90);
-    EXPECT_EQ(toolsWindow->strokewidth, 90);
+    EXPECT_EQ(toolsWindow->paintTools().penWidth(), 90);
     EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 90);
 
     mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
@@ -213,7 +211,7 @@ TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
 TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
 {
     newPage(80, 80);
-    toolsWindow->backcolor = 0x0000FF; // red
+    toolsWindow->paintTools().setBackColour(0x0000FF); // red
     toolsWindow->selectOutlineTool(8);
     click({10, 10});
     click({60, 10});
@@ -242,7 +240,7 @@ TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
     click({5, 5}); // white background onto white
     EXPECT_EQ(countOf(page(), kWhite), 40 * 40);
 
-    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->paintTools().setBackColour(0x00FF00);
     click({5, 5});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 40 * 40);
 }
@@ -276,16 +274,16 @@ TEST_F(PaintTest, SamplerTakesThePixelUnderTheMouse)
     newPage(20, 20, 0x00FF00);
     toolsWindow->selectKeepingNoPress(17);
     click({3, 3});
-    EXPECT_EQ(toolsWindow->forecolor, 0x00FF00u);
+    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0x00FF00u);
     click({3, 3}, Qt::RightButton);
-    EXPECT_EQ(toolsWindow->backcolor, 0x00FF00u);
+    EXPECT_EQ(toolsWindow->paintTools().backColour(), 0x00FF00u);
 }
 
 TEST_F(PaintTest, ClearImageFillsWithTheBackgroundAndKeepsThePageForUndo)
 {
     newPage(30, 20, 0x00FF00);
     const QImage before = page().copy();
-    toolsWindow->backcolor = 0x0000FF;
+    toolsWindow->paintTools().setBackColour(0x0000FF);
     toolsWindow->clearImage();
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 30 * 20);
     EXPECT_EQ(pageArea->undoCopy(), before);
@@ -324,8 +322,8 @@ TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 {
     newPage(20, 20, 0x0000FF);
-    toolsWindow->forecolor = 0x0000FF;
-    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->paintTools().setForeColour(0x0000FF);
+    toolsWindow->paintTools().setBackColour(0x00FF00);
     toolsWindow->selectKeepingNoPress(18);
     auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
     ASSERT_NE(widthBox, nullptr);
@@ -338,7 +336,7 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 
 TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
 {
-    ASSERT_EQ(toolsWindow->toolcode, 0);
+    ASSERT_EQ(toolsWindow->paintTools().tool(), 0);
     ASSERT_FALSE(pageArea->isModified());
     drag({10, 10}, {30, 20});
     EXPECT_TRUE(pageArea->isModified());
@@ -359,7 +357,7 @@ TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
         {"line", [] { toolsWindow->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
         {"paint brush", [] { toolsWindow->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
         {"polygon edge", [] { toolsWindow->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
-        {"flood fill", [] { toolsWindow->selectTool(16); toolsWindow->backcolor = 0x00FF00; }, [] { click({5, 5}); }},
+        {"flood fill", [] { toolsWindow->selectTool(16); toolsWindow->paintTools().setBackColour(0x00FF00); }, [] { click({5, 5}); }},
         {"spray", [] { toolsWindow->selectSpray(false); }, [] { click({5, 5}); }},
         {"colour replacer", [] { toolsWindow->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
         {"clear image", [] {}, [] { toolsWindow->clearImage(); }},
@@ -392,9 +390,9 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
 
     newPage(40, 40);
     toolsWindow->selectTool(16);
-    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->paintTools().setBackColour(0x00FF00);
     QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
-    toolsWindow->backcolor = 0x0000FF;
+    toolsWindow->paintTools().setBackColour(0x0000FF);
     QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
@@ -421,8 +419,7 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         ASSERT_NE(button, nullptr);
         button->click();
         EXPECT_EQ(widthBox->value(), 10);
-        EXPECT_EQ(toolsWindow->penwidth, 10);
-        EXPECT_EQ(toolsWindow->strokewidth, 10);
+        EXPECT_EQ(toolsWindow->paintTools().penWidth(), 10);
         EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
         EXPECT_EQ(pageArea->spraySize, 50);
     }

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "model/painttools.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
 #include "platform/imagecontrol.h"

@@ -120,7 +120,7 @@ TEST_F(PaintToolsPage, GradientToolsFillTheListAndDrawOnRelease)
 {
     newPage(200, 150);
     toolsWindow->selectGradientTool(155);
-    EXPECT_EQ(toolsWindow->gradientColours().size(), 90);
+    EXPECT_EQ(toolsWindow->paintTools().gradientColours().size(), 90);
     EXPECT_TRUE(gradientStretch->isVisible());
     drag({10, 10}, {60, 14});
     EXPECT_EQ(inkCount(page()), 0);
@@ -203,7 +203,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
     pageArea->refitPage();
     const QImage before = page().copy();
     mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
-    EXPECT_EQ(toolsWindow->toolcode, 101);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 101);
     QTest::mouseMove(pageWidget(), {200, 150});
     EXPECT_EQ(pageArea->pageTools->overlay()->frame(), QRect(149, 109, 50, 40));
     click({200, 150});
@@ -222,7 +222,7 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
 
     // The mode ends with the next page command, and the frame goes.
     frameControl<QToolButton>("copyPageButton")->click();
-    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
     EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
 }
 
@@ -234,7 +234,7 @@ TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
     QTest::mouseMove(pageWidget(), {200, 150});
     ASSERT_FALSE(pageArea->pageTools->overlay()->frame().isNull());
     frameControl<QToolButton>("imageFaderButton")->click(); // "Image Fader"
-    EXPECT_EQ(toolsWindow->toolcode, 0);
+    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
     EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
     EXPECT_TRUE(imageFader->isVisible());
     imageFader->hide();
@@ -273,8 +273,8 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
 TEST_F(PaintToolsPage, FancySprayTakesItsColoursFromTheStretch)
 {
     newPage(200, 150);
-    toolsWindow->forecolor = platform::colors::black;
-    toolsWindow->backcolor = platform::colors::white;
+    toolsWindow->paintTools().setForeColour(platform::colors::black);
+    toolsWindow->paintTools().setBackColour(platform::colors::white);
     toolsWindow->selectFancySpray();
     click({50, 50});
     // White would leave a white page white; the stretch's greys show.

@@ -59,30 +59,30 @@ TEST_F(PaintTest, SwatchClicksPickOrStoreColoursByButtonAndReplace)
     };
     for (const auto& c : cases) {
         colorBar()->customColours() = SwatchColors();
-        toolsWindow->forecolor = 0x000000;
-        toolsWindow->backcolor = 0xFFFFFF;
+        toolsWindow->paintTools().setForeColour(0x000000);
+        toolsWindow->paintTools().setBackColour(0xFFFFFF);
         onColorBar<QCheckBox>("replaceCustomCheck")->setChecked(c.replace);
         QTest::mouseClick(onColorBar<SwatchControl>("customSwatch3"), c.button);
         EXPECT_EQ(colorBar()->customColours().color(2), c.swatch) << c.replace << c.button;
-        EXPECT_EQ(toolsWindow->forecolor, c.fore) << c.replace << c.button;
-        EXPECT_EQ(toolsWindow->backcolor, c.back) << c.replace << c.button;
+        EXPECT_EQ(toolsWindow->paintTools().foreColour(), c.fore) << c.replace << c.button;
+        EXPECT_EQ(toolsWindow->paintTools().backColour(), c.back) << c.replace << c.button;
     }
 
     // A system colour goes into the swatch as the colour it shows.
-    toolsWindow->forecolor = platform::systemColor(platform::SystemColor::InfoBackground);
+    toolsWindow->paintTools().setForeColour(platform::systemColor(platform::SystemColor::InfoBackground));
     QTest::mouseClick(onColorBar<SwatchControl>("customSwatch1"), Qt::LeftButton);
-    EXPECT_EQ(colorBar()->customColours().color(0), platform::resolveColor(toolsWindow->forecolor));
+    EXPECT_EQ(colorBar()->customColours().color(0), platform::resolveColor(toolsWindow->paintTools().foreColour()));
     EXPECT_FALSE(platform::isSystemColor(colorBar()->customColours().color(0)));
 
     // The favourites follow their own "Replace".
     onColorBar<QToolButton>("favouritesButton")->click();
     onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(true);
-    toolsWindow->backcolor = 0x00FF00;
+    toolsWindow->paintTools().setBackColour(0x00FF00);
     QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch9"), Qt::RightButton);
     EXPECT_EQ(colorBar()->favouriteColours().color(8), 0x00FF00u);
     onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(false);
     QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch1"), Qt::LeftButton);
-    EXPECT_EQ(toolsWindow->forecolor, 0xFFFFFFu);
+    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0xFFFFFFu);
 }
 
 TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
@@ -178,7 +178,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
             QTest::mouseClick(under, c.button, {}, c.at);
             const platform::TColor shown = platform::fromQRgb(ribbon->bitmap().pixel(c.at));
             EXPECT_NE(shown, platform::systemColor(platform::SystemColor::ButtonFace));
-            EXPECT_EQ(c.button == Qt::LeftButton ? toolsWindow->forecolor : toolsWindow->backcolor, shown)
+            EXPECT_EQ(c.button == Qt::LeftButton ? toolsWindow->paintTools().foreColour() : toolsWindow->paintTools().backColour(), shown)
                 << ribbon->objectName().toStdString() << " at " << c.at.x() << "," << c.at.y();
         }
     }

@@ -28,44 +28,29 @@ QRect boundsOf(const QImage& image, QRgb background)
 
 } // namespace
 
-TEST(PageDispatch, EachCodeReachesItsFamilyOnPressMoveAndRelease)
+TEST(PageDispatch, EachCodeReachesItsFamily)
 {
+    // A family takes the press, the moves and the release of its codes: the
+    // sampler and the clipboard replacer are moved and released as a
+    // freehand stroke, the movers' moves go to their box alone.
     const struct {
         int code;
-        Family down, move, up;
+        Family family;
     } cases[] = {
-        {0, Family::Drag, Family::Drag, Family::Drag},
-        {1, Family::Drag, Family::Drag, Family::Drag},
-        {5, Family::Drag, Family::Drag, Family::Drag},
-        {7, Family::Stroke, Family::Stroke, Family::Stroke},
-        {8, Family::Stroke, Family::Stroke, Family::Stroke},
-        {11, Family::Stroke, Family::Stroke, Family::Stroke},
-        {12, Family::Bezier, Family::Bezier, Family::Bezier},
-        {15, Family::Stroke, Family::Stroke, Family::Stroke},
-        {16, Family::Stroke, Family::Stroke, Family::Stroke},
-        {17, Family::Sampler, Family::Drag, Family::Drag},
-        {18, Family::Replacer, Family::Replacer, Family::Replacer},
-        {19, Family::Outline, Family::Outline, Family::Outline},
-        {21, Family::Outline, Family::Outline, Family::Outline},
-        {22, Family::Box, Family::Box, Family::Box},
-        {23, Family::Box, Family::Box, Family::Box},
-        {24, Family::Drag, Family::Drag, Family::Drag},
-        {101, Family::Stroke, Family::Drag, Family::Stroke}, // movers' frames follow the mouse instead
-        {108, Family::Stroke, Family::Drag, Family::Stroke},
-        {109, Family::Outline, Family::Outline, Family::Outline},
-        {152, Family::Drag, Family::Drag, Family::Drag},
-        {153, Family::Stroke, Family::Stroke, Family::Stroke},
-        {154, Family::Stroke, Family::Stroke, Family::Stroke},
-        {155, Family::Drag, Family::Drag, Family::Drag},
-        {217, Family::ClipReplace, Family::Drag, Family::Drag},
-        {229, Family::Box, Family::Box, Family::Box},
+        {0, Family::Freehand},       {1, Family::Freehand},       {5, Family::Shape},
+        {7, Family::Stroke},         {8, Family::Stroke},         {11, Family::Stroke},
+        {12, Family::Curve},         {15, Family::Stroke},        {16, Family::Stroke},
+        {17, Family::Sampler},       {18, Family::Replacer},      {19, Family::OutlineArea},
+        {20, Family::Freehand},      {21, Family::OutlineArea},   {22, Family::RectangleArea},
+        {23, Family::RectangleArea}, {24, Family::Shape},         {25, Family::Shape},
+        {31, Family::Freehand},      {101, Family::Stroke},       {108, Family::Stroke},
+        {109, Family::OutlineArea},  {152, Family::Shape},        {153, Family::Stroke},
+        {154, Family::Stroke},       {155, Family::Shape},        {157, Family::Shape},
+        {161, Family::Freehand},     {200, Family::Freehand},     {217, Family::ClipReplace},
+        {229, Family::RectangleArea},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(dispatch::downFamily(c.code), c.down);
-        EXPECT_EQ(dispatch::moveFamily(c.code), c.move);
-        EXPECT_EQ(dispatch::upFamily(c.code), c.up);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(dispatch::familyOf(c.code), c.family) << c.code;
 }
 
 TEST(Spray, PlainStepBlendsABlockBelowAndRightOfThePoint)

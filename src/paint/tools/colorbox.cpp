@@ -1,5 +1,6 @@
 #include "paint/tools/colorbox.h"
 
+#include "model/painttools.h"
 #include "platform/raster/canvas.h"
 #include "platform/rounding.h"
 
@@ -25,6 +26,11 @@ void drawColorBox(QImage& box, platform::TColor forecolor, platform::TColor back
     canvas.setBrushStyle(platform::BrushStyle::Solid);
     canvas.setBrushColor(forecolor);
     canvas.rectangle(12, 10, 24, 30);
+}
+
+void drawColorBox(QImage& box, const PaintTools& tools)
+{
+    drawColorBox(box, tools.foreColour(), tools.backColour(), tools.brushStyle());
 }
 
 void drawPenWidthSample(QImage& sample, int penwidth)

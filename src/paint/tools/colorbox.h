@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QList>
 
+class PaintTools;
+
 namespace colorbox {
 
 constexpr platform::TColor kGrey = 0xC0C0C0;
@@ -16,6 +18,8 @@ constexpr platform::TColor kGrey = 0xC0C0C0;
 // Onto a 40 x 40 bitmap: grey under a hatch, the outer rectangle in the brush
 // style and background colour, the inner one solid in the foreground colour.
 void drawColorBox(QImage& box, platform::TColor forecolor, platform::TColor backcolor, int brushstyle);
+// The same for the current colours and brush style.
+void drawColorBox(QImage& box, const PaintTools& tools);
 
 // A framed white field with a short vertical line as wide as the pen.
 void drawPenWidthSample(QImage& sample, int penwidth);

@@ -1,5 +1,5 @@
-// Which family of tools handles a mouse event on the page for a tool code.
-// The order of the tests matters where a code lies in more than one set.
+// Which tool family takes the mouse on the page for a tool code. A family
+// takes the press, the moves and the release of its codes.
 #pragma once
 
 #include "paint/tools/toolcodes.h"
@@ -7,50 +7,29 @@
 namespace dispatch {
 
 enum class Family {
-    Replacer,    // the colour replacer
-    Stroke,      // strokeDown, strokeMove, strokeUp
-    Box,         // capture box
-    Outline,     // lasso outlines
-    Bezier,
-    Sampler,
-    ClipReplace, // replace a colour with the clipboard
-    Drag,        // freehand strokes and shapes with their rubber band
+    Freehand,        // no tool, eraser, brush, pencil, pen, marker, and any other code
+    Shape,           // rectangles, rounded rectangles, circles, the gradient figures and circular captures
+    Stroke,          // line, polygons, spray, flood and gradient fills, pixel movers
+    Replacer,        // the colour replacer
+    Sampler,         // the colour sampler
+    ClipReplace,     // replace a colour with the clipboard
+    Curve,           // the bezier curve
+    RectangleArea,   // rectangle captures and the cut
+    OutlineArea,     // lasso and polygon captures
 };
 
-constexpr Family downFamily(int code)
+constexpr Family familyOf(int code)
 {
     using namespace toolcodes;
     if (code == ColorReplacer) return Family::Replacer;
     if (inStrokeSet(code)) return Family::Stroke;
-    if (inBoxSet(code)) return Family::Box;
-    if (inOutlineSet(code)) return Family::Outline;
-    if (code == Bezier) return Family::Bezier;
+    if (inBoxSet(code)) return Family::RectangleArea;
+    if (inOutlineSet(code)) return Family::OutlineArea;
+    if (code == Bezier) return Family::Curve;
     if (code == ColorSampler) return Family::Sampler;
     if (code == ClipReplace) return Family::ClipReplace;
-    return Family::Drag;
-}
-
-// The colour replacer is handled before the others on a move.
-constexpr Family moveFamily(int code)
-{
-    using namespace toolcodes;
-    if (code == ColorReplacer) return Family::Replacer;
-    if (inOutlineSet(code)) return Family::Outline;
-    if (inBoxSet(code)) return Family::Box;
-    if (inStrokeSet(code) && !isMover(code)) return Family::Stroke;
-    if (code == Bezier) return Family::Bezier;
-    return Family::Drag;
-}
-
-constexpr Family upFamily(int code)
-{
-    using namespace toolcodes;
-    if (code == ColorReplacer) return Family::Replacer;
-    if (inBoxSet(code)) return Family::Box;
-    if (inStrokeSet(code)) return Family::Stroke;
-    if (inOutlineSet(code)) return Family::Outline;
-    if (code == Bezier) return Family::Bezier;
-    return Family::Drag;
+    if (inShapeSet(code)) return Family::Shape;
+    return Family::Freehand;
 }
 
 } // namespace dispatch
