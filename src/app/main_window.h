@@ -9,11 +9,11 @@
 
 #include "app/main_frame.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
+#include "model/settings.h"
 
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -35,6 +35,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     PageArea& page() const;
+    // The program's settings; the parts that act on them are handed them at construction.
+    Settings& settings() { return settings_; }
 
     // --- What the other windows ask of the frame ---
     QWidget* frameWindow() override;
@@ -230,8 +232,6 @@ private:
     QStatusBar* pageStatusBar = nullptr;
     QLabel* pageSizeLabel = nullptr; // in a panel of its own
     QProgressBar* progressBar = nullptr;
-    QLineEdit* programFolderField = nullptr; // hidden
-    QLineEdit* tempFolderField = nullptr; // hidden: the program folder again, for building paths
     QTimer* paletteTimer = nullptr; // runs while the low-colour preference is on
 
     // The page tool bar's buttons.
@@ -280,6 +280,7 @@ private:
     QAction* utility3Action = nullptr;
     QAction* utility4Action = nullptr;
 
+    Settings settings_;
     bool firstshow = false;
     bool maximisedBeforeRefit = false;
     QList<CloseQuery> closeQueries_;

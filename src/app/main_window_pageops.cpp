@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -107,7 +106,7 @@ void MainWindow::resizeToAskedSize()
         const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->setQuality(100);
-            changed = shrinkThroughJpeg(tempFolderField->text(), scale);
+            changed = shrinkThroughJpeg(settings_.tempFolder, scale);
         }
     }
     jpegQualityDialog->setQuality(100);

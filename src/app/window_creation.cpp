@@ -51,9 +51,9 @@ void createWindows(const MadeWindow& madeWindow)
 {
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
     QElapsedTimer clock;
-    const auto make = [&]<class Window>(Window*& slot, const char* name) {
+    const auto make = [&]<class Window, class... Parts>(Window*& slot, const char* name, Parts&... parts) {
         clock.start();
-        slot = new Window;
+        slot = new Window(parts...);
         if (madeWindow)
             madeWindow(name, clock.nsecsElapsed());
     };
@@ -63,7 +63,7 @@ void createWindows(const MadeWindow& madeWindow)
     imagePage = pageArea;
     make(folderChooser, "FolderChooser");
     make(toolsWindow, "ToolsWindow");
-    make(imageBrowser, "ImageBrowser");
+    make(imageBrowser, "ImageBrowser", mainWindow->settings());
     make(morfShapesWindow, "MorfShapesWindow");
     make(resizeDialog, "ResizeDialog");
     make(aboutBox, "AboutBox");
@@ -87,7 +87,7 @@ void createWindows(const MadeWindow& madeWindow)
     make(informationDialog, "InformationDialog");
     make(animationManager, "AnimationManager");
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog");
-    make(preferencesWindow, "PreferencesWindow");
+    make(preferencesWindow, "PreferencesWindow", mainWindow->settings());
     make(mediaPlayerWindow, "MediaPlayerWindow");
     make(movieWindow, "MovieWindow");
     make(pastePositioner, "PastePositioner");

@@ -18,7 +18,7 @@
 
 using platform::ui::named;
 
-PageArea::PageArea(QWidget* parent) : QScrollArea(parent)
+PageArea::PageArea(const Settings& settings, QWidget* parent) : QScrollArea(parent), settings_(settings)
 {
     auto* content = new QWidget;
     setWidget(content);

@@ -20,6 +20,7 @@ class ClipFrame;
 class PageTools;
 class PastePanel;
 class PixelMovers;
+struct Settings;
 class ZoomSpots;
 
 namespace platform {
@@ -29,7 +30,7 @@ class ImageControl;
 class PageArea : public QScrollArea, public ImagePage {
     Q_OBJECT
 public:
-    explicit PageArea(QWidget* parent = nullptr);
+    explicit PageArea(const Settings& settings, QWidget* parent = nullptr);
     ~PageArea() override;
 
     // --- The page, as the parts see it ---
@@ -158,6 +159,8 @@ signals:
     void zoomViewCursorReset();
 
 private:
+    const Settings& settings_;
+
     // The page takes an undo or redo copy; the change marks it modified.
     void takeUndoCopy(const QImage& copy);
     // The scroll box's content as large as the page and its companions cover.
