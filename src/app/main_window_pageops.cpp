@@ -86,7 +86,7 @@ bool shrinkThroughJpeg(const QString& tempFolder, int scale)
     if (!read || shrunk.isNull())
         return false;
     pageArea->pageView()->setBitmap(shrunk);
-    cleanoffwhite(8);
+    cleanUpPageOffWhite(*pageArea, pageArea->progressBar(), 8);
     return true;
 }
 
