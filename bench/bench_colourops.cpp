@@ -32,7 +32,7 @@ void BM_HeavySoftFocus4000(benchmark::State& state)
 {
     for (auto _ : state) {
         QImage scratch = page().copy();
-        doblend(scratch);
+        heavySoftFocus(scratch);
         benchmark::DoNotOptimize(scratch.constBits());
     }
 }
@@ -41,7 +41,7 @@ void BM_SoftenLight4000(benchmark::State& state)
 {
     for (auto _ : state) {
         QImage scratch = page().copy();
-        doblend2(scratch);
+        lightSoftFocus(scratch);
         benchmark::DoNotOptimize(scratch.constBits());
     }
 }

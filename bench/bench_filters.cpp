@@ -56,7 +56,7 @@ void BM_SoftenEdges4000(benchmark::State& state)
     const Threads threads(state);
     for (auto _ : state) {
         QImage page = s.page;
-        softenedges(page, 32, nullptr, QSize());
+        softenEdges(page, 32, nullptr, QSize());
         benchmark::DoNotOptimize(page.constBits());
     }
 }
@@ -67,7 +67,7 @@ void BM_Darklight4000(benchmark::State& state)
     const Threads threads(state);
     for (auto _ : state) {
         QImage page = platform::copiedBitmap(s.page);
-        darklight(page, false);
+        lightenOrDarken(page, false);
         benchmark::DoNotOptimize(page.constBits());
     }
 }

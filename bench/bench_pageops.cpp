@@ -60,7 +60,7 @@ void BM_CleanOffWhite(benchmark::State& state)
 {
     for (auto _ : state) {
         QImage copy = page().copy();
-        cleanoffwhite(copy, 8);
+        cleanUpOffWhite(copy, 8);
         benchmark::DoNotOptimize(copy);
     }
 }

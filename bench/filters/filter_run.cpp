@@ -149,11 +149,11 @@ const std::map<std::string, std::pair<int, Filter>>& filters()
         // Only reads and writes the picture: the floor of the others.
         {"copy", {1, [](QImage& page, const QImage&) { return page; }}},
         {"soften-edges", {1, [](QImage& page, const QImage&) {
-             softenedges(page, 32, nullptr, QSize());
+             softenEdges(page, 32, nullptr, QSize());
              return page;
          }}},
         {"darken", {1, [](QImage& page, const QImage&) {
-             darklight(page, false);
+             lightenOrDarken(page, false);
              return page;
          }}},
         {"fade", {2, [](QImage& target, const QImage& page) {
@@ -169,11 +169,11 @@ const std::map<std::string, std::pair<int, Filter>>& filters()
              return page;
          }}},
         {"heavy-soft-focus", {1, [](QImage& page, const QImage&) {
-             doblend(page);
+             heavySoftFocus(page);
              return page;
          }}},
         {"soften-light", {1, [](QImage& page, const QImage&) {
-             doblend2(page);
+             lightSoftFocus(page);
              return page;
          }}},
         {"tint", {1, [](QImage& page, const QImage&) { return tintedCopy(page, TintSettings{10, 20, 30, 0}); }}},

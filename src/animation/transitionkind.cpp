@@ -27,24 +27,24 @@ bool Kind::stopRequested() const { return stop_ && stop_(); }
 std::unique_ptr<Kind> makeKind(int transkind, const Pictures& p)
 {
     switch (transkind) {
-    case 1: return magicbutClick(p);
-    case 2: return fades(p, true);
-    case 3: return fades(p, false);
-    case 4: return zoomsoftout(p);
-    case 5: return wipedown(p);
-    case 6: return wipeacross(p);
-    case 7: return CircRectout(p, Shape::Circle, Direction::Out);
-    case 8: return CircRectout(p, Shape::Circle, Direction::In);
-    case 9: return CircRectout(p, Shape::Rectangle, Direction::Out);
-    case 10: return CircRectout(p, Shape::Rectangle, Direction::In);
+    case 1: return magicMorph(p);
+    case 2: return fadeOutOrIn(p, true);
+    case 3: return fadeOutOrIn(p, false);
+    case 4: return magicPhaseEnlarging(p);
+    case 5: return wipeDown(p);
+    case 6: return wipeRight(p);
+    case 7: return circleOrRectangle(p, Shape::Circle, Direction::Out);
+    case 8: return circleOrRectangle(p, Shape::Circle, Direction::In);
+    case 9: return circleOrRectangle(p, Shape::Rectangle, Direction::Out);
+    case 10: return circleOrRectangle(p, Shape::Rectangle, Direction::In);
     case 11: return blinds(p);
-    case 12: return cornerinout(p, Direction::Out);
-    case 13: return cornerinout(p, Direction::In);
-    case 14: return rotateit(p, Direction::In);
-    case 15: return rotateit(p, Direction::Out);
-    case 16: return softenit(p);
-    case 17: return zoomit(p, Direction::Out);
-    case 18: return zoomit(p, Direction::In);
+    case 12: return cornerOutOrIn(p, Direction::Out);
+    case 13: return cornerOutOrIn(p, Direction::In);
+    case 14: return spinInOrOut(p, Direction::In);
+    case 15: return spinInOrOut(p, Direction::Out);
+    case 16: return softenOut(p);
+    case 17: return zoomOutOrIn(p, Direction::Out);
+    case 18: return zoomOutOrIn(p, Direction::In);
     default: return nullptr;
     }
 }

@@ -54,17 +54,17 @@ private:
 enum class Direction { Out, In };
 enum class Shape { Circle, Rectangle };
 
-std::unique_ptr<Kind> magicbutClick(const Pictures& pictures);
-std::unique_ptr<Kind> fades(const Pictures& pictures, bool out);
-std::unique_ptr<Kind> zoomsoftout(const Pictures& pictures);
-std::unique_ptr<Kind> wipedown(const Pictures& pictures);
-std::unique_ptr<Kind> wipeacross(const Pictures& pictures);
-std::unique_ptr<Kind> CircRectout(const Pictures& pictures, Shape shape, Direction direction);
+std::unique_ptr<Kind> magicMorph(const Pictures& pictures);
+std::unique_ptr<Kind> fadeOutOrIn(const Pictures& pictures, bool out);
+std::unique_ptr<Kind> magicPhaseEnlarging(const Pictures& pictures);
+std::unique_ptr<Kind> wipeDown(const Pictures& pictures);
+std::unique_ptr<Kind> wipeRight(const Pictures& pictures);
+std::unique_ptr<Kind> circleOrRectangle(const Pictures& pictures, Shape shape, Direction direction);
 std::unique_ptr<Kind> blinds(const Pictures& pictures);
-std::unique_ptr<Kind> cornerinout(const Pictures& pictures, Direction direction);
-std::unique_ptr<Kind> rotateit(const Pictures& pictures, Direction direction);
-std::unique_ptr<Kind> softenit(const Pictures& pictures);
-std::unique_ptr<Kind> zoomit(const Pictures& pictures, Direction direction);
+std::unique_ptr<Kind> cornerOutOrIn(const Pictures& pictures, Direction direction);
+std::unique_ptr<Kind> spinInOrOut(const Pictures& pictures, Direction direction);
+std::unique_ptr<Kind> softenOut(const Pictures& pictures);
+std::unique_ptr<Kind> zoomOutOrIn(const Pictures& pictures, Direction direction);
 
 // The kind of code transkind (1 to 18, in the order of the kind list); null
 // for any other code.

@@ -54,19 +54,19 @@ int softChannel(int c, int n, int k)
     return blendChannel(c, goal, k, n);
 }
 
-TColor getpval(TColor from, TColor into, int k, int n)
+TColor blendedColour(TColor from, TColor into, int k, int n)
 {
     return platform::makeTColor(blendChannel(platform::redOf(from), platform::redOf(into), k, n),
                                 blendChannel(platform::greenOf(from), platform::greenOf(into), k, n),
                                 blendChannel(platform::blueOf(from), platform::blueOf(into), k, n));
 }
 
-TColor getfadeout(TColor c, int n, bool out, int k)
+TColor fadedColour(TColor c, int n, bool out, int k)
 {
     return perChannel(c, [=](int v) { return fadeChannel(v, n, out, k); });
 }
 
-TColor getsoftpval(TColor c, int n, int k)
+TColor lightenedColour(TColor c, int n, int k)
 {
     return perChannel(c, [=](int v) { return softChannel(v, n, k); });
 }

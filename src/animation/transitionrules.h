@@ -21,9 +21,9 @@ int fadeChannel(int c, int n, bool out, int k);
 // Channel c lightened toward c + n * max(1, round(80 / n)) (at most 255).
 int softChannel(int c, int n, int k);
 
-TColor getpval(TColor from, TColor into, int k, int n);
-TColor getfadeout(TColor c, int n, bool out, int k);
-TColor getsoftpval(TColor c, int n, int k);
+TColor blendedColour(TColor from, TColor into, int k, int n);
+TColor fadedColour(TColor c, int n, bool out, int k);
+TColor lightenedColour(TColor c, int n, int k);
 
 // One channel rule for one frame, indexed by the channel value.
 using ChannelTable = std::array<std::uint8_t, 256>;

@@ -134,10 +134,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Kind> wipedown(const Pictures& p) { return std::make_unique<Wipe>(p, true); }
-std::unique_ptr<Kind> wipeacross(const Pictures& p) { return std::make_unique<Wipe>(p, false); }
+std::unique_ptr<Kind> wipeDown(const Pictures& p) { return std::make_unique<Wipe>(p, true); }
+std::unique_ptr<Kind> wipeRight(const Pictures& p) { return std::make_unique<Wipe>(p, false); }
 std::unique_ptr<Kind> blinds(const Pictures& p) { return std::make_unique<Blinds>(p); }
-std::unique_ptr<Kind> cornerinout(const Pictures& p, Direction d) { return std::make_unique<Corner>(p, d); }
-std::unique_ptr<Kind> zoomit(const Pictures& p, Direction d) { return std::make_unique<Zoom>(p, d); }
+std::unique_ptr<Kind> cornerOutOrIn(const Pictures& p, Direction d) { return std::make_unique<Corner>(p, d); }
+std::unique_ptr<Kind> zoomOutOrIn(const Pictures& p, Direction d) { return std::make_unique<Zoom>(p, d); }
 
 } // namespace transition

@@ -122,20 +122,20 @@ private:
 
 } // namespace
 
-std::unique_ptr<Kind> magicbutClick(const Pictures& p) { return std::make_unique<MagicMorf>(p); }
+std::unique_ptr<Kind> magicMorph(const Pictures& p) { return std::make_unique<MagicMorf>(p); }
 
-std::unique_ptr<Kind> fades(const Pictures& p, bool out)
+std::unique_ptr<Kind> fadeOutOrIn(const Pictures& p, bool out)
 {
     const int n = p.n;
     return std::make_unique<ChannelKind>(p, [n, out](int k) { return fadeTable(n, out, k); });
 }
 
-std::unique_ptr<Kind> softenit(const Pictures& p)
+std::unique_ptr<Kind> softenOut(const Pictures& p)
 {
     const int n = p.n;
     return std::make_unique<ChannelKind>(p, [n](int k) { return softTable(n, k); });
 }
 
-std::unique_ptr<Kind> zoomsoftout(const Pictures& p) { return std::make_unique<ZoomSoftOut>(p); }
+std::unique_ptr<Kind> magicPhaseEnlarging(const Pictures& p) { return std::make_unique<ZoomSoftOut>(p); }
 
 } // namespace transition

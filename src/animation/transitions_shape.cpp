@@ -123,11 +123,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<Kind> CircRectout(const Pictures& p, Shape shape, Direction direction)
+std::unique_ptr<Kind> circleOrRectangle(const Pictures& p, Shape shape, Direction direction)
 {
     return std::make_unique<CircRect>(p, shape, direction);
 }
 
-std::unique_ptr<Kind> rotateit(const Pictures& p, Direction direction) { return std::make_unique<Spin>(p, direction); }
+std::unique_ptr<Kind> spinInOrOut(const Pictures& p, Direction direction) { return std::make_unique<Spin>(p, direction); }
 
 } // namespace transition

@@ -9,11 +9,11 @@
 
 #include "app/main_frame.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
+#include "model/settings.h"
 
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -39,6 +39,8 @@ public:
     PageArea& page() const;
     // The state the frame was made with, for the windows made after it.
     PaintTools& paintTools() const { return paintTools_; }
+    // The program's settings; the parts that act on them are handed them at construction.
+    Settings& settings() { return settings_; }
 
     // --- What the other windows ask of the frame ---
     QWidget* frameWindow() override;
@@ -234,8 +236,6 @@ private:
     QStatusBar* pageStatusBar = nullptr;
     QLabel* pageSizeLabel = nullptr; // in a panel of its own
     QProgressBar* progressBar = nullptr;
-    QLineEdit* programFolderField = nullptr; // hidden
-    QLineEdit* tempFolderField = nullptr; // hidden: the program folder again, for building paths
     QTimer* paletteTimer = nullptr; // runs while the low-colour preference is on
 
     // The page tool bar's buttons.
@@ -284,6 +284,7 @@ private:
     QAction* utility3Action = nullptr;
     QAction* utility4Action = nullptr;
 
+    Settings settings_;
     bool firstshow = false;
     bool otherWindowsMade_ = false;
     bool maximisedBeforeRefit = false;

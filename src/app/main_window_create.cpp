@@ -6,14 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLineEdit>
 #include <QShowEvent>
 
 #include "animation/animation_manager.h"
 #include "app/addons_tab.h"
 #include "app/buttonicons.h"
 #include "app/mainwindowplacement.h"
-#include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
@@ -58,8 +56,7 @@ void MainWindow::finishCreation()
 {
     resize(600, 590);
     platform::centreOnScreen(this);
-    programFolderField->setText(platform::programFolder());
-    tempFolderField->setText(programFolderField->text());
+    settings_.tempFolder = platform::programFolder();
     platform::makeLocalPath(platform::programFolder() + QStringLiteral("clpcache"));
     startUp();
     loadCustomColours();
@@ -104,9 +101,9 @@ void MainWindow::firstShowSequence()
 {
     const QString bin = platform::programFolder() + QStringLiteral("bin/");
     textTab->showStartText();
-    if (preferencesWindow->settings().textHint)
+    if (settings_.preferences.textHint)
         richTextPane->showHintFile(bin + QStringLiteral("texthint.rtf"));
-    if (preferencesWindow->settings().cowboy)
+    if (settings_.preferences.cowboy)
         showSplashAnimation();
     applyColourTheme();
     const QString logo = bin + QStringLiteral("stamplogo.bmp");
@@ -138,12 +135,12 @@ void MainWindow::applyColourTheme()
 
     QString banner;
     QColor colour;
-    switch (preferencesWindow->settings().desktop) {
-    case PreferencesWindow::ThemeXp:
+    switch (settings_.preferences.desktop) {
+    case PreferenceSettings::ThemeXp:
         banner = QStringLiteral("bin/paneltopblue.bmp");
         colour = QColor(166, 202, 240);
         break;
-    case PreferencesWindow::ThemeClassic:
+    case PreferenceSettings::ThemeClassic:
         banner = QStringLiteral("bin/paneltopgreen.bmp");
         colour = QColor(192, 220, 192);
         break;

@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -100,11 +99,6 @@ void MainWindow::buildFrame()
     progressBar->hide();
     pageStatusBar->addPermanentWidget(progressBar);
 
-    programFolderField = named(new QLineEdit(this), "programFolderField");
-    programFolderField->hide();
-    tempFolderField = named(new QLineEdit(this), "tempFolderField");
-    tempFolderField->hide();
-
     paletteTimer = named(new QTimer(this), "paletteTimer");
     paletteTimer->setInterval(1000);
     // Each tick realised the page palette for displays of 256 colours or
@@ -152,7 +146,7 @@ void MainWindow::buildPaintTab()
     column->addWidget(textPanel);
 
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
-    pageArea = named(new PageArea(paintTools_, pageTextSplitter), "pageArea");
+    pageArea = named(new PageArea(paintTools_, settings_, pageTextSplitter), "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
     pageTextSplitter->addWidget(pageArea);

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -77,7 +76,7 @@ bool shrinkThroughJpeg(const QString& tempFolder, int scale)
     if (!shrunk.ok())
         return false;
     pageArea->pageView()->setBitmap(shrunk.bitmap);
-    cleanoffwhite(8);
+    cleanUpPageOffWhite(*pageArea, pageArea->progressBar(), 8);
     return true;
 }
 
@@ -97,7 +96,7 @@ void MainWindow::resizeToAskedSize()
         const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
         if (scale != 0) {
             jpegQualityDialog->setQuality(100);
-            changed = shrinkThroughJpeg(tempFolderField->text(), scale);
+            changed = shrinkThroughJpeg(settings_.tempFolder, scale);
         }
     }
     jpegQualityDialog->setQuality(100);

@@ -11,7 +11,6 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
 #include "app/picturesaving.h"
-#include "app/preferences_window.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "paint/page_area.h"
@@ -44,7 +43,7 @@ void MainWindow::pasteToFile()
     }
     pageArea->clipView()->setBitmap(clip);
     pasteToFileButton->setEnabled(true);
-    int filterIndex = preferencesWindow->settings().saveExtension + 1;
+    int filterIndex = settings_.preferences.saveExtension + 1;
     const QString chosen = platform::ui::getSaveFileName(
         this, tr("Save Bitmap"), QStringLiteral("*.BMP;*.JPG;*.GIF"),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

@@ -29,7 +29,7 @@
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*pageArea, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
+    textTab = new TextTab(*pageArea, settings_, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
                           textPage);
     auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);

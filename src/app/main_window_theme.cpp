@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFrame>
 
-#include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
@@ -13,7 +12,7 @@
 
 void MainWindow::applyDesktopTheme()
 {
-    if (preferencesWindow->settings().desktop != PreferencesWindow::ThemeStandard) {
+    if (settings_.preferences.desktop != PreferenceSettings::ThemeStandard) {
         applyColourTheme();
         return;
     }

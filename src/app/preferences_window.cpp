@@ -46,11 +46,13 @@ void letRunTimes(int times)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent)
+PreferencesWindow::PreferencesWindow(Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("preferencesWindow"));
     setWindowTitle(QStringLiteral("Preferences"));
     buildControls();
+    showChoices(settings_.preferences);
+    keepChoicesOnChange();
     platform::scrollWhenTooTall(this);
     platform::centreOnScreen(this);
     loadSettings();
@@ -65,9 +67,8 @@ void PreferencesWindow::buildControls()
     auto* grid = new QGridLayout;
     columns->addLayout(grid);
     int row = 0;
-    auto check = [&](const char* name, const char* caption, bool on) {
+    auto check = [&](const char* name, const char* caption) {
         auto* box = named(new QCheckBox(QString::fromLatin1(caption), this), name);
-        box->setChecked(on);
         grid->addWidget(box, row++, 0, 1, 4);
         return box;
     };
@@ -76,25 +77,22 @@ void PreferencesWindow::buildControls()
         grid->addWidget(field, row++, 1, 1, 3);
     };
 
-    lowColourCheck = check("lowColourCheck", "Resolutions less than True Color", false);
-    introMusicCheck = check("introMusicCheck", "Play intro music on startup", true);
-    copyTipCheck = check("copyTipCheck", "Show image copy tip at bottom of image preview", true);
-    textHintCheck = check("textHintCheck", "Show Text Editor Hint Page on program start", true);
-    cowboyCheck = check("cowboyCheck", "Show cowboy animation at startup", true);
-    htmlHintCheck = check("htmlHintCheck", "Show Text Hint Page in HTML Editor Start", true);
+    lowColourCheck = check("lowColourCheck", "Resolutions less than True Color");
+    introMusicCheck = check("introMusicCheck", "Play intro music on startup");
+    copyTipCheck = check("copyTipCheck", "Show image copy tip at bottom of image preview");
+    textHintCheck = check("textHintCheck", "Show Text Editor Hint Page on program start");
+    cowboyCheck = check("cowboyCheck", "Show cowboy animation at startup");
+    htmlHintCheck = check("htmlHintCheck", "Show Text Hint Page in HTML Editor Start");
 
     previewWidthField = named(new QSpinBox(this), "previewWidthField");
     thumbnailWidthField = named(new QSpinBox(this), "thumbnailWidthField");
     for (QSpinBox* width : {previewWidthField, thumbnailWidthField})
         width->setRange(10, 1000);
-    previewWidthField->setValue(300);
-    thumbnailWidthField->setValue(200);
     labelled(previewWidthField, "Image Browser Image Preview Width     (between 10 and 1000)");
     labelled(thumbnailWidthField, "Image Browser Web Page Thumbnail Width");
 
-    dictionaryLinkEdit =
-        named(new QLineEdit(QStringLiteral("https://en.wiktionary.org/"), this), "dictionaryLinkEdit");
-    spellCheckerEdit = named(new QLineEdit(QStringLiteral("https://languagetool.org/"), this), "spellCheckerEdit");
+    dictionaryLinkEdit = named(new QLineEdit(this), "dictionaryLinkEdit");
+    spellCheckerEdit = named(new QLineEdit(this), "spellCheckerEdit");
     labelled(dictionaryLinkEdit, "Dictionary Link");
     labelled(spellCheckerEdit, "Spell Checker");
     grid->setRowStretch(row, 1);
@@ -108,13 +106,11 @@ void PreferencesWindow::buildControls()
                                                           QStringLiteral(".gif")},
                                                          this),
                                 "saveExtensionChoice");
-    saveExtensionChoice->setItemIndex(PreferenceSettings::SaveBmp);
     desktopThemeChoice = named(new platform::RadioGroup(QStringLiteral("Desktop"),
                                                         {QStringLiteral("Classic"), QStringLiteral("Desktop Style"),
                                                          QStringLiteral("Standard")},
                                                         this),
                                "desktopThemeChoice");
-    desktopThemeChoice->setItemIndex(ThemeXp);
     grid->addWidget(saveExtensionChoice, row, 0, 1, 2);
     grid->addWidget(desktopThemeChoice, row++, 2, 1, 2);
 
@@ -151,7 +147,7 @@ void PreferencesWindow::buildControls()
         *u.icon = named(new QToolButton(this), u.iconButton);
         (*u.icon)->setIconSize(QSize(32, 32));
         (*u.icon)->setFixedSize(40, 40);
-        *u.name = named(new QLineEdit(coconfig::defaultProgramName(k + 1), this), u.nameBox);
+        *u.name = named(new QLineEdit(this), u.nameBox);
         *u.browse = named(new QToolButton(this), u.browseButton);
         (*u.browse)->setText(QStringLiteral("Browse"));
         *u.made = named(new QCheckBox(this), u.madeBox);
@@ -188,7 +184,7 @@ void PreferencesWindow::buildControls()
     utility4Link = new LinkHolder(QStringLiteral("utility4Link"), this);
 }
 
-PreferenceSettings PreferencesWindow::settings() const
+PreferenceSettings PreferencesWindow::shownChoices() const
 {
     PreferenceSettings s;
     s.lowColour = lowColourCheck->isChecked();
@@ -209,7 +205,8 @@ PreferenceSettings PreferencesWindow::settings() const
     return s;
 }
 
-void PreferencesWindow::setSettings(const PreferenceSettings& s)
+// Takes a copy: the controls' changes go into the settings while they are set.
+void PreferencesWindow::showChoices(PreferenceSettings s)
 {
     lowColourCheck->setChecked(s.lowColour);
     for (int k = 0; k < 4; ++k)
@@ -226,6 +223,22 @@ void PreferencesWindow::setSettings(const PreferenceSettings& s)
     htmlHintCheck->setChecked(s.htmlHint);
     webPageFolderLabel->setText(s.webPageFolder);
     desktopThemeChoice->setItemIndex(s.desktop);
+    settings_.preferences = shownChoices();
+}
+
+void PreferencesWindow::keepChoicesOnChange()
+{
+    const auto keep = [this] { settings_.preferences = shownChoices(); };
+    for (QCheckBox* box : {lowColourCheck, introMusicCheck, copyTipCheck, textHintCheck, cowboyCheck, htmlHintCheck})
+        connect(box, &QCheckBox::toggled, this, keep);
+    for (QLineEdit* edit : programNames())
+        connect(edit, &QLineEdit::textChanged, this, keep);
+    for (QLineEdit* edit : {dictionaryLinkEdit, spellCheckerEdit})
+        connect(edit, &QLineEdit::textChanged, this, keep);
+    for (QSpinBox* width : {previewWidthField, thumbnailWidthField})
+        connect(width, &QSpinBox::valueChanged, this, keep);
+    for (platform::RadioGroup* choice : {saveExtensionChoice, desktopThemeChoice})
+        connect(choice, &platform::RadioGroup::itemChosen, this, keep);
 }
 
 void PreferencesWindow::loadSettings()
@@ -235,13 +248,13 @@ void PreferencesWindow::loadSettings()
         saveSettings();
     if (!platform::localPathExists(path) || !lineBuffer->loadFromFile(path))
         return;
-    PreferenceSettings s = settings();
+    PreferenceSettings s = settings_.preferences;
     if (!coconfig::applyLines(lineBuffer->lines(), s)) {
         lineBuffer->clear();
         saveSettings();
         return;
     }
-    setSettings(s);
+    showChoices(s);
     followLowColour();
     lineBuffer->clear();
     loadUtilities();
@@ -257,7 +270,7 @@ void PreferencesWindow::loadSettings()
 void PreferencesWindow::saveSettings()
 {
     lineBuffer->clear();
-    for (const QString& line : coconfig::linesOf(settings()))
+    for (const QString& line : coconfig::linesOf(settings_.preferences))
         lineBuffer->addLine(line);
     const bool written = lineBuffer->saveToFile(configFile());
     lineBuffer->clear();
@@ -270,7 +283,7 @@ void PreferencesWindow::followLowColour()
 {
     if (!mainFrame)
         return;
-    mainFrame->setLowColourPalette(lowColourCheck->isChecked());
+    mainFrame->setLowColourPalette(settings_.preferences.lowColour);
 }
 
 // Close and Apply both store the settings; Close keeps the user's low-colour
@@ -300,6 +313,8 @@ void PreferencesWindow::chooseWebPageFolder()
 {
     folderChooser->exec();
     const QString folder = folderChooser->chosenFolder();
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         webPageFolderLabel->setText(folder);
+        settings_.preferences.webPageFolder = folder;
+    }
 }

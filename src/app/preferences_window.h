@@ -1,12 +1,13 @@
-// The Preferences window. Other windows read the user's choices from it; its
-// contents are kept in "bin/coconfig.fle". It also sets up the four user
-// utilities: a link to any file and a 32 x 32 button picture each.
+// The Preferences window: shows and edits the user's choices in the program's
+// settings, which keep every change as it is made, and keeps them in
+// "bin/coconfig.fle". It also sets up the four user utilities: a link to any
+// file and a 32 x 32 button picture each.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
-#include "app/coconfig.h"
+#include "model/coconfig.h"
 
 class LinkHolder;
 class QCheckBox;
@@ -32,10 +33,7 @@ public:
         ThemeStandard = PreferenceSettings::ThemeStandard
     };
 
-    explicit PreferencesWindow(QWidget* parent = nullptr);
-
-    // The user's choices as the window shows them.
-    PreferenceSettings settings() const;
+    explicit PreferencesWindow(Settings& settings, QWidget* parent = nullptr);
 
     void loadSettings();
     void saveSettings();
@@ -64,7 +62,11 @@ public:
 
 private:
     void buildControls();
-    void setSettings(const PreferenceSettings& s);
+    // The user's choices as the controls show them, and the controls set to show choices.
+    PreferenceSettings shownChoices() const;
+    void showChoices(PreferenceSettings s);
+    // Every change in a control goes into the settings at once.
+    void keepChoicesOnChange();
     void storeSettingsClosing();
     // Hands a utility's linked file to the desktop; false when nothing is linked.
     bool openLinked(LinkHolder* link);
@@ -85,6 +87,8 @@ private:
     {
         return {utility1IconButton, utility2IconButton, utility3IconButton, utility4IconButton};
     }
+
+    Settings& settings_;
 
     QCheckBox* lowColourCheck = nullptr;
     QLineEdit* utility1NameEdit = nullptr;

@@ -87,7 +87,7 @@ void createOtherWindows(const MadeWindow& madeWindow)
     PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
     make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
-    make(imageBrowser, "ImageBrowser", madeWindow);
+    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools);
     make(resizeDialog, "ResizeDialog", madeWindow);
     make(aboutBox, "AboutBox", madeWindow);
@@ -111,7 +111,7 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(informationDialog, "InformationDialog", madeWindow);
     make(animationManager, "AnimationManager", madeWindow);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
-    make(preferencesWindow, "PreferencesWindow", madeWindow);
+    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
     make(movieWindow, "MovieWindow", madeWindow);
     make(pastePositioner, "PastePositioner", madeWindow);

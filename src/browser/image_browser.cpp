@@ -56,7 +56,7 @@ QFrame* panel(QWidget* parent, const char* name)
 
 } // namespace
 
-ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
+ImageBrowser::ImageBrowser(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("imageBrowser"));
     setWindowTitle(QStringLiteral("Image Browser"));
@@ -128,7 +128,7 @@ ImageBrowser::ImageBrowser(QWidget* parent) : QWidget(parent)
     numberedSetNameList = named(new QListWidget(this), QStringLiteral("numberedSetNameList"));
     numberedSetNameList->hide();
     buildListControls();
-    pageWriter = new PageWriter(this, webView, sidePanel, pageListPanel, addressBar, progressBar);
+    pageWriter = new PageWriter(settings_, this, webView, sidePanel, pageListPanel, addressBar, progressBar);
 
     database->attach(progressBar, numberedSetNameList);
     connectCommands();

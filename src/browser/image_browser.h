@@ -32,6 +32,7 @@ class PictureOverlays;
 class PictureToolRow;
 class SlideShow;
 class ViewModeRow;
+struct Settings;
 class WebNavigator;
 struct PageCommand;
 
@@ -46,7 +47,7 @@ class WebView;
 class ImageBrowser : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageBrowser(QWidget* parent = nullptr);
+    explicit ImageBrowser(const Settings& settings, QWidget* parent = nullptr);
 
     // --- The picture buffer, as other windows use it ---
     QImage picture() const; // the picture view's bitmap
@@ -205,6 +206,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    const Settings& settings_;
     BrowserMenuBar* mainMenu = nullptr;
     SlideShow* slideShow = nullptr; // the slide show with its panels
     QFrame* bannerPanel = nullptr;

@@ -21,12 +21,12 @@
 #include <QPointer>
 
 #include "app/jpegsaving.h"
-#include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/file_side_panel.h"
 #include "browser/page_writer.h"
+#include "model/settings.h"
 #include "browser/picture_tool_row.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"
@@ -225,7 +225,7 @@ void ImageBrowser::showEvent(QShowEvent* event)
 
 void ImageBrowser::prepareForShow()
 {
-    pageWriter->setPictureWidths(preferencesWindow->settings().previewWidth, preferencesWindow->settings().thumbnailWidth);
+    pageWriter->setPictureWidths(settings_.preferences.previewWidth, settings_.preferences.thumbnailWidth);
     stopping = 0;
     sidePanel->keepToDrive();
     sidePanel->followFolderMemory();

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/preferences_window.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/file_side_panel.h"
 #include "browser/filemask.h"
@@ -20,19 +18,11 @@
 #include "platform/ui/messagebox.h"
 #include "platform/webview.h"
 
-namespace {
 
-PageHint pageHint()
-{
-    return PageHint{preferencesWindow->settings().copyTip};
-}
-
-} // namespace
-
-PageWriter::PageWriter(QWidget* window, platform::WebView* webView, FileSidePanel* files, PageListPanel* pageList,
-                       AddressBar* addressBar, QProgressBar* progressBar)
+PageWriter::PageWriter(const Settings& settings, QWidget* window, platform::WebView* webView, FileSidePanel* files,
+                       PageListPanel* pageList, AddressBar* addressBar, QProgressBar* progressBar)
     : QObject(window), window(window), webView(webView), files(files), pageList(pageList), addressBar(addressBar),
-      progressBar(progressBar)
+      progressBar(progressBar), settings_(settings)
 {
     setObjectName(QStringLiteral("pageWriter"));
     connect(webView, &platform::WebView::statusTextChanged, this, &PageWriter::webStatusTextChanged);
@@ -43,6 +33,11 @@ void PageWriter::setPictureWidths(int preview, int thumbnail)
 {
     previewWidth = preview;
     thumbWidth = thumbnail;
+}
+
+PageHint PageWriter::pageHint() const
+{
+    return PageHint{settings_.preferences.copyTip};
 }
 
 bool PageWriter::writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason)

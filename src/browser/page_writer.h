@@ -12,8 +12,10 @@
 #include <QStringList>
 
 #include "browser/pagecommands.h"
+#include "model/settings.h"
 
 class AddressBar;
+struct PageHint;
 class FileSidePanel;
 class PageListPanel;
 class QProgressBar;
@@ -28,8 +30,8 @@ class PageWriter : public QObject {
     Q_OBJECT
 public:
     // window: the image browser, over which the messages show.
-    PageWriter(QWidget* window, platform::WebView* webView, FileSidePanel* files, PageListPanel* pageList,
-               AddressBar* addressBar, QProgressBar* progressBar);
+    PageWriter(const Settings& settings, QWidget* window, platform::WebView* webView, FileSidePanel* files,
+               PageListPanel* pageList, AddressBar* addressBar, QProgressBar* progressBar);
 
     // The preferences' widths of a picture on its page and of a thumbnail.
     void setPictureWidths(int preview, int thumbnail);
@@ -59,6 +61,7 @@ private:
     PageListPanel* pageList;
     AddressBar* addressBar;
     QProgressBar* progressBar;
+    const Settings& settings_;
     int previewWidth = 300;
     int thumbWidth = 200;
     QHash<QString, QSet<QString>> pageButtons_; // generated page file -> its button commands
@@ -68,6 +71,8 @@ private:
     // ones the page may send once it is on show.
     bool writeGeneratedPage(const QString& path, const QStringList& lines, QString* reason = nullptr);
     QStringList headerLines();
+    // Whether the pages show the image copy tip, as the preferences say now.
+    PageHint pageHint() const;
     // page: the address of the page that set the text.
     void webStatusTextChanged(const QString& text, const QUrl& page);
 };

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QProgressBar>
 
-#include "app/preferences_window.h"
-#include "app/windows.h"
 #include "browser/file_side_panel.h"
 #include "browser/thumbnailpages.h"
 #include "platform/programfolder.h"
@@ -40,7 +38,7 @@ bool PageWriter::makeThumbnailPages(bool selectall)
     const QStringList header = selected >= 28 ? headerLines() : QStringList();
     if (selected >= 28 && header.isEmpty())
         return true; // the missing header has been shown
-    ThumbnailPageBuilder pages(pageFolder, header, thumbWidth, PageHint{preferencesWindow->settings().copyTip});
+    ThumbnailPageBuilder pages(pageFolder, header, thumbWidth, pageHint());
 
     auto write = [&](int n, const QStringList& lines) {
         const QString file = pageFolder + thumbnailPageName(n);

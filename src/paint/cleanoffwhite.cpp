@@ -34,13 +34,13 @@ void cleanRows(const QImage& from, QImage& to, int level, const std::function<vo
 
 } // namespace
 
-platform::TColor offwhite(platform::TColor c, int level)
+platform::TColor cleanedUpColour(platform::TColor c, int level)
 {
     const int sum = platform::redOf(c) + platform::greenOf(c) + platform::blueOf(c);
     return sum > 768 - level ? platform::colors::white : c;
 }
 
-void cleanoffwhite(QImage& page, int level, const std::function<void(int row)>& atRow)
+void cleanUpOffWhite(QImage& page, int level, const std::function<void(int row)>& atRow)
 {
     cleanRows(page, page, level, atRow);
 }

@@ -9,11 +9,11 @@
 #include "platform/raster/tcolor.h"
 
 // White when the channel sum exceeds 768 - level, else c.
-platform::TColor offwhite(platform::TColor c, int level);
+platform::TColor cleanedUpColour(platform::TColor c, int level);
 
-// Every pixel of page that offwhite turns white becomes white; a level below
+// Every pixel of page that cleanedUpColour turns white becomes white; a level below
 // 1 counts as 1. atRow, when given, is called at the start of each row.
-void cleanoffwhite(QImage& page, int level, const std::function<void(int row)>& atRow = {});
+void cleanUpOffWhite(QImage& page, int level, const std::function<void(int row)>& atRow = {});
 
-// cleanoffwhite on a copy of page, made in the same pass.
+// cleanUpOffWhite on a copy of page, made in the same pass.
 QImage cleanedCopy(const QImage& page, int level, const std::function<void(int row)>& atRow = {});

@@ -249,7 +249,7 @@ void ColorTintWindow::cleanUpOffWhite()
     emit pageArea->undoAvailable(true);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
-    cleanoffwhite(offsetSpin->value());
+    cleanUpPageOffWhite(*imagePage, pageArea->progressBar(), offsetSpin->value());
     imagePage->pageView()->update();
     hide();
 }

@@ -17,7 +17,7 @@ int channelDistance(QRgb a, QRgb b)
 
 // Growing the tolerance until the first entry fits is the same as taking the
 // first entry of the smallest largest-channel distance.
-int nearestcolor(const QList<QRgb>& pagePalette, QRgb colour)
+int nearestPageEntry(const QList<QRgb>& pagePalette, QRgb colour)
 {
     int best = 0, bestDistance = 256;
     for (int i = 0; i < std::min<int>(256, pagePalette.size()); ++i) {
@@ -40,26 +40,26 @@ bool needsMapping(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette
     return false;
 }
 
-QList<int> mappalette(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette,
+QList<int> nearestPageEntries(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette,
                       const std::function<void(int percent)>& progress)
 {
     QList<int> map(256);
     for (int i = 0; i < 256; ++i)
         map[i] = i;
     for (int i = 1; i <= 254 && i < clipPalette.size(); ++i) {
-        map[i] = nearestcolor(pagePalette, clipPalette[i]);
+        map[i] = nearestPageEntry(pagePalette, clipPalette[i]);
         if (progress)
             progress(i * 100 / 255);
     }
     return map;
 }
 
-void mapclip(const QList<QRgb>& pagePalette, QImage& clip, const std::function<void(int percent)>& progress)
+void mapClipToPagePalette(const QList<QRgb>& pagePalette, QImage& clip, const std::function<void(int percent)>& progress)
 {
     QList<QRgb> table = clip.colorTable();
     if (clip.format() != QImage::Format_Indexed8 || !needsMapping(pagePalette, table))
         return;
-    const QList<int> map = mappalette(pagePalette, table, progress);
+    const QList<int> map = nearestPageEntries(pagePalette, table, progress);
     for (int i = 1; i <= 254; ++i)
         table[i] = pagePalette[map[i]];
     clip.setColorTable(table);

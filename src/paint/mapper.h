@@ -11,12 +11,12 @@ namespace mapper {
 
 // The index of the first page palette entry whose red, green and blue all lie
 // within the smallest tolerance t (0..255) for which any entry does.
-int nearestcolor(const QList<QRgb>& pagePalette, QRgb colour);
+int nearestPageEntry(const QList<QRgb>& pagePalette, QRgb colour);
 
 // For each of the clip's 256 entries the page entry to show it with: 0 and
 // 255 stay themselves, 1..254 take their nearest page colour. progress gets
 // the share done in percent.
-QList<int> mappalette(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette,
+QList<int> nearestPageEntries(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette,
                       const std::function<void(int percent)>& progress = {});
 
 // True when both palettes have 256 entries and differ somewhere.
@@ -24,6 +24,6 @@ bool needsMapping(const QList<QRgb>& pagePalette, const QList<QRgb>& clipPalette
 
 // The 8-bit clip's palette entries 1..254 rewritten with the page colours the
 // map chooses; its pixels keep their indexes.
-void mapclip(const QList<QRgb>& pagePalette, QImage& clip, const std::function<void(int percent)>& progress = {});
+void mapClipToPagePalette(const QList<QRgb>& pagePalette, QImage& clip, const std::function<void(int percent)>& progress = {});
 
 } // namespace mapper

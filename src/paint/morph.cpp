@@ -17,7 +17,7 @@ bool isWhite(QRgb c)
 
 } // namespace
 
-void morfrow(const std::vector<QRgb>& source, const std::vector<QRgb>& shape, std::vector<QRgb>& out)
+void morphRowIntoShape(const std::vector<QRgb>& source, const std::vector<QRgb>& shape, std::vector<QRgb>& out)
 {
     out.assign(shape.size(), kEmpty);
     std::vector<QRgb> s;
@@ -61,7 +61,7 @@ void morfrow(const std::vector<QRgb>& source, const std::vector<QRgb>& shape, st
     }
 }
 
-void morfintoshape(const QImage& source, QImage& shape, const std::function<void(int row)>& atRow)
+void morphIntoShape(const QImage& source, QImage& shape, const std::function<void(int row)>& atRow)
 {
     const QImage b = platform::toPageBitmap(shape);
     QImage a = platform::makeBitmap(b.width(), b.height());
@@ -78,7 +78,7 @@ void morfintoshape(const QImage& source, QImage& shape, const std::function<void
         const auto* sourceRow = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         target.assign(shapeRow, shapeRow + b.width());
         from.assign(sourceRow, sourceRow + b.width());
-        morfrow(from, target, out);
+        morphRowIntoShape(from, target, out);
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < b.width(); ++x)
             row[x] = out[x] == kEmpty ? 0xFFFFFFFFu : out[x] | 0xFF000000u;

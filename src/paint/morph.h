@@ -19,12 +19,12 @@ constexpr int kMaxRow = 2000;
 // at even steps when it has more. White shape pixels inside the run and every
 // position outside it are white. A row without source or shape pixels stays
 // all kEmpty.
-void morfrow(const std::vector<QRgb>& source, const std::vector<QRgb>& shape, std::vector<QRgb>& out);
+void morphRowIntoShape(const std::vector<QRgb>& source, const std::vector<QRgb>& shape, std::vector<QRgb>& out);
 
 // The source, stretched to the shape's size, morphed into the shape row by
 // row; rows left empty become white, like the sides of the other rows, so
 // that the result has no frame the white fill would have to find. Pictures
 // wider than kMaxRow leave the shape as it is.
-void morfintoshape(const QImage& source, QImage& shape, const std::function<void(int row)>& atRow = {});
+void morphIntoShape(const QImage& source, QImage& shape, const std::function<void(int row)>& atRow = {});
 
 } // namespace morph

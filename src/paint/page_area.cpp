@@ -18,7 +18,8 @@
 
 using platform::ui::named;
 
-PageArea::PageArea(PaintTools& tools, QWidget* parent) : QScrollArea(parent), paintTools_(tools)
+PageArea::PageArea(PaintTools& tools, const Settings& settings, QWidget* parent)
+    : QScrollArea(parent), settings_(settings), paintTools_(tools)
 {
     auto* content = new QWidget;
     setWidget(content);

@@ -21,6 +21,7 @@ class PageTools;
 class PaintTools;
 class PastePanel;
 class PixelMovers;
+struct Settings;
 class ZoomSpots;
 
 namespace platform {
@@ -30,7 +31,7 @@ class ImageControl;
 class PageArea : public QScrollArea, public ImagePage {
     Q_OBJECT
 public:
-    explicit PageArea(PaintTools& tools, QWidget* parent = nullptr);
+    PageArea(PaintTools& tools, const Settings& settings, QWidget* parent = nullptr);
     ~PageArea() override;
 
     // --- The page, as the parts see it ---
@@ -159,6 +160,8 @@ signals:
     void zoomViewCursorReset();
 
 private:
+    const Settings& settings_;
+
     // The page takes an undo or redo copy; the change marks it modified.
     void takeUndoCopy(const QImage& copy);
     // The scroll box's content as large as the page and its companions cover.

@@ -37,7 +37,7 @@ void specialTail(PageArea* main, const QImage* pageBefore)
         QImage shape = main->clipView()->bitmap();
         {
             platform::ui::ProgressStepper progress(main->progressBar(), shape.height());
-            morph::morfintoshape(main->morphSource, shape, [&progress](int y) { progress.row(y); });
+            morph::morphIntoShape(main->morphSource, shape, [&progress](int y) { progress.row(y); });
         }
         platform::Canvas pen(shape);
         pen.setBrushStyle(platform::BrushStyle::Solid);
@@ -58,8 +58,10 @@ void specialTail(PageArea* main, const QImage* pageBefore)
     polygonOptions->showStepsForOption();
     main->morphMode = true;
     polygonOptions->exec();
-    if (main->softenCutEdges)
-        softenedges(false, 32);
+    if (main->softenCutEdges) {
+        const QRect cut(QPoint(main->blendAreaLeft, main->blendAreaTop), main->clipView()->bitmap().size());
+        softenPageEdges(*main, main->progressBar(), 32, &cut);
+    }
     emit main->paintTabWanted();
     main->update();
     if (pageBefore)

@@ -160,7 +160,7 @@ PageArea::PasteOutcome PageArea::floatClip()
         if (mapper::needsMapping(pagePalette, picture.colorTable())) {
             progressBar()->setValue(0);
             progressBar()->show();
-            mapper::mapclip(pagePalette, picture, [this](int percent) { progressBar()->setValue(percent); });
+            mapper::mapClipToPagePalette(pagePalette, picture, [this](int percent) { progressBar()->setValue(percent); });
             progressBar()->hide();
         }
         setClipBitmap(picture);

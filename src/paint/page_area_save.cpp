@@ -8,10 +8,10 @@
 #include "app/jpegsaving.h"
 #include "app/pagename.h"
 #include "app/pagesavename.h"
-#include "app/preferences_window.h"
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
+#include "model/settings.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/filedialog.h"
@@ -36,7 +36,7 @@ bool PageArea::askToSaveChanges()
 
 bool PageArea::saveAs()
 {
-    int filterIndex = preferencesWindow->settings().saveExtension + 1;
+    int filterIndex = settings_.preferences.saveExtension + 1;
     const QString chosen = platform::ui::getSaveFileName(
         window(), QStringLiteral("Save Bitmap"), pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,

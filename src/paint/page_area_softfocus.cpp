@@ -42,7 +42,7 @@ void PageArea::heavySoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height()), down(page.height());
-        ::doblend(page, barHook(progressBar(), up, 1), barHook(progressBar(), down, -1));
+        ::heavySoftFocus(page, barHook(progressBar(), up, 1), barHook(progressBar(), down, -1));
     });
 }
 
@@ -50,6 +50,6 @@ void PageArea::lightSoftFocus()
 {
     softenPage(this, [this](QImage& page) {
         platform::ui::RowProgress up(page.height());
-        ::doblend2(page, barHook(progressBar(), up, 1));
+        ::lightSoftFocus(page, barHook(progressBar(), up, 1));
     });
 }

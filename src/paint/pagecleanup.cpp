@@ -1,10 +1,9 @@
 #include "paint/pagecleanup.h"
 
-#include "app/main_frame.h"
+#include <QRect>
+
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "paint/cleanoffwhite.h"
-#include "paint/page_area.h"
 #include "paint/pagefilters.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -16,44 +15,44 @@ namespace {
 // Runs filter on a copy of the page with the progress bar stepping through
 // `rows` rows, then puts the copy back as the page.
 template <typename Filter>
-void onPageCopy(int rows, Filter filter)
+void onPageCopy(ImagePage& page, QProgressBar* progressBar, int rows, Filter filter)
 {
-    QImage scratch = platform::copiedBitmap(imagePage->picture());
+    QImage scratch = platform::copiedBitmap(page.picture());
     {
-        platform::ui::ProgressStepper progress(pageArea->progressBar(), rows);
+        platform::ui::ProgressStepper progress(progressBar, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
-    imagePage->pageView()->setBitmap(scratch);
-    imagePage->setModified(true);
+    page.pageView()->setBitmap(scratch);
+    page.setModified(true);
 }
 
 } // namespace
 
-void cleanoffwhite(int Level)
+void cleanUpPageOffWhite(ImagePage& page, QProgressBar* progressBar, int level)
 {
     // Cleaned while copied: one pass over the page instead of two.
     QImage cleaned;
     {
-        platform::ui::ProgressStepper progress(pageArea->progressBar(), imagePage->picture().height());
-        cleaned = cleanedCopy(imagePage->picture(), Level, [&progress](int y) { progress.row(y); });
+        platform::ui::ProgressStepper progress(progressBar, page.picture().height());
+        cleaned = cleanedCopy(page.picture(), level, [&progress](int y) { progress.row(y); });
     }
-    imagePage->pageView()->setBitmap(cleaned);
-    imagePage->setModified(true);
+    page.pageView()->setBitmap(cleaned);
+    page.setModified(true);
 }
 
-void softenedges(bool OnPage, int Strength)
+void softenPageEdges(ImagePage& page, QProgressBar* progressBar, int strength, const QRect* area)
 {
-    const QSize area = pageArea->clipView()->bitmap().size();
-    const QPoint at(pageArea->blendAreaLeft, pageArea->blendAreaTop);
-    onPageCopy(OnPage ? imagePage->picture().height() : area.height(),
-               [&](QImage& page, const RowHook& atRow) {
-                   softenedges(page, Strength, OnPage ? nullptr : &at, area, atRow);
+    const QPoint at = area ? area->topLeft() : QPoint();
+    const QSize size = area ? area->size() : QSize();
+    onPageCopy(page, progressBar, area ? size.height() : page.picture().height(),
+               [&](QImage& picture, const RowHook& atRow) {
+                   softenEdges(picture, strength, area ? &at : nullptr, size, atRow);
                });
     platform::ui::letRun();
 }
 
-void darklight(bool Lighten)
+void lightenOrDarkenPage(ImagePage& page, QProgressBar* progressBar, bool lighten)
 {
-    onPageCopy(imagePage->picture().height(),
-               [Lighten](QImage& page, const RowHook& atRow) { darklight(page, Lighten, atRow); });
+    onPageCopy(page, progressBar, page.picture().height(),
+               [lighten](QImage& picture, const RowHook& atRow) { lightenOrDarken(picture, lighten, atRow); });
 }

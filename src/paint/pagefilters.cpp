@@ -148,7 +148,7 @@ private:
 
 } // namespace
 
-void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSize, const RowHook& atRow)
+void softenEdges(QImage& page, int strength, const QPoint* areaAt, QSize areaSize, const RowHook& atRow)
 {
     if (page.isNull())
         return;
@@ -184,7 +184,7 @@ void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSiz
     page = s;
 }
 
-void darklight(QImage& page, bool lighten, const RowHook& atRow)
+void lightenOrDarken(QImage& page, bool lighten, const RowHook& atRow)
 {
     if (page.isNull())
         return;

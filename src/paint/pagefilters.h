@@ -16,8 +16,8 @@ using RowHook = std::function<void(int row)>;
 // within one pixel of the border changes. With area set, only rows and
 // columns around `at` .. `at` + areaSize are worked. atRow, when given, is
 // called at the start of each row.
-void softenedges(QImage& page, int strength, const QPoint* areaAt, QSize areaSize, const RowHook& atRow = {});
+void softenEdges(QImage& page, int strength, const QPoint* areaAt, QSize areaSize, const RowHook& atRow = {});
 
 // Every pixel, white included, 8 lighter (or darker) in each channel, kept
 // within 0..255.
-void darklight(QImage& page, bool lighten, const RowHook& atRow = {});
+void lightenOrDarken(QImage& page, bool lighten, const RowHook& atRow = {});

@@ -35,7 +35,7 @@ void toPageFormat(QImage& page)
 
 } // namespace
 
-void doblend(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
+void heavySoftFocus(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
 {
     if (page.isNull())
         return;
@@ -63,7 +63,7 @@ void doblend(QImage& page, const RowHook& firstPass, const RowHook& secondPass)
     }
 }
 
-void doblend2(QImage& page, const RowHook& atRow)
+void lightSoftFocus(QImage& page, const RowHook& atRow)
 {
     if (page.isNull())
         return;

@@ -6,6 +6,7 @@
 
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "paint/page_area.h"
 #include "paint/color_tint_window.h"
 #include "paint/pagecleanup.h"
 #include "paint/pixel_movers.h"
@@ -112,7 +113,7 @@ void ToolPanes::layFilterButtons(ImagePage& page)
         {QStringLiteral("Blur Image"), QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
     filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [&page] {
                            page.keepUndoCopy(page.picture());
-                           softenedges(true, 32);
+                           softenPageEdges(page, pageArea->progressBar(), 32);
                        }});
     filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [&page] {
                            colorTint->showPreview(page.picture().copy());

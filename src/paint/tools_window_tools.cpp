@@ -45,7 +45,7 @@ constexpr int kHeavySoftFocus = 161, kLightFilter = 162;
 
 void shadePage(bool lighten)
 {
-    filterPage(kLightFilter, [lighten] { darklight(lighten); });
+    filterPage(kLightFilter, [lighten] { lightenOrDarkenPage(*imagePage, pageArea->progressBar(), lighten); });
 }
 
 void softenLight()

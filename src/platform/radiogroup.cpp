@@ -12,6 +12,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     for (const QString& text : items) {
         auto* button = new QRadioButton(text, this);
         layout->addWidget(button);
+        const int index = int(buttons_.size());
+        connect(button, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                emit itemChosen(index);
+        });
         buttons_ << button;
     }
 }

@@ -17,6 +17,10 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
 
+signals:
+    // Another item was chosen, by the user or by setItemIndex.
+    void itemChosen(int index);
+
 private:
     QList<QRadioButton*> buttons_;
 };

@@ -23,9 +23,9 @@
 #include "app/framebuilding.h"
 #include "app/image_page.h"
 #include "app/picturesaving.h"
-#include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/settings.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
@@ -102,9 +102,9 @@ void TextTab::addPaneButtons(QWidget* paneBar, QWidget* paintTextStrip)
     });
     connect(disableTextBlendingBox, &QCheckBox::toggled, this, [this](bool ticked) { emit textBlendChosen(!ticked); });
     connect(dictionaryButton, &QToolButton::clicked, this,
-            [this] { showInImageBrowser(preferencesWindow->settings().dictionaryLink); });
+            [this] { showInImageBrowser(settings_.preferences.dictionaryLink); });
     connect(spellCheckerButton, &QToolButton::clicked, this,
-            [this] { showInImageBrowser(preferencesWindow->settings().spellChecker); });
+            [this] { showInImageBrowser(settings_.preferences.spellChecker); });
     connect(scramblePageButton, &QToolButton::clicked, this, [this] {
         scramblerWindow->setSourcePicture(page_.picture().copy());
         scramblerWindow->show();
@@ -239,13 +239,13 @@ void TextTab::spellCheckSelection()
     platform::RichEdit* editor = activeTextEditor();
     editor->selectAll();
     editor->copy();
-    showInImageBrowser(preferencesWindow->settings().spellChecker);
+    showInImageBrowser(settings_.preferences.spellChecker);
 }
 
 void TextTab::lookUpSelection()
 {
     const QString selection = activeTextEditor()->textCursor().selection().toPlainText();
-    showInImageBrowser(lookupAddress(preferencesWindow->settings().dictionaryLink, selection));
+    showInImageBrowser(lookupAddress(settings_.preferences.dictionaryLink, selection));
 }
 
 void TextTab::prepareEmailPicture()

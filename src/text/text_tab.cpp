@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
-#include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
+#include "model/settings.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/flowlayout.h"
@@ -45,9 +45,9 @@ QString clipboardText()
 
 } // namespace
 
-TextTab::TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog* saveDialog,
-                 std::function<bool()> paintTabShown, QWidget* parent)
-    : QWidget(parent), page_(page), paneEditor_(paneEditor), saveDialog_(saveDialog),
+TextTab::TextTab(ImagePage& page, const Settings& settings, platform::RichEdit* paneEditor,
+                 TextFileDialog* saveDialog, std::function<bool()> paintTabShown, QWidget* parent)
+    : QWidget(parent), page_(page), settings_(settings), paneEditor_(paneEditor), saveDialog_(saveDialog),
       paintTabShown_(std::move(paintTabShown))
 {
     setObjectName(QStringLiteral("textTab"));
@@ -222,7 +222,7 @@ void TextTab::buildTagBar()
 
 void TextTab::showStartText()
 {
-    if (preferencesWindow->settings().htmlHint)
+    if (settings_.preferences.htmlHint)
         htmlEditor->setPlainText(tr("Save your page as Rich Text (*.RTF) to keep its fonts and colours; "
                                     "a web page (*.html, *.htm) or a text file (*.txt) keeps only the words."));
     else

@@ -10,6 +10,7 @@
 #include "platform/raster/tcolor.h"
 
 class ImagePage;
+struct Settings;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,7 +34,7 @@ public:
     // pane's hand-over buttons work on; saveDialog asks for the name the
     // save question saves under; paintTabShown tells whether the pane is the
     // editor the user works in.
-    TextTab(ImagePage& page, platform::RichEdit* paneEditor, TextFileDialog* saveDialog,
+    TextTab(ImagePage& page, const Settings& settings, platform::RichEdit* paneEditor, TextFileDialog* saveDialog,
             std::function<bool()> paintTabShown, QWidget* parent = nullptr);
 
     // The pane's hand-over buttons on its tool bar, and the text blending box
@@ -117,6 +118,7 @@ private:
     void prepareEmailPicture();
 
     ImagePage& page_;
+    const Settings& settings_;
     platform::RichEdit* paneEditor_;
     TextFileDialog* saveDialog_;
     std::function<bool()> paintTabShown_;

@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QPrinter>
 
-#include "app/preferences_window.h"
-#include "app/windows.h"
+#include "model/settings.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
@@ -23,9 +22,9 @@ const QString kTextSaveFilter = QStringLiteral(
     "Web Pages - Appended (*.html,*.htm)|*.html;*.htm|Text Files - Appended (*.txt)|*.txt|"
     "All Files (*.*)|*.*|Rich Text - Appended (*.rtf)|*.rtf");
 
-QString webPageFolder()
+// The preferences' folder, or the program's own "Web Pages" when none is chosen.
+QString webPageFolder(const QString& folder)
 {
-    const QString folder = preferencesWindow->settings().webPageFolder;
     return folder.isEmpty() ? platform::programFolder() + QStringLiteral("Web Pages") : folder;
 }
 
@@ -33,7 +32,7 @@ QString webPageFolder()
 
 bool TextTab::saveHtmlAs(const QString& name)
 {
-    const QString folder = webPageFolder();
+    const QString folder = webPageFolder(settings_.preferences.webPageFolder);
     QString start = folder;
     if (!name.isEmpty())
         start = QFileInfo(name).isAbsolute() ? name : QDir(folder).filePath(name);
@@ -73,7 +72,7 @@ void TextTab::openHtmlFile()
     platform::ui::FileDialogOptions options;
     options.changeCurrentFolder = false;
     const QString chosen = platform::ui::getOpenFileName(
-        window(), tr("Open"), QDir(webPageFolder()).filePath(QStringLiteral("*.txt;*.html;*.rtf")),
+        window(), tr("Open"), QDir(webPageFolder(settings_.preferences.webPageFolder)).filePath(QStringLiteral("*.txt;*.html;*.rtf")),
         QStringLiteral("Text Files (*.txt;*.html;*.rtf)|*.txt;*.html;*.rtf|All Files (*.*)|*.*"), nullptr, options);
     if (chosen.isEmpty())
         return;

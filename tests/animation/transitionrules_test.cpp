@@ -17,7 +17,7 @@ TEST(TransitionRules, BlendGoesKOfNTheWayWithHalvesToEven)
         EXPECT_EQ(blendChannel(c.from, c.into, c.k, c.n), c.expected) << c.from << "->" << c.into << " k" << c.k;
         // Every channel follows the same rule.
         const TColor from = platform::makeTColor(c.from, 0, c.from), into = platform::makeTColor(c.into, 0, c.into);
-        EXPECT_EQ(getpval(from, into, c.k, c.n), platform::makeTColor(c.expected, 0, c.expected));
+        EXPECT_EQ(blendedColour(from, into, c.k, c.n), platform::makeTColor(c.expected, 0, c.expected));
         EXPECT_EQ(BlendTable(c.k, c.n)(c.from, c.into), c.expected);
     }
 }
@@ -26,8 +26,8 @@ TEST(TransitionRules, FadeOfOneFrameEndsOnBlackOrOnTheColour)
 {
     const TColor colours[] = {0x000000, 0x123456, 0xFFFFFF, 0x7F8081};
     for (TColor c : colours) {
-        EXPECT_EQ(getfadeout(c, 1, true, 1), 0x000000u) << std::hex << c;
-        EXPECT_EQ(getfadeout(c, 1, false, 1), c) << std::hex << c;
+        EXPECT_EQ(fadedColour(c, 1, true, 1), 0x000000u) << std::hex << c;
+        EXPECT_EQ(fadedColour(c, 1, false, 1), c) << std::hex << c;
     }
     // Half way of two frames: 255 - 127.5 rounds to the even 128.
     EXPECT_EQ(fadeChannel(255, 2, true, 1), 128);
@@ -45,7 +45,7 @@ TEST(TransitionRules, SoftStepIsAtLeastOneSoTheGoalIsTwoHundredAboveAtTwoHundred
         EXPECT_EQ(softChannel(c.c, 200, c.k), c.expected) << c.c << " k" << c.k;
         EXPECT_EQ(softTable(200, c.k)[std::size_t(c.c)], c.expected);
     }
-    EXPECT_EQ(getsoftpval(platform::makeTColor(10, 100, 255), 200, 200), platform::makeTColor(210, 255, 255));
+    EXPECT_EQ(lightenedColour(platform::makeTColor(10, 100, 255), 200, 200), platform::makeTColor(210, 255, 255));
 }
 
 TEST(TransitionRules, BlendTableEqualsTheRuleForEveryPair)

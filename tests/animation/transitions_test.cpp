@@ -71,17 +71,17 @@ TEST(TransitionKinds, PixelKindsEqualTheColourRulesPixelByPixel)
         double cw = w, ch = h;
         for (int k = 1; k <= n; ++k) {
             const auto i = std::size_t(k - 1);
-            EXPECT_EQ(magic[i], perPixel(from, into, [&](auto a, auto b) { return getpval(a, b, k, n); })) << n << "/" << k;
-            EXPECT_EQ(out[i], perPixel(from, into, [&](auto a, auto) { return getfadeout(a, n, true, k); }));
-            EXPECT_EQ(in[i], perPixel(from, into, [&](auto a, auto) { return getfadeout(a, n, false, k); }));
-            EXPECT_EQ(soft[i], perPixel(from, into, [&](auto a, auto) { return getsoftpval(a, n, k); }));
+            EXPECT_EQ(magic[i], perPixel(from, into, [&](auto a, auto b) { return blendedColour(a, b, k, n); })) << n << "/" << k;
+            EXPECT_EQ(out[i], perPixel(from, into, [&](auto a, auto) { return fadedColour(a, n, true, k); }));
+            EXPECT_EQ(in[i], perPixel(from, into, [&](auto a, auto) { return fadedColour(a, n, false, k); }));
+            EXPECT_EQ(soft[i], perPixel(from, into, [&](auto a, auto) { return lightenedColour(a, n, k); }));
             // The zoom window: centred, never below 10 x 10.
             cw = std::max(cw, 10.0), ch = std::max(ch, 10.0);
             const int zw = platform::roundHalfEven(cw), zh = platform::roundHalfEven(ch);
             QImage zoomed = platform::makeBitmap(w, h);
             platform::stretchCopy(zoomed, zoomed.rect(), from, QRect(std::max(0, (w - zw) / 2), std::max(0, (h - zh) / 2), zw, zh),
                                   platform::RasterOp::Copy, platform::StretchMode::BlackOnWhite);
-            EXPECT_EQ(zoom[i], perPixel(zoomed, into, [&](auto a, auto b) { return getpval(getsoftpval(a, n, k), b, k, n); }))
+            EXPECT_EQ(zoom[i], perPixel(zoomed, into, [&](auto a, auto b) { return blendedColour(lightenedColour(a, n, k), b, k, n); }))
                 << n << "/" << k;
             cw -= double(w) / n, ch -= double(h) / n;
         }
@@ -91,7 +91,7 @@ TEST(TransitionKinds, PixelKindsEqualTheColourRulesPixelByPixel)
 TEST(TransitionKinds, OneFrameEndsWhereEachKindEnds)
 {
     const QImage from = randomPicture(31, 17, 3), into = randomPicture(31, 17, 4);
-    QImage lightened = perPixel(from, into, [](auto a, auto) { return getsoftpval(a, 1, 1); });
+    QImage lightened = perPixel(from, into, [](auto a, auto) { return lightenedColour(a, 1, 1); });
     const struct {
         int code;
         QImage expected;

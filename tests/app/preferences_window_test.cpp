@@ -1,11 +1,18 @@
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include "modalanswers.h"
 #include <QToolButton>
@@ -16,7 +23,10 @@
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "appfixture.h"
+#include "filecontents.h"
+#include "model/coconfig.h"
 #include "openedfiles.h"
+#include "pointclick.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -207,4 +217,71 @@ TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
     EXPECT_FALSE(utility1LinkMade->isChecked());
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(platform::readLines(PreferencesWindow::linkFile(k))->at(0), folder.file("bin/LINKS.html")) << k;
+}
+
+// The program reads its preferences file at start-up into its settings, and
+// "Close" writes them back: a file written by an earlier run comes back byte
+// for byte, and the commands see what it says.
+TEST_F(AppTest, PreferencesFileComesBackUnchangedThroughTheSettings)
+{
+    const QStringList lines = {"true", "Sketcher", "Mail", "User defined 3", "Notes", "false",
+                               "640", "120", "false", "https://dictionary.example/", "https://spelling.example/",
+                               "false", "false", ".gif", "false", folder.file("Web"), "CLASSIC"};
+    destroyWindows();
+    ASSERT_TRUE(platform::writeLines(configPath(folder), lines));
+    const QByteArray written = bytesAt(configPath(folder));
+    createWindows();
+
+    const PreferenceSettings& read = mainWindow->settings().preferences;
+    EXPECT_EQ(coconfig::linesOf(read), lines);
+    EXPECT_EQ(read.previewWidth, 640);
+    EXPECT_EQ(read.saveExtension, PreferenceSettings::SaveGif);
+    EXPECT_EQ(read.desktop, PreferenceSettings::ThemeClassic);
+
+    preferencesWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencesWindow));
+    ASSERT_TRUE(clickOn(control<QToolButton>(preferencesWindow, "closeButton")));
+    EXPECT_FALSE(preferencesWindow->isVisible());
+    EXPECT_EQ(bytesAt(configPath(folder)), written);
+}
+
+// A type picked in "Default Save Extension in Paint" is the type the page's
+// Save As and Edit > "Paste To File" start with, as soon as it is picked.
+TEST_F(AppTest, SaveExtensionPickedInPreferencesIsTheTypeTheSavesStartWith)
+{
+    auto* choice = control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice");
+    ASSERT_NE(choice, nullptr);
+    QGuiApplication::clipboard()->setImage(QImage(6, 4, QImage::Format_RGB32));
+    preferencesWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencesWindow));
+    const struct {
+        const char* caption;
+        const char* extension;
+        const char* magic;
+    } cases[] = {{".gif", "gif", "GIF8"}, {".bmp", "bmp", "BM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QRadioButton* button = nullptr;
+        for (QRadioButton* item : choice->findChildren<QRadioButton*>())
+            if (item->text() == QLatin1String(c.caption))
+                button = item;
+        ASSERT_NE(button, nullptr);
+        // On its round mark, as a user aims, not in the empty middle of the row.
+        QStyleOptionButton mark;
+        mark.initFrom(button);
+        ASSERT_TRUE(clickOn(button, Qt::LeftButton,
+                            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &mark, button).center()));
+        ASSERT_TRUE(button->isChecked());
+
+        // A name of its own for each case: an earlier file would bring the overwrite question.
+        const QString page = folder.file(QStringLiteral("page") + c.extension);
+        platform::ui::primeFileDialog(page); // the type left as the dialog starts
+        frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("SaveImageAs1"))->trigger();
+        EXPECT_TRUE(bytesAt(page + "." + c.extension).startsWith(c.magic));
+
+        const QString clip = folder.file(QStringLiteral("clip") + c.extension);
+        platform::ui::primeFileDialog(clip);
+        frameControl<QToolButton>("pasteToFileButton")->click();
+        EXPECT_TRUE(bytesAt(clip + "." + c.extension).startsWith(c.magic));
+    }
 }

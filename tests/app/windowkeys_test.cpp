@@ -19,6 +19,7 @@
 #include "animation/frame_creator.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
+#include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "appfixture.h"
 #include "browser/image_browser.h"
@@ -108,7 +109,7 @@ TEST_F(AppTest, EscapeLeavesAWindowAsItsCloseDoes)
         QTest::keyClick(focused, Qt::Key_Escape);
         EXPECT_FALSE(row.widget->isVisible());
     }
-    EXPECT_FALSE(preferencesWindow->settings().copyTip);
+    EXPECT_FALSE(mainWindow->settings().preferences.copyTip);
     EXPECT_TRUE(QFile::exists(config));
 }
 

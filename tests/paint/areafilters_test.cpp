@@ -122,7 +122,7 @@ TEST(Morph, RowSpreadsAndGathersTheSourcePixels)
             source.push_back(qRgb(i, 0, 0));
         for (int x = 1; x <= shapeLength; ++x)
             shape[x] = kBlack;
-        morph::morfrow(source, shape, out);
+        morph::morphRowIntoShape(source, shape, out);
         return out;
     };
     const std::vector<QRgb> spread = run(5, 10);
@@ -148,7 +148,7 @@ TEST(Morph, ShapeTakesTheSourceAndStaysWhiteOutside)
         for (int x = 2; x <= 4; ++x)
             shape.setPixel(x, y, kBlack);
     shape.setPixel(3, 2, kWhite); // a hole inside the run
-    morph::morfintoshape(filled(2, 2, qRgb(10, 20, 30)), shape);
+    morph::morphIntoShape(filled(2, 2, qRgb(10, 20, 30)), shape);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             const bool inside = y >= 1 && y <= 3 && x >= 2 && x <= 4 && !(x == 3 && y == 2);
@@ -160,7 +160,7 @@ TEST(PageFilters, SoftenStepsReadWhatEarlierStepsWrote)
 {
     QImage page = filled(3, 3, kWhite);
     page.setPixel(1, 1, kBlack);
-    softenedges(page, 32, nullptr, QSize());
+    softenEdges(page, 32, nullptr, QSize());
     // (2,1) stepped half way from black to white; then (1,1) half way from
     // its white left neighbour to that new grey, halves to even.
     EXPECT_EQ(page.pixel(2, 1), grey(128));
@@ -171,7 +171,7 @@ TEST(PageFilters, SoftenStepsReadWhatEarlierStepsWrote)
     QImage flat = filled(5, 2, kBlack);
     flat.setPixel(2, 0, kWhite);
     const QImage before = flat;
-    softenedges(flat, 32, nullptr, QSize());
+    softenEdges(flat, 32, nullptr, QSize());
     EXPECT_EQ(flat, before);
 }
 
@@ -181,7 +181,7 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
     page.setPixel(2, 2, kBlack);
     page.setPixel(8, 8, kBlack);
     const QPoint at(6, 6);
-    softenedges(page, 32, &at, QSize(4, 4));
+    softenEdges(page, 32, &at, QSize(4, 4));
     EXPECT_EQ(page.pixel(2, 2), kBlack);
     EXPECT_EQ(page.pixel(3, 2), kWhite);
     EXPECT_NE(page.pixel(8, 8), kBlack);
@@ -202,7 +202,7 @@ TEST(PageFilters, SoftenOnAnyThreadCountMatchesTwoPlainWalks)
                     const ThreadCount count(threads);
                     QImage soft = page;
                     const QPoint at = inArea ? inArea->topLeft() : QPoint();
-                    softenedges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
+                    softenEdges(soft, strength, inArea ? &at : nullptr, inArea ? inArea->size() : QSize());
                     EXPECT_EQ(soft, softenedInTwoWalks(page, strength, inArea))
                         << size.width() << "x" << size.height() << " on " << threads << " threads, strength "
                         << strength << (inArea ? ", area" : "");
@@ -214,15 +214,15 @@ TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)
 {
     const QImage page = speckled(157, 131, 1), second = speckled(157, 131, 2), clip = speckled(90, 70, 3);
     const std::function<void(QImage&)> operations[] = {
-        [](QImage& p) { darklight(p, true); },
-        [](QImage& p) { darklight(p, false); },
+        [](QImage& p) { lightenOrDarken(p, true); },
+        [](QImage& p) { lightenOrDarken(p, false); },
         [&](QImage& p) { fadeInto(p, second, {200, 30, false, true}); },
         [&](QImage& p) { fadeInto(p, second, {120, 120, true, false}); },
         [&](QImage& p) { fadeClipIntoPage(p, QPoint(100, -5), clip, 120); },
         [&](QImage& p) { shadeArea(p, clip, QPoint(-3, 80), true, 8); },
         [](QImage& p) { tintImage(p, {30, -20, 5, 4}); },
         [](QImage& p) { p = tintedCopy(p, {-50, 10, 100, -3}); },
-        [](QImage& p) { cleanoffwhite(p, 300); },
+        [](QImage& p) { cleanUpOffWhite(p, 300); },
         [](QImage& p) { p = cleanedCopy(p, 300); },
     };
     int index = 0;
@@ -247,10 +247,10 @@ TEST(PageFilters, DarklightShiftsEveryChannelByEight)
     QImage page = filled(2, 1, kWhite);
     page.setPixel(1, 0, qRgb(250, 10, 0));
     QImage dark = page;
-    darklight(dark, false);
+    lightenOrDarken(dark, false);
     EXPECT_EQ(dark.pixel(0, 0), grey(247));
     EXPECT_EQ(dark.pixel(1, 0), qRgb(242, 2, 0));
-    darklight(page, true);
+    lightenOrDarken(page, true);
     EXPECT_EQ(page.pixel(0, 0), kWhite);
     EXPECT_EQ(page.pixel(1, 0), qRgb(255, 18, 8));
 }

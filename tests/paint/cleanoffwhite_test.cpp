@@ -20,9 +20,9 @@ TEST(CleanOffWhite, LevelEightWhitensSumsAbove760)
         QImage page(3, 2, QImage::Format_RGB32);
         page.fill(c.in);
         const QImage copy = cleanedCopy(page, c.level);
-        cleanoffwhite(page, c.level);
+        cleanUpOffWhite(page, c.level);
         EXPECT_EQ(page.pixel(2, 1), c.out) << c.level << " " << std::hex << c.in;
         EXPECT_EQ(copy, page);
-        EXPECT_EQ(offwhite(platform::fromQRgb(c.in), std::max(1, c.level)), platform::fromQRgb(c.out));
+        EXPECT_EQ(cleanedUpColour(platform::fromQRgb(c.in), std::max(1, c.level)), platform::fromQRgb(c.out));
     }
 }

@@ -330,15 +330,15 @@ TEST(ClipEffects, MirrorAndPaletteMapping)
     pagePalette[3] = qRgb(100, 100, 100);
     pagePalette[7] = qRgb(100, 100, 100);
     pagePalette[9] = qRgb(104, 90, 100);
-    EXPECT_EQ(mapper::nearestcolor(pagePalette, qRgb(102, 98, 101)), 3);   // first of the closest
-    EXPECT_EQ(mapper::nearestcolor(pagePalette, qRgb(105, 91, 99)), 9);
+    EXPECT_EQ(mapper::nearestPageEntry(pagePalette, qRgb(102, 98, 101)), 3);   // first of the closest
+    EXPECT_EQ(mapper::nearestPageEntry(pagePalette, qRgb(105, 91, 99)), 9);
 
     QImage indexed(2, 1, QImage::Format_Indexed8);
     QList<QRgb> clipPalette(256, qRgb(255, 255, 255));
     clipPalette[1] = qRgb(103, 92, 100);
     indexed.setColorTable(clipPalette);
     indexed.setPixel(0, 0, 1);
-    mapper::mapclip(pagePalette, indexed);
+    mapper::mapClipToPagePalette(pagePalette, indexed);
     EXPECT_EQ(indexed.pixel(0, 0), qRgb(104, 90, 100));
     EXPECT_EQ(indexed.colorTable()[255], qRgb(255, 255, 255)); // 0 and 255 keep their colours
     EXPECT_FALSE(mapper::needsMapping(pagePalette, pagePalette));

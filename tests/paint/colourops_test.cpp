@@ -54,9 +54,9 @@ TEST(SoftFocus, PicturesTooSmallOrUniformStayAsTheyAre)
     for (const auto& c : cases) {
         QImage page = c.page;
         if (c.heavy)
-            doblend(page);
+            heavySoftFocus(page);
         else
-            doblend2(page);
+            lightSoftFocus(page);
         EXPECT_EQ(page, c.page) << c.page.width() << "x" << c.page.height() << (c.heavy ? " heavy" : " light");
     }
 }
@@ -66,7 +66,7 @@ TEST(SoftFocus, HeavyBlendCarriesABlackPixelDownTheDiagonal)
     QImage page = filled(6, 6, kWhite);
     page.setPixel(1, 1, kBlack);
     QImage afterFirst;
-    doblend(page, {}, [&](int row) {
+    heavySoftFocus(page, {}, [&](int row) {
         if (row == 0)
             afterFirst = page.copy();
     });
@@ -87,8 +87,8 @@ TEST(SoftFocus, EachStepReadsWhatEarlierStepsWrote)
     // Big and varied enough that most pairs of channel values meet.
     const QImage source = numbered(97, 83);
     QImage heavy = source, light = source;
-    doblend(heavy);
-    doblend2(light);
+    heavySoftFocus(heavy);
+    lightSoftFocus(light);
 
     QImage want = source;
     for (int y = 1; y < 83; ++y)

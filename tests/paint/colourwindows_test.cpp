@@ -149,9 +149,9 @@ TEST_F(PaintTest, SoftFocusButtonsRunUnderATransientCodeWithUndo)
         buttonWithHintIn(c.window, c.hint)->click();
         QImage want = picture;
         if (c.heavy)
-            doblend(want);
+            heavySoftFocus(want);
         else
-            doblend2(want);
+            lightSoftFocus(want);
         EXPECT_EQ(page(), want);
         EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
         EXPECT_TRUE(pageArea->progressBar()->isHidden());

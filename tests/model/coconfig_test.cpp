@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/coconfig.h"
+#include "model/coconfig.h"
 
 TEST(Coconfig, WrittenFileHasSeventeenLinesWithNamesForEmptyUtilities)
 {
     PreferenceSettings s;
+    s.programNames[0].clear();
     s.programNames[2] = QStringLiteral("Sketcher");
+    s.programNames[3].clear();
     s.saveExtension = PreferenceSettings::SaveGif;
     s.desktop = PreferenceSettings::ThemeClassic;
     const QStringList lines = coconfig::linesOf(s);

@@ -1,4 +1,4 @@
-#include "app/coconfig.h"
+#include "model/coconfig.h"
 
 #include "platform/textfile.h"
 

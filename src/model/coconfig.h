@@ -5,29 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 
-struct PreferenceSettings {
-    // Desktop themes, by their index in the Desktop choice.
-    enum { ThemeClassic = 0, ThemeXp = 1, ThemeStandard = 2 };
-    // Default save types, by their index in the save-extension choice.
-    enum { SaveBmp = 0, SaveJpg = 1, SaveGif = 2 };
-
-    bool lowColour = false;
-    std::array<QString, 4> programNames; // empty: "User defined 1" to "User defined 4"
-    bool introMusic = true;
-    int previewWidth = 300;
-    int thumbnailWidth = 200;
-    bool copyTip = true;
-    QString dictionaryLink;
-    QString spellChecker;
-    bool textHint = true;
-    bool cowboy = true;
-    int saveExtension = SaveBmp;
-    bool htmlHint = true;
-    QString webPageFolder;
-    int desktop = ThemeXp;
-};
+#include "model/settings.h"
 
 namespace coconfig {
 
@@ -38,6 +17,7 @@ constexpr int minimumLines = 6;
 // The name a utility shows when the user gave it none: "User defined 1"...
 QString defaultProgramName(int utility);
 
+// An empty program name is written as the utility's default name.
 QStringList linesOf(const PreferenceSettings& settings);
 
 // Applies the lines the file has over settings; false (settings unchanged)
