@@ -22,7 +22,9 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class Page;
 class PageArea;
+class PageSizePanel;
 class RichTextPane;
 
 namespace platform {
@@ -185,7 +187,10 @@ private:
     void saveCustomColours();
 
     // --- The parts ---
+    // The page being edited; the page area and the status bar show it.
+    Page* page_ = nullptr;
     PageArea* pageArea = nullptr;
+    PageSizePanel* pageSizePanel = nullptr;
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;
     class ZoomTab* zoomTab = nullptr;

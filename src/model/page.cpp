@@ -1,5 +1,7 @@
 #include "model/page.h"
 
+#include "platform/raster/bitmap.h"
+
 Page::Page(const QImage& start, const QString& name, QObject* parent)
     : QObject(parent), picture_(start), undo_(start), name_(name)
 {
@@ -39,8 +41,11 @@ void Page::change(Undo undo, const std::function<void(QImage&)>& work)
     const QSize before = picture_.size();
     if (undo == Undo::Before)
         undo_ = picture_;
-    if (work)
+    if (work) {
         work(picture_);
+        // The page is always 32-bit in memory, whatever the work left.
+        picture_ = platform::toPageBitmap(picture_);
+    }
     if (undo == Undo::After)
         undo_ = picture_;
     setModifiedFlag(true);
@@ -49,12 +54,29 @@ void Page::change(Undo undo, const std::function<void(QImage&)>& work)
     announce(before);
 }
 
-void Page::takeAsLoaded()
+void Page::change(const QImage& undoPicture, const std::function<void(QImage&)>& work)
 {
-    clipFloats_ = false;
-    undo_ = picture_;
+    change(Undo::Keep, work);
+    undo_ = undoPicture;
+    emit undoAvailable(true);
+}
+
+bool Page::takeAsLoaded()
+{
+    // A clip floating over the page that went is let go in the windows.
+    if (clipFloats_) {
+        clipFloats_ = false;
+        if (settleClip_)
+            settleClip_();
+    }
+    // Copied now rather than shared, so that a page too large to copy is
+    // found here and not at the first stroke.
+    undo_ = picture_.copy();
+    if (undo_.isNull() && !picture_.isNull())
+        return false;
     emit undoAvailable(true);
     emit redoAvailable(true);
+    return true;
 }
 
 // Undo keeps its copy, so a second Undo gives it again and makes it the redo
@@ -91,15 +113,14 @@ void Page::floatClipOverPage()
     clipFloats_ = true;
     setModifiedFlag(true);
     emit undoAvailable(true);
+    emit redoAvailable(true);
 }
 
-void Page::composeClip(const std::function<void(QImage& page, const QImage& underClip)>& work)
+void Page::clipComposed()
 {
-    const QSize before = picture_.size();
     clipFloats_ = true;
-    work(picture_, undo_);
     setModifiedFlag(true);
-    announce(before);
+    emit pictureChanged();
 }
 
 void Page::setPageUnderClip(const QImage& under)

@@ -40,11 +40,14 @@ public:
     // first, the undo copy taken, the work done on the pixels, the page marked
     // modified and the views told (of a new size too).
     void change(Undo undo, const std::function<void(QImage&)>& work = {});
+    // The same for the last step of an edit that began earlier (a zoom spot
+    // opened, edited and closed): Undo goes back to where it began.
+    void change(const QImage& undoPicture, const std::function<void(QImage&)>& work);
 
     // The page's pixels were replaced as a whole (a load, a new page) and its
     // views refitted: Undo gives them back as they are now; the modified flag
-    // is the caller's to set.
-    void takeAsLoaded();
+    // is the caller's to set. False when there was no memory for that copy.
+    bool takeAsLoaded();
 
     void undo();
     void redo();
@@ -57,8 +60,9 @@ public:
     // A clip starts floating over the page as it is now, which becomes the
     // page under the clip and where Undo goes back to.
     void floatClipOverPage();
-    // The clip laid anew: the work gets the page and the page under the clip.
-    void composeClip(const std::function<void(QImage& page, const QImage& underClip)>& work);
+    // The clip was laid anew on the pixels, from the page under it (the undo
+    // picture): the page is modified and its views told; the clip floats on.
+    void clipComposed();
     // The page under the clip given back as it was (an effect that laid a
     // second clip over its own imprint).
     void setPageUnderClip(const QImage& under);

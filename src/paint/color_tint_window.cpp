@@ -17,6 +17,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/colortint.h"
 #include "paint/page_area.h"
 #include "paint/polygon_options_window.h"
@@ -204,13 +205,8 @@ void ColorTintWindow::applyTint(int R, int G, int B)
             clipboardUnavailableDialog->show();
         }
     } else {
-        pageArea->putClipDown();
         // Undo takes back the tint alone.
-        imagePage->keepUndoCopy(imagePage->picture());
-        emit pageArea->undoAvailable(true);
-        imagePage->pageView()->setBitmap(tinted);
-        imagePage->setModified(true);
-        imagePage->pageView()->update();
+        imagePage->page().change(Page::Undo::Before, [&tinted](QImage& page) { page = tinted; });
     }
     blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
@@ -244,13 +240,10 @@ void ColorTintWindow::browseForClip()
 
 void ColorTintWindow::cleanUpOffWhite()
 {
-    pageArea->putClipDown();
-    imagePage->keepUndoCopy(imagePage->picture());
-    emit pageArea->undoAvailable(true);
+    imagePage->page().change(Page::Undo::Before);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanoffwhite(offsetSpin->value());
-    imagePage->pageView()->update();
     hide();
 }
 

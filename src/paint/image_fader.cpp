@@ -22,6 +22,7 @@
 #include "app/image_page.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/page.h"
 #include "paint/fader.h"
 #include "paint/page_area.h"
 #include "platform/clipboard.h"
@@ -369,10 +370,7 @@ void ImageFader::saveToDisk()
 
 void ImageFader::putIntoPage()
 {
-    pageArea->putClipDown();
-    imagePage->keepUndoCopy(imagePage->picture());
-    imagePage->pageView()->setBitmap(targetPicture->bitmap().copy());
-    imagePage->pageView()->resize(imagePage->picture().size());
-    imagePage->setModified(true);
+    const QImage faded = targetPicture->bitmap().copy();
+    imagePage->page().change(Page::Undo::Before, [&faded](QImage& page) { page = faded; });
     close();
 }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/tools_window.h"
 #include "paint/fade_worker.h"
 #include "paint/pagemouse.h"
@@ -25,7 +26,7 @@ namespace {
 
 void takeUndoSnapshot()
 {
-    pageArea->keepUndoCopy(pageArea->pageView()->bitmap());
+    pageArea->page().change(Page::Undo::Before);
 }
 
 } // namespace

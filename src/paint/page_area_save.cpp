@@ -13,6 +13,7 @@
 #include "app/saveextension.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/page.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/ui/filedialog.h"
@@ -22,7 +23,7 @@
 
 bool PageArea::askToSaveChanges()
 {
-    if (!modified_)
+    if (!page_->isModified())
         return true;
     switch (platform::ui::confirm(window(), tr("Save changes to %1?").arg(fileNamePart(pageName())))) {
     case platform::ui::Answer::Yes:
@@ -55,7 +56,7 @@ bool PageArea::saveAs()
 
     if (!writeSaveAsTarget(window(), target, pagePicture->bitmap()))
         return false;
-    modified_ = false;
+    page_->markSaved();
     setPageName(target.name);
     return true;
 }

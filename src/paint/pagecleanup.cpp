@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/cleanoffwhite.h"
 #include "paint/page_area.h"
 #include "paint/pagefilters.h"
@@ -23,8 +24,7 @@ void onPageCopy(int rows, Filter filter)
         platform::ui::ProgressStepper progress(pageArea->progressBar(), rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
-    imagePage->pageView()->setBitmap(scratch);
-    imagePage->setModified(true);
+    imagePage->page().change(Page::Undo::Keep, [&scratch](QImage& page) { page = scratch; });
 }
 
 } // namespace
@@ -37,8 +37,7 @@ void cleanoffwhite(int Level)
         platform::ui::ProgressStepper progress(pageArea->progressBar(), imagePage->picture().height());
         cleaned = cleanedCopy(imagePage->picture(), Level, [&progress](int y) { progress.row(y); });
     }
-    imagePage->pageView()->setBitmap(cleaned);
-    imagePage->setModified(true);
+    imagePage->page().change(Page::Undo::Keep, [&cleaned](QImage& page) { page = cleaned; });
 }
 
 void softenedges(bool OnPage, int Strength)

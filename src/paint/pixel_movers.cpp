@@ -9,6 +9,7 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
 #include "paint/toolbuttongrid.h"
@@ -136,10 +137,10 @@ void PixelMovers::followMouse(int x, int y)
 
 void PixelMovers::moveBoxPixels()
 {
-    pmovers::MoveBox(page_.pageView()->bitmap(), boxBackup_, boxOrigin_.x() + 1, boxOrigin_.y() + 1,
-                     toolsWindow->toolcode, boxWidthSpin->value(), boxHeightSpin->value());
-    page_.setModified(true);
-    page_.pageView()->update();
+    page_.page().change(Page::Undo::Keep, [this](QImage& page) {
+        pmovers::MoveBox(page, boxBackup_, boxOrigin_.x() + 1, boxOrigin_.y() + 1, toolsWindow->toolcode,
+                         boxWidthSpin->value(), boxHeightSpin->value());
+    });
 }
 
 void PixelMovers::boxSizeChanged()
@@ -180,7 +181,7 @@ void PixelMovers::endMode()
     platform::ui::letRun();
     emit moverModeEnded();
     boxBackup_ = QImage();
-    page_.keepUndoCopy(page_.picture());
+    page_.page().change(Page::Undo::Before);
     toolsWindow->toolcode = toolcodes::None;
 }
 

@@ -137,10 +137,8 @@ TEST(Page, AChangePutsAFloatingClipDownFirst)
     int settled = 0;
     page.setClipSettler([&settled] { ++settled; });
     page.floatClipOverPage();
-    page.composeClip([](QImage& p, const QImage& under) {
-        p = under;
-        p.setPixel(2, 2, kRed);
-    });
+    page.pixels().setPixel(2, 2, kRed);
+    page.clipComposed();
     EXPECT_TRUE(page.clipFloats());
     EXPECT_EQ(page.undoPicture().pixel(2, 2), kWhite);
 
@@ -155,19 +153,20 @@ TEST(Page, AChangePutsAFloatingClipDownFirst)
     EXPECT_EQ(settled, 1); // nothing floats any more
 }
 
-TEST(Page, ComposingTheClipStartsFromThePageUnderIt)
+// The page under a floating clip is the one Undo keeps: laying the clip
+// marks the page modified but does not reach that copy.
+TEST(Page, ComposingTheClipLeavesThePageUnderIt)
 {
     Page page(filled(6, 6, kWhite), QStringLiteral("TEMP.BMP"));
     page.floatClipOverPage();
-    for (int x : {1, 3}) {
-        page.composeClip([x](QImage& p, const QImage& under) {
-            p = under;
-            p.setPixel(x, 0, kRed);
-        });
-    }
-    EXPECT_EQ(page.picture().pixel(1, 0), kWhite); // the first copy is gone
-    EXPECT_EQ(page.picture().pixel(3, 0), kRed);
+    QSignalSpy changed(&page, &Page::pictureChanged);
+    page.pixels().setPixel(1, 0, kRed);
+    page.clipComposed();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(page.undoPicture().pixel(1, 0), kWhite);
     EXPECT_TRUE(page.isModified());
     page.setPageUnderClip(filled(6, 6, kGreen));
     EXPECT_EQ(page.undoPicture().pixel(0, 0), kGreen);
+    page.undo();
+    EXPECT_EQ(page.picture().pixel(1, 0), kGreen);
 }
