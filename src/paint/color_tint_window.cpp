@@ -199,7 +199,7 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         pageArea->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            emit pageArea->clipAvailable();
+            pageArea->announceClip();
             pageArea->pasteFloatingClip();
         } else {
             clipboardUnavailableDialog->show();

@@ -158,6 +158,16 @@ void PageArea::redoPage()
     QGuiApplication::restoreOverrideCursor();
 }
 
+void PageArea::bringPaintTabForward()
+{
+    emit paintTabWanted();
+}
+
+void PageArea::announceClip()
+{
+    emit clipAvailable();
+}
+
 void PageArea::placeCaptureFrame(const QRect& box)
 {
     captureFrame->setGeometry(box.translated(pagePicture->pos()));

@@ -62,6 +62,10 @@ public:
     void placeCaptureFrame(const QRect& box);
     void showCaptureFrame(bool shown);
     void clearPage(); // filled with the back colour
+    // A command on the page begins: the page's tab comes to the front.
+    void bringPaintTabForward();
+    // A clip was cut or made: "Paste to File" has something to write.
+    void announceClip();
     void copyPage();
     void cutPage();
     void heavySoftFocus();

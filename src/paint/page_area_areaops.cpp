@@ -64,7 +64,7 @@ void specialTail(PageArea* main, bool cut)
     polygonOptions->exec();
     if (main->softenCutEdges)
         softenedges(false, 32);
-    emit main->paintTabWanted();
+    main->bringPaintTabForward();
     main->update();
 }
 

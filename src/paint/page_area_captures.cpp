@@ -44,12 +44,12 @@ void takeCapture(PageArea* main, const clip::AreaCut& cut, bool rectangle = fals
     main->setClipBitmap(cut.clip);
     main->clipView()->hide();
     platform::writeClipboardBitmap(cut.clip);
-    emit main->clipAvailable();
+    main->announceClip();
     if (rectangle && main->countColoursNext) {
         main->countClipColours();
         main->countColoursNext = false;
     }
-    emit main->paintTabWanted();
+    main->bringPaintTabForward();
     main->update();
     main->areaCutTail();
 }

@@ -160,7 +160,7 @@ void ToolsWindow::prepareForTool(int code)
     else
         mainFrame->dropUnplacedZoomSpot();
     captureBox->hide();
-    emit pageArea->paintTabWanted();
+    pageArea->bringPaintTabForward();
     pasting = false;
     mainFrame->untickHoldersItem();
     pageArea->mixingSpray = false;
