@@ -9,12 +9,15 @@
 namespace platform {
 class ImageControl;
 }
+class Page;
 
 class ImagePage {
 public:
     // The page's view; the tools draw on its bitmap.
     virtual platform::ImageControl* pageView() const = 0;
     QImage picture() const;
+    // The page itself: every change of its picture goes through it.
+    virtual Page& page() const = 0;
 
     // The page's top-left corner in view.
     virtual void scrollToCorner() = 0;
@@ -23,12 +26,10 @@ public:
     // false before the page is ready or when out of resources.
     virtual bool refitPage() = 0;
 
-    // The copy Undo goes back to; a change keeps the page as it was first.
+    // The copy Undo goes back to.
     virtual QImage undoCopy() const = 0;
-    virtual void keepUndoCopy(const QImage& before) = 0;
 
     virtual bool isModified() const = 0;
-    virtual void setModified(bool modified) = 0;
 
     // Asks about a modified page: true to go on (saved or not wanted), false
     // when the caller must stop (Cancel, or the save did not happen).

@@ -22,8 +22,10 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class Page;
 class PageArea;
 class PaintTools;
+class PageSizePanel;
 class RichTextPane;
 
 namespace platform {
@@ -190,7 +192,10 @@ private:
 
     // --- The parts ---
     PaintTools& paintTools_;
+    // The page being edited; the page area and the status bar show it.
+    Page* page_ = nullptr;
     PageArea* pageArea = nullptr;
+    PageSizePanel* pageSizePanel = nullptr;
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;
     class ZoomTab* zoomTab = nullptr;

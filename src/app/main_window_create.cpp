@@ -15,6 +15,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
 #include "platform/codecs/bmpcodec.h"
@@ -65,12 +66,12 @@ void MainWindow::finishCreation()
 
 void MainWindow::startUp()
 {
-    pageArea->setModified(false);
+    page_->markSaved();
     const QRect start = mainWindowStartRect(platform::screenSize());
     move(start.topLeft());
     // Never smaller than the controls need, as far as the screen allows.
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
-    setWindowTitle(QStringLiteral("TEMP.BMP"));
+    page_->setName(QStringLiteral("TEMP.BMP"));
     pageArea->pageReady = true;
     tabs->setCurrentWidget(addonsPage);
     pageArea->refitPage();

@@ -21,6 +21,7 @@
 #include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "model/painttools.h"
 #include "paint/pagetools.h"
@@ -119,7 +120,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (picture.isNull())
         return;
     pageArea->pageView()->setBitmap(picture);
-    setWindowTitle(QStringLiteral("temp.bmp"));
+    page_->setName(QStringLiteral("temp.bmp"));
     pageArea->refitPage();
 }
 
@@ -137,7 +138,7 @@ namespace {
 // The page made a fresh white width x height bitmap with the zoom reset.
 void makeNewPage(MainWindow* main, const PaintTools& tools, int width, int height)
 {
-    main->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    pageArea->setPageName(QStringLiteral("TEMP.BMP"));
     pageArea->pageView()->setBitmap(platform::makeBitmap(width, height));
     pageArea->pageView()->setGeometry(10, 10, width, height);
     main->resetZoomForNewPage();
@@ -145,8 +146,6 @@ void makeNewPage(MainWindow* main, const PaintTools& tools, int width, int heigh
     pageArea->refitPage();
     pageArea->pageView()->show();
     main->showPaintTab();
-    emit pageArea->undoAvailable(true);
-    emit pageArea->redoAvailable(true);
 }
 
 bool readyForNewPage(MainWindow* main)
@@ -187,6 +186,6 @@ void MainWindow::saveImage()
         platform::ui::showCannotCreate(this, name, result.message);
         return;
     }
-    pageArea->setModified(false);
+    page_->markSaved();
     platform::ui::messageBox(this, QStringLiteral("Saved as ") + name, QStringLiteral("Saved"));
 }

@@ -18,6 +18,7 @@
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
 #include "app/framecentre.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/pixel_movers.h"
 #include "paint/tool_panes.h"
@@ -146,7 +147,9 @@ void MainWindow::buildPaintTab()
     column->addWidget(textPanel);
 
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
-    pageArea = named(new PageArea(paintTools_, settings_, pageTextSplitter), "pageArea");
+    // The start picture: a blank 445 x 320 page.
+    page_ = new Page(platform::makeBitmap(445, 320), QStringLiteral("TEMP.BMP"), this);
+    pageArea = named(new PageArea(page_, paintTools_, settings_, pageTextSplitter), "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
     pageTextSplitter->addWidget(pageArea);

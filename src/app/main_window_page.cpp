@@ -1,6 +1,8 @@
 // The frame around the image page: what the page asks of the tabs, the side
 // panel and the status bar, and the status bar's size panel as the window
 // changes size.
+#include "app/page_size_panel.h"
+#include "model/page.h"
 #include "app/main_window.h"
 
 #include <QEvent>
@@ -23,14 +25,17 @@ PageArea& MainWindow::page() const
 
 void MainWindow::wirePage()
 {
-    pageArea->showSizeIn(pageSizeLabel);
+    pageSizePanel = new PageSizePanel(*page_, pageSizeLabel, this);
+    // The page's name is the main window's title.
+    setWindowTitle(page_->name());
+    connect(page_, &Page::nameChanged, this, &QWidget::setWindowTitle);
     pageArea->showProgressIn(progressBar);
     pageArea->setPastePanel(pastePanel);
     pageArea->setMouseParts(pixelMovers, zoomSpots);
     connect(undoButton, &QToolButton::clicked, pageArea, &PageArea::undoPage);
     connect(redoButton, &QToolButton::clicked, pageArea, &PageArea::redoPage);
-    connect(pageArea, &PageArea::undoAvailable, undoButton, &QToolButton::setEnabled);
-    connect(pageArea, &PageArea::redoAvailable, redoButton, &QToolButton::setEnabled);
+    connect(page_, &Page::undoAvailable, undoButton, &QToolButton::setEnabled);
+    connect(page_, &Page::redoAvailable, redoButton, &QToolButton::setEnabled);
     // A maximised window is let down while the page is refitted and put back after.
     connect(pageArea, &PageArea::refitStarting, this, [this] {
         zoomSpots->endOnNewPage();
@@ -39,6 +44,8 @@ void MainWindow::wirePage()
     });
     connect(pageArea, &PageArea::pageSizeChanged, zoomTab, &ZoomTab::fitToPage);
     connect(pageArea, &PageArea::refitFinished, this, [this] {
+        // Every command that gives the page a new size refits it here.
+        pageSizePanel->showShort();
         zoomTab->applyZoomValue();
         if (maximisedBeforeRefit)
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -55,13 +62,13 @@ void MainWindow::wirePage()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    pageArea->showPageSizeShort();
+    pageSizePanel->showShort();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pageStatusBar && event->type() == QEvent::Resize)
-        pageArea->showPageSizeLong();
+        pageSizePanel->showLong();
     if (watched == pageToolBar && event->type() == QEvent::Resize)
         toolBarBanner->resize(pageToolBar->size());
     return QMainWindow::eventFilter(watched, event);

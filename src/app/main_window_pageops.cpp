@@ -21,6 +21,7 @@
 #include "app/pageops/pageops.h"
 #include "app/resize_dialog.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/picturebuffer.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
@@ -41,10 +42,10 @@ void MainWindow::pasteAsNewPage()
     if (!pasteFromToolbar())
         return;
     pageArea->pageView()->setBitmap(pageArea->clipView()->bitmap().copy());
-    setWindowTitle(QStringLiteral("Temp.bmp"));
+    page_->setName(QStringLiteral("Temp.bmp"));
     pageArea->refitPage();
+    // Choosing the tool marks the new page modified.
     toolsWindow->prepareForTool(5);
-    pageArea->setModified(true);
 }
 
 namespace {
@@ -62,22 +63,21 @@ QSize askedSize()
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
 // read back at 1/scale, which averages the pixels as a plain stretch does
-// not. True when the page was replaced.
-bool shrinkThroughJpeg(const QString& tempFolder, int scale)
+// not. The picture buffer, its name and its decode scale are left as they were.
+void shrinkThroughJpeg(const QString& tempFolder, int scale)
 {
     QTemporaryFile temporary(tempFolder + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
-        return false;
+        return;
     temporary.close();
     if (!pageArea->saveJpeg(temporary.fileName()))
-        return false;
+        return;
     const PictureBuffer::Picture shrunk =
         PictureBuffer::read(temporary.fileName(), scale == 2 ? 1 : scale == 4 ? 2 : 3);
     if (!shrunk.ok())
-        return false;
-    pageArea->pageView()->setBitmap(shrunk.bitmap);
+        return;
+    pageArea->page().change(Page::Undo::Keep, [&shrunk](QImage& page) { page = shrunk.bitmap; });
     cleanUpPageOffWhite(*pageArea, pageArea->progressBar(), 8);
-    return true;
 }
 
 } // namespace
@@ -91,23 +91,19 @@ void MainWindow::resizeImage()
 void MainWindow::resizeToAskedSize()
 {
     const QSize size = askedSize();
-    bool changed = false;
     if (resizeDialog->bestQualityHalving()) {
-        const int scale = pageops::jpegShrinkScale(pageArea->pageView()->bitmap().size(), size);
+        const int scale = pageops::jpegShrinkScale(page_->picture().size(), size);
         if (scale != 0) {
             jpegQualityDialog->setQuality(100);
-            changed = shrinkThroughJpeg(settings_.tempFolder, scale);
+            shrinkThroughJpeg(settings_.tempFolder, scale);
         }
     }
     jpegQualityDialog->setQuality(100);
-    if (pageArea->pageView()->bitmap().size() != size) {
-        pageArea->pageView()->setBitmap(pageops::stretched(pageArea->pageView()->bitmap(), size));
-        pageArea->pageView()->resize(size);
+    if (page_->picture().size() != size) {
+        page_->change(Page::Undo::Keep, [&size](QImage& page) { page = pageops::stretched(page, size); });
         resizeDialog->resized = 1;
-        changed = true;
     }
-    if (changed)
-        pageArea->setModified(true);
+    // Undo keeps the page as it was resized, as after a load.
     pageArea->refitPage();
 }
 
@@ -117,10 +113,9 @@ void MainWindow::resizeCanvas()
     if (!askPageSize())
         return;
     const QRgb newArea = platform::toQRgb(pageArea->pageTools->canvas.brushColor());
-    pageArea->pageView()->setBitmap(pageops::canvasResized(pageArea->pageView()->bitmap(), askedSize(), newArea));
-    pageArea->setModified(true);
+    page_->change(Page::Undo::After,
+                  [newArea](QImage& page) { page = pageops::canvasResized(page, askedSize(), newArea); });
     pageArea->refitPage();
-    pageArea->keepUndoCopy(pageArea->pageView()->bitmap().copy());
 }
 
 namespace {
@@ -128,17 +123,12 @@ namespace {
 // The undo snapshot keeps the page as it was, so Undo brings it back.
 void reworkRows(QImage (*rework)(const QImage&, const pageops::RowHook&))
 {
-    const QImage page = pageArea->pageView()->bitmap();
-    if (page.height() < 1)
+    if (pageArea->page().picture().height() < 1)
         return;
-    pageArea->keepUndoCopy(page);
-    QImage result;
-    {
+    pageArea->page().change(Page::Undo::Before, [rework](QImage& page) {
         platform::ui::ProgressStepper progress(pageArea->progressBar(), page.height());
-        result = rework(page, [&progress](int y) { progress.row(y); });
-    }
-    pageArea->pageView()->setBitmap(result);
-    pageArea->setModified(true);
+        page = rework(page, [&progress](int y) { progress.row(y); });
+    });
 }
 
 } // namespace
@@ -155,16 +145,10 @@ void MainWindow::mirrorHorizontal()
 
 void MainWindow::rotate90Degrees()
 {
-    const QImage before = pageArea->pageView()->bitmap();
-    QImage turned;
-    {
-        platform::ui::ProgressStepper progress(progressBar, before.width());
-        turned = pageops::turnedRight(before, [&progress](int y) { progress.row(y); });
-    }
-    pageArea->pageView()->setBitmap(turned);
-    pageArea->pageView()->resize(turned.size());
-    pageArea->refitPage();
-    // Undo goes back to the page as it was before the turn.
-    pageArea->keepUndoCopy(before);
-    pageArea->setModified(true);
+    // Undo goes back to the page as it was before the turn; the page's views
+    // refit to its new shape.
+    page_->change(Page::Undo::Before, [this](QImage& page) {
+        platform::ui::ProgressStepper progress(progressBar, page.width());
+        page = pageops::turnedRight(page, [&progress](int y) { progress.row(y); });
+    });
 }

@@ -1,4 +1,5 @@
 // The page file commands on the menu and the page toolbar.
+#include "app/page_size_panel.h"
 #include "app/main_window.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ void MainWindow::connectPageCommands()
     connect(newPageButton, &QToolButton::clicked, this, [this] {
         sidePanel->show();
         newPageOfAskedSize();
-        pageArea->showPageSizeLong();
+        pageSizePanel->showLong();
     });
     connect(openImageButton, &QToolButton::clicked, this, [this] { openPictureWithDialog(); });
     connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::saveImage);

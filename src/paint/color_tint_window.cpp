@@ -17,6 +17,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/colortint.h"
 #include "paint/page_area.h"
 #include "paint/polygon_options_window.h"
@@ -198,19 +199,14 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         pageArea->setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            emit pageArea->clipAvailable();
+            pageArea->announceClip();
             pageArea->pasteFloatingClip();
         } else {
             clipboardUnavailableDialog->show();
         }
     } else {
-        pageArea->putClipDown();
         // Undo takes back the tint alone.
-        imagePage->keepUndoCopy(imagePage->picture());
-        emit pageArea->undoAvailable(true);
-        imagePage->pageView()->setBitmap(tinted);
-        imagePage->setModified(true);
-        imagePage->pageView()->update();
+        imagePage->page().change(Page::Undo::Before, [&tinted](QImage& page) { page = tinted; });
     }
     blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
@@ -244,13 +240,10 @@ void ColorTintWindow::browseForClip()
 
 void ColorTintWindow::cleanUpOffWhite()
 {
-    pageArea->putClipDown();
-    imagePage->keepUndoCopy(imagePage->picture());
-    emit pageArea->undoAvailable(true);
+    imagePage->page().change(Page::Undo::Before);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
     cleanUpPageOffWhite(*imagePage, pageArea->progressBar(), offsetSpin->value());
-    imagePage->pageView()->update();
     hide();
 }
 

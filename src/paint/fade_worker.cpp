@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/fadedpaste.h"
 #include "paint/page_area.h"
@@ -26,6 +27,5 @@ void FadeWorker::pasteFaded()
 void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)
 {
     fadeClipIntoPage(imagePage->pageView()->bitmap(), QPoint(X, Y), Clip, Intensity);
-    imagePage->setModified(true);
-    imagePage->pageView()->update();
+    imagePage->page().clipComposed();
 }

@@ -13,6 +13,7 @@
 #include "app/framebuilding.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/clipholders.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -102,7 +103,7 @@ void HoldPastePanel::loadAsPage()
         return;
     page_.pageView()->setBitmap(heldPicture->bitmap().copy());
     page_.refitPage();
-    page_.setModified(true);
+    page_.page().change(Page::Undo::Keep); // a page made from the holder counts as changed
 }
 
 void HoldPastePanel::saveAsBitmap()

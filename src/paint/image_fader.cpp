@@ -21,6 +21,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/picturebuffer.h"
 #include "paint/fader.h"
 #include "paint/page_area.h"
@@ -368,10 +369,7 @@ void ImageFader::saveToDisk()
 
 void ImageFader::putIntoPage()
 {
-    pageArea->putClipDown();
-    imagePage->keepUndoCopy(imagePage->picture());
-    imagePage->pageView()->setBitmap(targetPicture->bitmap().copy());
-    imagePage->pageView()->resize(imagePage->picture().size());
-    imagePage->setModified(true);
+    const QImage faded = targetPicture->bitmap().copy();
+    imagePage->page().change(Page::Undo::Before, [&faded](QImage& page) { page = faded; });
     close();
 }

@@ -4,11 +4,11 @@
 #include "paint/page_area.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScrollBar>
 
 #include "paint/captureframe.h"
 #include "paint/pagemouse.h"
+#include "model/page.h"
 #include "paint/pagetools.h"
 #include "platform/imagecontrol.h"
 #include "platform/raster/bitmap.h"
@@ -18,30 +18,27 @@
 
 using platform::ui::named;
 
-PageArea::PageArea(PaintTools& tools, const Settings& settings, QWidget* parent)
-    : QScrollArea(parent), settings_(settings), paintTools_(tools)
+PageArea::PageArea(Page* page, PaintTools& tools, const Settings& settings, QWidget* parent)
+    : QScrollArea(parent), settings_(settings), paintTools_(tools), page_(page)
 {
     auto* content = new QWidget;
     setWidget(content);
     pagePicture = named(new platform::ImageControl(content), "pagePicture");
+    pagePicture->showPicture(&page_->pixels());
+    pagePicture->setGeometry(QRect(QPoint(10, 10), page_->picture().size()));
     clipPicture = named(new platform::ImageControl(content), "clipPicture");
     clipPicture->hide();
-    undoPicture = named(new platform::ImageControl(content), "undoPicture");
-    undoPicture->hide();
-    redoPicture = named(new platform::ImageControl(content), "redoPicture");
-    redoPicture->hide();
     captureFrame = named(new CaptureFrame(content), "captureFrame");
     captureFrame->hide();
-
-    // The start picture: a blank 445 x 320 page.
-    const QImage start = platform::makeBitmap(445, 320);
-    pagePicture->setBitmap(start);
-    pagePicture->setGeometry(10, 10, start.width(), start.height());
     refitScrollContent();
 
     pageTools = new PageTools(pagePicture, this);
     installPageMouse(this, pagePicture);
     buildFloatingClip();
+
+    connect(page_, &Page::pictureChanged, pagePicture, qOverload<>(&QWidget::update));
+    connect(page_, &Page::sizeChanged, this, &PageArea::refitView);
+    page_->setClipSettler([this] { endFloating(); });
 }
 
 PageArea::~PageArea() = default;
@@ -57,40 +54,29 @@ void PageArea::scrollToCorner()
     verticalScrollBar()->setValue(0);
 }
 
-QImage PageArea::undoCopy() const
+Page& PageArea::page() const
 {
-    return undoPicture->bitmap();
+    return *page_;
 }
 
-void PageArea::keepUndoCopy(const QImage& before)
+QImage PageArea::undoCopy() const
 {
-    undoPicture->setBitmap(before);
+    return page_->undoPicture();
 }
 
 bool PageArea::isModified() const
 {
-    return modified_;
+    return page_->isModified();
 }
 
-void PageArea::setModified(bool modified)
-{
-    modified_ = modified;
-}
-
-// The page's name is the main window's title.
 QString PageArea::pageName() const
 {
-    return window()->windowTitle();
+    return page_->name();
 }
 
 void PageArea::setPageName(const QString& name)
 {
-    window()->setWindowTitle(name);
-}
-
-void PageArea::showSizeIn(QLabel* label)
-{
-    sizeLabel_ = label;
+    page_->setName(name);
 }
 
 void PageArea::showProgressIn(QProgressBar* bar)
@@ -113,6 +99,26 @@ bool PageArea::refitPage()
 {
     if (!pageReady)
         return false;
+    layOutPage();
+    if (!page_->takeAsLoaded()) {
+        platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"), platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Error);
+        return false;
+    }
+    emit refitFinished();
+    return true;
+}
+
+void PageArea::refitView()
+{
+    if (!pageReady)
+        return;
+    layOutPage();
+    emit refitFinished();
+}
+
+void PageArea::layOutPage()
+{
     emit refitStarting();
 
     // Shrinking the page first lets the scroll box forget the old extent.
@@ -121,28 +127,15 @@ bool PageArea::refitPage()
     platform::ui::letRun();
     update();
 
-    const QSize size = pagePicture->bitmap().size();
+    const QSize size = page_->picture().size();
     pagePicture->setGeometry(QRect(QPoint(10, 10), size));
     clipPicture->resize(size);
     emit pageSizeChanged();
-    undoPicture->setGeometry(pagePicture->geometry());
     refitScrollContent();
     repaint();
     platform::ui::letRun();
 
     clipPicture->setBitmap(platform::makeBitmap(1, 1));
-    undoPicture->setBitmap(pagePicture->bitmap().copy());
-    if (undoPicture->bitmap().isNull() && !pagePicture->bitmap().isNull()) {
-        platform::ui::messageBox(this, tr("Not enough Resources"), tr("Error"), platform::ui::Buttons::Ok,
-                                 platform::ui::Icon::Error);
-        return false;
-    }
-    emit undoAvailable(true);
-    emit redoAvailable(true);
-    // Every command that gives the page a new size refits it here.
-    showPageSizeShort();
-    emit refitFinished();
-    return true;
 }
 
 // The scroll box scrolls over whatever its children cover, as far as their
@@ -154,49 +147,26 @@ void PageArea::refitScrollContent()
     content->resize(std::max(1, covered.right() + 1), std::max(1, covered.bottom() + 1));
 }
 
-void PageArea::takeUndoCopy(const QImage& copy)
-{
-    const QSize oldSize = pagePicture->bitmap().size();
-    pagePicture->setBitmap(copy);
-    modified_ = true;
-    if (pagePicture->bitmap().size() == oldSize)
-        return;
-    // A copy of another size (from before a turn) needs the page refitted,
-    // but the refit must not take the snapshot that Undo and Redo swap with.
-    const QImage snapshot = undoPicture->bitmap();
-    refitPage();
-    undoPicture->setBitmap(snapshot);
-}
-
 void PageArea::undoPage()
 {
-    emit redoAvailable(true);
-    redoPicture->setBitmap(pagePicture->bitmap());
-    takeUndoCopy(undoPicture->bitmap());
+    page_->undo();
 }
 
 void PageArea::redoPage()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    takeUndoCopy(redoPicture->bitmap());
-    emit redoAvailable(false);
-    redoPicture->setBitmap(pagePicture->bitmap());
-    emit undoAvailable(true);
+    page_->redo();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void PageArea::showPageSizeLong()
+void PageArea::bringPaintTabForward()
 {
-    const QImage& page = pagePicture->bitmap();
-    if (sizeLabel_)
-        sizeLabel_->setText(QStringLiteral("Width:%1 Height:%2").arg(page.width()).arg(page.height()));
+    emit paintTabWanted();
 }
 
-void PageArea::showPageSizeShort()
+void PageArea::announceClip()
 {
-    const QImage& page = pagePicture->bitmap();
-    if (!page.isNull() && sizeLabel_)
-        sizeLabel_->setText(QStringLiteral("   %1x%2").arg(page.width()).arg(page.height()));
+    emit clipAvailable();
 }
 
 void PageArea::placeCaptureFrame(const QRect& box)

@@ -1,8 +1,8 @@
-// The image page: the picture in its scroll box, the floating clip over it,
-// the copies Undo and Redo go back to, the modified flag, the save question,
-// the page's size in the status bar, and what the mouse does on the page with
-// the current paint tool. Its code lies in paint/page_area*.cpp, one
-// file per concern.
+// The image page's view: the page's picture in its scroll box, the floating
+// clip over it, the save question, and what the mouse does on the page with
+// the current paint tool. The picture, its undo and redo copies and
+// the modified flag belong to the Page it shows. Its code lies in
+// paint/page_area*.cpp, one file per concern.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,7 @@ class QMenu;
 class QProgressBar;
 class CaptureFrame;
 class ClipFrame;
+class Page;
 class PageTools;
 class PaintTools;
 class PastePanel;
@@ -31,25 +32,23 @@ class ImageControl;
 class PageArea : public QScrollArea, public ImagePage {
     Q_OBJECT
 public:
-    PageArea(PaintTools& tools, const Settings& settings, QWidget* parent = nullptr);
+    PageArea(Page* page, PaintTools& tools, const Settings& settings, QWidget* parent = nullptr);
     ~PageArea() override;
 
     // --- The page, as the parts see it ---
     platform::ImageControl* pageView() const override;
+    Page& page() const override;
     void scrollToCorner() override;
     bool refitPage() override;
     QImage undoCopy() const override;
-    void keepUndoCopy(const QImage& before) override;
     bool isModified() const override;
-    void setModified(bool modified) override;
     bool askToSaveChanges() override;
     bool saveAs() override;
     QString pageName() const override;
     void setPageName(const QString& name) override;
 
-    // What lies around the page: the status bar's size panel and progress
-    // bar, the paste panel and the parts that follow the mouse on the page.
-    void showSizeIn(QLabel* label);
+    // What lies around the page: the status bar's progress bar, the paste
+    // panel and the parts that follow the mouse on the page.
     void showProgressIn(QProgressBar* bar);
     QProgressBar* progressBar() const;
     void setPastePanel(PastePanel* panel);
@@ -61,12 +60,14 @@ public:
     // The page written as a progressive JPEG at the quality window's setting,
     // without asking; true when the file was written.
     bool saveJpeg(const QString& fileName);
-    void showPageSizeLong(); // "Width:" + w + " Height:" + h
-    void showPageSizeShort(); // "   " + w + "x" + h
     // The Capture Box window's frame over the page, in the page's coordinates.
     void placeCaptureFrame(const QRect& box);
     void showCaptureFrame(bool shown);
     void clearPage(); // filled with the back colour
+    // A command on the page begins: the page's tab comes to the front.
+    void bringPaintTabForward();
+    // A clip was cut or made: "Paste to File" has something to write.
+    void announceClip();
     void copyPage();
     void cutPage();
     void heavySoftFocus();
@@ -99,7 +100,6 @@ public:
     // Pastes: each ends here, true when a clip now floats.
     bool pasteFloatingClip();
     void setClipBitmap(const QImage& bitmap);
-    void putClipDown();
     QPoint clipPagePos() const;
     void moveClipToOrigin();
     // The clip, its mask and the morph's source let go of their pictures.
@@ -111,8 +111,9 @@ public:
     void pasteTemplate();
     void captureInsideTemplate();
     void shadeCutArea(bool lighten, int steps);
-    // What a colour-replacer or special capture does with the area just cut.
-    void areaCutTail(const QImage& pageBefore);
+    // What a colour-replacer or special capture does with the area just cut;
+    // Undo goes back to the page as it was at the cut.
+    void areaCutTail();
     // The clip's colours plotted and counted in the Selected Colors window.
     void countClipColours();
     // The clip as a special area without a cut: morphed, or the options offered.
@@ -143,8 +144,6 @@ signals:
     void refitStarting();
     void pageSizeChanged();
     void refitFinished();
-    void undoAvailable(bool available);
-    void redoAvailable(bool available);
     // The page's tab in front, as a command on it begins.
     void paintTabWanted();
     // The paste panel's first page while a clip floats; the colour panel again
@@ -162,8 +161,13 @@ signals:
 private:
     const Settings& settings_;
 
-    // The page takes an undo or redo copy; the change marks it modified.
-    void takeUndoCopy(const QImage& copy);
+    // The view follows the page to a new size; the copies Undo and Redo keep
+    // stay as they are.
+    void refitView();
+    // The page control, the clip and the scroll box laid out for the page's size.
+    void layOutPage();
+    // Laid down, the clip ends its floating state in the windows too.
+    void endFloating();
     // The scroll box's content as large as the page and its companions cover.
     void refitScrollContent();
     void buildFloatingClip();
@@ -250,14 +254,12 @@ private:
     platform::ImageControl* clipPicture = nullptr;
     platform::ImageControl* clipMask = nullptr; // same size and offset as the clip
     ClipFrame* clipFrame = nullptr;             // the outline over the clip
-    platform::ImageControl* undoPicture = nullptr; // hidden
-    platform::ImageControl* redoPicture = nullptr; // hidden
     CaptureFrame* captureFrame = nullptr;
     std::array<QWidget*, 4> curveHandles{}; // over P0, P3, P1, P2
     QMenu* pasteIntensityMenu = nullptr;
     QAction* installLogoAction = nullptr;
 
-    bool modified_ = false;
+    Page* page_;
     QPoint startPoint;
     // The floating clip's picture as pasted, kept here rather than on the
     // user's clipboard: the clip effects and the rotation start again from it,
@@ -266,7 +268,6 @@ private:
     bool draggingClip = false;
     int dragX = 0, dragY = 0;
 
-    QLabel* sizeLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     PastePanel* pastePanel = nullptr;
     PixelMovers* pixelMovers = nullptr;

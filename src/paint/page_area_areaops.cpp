@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/areaops.h"
 #include "paint/clip/clipcompose.h"
 #include "model/painttools.h"
@@ -30,9 +31,12 @@ bool isSpecialArea(int code)
 }
 
 // The morph, the clipboard and the paste or the options: the end of a special
-// capture, and all of finishSpecialCapture. Only a real cut sets the undo snapshot.
-void specialTail(PageArea* main, const QImage* pageBefore)
+// capture, and all of finishSpecialCapture. Only a real cut sets the undo
+// snapshot: Undo takes back all the options did to the page after it.
+void specialTail(PageArea* main, bool cut)
 {
+    if (cut)
+        main->page().change(Page::Undo::Before);
     if (main->morphMode) {
         QImage shape = main->clipView()->bitmap();
         {
@@ -62,33 +66,29 @@ void specialTail(PageArea* main, const QImage* pageBefore)
         const QRect cut(QPoint(main->blendAreaLeft, main->blendAreaTop), main->clipView()->bitmap().size());
         softenPageEdges(*main, main->progressBar(), 32, &cut);
     }
-    emit main->paintTabWanted();
+    main->bringPaintTabForward();
     main->update();
-    if (pageBefore)
-        main->keepUndoCopy(*pageBefore);
 }
 
 } // namespace
 
-void PageArea::areaCutTail(const QImage& pageBefore)
+void PageArea::areaCutTail()
 {
-    const QImage before = pageBefore;
     const int code = paintTools_.tool();
     if (code == ReplacerPolygon) {
         replaceClipColour();
-        clip::compose(pagePicture->bitmap(), cutOrigin, clipPicture->bitmap(), QImage(), QSize());
-        modified_ = true;
-        pagePicture->update();
-        undoPicture->setBitmap(before);
+        page_->change(Page::Undo::Before, [this](QImage& page) {
+            clip::compose(page, cutOrigin, clipPicture->bitmap(), QImage(), QSize());
+        });
         return;
     }
     if (isSpecialArea(code))
-        specialTail(this, &before);
+        specialTail(this, true);
 }
 
 void PageArea::finishSpecialCapture()
 {
-    specialTail(this, nullptr);
+    specialTail(this, false);
 }
 
 void PageArea::replaceClipColour()
@@ -117,8 +117,7 @@ void PageArea::replaceColourWithClipboard(platform::TColor colour)
         platform::ui::ProgressStepper progress(progressBar(), page.height(), 0);
         replaceWithPicture(page, colour, read.bitmap, [&progress](int y) { progress.row(y); });
     }
-    pagePicture->setBitmap(page);
-    modified_ = true;
+    page_->change(Page::Undo::Keep, [&page](QImage& picture) { picture = page; });
 }
 
 // Each clip pixel goes back onto the page pixel it was cut from.
@@ -129,6 +128,5 @@ void PageArea::shadeCutArea(bool lighten, int steps)
         platform::ui::ProgressStepper progress(progressBar(), clipPicture->bitmap().height());
         shadeArea(page, clipPicture->bitmap(), cutOrigin, lighten, steps, [&progress](int y) { progress.row(y); });
     }
-    pagePicture->setBitmap(page);
-    modified_ = true;
+    page_->change(Page::Undo::Keep, [&page](QImage& picture) { picture = page; });
 }

@@ -10,6 +10,7 @@
 
 #include "animation/zoom_tab.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -164,8 +165,7 @@ void PageArea::curveUp(Qt::MouseButton button, int x, int y)
         pen.setPenColor(paintTools_.foreColour());
         pen.setBrushColor(paintTools_.backColour());
         bez::DrawBezier(pen, curveOf(handlePoints), kSteps);
-        modified_ = true;
-        pagePicture->update();
+        page_->change(Page::Undo::Keep);
         freshBand = true;
         curvePlaced = false;
         handlePicked = false;

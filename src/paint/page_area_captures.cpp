@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/clip/areacut.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
@@ -43,14 +44,14 @@ void takeCapture(PageArea* main, const clip::AreaCut& cut, bool rectangle = fals
     main->setClipBitmap(cut.clip);
     main->clipView()->hide();
     platform::writeClipboardBitmap(cut.clip);
-    emit main->clipAvailable();
+    main->announceClip();
     if (rectangle && main->countColoursNext) {
         main->countClipColours();
         main->countColoursNext = false;
     }
-    emit main->paintTabWanted();
+    main->bringPaintTabForward();
     main->update();
-    main->areaCutTail(main->pageView()->bitmap());
+    main->areaCutTail();
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void PageArea::rectangleCaptureUp(int x, int y)
         pen.setPenMode(platform::PenMode::Copy);
         pen.setPenStyle(platform::PenStyle::InsideFrame);
         pen.rectangle(startPoint.x(), startPoint.y(), x, y);
-        modified_ = true;
+        page_->change(Page::Undo::Keep);
     }
     emptyOutline(this);
     pagePicture->update();
@@ -135,7 +136,7 @@ void PageArea::outlineCaptureUp(Qt::MouseButton button, int x, int y)
     const clip::AreaCut cut = clip::outlineCut(pagePicture->bitmap(), pageTools->polypoints.clicked(nextPointNumber));
     // An outline with nothing inside leaves the snapshot at the page as it is.
     if (!cut.captured)
-        undoPicture->setBitmap(pagePicture->bitmap());
+        page_->change(Page::Undo::Before);
     takeCapture(this, cut);
 }
 

@@ -13,6 +13,7 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
 #include "paint/clipframe.h"
@@ -73,20 +74,20 @@ void PageArea::pasteClip(const QImage& picture)
     clipSource = source;
 }
 
-// Ends the floating state with the clip laid where it lies, as choosing a
-// tool does, so that a command changing the whole page keeps the clip in it
-// and a later recomposition cannot bring the page before the paste back.
-void PageArea::putClipDown()
+// The page laid the clip down before a change, so that the change keeps the
+// clip in it and a later recomposition cannot bring the page before the paste
+// back: the windows let the clip go too.
+void PageArea::endFloating()
 {
-    if (!paintTools_.clipFloating())
-        return;
+    const bool wasFloating = paintTools_.clipFloating();
     paintTools_.setClipFloating(false);
     draggingClip = false;
     fadedPaste = false;
     textBlend = false;
+    if (!wasFloating)
+        return;
     pastePanel->hide();
     emit colorPanelWanted();
-    undoPicture->setBitmap(pagePicture->bitmap());
 }
 
 void PageArea::placeClipFrame()
@@ -110,7 +111,8 @@ bool PageArea::pasteFloatingClip()
         return false;
     const platform::ui::BusyGuard busy;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    modified_ = true;
+    // A paste counts as a change even when the clipboard has nothing for it.
+    page_->change(Page::Undo::Keep);
     clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
     clipResized = false;
     paintTools_.setClipFloating(false);
@@ -121,8 +123,6 @@ bool PageArea::pasteFloatingClip()
         platform::ui::normalCursor();
         return false;
     }
-    emit undoAvailable(true);
-    emit redoAvailable(true);
     emit pastePageWanted(1);
     emit zoomViewPanelHidden();
     platform::ui::normalCursor();
@@ -132,7 +132,6 @@ bool PageArea::pasteFloatingClip()
 
 PageArea::PasteOutcome PageArea::floatClip()
 {
-    modified_ = true;
     if (!morphMode) {
         const platform::ClipboardBitmap read = platform::readClipboardBitmap();
         if (read.status == platform::ClipboardBitmap::Status::NoPicture) {
@@ -169,9 +168,7 @@ PageArea::PasteOutcome PageArea::floatClip()
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     clipPicture->move(scrolled + kPasteOffset);
     clipMask->move(clipPicture->pos());
-    // The snapshot keeps its own memory where it has some of the page's size:
-    // a large page is then copied, not allocated afresh, at every paste.
-    clip::restore(undoPicture->bitmap(), pagePicture->bitmap());
+    page_->floatClipOverPage();
     makeClipMask();
     // First laid 1:1 at the page's visible corner; the sizing below moves it
     // to its offset and, unless "Drag" is ticked, takes this copy away again,
@@ -204,15 +201,14 @@ void PageArea::recomposeClip()
     paintTools_.setClipFloating(true);
     QImage& page = pagePicture->bitmap();
     if (!pastePanel->keepsTrail())
-        clip::restore(page, undoPicture->bitmap());
+        clip::restore(page, page_->undoPicture());
     clip::compose(page, clipPagePos(), clipPicture->bitmap(), clipMask->bitmap(),
                   clipResized ? QSize(shownClipWidth, shownClipHeight) : QSize());
     if (fadedPaste)
         fadeWorker->pasteFaded();
     if (textBlend)
         blendTextOnPage();
-    modified_ = true;
-    pagePicture->update();
+    page_->clipComposed();
     update();
     placeClipFrame();
 }
@@ -222,10 +218,9 @@ void PageArea::recomposeClip()
 void PageArea::blendTextOnPage()
 {
     QImage& page = pagePicture->bitmap();
-    clip::restore(page, undoPicture->bitmap());
+    clip::restore(page, page_->undoPicture());
     backshadow(page, clipPagePos() + QPoint(-1, -3), clipPicture->bitmap(), blendTransparent, blendShade);
-    modified_ = true;
-    pagePicture->update();
+    page_->clipComposed();
 }
 
 void PageArea::bakeClipSize()
@@ -259,14 +254,13 @@ void PageArea::clipDragMove(Qt::KeyboardModifiers, int x, int y)
     if (draggingClip) {
         pagePicture->setCursor(Qt::ClosedHandCursor);
         QImage& page = pagePicture->bitmap();
-        clip::restore(page, undoPicture->bitmap());
+        clip::restore(page, page_->undoPicture());
         moveClip(x - dragX, y - dragY);
         dragX = x;
         dragY = y;
         clip::compose(page, clipPagePos(), clipPicture->bitmap(), clipMask->bitmap(),
                       clipResized ? QSize(shownClipWidth, shownClipHeight) : QSize());
-        modified_ = true;
-        pagePicture->update();
+        page_->clipComposed();
     }
     emit mousePositionShown(QStringLiteral("%1:%2").arg(x).arg(y));
 }

@@ -3,6 +3,8 @@
 // floating; the next recomposition from the snapshot takes them away again.
 #include "paint/page_area.h"
 
+#include "model/page.h"
+
 
 #include "paint/clip/clipcompose.h"
 #include "paint/clip/clipeffects.h"
@@ -31,8 +33,7 @@ void imprintonit(PageArea* main, bool fine, bool light)
         if (steps.passes(y))
             platform::ui::letRun();
     });
-    main->setModified(true);
-    main->pageView()->update();
+    main->page().clipComposed();
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void PageArea::imprintClip(bool light)
         return;
     const platform::ui::BusyGuard busy;
     applyClipSize();
-    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    clip::restore(pagePicture->bitmap(), page_->undoPicture());
     resetOutline(this);
     platform::ui::letRun();
     bakeClipSize();
@@ -58,15 +59,14 @@ void PageArea::dropShadowClip()
     const QPoint at = clipPagePos();
     applyClipSize();
     QImage& page = pagePicture->bitmap();
-    clip::restore(page, undoPicture->bitmap());
+    clip::restore(page, page_->undoPicture());
     bakeClipSize();
     resetOutline(this);
     platform::ui::letRun();
     const QImage shape = clipPicture->bitmap();
     clip::dropShadowPasses(page, at, shape);
     clip::compose(page, at, shape, clipMask->bitmap(), QSize(shownClipWidth, shownClipHeight));
-    modified_ = true;
-    pagePicture->update();
+    page_->clipComposed();
 }
 
 void PageArea::text3DClip(bool neighbours)
@@ -76,7 +76,7 @@ void PageArea::text3DClip(bool neighbours)
     const platform::ui::BusyGuard busy;
     applyClipSize();
     QImage& page = pagePicture->bitmap();
-    clip::restore(page, undoPicture->bitmap());
+    clip::restore(page, page_->undoPicture());
     bakeClipSize();
     resetOutline(this);
     platform::ui::letRun();
@@ -84,8 +84,7 @@ void PageArea::text3DClip(bool neighbours)
     const QPoint left = clip::text3DPasses(page, at, clipPicture->bitmap(), neighbours);
     moveClip(left.x() - at.x(), left.y() - at.y());
     backshadow(page, left + QPoint(-1, -3), clipPicture->bitmap(), blendTransparent, blendShade);
-    modified_ = true;
-    pagePicture->update();
+    page_->clipComposed();
 }
 
 // The clip's source picture mirrored; the mirrored picture becomes the
@@ -95,8 +94,8 @@ void PageArea::mirrorClip()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
-    pagePicture->update();
+    clip::restore(pagePicture->bitmap(), page_->undoPicture());
+    page_->clipComposed();
     QImage picture;
     if (!clipSourceOrError(picture) || picture.height() < 1)
         return;
@@ -116,9 +115,9 @@ void PageArea::embossClip()
     const platform::ui::BusyGuard busy;
     const bool keptFade = fadedPaste, keptBlend = textBlend;
     fadedPaste = textBlend = false;
-    const QImage before = undoPicture->bitmap();
+    const QImage before = page_->undoPicture();
     applyClipSize();
-    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    clip::restore(pagePicture->bitmap(), page_->undoPicture());
     resetOutline(this);
     platform::ui::letRun();
     const int keptSize = clipSizeCorrection, keptWidth = clipWidthCorrection, keptHeight = clipHeightCorrection;
@@ -138,15 +137,15 @@ void PageArea::embossClip()
     bakeClipSize();
     clipPicture->move(keptOffset - QPoint(1, 1));
     clipMask->move(clipPicture->pos());
-    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
+    clip::restore(pagePicture->bitmap(), page_->undoPicture());
     resetOutline(this);
     if (clipRotated)
         rotateClipPicture();
     platform::ui::letRun();
     imprintonit(this, false, true);
     clipFrame->move(keptFrame);
-    undoPicture->setBitmap(before);
-    pagePicture->update();
+    page_->setPageUnderClip(before);
+    page_->clipComposed();
     fadedPaste = keptFade;
     textBlend = keptBlend;
 }

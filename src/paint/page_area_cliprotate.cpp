@@ -2,6 +2,8 @@
 // as a new floating clip; rotations never accumulate.
 #include "paint/page_area.h"
 
+#include "model/page.h"
+
 #include <cmath>
 
 #include "paint/clip/clipcompose.h"
@@ -28,8 +30,8 @@ void PageArea::rotateClipToAngle()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    clip::restore(pagePicture->bitmap(), undoPicture->bitmap());
-    pagePicture->update();
+    clip::restore(pagePicture->bitmap(), page_->undoPicture());
+    page_->clipComposed();
     QImage picture;
     if (!clipSourceOrError(picture))
         return;

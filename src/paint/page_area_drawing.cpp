@@ -3,6 +3,7 @@
 #include "paint/page_area.h"
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/pageoverlay.h"
@@ -46,8 +47,7 @@ PageOverlay::Band bandOf(int code)
 // so no drawing can be closed away without the save question.
 void pageChanged()
 {
-    pageArea->setModified(true);
-    pageArea->pageView()->update();
+    pageArea->page().change(Page::Undo::Keep);
 }
 
 } // namespace
@@ -239,11 +239,10 @@ void PageArea::sprayAt(int x, int y)
 
 void PageArea::clearPage()
 {
-    undoPicture->setBitmap(pagePicture->bitmap());
     setPenForTool(ClearImage);
-    const QSize size = pagePicture->bitmap().size();
-    pageTools->canvas.rectangle(0, 0, size.width(), size.height());
-    pageChanged();
+    page_->change(Page::Undo::Before, [this](QImage& page) {
+        pageTools->canvas.rectangle(0, 0, page.width(), page.height());
+    });
 }
 
 void PageArea::replacerDown(int x, int y)

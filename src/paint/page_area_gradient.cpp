@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pagetools.h"
 #include "paint/tools/gradient.h"
@@ -20,22 +21,20 @@ void areaFill(const QList<platform::TColor>& colours, bool horizontal, int x, in
     PageArea* main = pageArea;
     main->progressBar()->setValue(0);
     main->progressBar()->show();
-    main->keepUndoCopy(main->pageView()->bitmap());
-    const bool changed = gradient::areaFill(main->pageView()->bitmap(), colours, horizontal, x, y, [main](int percent) {
+    QImage filled = main->pageView()->bitmap().copy();
+    const bool changed = gradient::areaFill(filled, colours, horizontal, x, y, [main](int percent) {
         main->progressBar()->setValue(percent);
         platform::ui::letRun();
     });
     if (changed)
-        main->setModified(true);
-    main->pageView()->update();
+        main->page().change(Page::Undo::Before, [&filled](QImage& page) { page = filled; });
     main->update();
     main->progressBar()->hide();
 }
 
 void finished()
 {
-    pageArea->setModified(true);
-    pageArea->pageView()->update();
+    pageArea->page().change(Page::Undo::Keep);
 }
 
 } // namespace

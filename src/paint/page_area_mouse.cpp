@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/fade_worker.h"
 #include "paint/pagemouse.h"

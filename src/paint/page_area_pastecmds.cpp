@@ -3,6 +3,8 @@
 // and the capture template.
 #include "paint/page_area.h"
 
+#include "model/page.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -67,13 +69,8 @@ void PageArea::stampLogo(int strength)
                         tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    putClipDown();
     // Undo takes back the stamp alone, not the work before it.
-    undoPicture->setBitmap(pagePicture->bitmap());
-    emit undoAvailable(true);
-    pagePicture->setBitmap(stamped);
-    modified_ = true;
-    pagePicture->update();
+    page_->change(Page::Undo::Before, [&stamped](QImage& page) { page = stamped; });
 }
 
 void PageArea::installLogo()
@@ -126,21 +123,20 @@ bool PageArea::pictureFileToClipboard()
 void PageArea::pasteTemplate()
 {
     templatePasted = true;
-    modified_ = true;
+    page_->change(Page::Undo::Keep);
     clipSizeCorrection = clipWidthCorrection = clipHeightCorrection = 0;
     clipResized = false;
     paintTools_.setClipFloating(false);
     paintTools_.setTool(0);
     pastePanel->show();
     floatClip();
-    emit undoAvailable(true);
-    emit redoAvailable(true);
 }
 
 void PageArea::captureInsideTemplate()
 {
     QImage& page = pagePicture->bitmap();
-    clip::restore(page, undoPicture->bitmap());
+    clip::restore(page, page_->undoPicture());
+    page_->clipComposed();
     templatePasted = false;
     QImage cut;
     {

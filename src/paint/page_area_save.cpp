@@ -11,6 +11,7 @@
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/settings.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -21,7 +22,7 @@
 
 bool PageArea::askToSaveChanges()
 {
-    if (!modified_)
+    if (!page_->isModified())
         return true;
     switch (platform::ui::confirm(window(), tr("Save changes to %1?").arg(fileNamePart(pageName())))) {
     case platform::ui::Answer::Yes:
@@ -56,7 +57,7 @@ bool PageArea::saveAs()
 
     if (!writeSaveAsTarget(window(), target, picture))
         return false;
-    setModified(false);
+    page_->markSaved();
     setPageName(target.name);
     return true;
 }

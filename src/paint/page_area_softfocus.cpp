@@ -3,6 +3,7 @@
 
 #include <QProgressBar>
 
+#include "model/page.h"
 #include "paint/softfocus.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
@@ -31,9 +32,7 @@ void softenPage(PageArea* main, Filter filter)
     filter(scratch);
     main->progressBar()->setValue(0);
     main->progressBar()->hide();
-    main->pageView()->setBitmap(scratch);
-    main->setModified(true);
-    main->pageView()->update();
+    main->page().change(Page::Undo::Keep, [&scratch](QImage& page) { page = scratch; });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // release of the tool codes it draws with.
 #include "paint/page_area_tool.h"
 
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pagetools.h"
 #include "paint/tools/dispatch.h"
@@ -39,7 +40,7 @@ class PageArea::ShapeTool : public PageArea::FreehandTool {
 public:
     void press(PageArea& page, Qt::MouseButton button, int x, int y) const override
     {
-        page.keepUndoCopy(page.pagePicture->bitmap());
+        page.page().change(Page::Undo::Before);
         FreehandTool::press(page, button, x, y);
     }
     void move(PageArea& page, int x, int y) const override
@@ -94,7 +95,7 @@ class PageArea::ClipReplaceTool : public PageArea::FreehandTool {
 public:
     void press(PageArea& page, Qt::MouseButton, int x, int y) const override
     {
-        page.keepUndoCopy(page.pagePicture->bitmap());
+        page.page().change(Page::Undo::Before);
         page.replaceColourWithClipboard(page.pageTools->canvas.pixel(x, y));
     }
 };

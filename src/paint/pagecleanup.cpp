@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "app/image_page.h"
+#include "model/page.h"
 #include "paint/cleanoffwhite.h"
 #include "paint/pagefilters.h"
 #include "platform/imagecontrol.h"
@@ -22,8 +23,7 @@ void onPageCopy(ImagePage& page, QProgressBar* progressBar, int rows, Filter fil
         platform::ui::ProgressStepper progress(progressBar, rows);
         filter(scratch, [&progress](int y) { progress.row(y); });
     }
-    page.pageView()->setBitmap(scratch);
-    page.setModified(true);
+    page.page().change(Page::Undo::Keep, [&scratch](QImage& picture) { picture = scratch; });
 }
 
 } // namespace
@@ -36,8 +36,7 @@ void cleanUpPageOffWhite(ImagePage& page, QProgressBar* progressBar, int level)
         platform::ui::ProgressStepper progress(progressBar, page.picture().height());
         cleaned = cleanedCopy(page.picture(), level, [&progress](int y) { progress.row(y); });
     }
-    page.pageView()->setBitmap(cleaned);
-    page.setModified(true);
+    page.page().change(Page::Undo::Keep, [&cleaned](QImage& picture) { picture = cleaned; });
 }
 
 void softenPageEdges(ImagePage& page, QProgressBar* progressBar, int strength, const QRect* area)

@@ -9,6 +9,7 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -139,10 +140,10 @@ void PixelMovers::followMouse(int x, int y)
 
 void PixelMovers::moveBoxPixels()
 {
-    pmovers::MoveBox(page_.pageView()->bitmap(), boxBackup_, boxOrigin_.x() + 1, boxOrigin_.y() + 1,
-                     paintTools_.tool(), boxWidthSpin->value(), boxHeightSpin->value());
-    page_.setModified(true);
-    page_.pageView()->update();
+    page_.page().change(Page::Undo::Keep, [this](QImage& page) {
+        pmovers::MoveBox(page, boxBackup_, boxOrigin_.x() + 1, boxOrigin_.y() + 1, paintTools_.tool(),
+                         boxWidthSpin->value(), boxHeightSpin->value());
+    });
 }
 
 void PixelMovers::boxSizeChanged()
@@ -183,7 +184,7 @@ void PixelMovers::endMode()
     platform::ui::letRun();
     emit moverModeEnded();
     boxBackup_ = QImage();
-    page_.keepUndoCopy(page_.picture());
+    page_.page().change(Page::Undo::Before);
     paintTools_.setTool(toolcodes::None);
 }
 

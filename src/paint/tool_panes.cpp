@@ -6,6 +6,7 @@
 
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/color_tint_window.h"
 #include "paint/pagecleanup.h"
@@ -112,7 +113,7 @@ void ToolPanes::layFilterButtons(ImagePage& page)
     std::vector<ToolButtonSpec> filters = toolButtonSpecs(
         {QStringLiteral("Blur Image"), QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
     filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [&page] {
-                           page.keepUndoCopy(page.picture());
+                           page.page().change(Page::Undo::Before);
                            softenPageEdges(page, pageArea->progressBar(), 32);
                        }});
     filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [&page] {

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/image_page.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/capture_box.h"
 #include "paint/gradient_stretch_window.h"
@@ -160,13 +161,11 @@ void ToolsWindow::prepareForTool(int code)
     else
         mainFrame->dropUnplacedZoomSpot();
     captureBox->hide();
-    emit pageArea->paintTabWanted();
-    imagePage->setModified(true);
+    pageArea->bringPaintTabForward();
     tools_.setClipFloating(false);
     mainFrame->untickHoldersItem();
     pageArea->mixingSpray = false;
     pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
-    emit pageArea->undoAvailable(true);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
     mainFrame->leaveZoomView();
@@ -188,7 +187,9 @@ void ToolsWindow::prepareForTool(int code)
         pageArea->handlePicked = false;
     }
     mainFrame->prepareMoversForTool();
-    imagePage->keepUndoCopy(imagePage->picture());
+    // The snapshot the tool's strokes go back to, with a floating clip put
+    // down in it.
+    imagePage->page().change(Page::Undo::Before);
     mainFrame->frameWindow()->unsetCursor();
     pageArea->fadedPaste = false;
     pageArea->textBlend = false;

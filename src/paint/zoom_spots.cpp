@@ -8,6 +8,7 @@
 #include "app/image_page.h"
 #include "app/information_dialog.h"
 #include "app/windows.h"
+#include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
 #include "paint/pagetools.h"
@@ -74,10 +75,10 @@ void ZoomSpots::offerMagnifications(QWidget* button)
                                     tr("Enlarge image now?"), QString(), QString(), InformationDialog::YesNo)
             != 0)
             return;
-        view->setBitmap(platform::resizedBitmap(view->bitmap(), std::max(size.width(), zoomspot::kCorner),
-                                                std::max(size.height(), zoomspot::kCorner), platform::colors::white));
-        page_.refitPage();
-        page_.setModified(true);
+        page_.page().change(Page::Undo::After, [&size](QImage& page) {
+            page = platform::resizedBitmap(page, std::max(size.width(), zoomspot::kCorner),
+                                           std::max(size.height(), zoomspot::kCorner), platform::colors::white);
+        });
     }
     movers_.endMoverMode();
     const QWidget* window = button->window();
@@ -132,20 +133,17 @@ void ZoomSpots::openSpot(int x, int y, int code)
     const zoomspot::Magnification m = zoomspot::magnificationOf(code);
     spotOrigin_ = zoomspot::spotOrigin(QPoint(x, y), m);
     editedCode_ = code;
-    QImage& picture = page_.pageView()->bitmap();
-    pageBefore_ = picture.copy();
-    savedCorner_ = zoomspot::openSpot(picture, spotOrigin_, m);
-    page_.setModified(true);
-    page_.pageView()->update();
+    pageBefore_ = page_.picture();
+    // Undo inside the spot goes back to the spot as it opened.
+    page_.page().change(Page::Undo::After,
+                        [this, m](QImage& page) { savedCorner_ = zoomspot::openSpot(page, spotOrigin_, m); });
     show();
     tools_.overlay()->clearFrame();
-    page_.keepUndoCopy(page_.picture());
 }
 
 // What "Apply" and "Cancel" share once the corner is back.
 void ZoomSpots::closeSpot()
 {
-    page_.keepUndoCopy(pageBefore_);
     pageBefore_ = QImage();
     savedCorner_ = QImage();
     editedCode_ = 0;
@@ -153,8 +151,6 @@ void ZoomSpots::closeSpot()
     hide();
     uncheckMagnifications();
     emit finished();
-    page_.setModified(true);
-    page_.pageView()->update();
 }
 
 void ZoomSpots::apply()
@@ -162,8 +158,9 @@ void ZoomSpots::apply()
     if (!editedCode_)
         return;
     window()->setCursor(Qt::WaitCursor);
-    zoomspot::applySpot(page_.pageView()->bitmap(), savedCorner_, spotOrigin_,
-                        zoomspot::magnificationOf(editedCode_));
+    page_.page().change(pageBefore_, [this](QImage& page) {
+        zoomspot::applySpot(page, savedCorner_, spotOrigin_, zoomspot::magnificationOf(editedCode_));
+    });
     emit applied();
     closeSpot();
     window()->unsetCursor();
@@ -173,7 +170,7 @@ void ZoomSpots::cancel()
 {
     if (!editedCode_)
         return;
-    zoomspot::cancelSpot(page_.pageView()->bitmap(), savedCorner_);
+    page_.page().change(pageBefore_, [this](QImage& page) { zoomspot::cancelSpot(page, savedCorner_); });
     closeSpot();
 }
 

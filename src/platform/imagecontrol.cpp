@@ -21,8 +21,8 @@ ImageControl::~ImageControl() = default;
 void ImageControl::setBitmap(const QImage& image)
 {
     dropAnimation();
-    image_ = toPageBitmap(image);
-    kind_ = image_.isNull() ? PictureKind::Empty : PictureKind::Bitmap;
+    *image_ = toPageBitmap(image);
+    kind_ = image_->isNull() ? PictureKind::Empty : PictureKind::Bitmap;
     update();
 }
 
@@ -44,9 +44,9 @@ bool ImageControl::loadGif(const QString& path)
     movie_ = new QMovie(file.get(), "gif", this);
     file.release()->setParent(movie_); // read by the movie as long as it plays
     kind_ = PictureKind::Gif;
-    image_ = toPageBitmap(first);
+    *image_ = toPageBitmap(first);
     connect(movie_, &QMovie::frameChanged, this, [this] {
-        image_ = toPageBitmap(movie_->currentImage());
+        *image_ = toPageBitmap(movie_->currentImage());
         update();
     });
     movie_->start();
@@ -83,8 +83,8 @@ bool ImageControl::isPlaying() const
 void ImageControl::showGifFrame(int index)
 {
     // Letting go of the shown frame first spares the composer a copy.
-    image_ = QImage();
-    image_ = gifComposer_->frame(index);
+    *image_ = QImage();
+    *image_ = gifComposer_->frame(index);
     if (gifTimer_) {
         // Browsers slow down frames that ask for no delay at all; so do we.
         const int delayMs = gifComposer_->delayMs(index);
@@ -96,7 +96,7 @@ void ImageControl::showGifFrame(int index)
 void ImageControl::clear()
 {
     dropAnimation();
-    image_ = QImage();
+    *image_ = QImage();
     kind_ = PictureKind::Empty;
     update();
 }
@@ -116,6 +116,14 @@ void ImageControl::dropAnimation()
     gifComposer_.reset();
 }
 
+void ImageControl::showPicture(QImage* picture)
+{
+    dropAnimation();
+    image_ = picture ? picture : &own_;
+    kind_ = image_->isNull() ? PictureKind::Empty : PictureKind::Bitmap;
+    update();
+}
+
 void ImageControl::setStretch(bool on)
 {
     stretch_ = on;
@@ -124,13 +132,13 @@ void ImageControl::setStretch(bool on)
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (image_.isNull())
+    if (image_->isNull())
         return;
     QPainter painter(this);
     if (stretch_)
-        painter.drawImage(rect(), image_);
+        painter.drawImage(rect(), *image_);
     else
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(0, 0, *image_);
 }
 
 } // namespace platform

@@ -30,10 +30,14 @@ public:
 
     // Always 32-bit (Format_RGB32) while a bitmap is held; for a GIF, its
     // current frame.
-    const QImage& bitmap() const { return image_; }
+    const QImage& bitmap() const { return *image_; }
     // Mutable access for drawing in place; call update() afterwards.
-    QImage& bitmap() { return image_; }
+    QImage& bitmap() { return *image_; }
     void setBitmap(const QImage& image);
+    // Shows a picture held elsewhere (a document's) in place of one of its
+    // own: bitmap() then reads and draws on that picture, which must outlive
+    // the control or be handed back with nullptr. Only bitmaps are held so.
+    void showPicture(QImage* picture);
 
     // Loads a GIF file and plays it; false (and nothing changed) when the
     // file cannot be read as a GIF.
@@ -59,7 +63,8 @@ private:
     void dropAnimation();
     void showGifFrame(int index);
 
-    QImage image_;
+    QImage own_;
+    QImage* image_ = &own_;
     QMovie* movie_ = nullptr;
     QTimer* gifTimer_ = nullptr;
     std::unique_ptr<GifComposer> gifComposer_; // on white, in the page format

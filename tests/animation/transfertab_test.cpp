@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "browser/image_browser.h"
 #include "frames.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "pointclick.h"
 #include "platform/imagecontrol.h"
@@ -72,7 +73,7 @@ protected:
         QDir::setCurrent(folder.file(QStringLiteral("work")));
         pageArea->pageView()->setBitmap(frames::frameImage(3, 48, 36));
         pageArea->refitPage();
-        pageArea->setModified(false);
+        pageArea->page().markSaved();
         tabControl<QToolButton>("getFromPaintButton")->click();
     }
     void TearDown() override
@@ -191,7 +192,7 @@ TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 {
     const QImage page = pageArea->pageView()->bitmap();
     const QImage dropped = frames::frameImage(5, 30, 20);
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     testenv::answerNextModal("Cancel");
     dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
     EXPECT_EQ(pageArea->pageView()->bitmap(), page);
@@ -244,7 +245,7 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 
     pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));
     pageArea->refitPage();
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     showFrameTab("animationTransferPage");
     tabControl<QToolButton>("loadBackButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), copy);

@@ -6,6 +6,7 @@
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "model/page.h"
 #include "paint/color_bar.h"
 #include "paint/page_area.h"
 #include "platform/textfile.h"
@@ -24,7 +25,7 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
     colorBar()->customColours().setColor(0, 0x123456);
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     mainWindow->show();
     QSignalSpy ending(mainWindow, &MainWindow::programEnding);
 

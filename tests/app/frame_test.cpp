@@ -238,7 +238,7 @@ TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
-    mainWindow->setWindowTitle(frame);
+    pageArea->setPageName(frame);
     frameControl<QToolButton>("createAnimationButton")->click();
     EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
     EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "Bfly");

@@ -12,6 +12,7 @@
 #include "appfixture.h"
 #include "filecontents.h"
 #include "fulldisk.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "testpictures.h"
 #include "platform/imagecontrol.h"
@@ -64,8 +65,8 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     for (const auto& s : saves) {
         pageArea->pageView()->setBitmap(colourful(500, 400));
         pageArea->refitPage();
-        mainWindow->setWindowTitle(QStringLiteral("cat.png"));
-        pageArea->setModified(true);
+        pageArea->setPageName(QStringLiteral("cat.png"));
+        pageArea->page().change(Page::Undo::Keep);
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {

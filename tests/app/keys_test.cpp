@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/menuitem.h"
@@ -113,7 +114,7 @@ TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 
 TEST_F(KeysTest, FileKeysOpenTheirDialogs)
 {
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
         ASSERT_TRUE(press(key)) << int(key);

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/typednumber.h"
 #include "appfixture.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "partcontrol.h"
 #include "controls/zoomimage.h"
@@ -69,7 +70,7 @@ TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 
     pageArea->undoPage();
     EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), changed);
+    EXPECT_EQ(pageArea->page().redoPicture(), changed);
 
     pageArea->redoPage();
     EXPECT_EQ(pageArea->pageView()->bitmap(), changed);
@@ -78,13 +79,13 @@ TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
     pageArea->undoPage();
     pageArea->undoPage();
     EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->findChild<platform::ImageControl*>(QStringLiteral("redoPicture"))->bitmap(), snapshot);
+    EXPECT_EQ(pageArea->page().redoPicture(), snapshot);
     EXPECT_EQ(pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 {
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     platform::ui::primeFileDialog(QString()); // the user cancels Save As
     testenv::answerNextModal("Yes");
     EXPECT_FALSE(pageArea->askToSaveChanges());
@@ -94,7 +95,7 @@ TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 
 TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 {
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     const QString target = folder.file("saved.bmp");
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("Yes");
@@ -113,7 +114,7 @@ TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 TEST_F(AppTest, ChecktosaveNoGoesOnAndAnUnmodifiedPageIsNotAsked)
 {
     EXPECT_TRUE(pageArea->askToSaveChanges()); // nothing to answer: no question shown
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     testenv::answerNextModal("No");
     EXPECT_TRUE(pageArea->askToSaveChanges());
     EXPECT_TRUE(pageArea->isModified());
@@ -136,13 +137,24 @@ TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
     }
 }
 
+namespace {
+
+// The status bar writes the page's size in its long form when it changes size.
+void statusBarResized()
+{
+    auto* bar = frameControl<QStatusBar>("pageStatusBar");
+    bar->resize(bar->width() - 1, bar->height());
+}
+
+} // namespace
+
 TEST_F(AppTest, StatusBarShowsThePageSize)
 {
     mainWindow->show();
     mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
     EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "   445x320");
-    pageArea->showPageSizeLong();
+    statusBarResized();
     EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "Width:445 Height:320");
 }
 
@@ -151,7 +163,7 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
 TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
     mainWindow->show();
-    pageArea->showPageSizeLong();
+    statusBarResized();
     QAction* open = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {

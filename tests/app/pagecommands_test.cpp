@@ -27,9 +27,11 @@
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/resize_dialog.h"
+#include "resizeanswer.h"
 #include "app/new_image_size_dialog.h"
 #include "app/pagename.h"
 #include "appfixture.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/pagetools.h"
 #include "platform/codecs/bmpcodec.h"
@@ -68,15 +70,6 @@ void trigger(const char* item)
 }
 
 // Types a size into the next resize window and presses OK.
-void answerResize(int width, int height)
-{
-    testenv::whenWindowWaits(resizeDialog, [width, height] {
-        control<QLineEdit>(resizeDialog, "widthEdit")->setText(QString::number(width));
-        control<QLineEdit>(resizeDialog, "heightEdit")->setText(QString::number(height));
-        control<QPushButton>(resizeDialog, "okButton")->click();
-    });
-}
-
 QByteArray head(const QString& path, int n)
 {
     QFile file(path);
@@ -143,7 +136,7 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
-        pageArea->setModified(true);
+        pageArea->page().change(Page::Undo::Keep);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         QStringList asked;
         if (!c.answers.isEmpty())
@@ -159,9 +152,9 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
 TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsaved)
 {
     setPage(numbered(8, 6));
-    mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
+    pageArea->setPageName(QStringLiteral("TEMP.BMP"));
     ASSERT_TRUE(platform::writeBmp(numbered(2, 2), folder.file("pic.png.bmp")));
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
@@ -183,8 +176,8 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     ASSERT_TRUE(QDir(folder.path()).mkpath("mine"));
     QDir::setCurrent(folder.file("mine")); // a folder the user chose
     setPage(numbered(5, 4));
-    mainWindow->setWindowTitle(QStringLiteral("C:\\Pictures\\cat.jpg"));
-    pageArea->setModified(true);
+    pageArea->setPageName(QStringLiteral("C:\\Pictures\\cat.jpg"));
+    pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     frameControl<QToolButton>("saveBitmapButton")->click();
@@ -221,7 +214,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         if (c.current == folder.file("gone"))
             ASSERT_TRUE(QDir(c.current).removeRecursively());
         setPage(numbered(3, 3));
-        mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
+        pageArea->setPageName(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
         frameControl<QToolButton>("saveBitmapButton")->click();
@@ -287,11 +280,11 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
              trigger("PasteAsNewPage1");
          }},
         {"undo", [] { trigger("Undo1"); }},
-        {"redo", [] { trigger("Undo1"); pageArea->setModified(false); trigger("Redo1"); }},
+        {"redo", [] { trigger("Undo1"); pageArea->page().markSaved(); trigger("Redo1"); }},
     };
     for (const auto& c : commands) {
         setPage(numbered(6, 4));
-        pageArea->setModified(false);
+        pageArea->page().markSaved();
         c.run();
         EXPECT_TRUE(pageArea->isModified()) << c.name;
 
@@ -307,7 +300,7 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 TEST_F(PageCommands, ResizeToTheSameSizeLeavesThePageUnmodified)
 {
     setPage(numbered(20, 12));
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     answerResize(20, 12);
     trigger("ResizeImage1");
     EXPECT_FALSE(pageArea->isModified());
@@ -336,8 +329,8 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
     for (const auto& [name, choosesAFile, replace] : sources) {
         for (const auto& a : answers) {
             setPage(numbered(4, 4));
-            mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
-            pageArea->setModified(true);
+            pageArea->setPageName(QStringLiteral("TEMP.BMP"));
+            pageArea->page().change(Page::Undo::Keep);
             QFile::remove(folder.file("kept.bmp"));
             QStringList asked;
             answerQuestions({a.answer}, &asked);
@@ -420,7 +413,7 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
     EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4));
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     frameControl<QToolButton>("clipboardToPageButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(7, 5));
     EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
@@ -474,7 +467,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
     };
     for (const auto& c : cases) {
         setPage(numbered(4, 4));
-        pageArea->setModified(false);
+        pageArea->page().markSaved();
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
         answerQuestions({"OK"}, &asked);
@@ -592,7 +585,7 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {70, 50}},
     };
     for (const auto& step : steps) {
-        pageArea->setModified(false); // no save question between the steps
+        pageArea->page().markSaved(); // no save question between the steps
         step.run();
         ASSERT_EQ(pageArea->pageView()->bitmap().size(), step.size) << step.command;
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
@@ -632,7 +625,7 @@ TEST_F(PageCommands, EverySaveThatAsksTheJpegQualityAsksItModally)
     };
     for (const auto& c : cases) {
         setPage(numbered(12, 10));
-        pageArea->setModified(true);
+        pageArea->page().change(Page::Undo::Keep);
         trigger("JPEGOptions1");
         ASSERT_TRUE(jpegQualityDialog->isVisible()) << c.command;
         QWidget* modalWhileAsked = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "appfixture.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "platform/richtext/richedit.h"
 #include "questions.h"
@@ -20,8 +21,8 @@ TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
     mainWindow->show(); // the first show loads the hint text, unmodified
     richTextPane()->editor()->insertPlainText("notes");
-    pageArea->setModified(true);
-    mainWindow->setWindowTitle("C:\\Pictures\\cat.jpg");
+    pageArea->page().change(Page::Undo::Keep);
+    pageArea->setPageName("C:\\Pictures\\cat.jpg");
     QStringList asked;
     answerQuestions({"No", "No"}, &asked);
     EXPECT_TRUE(mainWindow->close());

@@ -22,6 +22,7 @@
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
 #include "framecontrol.h"
+#include "model/page.h"
 #include "modalanswers.h"
 #include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
@@ -139,8 +140,8 @@ protected:
 
         pageArea->pageView()->setBitmap(pagePicture());
         pageArea->refitPage();
-        pageArea->setModified(true);
-        mainWindow->setWindowTitle(QStringLiteral("TEMP.BMP"));
+        pageArea->page().change(Page::Undo::Keep);
+        pageArea->setPageName(QStringLiteral("TEMP.BMP"));
         QGuiApplication::clipboard()->setImage(clipboardPicture());
     }
     void TearDown() override

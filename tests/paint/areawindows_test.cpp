@@ -2,6 +2,7 @@
 // Shapes windows, the page filter buttons and the image fader, driven by
 // clicks on the real windows after real captures.
 #include "paint/page_area.h"
+#include "model/page.h"
 #include "paintfixture.h"
 
 #include <QApplication>
@@ -204,8 +205,8 @@ TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
-    setPage(picture);
-    pageArea->keepUndoCopy(filled(20, 2, kBlack));
+    setPage(filled(20, 2, kBlack));
+    pageArea->page().change(Page::Undo::Before, [&picture](QImage& page) { page = picture; });
     buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
     EXPECT_EQ(pageArea->undoCopy(), picture);

@@ -1,6 +1,7 @@
 // The floating clip, its panel, the paste commands and the captures, driven
 // through the real clipboard, the panel's buttons and mouse events on the page.
 #include "paint/page_area.h"
+#include "model/page.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ void answerPopup(const QString& item)
 TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
 {
     newPage(100, 80);
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
     frameControl<QToolButton>("pasteButton")->click();
     EXPECT_TRUE(toolsWindow->paintTools().clipFloating());

@@ -1,6 +1,7 @@
 // The logo stamp and its installation, the soft focus buttons, the Color Tint
 // window and the Selected Colors window, driven by clicks on the real windows.
 #include "paint/page_area.h"
+#include "model/page.h"
 #include "paintfixture.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ TEST_F(PaintTest, StampedLogoIsTheInstalledOneAndUndoTakesItBack)
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), logo);
 
     setPage(filled(300, 250, kWhite));
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     answerPopup(QStringLiteral("Pasteverydark1"));
     frameControl<QToolButton>("logoButton")->click();
     EXPECT_EQ(page().pixel(300 - 22, 250 - 22), qRgb(67, 67, 67));

@@ -2,6 +2,7 @@
 // the real clipboard, real holder files in the test's program folder and
 // clicks on the panels.
 #include "paint/page_area.h"
+#include "model/page.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -252,7 +253,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
 
     // Loading over a modified page asks first; Cancel keeps the page.
     const QImage before = page();
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     holdPasteButton("loadButton")->click();
@@ -283,7 +284,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // the paste done, the page as it now is
     const QImage before = page();
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     holdPasteButton("loadButton")->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 

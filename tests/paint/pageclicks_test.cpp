@@ -5,6 +5,7 @@
 #include "userclicks.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "../app/partcontrol.h"
+#include "../app/resizeanswer.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "browser/image_browser.h"
 #include "paint/segmorph_about_box.h"
@@ -68,6 +70,45 @@ bool samePixels(const QImage& a, const QImage& b)
 
 } // namespace
 
+// Opens the Image menu on the menu bar with a click and chooses the item.
+void chooseFromImageMenu(const QString& item)
+{
+    auto* bar = frameControl<QMenuBar>("mainMenu");
+    QAction* image = bar->findChild<QMenu*>(QStringLiteral("ImageMenu"))->menuAction();
+    userclicks::chooseFromPopup(item, [bar, image] {
+        const QPoint at = bar->actionGeometry(image).center();
+        QTest::mouseMove(bar, at);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    });
+}
+
+// A button of the paint tab's second tool page, that page shown first.
+void clickSecondToolPage(const QString& hint)
+{
+    userclicks::clickControl(frameControl<QToolButton>("moreToolsPageButton"));
+    QAbstractButton* button = userclicks::buttonWithHint(mainWindow, hint);
+    ASSERT_NE(button, nullptr) << hint.toStdString();
+    userclicks::clickControl(button);
+}
+
+void clickInToolsWindow(const QString& hint)
+{
+    toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+    QAbstractButton* button = userclicks::buttonWithHint(toolsWindow, hint);
+    ASSERT_NE(button, nullptr) << hint.toStdString();
+    userclicks::clickControl(button);
+}
+
+void tintPageBy(int offset)
+{
+    colorTint->showPreview(pageArea->picture().copy());
+    colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
+    control<QSpinBox>(colorTint, "offsetSpin")->setValue(offset);
+    userclicks::clickControl(control(colorTint, "okButton"));
+}
+
 class PageClicks : public PaintTest {
 protected:
     static void userClick(QPoint p, Qt::MouseButton button = Qt::LeftButton)
@@ -77,6 +118,11 @@ protected:
     static void userMove(QPoint p) { userclicks::move(pageWidget(), p); }
     static void userDrag(QPoint from, QPoint to) { userclicks::drag(pageWidget(), from, to); }
     static QWidget* topAt(QPoint p) { return userclicks::hitAt(pageWidget(), p).widget; }
+    static void newPageFrom(const QImage& picture)
+    {
+        pageArea->pageView()->setBitmap(picture);
+        pageArea->refitPage();
+    }
     static void pasteFromClipboard(const QImage& picture)
     {
         QApplication::clipboard()->setImage(picture);
@@ -198,6 +244,76 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
     EXPECT_EQ(page().pixel(at.x() + 60, at.y() + 14), kWhite);
+}
+
+// Every command that changes the page, run while a pasted clip floats, puts
+// the clip down first: the command works on the page with the clip in it,
+// Undo goes back to that page, and a drag where the clip lay neither brings
+// back the page from before the command nor carries a copy of the clip away.
+TEST_F(PageClicks, EveryPageCommandPutsAFloatingClipDownFirst)
+{
+    segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        bool undoesToTheClip; // else Undo keeps the page as resized, as after a load
+    } commands[] = {
+        {"Rotate 90 Degrees", [] { chooseFromImageMenu(QStringLiteral("Rotate 90 Degrees")); }, true},
+        {"Flip vertical", [] { chooseFromImageMenu(QStringLiteral("&Flip vertical")); }, true},
+        {"Mirror horizontal", [] { chooseFromImageMenu(QStringLiteral("&Mirror horizontal")); }, true},
+        {"Resize Canvas",
+         [] {
+             answerResize(320, 310);
+             chooseFromImageMenu(QStringLiteral("Resize &Canvas"));
+         },
+         false},
+        {"Resize Image",
+         [] {
+             answerResize(150, 160);
+             chooseFromImageMenu(QStringLiteral("&Resize Image"));
+         },
+         false},
+        {"SL", [] { clickSecondToolPage(QStringLiteral("Soften Light")); }, true},
+        {"Blur Image", [] { clickSecondToolPage(QStringLiteral("Blur Image")); }, true},
+        {"Darken Image", [] { clickSecondToolPage(QStringLiteral("Darken Image")); }, true},
+        {"Lighten Image", [] { clickSecondToolPage(QStringLiteral("Lighten Image")); }, true},
+        {"Clear Image", [] { clickInToolsWindow(QStringLiteral("Clear Image")); }, true},
+        {"Heavy Soft Focus Filter",
+         [] {
+             clickInToolsWindow(QStringLiteral("Gradient Tools")); // its panel over the tools, and away again
+             clickInToolsWindow(QStringLiteral("Heavy Soft Focus Filter"));
+             clickInToolsWindow(QStringLiteral("Gradient Tools"));
+         },
+         true},
+        {"logo stamp",
+         [] {
+             userclicks::chooseFromPopup(QStringLiteral("Paste very dark"), [] {
+                 userclicks::clickControl(frameControl<QToolButton>("logoButton"));
+             });
+         },
+         true},
+        {"tint", [] { tintPageBy(10); }, true},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        QImage picture = filled(300, 300, qRgb(200, 220, 240));
+        picture.setPixel(150, 1, qRgb(0, 0, 0)); // the turns and flips show
+        newPageFrom(picture);
+        pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
+        const QPoint at = pageArea->clipPagePos();
+        const QImage withClip = page().copy();
+
+        c.run();
+        toolsWindow->hide();
+        EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+        const QImage afterCommand = page().copy();
+        EXPECT_NE(afterCommand, withClip); // the command did its work
+        if (c.undoesToTheClip)
+            EXPECT_EQ(pageArea->undoCopy(), withClip);
+
+        userDrag(at + QPoint(10, 10), at + QPoint(60, 10));
+        EXPECT_EQ(page(), afterCommand);
+    }
 }
 
 TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)

@@ -1,6 +1,7 @@
 // The page's tools driven as a user drives them: tool buttons, then mouse
 // events on the real page widget.
 #include "paint/page_area.h"
+#include "model/page.h"
 #include "paintfixture.h"
 
 #include <QAction>
@@ -366,7 +367,7 @@ TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
         SCOPED_TRACE(c.name);
         newPage(60, 40);
         c.choose();
-        pageArea->setModified(false); // as after a save
+        pageArea->page().markSaved(); // as after a save
         c.use();
         EXPECT_TRUE(pageArea->isModified());
     }

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/codecs/bmpcodec.h"
@@ -41,8 +42,8 @@ protected:
         createWindows();
         pageArea->pageView()->setBitmap(picture);
         pageArea->refitPage();
-        mainWindow->setWindowTitle(page);
-        pageArea->setModified(false);
+        pageArea->setPageName(page);
+        pageArea->page().markSaved();
         ASSERT_TRUE(platform::writeBmp(key, keyFile));
     }
     void TearDown() override
@@ -85,7 +86,7 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     for (const auto& c : cases) {
         scrambleInSaveWindow();
         QStringList asked;
@@ -178,7 +179,7 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     openScrambledDialog->show();
     control<platform::ImageControl>(openScrambledDialog, "keyImage")->setBitmap(key);
     control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->setBitmap(scrambled);
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     control<QPushButton>(openScrambledDialog, "loadInPaintButton")->click();

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "pictures.h"
 #include "platform/imagecontrol.h"
@@ -39,8 +40,8 @@ protected:
         createWindows();
         pageArea->pageView()->setBitmap(page);
         pageArea->refitPage();
-        mainWindow->setWindowTitle(QStringLiteral("page.bmp"));
-        pageArea->setModified(false);
+        pageArea->setPageName(QStringLiteral("page.bmp"));
+        pageArea->page().markSaved();
     }
     void TearDown() override { destroyWindows(); }
 
@@ -128,7 +129,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
     part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
     imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     part<QToolButton>("sendToPaintButton")->click();
@@ -137,7 +138,7 @@ TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
     EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
     EXPECT_TRUE(pageArea->isModified());
 
-    pageArea->setModified(false);
+    pageArea->page().markSaved();
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
     EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");

@@ -19,6 +19,7 @@
 #include "app/preferences_window.h"
 #include "app/windows.h"
 #include "browser/image_browser.h"
+#include "model/page.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/richtext/richedit.h"
@@ -293,7 +294,7 @@ TEST_F(TextTest, EmailPictureIsOneGifADay)
 TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
 {
     pageArea->pageView()->bitmap().fill(Qt::red);
-    pageArea->setModified(true);
+    pageArea->page().change(Page::Undo::Keep);
     const QImage before = pageArea->pageView()->bitmap().copy();
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
