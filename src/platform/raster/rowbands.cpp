@@ -193,7 +193,11 @@ void forRowsInWavefront(int rows, const std::function<void(int row, RowWave& wav
 {
     if (rows <= 0)
         return;
-    const int threads = std::min(workerThreadsNow(), rows);
+    // A front goes at the pace of its slowest row, and a thread that loses its
+    // core for a moment holds up every row after it: a quarter of the free
+    // cores is left to the rest of the machine, unless a count was chosen.
+    const int chosen = chosenThreads.load(std::memory_order_relaxed);
+    const int threads = std::min(chosen > 0 ? chosen : std::max(1, coresFreeNow() * 3 / 4), rows);
     if (threads == 1) {
         RowWave alone(nullptr, nullptr);
         return runInTurn(rows, [&](int row, int) { work(row, alone); }, atRow);

@@ -49,12 +49,12 @@ private:
 };
 
 // Runs work(row, wave) once for every row of [0, rows), several rows at a
-// time (workerThreadsNow() of them), for loops in which each row reads and
-// writes what the row above wrote. Rows start in order; a row reports its progress through wave and
-// waits through it for the row above to have got far enough, so rows follow
-// each other in a staggered front. Each row's column order and what it reads
-// are kept, so any thread count gives the same pixels. atRow as for
-// forRowBands.
+// time (three quarters of the cores free now, or the count chosen), for loops
+// in which each row reads and writes what the row above wrote. Rows start in
+// order; a row reports its progress through wave and waits through it for
+// the row above to have got far enough, so rows follow each other in a
+// staggered front. Each row's column order and what it reads are kept, so
+// any thread count gives the same pixels. atRow as for forRowBands.
 void forRowsInWavefront(int rows, const std::function<void(int row, RowWave& wave)>& work,
                         const std::function<void(int row)>& atRow = {});
 
