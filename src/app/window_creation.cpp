@@ -86,7 +86,8 @@ void createOtherWindows(const MadeWindow& madeWindow)
 {
     PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
-    make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
+    make(toolsWindow, "ToolsWindow", madeWindow, paintTools, *mainFrame, *pageArea, frameCreator, gradientStretch,
+         captureBox);
     make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *pageArea);
     make(resizeDialog, "ResizeDialog", madeWindow);
