@@ -16,13 +16,13 @@
 
 void MainWindow::buildColorParts()
 {
-    colorBar = new ColorBar(paintTools_, paintPage);
+    colorBar = new ColorBar(paintTools_, toolsWindow, informationDialog, paintPage);
     // The Paint tab's column: the text bar, the page over the text area, and
     // the colour bar last.
     static_cast<QBoxLayout*>(paintPage->layout()->itemAt(0)->layout())->addWidget(colorBar);
     connect(&paintTools_, &PaintTools::penWidthChanged, this, &MainWindow::followPenWidth);
 
-    colorPanel = new ColorPanel(paintTools_, sidePanelColumn);
+    colorPanel = new ColorPanel(paintTools_, toolsWindow, sidePanelColumn);
     auto* side = static_cast<QBoxLayout*>(sidePanelColumn->layout());
     side->insertWidget(side->indexOf(textAreaHeightButton) + 1, colorPanel, 100);
 }

@@ -18,6 +18,7 @@
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
 #include "app/framecentre.h"
+#include "app/windows.h"
 #include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/pixel_movers.h"
@@ -149,7 +150,12 @@ void MainWindow::buildPaintTab()
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
     // The start picture: a blank 445 x 320 page.
     page_ = new Page(platform::makeBitmap(445, 320), QStringLiteral("TEMP.BMP"), this);
-    pageArea = named(new PageArea(page_, paintTools_, settings_, pageTextSplitter), "pageArea");
+    pageArea = named(new PageArea(page_, paintTools_, settings_,
+                                  {informationDialog, clipboardUnavailableDialog, imageBrowser, fadeWorker,
+                                   polygonOptions, selectedColors, gradientStretch, segmorphAboutBox,
+                                   jpegQualityDialog},
+                                  pageTextSplitter),
+                     "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
     pageTextSplitter->addWidget(pageArea);

@@ -24,7 +24,7 @@ using platform::ui::named;
 
 void MainWindow::buildPaintTools()
 {
-    toolPanes = named(new ToolPanes(*pageArea, innerToolBar), "toolPanes");
+    toolPanes = named(new ToolPanes(*pageArea, toolsWindow, colorTint, innerToolBar), "toolPanes");
     buildColorParts();
     buildHoldPaste();
     buildHolderPanel();
@@ -34,7 +34,8 @@ void MainWindow::buildPaintTools()
 
 void MainWindow::buildMovers()
 {
-    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, paintTools_, toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
+    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, paintTools_, informationDialog,
+                                        toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
                         "pixelMovers");
     connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea, &PageArea::dropClipPictures);
     connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
@@ -45,7 +46,9 @@ void MainWindow::buildMovers()
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, paintTools_, *pixelMovers, sidePanelColumn), "zoomSpots");
+    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, paintTools_, *pixelMovers, toolsWindow,
+                                    informationDialog, sidePanelColumn),
+                      "zoomSpots");
     if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {

@@ -86,26 +86,28 @@ void createOtherWindows(const MadeWindow& madeWindow)
 {
     PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
-    make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
+    make(toolsWindow, "ToolsWindow", madeWindow, paintTools, *mainFrame, *pageArea, frameCreator, gradientStretch,
+         captureBox);
     make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
-    make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools);
+    make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *pageArea);
     make(resizeDialog, "ResizeDialog", madeWindow);
     make(aboutBox, "AboutBox", madeWindow);
-    make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools);
-    make(imageFader, "ImageFader", madeWindow);
+    const PolygonOptionsReach polygonOptionsReach{toolsWindow, morfShapesWindow, colorTint, imageBrowser};
+    make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools, *mainFrame, *pageArea, polygonOptionsReach);
+    make(imageFader, "ImageFader", madeWindow, *imagePage, jpegQualityDialog);
     make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
     make(printPreviewer, "PrintPreviewer", madeWindow);
-    make(captureBox, "CaptureBox", madeWindow);
-    make(fadeWorker, "FadeWorker", madeWindow);
+    make(captureBox, "CaptureBox", madeWindow, *pageArea);
+    make(fadeWorker, "FadeWorker", madeWindow, *pageArea);
     make(scramblerWindow, "ScramblerWindow", madeWindow);
     make(saveScrambledDialog, "SaveScrambledDialog", madeWindow);
     make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
     make(scriptWriter, "ScriptWriter", madeWindow);
     make(fontTagsDialog, "FontTagsDialog", madeWindow);
-    make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools);
-    make(colorTint, "ColorTintWindow", madeWindow);
+    make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools, *mainFrame);
+    make(colorTint, "ColorTintWindow", madeWindow, *pageArea, clipboardUnavailableDialog, polygonOptions);
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
-    make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools);
+    make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools, *mainFrame, *pageArea);
     make(linkFinder, "LinkFinder", madeWindow);
     make(previewWindow, "PreviewWindow", madeWindow);
     make(informationDialog, "InformationDialog", madeWindow);

@@ -20,7 +20,6 @@
 #include "app/typednumber.h"
 #include "app/updown.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "paint/capturebox.h"
 #include "paint/page_area.h"
 #include "platform/clipboard.h"
@@ -49,7 +48,7 @@ QSpinBox* arrowsOnlySpin(QWidget* parent, const char* name, int low, int high, i
 
 } // namespace
 
-CaptureBox::CaptureBox(QWidget* parent) : QWidget(parent)
+CaptureBox::CaptureBox(PageArea& page, QWidget* parent) : QWidget(parent), pageArea_(page)
 {
     setObjectName(QStringLiteral("captureBox"));
     setWindowTitle(QStringLiteral("Capture Box"));
@@ -158,8 +157,7 @@ void CaptureBox::setStep(int step)
 
 void CaptureBox::placeBox()
 {
-    if (pageArea)
-        pageArea->placeCaptureFrame(box_);
+    pageArea_.placeCaptureFrame(box_);
 }
 
 void CaptureBox::takeFrameNumber()
@@ -183,13 +181,13 @@ QImage CaptureBox::capture()
     // edits show the size that is captured.
     widthSpin->setValue(inner.width());
     heightSpin->setValue(inner.height());
-    return capturebox::capturedArea(imagePage->picture(), inner);
+    return capturebox::capturedArea(pageArea_.picture(), inner);
 }
 
 void CaptureBox::captureToClipboard()
 {
     const QImage captured = capture();
-    imagePage->pageView()->update();
+    pageArea_.pageView()->update();
     platform::ui::letRun();
     platform::writeClipboardBitmap(captured);
     if (QGuiApplication::clipboard()->image().isNull())
@@ -219,14 +217,13 @@ void CaptureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeBox();
-    if (pageArea)
-        pageArea->showCaptureFrame(true);
+    pageArea_.showCaptureFrame(true);
 }
 
 void CaptureBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && pageArea)
-        pageArea->showCaptureFrame(false);
+    if (!event->spontaneous())
+        pageArea_.showCaptureFrame(false);
 }

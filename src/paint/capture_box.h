@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+class PageArea;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,7 @@ class UpDown;
 class CaptureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit CaptureBox(QWidget* parent = nullptr);
+    explicit CaptureBox(PageArea& page, QWidget* parent = nullptr);
 
     // The box with its one-pixel outline, in page pixels.
     QRect box() const { return box_; }
@@ -41,6 +42,7 @@ private:
     // inside the box come back.
     QImage capture();
 
+    PageArea& pageArea_;
     QRect box_{-1, -1, 202, 202};
 
     QSpinBox* leftSpin = nullptr;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
 #include "paint/clipholders.h"
@@ -48,7 +47,8 @@ QString numberText(int n)
 
 } // namespace
 
-ClipboardHolders::ClipboardHolders(QWidget* parent) : QFrame(parent)
+ClipboardHolders::ClipboardHolders(ImageBrowser* const& imageBrowserSlot, QWidget* parent)
+    : QFrame(parent), imageBrowser_(imageBrowserSlot)
 {
     setObjectName(QStringLiteral("clipboardHolders"));
     setFrameShape(QFrame::StyledPanel);
@@ -212,9 +212,9 @@ void ClipboardHolders::deleteHolderFile()
 
 void ClipboardHolders::browseAllHolders()
 {
-    imageBrowser->showFolder(platform::programFolder() + QStringLiteral("clpcache"));
-    imageBrowser->show();
-    imageBrowser->createThumbnails();
+    imageBrowser_->showFolder(platform::programFolder() + QStringLiteral("clpcache"));
+    imageBrowser_->show();
+    imageBrowser_->createThumbnails();
 }
 
 void ClipboardHolders::finish()

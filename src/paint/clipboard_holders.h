@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <array>
 
+class ImageBrowser;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -17,7 +18,9 @@ class ImageControl;
 class ClipboardHolders : public QFrame {
     Q_OBJECT
 public:
-    explicit ClipboardHolders(QWidget* parent);
+    // "Browse all" shows the holders in the image browser of its slot in the
+    // window table, filled only after the panel is made.
+    ClipboardHolders(ImageBrowser* const& imageBrowserSlot, QWidget* parent);
 
     // Shows the panel inside area (in its parent's coordinates), where it was
     // last as far as the area allows, on the holder last chosen.
@@ -39,6 +42,7 @@ private:
     void browseAllHolders();
     void finish();
 
+    ImageBrowser* const& imageBrowser_;
     int currentHolder_ = 1;
     platform::ImageControl* holderPicture = nullptr;
     QLabel* holderNumberLabel = nullptr; // "Number: " + the holder

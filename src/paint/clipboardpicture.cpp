@@ -4,7 +4,6 @@
 #include <QObject>
 
 #include "app/clipboard_unavailable_dialog.h"
-#include "app/windows.h"
 
 #include "platform/clipboard.h"
 #include "platform/ui/messagebox.h"
@@ -21,8 +20,8 @@ bool clipboardPictureOrError(QWidget* parent, QImage& picture)
     return true;
 }
 
-void clipboardEmptyNotice()
+void clipboardEmptyNotice(ClipboardUnavailableDialog& dialog)
 {
-    clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
-    clipboardUnavailableDialog->show();
+    dialog.setMessage(QStringLiteral("Clipboard Not Available or Empty"));
+    dialog.show();
 }

@@ -6,8 +6,9 @@
 
 #include <QImage>
 
+class ClipboardUnavailableDialog;
 class QWidget;
 
 bool clipboardPictureOrError(QWidget* parent, QImage& picture);
 
-void clipboardEmptyNotice();
+void clipboardEmptyNotice(ClipboardUnavailableDialog& dialog);

@@ -7,7 +7,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/windows.h"
 #include "model/painttools.h"
 #include "paint/colorgrid.h"
 #include "paint/eventhook.h"
@@ -34,7 +33,9 @@ bool askColour(QWidget* parent, platform::TColor current, platform::TColor& chos
 
 } // namespace
 
-ColorBar::ColorBar(PaintTools& tools, QWidget* parent) : QFrame(parent), tools_(tools)
+ColorBar::ColorBar(PaintTools& tools, ToolsWindow* const& toolsWindowSlot,
+                   InformationDialog* const& informationDialogSlot, QWidget* parent)
+    : QFrame(parent), tools_(tools), toolsWindow_(toolsWindowSlot), informationDialog_(informationDialogSlot)
 {
     setObjectName(QStringLiteral("colorBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -45,11 +46,11 @@ ColorBar::ColorBar(PaintTools& tools, QWidget* parent) : QFrame(parent), tools_(
     colourBox->setToolTip(tr("Click here for more colors"));
     colourBox->setGeometry(2, 0, 40, 32);
     colourBox->setBitmap(platform::makeBitmap(40, 40));
-    EventHook::install(colourBox, [](QEvent* event) {
+    EventHook::install(colourBox, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = mouse->position().toPoint();
-            toolsWindow->colourBoxClicked(mouse->button(), p.x(), p.y());
+            toolsWindow_->colourBoxClicked(mouse->button(), p.x(), p.y());
         }
     });
 
@@ -62,9 +63,9 @@ ColorBar::ColorBar(PaintTools& tools, QWidget* parent) : QFrame(parent), tools_(
     gradientStrip->setToolTip(tr("Gradient Color Manager"));
     gradientStrip->setGeometry(142, 5, 117, 22);
     gradientStrip->setBitmap(platform::makeBitmap(117, 22));
-    EventHook::install(gradientStrip, [](QEvent* event) {
+    EventHook::install(gradientStrip, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease)
-            toolsWindow->showGradientColorManager();
+            toolsWindow_->showGradientColorManager();
     });
 
     leftColourButton = named(makeToolButton(this, QStringLiteral("L"), tr("Left or draw color")), "leftColourButton");

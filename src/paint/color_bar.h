@@ -12,11 +12,13 @@
 #include "platform/raster/tcolor.h"
 
 class ColorGrid;
+class InformationDialog;
 class PaintTools;
 class QCheckBox;
 class QSpinBox;
 class QToolButton;
 class SwatchControl;
+class ToolsWindow;
 
 namespace platform {
 class ImageControl;
@@ -25,7 +27,10 @@ class ImageControl;
 class ColorBar : public QFrame {
     Q_OBJECT
 public:
-    explicit ColorBar(PaintTools& tools, QWidget* parent = nullptr);
+    // The windows are reached through their slots in the window table,
+    // filled only after the bar is made.
+    ColorBar(PaintTools& tools, ToolsWindow* const& toolsWindowSlot, InformationDialog* const& informationDialogSlot,
+             QWidget* parent = nullptr);
 
     // An empty name means the program folder's "bin/pal.clrs".
     void loadCustomColours(const QString& fileName = QString());
@@ -44,8 +49,11 @@ private:
     void saveColoursToFile();
     void showFavourites();
     void closeFavourites(); // keeps them in "bin/smpal.fle"
+    void reportWriteFailure();
 
     PaintTools& tools_;
+    ToolsWindow* const& toolsWindow_;
+    InformationDialog* const& informationDialog_;
     platform::ImageControl* colourBox = nullptr;
     ColorGrid* colourGrid = nullptr;
     platform::ImageControl* gradientStrip = nullptr;

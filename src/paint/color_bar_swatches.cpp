@@ -10,7 +10,6 @@
 
 #include "app/framebuilding.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "paint/colorgrid.h"
 #include "paint/swatchcontrol.h"
 #include "model/painttools.h"
@@ -31,12 +30,6 @@ QString colourFile(const QString& fileName)
 QString favouritesFile()
 {
     return platform::programFolder() + QStringLiteral("bin/smpal.fle");
-}
-
-void reportWriteFailure()
-{
-    informationDialog->mbox(QStringLiteral("Unable to write to disk"), QString(), QString(), QString(), QString(),
-                    InformationDialog::OkOnly);
 }
 
 const QString kColourFilter = QStringLiteral("Colors (*.clrs)|*.clrs");
@@ -196,6 +189,12 @@ void ColorBar::showFavourites()
     favouritesPanel->raise();
     if (const auto lines = platform::readLines(favouritesFile()); lines && favouriteColours_.takeLines(*lines))
         favouritesPanel->update();
+}
+
+void ColorBar::reportWriteFailure()
+{
+    informationDialog_->mbox(QStringLiteral("Unable to write to disk"), QString(), QString(), QString(), QString(),
+                             InformationDialog::OkOnly);
 }
 
 void ColorBar::closeFavourites()

@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/windows.h"
 #include "model/painttools.h"
 #include "paint/eventhook.h"
 #include "paint/tools/colorbox.h"
@@ -12,7 +11,8 @@
 #include "platform/imagecontrol.h"
 #include "platform/ui/named.h"
 
-ColorPanel::ColorPanel(PaintTools& tools, QWidget* parent) : QFrame(parent)
+ColorPanel::ColorPanel(PaintTools& tools, ToolsWindow* const& toolsWindowSlot, QWidget* parent)
+    : QFrame(parent), toolsWindow_(toolsWindowSlot)
 {
     setObjectName(QStringLiteral("colorPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -37,7 +37,7 @@ ColorPanel::ColorPanel(PaintTools& tools, QWidget* parent) : QFrame(parent)
             if (ribbon.rect().contains(p))
                 tools.setHoverColour(platform::fromQRgb(ribbon.pixel(p)));
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            toolsWindow->pickFromRibbon(static_cast<QMouseEvent*>(event)->button());
+            toolsWindow_->pickFromRibbon(static_cast<QMouseEvent*>(event)->button());
         }
     });
 }

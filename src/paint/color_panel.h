@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class PaintTools;
+class ToolsWindow;
 namespace platform {
 class ImageControl;
 }
@@ -12,10 +13,13 @@ class ImageControl;
 class ColorPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ColorPanel(PaintTools& tools, QWidget* parent = nullptr);
+    // A pick goes to the Tools window of its slot in the window table, filled
+    // only after the panel is made.
+    ColorPanel(PaintTools& tools, ToolsWindow* const& toolsWindowSlot, QWidget* parent = nullptr);
 
     void showPalette(const QImage& palette);
 
 private:
+    ToolsWindow* const& toolsWindow_;
     platform::ImageControl* colourRibbon = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/main_frame.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/colortint.h"
 #include "paint/page_area.h"
@@ -76,7 +75,12 @@ QSpinBox* percentBox(QWidget* parent, const char* name)
 
 } // namespace
 
-ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
+ColorTintWindow::ColorTintWindow(PageArea& page, ClipboardUnavailableDialog* const& clipboardUnavailableDialogSlot,
+                                 PolygonOptionsWindow* const& polygonOptionsSlot, QWidget* parent)
+    : QWidget(parent),
+      pageArea_(page),
+      clipboardUnavailableDialog_(clipboardUnavailableDialogSlot),
+      polygonOptions_(polygonOptionsSlot)
 {
     setObjectName(QStringLiteral("colorTint"));
     setWindowTitle(tr("Color Tint"));
@@ -158,7 +162,7 @@ ColorTintWindow::ColorTintWindow(QWidget* parent) : QWidget(parent)
 
 QImage ColorTintWindow::source() const
 {
-    return (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap().copy();
+    return (clipModeCheck->isChecked() ? pageArea_.clipView() : pageArea_.pageView())->bitmap().copy();
 }
 
 TintSettings ColorTintWindow::settings(int R, int G, int B) const
@@ -187,7 +191,7 @@ void ColorTintWindow::previewTint(int R, int G, int B)
 
 void ColorTintWindow::applyTint(int R, int G, int B)
 {
-    const QImage& from = (clipModeCheck->isChecked() ? pageArea->clipView() : imagePage->pageView())->bitmap();
+    const QImage& from = (clipModeCheck->isChecked() ? pageArea_.clipView() : pageArea_.pageView())->bitmap();
     if (from.height() < 1)
         return;
     QImage tinted;
@@ -196,17 +200,17 @@ void ColorTintWindow::applyTint(int R, int G, int B)
         tinted = tintedCopy(from, settings(R, G, B), [&steps](int y) { steps.row(y); });
     }
     if (clipModeCheck->isChecked()) {
-        pageArea->setClipBitmap(tinted);
+        pageArea_.setClipBitmap(tinted);
         platform::writeClipboardBitmap(tinted);
         if (platform::readClipboardBitmap().status == platform::ClipboardBitmap::Status::Ok) {
-            pageArea->announceClip();
-            pageArea->pasteFloatingClip();
+            pageArea_.announceClip();
+            pageArea_.pasteFloatingClip();
         } else {
-            clipboardUnavailableDialog->show();
+            clipboardUnavailableDialog_->show();
         }
     } else {
         // Undo takes back the tint alone.
-        imagePage->page().change(Page::Undo::Before, [&tinted](QImage& page) { page = tinted; });
+        pageArea_.page().change(Page::Undo::Before, [&tinted](QImage& page) { page = tinted; });
     }
     blankPreview(previewPicture);
     clipModeCheck->setChecked(false);
@@ -232,18 +236,18 @@ void ColorTintWindow::cancelTint()
 
 void ColorTintWindow::browseForClip()
 {
-    polygonOptions->loadBrowserFileAsClip();
+    polygonOptions_->loadBrowserFileAsClip();
     clipModeCheck->setChecked(true);
     platform::ui::letRun();
-    previewPicture->setBitmap(pageArea->clipView()->bitmap().copy());
+    previewPicture->setBitmap(pageArea_.clipView()->bitmap().copy());
 }
 
 void ColorTintWindow::cleanUpOffWhite()
 {
-    imagePage->page().change(Page::Undo::Before);
+    pageArea_.page().change(Page::Undo::Before);
     if (offsetSpin->value() == 0)
         offsetSpin->setValue(8);
-    cleanUpPageOffWhite(*imagePage, pageArea->progressBar(), offsetSpin->value());
+    cleanUpPageOffWhite(pageArea_, pageArea_.progressBar(), offsetSpin->value());
     hide();
 }
 

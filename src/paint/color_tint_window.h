@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+class ClipboardUnavailableDialog;
+class PageArea;
+class PolygonOptionsWindow;
 class QCheckBox;
 class QImage;
 class QLabel;
@@ -20,7 +23,10 @@ class ImageControl;
 class ColorTintWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ColorTintWindow(QWidget* parent = nullptr);
+    // The other windows are reached through their slots in the window table,
+    // filled only after this window is made.
+    ColorTintWindow(PageArea& page, ClipboardUnavailableDialog* const& clipboardUnavailableDialogSlot,
+                    PolygonOptionsWindow* const& polygonOptionsSlot, QWidget* parent = nullptr);
 
     // From now on the tint works on the floating clip, shown in the preview.
     void takeClip(const QImage& clip);
@@ -43,6 +49,9 @@ private:
     QImage source() const;
     TintSettings settings(int R, int G, int B) const;
 
+    PageArea& pageArea_;
+    ClipboardUnavailableDialog* const& clipboardUnavailableDialog_;
+    PolygonOptionsWindow* const& polygonOptions_;
     QSpinBox* redPercentSpin = nullptr;
     QSpinBox* greenPercentSpin = nullptr;
     QSpinBox* bluePercentSpin = nullptr;

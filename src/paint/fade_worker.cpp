@@ -1,15 +1,12 @@
 #include "paint/fade_worker.h"
 
-#include "app/main_frame.h"
-#include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/fadedpaste.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 
-FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
+FadeWorker::FadeWorker(PageArea& page, QWidget* parent) : QWidget(parent), pageArea_(page)
 {
     setObjectName(QStringLiteral("fadeWorker"));
     setWindowTitle(QStringLiteral(""));
@@ -18,14 +15,14 @@ FadeWorker::FadeWorker(QWidget* parent) : QWidget(parent)
 
 void FadeWorker::pasteFaded()
 {
-    QImage& page = imagePage->pageView()->bitmap();
-    clip::restore(page, imagePage->undoCopy());
-    const QPoint at = pageArea->clipPagePos();
-    fadeClipAt(at.x(), at.y(), pageArea->pasteIntensity, pageArea->clipView()->bitmap());
+    QImage& page = pageArea_.pageView()->bitmap();
+    clip::restore(page, pageArea_.undoCopy());
+    const QPoint at = pageArea_.clipPagePos();
+    fadeClipAt(at.x(), at.y(), pageArea_.pasteIntensity, pageArea_.clipView()->bitmap());
 }
 
 void FadeWorker::fadeClipAt(int X, int Y, int Intensity, const QImage& Clip)
 {
-    fadeClipIntoPage(imagePage->pageView()->bitmap(), QPoint(X, Y), Clip, Intensity);
-    imagePage->page().clipComposed();
+    fadeClipIntoPage(pageArea_.pageView()->bitmap(), QPoint(X, Y), Clip, Intensity);
+    pageArea_.page().clipComposed();
 }

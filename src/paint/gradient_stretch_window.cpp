@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "model/painttools.h"
 #include "paint/eventhook.h"
 #include "paint/selectionslider.h"
@@ -18,7 +17,8 @@
 #include "platform/raster/bitmap.h"
 #include "platform/screenplace.h"
 
-GradientStretchWindow::GradientStretchWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
+GradientStretchWindow::GradientStretchWindow(PaintTools& tools, MainFrame& frame, QWidget* parent)
+    : QWidget(parent), tools_(tools), frame_(frame)
 {
     setObjectName(QStringLiteral("gradientStretch"));
     setWindowTitle(QStringLiteral("Use a stretch of gradient color "));
@@ -123,8 +123,7 @@ void GradientStretchWindow::pickFromStretch(Qt::MouseButton button, int x, int y
 void GradientStretchWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (mainFrame)
-        move(x(), mainFrame->colorBarTop());
+    move(x(), frame_.colorBarTop());
     stretchlength = stretchLengthSlider->value();
     drawStretch();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class MainFrame;
 class PaintTools;
 class QImage;
 class QLabel;
@@ -15,7 +16,7 @@ class ImageControl;
 class GradientStretchWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit GradientStretchWindow(PaintTools& tools, QWidget* parent = nullptr);
+    GradientStretchWindow(PaintTools& tools, MainFrame& frame, QWidget* parent = nullptr);
 
     int selStart = 0, selEnd = 0; // the slider's selection, following the markers
     int stretchlength = 20;
@@ -37,6 +38,7 @@ protected:
 
 private:
     PaintTools& tools_;
+    MainFrame& frame_;
     platform::ImageControl* stretchPicture = nullptr;
     QLabel* startMarker = nullptr;                  // "L", start of the list's range
     QLabel* endMarker = nullptr;                    // "R", its end

@@ -9,11 +9,10 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "app/clipboard_unavailable_dialog.h"
 #include "app/framebuilding.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
+#include "paint/clipboardpicture.h"
 #include "paint/clipholders.h"
 #include "platform/clipboard.h"
 #include "platform/codecs/bmpcodec.h"
@@ -24,8 +23,12 @@
 
 using platform::ui::named;
 
-HoldPastePanel::HoldPastePanel(ImagePage& page, std::function<QImage()> floatingClip, QWidget* parent)
-    : QGroupBox(tr("Clipboard"), parent), page_(page), floatingClip_(std::move(floatingClip))
+HoldPastePanel::HoldPastePanel(ImagePage& page, std::function<QImage()> floatingClip,
+                               ClipboardUnavailableDialog* const& clipboardUnavailableDialogSlot, QWidget* parent)
+    : QGroupBox(tr("Clipboard"), parent),
+      page_(page),
+      floatingClip_(std::move(floatingClip)),
+      clipboardUnavailableDialog_(clipboardUnavailableDialogSlot)
 {
     setObjectName(QStringLiteral("holdPastePanel"));
     QFont small = font();
@@ -87,10 +90,8 @@ void HoldPastePanel::copyToClipboard()
     if (heldPicture->bitmap().isNull())
         return;
     platform::writeClipboardBitmap(heldPicture->bitmap());
-    if (QGuiApplication::clipboard()->image().isNull()) {
-        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
-        clipboardUnavailableDialog->show();
-    }
+    if (QGuiApplication::clipboard()->image().isNull())
+        clipboardEmptyNotice(*clipboardUnavailableDialog_);
 }
 
 void HoldPastePanel::loadAsPage()

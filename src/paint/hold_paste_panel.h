@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <functional>
 
+class ClipboardUnavailableDialog;
 class ImagePage;
 class QMenu;
 class QToolButton;
@@ -18,7 +19,10 @@ class HoldPastePanel : public QGroupBox {
     Q_OBJECT
 public:
     // floatingClip gives the picture being pasted, which "Hold Paste" keeps.
-    HoldPastePanel(ImagePage& page, std::function<QImage()> floatingClip, QWidget* parent);
+    // The clipboard notice is the window of its slot in the window table,
+    // filled only after the panel is made.
+    HoldPastePanel(ImagePage& page, std::function<QImage()> floatingClip,
+                   ClipboardUnavailableDialog* const& clipboardUnavailableDialogSlot, QWidget* parent);
 
 private:
     void copyToClipboard();
@@ -27,6 +31,7 @@ private:
 
     ImagePage& page_;
     std::function<QImage()> floatingClip_;
+    ClipboardUnavailableDialog* const& clipboardUnavailableDialog_;
     platform::ImageControl* heldPicture = nullptr;
     QMenu* heldPictureMenu = nullptr;
     QToolButton* holdPasteButton = nullptr;

@@ -20,7 +20,6 @@
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_frame.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/picturebuffer.h"
 #include "paint/fader.h"
@@ -94,7 +93,8 @@ QImage helpSample()
 
 } // namespace
 
-ImageFader::ImageFader(QWidget* parent) : QWidget(parent)
+ImageFader::ImageFader(ImagePage& page, JpegQualityDialog* const& jpegQualityDialogSlot, QWidget* parent)
+    : QWidget(parent), page_(page), jpegQualityDialog_(jpegQualityDialogSlot)
 {
     setObjectName(QStringLiteral("imageFader"));
     setWindowTitle(tr("Image Fader and Transitioner"));
@@ -267,7 +267,7 @@ bool ImageFader::eventFilter(QObject* watched, QEvent* event)
 
 void ImageFader::fadePage(int Strength, bool Alternate)
 {
-    const QImage page = imagePage->picture();
+    const QImage page = page_.picture();
     QImage target = platform::makeBitmap(page.width(), page.height(), fadecolour_);
     if (!fadetocolor) {
         const QImage& picture = targetPicture->bitmap();
@@ -334,7 +334,7 @@ void ImageFader::newPage()
 
 void ImageFader::grabPage()
 {
-    targetPicture->setBitmap(imagePage->picture().copy());
+    targetPicture->setBitmap(page_.picture().copy());
     fadetocolor = false;
 }
 
@@ -345,7 +345,7 @@ void ImageFader::copyToClipboard()
 
 void ImageFader::saveToDisk()
 {
-    const QString name = platform::ui::getSaveFileName(this, tr("Save As"), imagePage->pageName(),
+    const QString name = platform::ui::getSaveFileName(this, tr("Save As"), page_.pageName(),
                                                        QStringLiteral("Windows Bitmap (*.BMP)|*.BMP|JPEG (*.JPG)|*.JPG"));
     if (name.isEmpty())
         return;
@@ -354,7 +354,7 @@ void ImageFader::saveToDisk()
         return;
     const QImage picture = targetPicture->bitmap().copy();
     if (isJpegName(name)) {
-        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog->quality()))
+        if (!writeProgressiveJpeg(this, picture, name, jpegQualityDialog_->quality()))
             return;
     } else {
         platform::CodecResult result;
@@ -364,12 +364,12 @@ void ImageFader::saveToDisk()
             return;
         }
     }
-    imagePage->setPageName(name);
+    page_.setPageName(name);
 }
 
 void ImageFader::putIntoPage()
 {
     const QImage faded = targetPicture->bitmap().copy();
-    imagePage->page().change(Page::Undo::Before, [&faded](QImage& page) { page = faded; });
+    page_.page().change(Page::Undo::Before, [&faded](QImage& page) { page = faded; });
     close();
 }

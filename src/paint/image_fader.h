@@ -7,6 +7,8 @@
 
 #include "platform/raster/tcolor.h"
 
+class ImagePage;
+class JpegQualityDialog;
 class QCheckBox;
 class QColorDialog;
 class QFrame;
@@ -23,7 +25,9 @@ class ImageControl;
 class ImageFader : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageFader(QWidget* parent = nullptr);
+    // The JPEG quality comes from the quality window of its slot in the
+    // window table, filled only after this window is made.
+    ImageFader(ImagePage& page, JpegQualityDialog* const& jpegQualityDialogSlot, QWidget* parent = nullptr);
 
     platform::TColor fadeColour() const { return fadecolour_; }
     void setFadeColour(platform::TColor colour);
@@ -44,6 +48,9 @@ protected:
 
 private:
     void buildHelpPanel();
+
+    ImagePage& page_;
+    JpegQualityDialog* const& jpegQualityDialog_;
     bool fadetocolor = true;
     platform::TColor fadecolour_ = platform::colors::white;
 

@@ -12,7 +12,6 @@
 #include <QStyle>
 
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "model/painttools.h"
 #include "platform/imagecontrol.h"
@@ -73,7 +72,8 @@ void ShapeButton::mouseReleaseEvent(QMouseEvent* event)
         emit released();
 }
 
-MorfShapesWindow::MorfShapesWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
+MorfShapesWindow::MorfShapesWindow(PaintTools& tools, PageArea& page, QWidget* parent)
+    : QWidget(parent), tools_(tools), pageArea_(page)
 {
     setObjectName(QStringLiteral("morfShapesWindow"));
     setWindowTitle(tr("Morf Shapes"));
@@ -166,12 +166,12 @@ void MorfShapesWindow::morfIntoShape()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     drawShape(shapekind);
-    pageArea->setClipBitmap(shapePicture->bitmap());
-    pageArea->clipSizeCorrection = pageArea->clipWidthCorrection = pageArea->clipHeightCorrection = 0;
-    pageArea->clipResized = false;
+    pageArea_.setClipBitmap(shapePicture->bitmap());
+    pageArea_.clipSizeCorrection = pageArea_.clipWidthCorrection = pageArea_.clipHeightCorrection = 0;
+    pageArea_.clipResized = false;
     tools_.setTool(109);
-    pageArea->morphMode = true;
-    pageArea->finishSpecialCapture();
+    pageArea_.morphMode = true;
+    pageArea_.finishSpecialCapture();
     QGuiApplication::restoreOverrideCursor();
     close();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PageArea;
 class PaintTools;
 class QPushButton;
 class QSpinBox;
@@ -35,7 +36,7 @@ private:
 class MorfShapesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MorfShapesWindow(PaintTools& tools, QWidget* parent = nullptr);
+    MorfShapesWindow(PaintTools& tools, PageArea& page, QWidget* parent = nullptr);
 
     int shapekind = 0;
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     PaintTools& tools_;
+    PageArea& pageArea_;
     QSpinBox* widthSpin = nullptr;
     QSpinBox* heightSpin = nullptr;
     platform::ImageControl* shapePicture = nullptr; // hidden: the shape drawn

@@ -18,8 +18,9 @@
 
 using platform::ui::named;
 
-PageArea::PageArea(Page* page, PaintTools& tools, const Settings& settings, QWidget* parent)
-    : QScrollArea(parent), settings_(settings), paintTools_(tools), page_(page)
+PageArea::PageArea(Page* page, PaintTools& tools, const Settings& settings, const PageAreaReach& reach,
+                   QWidget* parent)
+    : QScrollArea(parent), settings_(settings), reach_(reach), paintTools_(tools), page_(page)
 {
     auto* content = new QWidget;
     setWidget(content);

@@ -16,12 +16,21 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class CaptureFrame;
+class ClipboardUnavailableDialog;
 class ClipFrame;
+class FadeWorker;
+class GradientStretchWindow;
+class ImageBrowser;
+class InformationDialog;
+class JpegQualityDialog;
 class Page;
 class PageTools;
 class PaintTools;
 class PastePanel;
 class PixelMovers;
+class PolygonOptionsWindow;
+class SegmorphAboutBox;
+class SelectedColorsWindow;
 struct Settings;
 class ZoomSpots;
 
@@ -29,10 +38,25 @@ namespace platform {
 class ImageControl;
 }
 
+// The windows the page's commands open or read, each by its slot in the
+// window table: the slots are filled only after the page is made.
+struct PageAreaReach {
+    InformationDialog* const& informationDialog;
+    ClipboardUnavailableDialog* const& clipboardUnavailableDialog;
+    ImageBrowser* const& imageBrowser;
+    FadeWorker* const& fadeWorker;
+    PolygonOptionsWindow* const& polygonOptions;
+    SelectedColorsWindow* const& selectedColors;
+    GradientStretchWindow* const& gradientStretch;
+    SegmorphAboutBox* const& segmorphAboutBox;
+    JpegQualityDialog* const& jpegQualityDialog;
+};
+
 class PageArea : public QScrollArea, public ImagePage {
     Q_OBJECT
 public:
-    PageArea(Page* page, PaintTools& tools, const Settings& settings, QWidget* parent = nullptr);
+    PageArea(Page* page, PaintTools& tools, const Settings& settings, const PageAreaReach& reach,
+             QWidget* parent = nullptr);
     ~PageArea() override;
 
     // --- The page, as the parts see it ---
@@ -160,6 +184,7 @@ signals:
 
 private:
     const Settings& settings_;
+    const PageAreaReach reach_;
 
     // The view follows the page to a new size; the copies Undo and Redo keep
     // stay as they are.

@@ -4,7 +4,6 @@
 
 #include <QProgressBar>
 
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/areaops.h"
 #include "paint/clip/clipcompose.h"
@@ -33,7 +32,7 @@ bool isSpecialArea(int code)
 // The morph, the clipboard and the paste or the options: the end of a special
 // capture, and all of finishSpecialCapture. Only a real cut sets the undo
 // snapshot: Undo takes back all the options did to the page after it.
-void specialTail(PageArea* main, bool cut)
+void specialTail(PageArea* main, PolygonOptionsWindow& options, bool cut)
 {
     if (cut)
         main->page().change(Page::Undo::Before);
@@ -58,10 +57,10 @@ void specialTail(PageArea* main, bool cut)
     }
     main->morphSource = main->clipView()->bitmap();
     main->softenCutEdges = false;
-    polygonOptions->showOptions();
-    polygonOptions->showStepsForOption();
+    options.showOptions();
+    options.showStepsForOption();
     main->morphMode = true;
-    polygonOptions->exec();
+    options.exec();
     if (main->softenCutEdges) {
         const QRect cut(QPoint(main->blendAreaLeft, main->blendAreaTop), main->clipView()->bitmap().size());
         softenPageEdges(*main, main->progressBar(), 32, &cut);
@@ -83,12 +82,12 @@ void PageArea::areaCutTail()
         return;
     }
     if (isSpecialArea(code))
-        specialTail(this, true);
+        specialTail(this, *reach_.polygonOptions, true);
 }
 
 void PageArea::finishSpecialCapture()
 {
-    specialTail(this, false);
+    specialTail(this, *reach_.polygonOptions, false);
 }
 
 void PageArea::replaceClipColour()

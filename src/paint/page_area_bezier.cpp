@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "animation/zoom_tab.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"

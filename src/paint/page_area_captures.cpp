@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/clip/areacut.h"
 #include "model/painttools.h"

@@ -12,7 +12,6 @@
 #include "animation/zoom_tab.h"
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/clip/clipcompose.h"
 #include "paint/clipboardpicture.h"
@@ -135,7 +134,7 @@ PageArea::PasteOutcome PageArea::floatClip()
     if (!morphMode) {
         const platform::ClipboardBitmap read = platform::readClipboardBitmap();
         if (read.status == platform::ClipboardBitmap::Status::NoPicture) {
-            clipboardEmptyNotice();
+            clipboardEmptyNotice(*reach_.clipboardUnavailableDialog);
             return PasteOutcome::NoPicture;
         }
         pagePicture->repaint();
@@ -143,14 +142,15 @@ PageArea::PasteOutcome PageArea::floatClip()
         platform::ui::letRun();
         if (read.status != platform::ClipboardBitmap::Status::Ok) {
             if (read.status == platform::ClipboardBitmap::Status::TooLarge)
-                informationDialog->mbox(tr("The clipboard picture is %1 x %2 pixels,")
-                                    .arg(read.offeredSize.width())
-                                    .arg(read.offeredSize.height()),
-                                tr("wider or higher than %1.").arg(platform::kMaxClipboardSide),
-                                tr("It is too large to paste."), QString(), QString(), InformationDialog::OkOnly);
+                reach_.informationDialog->mbox(tr("The clipboard picture is %1 x %2 pixels,")
+                                                   .arg(read.offeredSize.width())
+                                                   .arg(read.offeredSize.height()),
+                                               tr("wider or higher than %1.").arg(platform::kMaxClipboardSide),
+                                               tr("It is too large to paste."), QString(), QString(),
+                                               InformationDialog::OkOnly);
             else
-                informationDialog->mbox(tr("Clipboard empty or unavailable"), QString(), QString(), QString(), QString(),
-                                InformationDialog::OkOnly);
+                reach_.informationDialog->mbox(tr("Clipboard empty or unavailable"), QString(), QString(), QString(),
+                                               QString(), InformationDialog::OkOnly);
             platform::ui::normalCursor();
             return PasteOutcome::Abandoned;
         }
@@ -205,7 +205,7 @@ void PageArea::recomposeClip()
     clip::compose(page, clipPagePos(), clipPicture->bitmap(), clipMask->bitmap(),
                   clipResized ? QSize(shownClipWidth, shownClipHeight) : QSize());
     if (fadedPaste)
-        fadeWorker->pasteFaded();
+        reach_.fadeWorker->pasteFaded();
     if (textBlend)
         blendTextOnPage();
     page_->clipComposed();

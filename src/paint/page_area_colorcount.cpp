@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QSpinBox>
 
-#include "app/windows.h"
 #include "paint/colormap.h"
 #include "paint/selected_colors_window.h"
 #include "platform/imagecontrol.h"
@@ -22,7 +21,7 @@ constexpr QSize kCountMap(1024, 768);
 
 void PageArea::countClipColours()
 {
-    SelectedColorsWindow* window = selectedColors;
+    SelectedColorsWindow* window = reach_.selectedColors;
     // The window's map stays blank while the count runs.
     window->setMap(platform::makeBitmap(kCountMap.width(), kCountMap.height()));
     QImage map = platform::makeBitmap(kCountMap.width(), kCountMap.height());

@@ -2,7 +2,6 @@
 // spray, flood fill, colour replacer and Clear Image.
 #include "paint/page_area.h"
 
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/gradient_stretch_window.h"
@@ -45,9 +44,9 @@ PageOverlay::Band bandOf(int code)
 
 // Every change the tools make to the page's pixels marks the page modified,
 // so no drawing can be closed away without the save question.
-void pageChanged()
+void pageChanged(Page& page)
 {
-    pageArea->page().change(Page::Undo::Keep);
+    page.change(Page::Undo::Keep);
 }
 
 } // namespace
@@ -64,7 +63,7 @@ void PageArea::freehandMove(int x, int y)
     else if (code == Marker)
         pen.setPenMode(PenMode::Mask);
     pen.lineTo(x, y);
-    pageChanged();
+    pageChanged(*page_);
 }
 
 void PageArea::shapeMove(int x, int y)
@@ -116,7 +115,7 @@ void PageArea::shapeUp(int x, int y)
         pen.roundRect(sx, sy, x, y, 20, 16);
     else if (code == Circle || code == FilledCircle)
         pen.ellipse(sx, sy, x, y);
-    pageChanged();
+    pageChanged(*page_);
     mouseDown = false;
 }
 
@@ -143,7 +142,7 @@ void PageArea::strokeDown(Qt::MouseButton, int x, int y)
         pen.setBrushColor(paintTools_.backColour());
         applyFill(pen, paintTools_);
         pen.floodFill(x, y, pen.pixel(x, y), platform::FillStyle::Surface);
-        pageChanged();
+        pageChanged(*page_);
     }
     if (code == Spray)
         sprayAt(x, y);
@@ -189,7 +188,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
         pageTools->overlay()->hideBand();
         pen.moveTo(startPoint.x(), startPoint.y());
         pen.lineTo(x, y);
-        pageChanged();
+        pageChanged(*page_);
     }
     if (polygonTool) {
         startPoint = QPoint(x, y);
@@ -203,7 +202,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
             const QPoint from = pageTools->polypoints.at(number - 1);
             pen.moveTo(from.x(), from.y());
             pen.lineTo(x, y);
-            pageChanged();
+            pageChanged(*page_);
         }
         if (button == Qt::RightButton) {
             const QList<QPoint> outline = pageTools->polypoints.closed(nextPointNumber);
@@ -217,7 +216,7 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
             nextPointNumber = 1;
             polygonStarted = false;
             mouseDown = false;
-            pageChanged();
+            pageChanged(*page_);
             return;
         }
     }
@@ -230,10 +229,11 @@ void PageArea::strokeUp(Qt::MouseButton button, int x, int y)
 void PageArea::sprayAt(int x, int y)
 {
     QImage& page = pagePicture->bitmap();
-    spray::blend(page, x, y, spraySize, paintTools_.foreColour(), paintTools_.fancySpray() ? &gradientStretch->stretch() : nullptr);
+    spray::blend(page, x, y, spraySize, paintTools_.foreColour(),
+                 paintTools_.fancySpray() ? &reach_.gradientStretch->stretch() : nullptr);
     if (mixingSpray)
         spray::mix(page, x, y, spraySize, paintTools_.foreColour(), pageTools->random);
-    pageChanged();
+    pageChanged(*page_);
     platform::ui::letRun();
 }
 
@@ -249,7 +249,7 @@ void PageArea::replacerDown(int x, int y)
 {
     colorreplace::replaceSquare(pagePicture->bitmap(), x, y, paintTools_.penWidth(), paintTools_.foreColour(), paintTools_.backColour());
     stroking = true;
-    pageChanged();
+    pageChanged(*page_);
 }
 
 void PageArea::replacerMove(int x, int y)
@@ -259,7 +259,7 @@ void PageArea::replacerMove(int x, int y)
         return;
     }
     colorreplace::replaceSquare(pagePicture->bitmap(), x, y, paintTools_.penWidth(), paintTools_.foreColour(), paintTools_.backColour());
-    pageChanged();
+    pageChanged(*page_);
 }
 
 void PageArea::replacerUp()

@@ -4,7 +4,6 @@
 
 #include <QProgressBar>
 
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pagetools.h"
@@ -14,11 +13,10 @@
 
 namespace {
 
-void areaFill(const QList<platform::TColor>& colours, bool horizontal, int x, int y)
+void areaFill(PageArea* main, const QList<platform::TColor>& colours, bool horizontal, int x, int y)
 {
     if (colours.size() <= 1)
         return;
-    PageArea* main = pageArea;
     main->progressBar()->setValue(0);
     main->progressBar()->show();
     QImage filled = main->pageView()->bitmap().copy();
@@ -32,38 +30,38 @@ void areaFill(const QList<platform::TColor>& colours, bool horizontal, int x, in
     main->progressBar()->hide();
 }
 
-void finished()
+void finished(Page& page)
 {
-    pageArea->page().change(Page::Undo::Keep);
+    page.change(Page::Undo::Keep);
 }
 
 } // namespace
 
-void PageArea::horizontalGradientFill(int x, int y) { areaFill(paintTools_.gradientColours(), true, x, y); }
+void PageArea::horizontalGradientFill(int x, int y) { areaFill(this, paintTools_.gradientColours(), true, x, y); }
 
-void PageArea::verticalGradientFill(int x, int y) { areaFill(paintTools_.gradientColours(), false, x, y); }
+void PageArea::verticalGradientFill(int x, int y) { areaFill(this, paintTools_.gradientColours(), false, x, y); }
 
 void PageArea::horizontalGradientRect(int x1, int y1, int x2, int y2)
 {
     gradient::rectFill(pageTools->canvas, paintTools_.gradientColours(), true, x1, y1, x2, y2);
-    finished();
+    finished(*page_);
 }
 
 void PageArea::verticalGradientRect(int x1, int y1, int x2, int y2)
 {
     gradient::rectFill(pageTools->canvas, paintTools_.gradientColours(), false, x1, y1, x2, y2);
-    finished();
+    finished(*page_);
 }
 
 void PageArea::gradientFrame(int x1, int y1, int x2, int y2)
 {
     gradient::frameFill(pageTools->canvas, paintTools_.gradientColours(), paintTools_.backColour(), paintTools_.penWidth(), x1, y1, x2,
                         y2);
-    finished();
+    finished(*page_);
 }
 
 void PageArea::gradientGlobe(int x1, int y1, int x2, int y2)
 {
     gradient::globe(pagePicture->bitmap(), paintTools_.gradientColours(), x1, y1, x2, y2);
-    finished();
+    finished(*page_);
 }

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/fade_worker.h"
@@ -65,7 +64,7 @@ void PageArea::pageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
     if (paintTools_.clipFloating()) {
         clipDragUp(button, shift, x, y);
         if (fadedPaste)
-            fadeWorker->pasteFaded();
+            reach_.fadeWorker->pasteFaded();
         if (textBlend)
             blendTextOnPage();
         return;

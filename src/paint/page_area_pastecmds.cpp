@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
 #include "model/picturebuffer.h"
@@ -64,9 +63,10 @@ void PageArea::pasteAtIntensity(int intensity, int strength, bool clearsTextBlen
 void PageArea::stampLogo(int strength)
 {
     QImage stamped = pagePicture->bitmap().copy();
-    if (!logopaste(stamped, strength, segmorphAboutBox->logo())) {
-        informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
-                        tr("use normal faded paste instead"), QString(), QString(), InformationDialog::OkOnly);
+    if (!logopaste(stamped, strength, reach_.segmorphAboutBox->logo())) {
+        reach_.informationDialog->mbox(tr("Image is too small to logo"), tr("should be larger than 200x200"),
+                                       tr("use normal faded paste instead"), QString(), QString(),
+                                       InformationDialog::OkOnly);
         return;
     }
     // Undo takes back the stamp alone, not the work before it.
@@ -75,18 +75,21 @@ void PageArea::stampLogo(int strength)
 
 void PageArea::installLogo()
 {
-    if (informationDialog->mbox(tr("To install your own logo, to paste"), tr("lightly into the bottom corner of your images"),
-                        tr("select Yes, and the contents of PAINT will replace"),
-                        tr("the current logo. Image size should be small."), QString(), InformationDialog::YesNoCancel)
+    if (reach_.informationDialog->mbox(tr("To install your own logo, to paste"),
+                                       tr("lightly into the bottom corner of your images"),
+                                       tr("select Yes, and the contents of PAINT will replace"),
+                                       tr("the current logo. Image size should be small."), QString(),
+                                       InformationDialog::YesNoCancel)
         != 0)
         return;
     const QImage& page = pagePicture->bitmap();
     if (page.width() > 200 || page.height() > 200) {
-        informationDialog->mbox(tr("Image size should be no larger than 200x200"), tr("You need to reduce the size of the image"),
-                        QString(), QString(), QString(), InformationDialog::OkOnly);
+        reach_.informationDialog->mbox(tr("Image size should be no larger than 200x200"),
+                                       tr("You need to reduce the size of the image"), QString(), QString(), QString(),
+                                       InformationDialog::OkOnly);
         return;
     }
-    segmorphAboutBox->setLogo(page.copy());
+    reach_.segmorphAboutBox->setLogo(page.copy());
     platform::CodecResult result;
     if (!platform::writeBmp(page, logoFile(), &result))
         platform::ui::showCannotCreate(this, logoFile(), result.message);
@@ -99,11 +102,13 @@ bool PageArea::pictureFileToClipboard()
         return false;
     const PictureBuffer::Picture picture = PictureBuffer::read(name, PictureBuffer::kFullScale, kLargestFilePaste);
     if (picture.result.status == platform::CodecStatus::OverLimit) {
-        informationDialog->mbox(tr("Image is wider or higher than 2500"), tr("it is too large to paste. Resize or crop"),
-                        tr("the image first in the image browser"), QString(), QString(), InformationDialog::OkOnly);
-        imageBrowser->setDecodeScale(2);
-        imageBrowser->openPictureFile(name);
-        imageBrowser->show();
+        reach_.informationDialog->mbox(tr("Image is wider or higher than 2500"),
+                                       tr("it is too large to paste. Resize or crop"),
+                                       tr("the image first in the image browser"), QString(), QString(),
+                                       InformationDialog::OkOnly);
+        reach_.imageBrowser->setDecodeScale(2);
+        reach_.imageBrowser->openPictureFile(name);
+        reach_.imageBrowser->show();
         return false;
     }
     if (!picture.ok()) {
@@ -113,7 +118,7 @@ bool PageArea::pictureFileToClipboard()
     }
     platform::writeClipboardBitmap(picture.bitmap);
     if (QGuiApplication::clipboard()->image().isNull()) {
-        clipboardEmptyNotice();
+        clipboardEmptyNotice(*reach_.clipboardUnavailableDialog);
         return false;
     }
     emit clipAvailable();

@@ -10,7 +10,6 @@
 #include "app/pagesavename.h"
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/settings.h"
 #include "platform/imagecontrol.h"
@@ -64,5 +63,5 @@ bool PageArea::saveAs()
 
 bool PageArea::saveJpeg(const QString& FileName)
 {
-    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, jpegQualityDialog->quality());
+    return writeProgressiveJpeg(window(), pagePicture->bitmap(), FileName, reach_.jpegQualityDialog->quality());
 }

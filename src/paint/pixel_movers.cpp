@@ -8,7 +8,6 @@
 
 #include "app/image_page.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
@@ -51,21 +50,28 @@ const struct {
 
 } // namespace
 
-void PixelMovers::layArrows(QFrame* page)
+void PixelMovers::layArrows(QFrame* page, ToolsWindow* const& toolsWindowSlot)
 {
     for (int m = 0; m < 8; ++m) {
         QToolButton* button = makeToolButton(page, QString::fromUtf8(kArrows[m].arrow), tr(kArrows[m].hint));
         button->setObjectName(QLatin1String(kArrows[m].name));
         button->setGeometry(1 + (m % 2) * kCell.width(), 1 + (m / 2) * kCell.height(), kCell.width(), kCell.height());
-        connect(button, &QToolButton::clicked, button, [m] { toolsWindow->selectTool(toolcodes::MoverFirst + m); });
+        connect(button, &QToolButton::clicked, button,
+                [m, &toolsWindowSlot] { toolsWindowSlot->selectTool(toolcodes::MoverFirst + m); });
     }
     named(new QSpinBox(page), "boxWidthSpin")->setGeometry(1, 100, 60, 22);
     named(new QSpinBox(page), "boxHeightSpin")->setGeometry(1, 124, 60, 22);
 }
 
-PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools, QFrame* moverPage,
-                         QWidget* window, std::function<void()> restartOutline)
-    : QObject(window), page_(page), tools_(tools), paintTools_(paintTools), restartOutline_(std::move(restartOutline))
+PixelMovers::PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools,
+                         InformationDialog* const& informationDialogSlot, QFrame* moverPage, QWidget* window,
+                         std::function<void()> restartOutline)
+    : QObject(window),
+      page_(page),
+      tools_(tools),
+      paintTools_(paintTools),
+      informationDialog_(informationDialogSlot),
+      restartOutline_(std::move(restartOutline))
 {
     for (int m = 0; m < 8; ++m) {
         arrowButtons[m] = moverPage->findChild<QToolButton*>(QLatin1String(kArrows[m].name));
@@ -192,8 +198,8 @@ void PixelMovers::playHelpClip()
 {
     const QString clip = platform::programFolder() + QStringLiteral("User manual/pixelmovers.avi");
     if (!platform::localPathExists(clip)) {
-        informationDialog->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
-                                tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
+        informationDialog_->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
+                                 tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
     if (!helpClipPlayer->open(clip))

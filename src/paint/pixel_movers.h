@@ -10,6 +10,7 @@
 #include <functional>
 
 class ImagePage;
+class InformationDialog;
 class PageTools;
 class PaintTools;
 class QCheckBox;
@@ -17,6 +18,7 @@ class QFrame;
 class QSpinBox;
 class QToolButton;
 class QWidget;
+class ToolsWindow;
 namespace platform {
 class ClipPlayer;
 }
@@ -27,12 +29,17 @@ public:
     // Lays the eight arrows and the box's size boxes on the movers' page of
     // the tool bar; they are laid with the other pages so that the tab order
     // runs as the pages are built.
-    static void layArrows(QFrame* page);
+    // Clicked, an arrow chooses its mover on the Tools window of the window
+    // table's slot, filled only after the arrows are laid.
+    static void layArrows(QFrame* page, ToolsWindow* const& toolsWindowSlot);
 
     // Takes over the arrows of `page` and adds the box's buttons; the help
     // clip plays over `window`. A change of the box's size restarts the
     // outline being clicked, through `restartOutline`.
-    PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools, QFrame* moverPage, QWidget* window,
+    // The help clip's notice comes from the information window of its slot
+    // in the window table.
+    PixelMovers(ImagePage& page, PageTools& tools, PaintTools& paintTools,
+                InformationDialog* const& informationDialogSlot, QFrame* moverPage, QWidget* window,
                 std::function<void()> restartOutline);
 
     // Commands that leave the page's tools end the mover mode before they start.
@@ -62,6 +69,7 @@ private:
     ImagePage& page_;
     PageTools& tools_;
     PaintTools& paintTools_;
+    InformationDialog* const& informationDialog_;
     std::function<void()> restartOutline_;
 
     std::array<QToolButton*, 8> arrowButtons{};

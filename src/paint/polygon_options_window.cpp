@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/color_tint_window.h"
 #include "paint/page_area.h"
@@ -27,7 +26,9 @@
 
 using platform::ui::named;
 
-PolygonOptionsWindow::PolygonOptionsWindow(PaintTools& tools, QWidget* parent) : QDialog(parent), tools_(tools)
+PolygonOptionsWindow::PolygonOptionsWindow(PaintTools& tools, MainFrame& frame, PageArea& page,
+                                           const PolygonOptionsReach& reach, QWidget* parent)
+    : QDialog(parent), tools_(tools), frame_(frame), pageArea_(page), reach_(reach)
 {
     setObjectName(QStringLiteral("polygonOptions"));
     setWindowTitle(tr("Options"));
@@ -94,7 +95,7 @@ PolygonOptionsWindow::PolygonOptionsWindow(PaintTools& tools, QWidget* parent) :
     connect(radioItems, &QButtonGroup::idClicked, this, [this] { showStepsForOption(); });
     connect(okButton, &QPushButton::clicked, this, &PolygonOptionsWindow::applyOption);
     connect(cancelButton, &QPushButton::clicked, this, &PolygonOptionsWindow::cancelOptions);
-    connect(pasteClipToFileButton, &QPushButton::clicked, this, [] { mainFrame->pasteToFile(); });
+    connect(pasteClipToFileButton, &QPushButton::clicked, this, [this] { frame_.pasteToFile(); });
     connect(clipFromBrowserButton, &QPushButton::clicked, this, &PolygonOptionsWindow::loadBrowserFileAsClip);
 
     platform::setStayOnTop(this);
@@ -144,29 +145,29 @@ void PolygonOptionsWindow::applyOption()
 {
     optionsPanel->hide();
     const int item = itemIndex();
-    pageArea->outlineRestart();
-    pageArea->morphMode = false;
+    pageArea_.outlineRestart();
+    pageArea_.morphMode = false;
     accept();
     switch (item) {
     case 0:
-        toolsWindow->selectTool(109);
-        pageArea->morphMode = true;
+        reach_.toolsWindow->selectTool(109);
+        pageArea_.morphMode = true;
         break;
     case 1:
         tools_.setTool(109);
-        morfShapesWindow->show();
+        reach_.morfShapesWindow->show();
         break;
     case 2:
     case 3:
         platform::ui::letRun();
-        pageArea->shadeCutArea(item == 2, stepsSpin->value());
+        pageArea_.shadeCutArea(item == 2, stepsSpin->value());
         break;
     case 4:
-        pageArea->softenCutEdges = true;
+        pageArea_.softenCutEdges = true;
         break;
     case 5:
-        colorTint->takeClip(pageArea->clipView()->bitmap().copy());
-        colorTint->show();
+        reach_.colorTint->takeClip(pageArea_.clipView()->bitmap().copy());
+        reach_.colorTint->show();
         break;
     default:
         break;
@@ -175,19 +176,19 @@ void PolygonOptionsWindow::applyOption()
 
 void PolygonOptionsWindow::cancelOptions()
 {
-    pageArea->morphMode = false;
+    pageArea_.morphMode = false;
     optionsPanel->hide();
     reject();
 }
 
 void PolygonOptionsWindow::loadBrowserFileAsClip()
 {
-    if (imageBrowser->selectedFileListFile().isEmpty())
+    if (reach_.imageBrowser->selectedFileListFile().isEmpty())
         return;
-    if (!imageBrowser->openPictureFile(QString()))
+    if (!reach_.imageBrowser->openPictureFile(QString()))
         return;
-    imageBrowser->convertToBitmap();
-    pageArea->setClipBitmap(imageBrowser->picture());
-    platform::writeClipboardBitmap(pageArea->clipView()->bitmap());
+    reach_.imageBrowser->convertToBitmap();
+    pageArea_.setClipBitmap(reach_.imageBrowser->picture());
+    platform::writeClipboardBitmap(pageArea_.clipView()->bitmap());
     platform::ui::letRun();
 }

@@ -4,6 +4,11 @@
 
 #include <QDialog>
 
+class ColorTintWindow;
+class ImageBrowser;
+class MainFrame;
+class MorfShapesWindow;
+class PageArea;
 class PaintTools;
 class QButtonGroup;
 class QFrame;
@@ -11,11 +16,22 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class ToolsWindow;
+
+// The windows the options open or read, each by its slot in the window
+// table: the slots are filled only after the options window is made.
+struct PolygonOptionsReach {
+    ToolsWindow* const& toolsWindow;
+    MorfShapesWindow* const& morfShapesWindow;
+    ColorTintWindow* const& colorTint;
+    ImageBrowser* const& imageBrowser;
+};
 
 class PolygonOptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PolygonOptionsWindow(PaintTools& tools, QWidget* parent = nullptr);
+    PolygonOptionsWindow(PaintTools& tools, MainFrame& frame, PageArea& page, const PolygonOptionsReach& reach,
+                         QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int item);
@@ -32,6 +48,9 @@ protected:
 
 private:
     PaintTools& tools_;
+    MainFrame& frame_;
+    PageArea& pageArea_;
+    const PolygonOptionsReach reach_;
     QLabel* morfNoteLabel = nullptr;
     QFrame* optionsPanel = nullptr;
     QGroupBox* optionsGroup = nullptr;

@@ -16,7 +16,6 @@
 #include <climits>
 
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "model/picturebuffer.h"
 #include "paint/colormap.h"
 #include "paint/page_area.h"
@@ -51,7 +50,8 @@ QToolButton* fileButton(QWidget* parent, const char* name, QStyle::StandardPixma
 
 } // namespace
 
-SelectedColorsWindow::SelectedColorsWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
+SelectedColorsWindow::SelectedColorsWindow(PaintTools& tools, MainFrame& frame, PageArea& page, QWidget* parent)
+    : QWidget(parent), tools_(tools), frame_(frame), pageArea_(page)
 {
     setObjectName(QStringLiteral("selectedColors"));
     setWindowTitle(tr("Selected Colors"));
@@ -175,7 +175,7 @@ void SelectedColorsWindow::countColors()
     colorMap->setBitmap(platform::makeBitmap(kColorMapSide, kColorMapSide));
     int count = 0;
     {
-        platform::ui::ProgressStepper progress(pageArea->progressBar(), colours.height());
+        platform::ui::ProgressStepper progress(pageArea_.progressBar(), colours.height());
         plotColorMap(colorMap->bitmap(), colours, [&progress](int y) { progress.row(y); });
         count = countColorPoints(colorMap->bitmap());
     }
@@ -195,10 +195,10 @@ void SelectedColorsWindow::createPalette()
         return;
     QImage strip;
     {
-        platform::ui::ProgressStepper progress(pageArea->progressBar(), kColorMapSide);
+        platform::ui::ProgressStepper progress(pageArea_.progressBar(), kColorMapSide);
         strip = paletteStrip(colorMap->bitmap(), count, [&progress](int y) { progress.row(y); });
     }
-    mainFrame->showPalette(strip);
+    frame_.showPalette(strip);
     platform::CodecResult result;
     if (!platform::writeBmp(strip, name, &result))
         platform::ui::showCannotCreate(this, name, result.message);
@@ -246,8 +246,7 @@ void SelectedColorsWindow::clearAndClose()
 
 void SelectedColorsWindow::showEvent(QShowEvent* event)
 {
-    if (mainFrame)
-        mainFrame->showColorDisplayButton();
+    frame_.showColorDisplayButton();
     colorMap->setFixedSize(kColorMapSide, kColorMapSide);
     QWidget::showEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class MainFrame;
+class PageArea;
 class PaintTools;
 class QFrame;
 class QImage;
@@ -19,7 +21,7 @@ class ImageControl;
 class SelectedColorsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SelectedColorsWindow(PaintTools& tools, QWidget* parent = nullptr);
+    SelectedColorsWindow(PaintTools& tools, MainFrame& frame, PageArea& page, QWidget* parent = nullptr);
 
     // The map redrawn from its own colours and counted.
     void countColors();
@@ -39,6 +41,8 @@ protected:
 
 private:
     PaintTools& tools_;
+    MainFrame& frame_;
+    PageArea& pageArea_; // its progress bar
     QRgb mapColorAt(QPoint p) const;
     void showSwatch(QRgb colour);
 

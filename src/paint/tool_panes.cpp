@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/color_tint_window.h"
@@ -31,8 +30,11 @@ constexpr QPoint kOrigin(1, 1);
 
 } // namespace
 
-ToolPanes::ToolPanes(ImagePage& page, QFrame* bar) : QObject(bar)
+ToolPanes::ToolPanes(PageArea& page, ToolsWindow* const& toolsWindowSlot, ColorTintWindow* const& colorTintSlot,
+                     QFrame* bar)
+    : QObject(bar), page_(page), toolsWindow_(toolsWindowSlot), colorTint_(colorTintSlot)
 {
+    const ToolsWindowReach tools = [this]() -> ToolsWindow& { return *toolsWindow_; };
     drawingToolsPage = toolPage(bar, "drawingToolsPage");
     moreToolsPage = toolPage(bar, "moreToolsPage");
     pixelMoversPage = toolPage(bar, "pixelMoversPage");
@@ -45,13 +47,14 @@ ToolPanes::ToolPanes(ImagePage& page, QFrame* bar) : QObject(bar)
          QStringLiteral("Paint Brush"), QStringLiteral("Flood Fill"), QStringLiteral("Bezier Curve"),
          QStringLiteral("Polygon"), QStringLiteral("Filled Polygon"), QStringLiteral("Color Sampler"),
          QStringLiteral("Color Replacer"), QStringLiteral("Color Replacer Polygon"), QStringLiteral("Eraser"),
-         QStringLiteral("Lime Green Marker")});
+         QStringLiteral("Lime Green Marker")},
+        tools);
     first.push_back({QStringLiteral("Sp"), tr("Spray Paint"), [this] {
                          sprayPane->show();
                          sprayPane->raise();
-                         toolsWindow->selectSpray(false);
+                         toolsWindow_->selectSpray(false);
                      }});
-    first.push_back(toolButtonSpec(QStringLiteral("Clear Image")));
+    first.push_back(toolButtonSpec(QStringLiteral("Clear Image"), tools));
     layToolButtons(drawingToolsPage, first, 2, kCell, kOrigin);
 
     layToolButtons(moreToolsPage,
@@ -62,20 +65,21 @@ ToolPanes::ToolPanes(ImagePage& page, QFrame* bar) : QObject(bar)
                                     QStringLiteral("Special Outline an Area"), QStringLiteral("Rectangle Outline"),
                                     QStringLiteral("Special Rectangle "), QStringLiteral("Capture Circular Area"),
                                     QStringLiteral("Special Outline Circlular Area"), QStringLiteral("Cut"),
-                                    QStringLiteral("Replace a color with clipboard")}),
+                                    QStringLiteral("Replace a color with clipboard")},
+                                   tools),
                    2, kCell, kOrigin);
-    layFilterButtons(page);
+    layFilterButtons(tools);
 
-    PixelMovers::layArrows(pixelMoversPage);
+    PixelMovers::layArrows(pixelMoversPage, toolsWindow_);
 
     const struct {
         const char* text;
         const char* hint;
         std::function<void()> action;
     } sprays[] = {
-        {"Mix", "Special Spray Paint pen line size * 5 pen color", [] { toolsWindow->selectSpray(true); }},
-        {"Plain", "Solid Color Spray pen line size * 5 pen color", [] { toolsWindow->selectSpray(false); }},
-        {"Fancy", "Gradient Spray pen line size * 5 ", [] { toolsWindow->selectFancySpray(); }},
+        {"Mix", "Special Spray Paint pen line size * 5 pen color", [this] { toolsWindow_->selectSpray(true); }},
+        {"Plain", "Solid Color Spray pen line size * 5 pen color", [this] { toolsWindow_->selectSpray(false); }},
+        {"Fancy", "Gradient Spray pen line size * 5 ", [this] { toolsWindow_->selectFancySpray(); }},
         {"Back", "Back to Previous Tools", [this] { sprayPane->hide(); }},
     };
     int row = 0;
@@ -108,17 +112,17 @@ ToolPanes::ToolPanes(ImagePage& page, QFrame* bar) : QObject(bar)
 // softens the page's edges (not the Tools window's light soften, which is
 // "Blur Image" here) and takes the undo snapshot first, as the other filter
 // buttons do.
-void ToolPanes::layFilterButtons(ImagePage& page)
+void ToolPanes::layFilterButtons(const ToolsWindowReach& tools)
 {
     std::vector<ToolButtonSpec> filters = toolButtonSpecs(
-        {QStringLiteral("Blur Image"), QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")});
-    filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [&page] {
-                           page.page().change(Page::Undo::Before);
-                           softenPageEdges(page, pageArea->progressBar(), 32);
+        {QStringLiteral("Blur Image"), QStringLiteral("Darken Image"), QStringLiteral("Lighten Image")}, tools);
+    filters.push_back({QStringLiteral("SL"), QStringLiteral("Soften Light"), [this] {
+                           page_.page().change(Page::Undo::Before);
+                           softenPageEdges(page_, page_.progressBar(), 32);
                        }});
-    filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [&page] {
-                           colorTint->showPreview(page.picture().copy());
-                           colorTint->show();
+    filters.push_back({QStringLiteral("CW"), QStringLiteral("Clean up offwhite pixels"), [this] {
+                           colorTint_->showPreview(page_.picture().copy());
+                           colorTint_->show();
                        }});
     layToolButtons(moreToolsPage, filters, 2, kCell, QPoint(kOrigin.x(), kOrigin.y() + 7 * kCell.height() + 4));
 }

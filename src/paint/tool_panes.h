@@ -5,23 +5,33 @@
 
 #include <QObject>
 
-class ImagePage;
+#include "paint/toolbuttongrid.h"
+
+class ColorTintWindow;
+class PageArea;
 class QFrame;
 class QToolButton;
+class ToolsWindow;
 
 class ToolPanes : public QObject {
     Q_OBJECT
 public:
-    // The pages lie one over another in `bar`, below its page buttons.
-    ToolPanes(ImagePage& page, QFrame* bar);
+    // The pages lie one over another in `bar`, below its page buttons. The
+    // windows are reached through their slots in the window table, filled
+    // only after the panes are made.
+    ToolPanes(PageArea& page, ToolsWindow* const& toolsWindowSlot, ColorTintWindow* const& colorTintSlot, QFrame* bar);
 
     QFrame* moverPage() const { return pixelMoversPage; }
     // Each page is as tall as its buttons; returns the bottom of the tallest.
     int fitPages();
 
 private:
-    void layFilterButtons(ImagePage& page);
+    void layFilterButtons(const ToolsWindowReach& tools);
     void showPage(int index);
+
+    PageArea& page_;
+    ToolsWindow* const& toolsWindow_;
+    ColorTintWindow* const& colorTint_;
 
     QFrame* drawingToolsPage = nullptr;
     QFrame* moreToolsPage = nullptr;

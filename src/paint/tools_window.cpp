@@ -13,7 +13,6 @@
 #include "app/main_frame.h"
 #include "animation/frame_creator.h"
 #include "app/buttonicons.h"
-#include "app/windows.h"
 #include "model/painttools.h"
 #include "paint/gradient_stretch_window.h"
 #include "paint/page_area.h"
@@ -52,7 +51,16 @@ const QStringList kPatternHelp = {
 
 } // namespace
 
-ToolsWindow::ToolsWindow(PaintTools& tools, QWidget* parent) : QWidget(parent), tools_(tools)
+ToolsWindow::ToolsWindow(PaintTools& tools, MainFrame& frame, PageArea& page, FrameCreator* const& frameCreatorSlot,
+                         GradientStretchWindow* const& gradientStretchSlot, CaptureBox* const& captureBoxSlot,
+                         QWidget* parent)
+    : QWidget(parent),
+      tools_(tools),
+      frame_(frame),
+      pageArea_(page),
+      frameCreator_(frameCreatorSlot),
+      gradientStretch_(gradientStretchSlot),
+      captureBox_(captureBoxSlot)
 {
     setObjectName(QStringLiteral("toolsWindow"));
     setWindowTitle(QStringLiteral("Tools"));
@@ -94,13 +102,11 @@ void ToolsWindow::setInitialState()
     }
     // Beside the main window is where the palette stays, clear of the page;
     // on a screen too small for that, it overlaps the main window's right side.
-    if (mainFrame) {
-        const QRect main = mainFrame->frameWindow()->frameGeometry();
-        const QSize screen = platform::screenSize();
-        const std::optional<QPoint> beside =
-            platform::placeBeside(main, frameGeometry().size(), QRect(0, 0, screen.width(), screen.height()));
-        move(beside.value_or(QPoint(main.left() + main.width() - 100, main.top())));
-    }
+    const QRect main = frame_.frameWindow()->frameGeometry();
+    const QSize screen = platform::screenSize();
+    const std::optional<QPoint> beside =
+        platform::placeBeside(main, frameGeometry().size(), QRect(0, 0, screen.width(), screen.height()));
+    move(beside.value_or(QPoint(main.left() + main.width() - 100, main.top())));
 }
 
 void ToolsWindow::buildControls()
@@ -130,7 +136,7 @@ void ToolsWindow::buildControls()
         }
     });
     connect(animationToolsButton, &QToolButton::clicked, this, [this] {
-        frameCreator->show();
+        frameCreator_->show();
         close();
     });
 
@@ -243,7 +249,8 @@ void ToolsWindow::buildSubPanels()
                                     QStringLiteral("Vertical Gradient Rectangle"), QStringLiteral("Gradient Frame"),
                                     QStringLiteral("Gradient Globe"), QStringLiteral("Darken Image"),
                                     QStringLiteral("Lighten Image"), QStringLiteral("Heavy Soft Focus Filter"),
-                                    QStringLiteral("Soften Light")}),
+                                    QStringLiteral("Soften Light")},
+                                   [this]() -> ToolsWindow& { return *this; }),
                    4, QSize(30, 24), QPoint(2, 2));
     gradientBackButton = back(gradientPanel, "gradientBackButton");
     gradientPanel->hide();
@@ -299,7 +306,7 @@ void ToolsWindow::hideInstructions()
 
 void ToolsWindow::startTemplateCapture()
 {
-    pageArea->pasteTemplate();
+    pageArea_.pasteTemplate();
     instructionsText->setPlainText(QStringList{QStringLiteral("Paste a template"), QStringLiteral("such as clipart"),
                                     QStringLiteral("or lines of TEXT"), QStringLiteral("onto the page."),
                                     QStringLiteral(" "), QStringLiteral("Then select OK"),
@@ -311,8 +318,8 @@ void ToolsWindow::startTemplateCapture()
 
 void ToolsWindow::closeInstructions()
 {
-    if (pageArea->templatePasted) {
-        pageArea->captureInsideTemplate();
+    if (pageArea_.templatePasted) {
+        pageArea_.captureInsideTemplate();
         instructionsText->setPlainText(kPatternHelp.join(QLatin1Char('\n')));
     }
     hideInstructions();
@@ -399,9 +406,9 @@ void ToolsWindow::showGradient()
 
 void ToolsWindow::showGradientColorManager()
 {
-    gradientStretch->show();
-    gradientStretch->repaint();
-    gradientStretch->updateGradientList();
+    gradientStretch_->show();
+    gradientStretch_->repaint();
+    gradientStretch_->updateGradientList();
     gradientPanel->show();
     gradientPanel->raise();
 }
@@ -429,7 +436,7 @@ void ToolsWindow::pickFromRibbon(Qt::MouseButton button)
         tools_.setBackColour(tools_.hoverColour());
     else if (button == Qt::LeftButton)
         tools_.setForeColour(tools_.hoverColour());
-    gradientStretch->updateGradientList();
+    gradientStretch_->updateGradientList();
     update();
 }
 
@@ -465,8 +472,7 @@ bool ToolsWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == colourRibbon) {
         pickFromRibbon(mouse->button());
     } else if (watched == gradientStripPanel || watched == gradientStrip) {
-        if (mainFrame)
-            showGradientColorManager();
+        showGradientColorManager();
     } else {
         for (int n = 0; n < 16; ++n)
             if (watched == patternThumb[n])

@@ -3,8 +3,15 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+
 #include "platform/raster/tcolor.h"
 
+class CaptureBox;
+class FrameCreator;
+class GradientStretchWindow;
+class MainFrame;
+class PageArea;
 class PaintTools;
 class QColorDialog;
 class QFrame;
@@ -19,7 +26,11 @@ class ImageControl;
 class ToolsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ToolsWindow(PaintTools& tools, QWidget* parent = nullptr);
+    // The other windows are reached through their slots in the window table,
+    // filled only after this window is made.
+    ToolsWindow(PaintTools& tools, MainFrame& frame, PageArea& page, FrameCreator* const& frameCreatorSlot,
+                GradientStretchWindow* const& gradientStretchSlot, CaptureBox* const& captureBoxSlot,
+                QWidget* parent = nullptr);
 
     // The state this window shows, for the windows that reach it only here.
     PaintTools& paintTools() const { return tools_; }
@@ -47,6 +58,10 @@ public:
     void selectFancySpray();
     void selectGradientTool(int code);
     void clearImage();
+    // The page filters of the tool buttons.
+    void shadePage(bool lighten);
+    void heavySoftFocus();
+    void softenLight();
     void setPenWidthPreset(int width);
     // The colour dialog for a click at (x, y) of a colour box.
     void colourBoxClicked(Qt::MouseButton button, int x, int y);
@@ -77,8 +92,16 @@ private:
     void applyPenWidth(int value);
     void choosePattern(int number);
     void setBrushStyleButton(int style);
+    // A page filter run under a transient tool code, so that prepareForTool
+    // takes its undo snapshot; no tool is left behind.
+    void filterPage(int code, const std::function<void()>& filter);
 
     PaintTools& tools_;
+    MainFrame& frame_;
+    PageArea& pageArea_;
+    FrameCreator* const& frameCreator_;
+    GradientStretchWindow* const& gradientStretch_;
+    CaptureBox* const& captureBox_;
     QSpinBox* penWidthSpin = nullptr;
     platform::ImageControl* penWidthSample = nullptr;
     platform::ImageControl* colourBox = nullptr;

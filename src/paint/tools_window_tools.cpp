@@ -12,7 +12,6 @@
 
 #include "app/main_frame.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/capture_box.h"
@@ -30,112 +29,116 @@ using namespace toolcodes;
 
 namespace {
 
-// The page filters run under a transient tool code, so prepareForTool takes their
-// undo snapshot, and leave no tool behind.
-template <typename Filter>
-void filterPage(int code, Filter filter)
-{
-    toolsWindow->paintTools().setTool(code);
-    toolsWindow->prepareForTool(code);
-    filter();
-    toolsWindow->paintTools().setTool(None);
-    imagePage->pageView()->update();
-}
-
 constexpr int kHeavySoftFocus = 161, kLightFilter = 162;
-
-void shadePage(bool lighten)
-{
-    filterPage(kLightFilter, [lighten] { lightenOrDarkenPage(*imagePage, pageArea->progressBar(), lighten); });
-}
-
-void softenLight()
-{
-    filterPage(kLightFilter, [] { pageArea->lightSoftFocus(); });
-}
 
 struct ToolEntry {
     const char* hint;
     const char* text;
-    std::function<void()> action;
+    void (*action)(ToolsWindow& tools);
 };
 
 const std::vector<ToolEntry>& toolEntries()
 {
     static const std::vector<ToolEntry> entries = {
-        {"Eraser", "Er", [] { toolsWindow->selectEraser(); }},
-        {"Paint Brush", "Br", [] { toolsWindow->selectTool(PaintBrush); }},
-        {"Pencil", "Pc", [] { toolsWindow->selectTool(Pencil); }},
-        {"Pen", "Pn", [] { toolsWindow->selectTool(Pen); }},
-        {"Rectangle", "□", [] { toolsWindow->selectTool(Rectangle); }},
-        {"Filled Rectangle", "■", [] { toolsWindow->selectTool(FilledRectangle); }},
-        {"Rounded Rectangle", "▢", [] { toolsWindow->selectTool(RoundRect); }},
-        {"Filled Round Rectangle", "▣", [] { toolsWindow->selectTool(FilledRoundRect); }},
-        {"Line", "/", [] { toolsWindow->selectTool(Line); }},
-        {"Circle", "○", [] { toolsWindow->selectTool(Circle); }},
-        {"Filled Circle", "●", [] { toolsWindow->selectTool(FilledCircle); }},
-        {"Flood Fill", "Fl", [] { toolsWindow->selectTool(FloodFill); }},
-        {"Polygon", "Pg", [] { toolsWindow->selectOutlineTool(Polygon); }},
-        {"Filled Polygon", "FP", [] { toolsWindow->selectOutlineTool(FilledPolygon); }},
-        {"Bezier Curve", "Bz", [] { toolsWindow->selectTool(Bezier); }},
-        {"Color Sampler", "CS", [] { toolsWindow->selectKeepingNoPress(ColorSampler); }},
-        {"Color Replacer", "CR", [] { toolsWindow->selectKeepingNoPress(ColorReplacer); }},
-        {"Replace a color with clipboard", "RC", [] { toolsWindow->selectKeepingNoPress(ClipReplace); }},
-        {"Lime Green Marker", "Mk", [] { toolsWindow->selectMarker(); }},
-        {"Lasso Outline", "La", [] { toolsWindow->selectOutlineTool(LassoOutline); }},
-        {"Rectangle Outline", "RO", [] { toolsWindow->selectOutlineTool(RectangleOutline); }},
-        {"Capture Circular Area", "CC", [] { toolsWindow->selectOutlineTool(CaptureCircle); }},
-        {"Special Rectangle ", "SR", [] { toolsWindow->selectOutlineTool(SpecialRectangle); }},
-        {"Special Outline Circlular Area", "SC", [] { toolsWindow->selectOutlineTool(SpecialCircle); }},
-        {"Special Outline an Area", "SA", [] { toolsWindow->selectOutlineTool(SpecialArea); }},
-        {"Color Replacer Polygon", "RP", [] { toolsWindow->selectEmptyingClipboard(ReplacerPolygon); }},
-        {"Cut", "Ct", [] { toolsWindow->selectCut(); }},
-        {"Clear Image", "Cl", [] { toolsWindow->clearImage(); }},
-        {"Gradient color", "GC", [] { toolsWindow->showGradientColorManager(); }},
-        {"Captures an area using current clipboard as template", "Tp", [] { toolsWindow->startTemplateCapture(); }},
-        {"Horizontal Gradient Fill", "HF", [] { toolsWindow->selectGradientTool(HorizontalGradientFill); }},
-        {"Vertical Gradient Fill", "VF", [] { toolsWindow->selectGradientTool(VerticalGradientFill); }},
-        {"Horizontal Gradient Rectangle", "HR", [] { toolsWindow->selectGradientTool(HorizontalGradientRect); }},
-        {"Vertical Gradient Rectangle", "VR", [] { toolsWindow->selectGradientTool(VerticalGradientRect); }},
-        {"Gradient Frame", "Fr", [] { toolsWindow->selectGradientTool(GradientFrame); }},
-        {"Xor Frame. Twice to replace background.", "Fr", [] { toolsWindow->selectGradientTool(GradientFrame); }},
-        {"Gradient Globe", "Gl", [] { toolsWindow->selectGradientTool(GradientGlobe); }},
-        {"Darken Image", "Dk", [] { shadePage(false); }},
-        {"Lighten Image", "Lt", [] { shadePage(true); }},
-        {"Heavy Soft Focus Filter", "SF", [] { filterPage(kHeavySoftFocus, [] { pageArea->heavySoftFocus(); }); }},
-        {"Soften Light", "SL", softenLight},
-        {"Blur Image", "Bl", softenLight},
+        {"Eraser", "Er", [](ToolsWindow& w) { w.selectEraser(); }},
+        {"Paint Brush", "Br", [](ToolsWindow& w) { w.selectTool(PaintBrush); }},
+        {"Pencil", "Pc", [](ToolsWindow& w) { w.selectTool(Pencil); }},
+        {"Pen", "Pn", [](ToolsWindow& w) { w.selectTool(Pen); }},
+        {"Rectangle", "□", [](ToolsWindow& w) { w.selectTool(Rectangle); }},
+        {"Filled Rectangle", "■", [](ToolsWindow& w) { w.selectTool(FilledRectangle); }},
+        {"Rounded Rectangle", "▢", [](ToolsWindow& w) { w.selectTool(RoundRect); }},
+        {"Filled Round Rectangle", "▣", [](ToolsWindow& w) { w.selectTool(FilledRoundRect); }},
+        {"Line", "/", [](ToolsWindow& w) { w.selectTool(Line); }},
+        {"Circle", "○", [](ToolsWindow& w) { w.selectTool(Circle); }},
+        {"Filled Circle", "●", [](ToolsWindow& w) { w.selectTool(FilledCircle); }},
+        {"Flood Fill", "Fl", [](ToolsWindow& w) { w.selectTool(FloodFill); }},
+        {"Polygon", "Pg", [](ToolsWindow& w) { w.selectOutlineTool(Polygon); }},
+        {"Filled Polygon", "FP", [](ToolsWindow& w) { w.selectOutlineTool(FilledPolygon); }},
+        {"Bezier Curve", "Bz", [](ToolsWindow& w) { w.selectTool(Bezier); }},
+        {"Color Sampler", "CS", [](ToolsWindow& w) { w.selectKeepingNoPress(ColorSampler); }},
+        {"Color Replacer", "CR", [](ToolsWindow& w) { w.selectKeepingNoPress(ColorReplacer); }},
+        {"Replace a color with clipboard", "RC", [](ToolsWindow& w) { w.selectKeepingNoPress(ClipReplace); }},
+        {"Lime Green Marker", "Mk", [](ToolsWindow& w) { w.selectMarker(); }},
+        {"Lasso Outline", "La", [](ToolsWindow& w) { w.selectOutlineTool(LassoOutline); }},
+        {"Rectangle Outline", "RO", [](ToolsWindow& w) { w.selectOutlineTool(RectangleOutline); }},
+        {"Capture Circular Area", "CC", [](ToolsWindow& w) { w.selectOutlineTool(CaptureCircle); }},
+        {"Special Rectangle ", "SR", [](ToolsWindow& w) { w.selectOutlineTool(SpecialRectangle); }},
+        {"Special Outline Circlular Area", "SC", [](ToolsWindow& w) { w.selectOutlineTool(SpecialCircle); }},
+        {"Special Outline an Area", "SA", [](ToolsWindow& w) { w.selectOutlineTool(SpecialArea); }},
+        {"Color Replacer Polygon", "RP", [](ToolsWindow& w) { w.selectEmptyingClipboard(ReplacerPolygon); }},
+        {"Cut", "Ct", [](ToolsWindow& w) { w.selectCut(); }},
+        {"Clear Image", "Cl", [](ToolsWindow& w) { w.clearImage(); }},
+        {"Gradient color", "GC", [](ToolsWindow& w) { w.showGradientColorManager(); }},
+        {"Captures an area using current clipboard as template", "Tp",
+         [](ToolsWindow& w) { w.startTemplateCapture(); }},
+        {"Horizontal Gradient Fill", "HF", [](ToolsWindow& w) { w.selectGradientTool(HorizontalGradientFill); }},
+        {"Vertical Gradient Fill", "VF", [](ToolsWindow& w) { w.selectGradientTool(VerticalGradientFill); }},
+        {"Horizontal Gradient Rectangle", "HR", [](ToolsWindow& w) { w.selectGradientTool(HorizontalGradientRect); }},
+        {"Vertical Gradient Rectangle", "VR", [](ToolsWindow& w) { w.selectGradientTool(VerticalGradientRect); }},
+        {"Gradient Frame", "Fr", [](ToolsWindow& w) { w.selectGradientTool(GradientFrame); }},
+        {"Xor Frame. Twice to replace background.", "Fr", [](ToolsWindow& w) { w.selectGradientTool(GradientFrame); }},
+        {"Gradient Globe", "Gl", [](ToolsWindow& w) { w.selectGradientTool(GradientGlobe); }},
+        {"Darken Image", "Dk", [](ToolsWindow& w) { w.shadePage(false); }},
+        {"Lighten Image", "Lt", [](ToolsWindow& w) { w.shadePage(true); }},
+        {"Heavy Soft Focus Filter", "SF", [](ToolsWindow& w) { w.heavySoftFocus(); }},
+        {"Soften Light", "SL", [](ToolsWindow& w) { w.softenLight(); }},
+        {"Blur Image", "Bl", [](ToolsWindow& w) { w.softenLight(); }},
     };
     return entries;
 }
 
 } // namespace
 
-ToolButtonSpec toolButtonSpec(const QString& hint)
+ToolButtonSpec toolButtonSpec(const QString& hint, const ToolsWindowReach& reach)
 {
     for (const ToolEntry& entry : toolEntries())
         if (hint == QLatin1String(entry.hint))
-            return {QString::fromUtf8(entry.text), hint, entry.action};
+            return {QString::fromUtf8(entry.text), hint, [action = entry.action, reach] { action(reach()); }};
     Q_ASSERT_X(false, "toolButtonSpec", "unknown tool hint");
     return {};
 }
 
-std::vector<ToolButtonSpec> toolButtonSpecs(const QStringList& hints)
+std::vector<ToolButtonSpec> toolButtonSpecs(const QStringList& hints, const ToolsWindowReach& reach)
 {
     std::vector<ToolButtonSpec> specs;
     for (const QString& hint : hints)
-        specs.push_back(toolButtonSpec(hint));
+        specs.push_back(toolButtonSpec(hint, reach));
     return specs;
+}
+
+void ToolsWindow::filterPage(int code, const std::function<void()>& filter)
+{
+    tools_.setTool(code);
+    prepareForTool(code);
+    filter();
+    tools_.setTool(None);
+    pageArea_.pageView()->update();
+}
+
+void ToolsWindow::shadePage(bool lighten)
+{
+    filterPage(kLightFilter, [this, lighten] { lightenOrDarkenPage(pageArea_, pageArea_.progressBar(), lighten); });
+}
+
+void ToolsWindow::heavySoftFocus()
+{
+    filterPage(kHeavySoftFocus, [this] { pageArea_.heavySoftFocus(); });
+}
+
+void ToolsWindow::softenLight()
+{
+    filterPage(kLightFilter, [this] { pageArea_.lightSoftFocus(); });
 }
 
 void ToolsWindow::buildToolGrid()
 {
+    const ToolsWindowReach self = [this]() -> ToolsWindow& { return *this; };
     std::vector<ToolButtonSpec> specs = toolButtonSpecs({
         QStringLiteral("Eraser"), QStringLiteral("Paint Brush"), QStringLiteral("Pencil"), QStringLiteral("Pen"),
         QStringLiteral("Rectangle"), QStringLiteral("Filled Rectangle"), QStringLiteral("Rounded Rectangle"),
         QStringLiteral("Filled Round Rectangle"), QStringLiteral("Line"), QStringLiteral("Circle"),
         QStringLiteral("Filled Circle"), QStringLiteral("Flood Fill"), QStringLiteral("Polygon"),
-        QStringLiteral("Filled Polygon"), QStringLiteral("Bezier Curve")});
+        QStringLiteral("Filled Polygon"), QStringLiteral("Bezier Curve")}, self);
     specs.push_back({QStringLiteral("Sp"), tr("Spray Paint"), [this] {
                          sprayPanel->show();
                          sprayPanel->raise();
@@ -147,7 +150,7 @@ void ToolsWindow::buildToolGrid()
         QStringLiteral("Special Rectangle "), QStringLiteral("Special Outline Circlular Area"),
         QStringLiteral("Special Outline an Area"), QStringLiteral("Color Replacer Polygon"), QStringLiteral("Cut"),
         QStringLiteral("Clear Image"), QStringLiteral("Gradient color"),
-        QStringLiteral("Captures an area using current clipboard as template")});
+        QStringLiteral("Captures an area using current clipboard as template")}, self);
     specs.insert(specs.end(), more.begin(), more.end());
     layToolButtons(this, specs, 4, QSize(31, 24), kToolArea.topLeft());
 }
@@ -155,45 +158,45 @@ void ToolsWindow::buildToolGrid()
 void ToolsWindow::prepareForTool(int code)
 {
     tools_.setFancySpray(false);
-    pageArea->spraySize = tools_.penWidth() * 5;
+    pageArea_.spraySize = tools_.penWidth() * 5;
     if (isZoomSpot(code))
-        imagePage->pageView()->unsetCursor();
+        pageArea_.pageView()->unsetCursor();
     else
-        mainFrame->dropUnplacedZoomSpot();
-    captureBox->hide();
-    pageArea->bringPaintTabForward();
+        frame_.dropUnplacedZoomSpot();
+    captureBox_->hide();
+    pageArea_.bringPaintTabForward();
     tools_.setClipFloating(false);
-    mainFrame->untickHoldersItem();
-    pageArea->mixingSpray = false;
-    pageArea->pageTools->canvas.setPenMode(platform::PenMode::Copy);
+    frame_.untickHoldersItem();
+    pageArea_.mixingSpray = false;
+    pageArea_.pageTools->canvas.setPenMode(platform::PenMode::Copy);
     // Leaving the zoom view as its "Off" button does keeps the page intact; the
     // view's rectangle is never stretched back over the picture.
-    mainFrame->leaveZoomView();
-    imagePage->pageView()->unsetCursor();
-    mainFrame->hidePastePanel();
-    mainFrame->showColorPanel();
-    pageArea->moveClipToOrigin();
-    mainFrame->frameWindow()->show();
+    frame_.leaveZoomView();
+    pageArea_.pageView()->unsetCursor();
+    frame_.hidePastePanel();
+    frame_.showColorPanel();
+    pageArea_.moveClipToOrigin();
+    frame_.frameWindow()->show();
     update();
-    pageArea->pageTools->overlay()->hideBand();
-    pageArea->pageTools->overlay()->clearOutline();
-    pageArea->freshBand = true;
-    pageArea->mouseDown = false;
-    if (pageArea->curveHandlesShown)
-        pageArea->hideCurveHandles();
+    pageArea_.pageTools->overlay()->hideBand();
+    pageArea_.pageTools->overlay()->clearOutline();
+    pageArea_.freshBand = true;
+    pageArea_.mouseDown = false;
+    if (pageArea_.curveHandlesShown)
+        pageArea_.hideCurveHandles();
     if (code == Bezier) {
-        pageArea->curvePlaced = false;
-        pageArea->pickedHandles = {};
-        pageArea->handlePicked = false;
+        pageArea_.curvePlaced = false;
+        pageArea_.pickedHandles = {};
+        pageArea_.handlePicked = false;
     }
-    mainFrame->prepareMoversForTool();
+    frame_.prepareMoversForTool();
     // The snapshot the tool's strokes go back to, with a floating clip put
     // down in it.
-    imagePage->page().change(Page::Undo::Before);
-    mainFrame->frameWindow()->unsetCursor();
-    pageArea->fadedPaste = false;
-    pageArea->textBlend = false;
-    pageArea->clipRotated = false;
+    pageArea_.page().change(Page::Undo::Before);
+    frame_.frameWindow()->unsetCursor();
+    pageArea_.fadedPaste = false;
+    pageArea_.textBlend = false;
+    pageArea_.clipRotated = false;
 }
 
 void ToolsWindow::selectTool(int code)
@@ -204,7 +207,7 @@ void ToolsWindow::selectTool(int code)
 
 void ToolsWindow::selectOutlineTool(int code)
 {
-    pageArea->outlineRestart();
+    pageArea_.outlineRestart();
     selectTool(code);
 }
 
@@ -221,7 +224,7 @@ void ToolsWindow::selectCut()
 
 void ToolsWindow::selectKeepingNoPress(int code)
 {
-    pageArea->mouseDown = false;
+    pageArea_.mouseDown = false;
     selectTool(code);
 }
 
@@ -247,8 +250,8 @@ void ToolsWindow::selectSpray(bool mixing)
     raisePenWidth(10);
     selectTool(Spray);
     if (mixing) {
-        pageArea->pageTools->random = spray::clockSeededRandom();
-        pageArea->mixingSpray = true;
+        pageArea_.pageTools->random = spray::clockSeededRandom();
+        pageArea_.mixingSpray = true;
     }
 }
 
@@ -258,17 +261,17 @@ void ToolsWindow::selectFancySpray()
     selectTool(Spray);
     tools_.setFancySpray(true);
     showGradientColorManager();
-    pageArea->pageTools->random = spray::clockSeededRandom();
+    pageArea_.pageTools->random = spray::clockSeededRandom();
 }
 
 void ToolsWindow::selectGradientTool(int code)
 {
-    gradientStretch->show();
-    gradientStretch->updateGradientList();
+    gradientStretch_->show();
+    gradientStretch_->updateGradientList();
     selectTool(code);
 }
 
 void ToolsWindow::clearImage()
 {
-    pageArea->clearPage();
+    pageArea_.clearPage();
 }

@@ -7,7 +7,6 @@
 
 #include "app/image_page.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/painttools.h"
 #include "paint/pageoverlay.h"
@@ -31,8 +30,16 @@ QRect squareOf(QPoint origin, const zoomspot::Magnification& m)
 
 } // namespace
 
-ZoomSpots::ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers, QWidget* parent)
-    : QFrame(parent), page_(page), tools_(tools), paintTools_(paintTools), movers_(movers)
+ZoomSpots::ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers,
+                     ToolsWindow* const& toolsWindowSlot, InformationDialog* const& informationDialogSlot,
+                     QWidget* parent)
+    : QFrame(parent),
+      page_(page),
+      tools_(tools),
+      paintTools_(paintTools),
+      movers_(movers),
+      toolsWindow_(toolsWindowSlot),
+      informationDialog_(informationDialogSlot)
 {
     magnificationMenu = named(new QMenu(this), "magnificationMenu");
     const struct {
@@ -71,8 +78,9 @@ void ZoomSpots::offerMagnifications(QWidget* button)
     platform::ImageControl* view = page_.pageView();
     const QSize size = view->bitmap().size();
     if (size.width() < zoomspot::kCorner || size.height() < zoomspot::kCorner) {
-        if (informationDialog->mbox(tr("Image canvas must be minimum 256x256"), tr("to use this zoom editing facility."),
-                                    tr("Enlarge image now?"), QString(), QString(), InformationDialog::YesNo)
+        if (informationDialog_->mbox(tr("Image canvas must be minimum 256x256"),
+                                     tr("to use this zoom editing facility."), tr("Enlarge image now?"), QString(),
+                                     QString(), InformationDialog::YesNo)
             != 0)
             return;
         page_.page().change(Page::Undo::After, [&size](QImage& page) {
@@ -102,7 +110,7 @@ void ZoomSpots::arm(int code)
                                     : zoomTimes2Action)
         ->setChecked(true);
     paintTools_.setTool(code);
-    toolsWindow->prepareForTool(code);
+    toolsWindow_->prepareForTool(code);
 }
 
 void ZoomSpots::dropUnplacedSpot()

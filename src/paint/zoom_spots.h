@@ -9,17 +9,22 @@
 #include <QPoint>
 
 class ImagePage;
+class InformationDialog;
 class PageTools;
 class PaintTools;
 class PixelMovers;
 class QAction;
 class QMenu;
 class QToolButton;
+class ToolsWindow;
 
 class ZoomSpots : public QFrame {
     Q_OBJECT
 public:
-    ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers, QWidget* parent);
+    // The windows are reached through their slots in the window table,
+    // filled only after the part is made.
+    ZoomSpots(ImagePage& page, PageTools& tools, PaintTools& paintTools, PixelMovers& movers,
+              ToolsWindow* const& toolsWindowSlot, InformationDialog* const& informationDialogSlot, QWidget* parent);
 
     // Offers the magnifications below `button`; a page smaller than the
     // magnified corner is enlarged first, if the user agrees.
@@ -52,6 +57,8 @@ private:
     PageTools& tools_;
     PaintTools& paintTools_;
     PixelMovers& movers_;
+    ToolsWindow* const& toolsWindow_;
+    InformationDialog* const& informationDialog_;
 
     QMenu* magnificationMenu = nullptr;
     QAction* zoomTimes8Action = nullptr;

@@ -80,7 +80,7 @@ TEST_F(AppTest, WithoutTheIconThemeTheToolsShowTheProgramsOwnPicturesOrTheirCapt
     QIcon::setThemeSearchPaths({folder.file("no themes here")});
     PaintTools& tools = toolsWindow->paintTools();
     delete toolsWindow;
-    toolsWindow = new ToolsWindow(tools);
+    toolsWindow = new ToolsWindow(tools, *mainFrame, *pageArea, frameCreator, gradientStretch, captureBox);
 
     EXPECT_TRUE(showsPicture(buttonWithHint(toolsWindow, "Rectangle")->icon()));
     const QToolButton* eraser = buttonWithHint(toolsWindow, "Eraser");
