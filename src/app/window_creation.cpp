@@ -87,7 +87,19 @@ void createOtherWindows(const MadeWindow& madeWindow)
     PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
     make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
-    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
+    const BrowserReach browserReach{.information = informationDialog,
+                                    .resizer = resizeDialog,
+                                    .folderPicker = folderChooser,
+                                    .frameMaker = frameCreator,
+                                    .animations = animationManager,
+                                    .preferences = preferencesWindow,
+                                    .captureControls = captureBoxControls,
+                                    .positioner = pastePositioner,
+                                    .databaseSetUp = databaseStructureDialog,
+                                    .groupRename = groupRenameDialog,
+                                    .imageScrambler = scramblerWindow,
+                                    .inBetween = inBetweenMaker};
+    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings(), *imagePage, *mainFrame, browserReach);
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools);
     make(resizeDialog, "ResizeDialog", madeWindow);
     make(aboutBox, "AboutBox", madeWindow);
@@ -114,11 +126,11 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
     make(movieWindow, "MovieWindow", madeWindow);
-    make(pastePositioner, "PastePositioner", madeWindow);
+    make(pastePositioner, "PastePositioner", madeWindow, imageBrowser, informationDialog);
     make(clipRotation, "ClipRotationWindow", madeWindow);
-    make(captureBoxControls, "CaptureBoxControls", madeWindow);
-    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow);
-    make(groupRenameDialog, "GroupRenameDialog", madeWindow);
+    make(captureBoxControls, "CaptureBoxControls", madeWindow, imageBrowser, informationDialog);
+    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow, imageBrowser);
+    make(groupRenameDialog, "GroupRenameDialog", madeWindow, imageBrowser);
     make(inBetweenMaker, "InBetweenMaker", madeWindow);
     make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
     make(frameCreator, "FrameCreator", madeWindow);

@@ -130,7 +130,7 @@ void WorkgroupTab::sendToPaint()
     if (scrambledPicture->bitmap().isNull() || !page_.askToSaveChanges())
         return;
     if (ImageBrowser::tooLargeForPage(scrambledPicture->bitmap().size())) {
-        ImageBrowser::showTooLargeForPage();
+        ImageBrowser::showTooLargeForPage(*informationDialog);
         return;
     }
     imageBrowser->storePicture(scrambledPicture->bitmap());
