@@ -109,9 +109,9 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(printPreviewer, "PrintPreviewer", madeWindow);
     make(captureBox, "CaptureBox", madeWindow);
     make(fadeWorker, "FadeWorker", madeWindow);
-    make(scramblerWindow, "ScramblerWindow", madeWindow);
-    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow);
-    make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
+    make(scramblerWindow, "ScramblerWindow", madeWindow, *imagePage, imageBrowser, previewWindow, informationDialog);
+    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
+    make(openScrambledDialog, "OpenScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
     make(scriptWriter, "ScriptWriter", madeWindow);
     make(fontTagsDialog, "FontTagsDialog", madeWindow);
     make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools);
