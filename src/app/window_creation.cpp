@@ -113,7 +113,7 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(saveScrambledDialog, "SaveScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
     make(openScrambledDialog, "OpenScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
     make(scriptWriter, "ScriptWriter", madeWindow);
-    make(fontTagsDialog, "FontTagsDialog", madeWindow);
+    make(fontTagsDialog, "FontTagsDialog", madeWindow, *mainFrame, informationDialog);
     make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools);
     make(colorTint, "ColorTintWindow", madeWindow);
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
