@@ -34,8 +34,9 @@ void MainWindow::buildTextTab()
                               .fontTags = fontTagsDialog,
                               .information = informationDialog,
                               .clipboardUnavailable = clipboardUnavailableDialog};
-    textTab = new TextTab(*pageArea, settings_, textReach, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
-                          textPage);
+    textTab = new TextTab(*pageArea, settings_, textReach, richTextPane->editor(),
+                          textFileDialog(TextFileDialog::Kind::Save),
+                          [this] { return tabs->currentWidget() == paintPage; }, textPage);
     auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);
     sheet->addWidget(textTab);

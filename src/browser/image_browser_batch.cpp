@@ -114,6 +114,6 @@ void ImageBrowser::moveFiles()
         }
     }
     if (failed)
-        reach_.information->mbox(QStringLiteral("One or more of the files"), QStringLiteral("could not be moved"), QString(),
-                        QString(), QString(), InformationDialog::OkOnly);
+        reach_.information->mbox(QStringLiteral("One or more of the files"), QStringLiteral("could not be moved"),
+                                 QString(), QString(), QString(), InformationDialog::OkOnly);
 }

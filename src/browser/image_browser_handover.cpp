@@ -126,8 +126,8 @@ void ImageBrowser::openFileIntoPaint()
 void ImageBrowser::createAnimation()
 {
     if (tooLarge(pictureBox->bitmap().size())) {
-        reach_.information->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(), QString(),
-                        QString(), InformationDialog::OkOnly);
+        reach_.information->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(),
+                                 QString(), QString(), InformationDialog::OkOnly);
         return;
     }
     reach_.frameMaker->setPicture(pictureBitmap().copy());
