@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/windows.h"
 #include "paint/page_area.h"
 #include "platform/ui/named.h"
 #include "scrambler/scramble_tab.h"
@@ -14,8 +15,15 @@ using platform::ui::named;
 
 void MainWindow::addScramblerTabs()
 {
-    scrambleTab = named(new ScrambleTab(*pageArea, scramblePage), QStringLiteral("scrambleTab"));
-    workgroupTab = named(new WorkgroupTab(*pageArea, workgroupPage), QStringLiteral("workgroupTab"));
+    scrambleTab = named(
+        new ScrambleTab(*pageArea, scramblerWindow, saveScrambledDialog, openScrambledDialog, scramblePage),
+        QStringLiteral("scrambleTab"));
+    const WorkgroupReach workgroupReach{.imageScrambler = scramblerWindow,
+                                        .openScrambled = openScrambledDialog,
+                                        .preview = previewWindow,
+                                        .browser = imageBrowser,
+                                        .information = informationDialog};
+    workgroupTab = named(new WorkgroupTab(*pageArea, workgroupReach, workgroupPage), QStringLiteral("workgroupTab"));
     for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
         auto* fill = new QVBoxLayout(part->parentWidget());
         fill->setContentsMargins(0, 0, 0, 0);

@@ -29,8 +29,14 @@
 
 void MainWindow::buildTextTab()
 {
-    textTab = new TextTab(*pageArea, settings_, richTextPane->editor(), textFileDialog(TextFileDialog::Kind::Save), [this] { return tabs->currentWidget() == paintPage; },
-                          textPage);
+    const TextReach textReach{.browser = imageBrowser,
+                              .imageScrambler = scramblerWindow,
+                              .fontTags = fontTagsDialog,
+                              .information = informationDialog,
+                              .clipboardUnavailable = clipboardUnavailableDialog};
+    textTab = new TextTab(*pageArea, settings_, textReach, richTextPane->editor(),
+                          textFileDialog(TextFileDialog::Kind::Save),
+                          [this] { return tabs->currentWidget() == paintPage; }, textPage);
     auto* sheet = new QVBoxLayout(textPage);
     sheet->setContentsMargins(0, 0, 0, 0);
     sheet->addWidget(textTab);

@@ -88,7 +88,19 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(folderChooser, "FolderChooser", madeWindow);
     make(toolsWindow, "ToolsWindow", madeWindow, paintTools, *mainFrame, *pageArea, frameCreator, gradientStretch,
          captureBox);
-    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
+    const BrowserReach browserReach{.information = informationDialog,
+                                    .resizer = resizeDialog,
+                                    .folderPicker = folderChooser,
+                                    .frameMaker = frameCreator,
+                                    .animations = animationManager,
+                                    .preferences = preferencesWindow,
+                                    .captureControls = captureBoxControls,
+                                    .positioner = pastePositioner,
+                                    .databaseSetUp = databaseStructureDialog,
+                                    .groupRename = groupRenameDialog,
+                                    .imageScrambler = scramblerWindow,
+                                    .inBetween = inBetweenMaker};
+    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings(), *imagePage, *mainFrame, browserReach);
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *pageArea);
     make(resizeDialog, "ResizeDialog", madeWindow);
     make(aboutBox, "AboutBox", madeWindow);
@@ -99,11 +111,11 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(printPreviewer, "PrintPreviewer", madeWindow);
     make(captureBox, "CaptureBox", madeWindow, *pageArea);
     make(fadeWorker, "FadeWorker", madeWindow, *pageArea);
-    make(scramblerWindow, "ScramblerWindow", madeWindow);
-    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow);
-    make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
+    make(scramblerWindow, "ScramblerWindow", madeWindow, *imagePage, imageBrowser, previewWindow, informationDialog);
+    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
+    make(openScrambledDialog, "OpenScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
     make(scriptWriter, "ScriptWriter", madeWindow);
-    make(fontTagsDialog, "FontTagsDialog", madeWindow);
+    make(fontTagsDialog, "FontTagsDialog", madeWindow, *mainFrame, informationDialog);
     make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools, *mainFrame);
     make(colorTint, "ColorTintWindow", madeWindow, *pageArea, clipboardUnavailableDialog, polygonOptions);
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
@@ -116,11 +128,11 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
     make(movieWindow, "MovieWindow", madeWindow);
-    make(pastePositioner, "PastePositioner", madeWindow);
+    make(pastePositioner, "PastePositioner", madeWindow, imageBrowser, informationDialog);
     make(clipRotation, "ClipRotationWindow", madeWindow);
-    make(captureBoxControls, "CaptureBoxControls", madeWindow);
-    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow);
-    make(groupRenameDialog, "GroupRenameDialog", madeWindow);
+    make(captureBoxControls, "CaptureBoxControls", madeWindow, imageBrowser, informationDialog);
+    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow, imageBrowser);
+    make(groupRenameDialog, "GroupRenameDialog", madeWindow, imageBrowser);
     make(inBetweenMaker, "InBetweenMaker", madeWindow);
     make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
     make(frameCreator, "FrameCreator", madeWindow);

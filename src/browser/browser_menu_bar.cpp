@@ -8,13 +8,14 @@
 #include "animation/in_between_maker.h"
 #include "app/help_documents.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "platform/ui/menuitem.h"
 #include "scrambler/scrambler_window.h"
 
 using platform::ui::addNamedItem;
 
-BrowserMenuBar::BrowserMenuBar(QWidget* parent) : QMenuBar(parent)
+BrowserMenuBar::BrowserMenuBar(MainFrame& frame, ScramblerWindow* const& imageScrambler,
+                               InBetweenMaker* const& inBetween, QWidget* parent)
+    : QMenuBar(parent), frame_(frame), scramblerWindow_(imageScrambler), inBetweenMaker_(inBetween)
 {
     setObjectName(QStringLiteral("mainMenu"));
     buildFileAndEditMenus();
@@ -112,13 +113,13 @@ void BrowserMenuBar::connectItems()
         connect(action, &QAction::triggered, this, [this, signal] { emit (this->*signal)(); });
 
     connect(usenetAction, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("news://"))); });
-    connect(workgroupReaderAction, &QAction::triggered, this, [] {
-        mainFrame->showWorkgroupTab();
-        mainFrame->frameWindow()->show();
+    connect(workgroupReaderAction, &QAction::triggered, this, [this] {
+        frame_.showWorkgroupTab();
+        frame_.frameWindow()->show();
     });
-    connect(imageScramblerAction, &QAction::triggered, this, [] { scramblerWindow->show(); });
-    connect(segmorphAction, &QAction::triggered, this, [] { inBetweenMaker->show(); });
-    connect(makingMoviesHelpAction, &QAction::triggered, this, [] { mainFrame->openContentsPage(); });
+    connect(imageScramblerAction, &QAction::triggered, this, [this] { scramblerWindow_->show(); });
+    connect(segmorphAction, &QAction::triggered, this, [this] { inBetweenMaker_->show(); });
+    connect(makingMoviesHelpAction, &QAction::triggered, this, [this] { frame_.openContentsPage(); });
     connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
 }
 

@@ -4,13 +4,17 @@
 
 #include <QMenuBar>
 
+class InBetweenMaker;
+class MainFrame;
 class QAction;
 class QMenu;
+class ScramblerWindow;
 
 class BrowserMenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    explicit BrowserMenuBar(QWidget* parent);
+    BrowserMenuBar(MainFrame& frame, ScramblerWindow* const& imageScrambler, InBetweenMaker* const& inBetween,
+                   QWidget* parent);
 
     void enableSaveAs(bool enabled);
     void enableClip(bool enabled); // "Clip" takes the web view
@@ -39,6 +43,9 @@ signals:
     void listToAnimatedGifAsked();
 
 private:
+    MainFrame& frame_;
+    ScramblerWindow* const& scramblerWindow_;
+    InBetweenMaker* const& inBetweenMaker_;
     QMenu* fileMenu = nullptr;
     QMenu* viewMenu = nullptr;
     QAction* loadIntoPaintAction = nullptr;

@@ -17,7 +17,6 @@
 #include "animation/framename.h"
 #include "app/buttonicons.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/capturebox.h"
 #include "paint/captureframe.h"
@@ -31,7 +30,9 @@
 
 using platform::ui::named;
 
-CaptureBoxControls::CaptureBoxControls(QWidget* parent) : QWidget(parent)
+CaptureBoxControls::CaptureBoxControls(ImageBrowser* const& browser, InformationDialog* const& information,
+                                        QWidget* parent)
+    : QWidget(parent), imageBrowser_(browser), informationDialog_(information)
 {
     setObjectName(QStringLiteral("captureBoxControls"));
     setWindowTitle(QStringLiteral("Capture Box Controls"));
@@ -88,25 +89,25 @@ void CaptureBoxControls::placeWindow()
 
 void CaptureBoxControls::placeBox()
 {
-    if (!imageBrowser)
+    if (!imageBrowser_)
         return;
     // The box keeps its last size through sizes it cannot have.
-    QRect box = imageBrowser->captureBoxArea();
+    QRect box = imageBrowser_->captureBoxArea();
     box.moveTopLeft(QPoint(leftSpin->value() - 2, topSpin->value() - 2));
     if (widthSpin->value() >= 1)
         box.setWidth(widthSpin->value() + 4);
     if (heightSpin->value() >= 1)
         box.setHeight(heightSpin->value() + 4);
-    imageBrowser->placeCaptureBox(box);
+    imageBrowser_->placeCaptureBox(box);
 }
 
 QImage CaptureBoxControls::capture() const
 {
     if (widthSpin->value() < 1 || heightSpin->value() < 1)
         return QImage();
-    const QPoint offset = imageBrowser->pictureOrigin();
+    const QPoint offset = imageBrowser_->pictureOrigin();
     const QRect area(leftSpin->value() - offset.x(), topSpin->value() - offset.y(), widthSpin->value(), heightSpin->value());
-    return capturebox::capturedArea(imageBrowser->picture(), area);
+    return capturebox::capturedArea(imageBrowser_->picture(), area);
 }
 
 void CaptureBoxControls::captureToClipboard()
@@ -116,9 +117,9 @@ void CaptureBoxControls::captureToClipboard()
         return;
     platform::writeClipboardBitmap(captured);
     if (QGuiApplication::clipboard()->image().isNull())
-        informationDialog->mbox(QStringLiteral("Clipboard Not Available"), QString(), QString(), QString(), QString(),
+        informationDialog_->mbox(QStringLiteral("Clipboard Not Available"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
-    imageBrowser->setFileListFolder(imageBrowser->fileListFolder());
+    imageBrowser_->setFileListFolder(imageBrowser_->fileListFolder());
     close();
 }
 
@@ -138,7 +139,7 @@ void CaptureBoxControls::captureToFile()
             platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                      platform::ui::Icon::Error);
     }
-    imageBrowser->setFileListFolder(imageBrowser->fileListFolder());
+    imageBrowser_->setFileListFolder(imageBrowser_->fileListFolder());
 }
 
 void CaptureBoxControls::showEvent(QShowEvent* event)
@@ -154,8 +155,8 @@ void CaptureBoxControls::showEvent(QShowEvent* event)
     widthSpin->setValue(352);
     heightSpin->setValue(288);
     placeBox();
-    if (imageBrowser)
-        imageBrowser->showCaptureBox(true);
+    if (imageBrowser_)
+        imageBrowser_->showCaptureBox(true);
     followBoxes();
 }
 
@@ -163,6 +164,6 @@ void CaptureBoxControls::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A minimised window still counts as open: only a close hides the box.
-    if (!event->spontaneous() && imageBrowser)
-        imageBrowser->showCaptureBox(false);
+    if (!event->spontaneous() && imageBrowser_)
+        imageBrowser_->showCaptureBox(false);
 }

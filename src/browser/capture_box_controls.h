@@ -7,6 +7,8 @@
 
 #include "browser/capboxspins.h"
 
+class ImageBrowser;
+class InformationDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,8 @@ class QSpinBox;
 class CaptureBoxControls : public QWidget, private CapboxSpins {
     Q_OBJECT
 public:
-    explicit CaptureBoxControls(QWidget* parent = nullptr);
+    // Works on the picture in the browser's view.
+    CaptureBoxControls(ImageBrowser* const& browser, InformationDialog* const& information, QWidget* parent = nullptr);
 
     void captureToClipboard();
     void captureToFile();
@@ -25,6 +28,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    ImageBrowser* const& imageBrowser_;
+    InformationDialog* const& informationDialog_;
     QLineEdit* prefixEdit = nullptr;      // the series name the frame files start with
     QSpinBox* frameNumberSpin = nullptr;  // the number of the next frame file
     QLabel* extensionLabel = nullptr;     // ".BMP"

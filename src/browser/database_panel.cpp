@@ -19,7 +19,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/windows.h"
 #include "browser/databaserecord.h"
 #include "browser/group_rename_dialog.h"
 #include "browser/file_side_panel.h"
@@ -38,8 +37,11 @@
 
 using platform::ui::named;
 
-DatabasePanel::DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel)
-    : QObject(browser), browser(browser), sidePanel(sidePanel)
+DatabasePanel::DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel,
+                             DatabaseStructureDialog* const& databaseSetUp,
+                             GroupRenameDialog* const& groupRename)
+    : QObject(browser), browser(browser), sidePanel(sidePanel), databaseStructureDialog_(databaseSetUp),
+      groupRenameDialog_(groupRename)
 {
     buildControls();
 }
@@ -181,7 +183,7 @@ void DatabasePanel::selectDatabase()
 {
     if (platform::ui::isBusy())
         return;
-    databaseStructureDialog->exec();
+    databaseStructureDialog_->exec();
     if (browser->databaseFolder.isEmpty())
         return;
     if (platform::ui::messageBox(browser, QStringLiteral("Create Database Folders if they do not exist?"),
@@ -216,8 +218,8 @@ void DatabasePanel::moveToDatabase()
     }
     browser->databaseFolder = record->dbfolder;
     const bool asSet = moveAsSetBox->isChecked();
-    const QString subFolder = groupRenameDialog->subFolder();
-    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog->seriesName()));
+    const QString subFolder = groupRenameDialog_->subFolder();
+    const bool safe = safeSetName(subFolder) && (!asSet || safeSetName(groupRenameDialog_->seriesName()));
 
     QStringList files = sidePanel->selectedFiles();
 
@@ -236,7 +238,7 @@ void DatabasePanel::moveToDatabase()
             progress.row(i);
             std::optional<QString> setName;
             if (asSet) {
-                setName = groupRenameDialog->takeNextSetName();
+                setName = groupRenameDialog_->takeNextSetName();
             }
             const QString target = databaseTarget(browser->databaseFolder, files[i], setName, subFolder);
             if (!subFolder.isEmpty())
@@ -249,7 +251,7 @@ void DatabasePanel::moveToDatabase()
             }
         }
     }
-    groupRenameDialog->clearOwnSubFolder();
+    groupRenameDialog_->clearOwnSubFolder();
     sidePanel->setFileListFolder(sidePanel->fileListFolder());
     numberedSetNameList->clear();
     moveAsSetBox->setChecked(false);
@@ -260,7 +262,7 @@ void DatabasePanel::moveAsNumberedSet()
     if (platform::ui::isBusy())
         return;
     numberedSetNameList->clear();
-    if (groupRenameDialog->exec() != QDialog::Accepted)
+    if (groupRenameDialog_->exec() != QDialog::Accepted)
         return;
     moveAsSetBox->setChecked(true);
     moveToDatabase();

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+class DatabaseStructureDialog;
 class FileSidePanel;
+class GroupRenameDialog;
 class ImageBrowser;
 class QAction;
 class QCheckBox;
@@ -19,7 +21,8 @@ class DatabasePanel : public QObject {
     Q_OBJECT
 public:
     // The panel and the grid go at the end of the side panel, under its lists.
-    DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel);
+    DatabasePanel(ImageBrowser* browser, FileSidePanel* sidePanel,
+                  DatabaseStructureDialog* const& databaseSetUp, GroupRenameDialog* const& groupRename);
     // What the window builds after its side panel: the items go at the end of
     // the file list's menu; a move shows its progress and clears the set's first name.
     void attach(QProgressBar* progressBar, QListWidget* numberedSetNameList);
@@ -44,6 +47,8 @@ private:
 
     ImageBrowser* browser;
     FileSidePanel* sidePanel;
+    DatabaseStructureDialog* const& databaseStructureDialog_;
+    GroupRenameDialog* const& groupRenameDialog_;
     QProgressBar* progressBar = nullptr;
     QListWidget* numberedSetNameList = nullptr; // the first name of the numbered set being filed
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
-#include "app/windows.h"
 #include "browser/databaserecord.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
@@ -19,7 +18,8 @@
 
 using platform::ui::named;
 
-DatabaseStructureDialog::DatabaseStructureDialog(QWidget* parent) : QDialog(parent)
+DatabaseStructureDialog::DatabaseStructureDialog(ImageBrowser* const& browser, QWidget* parent)
+    : QDialog(parent), imageBrowser_(browser)
 {
     setObjectName(QStringLiteral("databaseStructureDialog"));
     setWindowTitle(QStringLiteral("Image Database Structure"));
@@ -110,13 +110,13 @@ void DatabaseStructureDialog::recordRoot()
                                  QStringLiteral("Error"));
         return;
     }
-    imageBrowser->markDatabaseChosen(true);
-    imageBrowser->databaseFolder = record.dbfolder;
+    imageBrowser_->markDatabaseChosen(true);
+    imageBrowser_->databaseFolder = record.dbfolder;
     accept();
 }
 
 void DatabaseStructureDialog::leave()
 {
-    imageBrowser->markDatabaseChosen(false);
+    imageBrowser_->markDatabaseChosen(false);
     reject();
 }

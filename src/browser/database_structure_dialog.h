@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class FolderListBox;
+class ImageBrowser;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -13,12 +14,14 @@ class QTreeWidgetItem;
 class DatabaseStructureDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit DatabaseStructureDialog(QWidget* parent = nullptr);
+    // The database chosen, or none, goes to the browser.
+    explicit DatabaseStructureDialog(ImageBrowser* const& browser, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ImageBrowser* const& imageBrowser_;
     FolderListBox* folderList = nullptr;
     QLabel* chosenFolderLabel = nullptr;
     QLabel* explanationLabel = nullptr;   // how the database is laid out

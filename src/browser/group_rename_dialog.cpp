@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "app/buttonicons.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/setnames.h"
 #include "platform/screenplace.h"
@@ -21,7 +20,8 @@
 
 using platform::ui::named;
 
-GroupRenameDialog::GroupRenameDialog(QWidget* parent) : QDialog(parent)
+GroupRenameDialog::GroupRenameDialog(ImageBrowser* const& browser, QWidget* parent)
+    : QDialog(parent), imageBrowser_(browser)
 {
     setObjectName(QStringLiteral("groupRenameDialog"));
     setWindowTitle(QStringLiteral("File Group File Rename"));
@@ -112,6 +112,6 @@ void GroupRenameDialog::browseForName()
 
 void GroupRenameDialog::acceptSetName()
 {
-    imageBrowser->addNumberedSetName(nextSetName());
+    imageBrowser_->addNumberedSetName(nextSetName());
     accept();
 }

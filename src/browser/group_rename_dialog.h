@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class ImageBrowser;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,8 @@ class QSpinBox;
 class GroupRenameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit GroupRenameDialog(QWidget* parent = nullptr);
+    // The set's first name, once accepted, goes to the browser.
+    explicit GroupRenameDialog(ImageBrowser* const& browser, QWidget* parent = nullptr);
 
     // The next member's name without extension: series + the set's digits.
     QString nextSetName() const;
@@ -29,6 +31,7 @@ public:
     void clearOwnSubFolder();
 
 private:
+    ImageBrowser* const& imageBrowser_;
     QLineEdit* seriesEdit = nullptr;
     QSpinBox* nextNumberSpin = nullptr;
     QLabel* extensionLabel = nullptr; // ".ext"

@@ -56,7 +56,9 @@ QFrame* panel(QWidget* parent, const char* name)
 
 } // namespace
 
-ImageBrowser::ImageBrowser(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
+ImageBrowser::ImageBrowser(const Settings& settings, ImagePage& page, MainFrame& frame, const BrowserReach& reach,
+                           QWidget* parent)
+    : QWidget(parent), settings_(settings), page_(page), frame_(frame), reach_(reach)
 {
     setObjectName(QStringLiteral("imageBrowser"));
     setWindowTitle(QStringLiteral("Image Browser"));
@@ -66,7 +68,7 @@ ImageBrowser::ImageBrowser(const Settings& settings, QWidget* parent) : QWidget(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mainMenu = new BrowserMenuBar(this);
+    mainMenu = new BrowserMenuBar(frame_, reach_.imageScrambler, reach_.inBetween, this);
     layout->setMenuBar(mainMenu);
 
     bannerPanel = panel(this, "bannerPanel");
@@ -89,7 +91,7 @@ ImageBrowser::ImageBrowser(const Settings& settings, QWidget* parent) : QWidget(
 
     auto* splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sidePanelSplitter"));
     sidePanel = new FileSidePanel(this, slideShow);
-    database = new DatabasePanel(this, sidePanel);
+    database = new DatabasePanel(this, sidePanel, reach_.databaseSetUp, reach_.groupRename);
     splitter->addWidget(sidePanel);
     buildViews();
     auto* centre = new QWidget(splitter);
@@ -121,7 +123,7 @@ ImageBrowser::ImageBrowser(const Settings& settings, QWidget* parent) : QWidget(
     chosenFileLabel->hide();
     reopenedReducedBox = named(new QCheckBox(this), QStringLiteral("reopenedReducedBox"));
     reopenedReducedBox->hide();
-    webNavigator = new WebNavigator(this, webView, addressBar);
+    webNavigator = new WebNavigator(this, webView, addressBar, reach_.information, reach_.animations);
     scratchText = named(new QPlainTextEdit(this), QStringLiteral("scratchText"));
     scratchText->setGeometry(260, 120, 510, 80);
     scratchText->hide();
@@ -207,6 +209,7 @@ void ImageBrowser::buildViews()
     pictureScroller->setWidget(sheet);
     pictureScroller->setWidgetResizable(false);
     pictureOverlays = new PictureOverlays(this, pictureBox, pictureScroller->viewport(), slideShow, viewModeRow,
+                                          reach_.information, reach_.positioner,
                                           {.pictureBitmap = [this] { return pictureBitmap(); },
                                            .setPicture = [this](const QImage& picture) { setPicture(picture); }});
 

@@ -12,11 +12,21 @@
 #include "browser/jpegpicture.h"
 
 class AddressBar;
+class AnimationManager;
 class BatchPanel;
 class BrowserMenuBar;
+class CaptureBoxControls;
 class DatabasePanel;
+class DatabaseStructureDialog;
 class FileSidePanel;
+class FolderChooser;
+class FrameCreator;
+class GroupRenameDialog;
+class ImagePage;
+class InBetweenMaker;
+class InformationDialog;
 class JpegDecodeBoxes;
+class MainFrame;
 class QGridLayout;
 class QCheckBox;
 class QFrame;
@@ -28,8 +38,12 @@ class QScrollArea;
 class QStatusBar;
 class PageListPanel;
 class PageWriter;
+class PastePositioner;
 class PictureOverlays;
 class PictureToolRow;
+class PreferencesWindow;
+class ResizeDialog;
+class ScramblerWindow;
 class SlideShow;
 class ViewModeRow;
 struct Settings;
@@ -44,10 +58,30 @@ class ImageControl;
 class WebView;
 }
 
+// The windows the browser opens or asks, each by its slot in the window
+// table: a slot may still be empty while the windows are being made.
+struct BrowserReach {
+    InformationDialog* const& information;
+    ResizeDialog* const& resizer;
+    FolderChooser* const& folderPicker;
+    FrameCreator* const& frameMaker;
+    AnimationManager* const& animations;
+    PreferencesWindow* const& preferences;
+    CaptureBoxControls* const& captureControls;
+    PastePositioner* const& positioner;
+    DatabaseStructureDialog* const& databaseSetUp;
+    GroupRenameDialog* const& groupRename;
+    ScramblerWindow* const& imageScrambler;
+    InBetweenMaker* const& inBetween;
+};
+
 class ImageBrowser : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageBrowser(const Settings& settings, QWidget* parent = nullptr);
+    // page takes the pictures handed to Paint; frame is the main window
+    // around it.
+    ImageBrowser(const Settings& settings, ImagePage& page, MainFrame& frame, const BrowserReach& reach,
+                 QWidget* parent = nullptr);
 
     // --- The picture buffer, as other windows use it ---
     QImage picture() const; // the picture view's bitmap
@@ -143,7 +177,7 @@ public:
     // one gets the message below and is not handed over.
     static constexpr int kPageLimit = 2500;
     static bool tooLargeForPage(QSize size);
-    static void showTooLargeForPage();
+    static void showTooLargeForPage(InformationDialog& information);
     // The refusal of a picture too large for the page: the message, then the
     // picture (a JPEG read at 1:4) in this window's picture view.
     void refuseForPage(const QString& file);
@@ -158,7 +192,7 @@ public:
     void copyImage();
     void clipWebView();
     void pasteIntoPaint();
-    void createAnimation(); // to the frame creator
+    void createAnimation(); // to the frame frameMaker
     void openAnimationCreation();
 
     // --- Generated pages ---
@@ -207,6 +241,9 @@ protected:
 
 private:
     const Settings& settings_;
+    ImagePage& page_;
+    MainFrame& frame_;
+    const BrowserReach reach_;
     BrowserMenuBar* mainMenu = nullptr;
     SlideShow* slideShow = nullptr; // the slide show with its panels
     QFrame* bannerPanel = nullptr;

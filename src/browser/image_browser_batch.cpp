@@ -11,7 +11,6 @@
 
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/batch_panel.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/jpegpicture.h"
@@ -59,7 +58,7 @@ void ImageBrowser::resizeAll()
             continue;
         }
         if (upperExtension(file) == QLatin1String(".GIF")) {
-            informationDialog->mbox(QStringLiteral("Animated GIF must be stopped prior to resizing"),
+            reach_.information->mbox(QStringLiteral("Animated GIF must be stopped prior to resizing"),
                             QStringLiteral("Only the first frame will be preserved in the new"),
                             QStringLiteral("copy."), QStringLiteral("You cannot resize animated gifs in this program"),
                             QStringLiteral("you need to resize the indivual bitmap frames."), InformationDialog::OkOnly);
@@ -80,28 +79,28 @@ void ImageBrowser::moveFiles()
     if (platform::ui::isBusy())
         return;
     const platform::ui::BusyGuard busy;
-    if (informationDialog->mbox(QStringLiteral("Select a target folder and if you"),
+    if (reach_.information->mbox(QStringLiteral("Select a target folder and if you"),
                         QStringLiteral("choose to name the files, they will be"),
                         QStringLiteral("named and numered according to what"), QStringLiteral("you enter there."),
                         QString(), InformationDialog::YesNo)
         != 0)
         return;
     const QStringList entries = resizeAllPanel->entries();
-    folderChooser->clearSeriesName();
-    folderChooser->offerFrames(1, int(entries.size()));
-    folderChooser->exec();
-    const QString folder = folderChooser->chosenFolder();
+    reach_.folderPicker->clearSeriesName();
+    reach_.folderPicker->offerFrames(1, int(entries.size()));
+    reach_.folderPicker->exec();
+    const QString folder = reach_.folderPicker->chosenFolder();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->seriesName();
+    const QString series = reach_.folderPicker->seriesName();
     if (!safeSetName(series)) {
-        informationDialog->mbox(QStringLiteral("The name of the series may not hold \"/\" or \"\\\","),
+        reach_.information->mbox(QStringLiteral("The name of the series may not hold \"/\" or \"\\\","),
                         QStringLiteral("nor be \".\" or \"..\"."), QStringLiteral("No file was moved."), QString(),
                         QString(), InformationDialog::OkOnly);
         return;
     }
     const QStringList targets =
-        batchMoveTargets(entries, folder + QStringLiteral("/"), series, folderChooser->startFrame());
+        batchMoveTargets(entries, folder + QStringLiteral("/"), series, reach_.folderPicker->startFrame());
     bool failed = false;
     {
         startProgress(progressBar, int(entries.size()));
@@ -115,6 +114,6 @@ void ImageBrowser::moveFiles()
         }
     }
     if (failed)
-        informationDialog->mbox(QStringLiteral("One or more of the files"), QStringLiteral("could not be moved"), QString(),
-                        QString(), QString(), InformationDialog::OkOnly);
+        reach_.information->mbox(QStringLiteral("One or more of the files"), QStringLiteral("could not be moved"),
+                                 QString(), QString(), QString(), InformationDialog::OkOnly);
 }

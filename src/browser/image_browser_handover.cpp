@@ -17,7 +17,6 @@
 #include "app/information_dialog.h"
 #include "app/main_frame.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/addressbox.h"
 #include "browser/picture_tool_row.h"
@@ -31,9 +30,9 @@ bool ImageBrowser::tooLargeForPage(QSize size)
     return size.width() > kPageLimit || size.height() > kPageLimit;
 }
 
-void ImageBrowser::showTooLargeForPage()
+void ImageBrowser::showTooLargeForPage(InformationDialog& information)
 {
-    informationDialog->mbox(QStringLiteral("Image is larger than 2500 wide or high"),
+    information.mbox(QStringLiteral("Image is larger than 2500 wide or high"),
                     QStringLiteral("You will need to reduce the image size first"),
                     QStringLiteral("The system will not allocate that much memory"),
                     QStringLiteral("to this computer program. Use the file browser"),
@@ -62,7 +61,7 @@ void ImageBrowser::refuseForPage(const QString& file)
     viewModeRow->setDecodeScale(2);
     if (existingFile(file))
         openPictureFile(file);
-    showTooLargeForPage();
+    showTooLargeForPage(*reach_.information);
     webPanel->hide();
     pictureBox->show();
     fitPicture();
@@ -85,9 +84,9 @@ bool ImageBrowser::handToPage()
             }
         }
     }
-    imagePage->scrollToCorner();
+    page_.scrollToCorner();
     if (pictureBox->pictureKind() == platform::ImageControl::PictureKind::Empty || pictureBox->bitmap().isNull()) {
-        informationDialog->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
+        reach_.information->mbox(QStringLiteral("Not Enough Resources"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return false;
     }
@@ -95,11 +94,11 @@ bool ImageBrowser::handToPage()
     // earlier one (a clip of the web view leaves it), and the page's Save
     // would then write over that file's name.
     const QString name = windowTitle();
-    imagePage->pageView()->setBitmap(pictureBitmap().copy());
-    imagePage->refitPage();
-    mainFrame->showPaintTab();
-    imagePage->setPageName(name);
-    mainFrame->frameWindow()->show();
+    page_.pageView()->setBitmap(pictureBitmap().copy());
+    page_.refitPage();
+    frame_.showPaintTab();
+    page_.setPageName(name);
+    frame_.frameWindow()->show();
     return true;
 }
 
@@ -107,7 +106,7 @@ void ImageBrowser::loadIntoPaint()
 {
     if (!handToPage())
         return;
-    mainFrame->showSidePanel();
+    frame_.showSidePanel();
     close();
 }
 
@@ -120,30 +119,30 @@ void ImageBrowser::loadIntoPaintArea()
 
 void ImageBrowser::openFileIntoPaint()
 {
-    if (mainFrame->openPictureWithDialog())
+    if (frame_.openPictureWithDialog())
         selectPictureView();
 }
 
 void ImageBrowser::createAnimation()
 {
     if (tooLarge(pictureBox->bitmap().size())) {
-        informationDialog->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(), QString(),
-                        QString(), InformationDialog::OkOnly);
+        reach_.information->mbox(QStringLiteral("Image is too large, reduce in size first"), QString(), QString(),
+                                 QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    frameCreator->setPicture(pictureBitmap().copy());
+    reach_.frameMaker->setPicture(pictureBitmap().copy());
     const QString file = captionFile();
     if (existingFile(file)) {
         const FramePath split = splitFramePath(file);
-        frameCreator->setFrameSeries(split.folder, split.series);
+        reach_.frameMaker->setFrameSeries(split.folder, split.series);
     }
-    frameCreator->show();
+    reach_.frameMaker->show();
     close();
 }
 
 void ImageBrowser::openAnimationCreation()
 {
-    frameCreator->setPicture(pictureBitmap().copy());
-    frameCreator->show();
+    reach_.frameMaker->setPicture(pictureBitmap().copy());
+    reach_.frameMaker->show();
     close();
 }

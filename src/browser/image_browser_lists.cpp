@@ -18,7 +18,6 @@
 #include "animation/animation_manager.h"
 #include "animation/playlist.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/addressbox.h"
 #include "browser/batch_panel.h"
@@ -45,7 +44,7 @@ void ImageBrowser::showListedPage()
 
 void ImageBrowser::loadFileList()
 {
-    const QString name = animationManager->choosePlayListToOpen(this);
+    const QString name = reach_.animations->choosePlayListToOpen(this);
     if (name.isEmpty())
         return;
     const PlayListRead read = readPlayList(name);
@@ -59,7 +58,7 @@ void ImageBrowser::loadFileList()
 
 void ImageBrowser::saveFileList()
 {
-    const QString name = animationManager->choosePlayListToSave(this);
+    const QString name = reach_.animations->choosePlayListToSave(this);
     if (name.isEmpty())
         return;
     if (QString reason; !writePlayList(name, pageListPanel->pages(), &reason))
@@ -72,7 +71,7 @@ void ImageBrowser::addToBatchList()
     if (address.size() < 3)
         return;
     if (isWebAddress(address)) {
-        informationDialog->mbox(QStringLiteral("File does not appear to be on disk"),
+        reach_.information->mbox(QStringLiteral("File does not appear to be on disk"),
                         QStringLiteral("save the file first by right clicking"),
                         QStringLiteral("on the image, and select SAVE AS"), QString(), QString(), InformationDialog::OkOnly);
         return;
@@ -84,7 +83,7 @@ void ImageBrowser::addToBatchList()
     const QString ext = upperExtension(address);
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG") && ext != QLatin1String(".GIF") &&
         ext != QLatin1String(".BMP")) {
-        informationDialog->mbox(QStringLiteral("Click on image first"), QStringLiteral("This is for image files only"),
+        reach_.information->mbox(QStringLiteral("Click on image first"), QStringLiteral("This is for image files only"),
                         QStringLiteral("JPG JPEG BMP or GIF"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
@@ -97,7 +96,7 @@ void ImageBrowser::openBatchFile()
 {
     const QString file = resizeAllPanel->chosenEntry();
     if (!platform::isLocalFile(file)) {
-        informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
+        reach_.information->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }

@@ -15,7 +15,6 @@
 #include "app/picturesaving.h"
 #include "app/resize_dialog.h"
 #include "app/saveaswrite.h"
-#include "app/windows.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/pictureedits.h"
 #include "browser/pictureresize.h"
@@ -60,19 +59,19 @@ bool ImageBrowser::resizePicture()
 {
     if (pictureBox->pictureKind() != Kind::Bitmap)
         return true;
-    const bool fromPageWas = resizeDialog->startsFromPage();
-    resizeDialog->startFrom(ResizeDialog::StartingSize::PictureBuffer);
+    const bool fromPageWas = reach_.resizer->startsFromPage();
+    reach_.resizer->startFrom(ResizeDialog::StartingSize::PictureBuffer);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int answer = resizeDialog->exec();
-    resizeDialog->startFrom(fromPageWas ? ResizeDialog::StartingSize::Page : ResizeDialog::StartingSize::Kept);
+    const int answer = reach_.resizer->exec();
+    reach_.resizer->startFrom(fromPageWas ? ResizeDialog::StartingSize::Page : ResizeDialog::StartingSize::Kept);
     // A JPEG shown reduced serves only the Speed copy it was drawn for; for
     // anything else the picture is what it was loaded as.
-    const auto reduction = resizeDialog->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
+    const auto reduction = reach_.resizer->bestQualityHalving() ? Reduction::BestQuality : Reduction::Speed;
     const bool reducedShown = shownJpeg_ && shownJpeg_->showsReduced(pictureBox->bitmap());
     if (reducedShown && (answer != QDialog::Accepted || reduction == Reduction::BestQuality))
         showJpegAsLoaded();
     if (answer == QDialog::Accepted) {
-        const QSize wanted = resizeTarget(resizeDialog->chosenSize().width(), resizeDialog->chosenSize().height());
+        const QSize wanted = resizeTarget(reach_.resizer->chosenSize().width(), reach_.resizer->chosenSize().height());
         const int scale =
             reduction == Reduction::BestQuality ? reductionScaleIndex(pictureBox->bitmap().size(), wanted) : 0;
         const QString temporary = platform::programFolder() + QStringLiteral("bin/$TEMP$.JPG");
@@ -101,7 +100,7 @@ bool ImageBrowser::resizePicture()
     platform::ui::normalCursor();
     if (answer != QDialog::Accepted)
         return false;
-    if (informationDialog->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),
+    if (reach_.information->mbox(QStringLiteral("Save Resized Image?"), QString(), QString(), QString(), QString(),
                         InformationDialog::YesNo) == 0)
         savePicture();
     return true;

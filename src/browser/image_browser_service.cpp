@@ -8,7 +8,6 @@
 
 #include "app/jpegsaving.h"
 #include "app/jpeg_quality_dialog.h"
-#include "app/windows.h"
 #include "browser/jpeg_decode_boxes.h"
 #include "browser/picturefilenames.h"
 #include "browser/slide_show.h"

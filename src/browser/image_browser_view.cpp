@@ -21,7 +21,6 @@
 #include <QPointer>
 
 #include "app/jpegsaving.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/browser_menu_bar.h"
 #include "browser/file_side_panel.h"

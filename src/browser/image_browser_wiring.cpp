@@ -19,7 +19,6 @@
 #include "app/main_frame.h"
 #include "app/preferences_window.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/batch_panel.h"
 #include "browser/browser_menu_bar.h"
@@ -55,8 +54,8 @@ void ImageBrowser::pasteIntoPaint()
     if (!data || !data->hasText() || data->text().isEmpty()) {
         selectPictureView();
         setWindowTitle(QStringLiteral("temp.bmp"));
-        mainFrame->pasteAsNewPage();
-        setPicture(imagePage->picture().copy());
+        frame_.pasteAsNewPage();
+        setPicture(page_.picture().copy());
         close();
         return;
     }
@@ -112,14 +111,14 @@ void ImageBrowser::connectCommands()
         // The capture box lies over the picture view; in the web view, or
         // with no picture, there is nothing for it to capture.
         if (viewModeRow->mode() == ViewMode::Preview)
-            informationDialog->mbox(tr("Capture works on the picture itself."),
+            reach_.information->mbox(tr("Capture works on the picture itself."),
                             tr("Choose \"Crop and Zoom Box\" to show the picture,"), tr("then press Capture again."),
                             QString(), QString(), 1);
         else if (pictureBox->pictureKind() != platform::ImageControl::PictureKind::Bitmap)
-            informationDialog->mbox(tr("There is no picture to capture from."),
+            reach_.information->mbox(tr("There is no picture to capture from."),
                             tr("Choose a picture in the file list first."), QString(), QString(), QString(), 1);
         else
-            captureBoxControls->show();
+            reach_.captureControls->show();
     });
     connect(pictureToolRow, &PictureToolRow::zoomCropAsked, this, [this] { viewModeRow->setZooming(true); });
     connect(pictureToolRow, &PictureToolRow::cropToClipAsked, this, [this] {
@@ -148,10 +147,10 @@ void ImageBrowser::connectCommands()
         viewSwitch();
     });
     connect(pictureToolRow, &PictureToolRow::fileListAsked, this, [this] {
-        animationManager->show();
+        reach_.animations->show();
         close();
     });
-    connect(pictureToolRow, &PictureToolRow::preferencesAsked, this, [] { preferencesWindow->show(); });
+    connect(pictureToolRow, &PictureToolRow::preferencesAsked, this, [this] { reach_.preferences->show(); });
     connect(addressBar, &AddressBar::refreshAsked, this, [this] {
         webPanel->show();
         webView->refresh();
@@ -206,7 +205,7 @@ void ImageBrowser::connectCommands()
     connect(mainMenu, &BrowserMenuBar::animationCreationAsked, this, &ImageBrowser::openAnimationCreation);
     connect(mainMenu, &BrowserMenuBar::exitAsked, this, &QWidget::close);
     connect(mainMenu, &BrowserMenuBar::listToAnimatedGifAsked, this, [this] {
-        animationManager->show();
+        reach_.animations->show();
         close();
     });
     auto markPanels = [this] {

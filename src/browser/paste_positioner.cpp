@@ -12,7 +12,6 @@
 
 #include "app/buttonicons.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/pastestamp.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
@@ -25,7 +24,9 @@
 
 using platform::ui::named;
 
-PastePositioner::PastePositioner(QWidget* parent) : QWidget(parent)
+PastePositioner::PastePositioner(ImageBrowser* const& browser, InformationDialog* const& information,
+                                  QWidget* parent)
+    : QWidget(parent), imageBrowser_(browser), informationDialog_(information)
 {
     setObjectName(QStringLiteral("pastePositioner"));
     setWindowTitle(QStringLiteral("Paste positioner"));
@@ -74,31 +75,31 @@ void PastePositioner::placeWindow()
 
 QPoint PastePositioner::pictureCorner() const
 {
-    return QPoint(leftSpin->value(), topSpin->value()) - imageBrowser->pictureOrigin();
+    return QPoint(leftSpin->value(), topSpin->value()) - imageBrowser_->pictureOrigin();
 }
 
 void PastePositioner::placePaste()
 {
-    if (!imageBrowser)
+    if (!imageBrowser_)
         return;
     // The paste keeps its last size through sizes it cannot have.
-    QRect paste = imageBrowser->pasteArea();
+    QRect paste = imageBrowser_->pasteArea();
     paste.moveTopLeft(pictureCorner());
     if (widthSpin->value() >= 1)
         paste.setWidth(widthSpin->value());
     if (heightSpin->value() >= 1)
         paste.setHeight(heightSpin->value());
-    imageBrowser->placePaste(paste);
+    imageBrowser_->placePaste(paste);
 }
 
 void PastePositioner::stamp()
 {
     const QSize size(widthSpin->value(), heightSpin->value());
-    if (size.width() < 1 || size.height() < 1 || imageBrowser->pastedImage().isNull())
+    if (size.width() < 1 || size.height() < 1 || imageBrowser_->pastedImage().isNull())
         return;
-    imageBrowser->hidePasteFrame();
-    imageBrowser->setPastedImage(pastestamp::stampSized(imageBrowser->pastedImage(), size));
-    imageBrowser->stampPaste(pictureCorner(), transparentBox->isChecked());
+    imageBrowser_->hidePasteFrame();
+    imageBrowser_->setPastedImage(pastestamp::stampSized(imageBrowser_->pastedImage(), size));
+    imageBrowser_->stampPaste(pictureCorner(), transparentBox->isChecked());
     platform::ui::letRun();
     stampedBox->setChecked(true);
 }
@@ -107,21 +108,21 @@ void PastePositioner::undoStamps()
 {
     if (shownPicture_.isNull())
         return;
-    imageBrowser->storePicture(shownPicture_);
+    imageBrowser_->storePicture(shownPicture_);
     platform::ui::letRun();
 }
 
 void PastePositioner::finishPaste()
 {
     if (stampedBox->isChecked()) {
-        if (informationDialog->mbox(QStringLiteral("Save image?"), QString(), QString(), QString(), QString(),
+        if (informationDialog_->mbox(QStringLiteral("Save image?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
-            imageBrowser->savePicture();
-        if (informationDialog->mbox(QStringLiteral("Save Clip?"), QString(), QString(), QString(), QString(),
+            imageBrowser_->savePicture();
+        if (informationDialog_->mbox(QStringLiteral("Save Clip?"), QString(), QString(), QString(), QString(),
                             InformationDialog::YesNo) == 0)
             saveClip();
     }
-    imageBrowser->endPaste();
+    imageBrowser_->endPaste();
     close();
 }
 
@@ -132,7 +133,7 @@ void PastePositioner::saveClip()
     if (chosen.isEmpty())
         return;
     platform::CodecResult result;
-    if (!platform::writeBmp(imageBrowser->pastedImage(), chosen, &result))
+    if (!platform::writeBmp(imageBrowser_->pastedImage(), chosen, &result))
         platform::ui::messageBox(this, result.message, QStringLiteral("Error"), platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Error);
 }
@@ -163,10 +164,10 @@ void PastePositioner::startPaste()
 void PastePositioner::beginPaste()
 {
     stampedBox->setChecked(false);
-    shownPicture_ = imageBrowser->picture().copy();
+    shownPicture_ = imageBrowser_->picture().copy();
     // The boxes start from the pasted picture itself: the frame around it is
     // only placed by "Paste into image", and "Stamp it" then needs no typing.
-    const QSize pasted = imageBrowser->pastedImage().size();
+    const QSize pasted = imageBrowser_->pastedImage().size();
     leftSpin->setValue(0);
     topSpin->setValue(0);
     widthSpin->setValue(pasted.width());

@@ -7,13 +7,16 @@
 
 #include "browser/capboxspins.h"
 
+class ImageBrowser;
+class InformationDialog;
 class QCheckBox;
 class QPushButton;
 
 class PastePositioner : public QWidget, private CapboxSpins {
     Q_OBJECT
 public:
-    explicit PastePositioner(QWidget* parent = nullptr);
+    // Works on the picture in the browser's view.
+    PastePositioner(ImageBrowser* const& browser, InformationDialog* const& information, QWidget* parent = nullptr);
 
     // Shown (or started afresh when open) for the picture just put into the
     // browser's pastedPicture: the boxes start at its size, at the picture's corner.
@@ -29,6 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ImageBrowser* const& imageBrowser_;
+    InformationDialog* const& informationDialog_;
     QCheckBox* transparentBox = nullptr;
     QCheckBox* stampedBox = nullptr; // hidden: a stamp changed the picture
     QPushButton* stampButton = nullptr;

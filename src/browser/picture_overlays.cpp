@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/paste_positioner.h"
 #include "browser/pictureedits.h"
 #include "browser/selectionframe.h"
@@ -20,8 +19,11 @@
 using platform::ui::named;
 
 PictureOverlays::PictureOverlays(QWidget* parent, platform::ImageControl* picture, QWidget* viewport,
-                                 SlideShow* slideShow, const ViewModeRow* viewMode, Window hooks)
-    : QObject(parent), pictureBox(picture), slideShow(slideShow), viewModeRow(viewMode), window(std::move(hooks))
+                                 SlideShow* slideShow, const ViewModeRow* viewMode,
+                                 InformationDialog* const& information, PastePositioner* const& positioner,
+                                 Window hooks)
+    : QObject(parent), pictureBox(picture), slideShow(slideShow), viewModeRow(viewMode),
+      informationDialog_(information), pastePositioner_(positioner), window(std::move(hooks))
 {
     setObjectName(QStringLiteral("pictureOverlays"));
     // The cursor shows over the picture whether a drag would crop or zoom.
@@ -146,7 +148,7 @@ void PictureOverlays::pasteIntoPicture()
     pastingBox->setChecked(false);
     const QImage clip = QGuiApplication::clipboard()->image();
     if (clip.isNull()) {
-        informationDialog->mbox(QStringLiteral("Clipboard not available"), QString(), QString(), QString(), QString(),
+        informationDialog_->mbox(QStringLiteral("Clipboard not available"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
@@ -158,7 +160,7 @@ void PictureOverlays::pasteIntoPicture()
     pastedPicture->raise();
     selectionFrame->raise();
     pastingBox->setChecked(true);
-    pastePositioner->startPaste();
+    pastePositioner_->startPaste();
 }
 
 void PictureOverlays::pasteOntoImage()
@@ -169,7 +171,7 @@ void PictureOverlays::pasteOntoImage()
         return;
     }
     pastedPicture->setBitmap(clip.convertToFormat(QImage::Format_RGB32));
-    pastePositioner->startPaste();
+    pastePositioner_->startPaste();
 }
 
 QImage PictureOverlays::pastedImage() const

@@ -11,6 +11,8 @@
 #include <functional>
 
 class CaptureFrame;
+class InformationDialog;
+class PastePositioner;
 class QCheckBox;
 class QEvent;
 class QMouseEvent;
@@ -34,9 +36,11 @@ public:
 
     // The selection and the paste lie on picture; the capture box on viewport,
     // the scroller's viewport. A click on picture pauses slideShow while it
-    // plays; viewMode says whether a drag crops or zooms.
+    // plays; viewMode says whether a drag crops or zooms. A paste goes on in
+    // the paste positioner.
     PictureOverlays(QWidget* parent, platform::ImageControl* picture, QWidget* viewport, SlideShow* slideShow,
-                    const ViewModeRow* viewMode, Window hooks);
+                    const ViewModeRow* viewMode, InformationDialog* const& information,
+                    PastePositioner* const& positioner, Window hooks);
 
     // The next selection's picture also goes on the clipboard.
     void cropNextToClipboard();
@@ -65,6 +69,8 @@ private:
     platform::ImageControl* pictureBox;
     SlideShow* slideShow;
     const ViewModeRow* viewModeRow;
+    InformationDialog* const& informationDialog_;
+    PastePositioner* const& pastePositioner_;
     Window window;
     SelectionFrame* selectionFrame = nullptr; // the dotted selection rectangle
     platform::ImageControl* pastedPicture = nullptr; // a picture pasted over the view

@@ -34,8 +34,10 @@ QString favouritesHelpFile()
 
 } // namespace
 
-WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressBar* addressBar)
-    : QObject(window), window(window), webView(webView), addressBar(addressBar), homePage_(defaultHomeAddress())
+WebNavigator::WebNavigator(QWidget* window, platform::WebView* webView, AddressBar* addressBar,
+                           InformationDialog* const& information, AnimationManager* const& manager)
+    : QObject(window), window(window), webView(webView), addressBar(addressBar),
+      informationDialog_(information), animationManager_(manager), homePage_(defaultHomeAddress())
 {
     setObjectName(QStringLiteral("webNavigator"));
     lastAddressLabel = named(new QLabel(window), QStringLiteral("lastAddressLabel"));

@@ -9,6 +9,8 @@
 class QUrl;
 
 class AddressBar;
+class AnimationManager;
+class InformationDialog;
 class QLabel;
 class QTimer;
 class QWidget;
@@ -23,7 +25,8 @@ class WebNavigator : public QObject {
 public:
     // window: the image browser, which holds the hidden helpers and the
     // message boxes.
-    WebNavigator(QWidget* window, platform::WebView* webView, AddressBar* addressBar);
+    WebNavigator(QWidget* window, platform::WebView* webView, AddressBar* addressBar,
+                 InformationDialog* const& information, AnimationManager* const& manager);
 
     QString homePage() const { return homePage_; }
     bool updatePending() const { return updatePending_; } // the update check waits for its page
@@ -40,6 +43,8 @@ private:
     QWidget* window;
     platform::WebView* webView;
     AddressBar* addressBar;
+    InformationDialog* const& informationDialog_;
+    AnimationManager* const& animationManager_; // its line buffer writes the start page
     QLabel* lastAddressLabel = nullptr; // hidden: the address of the page last navigated to
     QLabel* lastTitleLabel = nullptr; // hidden: the last page title shorter than 200 characters
     platform::LineListBox* fileLines = nullptr; // reads and writes the small files
@@ -47,6 +52,7 @@ private:
     bool updatePending_ = false;
     QTimer* updateLimit_ = nullptr;
 
+    void message(const QString& line);
     void browseAddress(const QString& address);
     void showFavourites();
     void addToFavourites();

@@ -8,7 +8,6 @@
 
 #include "animation/animation_manager.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/address_bar.h"
 #include "browser/savelines.h"
 #include "browser/titlecommands.h"
@@ -30,12 +29,12 @@ QString homePageFile()
     return platform::programFolder() + QStringLiteral("bin/hmeste.fle");
 }
 
-void message(const QString& line)
-{
-    informationDialog->mbox(line, QString(), QString(), QString(), QString(), InformationDialog::OkOnly);
-}
-
 } // namespace
+
+void WebNavigator::message(const QString& line)
+{
+    informationDialog_->mbox(line, QString(), QString(), QString(), QString(), InformationDialog::OkOnly);
+}
 
 void WebNavigator::webTitleChanged(const QString& title)
 {
@@ -61,7 +60,7 @@ void WebNavigator::runTitleCommands(const QString& title)
             webView->navigate(action.address);
             break;
         case TitleActionKind::StoreStartPage: {
-            platform::LineListBox* buffer = animationManager->sharedLineBuffer();
+            platform::LineListBox* buffer = animationManager_->sharedLineBuffer();
             buffer->clear();
             buffer->addLine(action.address);
             saveLines(window, startPageFile(), buffer->lines());

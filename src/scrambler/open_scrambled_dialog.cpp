@@ -10,7 +10,6 @@
 
 #include "app/buttonicons.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/named.h"
@@ -38,7 +37,9 @@ bool empty(const platform::ImageControl* image)
 
 } // namespace
 
-OpenScrambledDialog::OpenScrambledDialog(QWidget* parent) : QDialog(parent)
+OpenScrambledDialog::OpenScrambledDialog(ImagePage& page, ImageBrowser* const& browser,
+                                         InformationDialog* const& information, QWidget* parent)
+    : QDialog(parent), page_(page), imageBrowser_(browser), informationDialog_(information)
 {
     setObjectName(QStringLiteral("openScrambledDialog"));
     setWindowTitle(QStringLiteral("Open Scrambled Image"));
@@ -102,19 +103,20 @@ void OpenScrambledDialog::buildControls()
 
 void OpenScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, keyImage, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, *imageBrowser_, kBufferBack);
 }
 
 void OpenScrambledDialog::openScrambledFile()
 {
-    scrambler::loadPictureFile(this, scrambledImage, kBufferBack);
+    scrambler::loadPictureFile(this, scrambledImage, *imageBrowser_, kBufferBack);
 }
 
 void OpenScrambledDialog::unscrambleIntoPage()
 {
-    if (empty(keyImage) || empty(scrambledImage) || scrambler::refuseTooSmall(scrambledImage->bitmap().size(), true))
+    if (empty(keyImage) || empty(scrambledImage) ||
+        scrambler::refuseTooSmall(*informationDialog_, scrambledImage->bitmap().size(), true))
         return;
-    if (!imagePage->askToSaveChanges())
+    if (!page_.askToSaveChanges())
         return;
     const QImage scrambled = scrambledImage->bitmap();
     const QImage key = keyImage->bitmap();
@@ -125,11 +127,11 @@ void OpenScrambledDialog::unscrambleIntoPage()
         return;
     unscrambledImage->setBitmap(*result);
     platform::ui::letRun();
-    imagePage->pageView()->setBitmap(*result);
+    page_.pageView()->setBitmap(*result);
     // Like every other picture handed to the page: Save must not write it
     // over the file the page came from.
-    imagePage->setPageName(QStringLiteral("temp.bmp"));
-    imagePage->refitPage();
+    page_.setPageName(QStringLiteral("temp.bmp"));
+    page_.refitPage();
     platform::ui::letRun();
     clearAndClose();
 }

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QList>
 
+class ImageBrowser;
+class ImagePage;
+class InformationDialog;
 class QProgressBar;
 class QPushButton;
 
@@ -17,7 +20,10 @@ class ImageControl;
 class OpenScrambledDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OpenScrambledDialog(QWidget* parent = nullptr);
+    // The result goes into page; the files go through the browser's
+    // picture buffer.
+    OpenScrambledDialog(ImagePage& page, ImageBrowser* const& browser, InformationDialog* const& information,
+                        QWidget* parent = nullptr);
 
     void loadKeyImage();
     void openScrambledFile();
@@ -30,6 +36,9 @@ public:
     QImage unscrambleFor(const QImage& scrambled, const QImage& key);
 
 private:
+    ImagePage& page_;
+    ImageBrowser* const& imageBrowser_;
+    InformationDialog* const& informationDialog_;
     platform::ImageControl* keyImage = nullptr;
     platform::ImageControl* scrambledImage = nullptr;
     platform::ImageControl* unscrambledImage = nullptr;

@@ -13,7 +13,6 @@
 #include "app/image_page.h"
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
@@ -40,7 +39,9 @@ bool empty(const platform::ImageControl* image)
 
 } // namespace
 
-SaveScrambledDialog::SaveScrambledDialog(QWidget* parent) : QDialog(parent)
+SaveScrambledDialog::SaveScrambledDialog(ImagePage& page, ImageBrowser* const& browser,
+                                         InformationDialog* const& information, QWidget* parent)
+    : QDialog(parent), page_(page), imageBrowser_(browser), informationDialog_(information)
 {
     setObjectName(QStringLiteral("saveScrambledDialog"));
     setWindowTitle(QStringLiteral("Save Image in Scrambled Form"));
@@ -138,7 +139,7 @@ void SaveScrambledDialog::setPictureToScramble(const QImage& picture)
 
 void SaveScrambledDialog::loadKeyImage()
 {
-    scrambler::loadPictureFile(this, keyImage, kBufferBack);
+    scrambler::loadPictureFile(this, keyImage, *imageBrowser_, kBufferBack);
 }
 
 void SaveScrambledDialog::scrambleNow()
@@ -153,7 +154,7 @@ void SaveScrambledDialog::scrambleNow()
     if (!result)
         return;
     if (result->isNull()) {
-        scrambler::showTooLargeToScramble();
+        scrambler::showTooLargeToScramble(*informationDialog_);
         return;
     }
     scrambled_ = *result;
@@ -176,14 +177,14 @@ void SaveScrambledDialog::testUnscramble()
 void SaveScrambledDialog::saveScrambledAs()
 {
     if (scrambled_.isNull()) {
-        informationDialog->mbox(QStringLiteral("Nothing has been scrambled yet."),
+        informationDialog_->mbox(QStringLiteral("Nothing has been scrambled yet."),
                         QStringLiteral("Scramble Now first, then save the scrambled picture."), QString(), QString(),
                         QString(), InformationDialog::OkOnly);
         return;
     }
     int filterIndex = 1;
     const QString chosen = platform::ui::getSaveFileName(
-        this, QStringLiteral("Save Bitmap"), imagePage->pageName(),
+        this, QStringLiteral("Save Bitmap"), page_.pageName(),
         QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIf (*.gif)|*.gif"), &filterIndex,
         pictureSaveOptions(false));
     platform::ui::normalCursor();
@@ -202,7 +203,7 @@ bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
 
     platform::ui::letRun();
     const bool written = writeSaveAsTarget(this, target, scrambled_);
-    scrambler::giveBufferBack(kBufferBack);
+    scrambler::giveBufferBack(*imageBrowser_, kBufferBack);
     return written;
 }
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QList>
 
+class ImageBrowser;
+class ImagePage;
+class InformationDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -17,7 +20,10 @@ class ImageControl;
 class SaveScrambledDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SaveScrambledDialog(QWidget* parent = nullptr);
+    // The file's name starts as the page's; the key's file goes through the
+    // browser's picture buffer.
+    SaveScrambledDialog(ImagePage& page, ImageBrowser* const& browser, InformationDialog* const& information,
+                        QWidget* parent = nullptr);
 
     // The picture that "Scramble Now" scrambles, from the image page.
     void setPictureToScramble(const QImage& picture);
@@ -29,6 +35,9 @@ public:
     void clearAndClose(); // "Done", "Cancel"
 
 private:
+    ImagePage& page_;
+    ImageBrowser* const& imageBrowser_;
+    InformationDialog* const& informationDialog_;
     platform::ImageControl* keyImage = nullptr;
     platform::ImageControl* sourceImage = nullptr; // "Image to scramble"
     platform::ImageControl* scrambledImage = nullptr;

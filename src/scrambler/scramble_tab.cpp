@@ -6,7 +6,6 @@
 
 #include "app/framebuilding.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/programfolder.h"
@@ -29,12 +28,16 @@ constexpr int kWholePanelHeight = 440;
 
 } // namespace
 
-ScrambleTab::ScrambleTab(ImagePage& page, QWidget* parent) : QWidget(parent), page_(page)
+ScrambleTab::ScrambleTab(ImagePage& page, ScramblerWindow* const& imageScrambler,
+                         SaveScrambledDialog* const& saveScrambled, OpenScrambledDialog* const& openScrambled,
+                         QWidget* parent)
+    : QWidget(parent), page_(page), scramblerWindow_(imageScrambler), saveScrambledDialog_(saveScrambled),
+      openScrambledDialog_(openScrambled)
 {
     auto* tab = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     scramblerButton = speedButton(this, "scramblerButton", QStringLiteral("Image Scramble Area"));
-    connect(scramblerButton, &QToolButton::clicked, this, [] { scramblerWindow->show(); });
+    connect(scramblerButton, &QToolButton::clicked, this, [this] { scramblerWindow_->show(); });
     morePictureButton = speedButton(this, "morePictureButton", QStringLiteral("More"), QStringLiteral("Show page"));
     pictureDoneButton = speedButton(this, "pictureDoneButton", QStringLiteral("Done"));
     buttons->addWidget(scramblerButton);
@@ -76,11 +79,11 @@ void ScrambleTab::showWholePicture(bool whole)
 
 void ScrambleTab::saveScrambledPage()
 {
-    saveScrambledDialog->setPictureToScramble(scrambler::scramblePicture(page_.picture()));
-    saveScrambledDialog->exec();
+    saveScrambledDialog_->setPictureToScramble(scrambler::scramblePicture(page_.picture()));
+    saveScrambledDialog_->exec();
 }
 
 void ScrambleTab::openScrambledPicture()
 {
-    openScrambledDialog->exec();
+    openScrambledDialog_->exec();
 }

@@ -6,8 +6,11 @@
 #include <QWidget>
 
 class ImagePage;
+class OpenScrambledDialog;
 class QFrame;
 class QToolButton;
+class SaveScrambledDialog;
+class ScramblerWindow;
 
 namespace platform {
 class ImageControl;
@@ -16,7 +19,8 @@ class ImageControl;
 class ScrambleTab : public QWidget {
     Q_OBJECT
 public:
-    ScrambleTab(ImagePage& page, QWidget* parent);
+    ScrambleTab(ImagePage& page, ScramblerWindow* const& imageScrambler, SaveScrambledDialog* const& saveScrambled,
+                OpenScrambledDialog* const& openScrambled, QWidget* parent);
 
     // The page, scrambled, into the save window, which is shown.
     void saveScrambledPage();
@@ -33,6 +37,9 @@ private:
     void showWholePicture(bool whole);
 
     ImagePage& page_;
+    ScramblerWindow* const& scramblerWindow_;
+    SaveScrambledDialog* const& saveScrambledDialog_;
+    OpenScrambledDialog* const& openScrambledDialog_;
     QToolButton* scramblerButton = nullptr;
     QToolButton* morePictureButton = nullptr;
     QToolButton* pictureDoneButton = nullptr;

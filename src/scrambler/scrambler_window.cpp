@@ -56,7 +56,9 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
 
 } // namespace
 
-ScramblerWindow::ScramblerWindow(QWidget* parent) : QWidget(parent)
+ScramblerWindow::ScramblerWindow(ImagePage& page, ImageBrowser* const& browser, PreviewWindow* const& preview,
+                                 InformationDialog* const& information, QWidget* parent)
+    : QWidget(parent), page_(page), imageBrowser_(browser), previewWindow_(preview), informationDialog_(information)
 {
     setObjectName(QStringLiteral("scramblerWindow"));
     setWindowTitle(QStringLiteral("Tessaloom image scrambler"));

@@ -10,6 +10,10 @@
 
 #include "scrambler/scrambleprogress.h"
 
+class ImageBrowser;
+class ImagePage;
+class InformationDialog;
+class PreviewWindow;
 class QAction;
 class QLabel;
 class QMenuBar;
@@ -25,7 +29,10 @@ class ImageControl;
 class ScramblerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ScramblerWindow(QWidget* parent = nullptr);
+    // page gives "From Paint" its picture; a file prepared to send opens in
+    // the browser, and "larger" pictures show in the preview window.
+    ScramblerWindow(ImagePage& page, ImageBrowser* const& browser, PreviewWindow* const& preview,
+                    InformationDialog* const& information, QWidget* parent = nullptr);
 
     // Another window's picture into (1), the picture to scramble.
     void setSourcePicture(const QImage& picture);
@@ -55,6 +62,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ImagePage& page_;
+    ImageBrowser* const& imageBrowser_;
+    PreviewWindow* const& previewWindow_;
+    InformationDialog* const& informationDialog_;
     QMenuBar* mainMenu = nullptr;
 
     platform::ImageControl* keyImage = nullptr;

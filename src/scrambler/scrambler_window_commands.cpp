@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "app/picturesaving.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -26,14 +25,14 @@ void ScramblerWindow::runScramble(const Work& work)
     if (!result)
         return;
     if (result->isNull())
-        scrambler::showTooLargeToScramble();
+        scrambler::showTooLargeToScramble(*informationDialog_);
     else
         targetImage->setBitmap(*result);
 }
 
 bool ScramblerWindow::refuseTooSmall(QSize size, bool fullUnscramble)
 {
-    return scrambler::refuseTooSmall(size, fullUnscramble);
+    return scrambler::refuseTooSmall(*informationDialog_, size, fullUnscramble);
 }
 
 namespace {
@@ -132,6 +131,6 @@ void ScramblerWindow::prepareToSend()
     // A page is shown only for a file that was written.
     if (saved.isEmpty())
         return;
-    imageBrowser->show();
-    imageBrowser->openPicturePage(saved);
+    imageBrowser_->show();
+    imageBrowser_->openPicturePage(saved);
 }

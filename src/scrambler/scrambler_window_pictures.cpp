@@ -8,7 +8,6 @@
 
 #include "animation/preview_window.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/messagebox.h"
 #include "scrambler/scramble.h"
@@ -16,7 +15,7 @@
 
 bool ScramblerWindow::loadFromFile(platform::ImageControl* target, bool asKey)
 {
-    const QString name = scrambler::loadPictureFile(this, target, QSize(50, 50));
+    const QString name = scrambler::loadPictureFile(this, target, *imageBrowser_, QSize(50, 50));
     if (name.isEmpty())
         return false;
     if (asKey) {
@@ -53,7 +52,7 @@ void ScramblerWindow::setSourcePicture(const QImage& picture)
 
 void ScramblerWindow::takeSourceFromPaint()
 {
-    sourceImage->setBitmap(scrambler::scramblePicture(imagePage->picture()));
+    sourceImage->setBitmap(scrambler::scramblePicture(page_.picture()));
 }
 
 void ScramblerWindow::loadSourceFromFile()
@@ -78,9 +77,9 @@ void ScramblerWindow::showLarger(const platform::ImageControl* image)
     const QImage& picture = image->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->showPicture(picture);
-    previewWindow->resize(picture.size());
-    previewWindow->show();
+    previewWindow_->showPicture(picture);
+    previewWindow_->resize(picture.size());
+    previewWindow_->show();
 }
 
 void ScramblerWindow::clearAndClose()
@@ -89,6 +88,6 @@ void ScramblerWindow::clearAndClose()
         image->clear();
     keyFileLabel->clear();
     keyFileLabel->setToolTip(QString());
-    previewWindow->clearPicture();
+    previewWindow_->clearPicture();
     close();
 }

@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
 #include "model/picturebuffer.h"
@@ -30,10 +29,10 @@
 
 namespace scrambler {
 
-void giveBufferBack(QSize size)
+void giveBufferBack(ImageBrowser& browser, QSize size)
 {
-    imageBrowser->storePicture(platform::makeBitmap(size.width(), size.height()));
-    imageBrowser->setWindowTitle(QStringLiteral("Temp.bmp"));
+    browser.storePicture(platform::makeBitmap(size.width(), size.height()));
+    browser.setWindowTitle(QStringLiteral("Temp.bmp"));
 }
 
 QProgressBar* addProgressRow(QWidget* window, QBoxLayout* page, std::initializer_list<QPushButton*> buttons)
@@ -65,7 +64,7 @@ QFrame* picturePanel(QWidget* parent, const QString& name, platform::ImageContro
     return frame;
 }
 
-QString loadPictureFile(QWidget* parent, platform::ImageControl* target, QSize bufferSize)
+QString loadPictureFile(QWidget* parent, platform::ImageControl* target, ImageBrowser& browser, QSize bufferSize)
 {
     const QString name = platform::ui::getOpenFileName(parent, QString(), QString(), openPictureFilter());
     if (name.isEmpty())
@@ -90,7 +89,7 @@ QString loadPictureFile(QWidget* parent, platform::ImageControl* target, QSize b
         target->setBitmap(scramblePicture(picture));
         platform::ui::letRun();
     }
-    giveBufferBack(bufferSize);
+    giveBufferBack(browser, bufferSize);
     return picture.isNull() ? QString() : name;
 }
 
@@ -126,18 +125,18 @@ std::optional<QImage> runWithProgress(QProgressBar* bar, const QList<QWidget*>& 
     return result;
 }
 
-void showTooLargeToScramble()
+void showTooLargeToScramble(InformationDialog& information)
 {
-    informationDialog->mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
+    information.mbox(QStringLiteral("The picture is too large to scramble."), QString(), QString(), QString(),
                     QString(), InformationDialog::OkOnly);
 }
 
-bool refuseTooSmall(QSize size, bool full)
+bool refuseTooSmall(InformationDialog& information, QSize size, bool full)
 {
     if (full ? canUnscramble(size) : canUnscramblePass(size))
         return false;
     const QSize least = full ? QSize(2 * kMargin + 2, kMargin + 3) : QSize(kMargin + 1, 2);
-    informationDialog->mbox(QStringLiteral("This picture is too small to be unscrambled."),
+    information.mbox(QStringLiteral("This picture is too small to be unscrambled."),
                     QStringLiteral("A scrambled picture is at least %1 x %2 pixels.")
                         .arg(least.width())
                         .arg(least.height()),

@@ -12,6 +12,8 @@
 
 #include "scrambler/scrambleprogress.h"
 
+class ImageBrowser;
+class InformationDialog;
 class QBoxLayout;
 class QFrame;
 class QProgressBar;
@@ -25,16 +27,16 @@ class ImageControl;
 namespace scrambler {
 
 // Loads a picture chosen in the open-picture dialog into target at its full
-// size, then gives the picture buffer back as a white bufferSize bitmap under
-// the caption "Temp.bmp". A JPEG is decoded the same way whatever the
+// size, then gives the picture buffer, the browser's, back as a white
+// bufferSize bitmap under the caption "Temp.bmp". A JPEG is decoded the same way whatever the
 // browser's decode options, so a key always gives the same shifts.
 // Returns the chosen name, or an empty string when nothing was loaded (a
 // cancelled dialog, another kind of file, a file that does not read).
-QString loadPictureFile(QWidget* parent, platform::ImageControl* target, QSize bufferSize);
+QString loadPictureFile(QWidget* parent, platform::ImageControl* target, ImageBrowser& browser, QSize bufferSize);
 
 // The picture buffer given back after a window used it: a white bitmap of
-// this size under the caption "Temp.bmp".
-void giveBufferBack(QSize size);
+// this size under the caption "Temp.bmp" in the browser.
+void giveBufferBack(ImageBrowser& browser, QSize size);
 
 // The row a scrambler window ends with, added to page: its hidden progress
 // bar "progressBar", growing, then buttons at the right.
@@ -53,10 +55,10 @@ std::optional<QImage> runWithProgress(QProgressBar* bar, const QList<QWidget*>& 
                                       const QList<QWidget*>& hidden, const Work& work);
 
 // "The picture is too large to scramble."
-void showTooLargeToScramble();
+void showTooLargeToScramble(InformationDialog& information);
 
 // Shows the refusal and returns true when a picture of this size cannot be
 // unscrambled by a full unscramble (full) or by one pass.
-bool refuseTooSmall(QSize size, bool full);
+bool refuseTooSmall(InformationDialog& information, QSize size, bool full);
 
 } // namespace scrambler

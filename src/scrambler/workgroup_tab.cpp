@@ -62,7 +62,8 @@ QLabel* helpText(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-WorkgroupTab::WorkgroupTab(ImagePage& page, QWidget* parent) : QWidget(parent), page_(page)
+WorkgroupTab::WorkgroupTab(ImagePage& page, const WorkgroupReach& reach, QWidget* parent)
+    : QWidget(parent), page_(page), reach_(reach)
 {
     auto* tab = new QVBoxLayout(this);
     tab->setContentsMargins(2, 2, 2, 2);

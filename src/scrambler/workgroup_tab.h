@@ -5,20 +5,34 @@
 
 #include <QWidget>
 
+class ImageBrowser;
 class ImagePage;
+class InformationDialog;
+class OpenScrambledDialog;
+class PreviewWindow;
 class QFrame;
 class QLineEdit;
 class QToolButton;
+class ScramblerWindow;
 
 namespace platform {
 class ImageControl;
 class WebView;
 }
 
+// The windows the tab opens or asks, each by its slot in the window table.
+struct WorkgroupReach {
+    ScramblerWindow* const& imageScrambler; // "More about keys"
+    OpenScrambledDialog* const& openScrambled; // its unscramble
+    PreviewWindow* const& preview; // "View larger"
+    ImageBrowser* const& browser; // the picture buffer on the way to Paint
+    InformationDialog* const& information;
+};
+
 class WorkgroupTab : public QWidget {
     Q_OBJECT
 public:
-    WorkgroupTab(ImagePage& page, QWidget* parent);
+    WorkgroupTab(ImagePage& page, const WorkgroupReach& reach, QWidget* parent);
 
     // The address into the tab's address field, and the tab's browser to it.
     void visit(const QString& address);
@@ -40,6 +54,7 @@ private:
     void clearBoth();
 
     ImagePage& page_;
+    const WorkgroupReach reach_;
     QLineEdit* addressEdit = nullptr;
     QToolButton* visitButton = nullptr;
     QToolButton* stopBrowserButton = nullptr;

@@ -9,7 +9,6 @@
 
 #include "animation/preview_window.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
@@ -63,7 +62,7 @@ void WorkgroupTab::connectCommands()
     connect(clearBothButton, &QToolButton::clicked, this, &WorkgroupTab::clearBoth);
     connect(workgroupHelpButton, &QToolButton::clicked, workgroupHelpPanel, &QWidget::show);
     connect(workgroupHelpDoneButton, &QToolButton::clicked, workgroupHelpPanel, &QWidget::hide);
-    connect(moreAboutKeysButton, &QToolButton::clicked, this, [] { scramblerWindow->show(); });
+    connect(moreAboutKeysButton, &QToolButton::clicked, this, [this] { reach_.imageScrambler->show(); });
 }
 
 void WorkgroupTab::visit(const QString& address)
@@ -104,7 +103,7 @@ void WorkgroupTab::unscramble()
                                           viewLargerButton, sendToPaintButton, clearBothButton};
         for (QWidget* command : commands)
             command->setEnabled(false);
-        const QImage result = openScrambledDialog->unscrambleFor(scrambledPicture->bitmap(), keyPicture->bitmap());
+        const QImage result = reach_.openScrambled->unscrambleFor(scrambledPicture->bitmap(), keyPicture->bitmap());
         unscrambled = !result.isNull();
         if (unscrambled)
             scrambledPicture->setBitmap(result);
@@ -112,7 +111,7 @@ void WorkgroupTab::unscramble()
             command->setEnabled(true);
     }
     if (!unscrambled)
-        scrambler::refuseTooSmall(scrambledPicture->bitmap().size(), true);
+        scrambler::refuseTooSmall(*reach_.information, scrambledPicture->bitmap().size(), true);
 }
 
 void WorkgroupTab::viewLarger()
@@ -120,9 +119,9 @@ void WorkgroupTab::viewLarger()
     const QImage& picture = scrambledPicture->bitmap();
     if (picture.isNull())
         return;
-    previewWindow->showPicture(picture);
-    previewWindow->setClientSize(picture.width(), picture.height());
-    previewWindow->show();
+    reach_.preview->showPicture(picture);
+    reach_.preview->setClientSize(picture.width(), picture.height());
+    reach_.preview->show();
 }
 
 void WorkgroupTab::sendToPaint()
@@ -130,17 +129,17 @@ void WorkgroupTab::sendToPaint()
     if (scrambledPicture->bitmap().isNull() || !page_.askToSaveChanges())
         return;
     if (ImageBrowser::tooLargeForPage(scrambledPicture->bitmap().size())) {
-        ImageBrowser::showTooLargeForPage();
+        ImageBrowser::showTooLargeForPage(*reach_.information);
         return;
     }
-    imageBrowser->storePicture(scrambledPicture->bitmap());
+    reach_.browser->storePicture(scrambledPicture->bitmap());
     // The buffer now holds a picture of no file: the page must not take the
     // name of the browser's last picture, nor the browser reload it.
-    imageBrowser->setWindowTitle(QStringLiteral("temp.bmp"));
-    imageBrowser->addressIsPicture = 0;
-    imageBrowser->loadIntoPaint();
+    reach_.browser->setWindowTitle(QStringLiteral("temp.bmp"));
+    reach_.browser->addressIsPicture = 0;
+    reach_.browser->loadIntoPaint();
     platform::ui::letRun();
-    scrambler::giveBufferBack(QSize(100, 100));
+    scrambler::giveBufferBack(*reach_.browser, QSize(100, 100));
 }
 
 void WorkgroupTab::clearBoth()

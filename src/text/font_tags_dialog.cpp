@@ -14,7 +14,6 @@
 #include "app/buttonicons.h"
 #include "app/information_dialog.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/screenplace.h"
 #include "platform/textfile.h"
@@ -66,7 +65,8 @@ const Snippet kSnippets[] = {
 
 } // namespace
 
-FontTagsDialog::FontTagsDialog(QWidget* parent) : QWidget(parent)
+FontTagsDialog::FontTagsDialog(MainFrame& frame, InformationDialog* const& information, QWidget* parent)
+    : QWidget(parent), frame_(frame), informationDialog_(information)
 {
     setObjectName(QStringLiteral("fontTagsDialog"));
     setWindowTitle(tr("Add Font Tags"));
@@ -153,11 +153,11 @@ void FontTagsDialog::storeFontTag()
     // The file is written before the tag panel is touched, so a failed write
     // changes nothing there.
     if (!platform::writeLines(file, lines)) {
-        informationDialog->mbox(tr("Unable to write to file"), QDir::toNativeSeparators(file), QString(), QString(),
+        informationDialog_->mbox(tr("Unable to write to file"), QDir::toNativeSeparators(file), QString(), QString(),
                         QString(), InformationDialog::OkOnly);
         return;
     }
-    mainFrame->showFontTag(lines.join(u'\n'));
+    frame_.showFontTag(lines.join(u'\n'));
     close();
 }
 

@@ -5,13 +5,16 @@
 
 #include <QWidget>
 
+class InformationDialog;
+class MainFrame;
 class QPlainTextEdit;
 class QPushButton;
 
 class FontTagsDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit FontTagsDialog(QWidget* parent = nullptr);
+    // The tag stored goes to the frame's tag panel.
+    FontTagsDialog(MainFrame& frame, InformationDialog* const& information, QWidget* parent = nullptr);
 
     // Appends a snippet: the opening tag, the placeholder and the closing tag
     // on lines of their own, with a line of one space between them.
@@ -24,6 +27,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    MainFrame& frame_;
+    InformationDialog* const& informationDialog_;
     QPlainTextEdit* tagMemo = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

@@ -23,7 +23,6 @@
 #include "app/framebuilding.h"
 #include "app/image_page.h"
 #include "app/picturesaving.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "model/settings.h"
 #include "platform/clipboard.h"
@@ -44,14 +43,14 @@ namespace {
 
 // The picture written to the clipboard is read back: a clipboard that did not
 // take it must not have whatever it held before pasted in its place.
-bool clipboardTook(const QImage& bitmap)
+bool clipboardTook(ClipboardUnavailableDialog& unavailable, const QImage& bitmap)
 {
     platform::writeClipboardBitmap(bitmap);
     const platform::ClipboardBitmap back = platform::readClipboardBitmap();
     if (back.status == platform::ClipboardBitmap::Status::Ok && back.bitmap.size() == bitmap.size())
         return true;
-    clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
-    clipboardUnavailableDialog->show();
+    unavailable.setMessage(QStringLiteral("Clipboard Not Available or Empty"));
+    unavailable.show();
     return false;
 }
 
@@ -106,8 +105,8 @@ void TextTab::addPaneButtons(QWidget* paneBar, QWidget* paintTextStrip)
     connect(spellCheckerButton, &QToolButton::clicked, this,
             [this] { showInImageBrowser(settings_.preferences.spellChecker); });
     connect(scramblePageButton, &QToolButton::clicked, this, [this] {
-        scramblerWindow->setSourcePicture(page_.picture().copy());
-        scramblerWindow->show();
+        reach_.imageScrambler->setSourcePicture(page_.picture().copy());
+        reach_.imageScrambler->show();
     });
     connect(emailPictureButton, &QToolButton::clicked, this, &TextTab::prepareEmailPicture);
     connect(fadeBackgroundButton, &QToolButton::clicked, this, &TextTab::fadeBackgroundRequested);
@@ -158,7 +157,7 @@ void TextTab::buildHandoverButtons()
 
 void TextTab::pasteTextPicture(const QImage& bitmap)
 {
-    const bool took = clipboardTook(bitmap);
+    const bool took = clipboardTook(*reach_.clipboardUnavailable, bitmap);
     QGuiApplication::restoreOverrideCursor();
     emit paintTabRequested();
     platform::ui::letRun();
@@ -224,9 +223,9 @@ void TextTab::viewInBrowser()
 
 void TextTab::showInImageBrowser(const QString& address)
 {
-    imageBrowser->showWebPanel();
-    imageBrowser->show();
-    imageBrowser->browseTo(address);
+    reach_.browser->showWebPanel();
+    reach_.browser->show();
+    reach_.browser->browseTo(address);
 }
 
 platform::RichEdit* TextTab::activeTextEditor() const
@@ -256,6 +255,6 @@ void TextTab::prepareEmailPicture()
     platform::makeLocalPath(QFileInfo(name).path());
     if (!saveOneFrameGif(window(), picture, name))
         return;
-    imageBrowser->show();
-    imageBrowser->openPicturePage(name);
+    reach_.browser->show();
+    reach_.browser->openPicturePage(name);
 }

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
 #include "model/settings.h"
@@ -45,10 +44,10 @@ QString clipboardText()
 
 } // namespace
 
-TextTab::TextTab(ImagePage& page, const Settings& settings, platform::RichEdit* paneEditor,
+TextTab::TextTab(ImagePage& page, const Settings& settings, const TextReach& reach, platform::RichEdit* paneEditor,
                  TextFileDialog* saveDialog, std::function<bool()> paintTabShown, QWidget* parent)
-    : QWidget(parent), page_(page), settings_(settings), paneEditor_(paneEditor), saveDialog_(saveDialog),
-      paintTabShown_(std::move(paintTabShown))
+    : QWidget(parent), page_(page), settings_(settings), reach_(reach), paneEditor_(paneEditor),
+      saveDialog_(saveDialog), paintTabShown_(std::move(paintTabShown))
 {
     setObjectName(QStringLiteral("textTab"));
     auto* row = new QHBoxLayout(this);
@@ -124,10 +123,10 @@ TextTab::TextTab(ImagePage& page, const Settings& settings, platform::RichEdit* 
     });
     connect(copyText, &QToolButton::clicked, this, &TextTab::copySelectedText);
     connect(pasteText, &QToolButton::clicked, this, &TextTab::pasteClipboardText);
-    connect(fileBrowserButton, &QToolButton::clicked, this, [] {
-        imageBrowser->showFolder(platform::programFolder() + QStringLiteral("Web Pages"));
-        imageBrowser->refreshFolders();
-        imageBrowser->openFolderInFileManager();
+    connect(fileBrowserButton, &QToolButton::clicked, this, [this] {
+        reach_.browser->showFolder(platform::programFolder() + QStringLiteral("Web Pages"));
+        reach_.browser->refreshFolders();
+        reach_.browser->openFolderInFileManager();
     });
     connect(colorLookupButton, &QToolButton::clicked, colorCodePanel, &QWidget::show);
     connect(colorizeButton, &QToolButton::clicked, this, &TextTab::colorizeMarkup);
@@ -215,9 +214,9 @@ void TextTab::buildTagBar()
         }
     }
     connect(tagBar->findChild<QToolButton*>(QStringLiteral("TagFONT")), &QToolButton::clicked, this,
-            [] { fontTagsDialog->show(); });
+            [this] { reach_.fontTags->show(); });
     connect(tagBar->findChild<QToolButton*>(QStringLiteral("TagImages")), &QToolButton::clicked, this,
-            [] { imageBrowser->show(); });
+            [this] { reach_.browser->show(); });
 }
 
 void TextTab::showStartText()

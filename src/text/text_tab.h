@@ -9,8 +9,13 @@
 
 #include "platform/raster/tcolor.h"
 
+class ClipboardUnavailableDialog;
+class FontTagsDialog;
+class ImageBrowser;
 class ImagePage;
+class InformationDialog;
 struct Settings;
+class ScramblerWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,6 +32,15 @@ class RichEdit;
 class TextAttributes;
 }
 
+// The windows the tab opens or asks, each by its slot in the window table.
+struct TextReach {
+    ImageBrowser* const& browser; // pages to view, the "Images" tag, the look-ups
+    ScramblerWindow* const& imageScrambler; // "Scramble"
+    FontTagsDialog* const& fontTags; // the "FONT" tag
+    InformationDialog* const& information;
+    ClipboardUnavailableDialog* const& clipboardUnavailable;
+};
+
 class TextTab : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +48,8 @@ public:
     // pane's hand-over buttons work on; saveDialog asks for the name the
     // save question saves under; paintTabShown tells whether the pane is the
     // editor the user works in.
-    TextTab(ImagePage& page, const Settings& settings, platform::RichEdit* paneEditor, TextFileDialog* saveDialog,
-            std::function<bool()> paintTabShown, QWidget* parent = nullptr);
+    TextTab(ImagePage& page, const Settings& settings, const TextReach& reach, platform::RichEdit* paneEditor,
+            TextFileDialog* saveDialog, std::function<bool()> paintTabShown, QWidget* parent = nullptr);
 
     // The pane's hand-over buttons on its tool bar, and the text blending box
     // on the Paint tab's text strip.
@@ -119,6 +133,7 @@ private:
 
     ImagePage& page_;
     const Settings& settings_;
+    const TextReach reach_;
     platform::RichEdit* paneEditor_;
     TextFileDialog* saveDialog_;
     std::function<bool()> paintTabShown_;

@@ -12,7 +12,6 @@
 
 #include "app/framebuilding.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/named.h"
 #include "platform/ui/waitcursor.h"
@@ -105,7 +104,7 @@ void TextTab::buildColorCodePanel()
 void TextTab::testColorCodes()
 {
     if (backgroundCode->text().size() != 6 || foregroundCode->text().size() != 6) {
-        informationDialog->mbox(tr("Color must be 6 characters"), QString(), QString(), QString(), QString(),
+        reach_.information->mbox(tr("Color must be 6 characters"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }

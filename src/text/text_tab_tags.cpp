@@ -15,7 +15,6 @@
 
 #include "app/framebuilding.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
 #include "platform/textfile.h"
@@ -51,9 +50,9 @@ QStringList memoLines(const QPlainTextEdit* memo)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-void unableToWrite(const QString& file)
+void unableToWrite(InformationDialog& information, const QString& file)
 {
-    informationDialog->mbox(QCoreApplication::translate("TextTab", "Unable to write to file"),
+    information.mbox(QCoreApplication::translate("TextTab", "Unable to write to file"),
                     QDir::toNativeSeparators(file), QString(), QString(), QString(), InformationDialog::OkOnly);
 }
 
@@ -170,7 +169,7 @@ void TextTab::saveUserTagList()
     for (int i = 0; i < userTags->count(); ++i)
         names << userTags->itemText(i);
     if (!usertags::writeList(platform::programFolder(), names))
-        unableToWrite(usertags::listFile(platform::programFolder()));
+        unableToWrite(*reach_.information, usertags::listFile(platform::programFolder()));
 }
 
 void TextTab::showTag(const QString& name)
@@ -185,7 +184,7 @@ void TextTab::showTag(const QString& name)
         const QString file = usertags::dataFolder(folder) + name;
         const auto lines = platform::readLines(file);
         if (!lines) {
-            informationDialog->mbox(tr("Program files missing"), tr("Reinstall"), QString(), QString(), QString(),
+            reach_.information->mbox(tr("Program files missing"), tr("Reinstall"), QString(), QString(), QString(),
                             InformationDialog::OkOnly);
             return;
         }
@@ -221,26 +220,26 @@ void TextTab::personalizeTag()
     if (file.isEmpty())
         return;
     // Only a Yes writes over the snippet; closing the box keeps it.
-    if (informationDialog->mbox(tr("Save changes to this tag?"), QString(), QString(), QString(), QString(),
+    if (reach_.information->mbox(tr("Save changes to this tag?"), QString(), QString(), QString(), QString(),
                         InformationDialog::YesNo)
         != 0)
         return;
     if (!platform::writeLines(file, memoLines(tagText)))
-        unableToWrite(file);
+        unableToWrite(*reach_.information, file);
 }
 
 void TextTab::saveNewTag()
 {
     const QString name = usertags::filterName(newTagName->text());
     if (name.isEmpty()) {
-        informationDialog->mbox(tr("Name your new tag with letters and numbers"), QString(), QString(), QString(),
+        reach_.information->mbox(tr("Name your new tag with letters and numbers"), QString(), QString(), QString(),
                                 QString(), InformationDialog::OkOnly);
         return;
     }
     const QString folder = platform::programFolder();
     const QString file = usertags::tagFile(folder, name);
     if (!platform::writeLines(file, memoLines(tagText))) {
-        unableToWrite(file);
+        unableToWrite(*reach_.information, file);
         return;
     }
     // A name used before replaces its snippet and keeps its one entry.

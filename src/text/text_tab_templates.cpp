@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/messagebox.h"
@@ -29,7 +28,7 @@ bool TextTab::openTemplate(const QString& name)
     // Templates are read as what they hold, whatever their extension says.
     const platform::DocumentLoad load = htmlEditor->loadFromFile(file);
     if (!load.loaded) {
-        informationDialog->mbox(tr("Unable to read the template"), QDir::toNativeSeparators(file), load.error,
+        reach_.information->mbox(tr("Unable to read the template"), QDir::toNativeSeparators(file), load.error,
                                 QString(), QString(), InformationDialog::OkOnly);
         return false;
     }
@@ -56,7 +55,7 @@ void TextTab::saveTemplate(const QString& name)
 {
     const QString file = usertags::dataFolder(platform::programFolder()) + name;
     if (!platform::saveDocumentFile(file, htmlEditor->document(), false))
-        informationDialog->mbox(tr("Unable to write to file"), QDir::toNativeSeparators(file), QString(), QString(),
+        reach_.information->mbox(tr("Unable to write to file"), QDir::toNativeSeparators(file), QString(), QString(),
                                 QString(), InformationDialog::OkOnly);
 }
 
@@ -66,7 +65,7 @@ void TextTab::saveAsUserTemplate(int n)
         "OK to replace Template One on the left side bar?", "OK to replace Template 2 on the left side bar?",
         "OK to replace the Template 3 on the left side bar?", "OK to replace Template 4 on the left side bar?"};
     const int answer =
-        informationDialog->mbox(tr(kQuestions[n - 1]), QString(), tr("The currents contents of the page will"),
+        reach_.information->mbox(tr(kQuestions[n - 1]), QString(), tr("The currents contents of the page will"),
                                 tr("become the template under that button"), QString(), InformationDialog::YesNo);
     // Only a Yes replaces a template; closing the box keeps it.
     if (answer == 0)
