@@ -107,13 +107,13 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
     make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools);
     make(linkFinder, "LinkFinder", madeWindow);
-    make(previewWindow, "PreviewWindow", madeWindow);
+    make(previewWindow, "PreviewWindow", madeWindow, animationManager);
     make(informationDialog, "InformationDialog", madeWindow);
     make(animationManager, "AnimationManager", madeWindow);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
     make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
-    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
-    make(movieWindow, "MovieWindow", madeWindow);
+    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *mainFrame, movieWindow, previewWindow);
+    make(movieWindow, "MovieWindow", madeWindow, mediaPlayerWindow);
     make(pastePositioner, "PastePositioner", madeWindow);
     make(clipRotation, "ClipRotationWindow", madeWindow);
     make(captureBoxControls, "CaptureBoxControls", madeWindow);
