@@ -119,7 +119,7 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(captureBoxControls, "CaptureBoxControls", madeWindow);
     make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow);
     make(groupRenameDialog, "GroupRenameDialog", madeWindow);
-    make(inBetweenMaker, "InBetweenMaker", madeWindow);
+    make(inBetweenMaker, "InBetweenMaker", madeWindow, segmorphAboutBox);
     make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
     make(frameCreator, "FrameCreator", madeWindow);
     platform::keepOverMainWindow(mainWindow);
