@@ -100,7 +100,7 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(scramblerWindow, "ScramblerWindow", madeWindow);
     make(saveScrambledDialog, "SaveScrambledDialog", madeWindow);
     make(openScrambledDialog, "OpenScrambledDialog", madeWindow);
-    make(scriptWriter, "ScriptWriter", madeWindow);
+    make(scriptWriter, "ScriptWriter", madeWindow, *mainFrame, previewWindow, imageBrowser, animationManager);
     make(fontTagsDialog, "FontTagsDialog", madeWindow);
     make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools);
     make(colorTint, "ColorTintWindow", madeWindow);
