@@ -121,7 +121,11 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(groupRenameDialog, "GroupRenameDialog", madeWindow);
     make(inBetweenMaker, "InBetweenMaker", madeWindow, segmorphAboutBox);
     make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
-    make(frameCreator, "FrameCreator", madeWindow);
+    // New frames go where the user was last looking for pictures: the
+    // folder the image browser opened on, until the user names another.
+    const QString browsedFolder = imageBrowser->folder();
+    make(frameCreator, "FrameCreator", madeWindow, *mainFrame, browsedFolder, informationDialog, imageBrowser,
+         animationManager);
     platform::keepOverMainWindow(mainWindow);
     mainWindow->otherWindowsMade();
 }
