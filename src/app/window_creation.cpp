@@ -109,7 +109,9 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(linkFinder, "LinkFinder", madeWindow);
     make(previewWindow, "PreviewWindow", madeWindow, animationManager);
     make(informationDialog, "InformationDialog", madeWindow);
-    make(animationManager, "AnimationManager", madeWindow);
+    const AnimationManagerReach managerReach{previewWindow, informationDialog, folderChooser, resizeDialog,
+                                             imageBrowser, frameCreator, inBetweenMaker, scramblerWindow};
+    make(animationManager, "AnimationManager", madeWindow, *mainFrame, *imagePage, managerReach);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
     make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *mainFrame, movieWindow, previewWindow);
