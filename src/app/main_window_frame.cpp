@@ -18,6 +18,7 @@
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
 #include "app/framecentre.h"
+#include "app/windows.h"
 #include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/pixel_movers.h"
@@ -83,7 +84,7 @@ void MainWindow::buildFrame()
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*pageArea, paintTools_, zoomPage);
+    zoomTab = new ZoomTab(*pageArea, paintTools_, captureBox, folderChooser, informationDialog, scriptWriter, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
