@@ -18,7 +18,8 @@ namespace {
 void magicMorphThroughTheWindow(benchmark::State& state)
 {
     QTemporaryDir dir;
-    InBetweenMaker window;
+    SegmorphAboutBox* const noAboutBox = nullptr; // Help > About is not pressed here
+    InBetweenMaker window(noAboutBox);
     window.show();
     const QImage from = codectest::photoLike(640, 480);
     platform::writeClipboardBitmap(from);

@@ -30,7 +30,6 @@
 #include "animation/foldermemory.h"
 #include "animation/preview_window.h"
 #include "app/folderchoice.h"
-#include "app/windows.h"
 #include "browser/filemask.h"
 #include "browser/image_browser.h"
 #include "app/updown.h"
@@ -72,7 +71,12 @@ QCheckBox* hiddenCheck(QWidget* parent, const char* name)
 
 } // namespace
 
-AnimationManager::AnimationManager(QWidget* parent) : QWidget(parent)
+AnimationManager::AnimationManager(MainFrame& frame, ImagePage& page, const AnimationManagerReach& reach,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , mainFrame_(frame)
+    , imagePage_(page)
+    , reach_(reach)
 {
     setObjectName(QStringLiteral("animationManager"));
     setWindowTitle(QStringLiteral("Animation Manager"));
@@ -421,8 +425,8 @@ void AnimationManager::closeEvent(QCloseEvent* event)
         return;
     }
     playList->clear();
-    if (imageBrowser && imageBrowser->isMinimized())
-        imageBrowser->showNormal();
+    if (reach_.browser && reach_.browser->isMinimized())
+        reach_.browser->showNormal();
     QWidget::closeEvent(event);
 }
 
@@ -431,5 +435,5 @@ void AnimationManager::closeWithPreview()
     // The Preview window stays on top of every window, so it goes with the
     // Manager; a Manager kept open by the close question keeps it too.
     if (close())
-        previewWindow->close();
+        reach_.preview->close();
 }

@@ -8,6 +8,14 @@
 #include <QWidget>
 #include <vector>
 
+class FolderChooser;
+class FrameCreator;
+class ImageBrowser;
+class ImagePage;
+class InBetweenMaker;
+class InformationDialog;
+class MainFrame;
+class PreviewWindow;
 class QAbstractItemView;
 class QAction;
 class QCheckBox;
@@ -24,6 +32,8 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QTreeView;
+class ResizeDialog;
+class ScramblerWindow;
 class UpDown;
 
 namespace platform {
@@ -34,10 +44,24 @@ class FolderModel;
 }
 }
 
+// The windows the Manager plays its frames in, asks its questions with and
+// opens from its buttons and Other Areas menu.
+struct AnimationManagerReach {
+    PreviewWindow* const& preview;
+    InformationDialog* const& information;
+    FolderChooser* const& folders; // the target folder of Resize All
+    ResizeDialog* const& resizer;
+    ImageBrowser* const& browser;
+    FrameCreator* const& creator;
+    InBetweenMaker* const& inBetweens;
+    ScramblerWindow* const& scrambler;
+};
+
 class AnimationManager : public QWidget {
     Q_OBJECT
 public:
-    explicit AnimationManager(QWidget* parent = nullptr);
+    // The small view's picture can be loaded into the page, which the frame shows.
+    AnimationManager(MainFrame& frame, ImagePage& page, const AnimationManagerReach& reach, QWidget* parent = nullptr);
 
     // The folder the file list shows; setting it moves the drive box along.
     QString directory() const { return directory_; }
@@ -132,6 +156,10 @@ private:
     void loadIntoPaint();
     void resizeIntoFolder();
     bool askToKeepList(); // the close question; false to keep list and window
+
+    MainFrame& mainFrame_;
+    ImagePage& imagePage_;
+    const AnimationManagerReach reach_;
 
     // --- Folder and files ---
     QComboBox* driveCombo = nullptr; // mounted volumes, by root folder

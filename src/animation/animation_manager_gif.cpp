@@ -13,7 +13,6 @@
 #include "animation/gifmaker.h"
 #include "animation/preview_window.h"
 #include "app/updown.h"
-#include "app/windows.h"
 #include "platform/codecs/filebytes.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
@@ -85,10 +84,10 @@ void AnimationManager::makeGif()
     }
     const platform::PictureFile written = platform::readPicture(name);
     if (written.ok() && written.isGif)
-        previewWindow->showGif(written.gif);
-    previewWindow->setClientSize(smallView->bitmap().width(), smallView->bitmap().height());
-    previewWindow->setWindowTitle(name);
-    previewWindow->show();
+        reach_.preview->showGif(written.gif);
+    reach_.preview->setClientSize(smallView->bitmap().width(), smallView->bitmap().height());
+    reach_.preview->setWindowTitle(name);
+    reach_.preview->show();
 }
 
 void AnimationManager::updateRepeatControls()

@@ -33,7 +33,6 @@
 #include "app/information_dialog.h"
 #include "app/main_frame.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/linelistbox.h"
@@ -92,7 +91,7 @@ void AnimationManager::buildMenus()
                         QStringLiteral("Clipboard Error"));
     });
     add(edit, "copyPreviewImageAction", QStringLiteral("Copy &Image in Preview Window"), [this] {
-        copyToClipboard(previewWindow->picture(), QStringLiteral("Clipboard Unavailable."),
+        copyToClipboard(reach_.preview->picture(), QStringLiteral("Clipboard Unavailable."),
                         QStringLiteral("Clipboard Error"));
     });
     connect(edit, &QMenu::aboutToShow, this,
@@ -111,36 +110,36 @@ void AnimationManager::buildMenus()
     connect(gif, &QMenu::aboutToShow, this, &AnimationManager::updateGifButton);
 
     QMenu* database = menuBar->addMenu(QStringLiteral("&Database"));
-    add(database, "configureDatabaseAction", QStringLiteral("&Configure Image Database"), [] {
-        imageBrowser->selectDatabase();
-        imageBrowser->databaseStateChanged();
+    add(database, "configureDatabaseAction", QStringLiteral("&Configure Image Database"), [this] {
+        reach_.browser->selectDatabase();
+        reach_.browser->databaseStateChanged();
     });
-    add(database, "browseDatabaseAction", QStringLiteral("&Browse Databse"), [] { imageBrowser->show(); });
+    add(database, "browseDatabaseAction", QStringLiteral("&Browse Databse"), [this] { reach_.browser->show(); });
 
     QMenu* areas = menuBar->addMenu(QStringLiteral("&Other Areas"));
     add(areas, "paintAction", QStringLiteral("&Paint"), [this] {
-        mainFrame->frameWindow()->show();
+        mainFrame_.frameWindow()->show();
         close();
     });
     add(areas, "imageBrowserAction", QStringLiteral("&Image Browser"), [this] {
-        imageBrowser->show();
+        reach_.browser->show();
         close();
     });
     add(areas, "animationCreationAction", QStringLiteral("&Animation Creation"), [this] {
-        frameCreator->show();
+        reach_.creator->show();
         close();
     });
-    add(areas, "segmorphAction", QStringLiteral("&Segmorph"), [] { inBetweenMaker->show(); });
-    add(areas, "imageScramblerAction", QStringLiteral("&Image Scrambler"), [] { scramblerWindow->show(); });
+    add(areas, "segmorphAction", QStringLiteral("&Segmorph"), [this] { reach_.inBetweens->show(); });
+    add(areas, "imageScramblerAction", QStringLiteral("&Image Scrambler"), [this] { reach_.scrambler->show(); });
 
     // A menu title that acts at once: it opens no list of items.
     fileManagerAction = menuBar->addAction(QStringLiteral("File Manager"));
     fileManagerAction->setObjectName(QStringLiteral("fileManagerAction"));
-    connect(fileManagerAction, &QAction::triggered, this, [] { imageBrowser->openFolderInFileManager(); });
+    connect(fileManagerAction, &QAction::triggered, this, [this] { reach_.browser->openFolderInFileManager(); });
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     add(help, "makingMoviesAction", QStringLiteral("&Making Movies for the Web"), [this] {
-        mainFrame->openMoviesPage();
+        mainFrame_.openMoviesPage();
         close();
     });
     add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { showHelpDocument(); });
@@ -166,17 +165,17 @@ void AnimationManager::buildMenus()
             [this](const QPoint& at) { playListMenu->popup(playList->viewport()->mapToGlobal(at)); });
 
     connect(browserButton, &QToolButton::clicked, this, [this] {
-        imageBrowser->show();
+        reach_.browser->show();
         close();
     });
     connect(creatorButton, &QToolButton::clicked, this, [this] {
         const QListWidgetItem* current = playList->currentItem();
         if (playList->count() > 0 && current && platform::localPathExists(current->text())
             && loadIntoSmallView(current->text())) {
-            frameCreator->setPicture(smallView->bitmap());
-            frameCreator->setHandedPath(current->text());
+            reach_.creator->setPicture(smallView->bitmap());
+            reach_.creator->setHandedPath(current->text());
         }
-        frameCreator->show();
+        reach_.creator->show();
         close();
     });
 }
@@ -393,11 +392,11 @@ void AnimationManager::reverseOrder()
 void AnimationManager::halveList()
 {
     if (playList->count() < 3) {
-        informationDialog->mbox(QStringLiteral("This button will reduce the names"), QStringLiteral("in the box by half"),
+        reach_.information->mbox(QStringLiteral("This button will reduce the names"), QStringLiteral("in the box by half"),
                         QString(), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
-    if (informationDialog->mbox(QStringLiteral("Remove every other name from the list?"), QString(), QString(), QString(),
+    if (reach_.information->mbox(QStringLiteral("Remove every other name from the list?"), QString(), QString(), QString(),
                         QString(), InformationDialog::YesNo)
         != 0)
         return;
@@ -513,7 +512,7 @@ bool AnimationManager::askToKeepList()
 {
     if (playList->count() == 0 || listSaved->isChecked())
         return true;
-    switch (informationDialog->mbox(QStringLiteral("Save the list of bitmap filenames?"), QString(), QString(), QString(),
+    switch (reach_.information->mbox(QStringLiteral("Save the list of bitmap filenames?"), QString(), QString(), QString(),
                             QString(), InformationDialog::YesNoCancel)) {
     case 0:
         return saveList();
@@ -579,9 +578,9 @@ void AnimationManager::showFileInSmallView()
 
 void AnimationManager::showInPreview(const QImage& image)
 {
-    previewWindow->showPicture(image);
-    previewWindow->setClientSize(image.width(), image.height());
-    previewWindow->show();
+    reach_.preview->showPicture(image);
+    reach_.preview->setClientSize(image.width(), image.height());
+    reach_.preview->show();
 }
 
 void AnimationManager::viewLarger()
@@ -591,9 +590,9 @@ void AnimationManager::viewLarger()
 
 void AnimationManager::loadIntoPaint()
 {
-    if (!imagePage->askToSaveChanges())
+    if (!imagePage_.askToSaveChanges())
         return;
-    imagePage->pageView()->setBitmap(smallView->bitmap().copy());
-    imagePage->setPageName(QStringLiteral("temp.bmp"));
-    imagePage->refitPage();
+    imagePage_.pageView()->setBitmap(smallView->bitmap().copy());
+    imagePage_.setPageName(QStringLiteral("temp.bmp"));
+    imagePage_.refitPage();
 }

@@ -17,7 +17,6 @@
 #include "animation/framefile.h"
 #include "animation/playlistops.h"
 #include "animation/preview_window.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/keeponscreen.h"
 #include "platform/screenplace.h"
@@ -47,25 +46,25 @@ void AnimationManager::startPreview()
     if (playList->count() == 0)
         return;
 
-    previewWindow->move(1, 1);
+    reach_.preview->move(1, 1);
     const LoadedFrame first = loadFrame(playList->item(0)->text());
     if (first.ok()) {
-        previewWindow->showPicture(first.bitmap);
+        reach_.preview->showPicture(first.bitmap);
         int width = first.bitmap.width(), height = first.bitmap.height();
         if (halfScaleCheck->isChecked() && width / 2 > 0 && height / 2 > 0) {
             width /= 2;
             height /= 2;
         }
-        previewWindow->setClientSize(width, height);
+        reach_.preview->setClientSize(width, height);
     }
     // Beside this window, where it hides none of its controls.
     if (isVisible() && !isMinimized()) {
         const QScreen* screen = this->screen();
         if (const std::optional<QPoint> beside = platform::placeBeside(
-                frameGeometry(), platform::expectedFrame(previewWindow).size(), screen->availableGeometry()))
-            previewWindow->move(*beside);
+                frameGeometry(), platform::expectedFrame(reach_.preview).size(), screen->availableGeometry()))
+            reach_.preview->move(*beside);
     }
-    previewWindow->show();
+    reach_.preview->show();
     previewStopped->setChecked(false);
     previewTimer->start();
 }
@@ -117,7 +116,7 @@ void AnimationManager::showNextFrame()
         const LoadedFrame frame =
             platform::localPathExists(entry->text()) ? loadFrame(entry->text()) : LoadedFrame{{}, {}};
         if (frame.ok())
-            previewWindow->showPicture(frame.bitmap);
+            reach_.preview->showPicture(frame.bitmap);
         else
             statusBar->showMessage(QStringLiteral("File Not Found -") + entry->text());
     }
@@ -130,7 +129,7 @@ void AnimationManager::stopPreview()
     previewButton->setEnabled(true);
     previewStopped->setChecked(true);
     previewTimer->stop();
-    previewWindow->showPicture(smallView->bitmap());
+    reach_.preview->showPicture(smallView->bitmap());
 }
 
 void AnimationManager::previewDelayChanged()

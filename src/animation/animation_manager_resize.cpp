@@ -17,7 +17,6 @@
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
 #include "app/resize_dialog.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/letrun.h"
 #include "platform/ui/messagebox.h"
@@ -31,17 +30,17 @@ using platform::ui::Icon;
 void AnimationManager::resizeAll()
 {
     if (playList->count() == 0) {
-        informationDialog->mbox(QStringLiteral("Add files to list first"), QString(), QString(), QString(), QString(),
+        reach_.information->mbox(QStringLiteral("Add files to list first"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
     if (!platform::localPathExists(playList->item(0)->text())) {
-        informationDialog->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
+        reach_.information->mbox(QStringLiteral("File not found"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
     if (loadIntoSmallView(playList->item(0)->text())) {
-        resizeDialog->offerSize(smallView->bitmap().size());
+        reach_.resizer->offerSize(smallView->bitmap().size());
     }
     resizeIntoFolder();
 }
@@ -52,12 +51,12 @@ void AnimationManager::resizeIntoFolder()
                               Buttons::OkCancel)
         != Answer::Ok)
         return;
-    folderChooser->offerFrames(1, playList->count());
-    folderChooser->exec();
-    const QString folder = folderChooser->chosenFolder();
+    reach_.folders->offerFrames(1, playList->count());
+    reach_.folders->exec();
+    const QString folder = reach_.folders->chosenFolder();
     if (folder.isEmpty())
         return;
-    const QString series = folderChooser->seriesName();
+    const QString series = reach_.folders->seriesName();
     if (series.isEmpty()) {
         platform::ui::messageBox(this, QStringLiteral("You did not enter a filename for the series."),
                                  QStringLiteral("Information"), Buttons::OkCancel, Icon::Information);
@@ -69,22 +68,22 @@ void AnimationManager::resizeIntoFolder()
         return;
     const LoadedFrame first = loadFrame(sources.first());
     if (first.ok()) {
-        previewWindow->showPicture(first.bitmap);
-        previewWindow->setClientSize(first.bitmap.width(), first.bitmap.height());
+        reach_.preview->showPicture(first.bitmap);
+        reach_.preview->setClientSize(first.bitmap.width(), first.bitmap.height());
     }
-    previewWindow->show();
+    reach_.preview->show();
 
-    resizeDialog->startFrom(ResizeDialog::StartingSize::Kept);
+    reach_.resizer->startFrom(ResizeDialog::StartingSize::Kept);
     if (first.ok())
-        resizeDialog->offerSize(first.bitmap.size());
-    if (resizeDialog->exec() != QDialog::Accepted)
+        reach_.resizer->offerSize(first.bitmap.size());
+    if (reach_.resizer->exec() != QDialog::Accepted)
         return;
     if (platform::ui::messageBox(this, QStringLiteral("Warning if same filenames exist at target they will be overwritten"),
                                  QStringLiteral("Information"), Buttons::YesNoCancel, Icon::Information)
         != Answer::Yes)
         return;
 
-    const QSize size = resizeDialog->chosenSize();
+    const QSize size = reach_.resizer->chosenSize();
     FrameResizer resizer(sources, resizeTargets(base, int(sources.size())), size);
     QStringList failures;
     {

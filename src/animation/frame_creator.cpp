@@ -21,7 +21,6 @@
 #include "app/framebuilding.h"
 #include "app/main_frame.h"
 #include "app/updown.h"
-#include "app/windows.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
 #include "platform/clipplayer.h"
@@ -42,7 +41,14 @@ const QStringList kDirections = {QStringLiteral("Right"),     QStringLiteral("Le
 
 } // namespace
 
-FrameCreator::FrameCreator(QWidget* parent) : QWidget(parent)
+FrameCreator::FrameCreator(MainFrame& frame, const QString& startFolder, InformationDialog* const& information,
+                           ImageBrowser* const& browser, AnimationManager* const& manager,
+                           QWidget* parent)
+    : QWidget(parent)
+    , mainFrame_(frame)
+    , informationDialog_(information)
+    , imageBrowser_(browser)
+    , animationManager_(manager)
 {
     setObjectName(QStringLiteral("frameCreator"));
     setWindowTitle(QStringLiteral("Use Cursor box or polygon to move parts of the image to make animation frames."));
@@ -129,9 +135,7 @@ FrameCreator::FrameCreator(QWidget* parent) : QWidget(parent)
     handedPathLabel->hide();
     buildMenus();
 
-    // Frames go where the user was last looking for pictures until a
-    // hand-over or an Open names another folder.
-    folderEdit->setText(withSeparator(imageBrowser->folder()));
+    folderEdit->setText(withSeparator(startFolder));
     setPicture(platform::makeBitmap(300, 200));
     moved = false;
     // The slide show's stop flag starts set, so the first tick stops the clock.
@@ -347,11 +351,11 @@ void FrameCreator::buildMenus()
     connect(cursor, &QAction::triggered, this, &FrameCreator::toggleCursorPanel);
     QMenu* other = mainMenu->addMenu(QStringLiteral("Other Areas"));
     item(other, "ImageBrowser1", "&Image Browser", [this] {
-        imageBrowser->show();
+        imageBrowser_->show();
         close();
     });
     item(other, "Paint1", "&Paint", [this] {
-        mainFrame->frameWindow()->show();
+        mainFrame_.frameWindow()->show();
         close();
     });
     item(other, "AnimatedGifMaker1", "&Animated Gif Maker", [this] { animatedGifMaker(); });

@@ -8,6 +8,10 @@
 #include <QPoint>
 #include <QWidget>
 
+class AnimationManager;
+class ImageBrowser;
+class InformationDialog;
+class MainFrame;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,7 +36,12 @@ class RadioGroup;
 class FrameCreator : public QWidget {
     Q_OBJECT
 public:
-    explicit FrameCreator(QWidget* parent = nullptr);
+    // New frames go to startFolder until a hand-over or an Open names another.
+    // Open reads through the image browser's picture buffer; the Animated Gif
+    // Maker is the Animation Manager; Other Areas opens the browser or Paint.
+    FrameCreator(MainFrame& frame, const QString& startFolder, InformationDialog* const& information,
+                 ImageBrowser* const& browser, AnimationManager* const& manager,
+                 QWidget* parent = nullptr);
 
     // Series name box + frame number text + ".bmp", without folder.
     QString frameName(int N) const;
@@ -94,6 +103,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainFrame& mainFrame_;
+    InformationDialog* const& informationDialog_;
+    ImageBrowser* const& imageBrowser_;
+    AnimationManager* const& animationManager_;
+
     // Undo's one level: the picture as it was at the last brush or direction
     // choice, the last frame saved or the last picture opened here.
     QImage undoPicture_;

@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "animation/pixelpush.h"
-#include "app/windows.h"
 #include "platform/clipboard.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"

@@ -21,7 +21,6 @@
 #include "app/information_dialog.h"
 #include "app/picturesaving.h"
 #include "app/typednumber.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/clipboard.h"
 #include "platform/clipplayer.h"
@@ -118,7 +117,7 @@ bool FrameCreator::saveFrame()
             name += QStringLiteral(".bmp");
         written = platform::writeBmp(picture, name);
         if (!written)
-            informationDialog->mbox(tr("Unable to write to file"), name, QString(), QString(), QString(), InformationDialog::OkOnly);
+            informationDialog_->mbox(tr("Unable to write to file"), name, QString(), QString(), QString(), InformationDialog::OkOnly);
     }
     if (!written)
         return false;
@@ -136,10 +135,10 @@ bool FrameCreator::openFrame()
         this, tr("Open Image Frame"), QString(),
         QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
                        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg"));
-    if (path.isEmpty() || !imageBrowser->openPictureFile(path))
+    if (path.isEmpty() || !imageBrowser_->openPictureFile(path))
         return false;
-    imageBrowser->convertToBitmap();
-    undoPicture_ = imageBrowser->picture().copy();
+    imageBrowser_->convertToBitmap();
+    undoPicture_ = imageBrowser_->picture().copy();
     setPicture(undoPicture_);
     moved = false;
     handedPathLabel->setText(path);
@@ -327,7 +326,7 @@ void FrameCreator::viewShow()
 {
     const QString clip = platform::programFolder() + QStringLiteral("User manual/pixelmovers.avi");
     if (!platform::localPathExists(clip)) {
-        informationDialog->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
+        informationDialog_->mbox(tr("Needed files are missing"), QStringLiteral("User manual\\pixelmovers.avi"),
                         tr("Download the mini video pack"), QString(), QString(), InformationDialog::OkOnly);
         return;
     }
@@ -338,7 +337,7 @@ void FrameCreator::viewShow()
 void FrameCreator::animatedGifMaker()
 {
     if (!folderEdit->text().isEmpty() && platform::isLocalFolder(folderEdit->text()))
-        animationManager->setDirectory(folderEdit->text());
-    animationManager->show();
+        animationManager_->setDirectory(folderEdit->text());
+    animationManager_->show();
     close();
 }

@@ -29,7 +29,6 @@
 #include "animation/framename.h"
 #include "animation/inbetweenrules.h"
 #include "app/buttonicons.h"
-#include "app/windows.h"
 #include "controls/label3d.h"
 #include "paint/segmorph_about_box.h"
 #include "platform/keeponscreen.h"
@@ -106,7 +105,9 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-InBetweenMaker::InBetweenMaker(QWidget* parent) : QWidget(parent)
+InBetweenMaker::InBetweenMaker(SegmorphAboutBox* const& about, QWidget* parent)
+    : QWidget(parent)
+    , segmorphAboutBox_(about)
 {
     setObjectName(QStringLiteral("inBetweenMaker"));
     setWindowTitle(QStringLiteral("Segmorph: Add Frames Between Two Segments"));
@@ -325,7 +326,7 @@ void InBetweenMaker::buildMenus()
     exitAction = add(file, "exitAction", QStringLiteral("E&xit"), [this] { close(); });
     QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
     helpAction = add(help, "helpAction", QStringLiteral("Help"), [] {});
-    aboutAction = add(help, "aboutAction", QStringLiteral("&About"), [] { segmorphAboutBox->show(); });
+    aboutAction = add(help, "aboutAction", QStringLiteral("&About"), [this] { segmorphAboutBox_->show(); });
 
     targetListMenu = named(new QMenu(this), "targetListMenu");
     add(targetListMenu, "SelectAll1", QStringLiteral("Select &All"), [this] { selectAllTargets(true); });

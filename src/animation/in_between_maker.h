@@ -28,6 +28,7 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QTreeView;
+class SegmorphAboutBox;
 class TLabel3d;
 struct LoadedFrame;
 
@@ -39,7 +40,8 @@ class SpinButton;
 class InBetweenMaker : public QWidget {
     Q_OBJECT
 public:
-    explicit InBetweenMaker(QWidget* parent = nullptr);
+    // Help > About opens the about box.
+    explicit InBetweenMaker(SegmorphAboutBox* const& about, QWidget* parent = nullptr);
 
     // The folders of the left (From) and right (Into) lists and the target.
     FolderTrio* leftFolders() const { return left_; }
@@ -82,6 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    SegmorphAboutBox* const& segmorphAboutBox_;
+
     // --- Pictures ---
     platform::ImageControl* fromImage = nullptr;     // the From picture the transitions read (hidden)
     platform::ImageControl* fromThumbnail = nullptr;

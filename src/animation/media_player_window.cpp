@@ -20,7 +20,6 @@
 #include "animation/movie_window.h"
 #include "app/buttonicons.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
@@ -64,7 +63,12 @@ bool isPress(const QEvent* event)
 
 } // namespace
 
-MediaPlayerWindow::MediaPlayerWindow(QWidget* parent) : QWidget(parent)
+MediaPlayerWindow::MediaPlayerWindow(MainFrame& frame, MovieWindow* const& movie,
+                                     PreviewWindow* const& preview, QWidget* parent)
+    : QWidget(parent)
+    , mainFrame_(frame)
+    , movieWindow_(movie)
+    , previewWindow_(preview)
 {
     setObjectName(QStringLiteral("mediaPlayerWindow"));
     setWindowTitle(QStringLiteral("Mediaplayer 1"));
@@ -306,11 +310,11 @@ void MediaPlayerWindow::closeEvent(QCloseEvent* event)
     positionSpin->setValue(0);
     progress_.setBar(1);
     showBar();
-    if (movieWindow && movieWindow->isVisible())
-        movieWindow->close();
+    if (movieWindow_ && movieWindow_->isVisible())
+        movieWindow_->close();
     player->close();
     showPause();
-    if (mainFrame && mainFrame->frameWindow()->isMinimized())
-        mainFrame->frameWindow()->showNormal();
+    if (mainFrame_.frameWindow()->isMinimized())
+        mainFrame_.frameWindow()->showNormal();
     QWidget::closeEvent(event);
 }

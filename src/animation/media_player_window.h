@@ -7,6 +7,9 @@
 
 #include "animation/mediaprogress.h"
 
+class MainFrame;
+class MovieWindow;
+class PreviewWindow;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -24,7 +27,11 @@ class MediaPlayer;
 class MediaPlayerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MediaPlayerWindow(QWidget* parent = nullptr);
+    // A movie's picture shows in the movie window; the Preview window, when
+    // open, is repainted as the player steps; closing the player brings the
+    // frame back from the task bar.
+    MediaPlayerWindow(MainFrame& frame, MovieWindow* const& movie, PreviewWindow* const& preview,
+                      QWidget* parent = nullptr);
 
     static constexpr int kCollapsedHeight = 88;
     static constexpr int kExpandedHeight = 140;
@@ -83,6 +90,9 @@ private:
     bool openFile(const QString& path);
     void reportRefused(const QString& path);
 
+    MainFrame& mainFrame_;
+    MovieWindow* const& movieWindow_;
+    PreviewWindow* const& previewWindow_;
     platform::MediaPlayer* player = nullptr;
 
     QFrame* buttonPanel = nullptr;

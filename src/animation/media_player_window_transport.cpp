@@ -14,7 +14,6 @@
 
 #include "animation/movie_window.h"
 #include "animation/preview_window.h"
-#include "app/windows.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/letrun.h"
@@ -44,7 +43,7 @@ bool MediaPlayerWindow::openFile(const QString& path)
 {
     const bool movie = isMovieFile(path);
     if (QWidget* video = movie ? player->videoWidget() : nullptr)
-        movieWindow->placeVideo(video);
+        movieWindow_->placeVideo(video);
     // The clock must not act on a file that is half open.
     const bool clockWasOn = positionClock->isActive();
     positionClock->stop();
@@ -59,7 +58,7 @@ bool MediaPlayerWindow::openFile(const QString& path)
     showBar();
     positionClock->start();
     if (movie) {
-        movieWindow->show();
+        movieWindow_->show();
         player->setPosition(1);
         captureButton->setEnabled(true);
     }
@@ -207,9 +206,9 @@ void MediaPlayerWindow::stepInto()
 
 void MediaPlayerWindow::refreshDisplay()
 {
-    if (previewWindow && previewWindow->isVisible()) {
-        previewWindow->setWindowTitle(player->fileName());
-        previewWindow->repaint();
+    if (previewWindow_ && previewWindow_->isVisible()) {
+        previewWindow_->setWindowTitle(player->fileName());
+        previewWindow_->repaint();
     }
     platform::ui::letRun();
 }

@@ -6,17 +6,18 @@
 #include "animation/animation_manager.h"
 #include "app/framebuilding.h"
 #include "app/help_documents.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 
-MethodsTab::MethodsTab(QWidget* parent)
+MethodsTab::MethodsTab(AnimationManager* const& manager, ImageBrowser* const& browser, QWidget* parent)
     : QWidget(parent)
+    , animationManager_(manager)
+    , imageBrowser_(browser)
 {
     setObjectName(QStringLiteral("methodsTab"));
     auto* links = new QVBoxLayout(this);
-    QToolButton* manager = speedButton(this, "animationManagerLink", QStringLiteral("Animation Manager"));
+    QToolButton* managerLink = speedButton(this, "animationManagerLink", QStringLiteral("Animation Manager"));
     QToolButton* news = speedButton(this, "newsgroupsLink", QStringLiteral("Usenet Newsgroups"));
-    links->addWidget(manager);
+    links->addWidget(managerLink);
     links->addWidget(news);
     for (const char* caption : {"Moving foreground on moving background scenery",
                                 "Making Animated Gifs for the Web, Movies and Cartoons"}) {
@@ -28,12 +29,12 @@ MethodsTab::MethodsTab(QWidget* parent)
     connect(methodsPageButton, &QToolButton::clicked, this, &MethodsTab::showMethodsPage);
     links->addWidget(methodsPageButton);
     links->addStretch(1);
-    connect(manager, &QToolButton::clicked, this, [] { animationManager->show(); });
+    connect(managerLink, &QToolButton::clicked, this, [this] { animationManager_->show(); });
 }
 
 void MethodsTab::showMethodsPage()
 {
-    imageBrowser->showWebPanel();
-    imageBrowser->show();
-    imageBrowser->browseTo(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
+    imageBrowser_->showWebPanel();
+    imageBrowser_->show();
+    imageBrowser_->browseTo(QStringLiteral("file://") + manualFile(QStringLiteral("Vistamire.html")));
 }

@@ -4,16 +4,21 @@
 
 #include <QWidget>
 
+class AnimationManager;
+class ImageBrowser;
 class QToolButton;
 
 class MethodsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit MethodsTab(QWidget* parent = nullptr);
+    // Its links open the Animation Manager and the image browser.
+    MethodsTab(AnimationManager* const& manager, ImageBrowser* const& browser, QWidget* parent = nullptr);
 
 private:
     // The manual's methods page, in the image browser's web panel.
     void showMethodsPage();
 
+    AnimationManager* const& animationManager_;
+    ImageBrowser* const& imageBrowser_;
     QToolButton* methodsPageButton = nullptr;
 };

@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 
 #include "animation/media_player_window.h"
-#include "app/windows.h"
 #include "platform/screenplace.h"
 #include "platform/ui/named.h"
 
-MovieWindow::MovieWindow(QWidget* parent) : QWidget(parent)
+MovieWindow::MovieWindow(MediaPlayerWindow* const& player, QWidget* parent)
+    : QWidget(parent)
+    , mediaPlayerWindow_(player)
 {
     setObjectName(QStringLiteral("movieWindow"));
     setWindowTitle(QStringLiteral("Movie display"));
@@ -40,8 +41,8 @@ void MovieWindow::placeVideo(QWidget* video)
 
 void MovieWindow::askForRefit()
 {
-    if (mediaPlayerWindow)
-        mediaPlayerWindow->requestRefit();
+    if (mediaPlayerWindow_)
+        mediaPlayerWindow_->requestRefit();
 }
 
 void MovieWindow::resizeEvent(QResizeEvent* event)
@@ -68,9 +69,9 @@ void MovieWindow::restoreNormalSize()
 
 void MovieWindow::closeEvent(QCloseEvent* event)
 {
-    if (mediaPlayerWindow) {
-        mediaPlayerWindow->releaseVideo();
-        mediaPlayerWindow->stop();
+    if (mediaPlayerWindow_) {
+        mediaPlayerWindow_->releaseVideo();
+        mediaPlayerWindow_->stop();
     }
     QWidget::closeEvent(event);
 }

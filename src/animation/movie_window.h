@@ -4,12 +4,14 @@
 
 #include <QWidget>
 
+class MediaPlayerWindow;
 class QFrame;
 
 class MovieWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MovieWindow(QWidget* parent = nullptr);
+    // The media player is asked to refit its picture and told of the close.
+    explicit MovieWindow(MediaPlayerWindow* const& player, QWidget* parent = nullptr);
 
     // Puts the player's picture into videoPanel, where a layout keeps it fitted.
     void placeVideo(QWidget* video);
@@ -23,5 +25,6 @@ private:
     void askForRefit();
     void restoreNormalSize();
 
+    MediaPlayerWindow* const& mediaPlayerWindow_;
     QFrame* videoPanel = nullptr;
 };

@@ -5,11 +5,12 @@
 #include <QVBoxLayout>
 
 #include "animation/animation_manager.h"
-#include "app/windows.h"
 #include "platform/imagecontrol.h"
 #include "platform/screenplace.h"
 
-PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent)
+PreviewWindow::PreviewWindow(AnimationManager* const& manager, QWidget* parent)
+    : QWidget(parent)
+    , animationManager_(manager)
 {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
@@ -52,8 +53,8 @@ void PreviewWindow::setClientSize(int width, int height)
 
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
-    if (animationManager)
-        animationManager->stopPreview();
+    if (animationManager_)
+        animationManager_->stopPreview();
     QWidget::closeEvent(event);
 }
 
@@ -70,7 +71,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PreviewWindow::stopPreviewAndClose()
 {
-    if (animationManager)
-        animationManager->stopPreview();
+    if (animationManager_)
+        animationManager_->stopPreview();
     close();
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class AnimationManager;
 class QImage;
 
 namespace platform {
@@ -15,7 +16,8 @@ struct GifPicture;
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PreviewWindow(QWidget* parent = nullptr);
+    // The Animation Manager is told when the window stops its preview.
+    explicit PreviewWindow(AnimationManager* const& manager, QWidget* parent = nullptr);
 
     // The windows that show pictures here put them in and read them back.
     void showPicture(const QImage& picture);
@@ -33,5 +35,6 @@ protected:
 private:
     void stopPreviewAndClose();
 
+    AnimationManager* const& animationManager_;
     platform::ImageControl* pictureView = nullptr;
 };

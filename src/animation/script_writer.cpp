@@ -59,7 +59,13 @@ QLabel* pathLabel(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-ScriptWriter::ScriptWriter(QWidget* parent) : QWidget(parent)
+ScriptWriter::ScriptWriter(MainFrame& frame, PreviewWindow* const& preview, ImageBrowser* const& browser,
+                           AnimationManager* const& manager, QWidget* parent)
+    : QWidget(parent)
+    , mainFrame_(frame)
+    , previewWindow_(preview)
+    , imageBrowser_(browser)
+    , animationManager_(manager)
 {
     setObjectName(QStringLiteral("scriptWriter"));
     setWindowTitle(QStringLiteral("Script Writer - Position Foreground Images on a background set"));

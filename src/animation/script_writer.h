@@ -7,6 +7,10 @@
 
 #include "animation/scriptframe.h"
 
+class AnimationManager;
+class ImageBrowser;
+class MainFrame;
+class PreviewWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -24,7 +28,11 @@ class RichEdit;
 class ScriptWriter : public QWidget {
     Q_OBJECT
 public:
-    explicit ScriptWriter(QWidget* parent = nullptr);
+    // Frames are drawn in the Preview window; the frame's text dialogs and the
+    // Animation Manager's play-list dialog are shared; a faded foreground
+    // passes through the image browser's picture buffer.
+    ScriptWriter(MainFrame& frame, PreviewWindow* const& preview, ImageBrowser* const& browser,
+                 AnimationManager* const& manager, QWidget* parent = nullptr);
 
     // The window as the main window opens it: the autosaved script, when
     // there is one, is loaded first (not over a script still open on screen).
@@ -71,6 +79,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainFrame& mainFrame_;
+    PreviewWindow* const& previewWindow_;
+    ImageBrowser* const& imageBrowser_;
+    AnimationManager* const& animationManager_;
+
     platform::RichEdit* scriptEdit = nullptr;
 
     // --- Backgrounds and foregrounds ---

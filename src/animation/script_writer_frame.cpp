@@ -16,7 +16,6 @@
 
 #include "animation/scriptcompose.h"
 #include "animation/preview_window.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -278,10 +277,10 @@ void ScriptWriter::drawBackground(const QString& path)
         pictureError(path, result.message);
         return;
     }
-    previewWindow->showPicture(picture);
-    previewWindow->setClientSize(picture.width(), picture.height());
+    previewWindow_->showPicture(picture);
+    previewWindow_->setClientSize(picture.width(), picture.height());
     platform::ui::letRun();
-    previewWindow->show();
+    previewWindow_->show();
 }
 
 void ScriptWriter::drawForegroundFromControls(const QString& path)
@@ -306,7 +305,7 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
         pictureError(path, result.message);
         return;
     }
-    QImage picture = platform::copiedBitmap(previewWindow->picture());
+    QImage picture = platform::copiedBitmap(previewWindow_->picture());
     const ForegroundPlan plan = planForeground(frame, foreground.size(), picture.size());
     const ZoomedForeground zoomed = zoomForeground(foreground, plan, picture.size());
     platform::ui::letRun();
@@ -315,11 +314,11 @@ void ScriptWriter::drawForeground(const QString& path, ScriptFrame& frame)
     } else {
         pasteFaded(picture, zoomed, fadeLevel(plan.density));
         // The picture buffer held the foreground for the fade and is left small.
-        imageBrowser->storePicture(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
+        imageBrowser_->storePicture(platform::resizedBitmap(foreground, 1, 100, platform::colors::white));
     }
-    previewWindow->showPicture(picture);
+    previewWindow_->showPicture(picture);
     platform::ui::letRun();
-    previewWindow->setClientSize(picture.width(), picture.height());
-    if (previewWindow->isHidden())
-        previewWindow->show();
+    previewWindow_->setClientSize(picture.width(), picture.height());
+    if (previewWindow_->isHidden())
+        previewWindow_->show();
 }

@@ -18,7 +18,6 @@
 #include "animation/playlist.h"
 #include "animation/scripttext.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "platform/programfolder.h"
 #include "platform/richtext.h"
 #include "platform/richtext/richedit.h"
@@ -186,7 +185,7 @@ void ScriptWriter::writeExample()
 
 bool ScriptWriter::loadList(QListWidget* list)
 {
-    const QString name = animationManager->choosePlayListToOpen(this);
+    const QString name = animationManager_->choosePlayListToOpen(this);
     if (name.isEmpty())
         return false;
     const PlayListRead read = readPlayList(name);
@@ -225,7 +224,7 @@ void ScriptWriter::chooseForeground()
 
 bool ScriptWriter::saveScript()
 {
-    TextFileDialog* dialog = mainFrame->textFileDialog(TextFileDialog::Kind::Save);
+    TextFileDialog* dialog = mainFrame_.textFileDialog(TextFileDialog::Kind::Save);
     if (!dialog->Execute(this))
         return false;
     const QString name = dialog->FileName;
@@ -260,7 +259,7 @@ void ScriptWriter::newScript()
 
 void ScriptWriter::openScript()
 {
-    TextFileDialog* dialog = mainFrame->textFileDialog(TextFileDialog::Kind::Open);
+    TextFileDialog* dialog = mainFrame_.textFileDialog(TextFileDialog::Kind::Open);
     if (!askToSaveChanges() || !dialog->Execute(this))
         return;
     const QString name = dialog->FileName;

@@ -19,7 +19,6 @@
 #include "app/information_dialog.h"
 #include "app/updown.h"
 #include "app/picturesaving.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -33,7 +32,7 @@ namespace {
 
 // The program reads a picture by its extension, so each frame is written in
 // the format its name promises.
-bool writeFrameFile(QWidget* parent, const QImage& frame, const QString& name)
+bool writeFrameFile(QWidget* parent, InformationDialog& information, const QImage& frame, const QString& name)
 {
     const QString ext = QFileInfo(name).suffix().toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
@@ -42,8 +41,8 @@ bool writeFrameFile(QWidget* parent, const QImage& frame, const QString& name)
         return saveOneFrameGif(parent, frame, name);
     if (platform::writeBmp(frame, name))
         return true;
-    informationDialog->mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),
-                            InformationDialog::OkOnly);
+    information.mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),
+                     InformationDialog::OkOnly);
     return false;
 }
 
@@ -56,9 +55,13 @@ QLabel* caption(QWidget* parent, const char* text)
 
 } // namespace
 
-TransferTab::TransferTab(ImagePage& page, QWidget* parent)
+TransferTab::TransferTab(ImagePage& page, InformationDialog* const& information,
+                         AnimationManager* const& manager, FrameCreator* const& creator, QWidget* parent)
     : QWidget(parent)
     , page_(page)
+    , informationDialog_(information)
+    , animationManager_(manager)
+    , frameCreator_(creator)
 {
     setObjectName(QStringLiteral("transferTab"));
     auto* row = new QHBoxLayout(this);
@@ -128,7 +131,7 @@ TransferTab::TransferTab(ImagePage& page, QWidget* parent)
     connect(loadBackButton, &QToolButton::clicked, this, &TransferTab::loadCopyBack);
     connect(sendToCreationButton, &QToolButton::clicked, this, &TransferTab::sendCopyToFrameCreator);
     connect(saveFrameButton, &QToolButton::clicked, this, &TransferTab::saveCopyAsFrame);
-    connect(previewButton, &QToolButton::clicked, this, [] { animationManager->show(); });
+    connect(previewButton, &QToolButton::clicked, this, [this] { animationManager_->show(); });
     connect(savePanelButton, &QToolButton::clicked, this, [this] { savePanel->setVisible(savePanel->isHidden()); });
     connect(frameNumberEdit, &QLineEdit::textChanged, this, &TransferTab::takeTypedFrameNumber);
     connect(saveDropSite, &ImageDropSite::imageDropped, this, &TransferTab::saveDroppedFrame);
@@ -143,8 +146,8 @@ void TransferTab::takePageCopy()
 
 void TransferTab::sendCopyToFrameCreator()
 {
-    frameCreator->setPicture(pageCopy->bitmap().copy());
-    frameCreator->show();
+    frameCreator_->setPicture(pageCopy->bitmap().copy());
+    frameCreator_->show();
 }
 
 void TransferTab::loadCopyBack()
@@ -198,12 +201,12 @@ bool TransferTab::saveFrame(const QImage& source, bool managerFollows)
     if (name.isEmpty())
         return false;
     if (managerFollows)
-        animationManager->setDirectory(QFileInfo(name).absolutePath());
+        animationManager_->setDirectory(QFileInfo(name).absolutePath());
     const QImage frame = platform::toPageBitmap(source);
     saveDropSite->setBitmap(frame);
     savedWidthLabel->setText(QStringLiteral("Width: %1").arg(frame.width()));
     savedHeightLabel->setText(QStringLiteral("Height: %1").arg(frame.height()));
-    if (!writeFrameFile(window(), frame, name))
+    if (!writeFrameFile(window(), *informationDialog_, frame, name))
         return false;
     frameNumberSpin->setValue(frameNumberSpin->value() + 1);
     // The box follows, so the next edit of it cannot rewind the counter.

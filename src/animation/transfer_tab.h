@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+class AnimationManager;
+class FrameCreator;
 class ImageDragSource;
 class ImageDropSite;
 class ImagePage;
+class InformationDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -16,7 +19,10 @@ class QToolButton;
 class TransferTab : public QWidget {
     Q_OBJECT
 public:
-    TransferTab(ImagePage& page, QWidget* parent = nullptr);
+    // The copy goes to the frame creator; the Animation Manager shows, and
+    // follows the folder of a frame saved by button.
+    TransferTab(ImagePage& page, InformationDialog* const& information, AnimationManager* const& manager,
+                FrameCreator* const& creator, QWidget* parent = nullptr);
 
 signals:
     // The copy went back into the page, which the Paint tab shows.
@@ -37,6 +43,9 @@ private:
     bool saveFrame(const QImage& source, bool managerFollows);
 
     ImagePage& page_;
+    InformationDialog* const& informationDialog_;
+    AnimationManager* const& animationManager_;
+    FrameCreator* const& frameCreator_;
     ImageDragSource* pageCopy = nullptr; // dragged from here
     QToolButton* getFromPaintButton = nullptr;
     QToolButton* loadBackButton = nullptr;

@@ -12,7 +12,6 @@
 
 #include "app/framebuilding.h"
 #include "app/image_page.h"
-#include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "paint/capture_box.h"
 #include "model/painttools.h"
@@ -23,10 +22,15 @@
 
 using platform::ui::named;
 
-ZoomTab::ZoomTab(ImagePage& page, PaintTools& tools, QWidget* parent)
+ZoomTab::ZoomTab(ImagePage& page, PaintTools& tools, CaptureBox* const& capture, FolderChooser* const& folders,
+                 InformationDialog* const& information, ScriptWriter* const& writer, QWidget* parent)
     : QWidget(parent)
     , page_(page)
     , tools_(tools)
+    , captureBox_(capture)
+    , folderChooser_(folders)
+    , informationDialog_(information)
+    , scriptWriter_(writer)
 {
     setObjectName(QStringLiteral("zoomTab"));
     viewPanel = named(new QScrollArea(this), "viewPanel");
@@ -223,13 +227,13 @@ void ZoomTab::resetForNewPage()
 // which is then shown.
 void ZoomTab::takeTopLeftCorner()
 {
-    captureBox->setTopLeft(centreXSpin->value(), centreYSpin->value());
-    captureBox->show();
+    captureBox_->setTopLeft(centreXSpin->value(), centreYSpin->value());
+    captureBox_->show();
 }
 
 void ZoomTab::takeBottomRightCorner()
 {
     // The typed pixel is the last one inside the box.
-    captureBox->setBottomRight(centreXSpin->value(), centreYSpin->value());
-    captureBox->show();
+    captureBox_->setBottomRight(centreXSpin->value(), centreYSpin->value());
+    captureBox_->show();
 }

@@ -5,7 +5,10 @@
 
 #include <QWidget>
 
+class CaptureBox;
+class FolderChooser;
 class ImagePage;
+class InformationDialog;
 class PaintTools;
 class QCheckBox;
 class QComboBox;
@@ -15,12 +18,16 @@ class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 class QToolButton;
+class ScriptWriter;
 class TZoomImage;
 
 class ZoomTab : public QWidget {
     Q_OBJECT
 public:
-    ZoomTab(ImagePage& page, PaintTools& tools, QWidget* parent = nullptr);
+    // The typed corners go to the Capture Box window; the camera's frames go
+    // to a folder the folder chooser names; a button opens the Script Writer.
+    ZoomTab(ImagePage& page, PaintTools& tools, CaptureBox* const& capture, FolderChooser* const& folders,
+            InformationDialog* const& information, ScriptWriter* const& writer, QWidget* parent = nullptr);
 
     // The tab became the current one: the view shows the page.
     void showView();
@@ -72,6 +79,10 @@ private:
 
     ImagePage& page_;
     PaintTools& tools_;
+    CaptureBox* const& captureBox_;
+    FolderChooser* const& folderChooser_;
+    InformationDialog* const& informationDialog_;
+    ScriptWriter* const& scriptWriter_;
     bool viewing = false;    // the view is active
     bool viewLoaded = false; // the view already holds the page
 

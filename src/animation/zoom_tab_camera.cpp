@@ -13,18 +13,17 @@
 #include "animation/zoomcapture.h"
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/ui/letrun.h"
 
 void ZoomTab::chooseFramesFolder()
 {
-    folderChooser->exec();
-    QString folder = folderChooser->chosenFolder();
+    folderChooser_->exec();
+    QString folder = folderChooser_->chosenFolder();
     if (folder.isEmpty())
         return;
-    QString series = folderChooser->seriesName();
+    QString series = folderChooser_->seriesName();
     if (series.isEmpty())
         series = QStringLiteral("temp");
     series = series.section(QLatin1Char('.'), 0, 0);
@@ -55,8 +54,8 @@ bool ZoomTab::snapFrame()
         zoomcapture::snapBox(view, visible, QRect(inside, QSize(captureBoxWidthSpin->value(), captureBoxHeightSpin->value())));
     const QString name = nextFrameName();
     if (!platform::writeBmp(frame, name)) {
-        informationDialog->mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),
-                                InformationDialog::OkOnly);
+        informationDialog_->mbox(QStringLiteral("Unable to write to file"), name, QString(), QString(), QString(),
+                                 InformationDialog::OkOnly);
         return false;
     }
     captureNumberSpin->setValue(captureNumberSpin->value() + 1);

@@ -17,7 +17,6 @@
 #include "animation/zoomcapture.h"
 #include "app/framebuilding.h"
 #include "app/updown.h"
-#include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "platform/ui/flowlayout.h"
 
@@ -167,7 +166,7 @@ void ZoomTab::buildCaptureTools()
     connect(rehearseButton, &QToolButton::clicked, this, [this] { runCamera(false); });
     connect(goButton, &QToolButton::clicked, this, [this] { runCamera(true); });
     connect(stopButton, &QToolButton::clicked, this, &ZoomTab::stopCamera);
-    connect(scriptWriterButton, &QToolButton::clicked, this, [] { scriptWriter->showScript(); });
+    connect(scriptWriterButton, &QToolButton::clicked, this, [this] { scriptWriter_->showScript(); });
 }
 
 // A preset lays the box out the same way: one that fits keeps its place.

@@ -84,7 +84,7 @@ void MainWindow::buildFrame()
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*pageArea, paintTools_, zoomPage);
+    zoomTab = new ZoomTab(*pageArea, paintTools_, captureBox, folderChooser, informationDialog, scriptWriter, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);

@@ -16,13 +16,13 @@
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*pageArea, animationTransferPage);
+    transferTab = new TransferTab(*pageArea, informationDialog, animationManager, frameCreator, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 
     addScramblerTabs();
 
-    putInTab(animationMethodsPage, new MethodsTab(animationMethodsPage));
+    putInTab(animationMethodsPage, new MethodsTab(animationManager, imageBrowser, animationMethodsPage));
 
     connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }

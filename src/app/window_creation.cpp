@@ -114,28 +114,34 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(scramblerWindow, "ScramblerWindow", madeWindow, *imagePage, imageBrowser, previewWindow, informationDialog);
     make(saveScrambledDialog, "SaveScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
     make(openScrambledDialog, "OpenScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
-    make(scriptWriter, "ScriptWriter", madeWindow);
+    make(scriptWriter, "ScriptWriter", madeWindow, *mainFrame, previewWindow, imageBrowser, animationManager);
     make(fontTagsDialog, "FontTagsDialog", madeWindow, *mainFrame, informationDialog);
     make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools, *mainFrame);
     make(colorTint, "ColorTintWindow", madeWindow, *pageArea, clipboardUnavailableDialog, polygonOptions);
     make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
     make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools, *mainFrame, *pageArea);
     make(linkFinder, "LinkFinder", madeWindow);
-    make(previewWindow, "PreviewWindow", madeWindow);
+    make(previewWindow, "PreviewWindow", madeWindow, animationManager);
     make(informationDialog, "InformationDialog", madeWindow);
-    make(animationManager, "AnimationManager", madeWindow);
+    const AnimationManagerReach managerReach{previewWindow, informationDialog, folderChooser, resizeDialog,
+                                             imageBrowser, frameCreator, inBetweenMaker, scramblerWindow};
+    make(animationManager, "AnimationManager", madeWindow, *mainFrame, *imagePage, managerReach);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
     make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
-    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
-    make(movieWindow, "MovieWindow", madeWindow);
+    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *mainFrame, movieWindow, previewWindow);
+    make(movieWindow, "MovieWindow", madeWindow, mediaPlayerWindow);
     make(pastePositioner, "PastePositioner", madeWindow, imageBrowser, informationDialog);
     make(clipRotation, "ClipRotationWindow", madeWindow);
     make(captureBoxControls, "CaptureBoxControls", madeWindow, imageBrowser, informationDialog);
     make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow, imageBrowser);
     make(groupRenameDialog, "GroupRenameDialog", madeWindow, imageBrowser);
-    make(inBetweenMaker, "InBetweenMaker", madeWindow);
+    make(inBetweenMaker, "InBetweenMaker", madeWindow, segmorphAboutBox);
     make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
-    make(frameCreator, "FrameCreator", madeWindow);
+    // New frames go where the user was last looking for pictures: the
+    // folder the image browser opened on, until the user names another.
+    const QString browsedFolder = imageBrowser->folder();
+    make(frameCreator, "FrameCreator", madeWindow, *mainFrame, browsedFolder, informationDialog, imageBrowser,
+         animationManager);
     platform::keepOverMainWindow(mainWindow);
     mainWindow->otherWindowsMade();
 }
