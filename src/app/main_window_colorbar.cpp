@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/color_panel.h"
 #include "paint/page_area.h"
@@ -30,8 +29,8 @@ void MainWindow::buildColorParts()
 void MainWindow::followPenWidth(int width)
 {
     pixelMovers->setBoxWidth(width);
-    pageArea->spraySize = width * 5;
-    pageArea->pageTools->canvas.setPenWidth(width);
+    pageArea_->spraySize = width * 5;
+    pageArea_->pageTools->canvas.setPenWidth(width);
 }
 
 int MainWindow::colorBarTop() const

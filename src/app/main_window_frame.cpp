@@ -78,12 +78,15 @@ void MainWindow::buildFrame()
     buildPaintTab();
     buildPaintTools();
 
-    addonsTab = named(new AddonsTab(addonsPage), "addonsTab");
+    addonsTab = named(new AddonsTab({windows_.imageBrowser, windows_.preferencesWindow, windows_.informationDialog,
+                                     windows_.linkFinder},
+                                    addonsPage),
+                      "addonsTab");
     auto* addons = new QVBoxLayout(addonsPage);
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*pageArea, paintTools_, zoomPage);
+    zoomTab = new ZoomTab(*pageArea_, paintTools_, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
@@ -149,10 +152,10 @@ void MainWindow::buildPaintTab()
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
     // The start picture: a blank 445 x 320 page.
     page_ = new Page(platform::makeBitmap(445, 320), QStringLiteral("TEMP.BMP"), this);
-    pageArea = named(new PageArea(page_, paintTools_, settings_, pageTextSplitter), "pageArea");
+    pageArea_ = named(new PageArea(page_, paintTools_, settings_, pageTextSplitter), "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
-    pageTextSplitter->addWidget(pageArea);
+    pageTextSplitter->addWidget(pageArea_);
     pageTextSplitter->addWidget(richTextPane);
     // 157 pixels and the few more that the tool bar's second row takes.
     pageTextSplitter->setSizes({400, 161});

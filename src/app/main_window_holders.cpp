@@ -19,7 +19,7 @@ void MainWindow::buildHoldPaste()
 {
     auto* inside = new QVBoxLayout(holdPastePage);
     inside->setContentsMargins(0, 0, 0, 0);
-    holdPastePanel = new HoldPastePanel(*pageArea, [this] { return pageArea->clipView()->bitmap(); }, holdPastePage);
+    holdPastePanel = new HoldPastePanel(*pageArea_, [this] { return pageArea_->clipView()->bitmap(); }, holdPastePage);
     inside->addWidget(holdPastePanel);
 }
 

@@ -14,8 +14,8 @@ using platform::ui::named;
 
 void MainWindow::addScramblerTabs()
 {
-    scrambleTab = named(new ScrambleTab(*pageArea, scramblePage), QStringLiteral("scrambleTab"));
-    workgroupTab = named(new WorkgroupTab(*pageArea, workgroupPage), QStringLiteral("workgroupTab"));
+    scrambleTab = named(new ScrambleTab(*pageArea_, scramblePage), QStringLiteral("scrambleTab"));
+    workgroupTab = named(new WorkgroupTab(*pageArea_, workgroupPage), QStringLiteral("workgroupTab"));
     for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
         auto* fill = new QVBoxLayout(part->parentWidget());
         fill->setContentsMargins(0, 0, 0, 0);

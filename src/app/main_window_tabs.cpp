@@ -10,13 +10,12 @@
 #include "animation/transfer_tab.h"
 #include "animation/zoom_tab.h"
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "model/painttools.h"
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*pageArea, animationTransferPage);
+    transferTab = new TransferTab(*pageArea_, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 

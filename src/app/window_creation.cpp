@@ -75,7 +75,13 @@ void createMainWindow(const MadeWindow& madeWindow)
     // The paint-tool state lives as long as the main window, whose parts draw
     // with it; the windows that show it or set it are handed it here.
     auto* paintTools = new PaintTools;
-    make(mainWindow, "MainWindow", madeWindow, *paintTools);
+    OpenedWindows opened{toolsWindow,       imageBrowser,     resizeDialog,       aboutBox,
+                         imageFader,        jpegQualityDialog, printPreviewer,    captureBox,
+                         scramblerWindow,   colorTint,        newImageSizeDialog, selectedColors,
+                         linkFinder,        informationDialog, animationManager,  clipboardUnavailableDialog,
+                         preferencesWindow, mediaPlayerWindow, inBetweenMaker,    segmorphAboutBox,
+                         frameCreator};
+    make(mainWindow, "MainWindow", madeWindow, *paintTools, opened);
     paintTools->setParent(mainWindow);
     mainFrame = mainWindow;
     pageArea = &mainWindow->page();
