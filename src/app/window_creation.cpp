@@ -95,12 +95,12 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(toolsWindow, "ToolsWindow", madeWindow, paintTools);
     make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings());
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools);
-    make(resizeDialog, "ResizeDialog", madeWindow);
+    make(resizeDialog, "ResizeDialog", madeWindow, pageArea->page(), imageBrowser);
     make(aboutBox, "AboutBox", madeWindow);
     make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools);
     make(imageFader, "ImageFader", madeWindow);
     make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
-    make(printPreviewer, "PrintPreviewer", madeWindow);
+    make(printPreviewer, "PrintPreviewer", madeWindow, *mainFrame);
     make(captureBox, "CaptureBox", madeWindow);
     make(fadeWorker, "FadeWorker", madeWindow);
     make(scramblerWindow, "ScramblerWindow", madeWindow);
@@ -117,7 +117,8 @@ void createOtherWindows(const MadeWindow& madeWindow)
     make(informationDialog, "InformationDialog", madeWindow);
     make(animationManager, "AnimationManager", madeWindow);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
-    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
+    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings(), *mainFrame, informationDialog,
+         folderChooser);
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow);
     make(movieWindow, "MovieWindow", madeWindow);
     make(pastePositioner, "PastePositioner", madeWindow);
