@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     startProgram();
     QObject::connect(mainWindow, &MainWindow::programEnding, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    showProgram();
+    showProgram(*mainWindow);
     const int code = app.exec();
     destroyWindows();
     return code;

@@ -20,6 +20,7 @@
 
 #ifndef STARTUP_EMPTY_WINDOW
 #include "app/programstart.h"
+#include "app/windows.h"
 #endif
 
 namespace {
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     startProgram();
     long long shown = 0;
-    showProgram([&shown] { shown = monotonicNs(); });
+    showProgram(*mainWindow, [&shown] { shown = monotonicNs(); });
     std::printf("%.3f ", (monotonicNs() - launched) / 1e6);
 #endif
     std::printf("%.3f\n", (shown - launched) / 1e6);

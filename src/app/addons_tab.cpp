@@ -18,7 +18,6 @@
 #include "app/information_dialog.h"
 #include "app/linkholder.h"
 #include "app/preferences_window.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/clipplayer.h"
 #include "platform/codecs/bmpcodec.h"
@@ -38,8 +37,8 @@ QCheckBox* hiddenBox(QWidget* parent, const char* name)
 
 } // namespace
 
-AddonsTab::AddonsTab(QWidget* parent)
-    : QWidget(parent)
+AddonsTab::AddonsTab(const AddonsReach& windows, QWidget* parent)
+    : QWidget(parent), windows_(windows)
 {
     // The picture across the top and the support line under it; below them
     // the utilities, the help clips, the clip player and the links, each in a
@@ -142,15 +141,15 @@ void AddonsTab::buildLinks(QHBoxLayout* row)
 {
     auto* links = new QVBoxLayout;
     browseImagesButton = speedButton(this, "browseImagesButton", QStringLiteral("Browse Image Files"));
-    connect(browseImagesButton, &QToolButton::clicked, this, [] { imageBrowser->show(); });
+    connect(browseImagesButton, &QToolButton::clicked, this, [this] { windows_.imageBrowser->show(); });
     preferencesButton = speedButton(this, "preferencesButton", QStringLiteral("Preferences"));
-    connect(preferencesButton, &QToolButton::clicked, this, [] { preferencesWindow->show(); });
+    connect(preferencesButton, &QToolButton::clicked, this, [this] { windows_.preferencesWindow->show(); });
     checkForUpdateButton = speedButton(this, "checkForUpdateButton", QStringLiteral("Check For Update"),
                                        QStringLiteral("See if there is an update available"));
-    connect(checkForUpdateButton, &QToolButton::clicked, this, [] {
-        imageBrowser->showWebPanel();
-        imageBrowser->stopSlideTimer();
-        imageBrowser->checkForUpdate();
+    connect(checkForUpdateButton, &QToolButton::clicked, this, [this] {
+        windows_.imageBrowser->showWebPanel();
+        windows_.imageBrowser->stopSlideTimer();
+        windows_.imageBrowser->checkForUpdate();
     });
     for (QToolButton* link : {browseImagesButton, preferencesButton, checkForUpdateButton}) {
         link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -178,13 +177,16 @@ void AddonsTab::openUtility(int utility)
 {
     const QString linkFile = PreferencesWindow::linkFile(utility);
     if (!platform::localPathExists(linkFile)) {
-        if (informationDialog->mbox(QStringLiteral("Quillmoor needs to know"), QStringLiteral("which file or utility to assign to"),
-                            QStringLiteral("this button."), QStringLiteral("Continue?"), QString(),
-                            InformationDialog::YesNo) == 0)
-            preferencesWindow->show();
+        if (windows_.informationDialog->mbox(QStringLiteral("Quillmoor needs to know"),
+                                             QStringLiteral("which file or utility to assign to"),
+                                             QStringLiteral("this button."), QStringLiteral("Continue?"), QString(),
+                                             InformationDialog::YesNo) == 0)
+            windows_.preferencesWindow->show();
         return;
     }
-    if (!preferencesWindow->openUtility(utility))
-        informationDialog->mbox(QStringLiteral("Unable to create link"), QStringLiteral("Clear all links in preferences"),
-                        QStringLiteral("and reconfigure buttons"), QString(), QString(), InformationDialog::OkOnly);
+    if (!windows_.preferencesWindow->openUtility(utility))
+        windows_.informationDialog->mbox(QStringLiteral("Unable to create link"),
+                                         QStringLiteral("Clear all links in preferences"),
+                                         QStringLiteral("and reconfigure buttons"), QString(), QString(),
+                                         InformationDialog::OkOnly);
 }

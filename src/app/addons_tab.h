@@ -7,7 +7,11 @@
 #include <QWidget>
 #include <array>
 
+class ImageBrowser;
+class InformationDialog;
+class LinkFinder;
 class LinkHolder;
+class PreferencesWindow;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -21,10 +25,19 @@ class ClipPlayer;
 class ImageControl;
 }
 
+// The windows the tab opens or asks, each a reference to its place in the
+// window table.
+struct AddonsReach {
+    ImageBrowser* const& imageBrowser;
+    PreferencesWindow* const& preferencesWindow;
+    InformationDialog* const& informationDialog;
+    LinkFinder* const& linkFinder;
+};
+
 class AddonsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit AddonsTab(QWidget* parent = nullptr);
+    explicit AddonsTab(const AddonsReach& windows, QWidget* parent = nullptr);
 
     // Utility 1 to 4: opens its linked file, or offers the Preferences.
     void openUtility(int utility);
@@ -54,6 +67,8 @@ private:
     void pauseClip();
     void rewindClip();
     void stopClip();
+
+    const AddonsReach windows_;
 
     QFrame* pictureFrame = nullptr;
     platform::ImageControl* addonsPicture = nullptr;

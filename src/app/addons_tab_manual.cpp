@@ -15,7 +15,6 @@
 #include "app/information_dialog.h"
 #include "app/link_finder.h"
 #include "app/linkholder.h"
-#include "app/windows.h"
 #include "browser/filemask.h"
 #include "platform/clipplayer.h"
 #include "platform/codecs/gifpicture.h"
@@ -25,11 +24,12 @@
 
 void AddonsTab::openManualPage(LinkHolder* link, QCheckBox* linkMade, const QString& page)
 {
-    if (linkFinder->exec() != QDialog::Accepted)
+    if (windows_.linkFinder->exec() != QDialog::Accepted)
         return;
-    const auto unable = [page] {
-        informationDialog->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),
-                        page + QStringLiteral(" in your manual folder"), QString(), QString(), InformationDialog::OkOnly);
+    const auto unable = [this, page] {
+        windows_.informationDialog->mbox(QStringLiteral("Unable to complete request"), QStringLiteral("Using your file manager, click on"),
+                                         page + QStringLiteral(" in your manual folder"), QString(), QString(),
+                                         InformationDialog::OkOnly);
     };
     if (linkMade->isChecked()) {
         if (!platform::localPathExists(link->target()) || !link->open(unable))

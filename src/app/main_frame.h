@@ -1,6 +1,6 @@
 // The main window as the other windows see it: the few things they ask of the
-// frame around the page. The windows reach it through `mainFrame`
-// (app/windows.h), so none of them depends on how the frame is built.
+// frame around the page. The windows that ask are handed it when they are
+// made, so none of them depends on how the frame is built.
 #pragma once
 
 #include <QList>

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/main_frame.h"
+#include "app/opened_windows.h"
 #include "app/pagecontrol.h" // complete, as every handler file switches tabs
 #include "model/settings.h"
 
@@ -35,8 +36,9 @@ class ImageControl;
 class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 public:
-    // The frame's parts show the paint-tool state and draw with it.
-    explicit MainWindow(PaintTools& tools, QWidget* parent = nullptr);
+    // The frame's parts show the paint-tool state and draw with it; its
+    // menus, tool bar and tabs open the other windows.
+    MainWindow(PaintTools& tools, const OpenedWindows& windows, QWidget* parent = nullptr);
     ~MainWindow() override;
     PageArea& page() const;
     // The state the frame was made with, for the windows made after it.
@@ -192,9 +194,10 @@ private:
 
     // --- The parts ---
     PaintTools& paintTools_;
+    const OpenedWindows windows_;
     // The page being edited; the page area and the status bar show it.
     Page* page_ = nullptr;
-    PageArea* pageArea = nullptr;
+    PageArea* pageArea_ = nullptr;
     PageSizePanel* pageSizePanel = nullptr;
     RichTextPane* richTextPane = nullptr; // the text area under the page
     class TextTab* textTab = nullptr;

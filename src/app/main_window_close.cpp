@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/webview.h"
 
@@ -15,7 +14,7 @@ void MainWindow::addCloseQuery(CloseQuery query)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    imageBrowser->stopWebPage();
+    windows_.imageBrowser->stopWebPage();
     // The swatches are kept whatever the user answers below.
     saveCustomColours();
     for (const CloseQuery& query : closeQueries_) {

@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/color_panel.h"
 #include "paint/page_area.h"
@@ -16,13 +15,13 @@
 
 void MainWindow::buildColorParts()
 {
-    colorBar = new ColorBar(paintTools_, toolsWindow, informationDialog, paintPage);
+    colorBar = new ColorBar(paintTools_, windows_.toolsWindow, windows_.informationDialog, paintPage);
     // The Paint tab's column: the text bar, the page over the text area, and
     // the colour bar last.
     static_cast<QBoxLayout*>(paintPage->layout()->itemAt(0)->layout())->addWidget(colorBar);
     connect(&paintTools_, &PaintTools::penWidthChanged, this, &MainWindow::followPenWidth);
 
-    colorPanel = new ColorPanel(paintTools_, toolsWindow, sidePanelColumn);
+    colorPanel = new ColorPanel(paintTools_, windows_.toolsWindow, sidePanelColumn);
     auto* side = static_cast<QBoxLayout*>(sidePanelColumn->layout());
     side->insertWidget(side->indexOf(textAreaHeightButton) + 1, colorPanel, 100);
 }
@@ -30,8 +29,8 @@ void MainWindow::buildColorParts()
 void MainWindow::followPenWidth(int width)
 {
     pixelMovers->setBoxWidth(width);
-    pageArea->spraySize = width * 5;
-    pageArea->pageTools->canvas.setPenWidth(width);
+    pageArea_->spraySize = width * 5;
+    pageArea_->pageTools->canvas.setPenWidth(width);
 }
 
 int MainWindow::colorBarTop() const

@@ -12,7 +12,6 @@
 #include "app/addons_tab.h"
 #include "app/buttonicons.h"
 #include "app/mainwindowplacement.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/startpage.h"
 #include "model/page.h"
@@ -31,7 +30,8 @@
 #include "text/rich_text_pane.h"
 #include "platform/localfiles.h"
 
-MainWindow::MainWindow(PaintTools& tools, QWidget* parent) : QMainWindow(parent), paintTools_(tools)
+MainWindow::MainWindow(PaintTools& tools, const OpenedWindows& windows, QWidget* parent)
+    : QMainWindow(parent), paintTools_(tools), windows_(windows)
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildFrame();
@@ -42,7 +42,7 @@ MainWindow::MainWindow(PaintTools& tools, QWidget* parent) : QMainWindow(parent)
     connectClipCommands();
     addCloseQuery([this] { return richTextPane->askToSaveChanges(); });
     addCloseQuery([this] { return textTab->askToSaveDocument(); });
-    addCloseQuery([this] { return pageArea->askToSaveChanges(); });
+    addCloseQuery([this] { return pageArea_->askToSaveChanges(); });
     finishCreation();
 }
 
@@ -72,9 +72,9 @@ void MainWindow::startUp()
     // Never smaller than the controls need, as far as the screen allows.
     resize(start.size().expandedTo(contentMinimum().boundedTo(platform::screenSize())));
     page_->setName(QStringLiteral("TEMP.BMP"));
-    pageArea->pageReady = true;
+    pageArea_->pageReady = true;
     tabs->setCurrentWidget(addonsPage);
-    pageArea->refitPage();
+    pageArea_->refitPage();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -111,7 +111,7 @@ void MainWindow::firstShowSequence()
     if (platform::localPathExists(logo)) {
         const QImage image = platform::readBmp(logo);
         if (!image.isNull())
-            segmorphAboutBox->setLogo(image);
+            windows_.segmorphAboutBox->setLogo(image);
     }
     loadConfiguration();
     addonsTab->listHelpClips();
@@ -132,7 +132,7 @@ bool MainWindow::showSplashAnimation()
 void MainWindow::applyColourTheme()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    imageBrowser->setSlidePanelColour(buttonFace);
+    windows_.imageBrowser->setSlidePanelColour(buttonFace);
 
     QString banner;
     QColor colour;
@@ -155,10 +155,10 @@ void MainWindow::applyColourTheme()
     if (picture.isNull())
         return;
     toolBarBanner->setBitmap(picture);
-    imageBrowser->showBanner(picture);
+    windows_.imageBrowser->showBanner(picture);
     toolBarBanner->repaint();
     platform::ui::letRun();
-    imageBrowser->setSlidePanelColour(colour);
+    windows_.imageBrowser->setSlidePanelColour(colour);
     platform::ui::letRun();
 }
 
@@ -166,18 +166,18 @@ void MainWindow::applyColourTheme()
 // is used and written there, so the user has a file to edit.
 void MainWindow::startImageBrowser()
 {
-    imageBrowser->startPage = defaultStartAddress();
+    windows_.imageBrowser->startPage = defaultStartAddress();
     const QString file = platform::programFolder() + QStringLiteral("bin/psttrt.fle");
-    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
+    platform::LineListBox* buffer = windows_.animationManager->sharedLineBuffer();
     buffer->clear();
     if (platform::localPathExists(file)) {
         if (buffer->loadFromFile(file, platform::LineText::Names) && buffer->count() >= 1)
-            imageBrowser->startPage = buffer->item(0)->text();
+            windows_.imageBrowser->startPage = buffer->item(0)->text();
     } else {
-        buffer->addLine(imageBrowser->startPage);
+        buffer->addLine(windows_.imageBrowser->startPage);
         if (QString reason; !buffer->saveToFile(file, &reason))
             platform::ui::showCannotCreate(this, file, reason);
     }
     buffer->clear();
-    imageBrowser->showStartPage();
+    windows_.imageBrowser->showStartPage();
 }

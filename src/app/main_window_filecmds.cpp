@@ -18,7 +18,6 @@
 #include "app/preferences_window.h"
 #include "app/saveaswrite.h"
 #include "app/saveextension.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "browser/picturefilenames.h"
 #include "model/page.h"
@@ -40,11 +39,11 @@
 namespace {
 
 // What the picture buffer holds, as a plain bitmap for the page.
-QImage bufferBitmap()
+QImage bufferBitmap(ImageBrowser& browser)
 {
-    if (imageBrowser->holdsGif())
-        imageBrowser->convertToBitmap();
-    return imageBrowser->picture().copy();
+    if (browser.holdsGif())
+        browser.convertToBitmap();
+    return browser.picture().copy();
 }
 
 // The picture file into the picture buffer, when it is no larger than maxSide
@@ -52,9 +51,9 @@ QImage bufferBitmap()
 // names the files it cannot open and the damaged GIFs itself; any other
 // damaged picture would leave the buffer empty without a word, so the user
 // is told here.
-bool openIntoBuffer(QWidget* parent, const QString& name, int maxSide, bool* overLimit)
+bool openIntoBuffer(ImageBrowser& browser, QWidget* parent, const QString& name, int maxSide, bool* overLimit)
 {
-    if (imageBrowser->openPictureFileWithin(name, maxSide, overLimit))
+    if (browser.openPictureFileWithin(name, maxSide, overLimit))
         return true;
     if (!*overLimit && upperExtension(name) != QLatin1String(".GIF") && platform::isLocalReadable(name))
         platform::ui::messageBox(parent,
@@ -74,24 +73,24 @@ bool MainWindow::openPictureWithDialog()
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
-        imageBrowser->setDecodeScale(0);
+        windows_.imageBrowser->setDecodeScale(0);
     static const QStringList readable = {".JPG", ".JPEG", ".GIF", ".BMP", ".EMF", ".ICO", ".WMF"};
     if (!readable.contains(ext))
         return false;
     // Asked before the read: a Save As from the question fills the picture
     // buffer with the page.
-    if (!pageArea->askToSaveChanges())
+    if (!pageArea_->askToSaveChanges())
         return false;
     // A picture the page will refuse is known from its header: it is read
     // only as the browser shows it, not first at full size as well.
     bool overLimit = false;
-    if (!openIntoBuffer(this, name, ImageBrowser::kPageLimit, &overLimit)) {
+    if (!openIntoBuffer(*windows_.imageBrowser, this, name, ImageBrowser::kPageLimit, &overLimit)) {
         if (overLimit)
-            imageBrowser->refuseForPage(name);
+            windows_.imageBrowser->refuseForPage(name);
         return false;
     }
     // The browser's hand-over keeps its size limit for every way in.
-    return imageBrowser->handToPage();
+    return windows_.imageBrowser->handToPage();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -110,48 +109,48 @@ void MainWindow::dropEvent(QDropEvent* event)
     const QString ext = upperExtension(name);
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".BMP"))
         return;
-    if (!pageArea->askToSaveChanges())
+    if (!pageArea_->askToSaveChanges())
         return;
     // An unreadable file leaves the page as it was rather than blank.
     bool overLimit = false;
-    if (!openIntoBuffer(this, name, platform::kMaxImageSide, &overLimit))
+    if (!openIntoBuffer(*windows_.imageBrowser, this, name, platform::kMaxImageSide, &overLimit))
         return;
-    const QImage picture = bufferBitmap();
+    const QImage picture = bufferBitmap(*windows_.imageBrowser);
     if (picture.isNull())
         return;
-    pageArea->pageView()->setBitmap(picture);
+    pageArea_->pageView()->setBitmap(picture);
     page_->setName(QStringLiteral("temp.bmp"));
-    pageArea->refitPage();
+    pageArea_->refitPage();
 }
 
 void MainWindow::browseImages()
 {
     platform::ui::normalCursor();
-    if (pageArea->isModified() && !pageArea->askToSaveChanges())
+    if (pageArea_->isModified() && !pageArea_->askToSaveChanges())
         return;
-    imageBrowser->show();
+    windows_.imageBrowser->show();
     platform::ui::letRun();
 }
 
 namespace {
 
 // The page made a fresh white width x height bitmap with the zoom reset.
-void makeNewPage(MainWindow* main, const PaintTools& tools, int width, int height)
+void makeNewPage(MainWindow* main, PageArea& area, const PaintTools& tools, int width, int height)
 {
-    pageArea->setPageName(QStringLiteral("TEMP.BMP"));
-    pageArea->pageView()->setBitmap(platform::makeBitmap(width, height));
-    pageArea->pageView()->setGeometry(10, 10, width, height);
+    area.setPageName(QStringLiteral("TEMP.BMP"));
+    area.pageView()->setBitmap(platform::makeBitmap(width, height));
+    area.pageView()->setGeometry(10, 10, width, height);
     main->resetZoomForNewPage();
-    pageArea->pageTools->canvas.setBrushColor(tools.backColour() & 0xFFFFFF);
-    pageArea->refitPage();
-    pageArea->pageView()->show();
+    area.pageTools->canvas.setBrushColor(tools.backColour() & 0xFFFFFF);
+    area.refitPage();
+    area.pageView()->show();
     main->showPaintTab();
 }
 
-bool readyForNewPage(MainWindow* main)
+bool readyForNewPage(MainWindow* main, PageArea& area)
 {
     platform::ui::normalCursor();
-    if (pageArea->isModified() && !pageArea->askToSaveChanges())
+    if (area.isModified() && !area.askToSaveChanges())
         return false;
     main->closeZoomForNewPage();
     return true;
@@ -161,19 +160,19 @@ bool readyForNewPage(MainWindow* main)
 
 void MainWindow::newPageOfAskedSize()
 {
-    if (!readyForNewPage(this))
+    if (!readyForNewPage(this, *pageArea_))
         return;
-    if (newImageSizeDialog->exec() != QDialog::Accepted)
+    if (windows_.newImageSizeDialog->exec() != QDialog::Accepted)
         return;
-    const int width = std::clamp(newImageSizeDialog->chosenSize().width(), 10, 4000);
-    const int height = std::clamp(newImageSizeDialog->chosenSize().height(), 10, 4000);
-    makeNewPage(this, paintTools_, width, height);
+    const int width = std::clamp(windows_.newImageSizeDialog->chosenSize().width(), 10, 4000);
+    const int height = std::clamp(windows_.newImageSizeDialog->chosenSize().height(), 10, 4000);
+    makeNewPage(this, *pageArea_, paintTools_, width, height);
 }
 
 void MainWindow::newStandardPage()
 {
-    if (readyForNewPage(this))
-        makeNewPage(this, paintTools_, 850, 1100);
+    if (readyForNewPage(this, *pageArea_))
+        makeNewPage(this, *pageArea_, paintTools_, 850, 1100);
 }
 
 void MainWindow::saveImage()
@@ -182,7 +181,7 @@ void MainWindow::saveImage()
     const QString name = QDir::toNativeSeparators(
         QDir(platform::userStartFolder()).absoluteFilePath(plainSaveName(windowTitle())));
     // A failed write must not be reported as saved: the page stays modified.
-    if (platform::CodecResult result; !platform::writeBmp(pageArea->pageView()->bitmap(), name, &result)) {
+    if (platform::CodecResult result; !platform::writeBmp(pageArea_->pageView()->bitmap(), name, &result)) {
         platform::ui::showCannotCreate(this, name, result.message);
         return;
     }

@@ -18,7 +18,6 @@
 #include "app/addons_tab.h"
 #include "app/framebuilding.h"
 #include "app/framecentre.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "paint/page_area.h"
 #include "paint/pixel_movers.h"
@@ -79,12 +78,15 @@ void MainWindow::buildFrame()
     buildPaintTab();
     buildPaintTools();
 
-    addonsTab = named(new AddonsTab(addonsPage), "addonsTab");
+    addonsTab = named(new AddonsTab({windows_.imageBrowser, windows_.preferencesWindow, windows_.informationDialog,
+                                     windows_.linkFinder},
+                                    addonsPage),
+                      "addonsTab");
     auto* addons = new QVBoxLayout(addonsPage);
     addons->setContentsMargins(0, 0, 0, 0);
     addons->addWidget(addonsTab);
 
-    zoomTab = new ZoomTab(*pageArea, paintTools_, captureBox, folderChooser, informationDialog, scriptWriter, zoomPage);
+    zoomTab = new ZoomTab(*pageArea_, paintTools_, windows_.captureBox, windows_.folderChooser, windows_.informationDialog, windows_.scriptWriter, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
     connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
@@ -150,15 +152,15 @@ void MainWindow::buildPaintTab()
     pageTextSplitter = named(new QSplitter(Qt::Vertical, paintPage), "pageTextSplitter");
     // The start picture: a blank 445 x 320 page.
     page_ = new Page(platform::makeBitmap(445, 320), QStringLiteral("TEMP.BMP"), this);
-    pageArea = named(new PageArea(page_, paintTools_, settings_,
-                                  {informationDialog, clipboardUnavailableDialog, imageBrowser, fadeWorker,
-                                   polygonOptions, selectedColors, gradientStretch, segmorphAboutBox,
-                                   jpegQualityDialog},
+    pageArea_ = named(new PageArea(page_, paintTools_, settings_,
+                                  {windows_.informationDialog, windows_.clipboardUnavailableDialog, windows_.imageBrowser, windows_.fadeWorker,
+                                   windows_.polygonOptions, windows_.selectedColors, windows_.gradientStretch, windows_.segmorphAboutBox,
+                                   windows_.jpegQualityDialog},
                                   pageTextSplitter),
                      "pageArea");
 
     richTextPane = new RichTextPane(pageTextSplitter);
-    pageTextSplitter->addWidget(pageArea);
+    pageTextSplitter->addWidget(pageArea_);
     pageTextSplitter->addWidget(richTextPane);
     // 157 pixels and the few more that the tool bar's second row takes.
     pageTextSplitter->setSizes({400, 161});

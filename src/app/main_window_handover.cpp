@@ -7,27 +7,26 @@
 
 #include "animation/framename.h"
 #include "animation/frame_creator.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "platform/imagecontrol.h"
 #include "platform/localnames.h"
 
 void MainWindow::createAnimation()
 {
-    frameCreator->setPicture(pageArea->pageView()->bitmap().copy());
+    windows_.frameCreator->setPicture(pageArea_->pageView()->bitmap().copy());
     const QString name = windowTitle();
     if (platform::isLocalFile(name)) {
         const FramePath split = splitFramePath(name);
-        frameCreator->setFrameSeries(split.folder, split.series);
+        windows_.frameCreator->setFrameSeries(split.folder, split.series);
     }
-    frameCreator->show();
+    windows_.frameCreator->show();
 }
 
 // The frame creator reads the folder and series name from the hand-over
 // label itself when it is shown.
 void MainWindow::openAnimationCreation()
 {
-    frameCreator->setPicture(pageArea->pageView()->bitmap().copy());
-    frameCreator->setHandedPath(windowTitle());
-    frameCreator->show();
+    windows_.frameCreator->setPicture(pageArea_->pageView()->bitmap().copy());
+    windows_.frameCreator->setHandedPath(windowTitle());
+    windows_.frameCreator->show();
 }

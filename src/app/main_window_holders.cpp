@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/windows.h"
 #include "paint/clipboard_holders.h"
 #include "paint/hold_paste_panel.h"
 #include "paint/page_area.h"
@@ -20,15 +19,15 @@ void MainWindow::buildHoldPaste()
 {
     auto* inside = new QVBoxLayout(holdPastePage);
     inside->setContentsMargins(0, 0, 0, 0);
-    holdPastePanel = new HoldPastePanel(*pageArea, [this] { return pageArea->clipView()->bitmap(); },
-                                        clipboardUnavailableDialog, holdPastePage);
+    holdPastePanel = new HoldPastePanel(*pageArea_, [this] { return pageArea_->clipView()->bitmap(); },
+                                        windows_.clipboardUnavailableDialog, holdPastePage);
     inside->addWidget(holdPastePanel);
 }
 
 void MainWindow::buildHolderPanel()
 {
     // The panel is the Paint tab's: it goes and comes back with the tab.
-    clipboardHolders = new ClipboardHolders(imageBrowser, paintPage);
+    clipboardHolders = new ClipboardHolders(windows_.imageBrowser, paintPage);
     connect(clipboardHolders, &ClipboardHolders::done, this, [this] {
         // One pixel more and back again makes the window lay itself out anew.
         QList<int> sizes = pageTextSplitter->sizes();

@@ -5,7 +5,6 @@
 #include <QFrame>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
 #include "platform/ui/filedialog.h"
@@ -18,14 +17,14 @@ void MainWindow::loadBitmapPalette()
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().toUpper() != QLatin1String("BMP")) {
-        informationDialog->mbox(tr("Palettes must be in bitmap form."), QString(), QString(), QString(), QString(),
+        windows_.informationDialog->mbox(tr("Palettes must be in bitmap form."), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
         return;
     }
     platform::CodecResult result;
     const QImage picture = platform::readBmp(name, &result);
     if (picture.isNull()) {
-        informationDialog->mbox(tr("Cannot read the bitmap"), QFileInfo(name).fileName(), result.message, QString(),
+        windows_.informationDialog->mbox(tr("Cannot read the bitmap"), QFileInfo(name).fileName(), result.message, QString(),
                         QString(), InformationDialog::OkOnly);
         return;
     }

@@ -17,7 +17,6 @@
 #include "app/jpeg_quality_dialog.h"
 #include "app/information_dialog.h"
 #include "app/preferences_window.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/capture_box.h"
 #include "paint/color_bar.h"
@@ -70,14 +69,14 @@ void MainWindow::buildMainMenu()
     addItem(file, "SaveImage1", "&Save Image");
     addItem(file, "SaveImageAs1", "Save Image &As...");
     on(addItem(file, "LoadBitmapPalette1", "&Load Bitmap Palette"), &MainWindow::loadBitmapPalette);
-    on(addItem(file, "JPEGOptions1", "&JPEG Options"), [] { jpegQualityDialog->show(); });
+    on(addItem(file, "JPEGOptions1", "&JPEG Options"), [this] { windows_.jpegQualityDialog->show(); });
     on(addItem(file, "PrintOptions1", "&Print Options"), &MainWindow::showPrintPreview);
-    on(addItem(file, "Preferences1", "P&references"), [] { preferencesWindow->show(); });
+    on(addItem(file, "Preferences1", "P&references"), [this] { windows_.preferencesWindow->show(); });
     on(addItem(file, "Exit1", "E&xit"), &MainWindow::close);
 
     QMenu* edit = addMenu(mainMenu, "EditMenu", "&Edit");
-    on(addItem(edit, "Undo1", "&Undo"), [this] { pageArea->undoPage(); });
-    on(addItem(edit, "Redo1", "&Redo"), [this] { pageArea->redoPage(); });
+    on(addItem(edit, "Undo1", "&Undo"), [this] { pageArea_->undoPage(); });
+    on(addItem(edit, "Redo1", "&Redo"), [this] { pageArea_->redoPage(); });
     extraClipboardHoldersAction = addCheckItem(edit, "extraClipboardHoldersAction", " Extra Clipboard &Holders");
     addItem(edit, "Cut1", "Cu&t");
     addItem(edit, "Copy1", "&Copy");
@@ -87,7 +86,7 @@ void MainWindow::buildMainMenu()
     on(addItem(edit, "PasteToFile1", "P&aste To File"), &MainWindow::pasteToFile);
     addItem(edit, "PasteFromFile1", "Paste &From File");
     addItem(edit, "PasteAsNewPage1", "Paste as &New Page");
-    on(addItem(edit, "CaptureBox1", "Capture &Box"), [] { captureBox->show(); });
+    on(addItem(edit, "CaptureBox1", "Capture &Box"), [this] { windows_.captureBox->show(); });
 
     QMenu* image = addMenu(mainMenu, "ImageMenu", "&Image");
     addItem(image, "ResizeImage1", "&Resize Image");
@@ -117,27 +116,27 @@ void MainWindow::buildMainMenu()
         toggleTextArea();
         textEditorAction->setChecked(!richTextPane->isHidden());
     });
-    connect(toolPaletteAction, &QAction::triggered, this, [](bool checked) {
+    connect(toolPaletteAction, &QAction::triggered, this, [this](bool checked) {
         if (checked)
-            toolsWindow->show();
-        else if (toolsWindow->isVisible())
-            toolsWindow->hide();
+            windows_.toolsWindow->show();
+        else if (windows_.toolsWindow->isVisible())
+            windows_.toolsWindow->hide();
     });
     connect(imageEditorAction, &QAction::triggered, this, [this] {
-        pageArea->setVisible(pageArea->isHidden());
-        innerToolBar->setVisible(!pageArea->isHidden());
-        imageEditorAction->setChecked(!pageArea->isHidden());
+        pageArea_->setVisible(pageArea_->isHidden());
+        innerToolBar->setVisible(!pageArea_->isHidden());
+        imageEditorAction->setChecked(!pageArea_->isHidden());
     });
     connect(tools, &QMenu::aboutToShow, this, &MainWindow::updateToolsMenu);
 
     textMenu = addMenu(mainMenu, "textMenu", "Text");
 
     QMenu* other = addMenu(mainMenu, "OtherAreasMenu", "&Other Areas");
-    on(addItem(other, "AnimationManager1", "&Animation Manager - Previews"), [] { animationManager->show(); });
-    on(addItem(other, "ImageBrowser1", "&Image Browser"), [] { imageBrowser->show(); });
+    on(addItem(other, "AnimationManager1", "&Animation Manager - Previews"), [this] { windows_.animationManager->show(); });
+    on(addItem(other, "ImageBrowser1", "&Image Browser"), [this] { windows_.imageBrowser->show(); });
     on(addItem(other, "AnimationCreation1", "&Animation Creation"), &MainWindow::openAnimationCreation);
-    on(addItem(other, "Segmorph1", "&Segmorph"), [] { inBetweenMaker->show(); });
-    on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [] { scramblerWindow->show(); });
+    on(addItem(other, "Segmorph1", "&Segmorph"), [this] { windows_.inBetweenMaker->show(); });
+    on(addItem(other, "ImageScrambler1", "&Image Scrambler"), [this] { windows_.scramblerWindow->show(); });
     addItem(other, "UsenetNews1", "Usenet News");
 
     QMenu* movies = addMenu(mainMenu, "MakingMoviesMenu", "Making Movies");
@@ -160,12 +159,12 @@ void MainWindow::buildMainMenu()
     on(addItem(help, "HelpText1", "&Help Text"), [] { showHelpDocument(); });
     on(addItem(help, "OnlineManual1", "&On-line Manual"), &MainWindow::openContentsPage);
     on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &MainWindow::openContentsPage);
-    on(addItem(help, "About1", "&About"), [] { aboutBox->exec(); });
+    on(addItem(help, "About1", "&About"), [this] { windows_.aboutBox->exec(); });
 
     QMenu* window = addMenu(mainMenu, "WindowMenu", "&Window");
     on(addItem(window, "RollUp1", "&Roll Up"), &MainWindow::rollUp);
     on(addItem(window, "RollDown1", "Roll &Down"), &MainWindow::rollDown);
-    on(addItem(window, "FreeTheClipboard1", "&Free the clipboard..."), [] { clipboardUnavailableDialog->show(); });
+    on(addItem(window, "FreeTheClipboard1", "&Free the clipboard..."), [this] { windows_.clipboardUnavailableDialog->show(); });
     on(addItem(window, "NoneStayOnTop1", "&None Stay on Top"), &MainWindow::noneStayOnTop);
 }
 
@@ -193,7 +192,7 @@ void MainWindow::updateToolsMenu()
         {upperToolbarAction, !pageToolBar->isHidden()},   {innerToolbarsAction, !innerToolBar->isHidden()},
         {innerColorbarAction, !colorBar->isHidden()}, {sidePanelAction, !sidePanel->isHidden()},
         {textPanelAction, !textPanel->isHidden()},   {textEditorAction, !richTextPane->isHidden()},
-        {toolPaletteAction, toolsWindow->isVisible()},     {imageEditorAction, !pageArea->isHidden()},
+        {toolPaletteAction, windows_.toolsWindow->isVisible()},     {imageEditorAction, !pageArea_->isHidden()},
     };
     for (const auto& [action, on] : marks) {
         // Setting a mark must not toggle its pane a second time.
@@ -214,14 +213,14 @@ void MainWindow::updateAddonsMenu()
 void MainWindow::saveConfiguration()
 {
     updateToolsMenu();
-    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
+    platform::LineListBox* buffer = windows_.animationManager->sharedLineBuffer();
     buffer->clear();
     for (const QAction* mark : {toolPaletteAction, upperToolbarAction, innerToolbarsAction, innerColorbarAction,
                                 sidePanelAction, textPanelAction, textEditorAction, imageEditorAction})
         buffer->addLine(mark->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (!buffer->saveToFile(file))
-        informationDialog->mbox(tr("Unable to write to file"), QString(), QString(), QString(), QString(),
+        windows_.informationDialog->mbox(tr("Unable to write to file"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
     buffer->clear();
 }

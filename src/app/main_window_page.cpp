@@ -20,7 +20,7 @@
 
 PageArea& MainWindow::page() const
 {
-    return *pageArea;
+    return *pageArea_;
 }
 
 void MainWindow::wirePage()
@@ -29,34 +29,34 @@ void MainWindow::wirePage()
     // The page's name is the main window's title.
     setWindowTitle(page_->name());
     connect(page_, &Page::nameChanged, this, &QWidget::setWindowTitle);
-    pageArea->showProgressIn(progressBar);
-    pageArea->setPastePanel(pastePanel);
-    pageArea->setMouseParts(pixelMovers, zoomSpots);
-    connect(undoButton, &QToolButton::clicked, pageArea, &PageArea::undoPage);
-    connect(redoButton, &QToolButton::clicked, pageArea, &PageArea::redoPage);
+    pageArea_->showProgressIn(progressBar);
+    pageArea_->setPastePanel(pastePanel);
+    pageArea_->setMouseParts(pixelMovers, zoomSpots);
+    connect(undoButton, &QToolButton::clicked, pageArea_, &PageArea::undoPage);
+    connect(redoButton, &QToolButton::clicked, pageArea_, &PageArea::redoPage);
     connect(page_, &Page::undoAvailable, undoButton, &QToolButton::setEnabled);
     connect(page_, &Page::redoAvailable, redoButton, &QToolButton::setEnabled);
     // A maximised window is let down while the page is refitted and put back after.
-    connect(pageArea, &PageArea::refitStarting, this, [this] {
+    connect(pageArea_, &PageArea::refitStarting, this, [this] {
         zoomSpots->endOnNewPage();
         maximisedBeforeRefit = isMaximized();
         setWindowState(windowState() & ~Qt::WindowMaximized);
     });
-    connect(pageArea, &PageArea::pageSizeChanged, zoomTab, &ZoomTab::fitToPage);
-    connect(pageArea, &PageArea::refitFinished, this, [this] {
+    connect(pageArea_, &PageArea::pageSizeChanged, zoomTab, &ZoomTab::fitToPage);
+    connect(pageArea_, &PageArea::refitFinished, this, [this] {
         // Every command that gives the page a new size refits it here.
         pageSizePanel->showShort();
         zoomTab->applyZoomValue();
         if (maximisedBeforeRefit)
             setWindowState(windowState() | Qt::WindowMaximized);
     });
-    connect(pageArea, &PageArea::paintTabWanted, this, &MainWindow::showPaintTab);
-    connect(pageArea, &PageArea::pastePageWanted, this, &MainWindow::showPastePage);
-    connect(pageArea, &PageArea::colorPanelWanted, this, &MainWindow::showColorPanel);
-    connect(pageArea, &PageArea::mousePositionShown, mousePositionLabel, &QLabel::setText);
-    connect(pageArea, &PageArea::clipAvailable, this, &MainWindow::enablePasteToFile);
-    connect(pageArea, &PageArea::zoomViewPanelHidden, zoomTab, &ZoomTab::hideViewPanel);
-    connect(pageArea, &PageArea::zoomViewCursorReset, zoomTab, &ZoomTab::unsetViewCursor);
+    connect(pageArea_, &PageArea::paintTabWanted, this, &MainWindow::showPaintTab);
+    connect(pageArea_, &PageArea::pastePageWanted, this, &MainWindow::showPastePage);
+    connect(pageArea_, &PageArea::colorPanelWanted, this, &MainWindow::showColorPanel);
+    connect(pageArea_, &PageArea::mousePositionShown, mousePositionLabel, &QLabel::setText);
+    connect(pageArea_, &PageArea::clipAvailable, this, &MainWindow::enablePasteToFile);
+    connect(pageArea_, &PageArea::zoomViewPanelHidden, zoomTab, &ZoomTab::hideViewPanel);
+    connect(pageArea_, &PageArea::zoomViewCursorReset, zoomTab, &ZoomTab::unsetViewCursor);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

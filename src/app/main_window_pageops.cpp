@@ -20,7 +20,6 @@
 #include "app/jpeg_quality_dialog.h"
 #include "app/pageops/pageops.h"
 #include "app/resize_dialog.h"
-#include "app/windows.h"
 #include "model/page.h"
 #include "model/picturebuffer.h"
 #include "paint/page_area.h"
@@ -35,98 +34,99 @@ void MainWindow::pasteAsNewPage()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    if (!pageArea->askToSaveChanges())
+    if (!pageArea_->askToSaveChanges())
         return;
-    pageArea->scrollToCorner();
+    pageArea_->scrollToCorner();
     // Without a picture on the clipboard the page stays as it was.
     if (!pasteFromToolbar())
         return;
-    pageArea->pageView()->setBitmap(pageArea->clipView()->bitmap().copy());
+    pageArea_->pageView()->setBitmap(pageArea_->clipView()->bitmap().copy());
     page_->setName(QStringLiteral("Temp.bmp"));
-    pageArea->refitPage();
+    pageArea_->refitPage();
     // Choosing the tool marks the new page modified.
-    toolsWindow->prepareForTool(5);
+    windows_.toolsWindow->prepareForTool(5);
 }
 
 namespace {
 
-bool askPageSize()
+bool askPageSize(ResizeDialog& dialog)
 {
-    resizeDialog->startFrom(ResizeDialog::StartingSize::Page);
-    return resizeDialog->exec() == QDialog::Accepted;
+    dialog.startFrom(ResizeDialog::StartingSize::Page);
+    return dialog.exec() == QDialog::Accepted;
 }
 
-QSize askedSize()
+QSize askedSize(const ResizeDialog& dialog)
 {
-    return {std::max(10, resizeDialog->chosenSize().width()), std::max(10, resizeDialog->chosenSize().height())};
+    return {std::max(10, dialog.chosenSize().width()), std::max(10, dialog.chosenSize().height())};
 }
 
 // The page shrunk by the JPEG decoder's scale: written at full quality and
 // read back at 1/scale, which averages the pixels as a plain stretch does
 // not. The picture buffer, its name and its decode scale are left as they were.
-void shrinkThroughJpeg(const QString& tempFolder, int scale)
+void shrinkThroughJpeg(PageArea& area, const QString& tempFolder, int scale)
 {
     QTemporaryFile temporary(tempFolder + QStringLiteral("clpcache/resizeXXXXXX.jpg"));
     if (!temporary.open())
         return;
     temporary.close();
-    if (!pageArea->saveJpeg(temporary.fileName()))
+    if (!area.saveJpeg(temporary.fileName()))
         return;
     const PictureBuffer::Picture shrunk =
         PictureBuffer::read(temporary.fileName(), scale == 2 ? 1 : scale == 4 ? 2 : 3);
     if (!shrunk.ok())
         return;
-    pageArea->page().change(Page::Undo::Keep, [&shrunk](QImage& page) { page = shrunk.bitmap; });
-    cleanUpPageOffWhite(*pageArea, pageArea->progressBar(), 8);
+    area.page().change(Page::Undo::Keep, [&shrunk](QImage& page) { page = shrunk.bitmap; });
+    cleanUpPageOffWhite(area, area.progressBar(), 8);
 }
 
 } // namespace
 
 void MainWindow::resizeImage()
 {
-    if (askPageSize())
+    if (askPageSize(*windows_.resizeDialog))
         resizeToAskedSize();
 }
 
 void MainWindow::resizeToAskedSize()
 {
-    const QSize size = askedSize();
-    if (resizeDialog->bestQualityHalving()) {
+    const QSize size = askedSize(*windows_.resizeDialog);
+    if (windows_.resizeDialog->bestQualityHalving()) {
         const int scale = pageops::jpegShrinkScale(page_->picture().size(), size);
         if (scale != 0) {
-            jpegQualityDialog->setQuality(100);
-            shrinkThroughJpeg(settings_.tempFolder, scale);
+            windows_.jpegQualityDialog->setQuality(100);
+            shrinkThroughJpeg(*pageArea_, settings_.tempFolder, scale);
         }
     }
-    jpegQualityDialog->setQuality(100);
+    windows_.jpegQualityDialog->setQuality(100);
     if (page_->picture().size() != size) {
         page_->change(Page::Undo::Keep, [&size](QImage& page) { page = pageops::stretched(page, size); });
-        resizeDialog->resized = 1;
+        windows_.resizeDialog->resized = 1;
     }
     // Undo keeps the page as it was resized, as after a load.
-    pageArea->refitPage();
+    pageArea_->refitPage();
 }
 
 void MainWindow::resizeCanvas()
 {
-    toolsWindow->prepareForTool(5);
-    if (!askPageSize())
+    windows_.toolsWindow->prepareForTool(5);
+    if (!askPageSize(*windows_.resizeDialog))
         return;
-    const QRgb newArea = platform::toQRgb(pageArea->pageTools->canvas.brushColor());
+    const QRgb newArea = platform::toQRgb(pageArea_->pageTools->canvas.brushColor());
+    const QSize size = askedSize(*windows_.resizeDialog);
     page_->change(Page::Undo::After,
-                  [newArea](QImage& page) { page = pageops::canvasResized(page, askedSize(), newArea); });
-    pageArea->refitPage();
+                  [newArea, size](QImage& page) { page = pageops::canvasResized(page, size, newArea); });
+    pageArea_->refitPage();
 }
 
 namespace {
 
 // The undo snapshot keeps the page as it was, so Undo brings it back.
-void reworkRows(QImage (*rework)(const QImage&, const pageops::RowHook&))
+void reworkRows(PageArea& area, QImage (*rework)(const QImage&, const pageops::RowHook&))
 {
-    if (pageArea->page().picture().height() < 1)
+    if (area.page().picture().height() < 1)
         return;
-    pageArea->page().change(Page::Undo::Before, [rework](QImage& page) {
-        platform::ui::ProgressStepper progress(pageArea->progressBar(), page.height());
+    area.page().change(Page::Undo::Before, [&area, rework](QImage& page) {
+        platform::ui::ProgressStepper progress(area.progressBar(), page.height());
         page = rework(page, [&progress](int y) { progress.row(y); });
     });
 }
@@ -135,12 +135,12 @@ void reworkRows(QImage (*rework)(const QImage&, const pageops::RowHook&))
 
 void MainWindow::flipVertical()
 {
-    reworkRows(&pageops::flipped);
+    reworkRows(*pageArea_, &pageops::flipped);
 }
 
 void MainWindow::mirrorHorizontal()
 {
-    reworkRows(&pageops::mirrored);
+    reworkRows(*pageArea_, &pageops::mirrored);
 }
 
 void MainWindow::rotate90Degrees()

@@ -38,7 +38,7 @@ void MainWindow::connectPageCommands()
                 if (tabs->currentWidget() == textPage)
                     textTab->saveHtmlAs(QStringLiteral("TEMP.RTF"));
                 else
-                    pageArea->saveAs();
+                    pageArea_->saveAs();
             });
 
     connect(newPageButton, &QToolButton::clicked, this, [this] {
@@ -48,7 +48,7 @@ void MainWindow::connectPageCommands()
     });
     connect(openImageButton, &QToolButton::clicked, this, [this] { openPictureWithDialog(); });
     connect(saveBitmapButton, &QToolButton::clicked, this, &MainWindow::saveImage);
-    connect(saveAsButton, &QToolButton::clicked, this, [this] { pageArea->saveAs(); });
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { pageArea_->saveAs(); });
     connect(clipboardToPageButton, &QToolButton::clicked, this, &MainWindow::pasteAsNewPage);
     connect(imageBrowserButton, &QToolButton::clicked, this, &MainWindow::browseImages);
     connect(resizeImageButton, &QToolButton::clicked, this, [this] {

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/windows.h"
 #include "controls/zoomimage.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
@@ -24,7 +23,7 @@ using platform::ui::named;
 
 void MainWindow::buildPaintTools()
 {
-    toolPanes = named(new ToolPanes(*pageArea, toolsWindow, colorTint, innerToolBar), "toolPanes");
+    toolPanes = named(new ToolPanes(*pageArea_, windows_.toolsWindow, windows_.colorTint, innerToolBar), "toolPanes");
     buildColorParts();
     buildHoldPaste();
     buildHolderPanel();
@@ -34,10 +33,10 @@ void MainWindow::buildPaintTools()
 
 void MainWindow::buildMovers()
 {
-    pixelMovers = named(new PixelMovers(*pageArea, *pageArea->pageTools, paintTools_, informationDialog,
-                                        toolPanes->moverPage(), this, [this] { pageArea->outlineRestart(); }),
+    pixelMovers = named(new PixelMovers(*pageArea_, *pageArea_->pageTools, paintTools_, windows_.informationDialog,
+                                        toolPanes->moverPage(), this, [this] { pageArea_->outlineRestart(); }),
                         "pixelMovers");
-    connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea, &PageArea::dropClipPictures);
+    connect(pixelMovers, &PixelMovers::moverModeEnded, pageArea_, &PageArea::dropClipPictures);
     connect(tabs, &PageControl::currentChanged, pixelMovers, &PixelMovers::endMoverMode);
     for (QToolButton* button : {pasteButton, copyPageButton, pasteFromFileButton, printButton, imageFaderButton,
                                 animationManagerButton, imageBrowserButton, pasteToFileButton})
@@ -46,14 +45,14 @@ void MainWindow::buildMovers()
 
 void MainWindow::buildZoomSpots()
 {
-    zoomSpots = named(new ZoomSpots(*pageArea, *pageArea->pageTools, paintTools_, *pixelMovers, toolsWindow,
-                                    informationDialog, sidePanelColumn),
+    zoomSpots = named(new ZoomSpots(*pageArea_, *pageArea_->pageTools, paintTools_, *pixelMovers, windows_.toolsWindow,
+                                    windows_.informationDialog, sidePanelColumn),
                       "zoomSpots");
     if (auto* column = qobject_cast<QBoxLayout*>(sidePanelColumn->layout()))
         column->addWidget(zoomSpots);
     connect(zoomSpots, &ZoomSpots::armed, this, [this](int code) {
         setZoomOnEnabled(false);
-        pageArea->setPenForTool(code);
+        pageArea_->setPenForTool(code);
         zoomAreaButton->setEnabled(false);
     });
     connect(zoomSpots, &ZoomSpots::finished, this, [this] {

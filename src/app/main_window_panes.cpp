@@ -5,7 +5,6 @@
 #include <QScrollArea>
 
 #include "animation/animation_manager.h"
-#include "app/windows.h"
 #include "paint/color_bar.h"
 #include "paint/page_area.h"
 #include "paint/tools_window.h"
@@ -18,12 +17,12 @@
 // has lines for.
 void MainWindow::loadConfiguration()
 {
-    platform::LineListBox* buffer = animationManager->sharedLineBuffer();
+    platform::LineListBox* buffer = windows_.animationManager->sharedLineBuffer();
     buffer->clear();
     const QString file = platform::programFolder() + QStringLiteral("bin/tools.cfg");
     if (buffer->loadFromFile(file)) {
-        QWidget* const panes[] = {toolsWindow,     pageToolBar,  innerToolBar, colorBar,
-                                  sidePanel, textPanel, nullptr,   pageArea};
+        QWidget* const panes[] = {windows_.toolsWindow, pageToolBar, innerToolBar, colorBar,
+                                  sidePanel,            textPanel,   nullptr,      pageArea_};
         const QStringList lines = buffer->lines();
         for (int i = 0; i < std::min<int>(lines.size(), std::size(panes)); ++i) {
             const bool on = platform::textBool(lines[i]);

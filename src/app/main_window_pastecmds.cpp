@@ -16,7 +16,6 @@
 #include <QToolButton>
 
 #include "app/information_dialog.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/page_area.h"
 #include "paint/segmorph_about_box.h"
@@ -40,13 +39,13 @@
 void MainWindow::connectClipCommands()
 {
     const auto item = [this](const char* name) { return mainMenu->findChild<QAction*>(QLatin1String(name)); };
-    connect(item("Cut1"), &QAction::triggered, pageArea, &PageArea::cutPage);
-    connect(item("Copy1"), &QAction::triggered, pageArea, &PageArea::copyPage);
-    connect(item("Paste1"), &QAction::triggered, pageArea, &PageArea::pasteFloatingClip);
+    connect(item("Cut1"), &QAction::triggered, pageArea_, &PageArea::cutPage);
+    connect(item("Copy1"), &QAction::triggered, pageArea_, &PageArea::copyPage);
+    connect(item("Paste1"), &QAction::triggered, pageArea_, &PageArea::pasteFloatingClip);
     connect(item("GhostPaste1"), &QAction::triggered, this, &MainWindow::showPasteIntensityMenu);
     connect(item("PasteFromFile1"), &QAction::triggered, this, &MainWindow::pasteFromFile);
     connect(pasteButton, &QToolButton::clicked, this, [this] { pasteFromToolbar(); });
-    connect(copyPageButton, &QToolButton::clicked, pageArea, &PageArea::copyPage);
+    connect(copyPageButton, &QToolButton::clicked, pageArea_, &PageArea::copyPage);
     connect(pasteFromFileButton, &QToolButton::clicked, this, &MainWindow::pasteFromFile);
     connect(pasteTransparentButton, &QToolButton::clicked, this, &MainWindow::showPasteIntensityMenu);
     connect(logoButton, &QToolButton::clicked, this, &MainWindow::showLogoStampMenu);
@@ -60,20 +59,20 @@ void MainWindow::pasteWithOptions()
     sidePanel->show();
     const platform::ClipboardBitmap held = platform::readClipboardBitmap();
     if (held.status == platform::ClipboardBitmap::Status::Ok) {
-        pageArea->setClipBitmap(platform::toPageBitmap(held.bitmap));
-        colorTint->takeClip(pageArea->clipView()->bitmap().copy());
+        pageArea_->setClipBitmap(platform::toPageBitmap(held.bitmap));
+        windows_.colorTint->takeClip(pageArea_->clipView()->bitmap().copy());
     }
-    colorTint->show();
+    windows_.colorTint->show();
 }
 
 bool MainWindow::pasteFromToolbar()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    pageArea->fadedPaste = false;
-    const bool pasted = pageArea->pasteFloatingClip();
+    pageArea_->fadedPaste = false;
+    const bool pasted = pageArea_->pasteFloatingClip();
     platform::ui::normalCursor();
-    pageArea->clipRotated = false;
+    pageArea_->clipRotated = false;
     return pasted;
 }
 
@@ -81,21 +80,21 @@ void MainWindow::showPasteIntensityMenu()
 {
     tabs->setCurrentWidget(paintPage);
     sidePanel->show();
-    pageArea->popUpPasteIntensityMenu(QPoint(x() + pasteTransparentButton->x(), y() + 100));
+    pageArea_->popUpPasteIntensityMenu(QPoint(x() + pasteTransparentButton->x(), y() + 100));
 }
 
 void MainWindow::showLogoStampMenu()
 {
-    pageArea->logoMode = true;
-    pageArea->popUpPasteIntensityMenu(QPoint(logoButton->x() + x(), logoButton->y() + y() + 50));
+    pageArea_->logoMode = true;
+    pageArea_->popUpPasteIntensityMenu(QPoint(logoButton->x() + x(), logoButton->y() + y() + 50));
 }
 
 void MainWindow::pasteFromFile()
 {
     sidePanel->show();
-    pageArea->textBlend = false;
-    if (pageArea->pictureFileToClipboard())
-        pageArea->pasteFloatingClip();
+    pageArea_->textBlend = false;
+    if (pageArea_->pictureFileToClipboard())
+        pageArea_->pasteFloatingClip();
     platform::ui::normalCursor();
 }
 

@@ -12,7 +12,6 @@
 #include "app/information_dialog.h"
 #include "app/picturesaving.h"
 #include "app/saveextension.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -37,11 +36,11 @@ void MainWindow::pasteToFile()
 {
     const QImage clip = platform::toPageBitmap(clipboardBitmap());
     if (clip.isNull()) {
-        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
-        clipboardUnavailableDialog->show();
+        windows_.clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
+        windows_.clipboardUnavailableDialog->show();
         return;
     }
-    pageArea->clipView()->setBitmap(clip);
+    pageArea_->clipView()->setBitmap(clip);
     pasteToFileButton->setEnabled(true);
     int filterIndex = settings_.preferences.saveExtension + 1;
     const QString chosen = platform::ui::getSaveFileName(
@@ -61,6 +60,6 @@ void MainWindow::pasteToFile()
         return;
     }
     if (!platform::writeBmp(clip, target.name))
-        informationDialog->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
+        windows_.informationDialog->mbox(tr("Unable to write to disk"), QString(), QString(), QString(), QString(),
                         InformationDialog::OkOnly);
 }

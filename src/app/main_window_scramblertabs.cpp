@@ -5,7 +5,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "platform/ui/named.h"
 #include "scrambler/scramble_tab.h"
@@ -16,14 +15,14 @@ using platform::ui::named;
 void MainWindow::addScramblerTabs()
 {
     scrambleTab = named(
-        new ScrambleTab(*pageArea, scramblerWindow, saveScrambledDialog, openScrambledDialog, scramblePage),
+        new ScrambleTab(*pageArea_, windows_.scramblerWindow, windows_.saveScrambledDialog, windows_.openScrambledDialog, scramblePage),
         QStringLiteral("scrambleTab"));
-    const WorkgroupReach workgroupReach{.imageScrambler = scramblerWindow,
-                                        .openScrambled = openScrambledDialog,
-                                        .preview = previewWindow,
-                                        .browser = imageBrowser,
-                                        .information = informationDialog};
-    workgroupTab = named(new WorkgroupTab(*pageArea, workgroupReach, workgroupPage), QStringLiteral("workgroupTab"));
+    const WorkgroupReach workgroupReach{.imageScrambler = windows_.scramblerWindow,
+                                        .openScrambled = windows_.openScrambledDialog,
+                                        .preview = windows_.previewWindow,
+                                        .browser = windows_.imageBrowser,
+                                        .information = windows_.informationDialog};
+    workgroupTab = named(new WorkgroupTab(*pageArea_, workgroupReach, workgroupPage), QStringLiteral("workgroupTab"));
     for (QWidget* part : {static_cast<QWidget*>(scrambleTab), static_cast<QWidget*>(workgroupTab)}) {
         auto* fill = new QVBoxLayout(part->parentWidget());
         fill->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "paint/color_panel.h"
 #include "paint/page_area.h"
 #include "paint/paste_panel.h"
@@ -45,10 +44,10 @@ void MainWindow::buildSidePanelControls()
     column->addWidget(holdPastePage);
 
     connect(captureColorsButton, &QToolButton::clicked, this, [this] {
-        pageArea->countColoursNext = true;
-        toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
+        pageArea_->countColoursNext = true;
+        windows_.toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     });
-    connect(colorDisplayButton, &QToolButton::clicked, this, [] { selectedColors->show(); });
+    connect(colorDisplayButton, &QToolButton::clicked, this, [this] { windows_.selectedColors->show(); });
     connect(toggleTextAreaButton, &QToolButton::clicked, this, &MainWindow::toggleTextArea);
     connect(textAreaHeightButton, &QToolButton::clicked, this, &MainWindow::toggleTextAreaHeight);
     connect(pastePanel, &PastePanel::pageChosen, this, [this](int page) {

@@ -10,19 +10,18 @@
 #include "animation/transfer_tab.h"
 #include "animation/zoom_tab.h"
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "model/painttools.h"
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*pageArea, informationDialog, animationManager, frameCreator, animationTransferPage);
+    transferTab = new TransferTab(*pageArea_, windows_.informationDialog, windows_.animationManager, windows_.frameCreator, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 
     addScramblerTabs();
 
-    putInTab(animationMethodsPage, new MethodsTab(animationManager, imageBrowser, animationMethodsPage));
+    putInTab(animationMethodsPage, new MethodsTab(windows_.animationManager, windows_.imageBrowser, animationMethodsPage));
 
     connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }

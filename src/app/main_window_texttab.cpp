@@ -16,7 +16,6 @@
 
 #include "app/clipboard_unavailable_dialog.h"
 #include "app/help_documents.h"
-#include "app/windows.h"
 #include "paint/page_area.h"
 #include "paint/tools/toolcodes.h"
 #include "paint/tools_window.h"
@@ -29,12 +28,12 @@
 
 void MainWindow::buildTextTab()
 {
-    const TextReach textReach{.browser = imageBrowser,
-                              .imageScrambler = scramblerWindow,
-                              .fontTags = fontTagsDialog,
-                              .information = informationDialog,
-                              .clipboardUnavailable = clipboardUnavailableDialog};
-    textTab = new TextTab(*pageArea, settings_, textReach, richTextPane->editor(),
+    const TextReach textReach{.browser = windows_.imageBrowser,
+                              .imageScrambler = windows_.scramblerWindow,
+                              .fontTags = windows_.fontTagsDialog,
+                              .information = windows_.informationDialog,
+                              .clipboardUnavailable = windows_.clipboardUnavailableDialog};
+    textTab = new TextTab(*pageArea_, settings_, textReach, richTextPane->editor(),
                           textFileDialog(TextFileDialog::Kind::Save),
                           [this] { return tabs->currentWidget() == paintPage; }, textPage);
     auto* sheet = new QVBoxLayout(textPage);
@@ -44,11 +43,11 @@ void MainWindow::buildTextTab()
 
     connect(textTab, &TextTab::showTabRequested, this, [this] { tabs->setCurrentWidget(textPage); });
     connect(textTab, &TextTab::paintTabRequested, this, &MainWindow::showPaintTab);
-    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea->pasteFloatingClip(); });
-    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea->textBlend = on; });
+    connect(textTab, &TextTab::pasteRequested, this, [this] { pageArea_->pasteFloatingClip(); });
+    connect(textTab, &TextTab::textBlendChosen, this, [this](bool on) { pageArea_->textBlend = on; });
     connect(textTab, &TextTab::blendShadeChosen, this, [this](platform::TColor shade) {
-        pageArea->blendTransparent = platform::colors::white;
-        pageArea->blendShade = shade;
+        pageArea_->blendTransparent = platform::colors::white;
+        pageArea_->blendShade = shade;
     });
     connect(textTab, &TextTab::htmlCopiedToPaint, this, &MainWindow::tabChanged);
     connect(textTab, &TextTab::paneFocusAwayRequested, this, [this] { richTextPane->moveFocusOffEditor(); });
@@ -65,13 +64,13 @@ void MainWindow::buildTextTab()
     QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);
     connect(blending, &QAction::triggered, this, [this, blending] {
-        const bool on = !pageArea->textBlend;
+        const bool on = !pageArea_->textBlend;
         textTab->setTextBlendingDisabled(!on);
-        pageArea->textBlend = on;
+        pageArea_->textBlend = on;
         blending->setChecked(on);
     });
     connect(mainMenu->findChild<QMenu*>(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
-            [this, blending] { blending->setChecked(pageArea->textBlend); });
+            [this, blending] { blending->setChecked(pageArea_->textBlend); });
 }
 
 void MainWindow::buildTextMenu()
@@ -104,16 +103,16 @@ void MainWindow::showFontTag(const QString& text)
 
 void MainWindow::fadeForBackground()
 {
-    if (!pageArea->askToSaveChanges())
+    if (!pageArea_->askToSaveChanges())
         return;
     copyPageButton->click();
     const platform::ClipboardBitmap copied = platform::readClipboardBitmap();
-    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea->pageView()->bitmap().size()) {
-        clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
-        clipboardUnavailableDialog->show();
+    if (copied.status != platform::ClipboardBitmap::Status::Ok || copied.bitmap.size() != pageArea_->pageView()->bitmap().size()) {
+        windows_.clipboardUnavailableDialog->setMessage(QStringLiteral("Clipboard Not Available or Empty"));
+        windows_.clipboardUnavailableDialog->show();
         return;
     }
-    pageArea->clearPage();
-    pageArea->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
-    toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
+    pageArea_->clearPage();
+    pageArea_->findChild<QAction*>(QStringLiteral("PasteVeryLight1"))->trigger();
+    windows_.toolsWindow->selectOutlineTool(toolcodes::FilledPolygon);
 }

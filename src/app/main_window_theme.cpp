@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFrame>
 
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
@@ -17,7 +16,7 @@ void MainWindow::applyDesktopTheme()
         return;
     }
     toolBarBanner->clear();
-    imageBrowser->clearBanner();
-    imageBrowser->setSlidePanelColour(QApplication::palette().color(QPalette::Button));
+    windows_.imageBrowser->clearBanner();
+    windows_.imageBrowser->setSlidePanelColour(QApplication::palette().color(QPalette::Button));
     toolBarBanner->repaint();
 }

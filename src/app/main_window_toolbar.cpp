@@ -8,7 +8,6 @@
 #include "animation/media_player_window.h"
 #include "animation/in_between_maker.h"
 #include "app/framebuilding.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "paint/image_fader.h"
 
@@ -67,13 +66,13 @@ void MainWindow::buildPageToolbar()
 
     connect(pasteToFileButton, &QToolButton::clicked, this, &MainWindow::pasteToFile);
     connect(printButton, &QToolButton::clicked, this, &MainWindow::showPrintPreview);
-    connect(imageFaderButton, &QToolButton::clicked, this, [] { imageFader->show(); });
-    connect(mediaPlayerButton, &QToolButton::clicked, this, [] { mediaPlayerWindow->show(); });
-    connect(animationManagerButton, &QToolButton::clicked, this, [] { animationManager->show(); });
-    connect(inBetweenMakerButton, &QPushButton::clicked, this, [] { inBetweenMaker->show(); });
+    connect(imageFaderButton, &QToolButton::clicked, this, [this] { windows_.imageFader->show(); });
+    connect(mediaPlayerButton, &QToolButton::clicked, this, [this] { windows_.mediaPlayerWindow->show(); });
+    connect(animationManagerButton, &QToolButton::clicked, this, [this] { windows_.animationManager->show(); });
+    connect(inBetweenMakerButton, &QPushButton::clicked, this, [this] { windows_.inBetweenMaker->show(); });
     connect(size640Button, &QToolButton::clicked, this, &MainWindow::sizeTo640x480);
     connect(createAnimationButton, &QToolButton::clicked, this, &MainWindow::createAnimation);
-    connect(fileManagerButton, &QToolButton::clicked, this, [] { imageBrowser->openFolderInFileManager(); });
+    connect(fileManagerButton, &QToolButton::clicked, this, [this] { windows_.imageBrowser->openFolderInFileManager(); });
 }
 
 void MainWindow::enablePasteToFile()

@@ -16,7 +16,6 @@
 #include "app/linkholder.h"
 #include "app/information_dialog.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "platform/keeponscreen.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/imagecontrol.h"
@@ -46,7 +45,13 @@ void letRunTimes(int times)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
+PreferencesWindow::PreferencesWindow(Settings& settings, MainFrame& frame, InformationDialog* const& informationDialog,
+                                     FolderChooser* const& folderChooser, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      frame_(frame),
+      informationDialog_(informationDialog),
+      folderChooser_(folderChooser)
 {
     setObjectName(QStringLiteral("preferencesWindow"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -263,7 +268,7 @@ void PreferencesWindow::loadSettings()
     if (platform::localPathExists(palette)) {
         const QImage ribbon = platform::readBmp(palette);
         if (!ribbon.isNull())
-            mainFrame->showPalette(ribbon);
+            frame_.showPalette(ribbon);
     }
 }
 
@@ -275,15 +280,13 @@ void PreferencesWindow::saveSettings()
     const bool written = lineBuffer->saveToFile(configFile());
     lineBuffer->clear();
     if (!written)
-        informationDialog->mbox(QStringLiteral("Unable to write to file"), QString(), QString(), QString(),
-                        QString(), InformationDialog::OkOnly);
+        informationDialog_->mbox(QStringLiteral("Unable to write to file"), QString(), QString(), QString(),
+                                 QString(), InformationDialog::OkOnly);
 }
 
 void PreferencesWindow::followLowColour()
 {
-    if (!mainFrame)
-        return;
-    mainFrame->setLowColourPalette(settings_.preferences.lowColour);
+    frame_.setLowColourPalette(settings_.preferences.lowColour);
 }
 
 // Close and Apply both store the settings; Close keeps the user's low-colour
@@ -298,7 +301,7 @@ void PreferencesWindow::storeSettingsClosing()
 void PreferencesWindow::storeAndClose()
 {
     storeSettingsClosing();
-    mainFrame->showUtilityPictures();
+    frame_.showUtilityPictures();
     close();
 }
 
@@ -306,13 +309,13 @@ void PreferencesWindow::applySettings()
 {
     storeSettingsClosing();
     loadSettings();
-    mainFrame->applyDesktopTheme();
+    frame_.applyDesktopTheme();
 }
 
 void PreferencesWindow::chooseWebPageFolder()
 {
-    folderChooser->exec();
-    const QString folder = folderChooser->chosenFolder();
+    folderChooser_->exec();
+    const QString folder = folderChooser_->chosenFolder();
     if (!folder.isEmpty()) {
         webPageFolderLabel->setText(folder);
         settings_.preferences.webPageFolder = folder;

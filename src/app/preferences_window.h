@@ -9,7 +9,10 @@
 
 #include "model/coconfig.h"
 
+class FolderChooser;
+class InformationDialog;
 class LinkHolder;
+class MainFrame;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +36,9 @@ public:
         ThemeStandard = PreferenceSettings::ThemeStandard
     };
 
-    explicit PreferencesWindow(Settings& settings, QWidget* parent = nullptr);
+    // The window tells the frame the choices it shows around the page.
+    PreferencesWindow(Settings& settings, MainFrame& frame, InformationDialog* const& informationDialog,
+                      FolderChooser* const& folderChooser, QWidget* parent = nullptr);
 
     void loadSettings();
     void saveSettings();
@@ -89,6 +94,9 @@ private:
     }
 
     Settings& settings_;
+    MainFrame& frame_;
+    InformationDialog* const& informationDialog_;
+    FolderChooser* const& folderChooser_;
 
     QCheckBox* lowColourCheck = nullptr;
     QLineEdit* utility1NameEdit = nullptr;

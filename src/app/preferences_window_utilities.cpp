@@ -15,7 +15,6 @@
 #include "app/information_dialog.h"
 #include "app/main_frame.h"
 #include "app/utilityicon.h"
-#include "app/windows.h"
 #include "platform/codecs/bmpcodec.h"
 #include "platform/codecs/picturereader.h"
 #include "platform/imagecontrol.h"
@@ -66,7 +65,7 @@ void PreferencesWindow::loadUtilities()
 {
     for (int k = 1; k <= 4; ++k)
         if (platform::localPathExists(linkFile(k))) {
-            mainFrame->enableUtilityItem(k);
+            frame_.enableUtilityItem(k);
             utilityLinks()[k - 1]->loadFromFile(linkFile(k));
         }
     for (int k = 1; k <= 4; ++k) {
@@ -113,22 +112,22 @@ void PreferencesWindow::linkUtility(int utility)
     if (file.isEmpty())
         return;
     repaint();
-    informationDialog->mbox(QStringLiteral("About to create a link to your file"), QString(),
-                    QStringLiteral("This could take a short while"),
-                    QStringLiteral("depending on the type of file."),
-                    QStringLiteral("Press OK to create link"), InformationDialog::OkOnly);
+    informationDialog_->mbox(QStringLiteral("About to create a link to your file"), QString(),
+                             QStringLiteral("This could take a short while"),
+                             QStringLiteral("depending on the type of file."),
+                             QStringLiteral("Press OK to create link"), InformationDialog::OkOnly);
     repaint();
     for (int i = 0; i < 500; ++i)
         platform::ui::letRun();
     LinkHolder* link = utilityLinks()[utility - 1];
     link->linkTo(file);
     if (!link->saveToFile(linkFile(utility))) {
-        informationDialog->mbox(QStringLiteral("Unable to write to file"), QString(), QString(), QString(),
-                        QString(), InformationDialog::OkOnly);
+        informationDialog_->mbox(QStringLiteral("Unable to write to file"), QString(), QString(), QString(),
+                                 QString(), InformationDialog::OkOnly);
         return;
     }
     openLinked(link);
-    mainFrame->enableUtilityItem(utility);
+    frame_.enableUtilityItem(utility);
     programNames()[utility - 1]->setText(file);
     linkMade()[utility - 1]->setChecked(true);
 }
@@ -136,7 +135,7 @@ void PreferencesWindow::linkUtility(int utility)
 void PreferencesWindow::clearAllLinks()
 {
     // The manual pages are linked again, and their boxes ticked, at their next opening.
-    mainFrame->forgetManualLinks();
+    frame_.forgetManualLinks();
     for (LinkHolder* held : {manualLink, utility1Link})
         held->close();
     const QString linksPage = binFile(QStringLiteral("LINKS.html"));

@@ -20,7 +20,6 @@
 #include "app/buttonicons.h"
 #include "app/help_documents.h"
 #include "app/main_frame.h"
-#include "app/windows.h"
 #include "controls/label3d.h"
 #include "platform/imagecontrol.h"
 #include "platform/keeponscreen.h"
@@ -62,7 +61,7 @@ QSpinBox* offsetSpin(QWidget* parent, const char* name)
 
 } // namespace
 
-PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
+PrintPreviewer::PrintPreviewer(MainFrame& frame, QWidget* parent) : QWidget(parent), frame_(frame)
 {
     setObjectName(QStringLiteral("printPreviewer"));
     setWindowTitle(QStringLiteral("Print Previewer"));
@@ -137,10 +136,10 @@ PrintPreviewer::PrintPreviewer(QWidget* parent) : QWidget(parent)
     connect(faxPrepChoice, &QComboBox::activated, this, &PrintPreviewer::prepareForFax);
     connect(stopButton, &QPushButton::clicked, this, [this] { stopFaxCheck->setChecked(true); });
     connect(copyButton, &QToolButton::clicked, this, &PrintPreviewer::copyToClipboard);
-    connect(helpButton, &QToolButton::clicked, this, [] {
+    connect(helpButton, &QToolButton::clicked, this, [this] {
         showHelpDocument(QStringLiteral("Print and FAX.RTF"));
-        mainFrame->frameWindow()->raise();
-        mainFrame->frameWindow()->activateWindow();
+        frame_.frameWindow()->raise();
+        frame_.frameWindow()->activateWindow();
     });
     connect(printSetupButton, &QPushButton::clicked, this, &PrintPreviewer::setUpPrinter);
     connect(printButton, &QPushButton::clicked, this, &PrintPreviewer::printSheet);

@@ -9,6 +9,7 @@
 
 #include "app/previewlayout.h"
 
+class MainFrame;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -28,7 +29,8 @@ class ImageControl;
 class PrintPreviewer : public QWidget {
     Q_OBJECT
 public:
-    explicit PrintPreviewer(QWidget* parent = nullptr);
+    // Its help button brings the main window back to the front.
+    explicit PrintPreviewer(MainFrame& frame, QWidget* parent = nullptr);
     ~PrintPreviewer() override;
 
     // The main window's hand-over: the page is copied, fitted, and the window shown.
@@ -61,6 +63,7 @@ private:
     preview::Placement placement() const;
     QPrinter* printer();
 
+    MainFrame& frame_;
     QFrame* buttonBar = nullptr; // every layout counts its height
     TLabel3d* titleLabel = nullptr;
     QWidget* sheetOutline = nullptr;

@@ -38,9 +38,9 @@ void startProgram()
     createMainWindow();
 }
 
-void showProgram(const std::function<void()>& onScreen)
+void showProgram(MainWindow& window, const std::function<void()>& onScreen)
 {
-    mainWindow->show();
+    window.show();
     // The other windows take most of the start; made after the main window is
     // painted, they no longer hold it back. The user's clicks and keys stay
     // queued meanwhile, to reach the program once every window exists.
@@ -48,7 +48,7 @@ void showProgram(const std::function<void()>& onScreen)
     QTimer giveUp; // its timeout also ends the wait for more events below
     giveUp.setSingleShot(true);
     giveUp.start(kLongestWaitForScreenMs);
-    while (!isOnScreen(mainWindow) && giveUp.isActive())
+    while (!isOnScreen(&window) && giveUp.isActive())
         QCoreApplication::processEvents(noInput | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents(noInput);
     if (onScreen)

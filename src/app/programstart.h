@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class MainWindow;
+
 // Before the application object exists.
 void prepareProgramStart();
 
@@ -11,8 +13,9 @@ void prepareProgramStart();
 // shown.
 void startProgram();
 
-// Shows the main window and, as soon as it is on the screen, makes the other
-// windows, after which its first show runs. The user's input waits until then,
-// so no command finds a window missing. onScreen, when given, is called the
-// moment the main window is on the screen, before the others are made.
-void showProgram(const std::function<void()>& onScreen = {});
+// Shows the main window startProgram() made and, as soon as it is on the
+// screen, makes the other windows, after which its first show runs. The
+// user's input waits until then, so no command finds a window missing.
+// onScreen, when given, is called the moment the main window is on the
+// screen, before the others are made.
+void showProgram(MainWindow& window, const std::function<void()>& onScreen = {});

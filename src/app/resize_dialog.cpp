@@ -12,13 +12,12 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/image_page.h"
 #include "app/typednumber.h"
 #include "app/resizearithmetic.h"
 #include "app/updown.h"
-#include "app/windows.h"
 #include "browser/image_browser.h"
 #include "controls/label3d.h"
+#include "model/page.h"
 #include "platform/imagecontrol.h"
 #include "platform/radiogroup.h"
 #include "platform/screenplace.h"
@@ -29,19 +28,15 @@ namespace {
 
 using platform::ui::named;
 
-QSize pageSize()
+QSize pictureBufferSize(const ImageBrowser* browser)
 {
-    return imagePage && imagePage->pageView() ? imagePage->picture().size() : QSize();
-}
-
-QSize pictureBufferSize()
-{
-    return imageBrowser ? imageBrowser->pictureSize() : QSize();
+    return browser ? browser->pictureSize() : QSize();
 }
 
 } // namespace
 
-ResizeDialog::ResizeDialog(QWidget* parent) : QDialog(parent)
+ResizeDialog::ResizeDialog(const Page& page, ImageBrowser* const& imageBrowser, QWidget* parent)
+    : QDialog(parent), page_(page), imageBrowser_(imageBrowser)
 {
     setObjectName(QStringLiteral("resizeDialog"));
     setWindowTitle(QStringLiteral("Resize"));
@@ -50,8 +45,8 @@ ResizeDialog::ResizeDialog(QWidget* parent) : QDialog(parent)
     platform::centreOnScreen(this);
 
     resized = 0;
-    const QSize page = pageSize();
-    setFields(page.width(), page.height());
+    const QSize start = page_.picture().size();
+    setFields(start.width(), start.height());
     showFields();
 
     // Runs its four ticks once at start-up, so the fields settle on the
@@ -156,13 +151,13 @@ void ResizeDialog::showEvent(QShowEvent* event)
 void ResizeDialog::takeStartingSize()
 {
     if (fromPictureCheck->isChecked()) {
-        const QSize buffer = pictureBufferSize();
+        const QSize buffer = pictureBufferSize(imageBrowser_);
         setFields(buffer.width(), buffer.height());
     }
     platform::ui::letRun();
     resized = 0;
     if (fromPageCheck->isChecked()) {
-        const QSize page = pageSize();
+        const QSize page = page_.picture().size();
         setFields(page.width(), page.height());
     }
     showFields();
@@ -185,7 +180,7 @@ void ResizeDialog::takeStartingSize()
 
 void ResizeDialog::settleOnPictureBuffer()
 {
-    const QSize buffer = pictureBufferSize();
+    const QSize buffer = pictureBufferSize(imageBrowser_);
     setFields(buffer.width(), buffer.height());
     showFields();
     referenceWidthLabel->setText(QString::number(buffer.width()));

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QSize>
 
+class ImageBrowser;
+class Page;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,7 +25,8 @@ class RadioGroup;
 class ResizeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ResizeDialog(QWidget* parent = nullptr);
+    // The page and the image browser's picture are the sizes it starts from.
+    ResizeDialog(const Page& page, ImageBrowser* const& imageBrowser, QWidget* parent = nullptr);
 
     // Whose size the fields take when the dialog is shown: none (they keep
     // what they hold), the page's, or the picture buffer's.
@@ -55,6 +58,8 @@ private:
     void showFields();
     void setLocked(bool locked);
 
+    const Page& page_;
+    ImageBrowser* const& imageBrowser_;
     int ticks_ = 0;
 
     QSpinBox* widthField = nullptr;  // the new width

@@ -75,7 +75,15 @@ void createMainWindow(const MadeWindow& madeWindow)
     // The paint-tool state lives as long as the main window, whose parts draw
     // with it; the windows that show it or set it are handed it here.
     auto* paintTools = new PaintTools;
-    make(mainWindow, "MainWindow", madeWindow, *paintTools);
+    OpenedWindows opened{toolsWindow,       imageBrowser,     resizeDialog,       aboutBox,
+                         imageFader,        jpegQualityDialog, printPreviewer,    captureBox,
+                         scramblerWindow,   colorTint,        newImageSizeDialog, selectedColors,
+                         linkFinder,        informationDialog, animationManager,  clipboardUnavailableDialog,
+                         preferencesWindow, mediaPlayerWindow, inBetweenMaker,    segmorphAboutBox,
+                         frameCreator,      fadeWorker,       folderChooser,      fontTagsDialog,
+                         gradientStretch,   openScrambledDialog, polygonOptions,  previewWindow,
+                         saveScrambledDialog, scriptWriter};
+    make(mainWindow, "MainWindow", madeWindow, *paintTools, opened);
     paintTools->setParent(mainWindow);
     mainFrame = mainWindow;
     pageArea = &mainWindow->page();
@@ -102,13 +110,13 @@ void createOtherWindows(const MadeWindow& madeWindow)
                                     .inBetween = inBetweenMaker};
     make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings(), *imagePage, *mainFrame, browserReach);
     make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *pageArea);
-    make(resizeDialog, "ResizeDialog", madeWindow);
+    make(resizeDialog, "ResizeDialog", madeWindow, pageArea->page(), imageBrowser);
     make(aboutBox, "AboutBox", madeWindow);
     const PolygonOptionsReach polygonOptionsReach{toolsWindow, morfShapesWindow, colorTint, imageBrowser};
     make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools, *mainFrame, *pageArea, polygonOptionsReach);
     make(imageFader, "ImageFader", madeWindow, *imagePage, jpegQualityDialog);
     make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
-    make(printPreviewer, "PrintPreviewer", madeWindow);
+    make(printPreviewer, "PrintPreviewer", madeWindow, *mainFrame);
     make(captureBox, "CaptureBox", madeWindow, *pageArea);
     make(fadeWorker, "FadeWorker", madeWindow, *pageArea);
     make(scramblerWindow, "ScramblerWindow", madeWindow, *imagePage, imageBrowser, previewWindow, informationDialog);
@@ -127,7 +135,8 @@ void createOtherWindows(const MadeWindow& madeWindow)
                                              imageBrowser, frameCreator, inBetweenMaker, scramblerWindow};
     make(animationManager, "AnimationManager", madeWindow, *mainFrame, *imagePage, managerReach);
     make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
-    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings());
+    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings(), *mainFrame, informationDialog,
+         folderChooser);
     make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *mainFrame, movieWindow, previewWindow);
     make(movieWindow, "MovieWindow", madeWindow, mediaPlayerWindow);
     make(pastePositioner, "PastePositioner", madeWindow, imageBrowser, informationDialog);

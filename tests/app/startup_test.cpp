@@ -240,7 +240,7 @@ TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhol
     startProgram();
     bool onScreenFirst = false;
     bool othersMadeBefore = true;
-    showProgram([&] {
+    showProgram(*mainWindow, [&] {
         onScreenFirst = mainWindow->windowHandle() && mainWindow->windowHandle()->isExposed();
         othersMadeBefore = folderChooser || frameCreator;
     });
