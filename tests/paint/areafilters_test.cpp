@@ -253,16 +253,24 @@ TEST(PageFilters, SoftenGivesItsKnownBytes)
         {shadedDrawing(3, 4000), 32, nullptr, "39c773c42f1d2bf5c3cbc58b33efc00d5aeed2ddbe1a49acf0a5db493d0d74cb"},
         {shadedDrawing(4000, 3), 32, nullptr, "ab9950e6fb80e4ec8c914c607972317e1aaa79eb52496d33037fb44b3dfa110b"},
     };
+    // Pixels shared with another picture (as with an undo snapshot) are left
+    // alone; a page's own are worked in place.
+    const struct {
+        int threads;
+        bool shared;
+    } runs[] = {{1, false}, {0, false}, {0, true}};
     for (const auto& c : cases)
-        for (int threads : {1, 0}) {
+        for (const auto [threads, shared] : runs) {
             const ThreadCount count(threads);
-            QImage soft = c.page;
+            QImage soft = shared ? c.page : c.page.copy();
             const QPoint at = c.area ? c.area->topLeft() : QPoint();
             softenEdges(soft, c.strength, c.area ? &at : nullptr, c.area ? c.area->size() : QSize());
             EXPECT_EQ(digestOfPixels(soft), c.digest)
                 << c.page.width() << "x" << c.page.height() << (c.area ? " in an area" : "") << " on "
-                << (threads ? "one thread" : "the free cores");
+                << (threads ? "one thread" : "the free cores") << (shared ? ", shared" : "");
         }
+    EXPECT_NE(digestOfPixels(drawing), cases[0].digest);
+    EXPECT_EQ(digestOfPixels(drawing), digestOfPixels(shadedDrawing(4000, 4000))) << "a shared page was changed";
 }
 
 TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)
