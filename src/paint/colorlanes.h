@@ -38,6 +38,12 @@ inline ColorLanes spreadTwo(const QRgb* pixels)
 // The pixel of the first four lanes; every lane must hold 0..255.
 inline QRgb pack(ColorLanes lanes) { return QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(__m128i(lanes), __m128i(lanes)))); }
 
+// The pixel of the last four lanes.
+inline QRgb packSecond(ColorLanes lanes)
+{
+    return QRgb(_mm_cvtsi128_si32(_mm_srli_si128(_mm_packus_epi16(__m128i(lanes), __m128i(lanes)), 4)));
+}
+
 inline void packTwo(ColorLanes lanes, QRgb* pixels)
 {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(__m128i(lanes), __m128i(lanes)));
@@ -67,6 +73,8 @@ inline QRgb pack(ColorLanes lanes)
     std::memcpy(&pixel, &bytes, sizeof pixel);
     return pixel;
 }
+
+inline QRgb packSecond(ColorLanes lanes) { return pack(__builtin_shufflevector(lanes, lanes, 4, 5, 6, 7, 4, 5, 6, 7)); }
 
 inline void packTwo(ColorLanes lanes, QRgb* pixels)
 {

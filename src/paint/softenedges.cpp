@@ -165,7 +165,7 @@ private:
         for (; c + 2 <= end; c += 2) {
             const ColorLanes above = colorlanes::spreadTwo(row.up + c);
             const ColorLanes first = step_(above, colorlanes::spreadTwo(row.down + c)) | kOpaque;
-            row.vertical[c - from] = first;
+            row.vertical[c - from] = __builtin_shufflevector(first, first, 0, 1, 2, 3, 0, 1, 2, 3);
             row.vertical[c - from + 1] = __builtin_shufflevector(first, first, 4, 5, 6, 7, 4, 5, 6, 7);
             Pixels below;
             colorlanes::packTwo(step_(first, above) | kOpaque, reinterpret_cast<QRgb*>(&below));
@@ -180,7 +180,7 @@ private:
         for (; c < end; ++c) {
             const ColorLanes above = spread(row.up[c]);
             const ColorLanes first = step_(above, spread(row.down[c])) | kOpaque;
-            row.vertical[c - from] = first;
+            row.vertical[c - from] = __builtin_shufflevector(first, first, 0, 1, 2, 3, 0, 1, 2, 3);
             if (kAllActive || row.active[c])
                 row.down[c] = pack(step_(first, above) | kOpaque);
         }
@@ -226,22 +226,24 @@ private:
     }
 
     // Every pixel from two columns before inFrom starts steps: each walk
-    // steps at every column, and each step's inputs already carry full
-    // alpha once the values carried in do.
+    // steps at every column, and both take the same pixel, the first walk's
+    // result at c - 1, as their second colour. So the two walks go side by
+    // side in one register, the first in the low lanes and the second in the
+    // high ones, and each step's inputs already carry full alpha once the
+    // values carried in do.
     void stepEveryColumn(Row& row, Walks& walks, int from, int inFrom, int inEnd) const
     {
-        ColorLanes ahead = walks.ahead | kOpaque, bothBack = walks.bothBack | kOpaque;
-        ColorLanes firstBack1 = walks.firstBack1, firstBack2 = walks.firstBack2;
+        ColorLanes walking = __builtin_shufflevector(walks.ahead, walks.bothBack, 0, 1, 2, 3, 8, 9, 10, 11) | kOpaque;
+        ColorLanes firstBack1 = __builtin_shufflevector(walks.firstBack1, walks.firstBack1, 0, 1, 2, 3, 0, 1, 2, 3);
         for (int c = inFrom; c < inEnd; ++c) {
-            const ColorLanes both = step_(bothBack, firstBack1);
-            ahead = step_(ahead, firstBack1);
-            row.here[c - 2] = pack(both);
-            bothBack = both;
-            firstBack2 = firstBack1;
+            walking = step_(walking, firstBack1);
+            row.here[c - 2] = colorlanes::packSecond(walking);
             firstBack1 = row.vertical[c - from];
         }
+        const ColorLanes firstBack2 = inEnd - inFrom >= 2 ? row.vertical[inEnd - 2 - from] : walks.firstBack1;
         const ColorLanes allSet = ~ColorLanes{};
-        walks = Walks{ahead, firstBack1, firstBack2, bothBack, allSet, allSet};
+        const ColorLanes bothBack = __builtin_shufflevector(walking, walking, 4, 5, 6, 7, 4, 5, 6, 7);
+        walks = Walks{walking, firstBack1, firstBack2, bothBack, allSet, allSet};
     }
 
     // No pixel of [inFrom, inEnd) starts steps: past the first three columns,
