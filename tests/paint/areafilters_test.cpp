@@ -231,6 +231,28 @@ TEST(PageFilters, SoftenOnAnyThreadCountMatchesTwoPlainWalks)
     }
 }
 
+// A pixel the soften leaves keeps all four of its bytes, even a top byte
+// other than the usual full one; every pixel a step makes is opaque.
+TEST(PageFilters, SoftenKeepsTheBytesOfPixelsItLeaves)
+{
+    QImage page = speckled(700, 90, 3);
+    for (int y = 0; y < page.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            row[x] = (row[x] & 0xFFFFFFu) | QRgb((x * 7 + y * 3) & 0xFF) << 24;
+    }
+    for (int strength : {32, 60}) {
+        const std::string expected = digestOfPixels(softenedInTwoWalks(page, strength, nullptr));
+        EXPECT_NE(expected, digestOfPixels(page));
+        for (int threads : {1, 3}) {
+            const ThreadCount count(threads);
+            QImage soft = page.copy();
+            softenEdges(soft, strength, nullptr, QSize());
+            EXPECT_EQ(digestOfPixels(soft), expected) << "strength " << strength << " on " << threads << " threads";
+        }
+    }
+}
+
 // Every page softened so far depends on these exact bytes: a faster soften
 // must give them on any thread count, at the borders, on slivers one pixel
 // wide or tall, and on a photo-sized page.
