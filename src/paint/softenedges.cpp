@@ -71,10 +71,10 @@ public:
     }
 
     // active: the row's marks (markActive), at its columns.
-
     void soften(int y, const std::uint8_t* active, platform::RowWave& wave) const
     {
-        Row row{pixels(y - 1), pixels(y), pixels(y + 1), active, {}};
+        ColorLanes vertical[kStretch];
+        Row row{pixels(y - 1), pixels(y), pixels(y + 1), active, vertical};
         const int lastStep = xhi_ + 2;
         // The row above is final two columns behind what it reported, and
         // has written its last to this row where it reported.
@@ -99,8 +99,8 @@ private:
         QRgb* down;
         const std::uint8_t* active;
         // The first walk's vertical step at each column of the stretch, in
-        // the first four lanes.
-        ColorLanes vertical[kStretch];
+        // the first four lanes and again in the last four.
+        ColorLanes* vertical;
     };
 
     // What the walks carry from column to column: at step c, the pixel the
@@ -132,7 +132,9 @@ private:
         const bool none = from < verticalEnd && allMarked(row.active, from, verticalEnd, 0);
         if (all)
             stepVertically<true>(row, from, verticalEnd);
-        else if (!none)
+        else if (none) // no vertical step to keep, but the walks still read past them
+            std::fill(row.vertical, row.vertical + (verticalEnd - from), ColorLanes{});
+        else
             stepVertically<false>(row, from, verticalEnd);
 
         // Columns where both walks step with no border near.
