@@ -106,7 +106,8 @@ private:
 };
 
 // colorstep at 32 of 64, the midpoint, in every lane: the step every caller
-// of the edge soften takes, in three operations after the first.
+// of the edge soften takes, as a rounded average and two bit operations, so a
+// step waits on the one before it for three cycles, not for a multiply.
 struct MidpointLanes {
     ColorLanes operator()(ColorLanes from, ColorLanes to) const
     {
