@@ -50,12 +50,23 @@ struct Threads {
     ~Threads() { platform::setWorkerThreads(0); }
 };
 
+// The copy of the page that the soften, the darken and the fade start from:
+// the floor under their times.
+void BM_CopyPage4000(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage page = platform::copiedBitmap(s.page);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+
 void BM_SoftenEdges4000(benchmark::State& state)
 {
     const Scene& s = scene();
     const Threads threads(state);
     for (auto _ : state) {
-        QImage page = s.page;
+        QImage page = platform::copiedBitmap(s.page);
         softenEdges(page, 32, nullptr, QSize());
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -107,6 +118,7 @@ void BM_Lighten2000On4000(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_CopyPage4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftenEdges4000)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Darklight4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fade4000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -33,33 +33,6 @@ private:
     std::vector<uchar> table_;
 };
 
-// colorstep at one k of 64 (1 <= k <= 64) on all three channels at once,
-// each channel in its own 16-bit lane of a 64-bit word: steps that follow one
-// another along a row then wait on a few integer operations, not on lookups.
-class ColorStepLanes {
-public:
-    explicit ColorStepLanes(int k) : keep_(std::uint64_t(64 - k)), take_(std::uint64_t(k)) {}
-    static std::uint64_t spread(QRgb p)
-    {
-        return (p & 0xFFu) | std::uint64_t(p & 0xFF00u) << 8 | std::uint64_t(p & 0xFF0000u) << 16;
-    }
-    static QRgb pack(std::uint64_t lanes)
-    {
-        return 0xFF000000u | QRgb(lanes & 0xFFu) | QRgb(lanes >> 8 & 0xFF00u) | QRgb(lanes >> 16 & 0xFF0000u);
-    }
-    std::uint64_t step(std::uint64_t from, std::uint64_t to) const
-    {
-        const std::uint64_t share = from * keep_ + to * take_; // 64 times the exact value
-        // share / 64 rounded half to even: 31 up always, one more when the
-        // quotient is odd.
-        return (share + kLanes * 31 + (share >> 6 & kLanes)) >> 6 & kLanes * 0xFF;
-    }
-
-private:
-    static constexpr std::uint64_t kLanes = 0x0000000100010001u;
-    std::uint64_t keep_, take_;
-};
-
 // Blends clip into page with its top-left corner at origin (page
 // coordinates): a clip pixel of the shade colour is stamped as it is, one of
 // the transparent colour leaves the page alone, and any other darkens the page

@@ -1,7 +1,10 @@
 // Small pictures the pixel and window tests build their cases from.
 #pragma once
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QImage>
+#include <string>
 
 // A w x h page-format picture of one colour.
 inline QImage filled(int w, int h, QRgb colour)
@@ -34,4 +37,14 @@ inline QImage checkerboard(int w, int h)
             row[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     }
     return image;
+}
+
+// The picture's pixels row by row, without the padding at a row's end: pins
+// the exact bytes a pixel routine gives, so a faster one can be shown equal.
+inline std::string digestOfPixels(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().toStdString();
 }

@@ -65,6 +65,27 @@ QImage softenedInTwoWalks(const QImage& page, int strength, const QRect* area)
     return s;
 }
 
+// A photo-like drawing on white paper: shaded discs with grain, white paper
+// between them cut by shaded bands, and a few near-white specks on the paper
+// that are not white.
+QImage shadedDrawing(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    unsigned grain = 99;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const int n = int(grain >> 29);
+            const int dx = x % 500 - 250, dy = y % 400 - 180, r2 = dx * dx + dy * dy;
+            const bool paper = r2 > 190 * 190 && (x / 64 + y / 48) % 5 != 0;
+            row[x] = paper ? (n == 0 && x % 3 == 0 ? qRgb(255, 255, 254) : kWhite)
+                           : qRgb(std::min(255, x * 250 / w + n), std::min(255, y * 250 / h + n), (r2 / 160 + n) & 255);
+        }
+    }
+    return image;
+}
+
 // Runs the loops on `threads` threads for one scope.
 struct ThreadCount {
     explicit ThreadCount(int threads) { platform::setWorkerThreads(threads); }
@@ -208,6 +229,70 @@ TEST(PageFilters, SoftenOnAnyThreadCountMatchesTwoPlainWalks)
                         << strength << (inArea ? ", area" : "");
                 }
     }
+}
+
+// A pixel the soften leaves keeps all four of its bytes, even a top byte
+// other than the usual full one; every pixel a step makes is opaque.
+TEST(PageFilters, SoftenKeepsTheBytesOfPixelsItLeaves)
+{
+    QImage page = speckled(700, 90, 3);
+    for (int y = 0; y < page.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            row[x] = (row[x] & 0xFFFFFFu) | QRgb((x * 7 + y * 3) & 0xFF) << 24;
+    }
+    for (int strength : {32, 60}) {
+        const std::string expected = digestOfPixels(softenedInTwoWalks(page, strength, nullptr));
+        EXPECT_NE(expected, digestOfPixels(page));
+        for (int threads : {1, 3}) {
+            const ThreadCount count(threads);
+            QImage soft = page.copy();
+            softenEdges(soft, strength, nullptr, QSize());
+            EXPECT_EQ(digestOfPixels(soft), expected) << "strength " << strength << " on " << threads << " threads";
+        }
+    }
+}
+
+// Every page softened so far depends on these exact bytes: a faster soften
+// must give them on any thread count, at the borders, on slivers one pixel
+// wide or tall, and on a photo-sized page.
+TEST(PageFilters, SoftenGivesItsKnownBytes)
+{
+    const QImage drawing = shadedDrawing(4000, 4000), speckles = speckled(1301, 203, 5);
+    const QRect area(1000, 1200, 1500, 900), pastTheBorders(-5, -3, 1400, 300);
+    const struct {
+        QImage page;
+        int strength;
+        const QRect* area;
+        const char* digest;
+    } cases[] = {
+        {drawing, 32, nullptr, "bdb6da407f519a9f8a70629f09919cd4ed89c7a7934411fe16e55b61a2a5896b"},
+        {drawing, 32, &area, "b8ba5351f782a69f8526eb518cc01a4e7159e194118c699d501ad05d1990a467"},
+        {speckles, 32, nullptr, "ed8b6f4122facc2e0b6b144cd554109eed25484acaefd3c41ce6d6dfb416e3bd"},
+        {speckles, 60, &pastTheBorders, "dee14933dd4695365e0f508b6de3d33c7ae79a926c48ca38601c065b404d1023"},
+        {shadedDrawing(1, 4000), 32, nullptr, "ded10e9f7807818ed7261c8e190325329bd1df5ffac1730fd2413eb9ec35dcb8"},
+        {shadedDrawing(4000, 1), 32, nullptr, "9a96e1226536e79dd61e5bf11c1f67cb47d811eb9b7f5983464551a0264e75b0"},
+        {shadedDrawing(3, 4000), 32, nullptr, "39c773c42f1d2bf5c3cbc58b33efc00d5aeed2ddbe1a49acf0a5db493d0d74cb"},
+        {shadedDrawing(4000, 3), 32, nullptr, "ab9950e6fb80e4ec8c914c607972317e1aaa79eb52496d33037fb44b3dfa110b"},
+    };
+    // Pixels shared with another picture (as with an undo snapshot) are left
+    // alone; a page's own are worked in place.
+    const struct {
+        int threads;
+        bool shared;
+    } runs[] = {{1, false}, {0, false}, {0, true}};
+    for (const auto& c : cases)
+        for (const auto [threads, shared] : runs) {
+            const ThreadCount count(threads);
+            QImage soft = shared ? c.page : c.page.copy();
+            const QPoint at = c.area ? c.area->topLeft() : QPoint();
+            softenEdges(soft, c.strength, c.area ? &at : nullptr, c.area ? c.area->size() : QSize());
+            EXPECT_EQ(digestOfPixels(soft), c.digest)
+                << c.page.width() << "x" << c.page.height() << (c.area ? " in an area" : "") << " on "
+                << (threads ? "one thread" : "the free cores") << (shared ? ", shared" : "");
+        }
+    EXPECT_NE(digestOfPixels(drawing), cases[0].digest);
+    EXPECT_EQ(digestOfPixels(drawing), digestOfPixels(shadedDrawing(4000, 4000))) << "a shared page was changed";
 }
 
 TEST(PageFilters, SplitLoopsGiveTheOneThreadPixels)

@@ -9,6 +9,7 @@
 #include "paint/clip/clipeffects.h"
 #include "paint/clip/cliprotation.h"
 #include "paint/colorfilters.h"
+#include "paint/colorlanes.h"
 #include "paint/fadedpaste.h"
 #include "paint/logostamp.h"
 #include "paint/mapper.h"
@@ -197,20 +198,28 @@ TEST(ClipColours, ColorstepShadowblendAndBackshadow)
 
 TEST(ClipColours, LaneStepsAgreeWithColorstepEverywhere)
 {
-    for (int k = 1; k <= 64; ++k) {
-        const ColorStepLanes lanes(k);
+    const auto wrongSteps = [](int k, const auto& step) {
         int wrong = 0;
         for (int a = 0; a < 256; ++a)
             for (int b = 0; b < 256; ++b) {
                 // Each channel pairs a different way, so a carry between
-                // lanes would show.
-                const QRgb from = qRgb(a, b, 255 - a), to = qRgb(b, a, a ^ b);
-                const std::uint64_t stepped = lanes.step(ColorStepLanes::spread(from), ColorStepLanes::spread(to));
-                const QRgb want = platform::toQRgb(colorstep(platform::fromQRgb(from), platform::fromQRgb(to), k, 64));
-                wrong += ColorStepLanes::pack(stepped) != (0xFF000000u | want);
+                // lanes would show; the second pixel of the lanes swaps them.
+                const QRgb from[2] = {qRgb(a, b, 255 - a), qRgb(b, a, a ^ b)};
+                const QRgb to[2] = {from[1], from[0]};
+                QRgb stepped[2];
+                colorlanes::packTwo(step(colorlanes::spreadTwo(from), colorlanes::spreadTwo(to)), stepped);
+                for (int i = 0; i < 2; ++i) {
+                    const QRgb want =
+                        platform::toQRgb(colorstep(platform::fromQRgb(from[i]), platform::fromQRgb(to[i]), k, 64));
+                    wrong += stepped[i] != (0xFF000000u | want);
+                }
+                wrong += colorlanes::pack(step(colorlanes::spread(from[0]), colorlanes::spread(to[0]))) != stepped[0];
             }
-        EXPECT_EQ(wrong, 0) << "k " << k;
-    }
+        return wrong;
+    };
+    for (int k = 1; k <= 64; ++k)
+        EXPECT_EQ(wrongSteps(k, ColorStepLanes(k)), 0) << "k " << k;
+    EXPECT_EQ(wrongSteps(32, MidpointLanes{}), 0) << "midpoint";
 }
 
 TEST(ClipColours, FadedPasteAndLogo)

@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include <QCryptographicHash>
-
 #include "pictures.h"
 #include "platform/raster/rowbands.h"
 #include "scrambler/scramble.h"
+#include "testpictures.h"
 
 using namespace scrambler;
 
@@ -33,15 +32,6 @@ QImage unscrambledStepByStep(const QImage& picture, const QImage& key)
     QImage step = unscrambleWithKey(picture, key);
     step = unscrambleWithKey(turnLeft(step), key);
     return unscrambleWithKey(turnRight(step), key);
-}
-
-// The picture's pixels row by row, without the padding at a row's end.
-std::string digestOfPixels(const QImage& image)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
-    return hash.result().toHex().toStdString();
 }
 
 } // namespace
