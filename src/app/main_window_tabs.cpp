@@ -23,8 +23,6 @@ void MainWindow::buildTabButtons()
     addScramblerTabs();
 
     putInTab(animationMethodsPage, new MethodsTab(animationManager, imageBrowser, animationMethodsPage));
-
-    connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }
 
 void MainWindow::tabChanged()
