@@ -95,6 +95,12 @@ public:
     using CloseQuery = std::function<bool()>;
     void addCloseQuery(CloseQuery query);
 
+    // The parts out of sight at start (the side band's controls, the Paint
+    // tab's text area and tool panes, the tabs but Add ons and Zoom) are made
+    // apart, so the window shows as soon as what it shows is made. Made once,
+    // before the other windows and before the user's input is taken.
+    void buildHiddenParts();
+
     // The rest of the window table exists: the first show, which works on
     // those windows, waits for this and runs now if the window is on show.
     void otherWindowsMade();
@@ -133,6 +139,8 @@ private:
     void buildHolderPanel();
     void buildHoldPaste();
     void wirePage();
+    void addTextArea(); // the rich-text pane under the page
+    void wireHiddenParts();
     void connectPageCommands();
     void connectClipCommands();
     void connectHolderCommands();

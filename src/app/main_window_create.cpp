@@ -60,7 +60,6 @@ void MainWindow::finishCreation()
     settings_.tempFolder = platform::programFolder();
     platform::makeLocalPath(platform::programFolder() + QStringLiteral("clpcache"));
     startUp();
-    loadCustomColours();
     firstshow = true;
 }
 

@@ -76,7 +76,6 @@ void MainWindow::buildFrame()
     setCentralWidget(central);
 
     buildPaintTab();
-    buildPaintTools();
 
     addonsTab = named(new AddonsTab({windows_.imageBrowser, windows_.preferencesWindow, windows_.informationDialog,
                                      windows_.linkFinder},
@@ -89,7 +88,6 @@ void MainWindow::buildFrame()
     zoomTab = new ZoomTab(*pageArea_, paintTools_, windows_.captureBox, windows_.folderChooser, windows_.informationDialog, windows_.scriptWriter, zoomPage);
     putInTab(zoomPage, zoomTab);
     connect(zoomTab, &ZoomTab::paintTabRequested, this, &MainWindow::showPaintTab);
-    connect(zoomTab, &ZoomTab::stepChanged, pixelMovers, &PixelMovers::setBoxHeightStep);
 
     pageStatusBar = named(new QStatusBar(this), "pageStatusBar");
     pageStatusBar->setSizeGripEnabled(false);
@@ -109,17 +107,12 @@ void MainWindow::buildFrame()
     // fewer; every display is true colour now, so a tick has nothing to do.
 
     wirePage();
-    buildTabButtons();
+    connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
     buildMainMenu();
-    buildTextTab();
-    buildTextMenu();
     giveStandardKeys();
     // No window of the program opens over the menus or the page tool bar.
     platform::keepWindowsOnScreen();
     platform::keepClearOf(pageToolBar);
-    fitToolPanes();
-    // A band 70 pixels wide, or as wide as its buttons need.
-    sidePanel->setFixedWidth(std::max(70, sidePanel->minimumSizeHint().width()));
     // Every menu title stays in sight: none folds away into a button.
     menuBar()->setMinimumWidth(menuBar()->sizeHint().width());
 }
@@ -159,15 +152,7 @@ void MainWindow::buildPaintTab()
                                   pageTextSplitter),
                      "pageArea");
 
-    richTextPane = new RichTextPane(pageTextSplitter);
     pageTextSplitter->addWidget(pageArea_);
-    pageTextSplitter->addWidget(richTextPane);
-    // 157 pixels and the few more that the tool bar's second row takes.
-    pageTextSplitter->setSizes({400, 161});
-    // The page gives and takes the room as the window changes size, so the
-    // text area keeps its height.
-    pageTextSplitter->setStretchFactor(0, 1);
-    pageTextSplitter->setStretchFactor(1, 0);
     column->addWidget(pageTextSplitter, 1);
 
     row->addLayout(column, 1);
@@ -194,8 +179,6 @@ void MainWindow::buildSidePanel()
     buttons->addWidget(redoButton);
     mousePositionLabel = named(new QLabel(sidePanelColumn), "mousePositionLabel");
     buttons->addWidget(mousePositionLabel);
-    buildSidePanelControls();
-    buttons->addStretch(1);
     sidePanel->hide();
 }
 

@@ -105,13 +105,6 @@ void MainWindow::buildMainMenu()
     toolPaletteAction = addCheckItem(tools, "toolPaletteAction", "Tool &Palette");
     imageEditorAction = addCheckItem(tools, "imageEditorAction", "&Image Editor");
     on(addItem(tools, "SaveConfiguration1", "&Save Configuration"), &MainWindow::saveConfiguration);
-    const std::pair<QAction*, QWidget*> paneItems[] = {{upperToolbarAction, pageToolBar},
-                                                       {innerToolbarsAction, innerToolBar},
-                                                       {innerColorbarAction, colorBar},
-                                                       {sidePanelAction, sidePanel},
-                                                       {textPanelAction, textPanel}};
-    for (const auto& [action, pane] : paneItems)
-        connect(action, &QAction::toggled, pane, &QWidget::setVisible);
     connect(textEditorAction, &QAction::triggered, this, [this] {
         toggleTextArea();
         textEditorAction->setChecked(!richTextPane->isHidden());

@@ -30,18 +30,10 @@ void MainWindow::wirePage()
     setWindowTitle(page_->name());
     connect(page_, &Page::nameChanged, this, &QWidget::setWindowTitle);
     pageArea_->showProgressIn(progressBar);
-    pageArea_->setPastePanel(pastePanel);
-    pageArea_->setMouseParts(pixelMovers, zoomSpots);
     connect(undoButton, &QToolButton::clicked, pageArea_, &PageArea::undoPage);
     connect(redoButton, &QToolButton::clicked, pageArea_, &PageArea::redoPage);
     connect(page_, &Page::undoAvailable, undoButton, &QToolButton::setEnabled);
     connect(page_, &Page::redoAvailable, redoButton, &QToolButton::setEnabled);
-    // A maximised window is let down while the page is refitted and put back after.
-    connect(pageArea_, &PageArea::refitStarting, this, [this] {
-        zoomSpots->endOnNewPage();
-        maximisedBeforeRefit = isMaximized();
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    });
     connect(pageArea_, &PageArea::pageSizeChanged, zoomTab, &ZoomTab::fitToPage);
     connect(pageArea_, &PageArea::refitFinished, this, [this] {
         // Every command that gives the page a new size refits it here.

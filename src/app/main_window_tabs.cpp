@@ -22,8 +22,6 @@ void MainWindow::buildTabButtons()
     addScramblerTabs();
 
     putInTab(animationMethodsPage, new MethodsTab(windows_.animationManager, windows_.imageBrowser, animationMethodsPage));
-
-    connect(tabs, &PageControl::currentChanged, this, &MainWindow::tabChanged);
 }
 
 void MainWindow::tabChanged()

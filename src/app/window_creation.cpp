@@ -50,15 +50,22 @@
 
 namespace {
 
+// Does one step of the start, timing it for madeWindow under name.
+template <class Step>
+void timed(const char* name, const MadeWindow& madeWindow, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    if (madeWindow)
+        madeWindow(name, clock.nsecsElapsed());
+}
+
 // Makes one window of the table into its pointer, timing it for madeWindow.
 template <class Window, class... Parts>
 void make(Window*& slot, const char* name, const MadeWindow& madeWindow, Parts&... parts)
 {
-    QElapsedTimer clock;
-    clock.start();
-    slot = new Window(parts...);
-    if (madeWindow)
-        madeWindow(name, clock.nsecsElapsed());
+    timed(name, madeWindow, [&] { slot = new Window(parts...); });
 }
 
 } // namespace
@@ -92,6 +99,7 @@ void createMainWindow(const MadeWindow& madeWindow)
 
 void createOtherWindows(const MadeWindow& madeWindow)
 {
+    timed("MainWindowHiddenParts", madeWindow, [] { mainWindow->buildHiddenParts(); });
     PaintTools& paintTools = mainWindow->paintTools();
     make(folderChooser, "FolderChooser", madeWindow);
     make(toolsWindow, "ToolsWindow", madeWindow, paintTools, *mainFrame, *pageArea, frameCreator, gradientStretch,

@@ -97,8 +97,9 @@ extern FrameCreator* frameCreator;
 using MadeWindow = std::function<void(const char* window, long long nanoseconds)>;
 void createWindows(const MadeWindow& madeWindow = {});
 // The same in two steps, so that the program can show its main window before
-// the others are made: the main window alone, then every other window in the
-// table's order, after which the main window's first show may run.
+// the others are made: the main window alone, then its parts out of sight and
+// every other window in the table's order, after which the main window's
+// first show may run.
 void createMainWindow(const MadeWindow& madeWindow = {});
 void createOtherWindows(const MadeWindow& madeWindow = {});
 // Destroys them, last first, without running any close handler.

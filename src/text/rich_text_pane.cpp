@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -88,6 +89,7 @@ RichTextPane::RichTextPane(QWidget* parent) : QFrame(parent)
     richTextEditor->currentAttributes().setName(system.family());
     richTextEditor->currentAttributes().setSize(QFontInfo(system).pointSizeF());
     followTextChange();
+    followPasteState();
 }
 
 void RichTextPane::buildToolBar()
@@ -189,6 +191,7 @@ void RichTextPane::connectToolBar()
     connect(richTextEditor, &QTextEdit::selectionChanged, this, &RichTextPane::followSelection);
     connect(richTextEditor->document(), &QTextDocument::contentsChanged, this, &RichTextPane::followTextChange);
     connect(richTextEditor->document(), &QTextDocument::modificationChanged, this, &RichTextPane::showModified);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &RichTextPane::followPasteState);
     // The cut and copy buttons follow whether anything is selected.
     connect(richTextEditor, &QTextEdit::copyAvailable, cutTextButton, &QToolButton::setEnabled);
     connect(richTextEditor, &QTextEdit::copyAvailable, copyTextButton, &QToolButton::setEnabled);
@@ -215,6 +218,13 @@ void RichTextPane::followTextChange()
 {
     showModified(richTextEditor->document()->isModified());
     undoTextButton->setEnabled(richTextEditor->canUndo());
+}
+
+// Asking whether the clipboard holds text is a round trip to the window
+// system, so it is asked when the clipboard or the editor's read-only state
+// changes, not at every keystroke.
+void RichTextPane::followPasteState()
+{
     pasteTextButton->setEnabled(richTextEditor->canPaste());
 }
 

@@ -56,6 +56,7 @@ private:
     void fillFontNames();
     void followSelection();
     void followTextChange();
+    void followPasteState();
     void newDocument();
     void openDocument();
     void printDocument();

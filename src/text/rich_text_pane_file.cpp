@@ -107,6 +107,7 @@ void RichTextPane::newDocument()
     richTextEditor->clear();
     // An open read-only document must not leave the new one read-only.
     richTextEditor->setReadOnly(false);
+    followPasteState();
     richTextEditor->document()->setModified(false);
     showModified(false);
 }
@@ -117,8 +118,10 @@ void RichTextPane::openDocument()
         return;
     if (!openDialog->Execute(this))
         return;
-    if (openFile(openDialog->FileName))
+    if (openFile(openDialog->FileName)) {
         richTextEditor->setReadOnly(openDialog->ReadOnly);
+        followPasteState();
+    }
 }
 
 void RichTextPane::printDocument()

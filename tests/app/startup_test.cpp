@@ -59,6 +59,8 @@
 #include "platform/richtext/richedit.h"
 #include "nonregularfiles.h"
 #include "framecontrol.h"
+#include "layoutfaults.h"
+#include "pointclick.h"
 #include "windowcontrol.h"
 
 namespace {
@@ -263,6 +265,45 @@ TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhol
         frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QString::fromLatin1(c.action))->trigger();
         EXPECT_TRUE(c.window()->isVisible());
         c.window()->hide();
+    }
+    mainWindow->hide();
+    destroyWindows();
+}
+
+// What the main window does not show at start is made after its first paint,
+// yet a user who clicks a tab at once finds it whole: its part and, where the
+// tab has it, the side band with its controls, shown and none cut off.
+TEST(ProgramStart, PartsMadeAfterTheFirstPaintAreWholeWhenTheirTabIsClicked)
+{
+    testenv::TempProgramFolder folder;
+    startProgram();
+    bool textAreaMadeBeforeShown = true;
+    showProgram(*mainWindow, [&] { textAreaMadeBeforeShown = mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane")); });
+    EXPECT_FALSE(textAreaMadeBeforeShown);
+
+    const struct {
+        const char* tab;
+        std::initializer_list<const char*> controls;
+    } tabs[] = {
+        {"paintPageTab",
+         {"pageArea", "richTextEditor", "textToolBar", "colorBar", "innerToolBar", "undoButton", "captureColorsButton",
+          "toggleTextAreaButton"}},
+        {"animationTransferPageTab", {"transferTab", "undoButton"}},
+        {"zoomPageTab", {"zoomTab", "undoButton"}},
+        {"textPageTab", {"textTab", "htmlEditor"}},
+        {"addonsPageTab", {"addonsTab"}},
+        {"scramblePageTab", {"scrambleTab"}},
+        {"workgroupPageTab", {"workgroupTab"}},
+        {"animationMethodsPageTab", {"methodsTab"}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        ASSERT_TRUE(clickOn(frameControl(t.tab)));
+        QCoreApplication::processEvents();
+        for (const char* name : t.controls)
+            EXPECT_TRUE(frameControl(name)->isVisible()) << name;
+        const QStringList faults = layoutfaults::cutOff(mainWindow);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
     mainWindow->hide();
     destroyWindows();

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -234,6 +236,27 @@ TEST_F(TextTest, OpenReadOnlyAndNewMakesTheEditorWritableAgain)
     EXPECT_FALSE(paneEditor()->isReadOnly());
     EXPECT_EQ(paneEditor()->toPlainText(), "");
     EXPECT_EQ(pane()->fileName(), "Untitled");
+}
+
+// Paste is offered exactly when the clipboard has text and the document may
+// be changed: it follows the clipboard and the read-only state as they
+// change, with no typing in between.
+TEST_F(TextTest, PasteFollowsTheClipboardAndTheReadOnlyState)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    EXPECT_FALSE(button("pasteTextButton")->isEnabled());
+    clipboard->setText(QStringLiteral("to paste"));
+    EXPECT_TRUE(button("pasteTextButton")->isEnabled());
+
+    platform::ui::primeFileDialog(writeFile("read.txt", "look only"), 0, true);
+    button("openTextButton")->click();
+    EXPECT_FALSE(button("pasteTextButton")->isEnabled());
+    button("newTextButton")->click();
+    EXPECT_TRUE(button("pasteTextButton")->isEnabled());
+
+    clipboard->clear();
+    EXPECT_FALSE(button("pasteTextButton")->isEnabled());
 }
 
 TEST_F(TextTest, OpeningAFileWithPicturesAndTablesSaysSavingDropsThem)
