@@ -41,22 +41,29 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 rm -rf "$out/before" "$out/after" "$out/diff"
-mkdir -p "$out/diff" "$scratch/run"
+mkdir -p "$out/diff" "$scratch/run" "$scratch/tmp"
+# Both worktrees are there before either side runs, so that the folders the
+# windows list around the current folder are the same for both.
 for side in before after; do
-  ref=before_ref
-  [ "$side" = after ] && ref=after_ref
+  ref=${side}_ref
+  git -C "$here" worktree add --quiet --detach "$scratch/$side" "${!ref}"
+  echo "$side: $(git -C "$scratch/$side" log -1 --format='%h %s')" >>"$scratch/commits"
+done
+for side in before after; do
   tree="$scratch/$side"
-  git -C "$here" worktree add --quiet --detach "$tree" "${!ref}"
-  echo "$side: $(git -C "$tree" log -1 --format='%h %s')" | tee -a "$scratch/commits"
   cp "$here/$driver" "$tree/$driver"
   cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
   cmake --build "$tree/build" -j4 --target test_desktop >"$scratch/$side-build.log" 2>&1 ||
     { tail -40 "$scratch/$side-build.log" >&2; exit 1; }
-  # Both sides run in the same empty folder: windows that show the current
-  # folder show the same one.
+done
+# The windows show the current folder, the program folder and the folders
+# around them: both sides run with the same ones, one straight after the other.
+for side in before after; do
+  tree="$scratch/$side"
   (cd "$scratch/run" &&
-    QUILL_SHOTS_DIR="$out/$side" bash "$tree/scripts/with-desktop.sh" "$tree/build/test_desktop" \
-      --gtest_filter='AppTest.EveryWindowShotAtItsDefaultSizeAndPlace' >"$out/$side.log" 2>&1) ||
+    TMPDIR="$scratch/tmp" QUILL_SHOTS_HOME="$scratch/program" QUILL_SHOTS_DIR="$out/$side" \
+      bash "$tree/scripts/with-desktop.sh" "$tree/build/test_desktop" \
+      --gtest_filter='WindowShotsTest.EveryWindowAtItsDefaultSizeAndPlace' >"$out/$side.log" 2>&1) ||
     echo "$side: the driver reported failures (see $out/$side.log)" >&2
 done
 

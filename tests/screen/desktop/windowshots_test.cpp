@@ -1,6 +1,6 @@
 // The screen as each window shows on a desktop with a window manager, at the
 // size and place it opens at, and the main window on each of its tabs, kept in
-// QUILL_SHOTS_DIR as <objectName>.png so that two builds can be compared window
+// QUILL_SHOTS_DIR as a PNG named after the window, so that two builds can be compared window
 // by window (scripts/window-shots.sh; without the folder there is nothing to
 // do). The windows are found by their names alone, so this file builds
 // unchanged against older trees of the program.
@@ -10,7 +10,8 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "../../app/appfixture.h"
 #include "app/pagecontrol.h"
@@ -26,8 +27,8 @@ QWidget* topLevelNamed(const QString& name)
     return nullptr;
 }
 
-// The windows a user can open, in the order of their names so that every run
-// shows them alike: not the main window, nor the worker that is never shown.
+// The windows a user can open: not the main window, nor the worker that is
+// never shown.
 QList<QWidget*> otherWindows(const QWidget* mainWindow)
 {
     QList<QWidget*> windows;
@@ -35,9 +36,25 @@ QList<QWidget*> otherWindows(const QWidget* mainWindow)
         if (window != mainWindow && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip
             && !window->objectName().isEmpty() && window->objectName() != QLatin1String("fadeWorker"))
             windows << window;
-    std::sort(windows.begin(), windows.end(),
-              [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;
+}
+
+// Each window by the name its shot is kept under, in the order of the names
+// so that every run shows them alike. Two windows keep dialogs of the same
+// name: such a dialog is named after its window too.
+std::map<QString, QWidget*> byShotName(const QList<QWidget*>& windows)
+{
+    std::map<QString, int> uses;
+    for (const QWidget* window : windows)
+        ++uses[window->objectName()];
+    std::map<QString, QWidget*> named;
+    for (QWidget* window : windows) {
+        const QWidget* owner = window->parentWidget();
+        named[uses[window->objectName()] > 1 && owner
+                  ? owner->window()->objectName() + QStringLiteral("-") + window->objectName()
+                  : window->objectName()] = window;
+    }
+    return named;
 }
 
 // The whole screen, window manager's frames included, once two looks a
@@ -80,7 +97,7 @@ public:
     void keep(const QString& name) const
     {
         EXPECT_TRUE(steadyScreen().save(QDir(folder_).filePath(name + QStringLiteral(".png"))))
-                << name.toStdString();
+            << name.toStdString();
     }
 
 private:
@@ -88,9 +105,26 @@ private:
     int flashTime_ = 0;
 };
 
+// The windows show the program folder's path and list the folders around it:
+// QUILL_SHOTS_HOME names a place for it that is the same in every run.
+class WindowShotsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        const QString home = qEnvironmentVariable("QUILL_SHOTS_HOME");
+        if (!home.isEmpty()) {
+            namespace fs = std::filesystem;
+            fs::remove_all(home.toStdString());
+            fs::copy(folder.path().toStdString(), home.toStdString(), fs::copy_options::recursive);
+            qputenv("QUILLMOOR_HOME", home.toUtf8());
+        }
+        AppTest::SetUp();
+    }
+};
+
 } // namespace
 
-TEST_F(AppTest, EveryWindowShotAtItsDefaultSizeAndPlace)
+TEST_F(WindowShotsTest, EveryWindowAtItsDefaultSizeAndPlace)
 {
     const WindowShots shots;
     if (!shots.kept())
@@ -99,10 +133,10 @@ TEST_F(AppTest, EveryWindowShotAtItsDefaultSizeAndPlace)
     ASSERT_TRUE(mainWindow);
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    for (QWidget* window : otherWindows(mainWindow)) {
+    for (const auto& [name, window] : byShotName(otherWindows(mainWindow))) {
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
-        shots.keep(window->objectName());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
+        shots.keep(name);
         window->hide();
     }
     auto* tabs = mainWindow->findChild<PageControl*>(QStringLiteral("tabs"));
