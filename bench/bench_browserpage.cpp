@@ -24,6 +24,9 @@
 
 namespace {
 
+// The windows the bench makes, as main() makes them.
+WindowTable gWindows;
+
 QString gPicture;
 
 // A photo-like picture, so the JPEG is of a realistic size.
@@ -43,7 +46,7 @@ QImage photo(int width, int height)
 double timeToLoadFinished(const std::function<void()>& start)
 {
     QEventLoop loop;
-    auto done = QObject::connect(benchsupport::control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete, &loop,
+    auto done = QObject::connect(benchsupport::control<platform::WebView>(gWindows.imageBrowser, "webView"), &platform::WebView::navigateComplete, &loop,
                                  [&loop](const QUrl&, bool) { loop.quit(); });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
@@ -58,15 +61,15 @@ double timeToLoadFinished(const std::function<void()>& start)
 void BM_OpenWebToLoadFinished(benchmark::State& state)
 {
     for (auto _ : state)
-        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->openPicturePage(gPicture); }));
+        state.SetIterationTime(timeToLoadFinished([] { gWindows.imageBrowser->openPicturePage(gPicture); }));
 }
 BENCHMARK(BM_OpenWebToLoadFinished)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FileListClickToPictureShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchsupport::control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(0);
-        state.SetIterationTime(timeToLoadFinished([] { imageBrowser->showSelectedFile(); }));
+        benchsupport::control<QListWidget>(gWindows.imageBrowser, "fileList")->setCurrentRow(0);
+        state.SetIterationTime(timeToLoadFinished([] { gWindows.imageBrowser->showSelectedFile(); }));
     }
 }
 BENCHMARK(BM_FileListClickToPictureShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -89,13 +92,13 @@ int main(int argc, char** argv)
     if (!platform::writeJpeg(photo(1600, 1200), gPicture, 90, false))
         return 1;
 
-    createWindows();
-    imageBrowser->show();
-    benchsupport::control<FolderListBox>(imageBrowser, "folderList")->setDirectory(home.path() + "/pictures");
-    timeToLoadFinished([] { imageBrowser->openPicturePage(gPicture); }); // the engine's first start is not counted
+    createWindows(gWindows);
+    gWindows.imageBrowser->show();
+    benchsupport::control<FolderListBox>(gWindows.imageBrowser, "folderList")->setDirectory(home.path() + "/pictures");
+    timeToLoadFinished([] { gWindows.imageBrowser->openPicturePage(gPicture); }); // the engine's first start is not counted
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
-    destroyWindows();
+    destroyWindows(gWindows);
     return 0;
 }

@@ -31,6 +31,9 @@
 
 namespace {
 
+// The windows the bench makes, as main() makes them.
+WindowTable gWindows;
+
 // Nanoseconds on the clock that every process shares.
 long long monotonicNs()
 {
@@ -87,11 +90,11 @@ void printIdleMemory()
 void BM_CreateWindowsAndShowMain(benchmark::State& state)
 {
     for (auto _ : state) {
-        createWindows();
-        mainWindow->show();
+        createWindows(gWindows);
+        gWindows.mainWindow->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        destroyWindows();
+        destroyWindows(gWindows);
         state.ResumeTiming();
     }
 }
@@ -110,9 +113,9 @@ int firstStart(int argc, char** argv, long long launchedNs)
     QApplication app(argc, argv);
     const qint64 appMade = sinceMain.nsecsElapsed();
     std::vector<std::pair<long long, std::string>> costs;
-    createWindows([&costs](const char* window, long long ns) { costs.emplace_back(ns, window); });
+    createWindows(gWindows, [&costs](const char* window, long long ns) { costs.emplace_back(ns, window); });
     const qint64 windowsMade = sinceMain.nsecsElapsed();
-    mainWindow->show();
+    gWindows.mainWindow->show();
     QCoreApplication::processEvents();
     const double shown = (monotonicNs() - launchedNs) / 1e9;
     std::printf("first start: main window shown %.0f ms after launch (%.0f ms before main(); after main(): "
@@ -131,7 +134,7 @@ int firstStart(int argc, char** argv, long long launchedNs)
         std::printf(" %s %.1f ms%s", costs[i].second.c_str(), costs[i].first / 1e6, i < 4 ? "," : "\n");
     printIdleMemory();
     std::fflush(stdout);
-    destroyWindows();
+    destroyWindows(gWindows);
     return 0;
 }
 

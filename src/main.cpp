@@ -8,11 +8,12 @@ int main(int argc, char** argv)
 {
     prepareProgramStart();
     QApplication app(argc, argv);
-    startProgram();
-    QObject::connect(mainWindow, &MainWindow::programEnding, &app, &QCoreApplication::quit,
+    WindowTable windows;
+    startProgram(windows);
+    QObject::connect(windows.mainWindow, &MainWindow::programEnding, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    showProgram(*mainWindow);
+    showProgram(windows);
     const int code = app.exec();
-    destroyWindows();
+    destroyWindows(windows);
     return code;
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The windows the bench makes, as main() makes them.
+WindowTable gWindows;
+
 constexpr qsizetype kTargetBytes = 1024 * 1024;
 
 // Paragraphs, table cells with links and colour codes, comments and breaks,
@@ -68,8 +71,8 @@ BENCHMARK(colorizePure)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1
 void colorizeEditor(benchmark::State& state)
 {
     const QString text = page();
-    auto* editor = benchsupport::control<platform::RichEdit>(mainWindow, "htmlEditor");
-    auto* colorize = benchsupport::control<QToolButton>(mainWindow, "colorizeButton");
+    auto* editor = benchsupport::control<platform::RichEdit>(gWindows.mainWindow, "htmlEditor");
+    auto* colorize = benchsupport::control<QToolButton>(gWindows.mainWindow, "colorizeButton");
     for (auto _ : state) {
         state.PauseTiming();
         editor->setPlainText(text);
@@ -89,12 +92,12 @@ int main(int argc, char** argv)
     const QString built = QCoreApplication::applicationDirPath() + "/../..";
     benchsupport::copyTree(built + "/bin", home.path() + "/bin");
     qputenv("QUILLMOOR_HOME", home.path().toUtf8());
-    createWindows();
+    createWindows(gWindows);
     writePage();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    destroyWindows();
+    destroyWindows(gWindows);
     return 0;
 }

@@ -52,9 +52,10 @@ int main(int argc, char** argv)
 #else
     prepareProgramStart();
     QApplication app(argc, argv);
-    startProgram();
+    WindowTable windows;
+    startProgram(windows);
     long long shown = 0;
-    showProgram(*mainWindow, [&shown] { shown = monotonicNs(); });
+    showProgram(windows, [&shown] { shown = monotonicNs(); });
     std::printf("%.3f ", (monotonicNs() - launched) / 1e6);
 #endif
     std::printf("%.3f\n", (shown - launched) / 1e6);

@@ -142,8 +142,8 @@ void AnimationManager::buildMenus()
         mainFrame_.openMoviesPage();
         close();
     });
-    add(help, "helpIndexAction", QStringLiteral("&Help Index"), [] { showHelpDocument(); });
-    connect(helpButton, &QToolButton::clicked, this, [] { showHelpDocument(); });
+    add(help, "helpIndexAction", QStringLiteral("&Help Index"), [this] { showHelpDocument(mainFrame_); });
+    connect(helpButton, &QToolButton::clicked, this, [this] { showHelpDocument(mainFrame_); });
 
     smallViewMenu = platform::ui::named(new QMenu(this), "smallViewMenu");
     add(smallViewMenu, "loadIntoPaintAction", QStringLiteral("&Load image into Paint area"),

@@ -43,12 +43,13 @@ const QStringList kDirections = {QStringLiteral("Right"),     QStringLiteral("Le
 
 FrameCreator::FrameCreator(MainFrame& frame, const QString& startFolder, InformationDialog* const& information,
                            ImageBrowser* const& browser, AnimationManager* const& manager,
-                           QWidget* parent)
+                           JpegQualityDialog* const& jpegQuality, QWidget* parent)
     : QWidget(parent)
     , mainFrame_(frame)
     , informationDialog_(information)
     , imageBrowser_(browser)
     , animationManager_(manager)
+    , jpegQualityDialog_(jpegQuality)
 {
     setObjectName(QStringLiteral("frameCreator"));
     setWindowTitle(QStringLiteral("Use Cursor box or polygon to move parts of the image to make animation frames."));

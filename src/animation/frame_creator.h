@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class JpegQualityDialog;
 class AnimationManager;
 class ImageBrowser;
 class InformationDialog;
@@ -41,7 +42,7 @@ public:
     // Maker is the Animation Manager; Other Areas opens the browser or Paint.
     FrameCreator(MainFrame& frame, const QString& startFolder, InformationDialog* const& information,
                  ImageBrowser* const& browser, AnimationManager* const& manager,
-                 QWidget* parent = nullptr);
+                 JpegQualityDialog* const& jpegQuality, QWidget* parent = nullptr);
 
     // Series name box + frame number text + ".bmp", without folder.
     QString frameName(int N) const;
@@ -107,6 +108,7 @@ private:
     InformationDialog* const& informationDialog_;
     ImageBrowser* const& imageBrowser_;
     AnimationManager* const& animationManager_;
+    JpegQualityDialog* const& jpegQualityDialog_;
 
     // Undo's one level: the picture as it was at the last brush or direction
     // choice, the last frame saved or the last picture opened here.

@@ -109,7 +109,7 @@ bool FrameCreator::saveFrame()
     }
     bool written = false;
     if (ext == QLatin1String("JPG")) {
-        written = saveJpegAskingQuality(this, picture, name);
+        written = saveJpegAskingQuality(*jpegQualityDialog_, this, picture, name);
     } else if (ext == QLatin1String("GIF")) {
         written = saveOneFrameGif(this, picture, name);
     } else {

@@ -32,11 +32,12 @@ namespace {
 
 // The program reads a picture by its extension, so each frame is written in
 // the format its name promises.
-bool writeFrameFile(QWidget* parent, InformationDialog& information, const QImage& frame, const QString& name)
+bool writeFrameFile(QWidget* parent, InformationDialog& information, JpegQualityDialog& jpegQuality,
+                    const QImage& frame, const QString& name)
 {
     const QString ext = QFileInfo(name).suffix().toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        return saveJpegAskingQuality(parent, frame, name);
+        return saveJpegAskingQuality(jpegQuality, parent, frame, name);
     if (ext == QLatin1String("gif"))
         return saveOneFrameGif(parent, frame, name);
     if (platform::writeBmp(frame, name))
@@ -56,12 +57,14 @@ QLabel* caption(QWidget* parent, const char* text)
 } // namespace
 
 TransferTab::TransferTab(ImagePage& page, InformationDialog* const& information,
-                         AnimationManager* const& manager, FrameCreator* const& creator, QWidget* parent)
+                         AnimationManager* const& manager, FrameCreator* const& creator,
+                         JpegQualityDialog* const& jpegQuality, QWidget* parent)
     : QWidget(parent)
     , page_(page)
     , informationDialog_(information)
     , animationManager_(manager)
     , frameCreator_(creator)
+    , jpegQualityDialog_(jpegQuality)
 {
     setObjectName(QStringLiteral("transferTab"));
     auto* row = new QHBoxLayout(this);
@@ -206,7 +209,7 @@ bool TransferTab::saveFrame(const QImage& source, bool managerFollows)
     saveDropSite->setBitmap(frame);
     savedWidthLabel->setText(QStringLiteral("Width: %1").arg(frame.width()));
     savedHeightLabel->setText(QStringLiteral("Height: %1").arg(frame.height()));
-    if (!writeFrameFile(window(), *informationDialog_, frame, name))
+    if (!writeFrameFile(window(), *informationDialog_, *jpegQualityDialog_, frame, name))
         return false;
     frameNumberSpin->setValue(frameNumberSpin->value() + 1);
     // The box follows, so the next edit of it cannot rewind the counter.

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class JpegQualityDialog;
 class AnimationManager;
 class FrameCreator;
 class ImageDragSource;
@@ -22,7 +23,7 @@ public:
     // The copy goes to the frame creator; the Animation Manager shows, and
     // follows the folder of a frame saved by button.
     TransferTab(ImagePage& page, InformationDialog* const& information, AnimationManager* const& manager,
-                FrameCreator* const& creator, QWidget* parent = nullptr);
+                FrameCreator* const& creator, JpegQualityDialog* const& jpegQuality, QWidget* parent = nullptr);
 
 signals:
     // The copy went back into the page, which the Paint tab shows.
@@ -46,6 +47,7 @@ private:
     InformationDialog* const& informationDialog_;
     AnimationManager* const& animationManager_;
     FrameCreator* const& frameCreator_;
+    JpegQualityDialog* const& jpegQualityDialog_;
     ImageDragSource* pageCopy = nullptr; // dragged from here
     QToolButton* getFromPaintButton = nullptr;
     QToolButton* loadBackButton = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class MainFrame;
+
 // The manual folder, with its closing slash.
 QString manualFolder();
 QString manualFile(const QString& name);
@@ -11,4 +13,4 @@ QString manualFile(const QString& name);
 // A help document of the manual folder, opened with the desktop's own program;
 // the contents page when no name is given. A message says when it is missing,
 // or when the desktop had no program to show it.
-void showHelpDocument(const QString& name = QString());
+void showHelpDocument(MainFrame& frame, const QString& name = QString());

@@ -149,7 +149,7 @@ void MainWindow::buildMainMenu()
     connect(addons, &QMenu::aboutToShow, this, &MainWindow::updateAddonsMenu);
 
     QMenu* help = addMenu(mainMenu, "HelpMenu", "&Help");
-    on(addItem(help, "HelpText1", "&Help Text"), [] { showHelpDocument(); });
+    on(addItem(help, "HelpText1", "&Help Text"), [this] { showHelpDocument(*this); });
     on(addItem(help, "OnlineManual1", "&On-line Manual"), &MainWindow::openContentsPage);
     on(addItem(help, "SupportServicesWebsite1", "&Support Services Website"), &MainWindow::openContentsPage);
     on(addItem(help, "About1", "&About"), [this] { windows_.aboutBox->exec(); });

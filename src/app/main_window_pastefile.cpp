@@ -52,7 +52,7 @@ void MainWindow::pasteToFile()
     platform::ui::letRun();
     const ForcedSaveName target = forceSaveExtension(chosen, filterIndex);
     if (target.extension == QLatin1String(".JPG")) {
-        saveJpegAskingQuality(this, clip, target.name);
+        saveJpegAskingQuality(*windows_.jpegQualityDialog, this, clip, target.name);
         return;
     }
     if (target.extension == QLatin1String(".GIF")) {

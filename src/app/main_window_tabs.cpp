@@ -15,7 +15,7 @@
 
 void MainWindow::buildTabButtons()
 {
-    transferTab = new TransferTab(*pageArea_, windows_.informationDialog, windows_.animationManager, windows_.frameCreator, animationTransferPage);
+    transferTab = new TransferTab(*pageArea_, windows_.informationDialog, windows_.animationManager, windows_.frameCreator, windows_.jpegQualityDialog, animationTransferPage);
     putInTab(animationTransferPage, transferTab);
     connect(transferTab, &TransferTab::paintTabRequested, this, &MainWindow::showPaintTab);
 

@@ -59,7 +59,7 @@ void MainWindow::buildTextTab()
         toggleTextArea();
         textEditorAction->setChecked(!richTextPane->isHidden());
     });
-    connect(textTab, &TextTab::helpRequested, this, &showHelpDocument);
+    connect(textTab, &TextTab::helpRequested, this, [this](const QString& document) { showHelpDocument(*this, document); });
 
     QAction* blending = mainMenu->findChild<QAction*>(QStringLiteral("TextBlending1"));
     blending->setCheckable(true);

@@ -2,15 +2,14 @@
 
 #include "app/jpeg_quality_dialog.h"
 #include "app/jpegsaving.h"
-#include "app/windows.h"
 #include "platform/codecs/gifwriter.h"
 #include "platform/ui/messagebox.h"
 
-bool saveJpegAskingQuality(QWidget* parent, QImage picture, const QString& fileName)
+bool saveJpegAskingQuality(JpegQualityDialog& quality, QWidget* parent, QImage picture, const QString& fileName)
 {
-    if (!jpegQualityDialog->askQuality())
+    if (!quality.askQuality())
         return false;
-    return writeProgressiveJpeg(parent, picture, fileName, jpegQualityDialog->quality());
+    return writeProgressiveJpeg(parent, picture, fileName, quality.quality());
 }
 
 bool saveOneFrameGif(QWidget* parent, const QImage& picture, const QString& fileName)

@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QString>
 
+class JpegQualityDialog;
 class QWidget;
 
 // Asks the JPEG quality first; false when the user cancelled (nothing is
 // written) or the write failed (the reason has been shown).
-bool saveJpegAskingQuality(QWidget* parent, QImage picture, const QString& fileName);
+bool saveJpegAskingQuality(JpegQualityDialog& quality, QWidget* parent, QImage picture, const QString& fileName);
 // A one-frame GIF; false when it could not be written (the reason has been shown).
 bool saveOneFrameGif(QWidget* parent, const QImage& picture, const QString& fileName);

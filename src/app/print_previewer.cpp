@@ -137,7 +137,7 @@ PrintPreviewer::PrintPreviewer(MainFrame& frame, QWidget* parent) : QWidget(pare
     connect(stopButton, &QPushButton::clicked, this, [this] { stopFaxCheck->setChecked(true); });
     connect(copyButton, &QToolButton::clicked, this, &PrintPreviewer::copyToClipboard);
     connect(helpButton, &QToolButton::clicked, this, [this] {
-        showHelpDocument(QStringLiteral("Print and FAX.RTF"));
+        showHelpDocument(frame_, QStringLiteral("Print and FAX.RTF"));
         frame_.frameWindow()->raise();
         frame_.frameWindow()->activateWindow();
     });

@@ -28,18 +28,19 @@ void prepareProgramStart()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void startProgram()
+void startProgram(WindowTable& windows)
 {
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor"));
     // Hidden windows must not keep the program alive, nor a visible palette
     // end it: only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
-    createMainWindow();
+    createMainWindow(windows);
 }
 
-void showProgram(MainWindow& window, const std::function<void()>& onScreen)
+void showProgram(WindowTable& windows, const std::function<void()>& onScreen)
 {
+    MainWindow& window = *windows.mainWindow;
     window.show();
     // The other windows take most of the start; made after the main window is
     // painted, they no longer hold it back. The user's clicks and keys stay
@@ -53,5 +54,5 @@ void showProgram(MainWindow& window, const std::function<void()>& onScreen)
     QCoreApplication::processEvents(noInput);
     if (onScreen)
         onScreen();
-    createOtherWindows();
+    createOtherWindows(windows);
 }

@@ -16,11 +16,11 @@ bool overwriteConfirmed(QWidget* parent, const QString& name)
                   == platform::ui::Answer::Yes;
 }
 
-bool writeSaveAsTarget(QWidget* parent, const SaveAsTarget& target, const QImage& picture)
+bool writeSaveAsTarget(JpegQualityDialog& quality, QWidget* parent, const SaveAsTarget& target, const QImage& picture)
 {
     switch (target.format) {
     case PageFormat::Jpeg:
-        return saveJpegAskingQuality(parent, picture, target.name);
+        return saveJpegAskingQuality(quality, parent, picture, target.name);
     case PageFormat::Gif:
         return saveOneFrameGif(parent, picture, target.name);
     case PageFormat::Bmp:

@@ -1,5 +1,5 @@
-// The window table is filled here, apart from the pointers, so that the
-// windows reaching each other through the table do not depend on every window.
+// The one place that makes the windows and hands each the places in the
+// window table of the windows it uses.
 #include "app/windows.h"
 
 #include <QElapsedTimer>
@@ -70,178 +70,179 @@ void make(Window*& slot, const char* name, const MadeWindow& madeWindow, Parts&.
 
 } // namespace
 
-void createWindows(const MadeWindow& madeWindow)
+void createWindows(WindowTable& windows, const MadeWindow& madeWindow)
 {
-    createMainWindow(madeWindow);
-    createOtherWindows(madeWindow);
+    createMainWindow(windows, madeWindow);
+    createOtherWindows(windows, madeWindow);
 }
 
-void createMainWindow(const MadeWindow& madeWindow)
+void createMainWindow(WindowTable& windows, const MadeWindow& madeWindow)
 {
     platform::ui::setUpIconTheme(platform::programFolder() + QStringLiteral("icons"));
     // The paint-tool state lives as long as the main window, whose parts draw
     // with it; the windows that show it or set it are handed it here.
     auto* paintTools = new PaintTools;
-    OpenedWindows opened{toolsWindow,       imageBrowser,     resizeDialog,       aboutBox,
-                         imageFader,        jpegQualityDialog, printPreviewer,    captureBox,
-                         scramblerWindow,   colorTint,        newImageSizeDialog, selectedColors,
-                         linkFinder,        informationDialog, animationManager,  clipboardUnavailableDialog,
-                         preferencesWindow, mediaPlayerWindow, inBetweenMaker,    segmorphAboutBox,
-                         frameCreator,      fadeWorker,       folderChooser,      fontTagsDialog,
-                         gradientStretch,   openScrambledDialog, polygonOptions,  previewWindow,
-                         saveScrambledDialog, scriptWriter};
-    make(mainWindow, "MainWindow", madeWindow, *paintTools, opened);
-    paintTools->setParent(mainWindow);
-    mainFrame = mainWindow;
-    pageArea = &mainWindow->page();
-    imagePage = pageArea;
+    OpenedWindows opened{windows.toolsWindow,       windows.imageBrowser,     windows.resizeDialog,       windows.aboutBox,
+                         windows.imageFader,        windows.jpegQualityDialog, windows.printPreviewer,    windows.captureBox,
+                         windows.scramblerWindow,   windows.colorTint,        windows.newImageSizeDialog, windows.selectedColors,
+                         windows.linkFinder,        windows.informationDialog, windows.animationManager,  windows.clipboardUnavailableDialog,
+                         windows.preferencesWindow, windows.mediaPlayerWindow, windows.inBetweenMaker,    windows.segmorphAboutBox,
+                         windows.frameCreator,      windows.fadeWorker,       windows.folderChooser,      windows.fontTagsDialog,
+                         windows.gradientStretch,   windows.openScrambledDialog, windows.polygonOptions,  windows.previewWindow,
+                         windows.saveScrambledDialog, windows.scriptWriter};
+    make(windows.mainWindow, "MainWindow", madeWindow, *paintTools, opened);
+    paintTools->setParent(windows.mainWindow);
+    windows.mainFrame = windows.mainWindow;
+    windows.pageArea = &windows.mainWindow->page();
+    windows.imagePage = windows.pageArea;
 }
 
-void createOtherWindows(const MadeWindow& madeWindow)
+void createOtherWindows(WindowTable& windows, const MadeWindow& madeWindow)
 {
-    timed("MainWindowHiddenParts", madeWindow, [] { mainWindow->buildHiddenParts(); });
-    PaintTools& paintTools = mainWindow->paintTools();
-    make(folderChooser, "FolderChooser", madeWindow);
-    make(toolsWindow, "ToolsWindow", madeWindow, paintTools, *mainFrame, *pageArea, frameCreator, gradientStretch,
-         captureBox);
-    const BrowserReach browserReach{.information = informationDialog,
-                                    .resizer = resizeDialog,
-                                    .folderPicker = folderChooser,
-                                    .frameMaker = frameCreator,
-                                    .animations = animationManager,
-                                    .preferences = preferencesWindow,
-                                    .captureControls = captureBoxControls,
-                                    .positioner = pastePositioner,
-                                    .databaseSetUp = databaseStructureDialog,
-                                    .groupRename = groupRenameDialog,
-                                    .imageScrambler = scramblerWindow,
-                                    .inBetween = inBetweenMaker};
-    make(imageBrowser, "ImageBrowser", madeWindow, mainWindow->settings(), *imagePage, *mainFrame, browserReach);
-    make(morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *pageArea);
-    make(resizeDialog, "ResizeDialog", madeWindow, pageArea->page(), imageBrowser);
-    make(aboutBox, "AboutBox", madeWindow);
-    const PolygonOptionsReach polygonOptionsReach{toolsWindow, morfShapesWindow, colorTint, imageBrowser};
-    make(polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools, *mainFrame, *pageArea, polygonOptionsReach);
-    make(imageFader, "ImageFader", madeWindow, *imagePage, jpegQualityDialog);
-    make(jpegQualityDialog, "JpegQualityDialog", madeWindow);
-    make(printPreviewer, "PrintPreviewer", madeWindow, *mainFrame);
-    make(captureBox, "CaptureBox", madeWindow, *pageArea);
-    make(fadeWorker, "FadeWorker", madeWindow, *pageArea);
-    make(scramblerWindow, "ScramblerWindow", madeWindow, *imagePage, imageBrowser, previewWindow, informationDialog);
-    make(saveScrambledDialog, "SaveScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
-    make(openScrambledDialog, "OpenScrambledDialog", madeWindow, *imagePage, imageBrowser, informationDialog);
-    make(scriptWriter, "ScriptWriter", madeWindow, *mainFrame, previewWindow, imageBrowser, animationManager);
-    make(fontTagsDialog, "FontTagsDialog", madeWindow, *mainFrame, informationDialog);
-    make(gradientStretch, "GradientStretchWindow", madeWindow, paintTools, *mainFrame);
-    make(colorTint, "ColorTintWindow", madeWindow, *pageArea, clipboardUnavailableDialog, polygonOptions);
-    make(newImageSizeDialog, "NewImageSizeDialog", madeWindow);
-    make(selectedColors, "SelectedColorsWindow", madeWindow, paintTools, *mainFrame, *pageArea);
-    make(linkFinder, "LinkFinder", madeWindow);
-    make(previewWindow, "PreviewWindow", madeWindow, animationManager);
-    make(informationDialog, "InformationDialog", madeWindow);
-    const AnimationManagerReach managerReach{previewWindow, informationDialog, folderChooser, resizeDialog,
-                                             imageBrowser, frameCreator, inBetweenMaker, scramblerWindow};
-    make(animationManager, "AnimationManager", madeWindow, *mainFrame, *imagePage, managerReach);
-    make(clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
-    make(preferencesWindow, "PreferencesWindow", madeWindow, mainWindow->settings(), *mainFrame, informationDialog,
-         folderChooser);
-    make(mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *mainFrame, movieWindow, previewWindow);
-    make(movieWindow, "MovieWindow", madeWindow, mediaPlayerWindow);
-    make(pastePositioner, "PastePositioner", madeWindow, imageBrowser, informationDialog);
-    make(clipRotation, "ClipRotationWindow", madeWindow);
-    make(captureBoxControls, "CaptureBoxControls", madeWindow, imageBrowser, informationDialog);
-    make(databaseStructureDialog, "DatabaseStructureDialog", madeWindow, imageBrowser);
-    make(groupRenameDialog, "GroupRenameDialog", madeWindow, imageBrowser);
-    make(inBetweenMaker, "InBetweenMaker", madeWindow, segmorphAboutBox);
-    make(segmorphAboutBox, "SegmorphAboutBox", madeWindow);
+    timed("MainWindowHiddenParts", madeWindow, [&windows] { windows.mainWindow->buildHiddenParts(); });
+    PaintTools& paintTools = windows.mainWindow->paintTools();
+    make(windows.folderChooser, "FolderChooser", madeWindow);
+    make(windows.toolsWindow, "ToolsWindow", madeWindow, paintTools, *windows.mainFrame, *windows.pageArea, windows.frameCreator, windows.gradientStretch,
+         windows.captureBox);
+    const BrowserReach browserReach{.information = windows.informationDialog,
+                                    .resizer = windows.resizeDialog,
+                                    .folderPicker = windows.folderChooser,
+                                    .frameMaker = windows.frameCreator,
+                                    .animations = windows.animationManager,
+                                    .preferences = windows.preferencesWindow,
+                                    .captureControls = windows.captureBoxControls,
+                                    .positioner = windows.pastePositioner,
+                                    .databaseSetUp = windows.databaseStructureDialog,
+                                    .groupRename = windows.groupRenameDialog,
+                                    .imageScrambler = windows.scramblerWindow,
+                                    .inBetween = windows.inBetweenMaker,
+                                    .jpegQuality = windows.jpegQualityDialog};
+    make(windows.imageBrowser, "ImageBrowser", madeWindow, windows.mainWindow->settings(), *windows.imagePage, *windows.mainFrame, browserReach);
+    make(windows.morfShapesWindow, "MorfShapesWindow", madeWindow, paintTools, *windows.pageArea);
+    make(windows.resizeDialog, "ResizeDialog", madeWindow, windows.pageArea->page(), windows.imageBrowser);
+    make(windows.aboutBox, "AboutBox", madeWindow);
+    const PolygonOptionsReach polygonOptionsReach{windows.toolsWindow, windows.morfShapesWindow, windows.colorTint, windows.imageBrowser};
+    make(windows.polygonOptions, "PolygonOptionsWindow", madeWindow, paintTools, *windows.mainFrame, *windows.pageArea, polygonOptionsReach);
+    make(windows.imageFader, "ImageFader", madeWindow, *windows.imagePage, windows.jpegQualityDialog);
+    make(windows.jpegQualityDialog, "JpegQualityDialog", madeWindow);
+    make(windows.printPreviewer, "PrintPreviewer", madeWindow, *windows.mainFrame);
+    make(windows.captureBox, "CaptureBox", madeWindow, *windows.pageArea);
+    make(windows.fadeWorker, "FadeWorker", madeWindow, *windows.pageArea);
+    make(windows.scramblerWindow, "ScramblerWindow", madeWindow, *windows.imagePage, *windows.mainFrame, windows.imageBrowser, windows.previewWindow, windows.informationDialog, windows.jpegQualityDialog);
+    make(windows.saveScrambledDialog, "SaveScrambledDialog", madeWindow, *windows.imagePage, windows.imageBrowser, windows.informationDialog, windows.jpegQualityDialog);
+    make(windows.openScrambledDialog, "OpenScrambledDialog", madeWindow, *windows.imagePage, windows.imageBrowser, windows.informationDialog);
+    make(windows.scriptWriter, "ScriptWriter", madeWindow, *windows.mainFrame, windows.previewWindow, windows.imageBrowser, windows.animationManager);
+    make(windows.fontTagsDialog, "FontTagsDialog", madeWindow, *windows.mainFrame, windows.informationDialog);
+    make(windows.gradientStretch, "GradientStretchWindow", madeWindow, paintTools, *windows.mainFrame);
+    make(windows.colorTint, "ColorTintWindow", madeWindow, *windows.pageArea, windows.clipboardUnavailableDialog, windows.polygonOptions);
+    make(windows.newImageSizeDialog, "NewImageSizeDialog", madeWindow);
+    make(windows.selectedColors, "SelectedColorsWindow", madeWindow, paintTools, *windows.mainFrame, *windows.pageArea);
+    make(windows.linkFinder, "LinkFinder", madeWindow);
+    make(windows.previewWindow, "PreviewWindow", madeWindow, windows.animationManager);
+    make(windows.informationDialog, "InformationDialog", madeWindow);
+    const AnimationManagerReach managerReach{windows.previewWindow, windows.informationDialog, windows.folderChooser, windows.resizeDialog,
+                                             windows.imageBrowser, windows.frameCreator, windows.inBetweenMaker, windows.scramblerWindow};
+    make(windows.animationManager, "AnimationManager", madeWindow, *windows.mainFrame, *windows.imagePage, managerReach);
+    make(windows.clipboardUnavailableDialog, "ClipboardUnavailableDialog", madeWindow);
+    make(windows.preferencesWindow, "PreferencesWindow", madeWindow, windows.mainWindow->settings(), *windows.mainFrame, windows.informationDialog,
+         windows.folderChooser);
+    make(windows.mediaPlayerWindow, "MediaPlayerWindow", madeWindow, *windows.mainFrame, windows.movieWindow, windows.previewWindow);
+    make(windows.movieWindow, "MovieWindow", madeWindow, windows.mediaPlayerWindow);
+    make(windows.pastePositioner, "PastePositioner", madeWindow, windows.imageBrowser, windows.informationDialog);
+    make(windows.clipRotation, "ClipRotationWindow", madeWindow);
+    make(windows.captureBoxControls, "CaptureBoxControls", madeWindow, windows.imageBrowser, windows.informationDialog);
+    make(windows.databaseStructureDialog, "DatabaseStructureDialog", madeWindow, windows.imageBrowser);
+    make(windows.groupRenameDialog, "GroupRenameDialog", madeWindow, windows.imageBrowser);
+    make(windows.inBetweenMaker, "InBetweenMaker", madeWindow, windows.segmorphAboutBox);
+    make(windows.segmorphAboutBox, "SegmorphAboutBox", madeWindow);
     // New frames go where the user was last looking for pictures: the
     // folder the image browser opened on, until the user names another.
-    const QString browsedFolder = imageBrowser->folder();
-    make(frameCreator, "FrameCreator", madeWindow, *mainFrame, browsedFolder, informationDialog, imageBrowser,
-         animationManager);
-    platform::keepOverMainWindow(mainWindow);
-    mainWindow->otherWindowsMade();
+    const QString browsedFolder = windows.imageBrowser->folder();
+    make(windows.frameCreator, "FrameCreator", madeWindow, *windows.mainFrame, browsedFolder, windows.informationDialog, windows.imageBrowser,
+         windows.animationManager, windows.jpegQualityDialog);
+    platform::keepOverMainWindow(windows.mainWindow);
+    windows.mainWindow->otherWindowsMade();
 }
 
-void destroyWindows()
+void destroyWindows(WindowTable& windows)
 {
-    delete frameCreator;
-    frameCreator = nullptr;
-    delete segmorphAboutBox;
-    segmorphAboutBox = nullptr;
-    delete inBetweenMaker;
-    inBetweenMaker = nullptr;
-    delete groupRenameDialog;
-    groupRenameDialog = nullptr;
-    delete databaseStructureDialog;
-    databaseStructureDialog = nullptr;
-    delete captureBoxControls;
-    captureBoxControls = nullptr;
-    delete clipRotation;
-    clipRotation = nullptr;
-    delete pastePositioner;
-    pastePositioner = nullptr;
-    delete movieWindow;
-    movieWindow = nullptr;
-    delete mediaPlayerWindow;
-    mediaPlayerWindow = nullptr;
-    delete preferencesWindow;
-    preferencesWindow = nullptr;
-    delete clipboardUnavailableDialog;
-    clipboardUnavailableDialog = nullptr;
-    delete animationManager;
-    animationManager = nullptr;
-    delete informationDialog;
-    informationDialog = nullptr;
-    delete previewWindow;
-    previewWindow = nullptr;
-    delete linkFinder;
-    linkFinder = nullptr;
-    delete selectedColors;
-    selectedColors = nullptr;
-    delete newImageSizeDialog;
-    newImageSizeDialog = nullptr;
-    delete colorTint;
-    colorTint = nullptr;
-    delete gradientStretch;
-    gradientStretch = nullptr;
-    delete fontTagsDialog;
-    fontTagsDialog = nullptr;
-    delete scriptWriter;
-    scriptWriter = nullptr;
-    delete openScrambledDialog;
-    openScrambledDialog = nullptr;
-    delete saveScrambledDialog;
-    saveScrambledDialog = nullptr;
-    delete scramblerWindow;
-    scramblerWindow = nullptr;
-    delete fadeWorker;
-    fadeWorker = nullptr;
-    delete captureBox;
-    captureBox = nullptr;
-    delete printPreviewer;
-    printPreviewer = nullptr;
-    delete jpegQualityDialog;
-    jpegQualityDialog = nullptr;
-    delete imageFader;
-    imageFader = nullptr;
-    delete polygonOptions;
-    polygonOptions = nullptr;
-    delete aboutBox;
-    aboutBox = nullptr;
-    delete resizeDialog;
-    resizeDialog = nullptr;
-    delete morfShapesWindow;
-    morfShapesWindow = nullptr;
-    delete imageBrowser;
-    imageBrowser = nullptr;
-    delete toolsWindow;
-    toolsWindow = nullptr;
-    delete folderChooser;
-    folderChooser = nullptr;
-    imagePage = nullptr;
-    pageArea = nullptr;
-    mainFrame = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    delete windows.frameCreator;
+    windows.frameCreator = nullptr;
+    delete windows.segmorphAboutBox;
+    windows.segmorphAboutBox = nullptr;
+    delete windows.inBetweenMaker;
+    windows.inBetweenMaker = nullptr;
+    delete windows.groupRenameDialog;
+    windows.groupRenameDialog = nullptr;
+    delete windows.databaseStructureDialog;
+    windows.databaseStructureDialog = nullptr;
+    delete windows.captureBoxControls;
+    windows.captureBoxControls = nullptr;
+    delete windows.clipRotation;
+    windows.clipRotation = nullptr;
+    delete windows.pastePositioner;
+    windows.pastePositioner = nullptr;
+    delete windows.movieWindow;
+    windows.movieWindow = nullptr;
+    delete windows.mediaPlayerWindow;
+    windows.mediaPlayerWindow = nullptr;
+    delete windows.preferencesWindow;
+    windows.preferencesWindow = nullptr;
+    delete windows.clipboardUnavailableDialog;
+    windows.clipboardUnavailableDialog = nullptr;
+    delete windows.animationManager;
+    windows.animationManager = nullptr;
+    delete windows.informationDialog;
+    windows.informationDialog = nullptr;
+    delete windows.previewWindow;
+    windows.previewWindow = nullptr;
+    delete windows.linkFinder;
+    windows.linkFinder = nullptr;
+    delete windows.selectedColors;
+    windows.selectedColors = nullptr;
+    delete windows.newImageSizeDialog;
+    windows.newImageSizeDialog = nullptr;
+    delete windows.colorTint;
+    windows.colorTint = nullptr;
+    delete windows.gradientStretch;
+    windows.gradientStretch = nullptr;
+    delete windows.fontTagsDialog;
+    windows.fontTagsDialog = nullptr;
+    delete windows.scriptWriter;
+    windows.scriptWriter = nullptr;
+    delete windows.openScrambledDialog;
+    windows.openScrambledDialog = nullptr;
+    delete windows.saveScrambledDialog;
+    windows.saveScrambledDialog = nullptr;
+    delete windows.scramblerWindow;
+    windows.scramblerWindow = nullptr;
+    delete windows.fadeWorker;
+    windows.fadeWorker = nullptr;
+    delete windows.captureBox;
+    windows.captureBox = nullptr;
+    delete windows.printPreviewer;
+    windows.printPreviewer = nullptr;
+    delete windows.jpegQualityDialog;
+    windows.jpegQualityDialog = nullptr;
+    delete windows.imageFader;
+    windows.imageFader = nullptr;
+    delete windows.polygonOptions;
+    windows.polygonOptions = nullptr;
+    delete windows.aboutBox;
+    windows.aboutBox = nullptr;
+    delete windows.resizeDialog;
+    windows.resizeDialog = nullptr;
+    delete windows.morfShapesWindow;
+    windows.morfShapesWindow = nullptr;
+    delete windows.imageBrowser;
+    windows.imageBrowser = nullptr;
+    delete windows.toolsWindow;
+    windows.toolsWindow = nullptr;
+    delete windows.folderChooser;
+    windows.folderChooser = nullptr;
+    windows.imagePage = nullptr;
+    windows.pageArea = nullptr;
+    windows.mainFrame = nullptr;
+    delete windows.mainWindow;
+    windows.mainWindow = nullptr;
 }

@@ -1,5 +1,6 @@
-// Every window of the program, created once at start-up in a fixed order and
-// reachable through one global pointer each until the program ends.
+// Every window of the program, created once at start-up in a fixed order into
+// a table that the program's start owns. The windows themselves are handed,
+// when they are made, the places in this table of the windows they use.
 #pragma once
 
 #include <functional>
@@ -46,61 +47,63 @@ class FrameCreator;
 class PageArea;
 class MainFrame;
 
-extern MainWindow* mainWindow;
-// The same window as the other windows see it.
-extern MainFrame* mainFrame;
-// The main window's image page, for the windows that work on the picture.
-extern ImagePage* imagePage;
-// The same page with its floating clip and tools, for the paint windows.
-extern PageArea* pageArea;
-extern FolderChooser* folderChooser;
-extern ToolsWindow* toolsWindow;
-extern ImageBrowser* imageBrowser;
-extern MorfShapesWindow* morfShapesWindow;
-extern ResizeDialog* resizeDialog;
-extern AboutBox* aboutBox;
-extern PolygonOptionsWindow* polygonOptions;
-extern ImageFader* imageFader;
-extern JpegQualityDialog* jpegQualityDialog;
-extern PrintPreviewer* printPreviewer;
-extern CaptureBox* captureBox;
-extern FadeWorker* fadeWorker;
-extern ScramblerWindow* scramblerWindow;
-extern SaveScrambledDialog* saveScrambledDialog;
-extern OpenScrambledDialog* openScrambledDialog;
-extern ScriptWriter* scriptWriter;
-extern FontTagsDialog* fontTagsDialog;
-extern GradientStretchWindow* gradientStretch;
-extern ColorTintWindow* colorTint;
-extern NewImageSizeDialog* newImageSizeDialog;
-extern SelectedColorsWindow* selectedColors;
-extern LinkFinder* linkFinder;
-extern PreviewWindow* previewWindow;
-extern InformationDialog* informationDialog;
-extern AnimationManager* animationManager;
-extern ClipboardUnavailableDialog* clipboardUnavailableDialog;
-extern PreferencesWindow* preferencesWindow;
-extern MediaPlayerWindow* mediaPlayerWindow;
-extern MovieWindow* movieWindow;
-extern PastePositioner* pastePositioner;
-extern ClipRotationWindow* clipRotation;
-extern CaptureBoxControls* captureBoxControls;
-extern DatabaseStructureDialog* databaseStructureDialog;
-extern GroupRenameDialog* groupRenameDialog;
-extern InBetweenMaker* inBetweenMaker;
-extern SegmorphAboutBox* segmorphAboutBox;
-extern FrameCreator* frameCreator;
+struct WindowTable {
+    MainWindow* mainWindow = nullptr;
+    // The same window as the other windows see it.
+    MainFrame* mainFrame = nullptr;
+    // The main window's image page, for the windows that work on the picture.
+    ImagePage* imagePage = nullptr;
+    // The same page with its floating clip and tools, for the paint windows.
+    PageArea* pageArea = nullptr;
+    FolderChooser* folderChooser = nullptr;
+    ToolsWindow* toolsWindow = nullptr;
+    ImageBrowser* imageBrowser = nullptr;
+    MorfShapesWindow* morfShapesWindow = nullptr;
+    ResizeDialog* resizeDialog = nullptr;
+    AboutBox* aboutBox = nullptr;
+    PolygonOptionsWindow* polygonOptions = nullptr;
+    ImageFader* imageFader = nullptr;
+    JpegQualityDialog* jpegQualityDialog = nullptr;
+    PrintPreviewer* printPreviewer = nullptr;
+    CaptureBox* captureBox = nullptr;
+    FadeWorker* fadeWorker = nullptr;
+    ScramblerWindow* scramblerWindow = nullptr;
+    SaveScrambledDialog* saveScrambledDialog = nullptr;
+    OpenScrambledDialog* openScrambledDialog = nullptr;
+    ScriptWriter* scriptWriter = nullptr;
+    FontTagsDialog* fontTagsDialog = nullptr;
+    GradientStretchWindow* gradientStretch = nullptr;
+    ColorTintWindow* colorTint = nullptr;
+    NewImageSizeDialog* newImageSizeDialog = nullptr;
+    SelectedColorsWindow* selectedColors = nullptr;
+    LinkFinder* linkFinder = nullptr;
+    PreviewWindow* previewWindow = nullptr;
+    InformationDialog* informationDialog = nullptr;
+    AnimationManager* animationManager = nullptr;
+    ClipboardUnavailableDialog* clipboardUnavailableDialog = nullptr;
+    PreferencesWindow* preferencesWindow = nullptr;
+    MediaPlayerWindow* mediaPlayerWindow = nullptr;
+    MovieWindow* movieWindow = nullptr;
+    PastePositioner* pastePositioner = nullptr;
+    ClipRotationWindow* clipRotation = nullptr;
+    CaptureBoxControls* captureBoxControls = nullptr;
+    DatabaseStructureDialog* databaseStructureDialog = nullptr;
+    GroupRenameDialog* groupRenameDialog = nullptr;
+    InBetweenMaker* inBetweenMaker = nullptr;
+    SegmorphAboutBox* segmorphAboutBox = nullptr;
+    FrameCreator* frameCreator = nullptr;
+};
 
 // Creates all windows hidden, the main window first; each creation handler
 // runs as its window is made. madeWindow, when given, is told each window's
 // class and the nanoseconds its creation took, as it is made.
 using MadeWindow = std::function<void(const char* window, long long nanoseconds)>;
-void createWindows(const MadeWindow& madeWindow = {});
+void createWindows(WindowTable& windows, const MadeWindow& madeWindow = {});
 // The same in two steps, so that the program can show its main window before
 // the others are made: the main window alone, then its parts out of sight and
 // every other window in the table's order, after which the main window's
 // first show may run.
-void createMainWindow(const MadeWindow& madeWindow = {});
-void createOtherWindows(const MadeWindow& madeWindow = {});
+void createMainWindow(WindowTable& windows, const MadeWindow& madeWindow = {});
+void createOtherWindows(WindowTable& windows, const MadeWindow& madeWindow = {});
 // Destroys them, last first, without running any close handler.
-void destroyWindows();
+void destroyWindows(WindowTable& windows);

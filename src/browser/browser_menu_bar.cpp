@@ -120,7 +120,7 @@ void BrowserMenuBar::connectItems()
     connect(imageScramblerAction, &QAction::triggered, this, [this] { scramblerWindow_->show(); });
     connect(segmorphAction, &QAction::triggered, this, [this] { inBetweenMaker_->show(); });
     connect(makingMoviesHelpAction, &QAction::triggered, this, [this] { frame_.openContentsPage(); });
-    connect(helpIndexAction, &QAction::triggered, this, [] { showHelpDocument(); });
+    connect(helpIndexAction, &QAction::triggered, this, [this] { showHelpDocument(frame_); });
 }
 
 void BrowserMenuBar::enableSaveAs(bool enabled)

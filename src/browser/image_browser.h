@@ -11,6 +11,7 @@
 #include "browser/jpegdecodeahead.h"
 #include "browser/jpegpicture.h"
 
+class JpegQualityDialog;
 class AddressBar;
 class AnimationManager;
 class BatchPanel;
@@ -73,6 +74,7 @@ struct BrowserReach {
     GroupRenameDialog* const& groupRename;
     ScramblerWindow* const& imageScrambler;
     InBetweenMaker* const& inBetween;
+    JpegQualityDialog* const& jpegQuality;
 };
 
 class ImageBrowser : public QWidget {

@@ -139,7 +139,7 @@ void ImageBrowser::savePicture()
     ext = upperExtension(name);
     const QImage picture = pictureBitmap();
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG")) {
-        saveJpegAskingQuality(this, picture, name);
+        saveJpegAskingQuality(*reach_.jpegQuality, this, picture, name);
     } else if (ext == QLatin1String(".GIF")) {
         saveOneFrameGif(this, picture, name);
     } else {

@@ -42,7 +42,7 @@ bool ImageBrowser::saveContactSheet(const QImage& sheet)
         return false;
     const QString ext = upperExtension(name);
     if (ext == QLatin1String(".JPG"))
-        saveJpegAskingQuality(this, sheet, name);
+        saveJpegAskingQuality(*reach_.jpegQuality, this, sheet, name);
     else if (ext == QLatin1String(".JPEG"))
         writeProgressiveJpeg(this, sheet, name, 100);
     else if (ext == QLatin1String(".GIF"))

@@ -54,7 +54,7 @@ bool PageArea::saveAs()
     if (!overwriteConfirmed(window(), target.name))
         return false;
 
-    if (!writeSaveAsTarget(window(), target, picture))
+    if (!writeSaveAsTarget(*reach_.jpegQualityDialog, window(), target, picture))
         return false;
     page_->markSaved();
     setPageName(target.name);

@@ -40,8 +40,10 @@ bool empty(const platform::ImageControl* image)
 } // namespace
 
 SaveScrambledDialog::SaveScrambledDialog(ImagePage& page, ImageBrowser* const& browser,
-                                         InformationDialog* const& information, QWidget* parent)
-    : QDialog(parent), page_(page), imageBrowser_(browser), informationDialog_(information)
+                                         InformationDialog* const& information,
+                                         JpegQualityDialog* const& jpegQuality, QWidget* parent)
+    : QDialog(parent), page_(page), imageBrowser_(browser), informationDialog_(information),
+      jpegQualityDialog_(jpegQuality)
 {
     setObjectName(QStringLiteral("saveScrambledDialog"));
     setWindowTitle(QStringLiteral("Save Image in Scrambled Form"));
@@ -202,7 +204,7 @@ bool SaveScrambledDialog::writeScrambled(const QString& chosen, int filterIndex)
         return false;
 
     platform::ui::letRun();
-    const bool written = writeSaveAsTarget(this, target, scrambled_);
+    const bool written = writeSaveAsTarget(*jpegQualityDialog_, this, target, scrambled_);
     scrambler::giveBufferBack(*imageBrowser_, kBufferBack);
     return written;
 }

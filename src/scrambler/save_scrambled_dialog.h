@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 
+class JpegQualityDialog;
 class ImageBrowser;
 class ImagePage;
 class InformationDialog;
@@ -23,7 +24,7 @@ public:
     // The file's name starts as the page's; the key's file goes through the
     // browser's picture buffer.
     SaveScrambledDialog(ImagePage& page, ImageBrowser* const& browser, InformationDialog* const& information,
-                        QWidget* parent = nullptr);
+                        JpegQualityDialog* const& jpegQuality, QWidget* parent = nullptr);
 
     // The picture that "Scramble Now" scrambles, from the image page.
     void setPictureToScramble(const QImage& picture);
@@ -38,6 +39,7 @@ private:
     ImagePage& page_;
     ImageBrowser* const& imageBrowser_;
     InformationDialog* const& informationDialog_;
+    JpegQualityDialog* const& jpegQualityDialog_;
     platform::ImageControl* keyImage = nullptr;
     platform::ImageControl* sourceImage = nullptr; // "Image to scramble"
     platform::ImageControl* scrambledImage = nullptr;

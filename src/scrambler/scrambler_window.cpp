@@ -56,9 +56,11 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
 
 } // namespace
 
-ScramblerWindow::ScramblerWindow(ImagePage& page, ImageBrowser* const& browser, PreviewWindow* const& preview,
-                                 InformationDialog* const& information, QWidget* parent)
-    : QWidget(parent), page_(page), imageBrowser_(browser), previewWindow_(preview), informationDialog_(information)
+ScramblerWindow::ScramblerWindow(ImagePage& page, MainFrame& frame, ImageBrowser* const& browser,
+                                 PreviewWindow* const& preview, InformationDialog* const& information,
+                                 JpegQualityDialog* const& jpegQuality, QWidget* parent)
+    : QWidget(parent), page_(page), frame_(frame), imageBrowser_(browser), previewWindow_(preview),
+      informationDialog_(information), jpegQualityDialog_(jpegQuality)
 {
     setObjectName(QStringLiteral("scramblerWindow"));
     setWindowTitle(QStringLiteral("Tessaloom image scrambler"));
@@ -297,7 +299,7 @@ void ScramblerWindow::buildMenu()
 
     QAction* help = mainMenu->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    connect(help, &QAction::triggered, this, [] { showHelpDocument(QStringLiteral("Getting Started.RTF")); });
+    connect(help, &QAction::triggered, this, [this] { showHelpDocument(frame_, QStringLiteral("Getting Started.RTF")); });
 }
 
 void ScramblerWindow::connectCommands()

@@ -22,6 +22,9 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+class JpegQualityDialog;
+class MainFrame;
+
 namespace platform {
 class ImageControl;
 }
@@ -31,8 +34,9 @@ class ScramblerWindow : public QWidget {
 public:
     // page gives "From Paint" its picture; a file prepared to send opens in
     // the browser, and "larger" pictures show in the preview window.
-    ScramblerWindow(ImagePage& page, ImageBrowser* const& browser, PreviewWindow* const& preview,
-                    InformationDialog* const& information, QWidget* parent = nullptr);
+    ScramblerWindow(ImagePage& page, MainFrame& frame, ImageBrowser* const& browser, PreviewWindow* const& preview,
+                    InformationDialog* const& information, JpegQualityDialog* const& jpegQuality,
+                    QWidget* parent = nullptr);
 
     // Another window's picture into (1), the picture to scramble.
     void setSourcePicture(const QImage& picture);
@@ -63,9 +67,11 @@ protected:
 
 private:
     ImagePage& page_;
+    MainFrame& frame_;
     ImageBrowser* const& imageBrowser_;
     PreviewWindow* const& previewWindow_;
     InformationDialog* const& informationDialog_;
+    JpegQualityDialog* const& jpegQualityDialog_;
     QMenuBar* mainMenu = nullptr;
 
     platform::ImageControl* keyImage = nullptr;

@@ -115,7 +115,7 @@ void ScramblerWindow::prepareToSend()
     const QString name = folder + QStringLiteral("/TMPSCRAMBLE");
     QString saved;
     if (sendAsJpgButton->isChecked()) {
-        if (saveJpegAskingQuality(this, picture, name + QStringLiteral(".jpg")))
+        if (saveJpegAskingQuality(*jpegQualityDialog_, this, picture, name + QStringLiteral(".jpg")))
             saved = name + QStringLiteral(".jpg");
     } else if (sendAsGifButton->isChecked()) {
         if (saveOneFrameGif(this, picture, name + QStringLiteral(".gif")))

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "animation/slideorder.h"
 #include "animation/animation_manager.h"
@@ -53,8 +54,8 @@ protected:
         AppTest::SetUp();
         oldCurrent_ = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        frameCreator->show();
-        frameCreator->setPicture(before);
+        windows().frameCreator->show();
+        windows().frameCreator->setPicture(before);
     }
     void TearDown() override
     {
@@ -62,7 +63,7 @@ protected:
         AppTest::TearDown();
     }
 
-    QImage picture() const { return frameCreator->picture(); }
+    QImage picture() const { return windows().frameCreator->picture(); }
 
     const QImage before = numbered();
     QString oldCurrent_;
@@ -70,15 +71,15 @@ protected:
 
 TEST_F(FrameCreatorTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 {
-    control<QToolButton>(frameCreator, "boxBrushButton")->click();
-    QTest::mousePress(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {15, 15});
-    QTest::mouseRelease(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
-    EXPECT_EQ(control<QSpinBox>(frameCreator, "brushWidthBox")->value(), 10);
-    EXPECT_EQ(control<QSpinBox>(frameCreator, "brushHeightBox")->value(), 10);
-    EXPECT_TRUE(control<QFrame>(frameCreator, "rectangleOutline")->isHidden());
+    control<QToolButton>(windows().frameCreator, "boxBrushButton")->click();
+    QTest::mousePress(control<platform::ImageControl>(windows().frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {15, 15});
+    QTest::mouseRelease(control<platform::ImageControl>(windows().frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
+    EXPECT_EQ(control<QSpinBox>(windows().frameCreator, "brushWidthBox")->value(), 10);
+    EXPECT_EQ(control<QSpinBox>(windows().frameCreator, "brushHeightBox")->value(), 10);
+    EXPECT_TRUE(control<QFrame>(windows().frameCreator, "rectangleOutline")->isHidden());
 
-    click(control<platform::ImageControl>(frameCreator, "workingImage"), {20, 20});
+    click(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {20, 20});
     for (int y = 20; y < 30; ++y) {
         EXPECT_EQ(picture().pixel(20, y), before.pixel(20, y));
         for (int x = 21; x <= 30; ++x)
@@ -88,25 +89,25 @@ TEST_F(FrameCreatorTest, RectangleBrushIsDraggedThenStepsWhereReleased)
 
     // Undo goes back to the shape button's copy; Redo brings the step back.
     const QImage stepped = picture();
-    control<QToolButton>(frameCreator, "undoButton")->click();
+    control<QToolButton>(windows().frameCreator, "undoButton")->click();
     EXPECT_EQ(picture(), before);
-    control<QToolButton>(frameCreator, "redoButton")->click();
+    control<QToolButton>(windows().frameCreator, "redoButton")->click();
     EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), stepped);
 }
 
 TEST_F(FrameCreatorTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
 {
-    control<QToolButton>(frameCreator, "polyBrushButton")->click();
+    control<QToolButton>(windows().frameCreator, "polyBrushButton")->click();
     for (QPoint p : {QPoint(10, 10), QPoint(20, 10), QPoint(20, 20)})
-        click(control<platform::ImageControl>(frameCreator, "workingImage"), p);
+        click(control<platform::ImageControl>(windows().frameCreator, "workingImage"), p);
     EXPECT_NE(picture(), before); // the guide lines
-    click(control<platform::ImageControl>(frameCreator, "workingImage"), {10, 20}, Qt::RightButton);
+    click(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {10, 20}, Qt::RightButton);
     EXPECT_EQ(picture(), before);
-    EXPECT_TRUE(frameCreator->pieceReady);
-    EXPECT_EQ(frameCreator->piece.size(), QSize(15, 15));
+    EXPECT_TRUE(windows().frameCreator->pieceReady);
+    EXPECT_EQ(windows().frameCreator->piece.size(), QSize(15, 15));
 
-    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
-    click(control<platform::ImageControl>(frameCreator, "workingImage"), {5, 5});
+    moveTo(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {5, 5}); // the piece's top-left 3 pixels on: (8, 8)
+    click(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {5, 5});
     for (int y = 11; y < 20; ++y) {
         EXPECT_EQ(picture().pixel(11, y), before.pixel(11, y));
         EXPECT_EQ(picture().pixel(15, y), before.pixel(14, y));
@@ -117,14 +118,14 @@ TEST_F(FrameCreatorTest, PolygonOutlineBecomesAPieceThatMovesItsInside)
 
 TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
 {
-    control<QLineEdit>(frameCreator, "seriesNameEdit")->setText("walk");
-    control<QLineEdit>(frameCreator, "frameNumberEdit")->setText("7");
-    frameCreator->takeFrameNumber();
+    control<QLineEdit>(windows().frameCreator, "seriesNameEdit")->setText("walk");
+    control<QLineEdit>(windows().frameCreator, "frameNumberEdit")->setText("7");
+    windows().frameCreator->takeFrameNumber();
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    control<QToolButton>(frameCreator, "saveFrameButton")->click();
+    control<QToolButton>(windows().frameCreator, "saveFrameButton")->click();
     EXPECT_EQ(QFileInfo(proposed).fileName(), "walk007.bmp");
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "frameNumberEdit")->text(), "8");
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "frameNumberEdit")->text(), "8");
 
     const struct {
         const char* chosen;
@@ -137,12 +138,12 @@ TEST_F(FrameCreatorTest, SaveNamesTheNextFrameByTypeAndFilter)
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         if (c.start.startsWith('\xFF'))
             testenv::answerNextModal("okButton");
-        ASSERT_TRUE(clickOn(control<QToolButton>(frameCreator, "saveFrameButton")));
+        ASSERT_TRUE(clickOn(control<QToolButton>(windows().frameCreator, "saveFrameButton")));
         QFile file(folder.file(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.written;
     }
-    EXPECT_EQ(control<QSpinBox>(frameCreator, "frameNumberBox")->value(), 14);
+    EXPECT_EQ(control<QSpinBox>(windows().frameCreator, "frameNumberBox")->value(), 14);
     EXPECT_FALSE(QFile::exists(folder.file("d.bmp.gif")));
 }
 
@@ -150,18 +151,18 @@ TEST_F(FrameCreatorTest, OpeningAFrameSetsTheSeriesAndTheStripShowsFiveFrames)
 {
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 18);
     platform::ui::primeFileDialog(paths[12]);
-    ASSERT_TRUE(frameCreator->openFrame());
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "walk");
-    EXPECT_EQ(control<QSpinBox>(frameCreator, "frameNumberBox")->value(), 12);
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "frameNumberEdit")->text(), "12");
+    ASSERT_TRUE(windows().frameCreator->openFrame());
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "folderEdit")->text(), folder.path());
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "seriesNameEdit")->text(), "walk");
+    EXPECT_EQ(control<QSpinBox>(windows().frameCreator, "frameNumberBox")->value(), 12);
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "frameNumberEdit")->text(), "12");
 
-    frameCreator->setPicture(before);
-    control<QToolButton>(frameCreator, "loadFramesButton")->click();
+    windows().frameCreator->setPicture(before);
+    control<QToolButton>(windows().frameCreator, "loadFramesButton")->click();
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(control<QLabel>(frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[12 + k]);
+        EXPECT_EQ(control<QLabel>(windows().frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[12 + k]);
     EXPECT_EQ(picture(), frames::frameImage(12));
-    EXPECT_EQ(control<platform::ImageControl>(frameCreator, "im1")->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
+    EXPECT_EQ(control<platform::ImageControl>(windows().frameCreator, "im1")->bitmap().pixel(50, 50), frames::frameImage(12).pixel(20, 15));
 }
 
 TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
@@ -171,44 +172,44 @@ TEST_F(FrameCreatorTest, FolderBoxStartsInTheBrowsersFolderSoFramesLoadAtOnce)
     const QStringList paths = frames::writeFrames(work, "walk", 6);
     // The windows as the program creates them when started in that folder.
     QDir::setCurrent(work);
-    destroyWindows();
-    createWindows();
-    EXPECT_TRUE(control<QLineEdit>(frameCreator, "folderEdit")->text().endsWith('/'));
-    EXPECT_EQ(QDir(control<QLineEdit>(frameCreator, "folderEdit")->text()), QDir(work));
+    destroyWindows(windows());
+    createWindows(windows());
+    EXPECT_TRUE(control<QLineEdit>(windows().frameCreator, "folderEdit")->text().endsWith('/'));
+    EXPECT_EQ(QDir(control<QLineEdit>(windows().frameCreator, "folderEdit")->text()), QDir(work));
 
-    frameCreator->show();
-    ASSERT_TRUE(clickOn(control<QLineEdit>(frameCreator, "seriesNameEdit")));
-    QTest::keyClicks(control<QLineEdit>(frameCreator, "seriesNameEdit"), "walk");
-    ASSERT_TRUE(clickOn(control<QToolButton>(frameCreator, "loadFramesButton"))); // Load Numbered Sequential Frames
+    windows().frameCreator->show();
+    ASSERT_TRUE(clickOn(control<QLineEdit>(windows().frameCreator, "seriesNameEdit")));
+    QTest::keyClicks(control<QLineEdit>(windows().frameCreator, "seriesNameEdit"), "walk");
+    ASSERT_TRUE(clickOn(control<QToolButton>(windows().frameCreator, "loadFramesButton"))); // Load Numbered Sequential Frames
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(control<QLabel>(frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[k]);
+        EXPECT_EQ(control<QLabel>(windows().frameCreator, ("lbl" + std::to_string(k + 1)).c_str())->text(), paths[k]);
     EXPECT_EQ(picture(), frames::frameImage(0));
 
-    QAction* gifMaker = frameCreator->findChild<QAction*>("AnimatedGifMaker1");
-    ASSERT_TRUE(clickMenu(control<QMenuBar>(frameCreator, "mainMenu"), menuTitle(control<QMenuBar>(frameCreator, "mainMenu"), "Other Areas"), gifMaker));
-    EXPECT_TRUE(animationManager->isVisible());
-    EXPECT_EQ(QDir(animationManager->directory()), QDir(work));
-    EXPECT_EQ(control<QListWidget>(animationManager, "fileList")->findItems("walk", Qt::MatchStartsWith).size(), 6);
+    QAction* gifMaker = windows().frameCreator->findChild<QAction*>("AnimatedGifMaker1");
+    ASSERT_TRUE(clickMenu(control<QMenuBar>(windows().frameCreator, "mainMenu"), menuTitle(control<QMenuBar>(windows().frameCreator, "mainMenu"), "Other Areas"), gifMaker));
+    EXPECT_TRUE(windows().animationManager->isVisible());
+    EXPECT_EQ(QDir(windows().animationManager->directory()), QDir(work));
+    EXPECT_EQ(control<QListWidget>(windows().animationManager, "fileList")->findItems("walk", Qt::MatchStartsWith).size(), 6);
 }
 
 TEST_F(FrameCreatorTest, MovedPictureIsOfferedForSavingBeforeASlotReplacesIt)
 {
     const QStringList paths = frames::writeFrames(folder.path().chopped(1), "walk", 3);
-    control<QLineEdit>(frameCreator, "folderEdit")->setText(folder.path());
-    control<QLineEdit>(frameCreator, "seriesNameEdit")->setText("walk");
-    control<QToolButton>(frameCreator, "loadFramesButton")->click();
-    control<QToolButton>(frameCreator, "boxBrushButton")->click();
-    QTest::mousePress(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
-    moveTo(control<platform::ImageControl>(frameCreator, "workingImage"), {15, 15});
-    QTest::mouseRelease(control<platform::ImageControl>(frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
-    click(control<platform::ImageControl>(frameCreator, "workingImage"), {20, 20});
+    control<QLineEdit>(windows().frameCreator, "folderEdit")->setText(folder.path());
+    control<QLineEdit>(windows().frameCreator, "seriesNameEdit")->setText("walk");
+    control<QToolButton>(windows().frameCreator, "loadFramesButton")->click();
+    control<QToolButton>(windows().frameCreator, "boxBrushButton")->click();
+    QTest::mousePress(control<platform::ImageControl>(windows().frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {5, 5});
+    moveTo(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {15, 15});
+    QTest::mouseRelease(control<platform::ImageControl>(windows().frameCreator, "workingImage"), Qt::LeftButton, Qt::NoModifier, {15, 15});
+    click(control<platform::ImageControl>(windows().frameCreator, "workingImage"), {20, 20});
     const QImage moved = picture();
 
     testenv::answerNextModal("Cancel");
-    click(control<platform::ImageControl>(frameCreator, "im2"), {50, 50});
+    click(control<platform::ImageControl>(windows().frameCreator, "im2"), {50, 50});
     EXPECT_EQ(picture(), moved);
     testenv::answerNextModal("No");
-    click(control<platform::ImageControl>(frameCreator, "im2"), {50, 50});
+    click(control<platform::ImageControl>(windows().frameCreator, "im2"), {50, 50});
     EXPECT_EQ(picture(), frames::frameImage(1));
 }
 
@@ -230,9 +231,9 @@ TEST(SlideOrderTest, PingPongsOverTheTickedSlots)
 
 TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{control<QLineEdit>(frameCreator, "folderEdit"), control<QLineEdit>(frameCreator, "seriesNameEdit"), control<QLineEdit>(frameCreator, "frameNumberEdit")}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{control<QLineEdit>(windows().frameCreator, "folderEdit"), control<QLineEdit>(windows().frameCreator, "seriesNameEdit"), control<QLineEdit>(windows().frameCreator, "frameNumberEdit")}) {
         const QLabel* label = nullptr;
-        for (const QLabel* candidate : frameCreator->findChildren<QLabel*>())
+        for (const QLabel* candidate : windows().frameCreator->findChildren<QLabel*>())
             if (candidate->buddy() == box)
                 label = candidate;
         ASSERT_NE(label, nullptr) << box->objectName().toStdString();
@@ -242,10 +243,10 @@ TEST_F(AppTest, TheThreeTopBoxesAreLabelled)
 
 TEST_F(FrameCreatorTest, TheSeriesNameBoxShowsAWholeName)
 {
-    frameCreator->show();
-    QLineEdit* series = control<QLineEdit>(frameCreator, "seriesNameEdit");
+    windows().frameCreator->show();
+    QLineEdit* series = control<QLineEdit>(windows().frameCreator, "seriesNameEdit");
     series->setText("MyAnimation");
     EXPECT_GE(series->width(), series->fontMetrics().horizontalAdvance("MyAnimation"));
-    EXPECT_LE(frameCreator->frameGeometry().width(), 1280); // still within a 1280 x 800 screen
-    frameCreator->hide();
+    EXPECT_LE(windows().frameCreator->frameGeometry().width(), 1280); // still within a 1280 x 800 screen
+    windows().frameCreator->hide();
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 #include <QVideoFrame>
@@ -70,20 +71,20 @@ protected:
     {
         AppTest::SetUp();
         files = QDir(dir.path()).canonicalPath() + '/';
-        mediaPlayerWindow->show();
+        windows().mediaPlayerWindow->show();
         // Every control the tests press or read is there.
         for (const char* name : {"captureButton", "endButton", "expandButton", "fastForwardButton", "fileNameEdit",
                                  "fileStateLabel", "frameBackButton", "frameOnButton", "hidePositionButton", "markButton",
                                  "openButton", "pauseButton", "playButton", "player", "positionBar", "positionPanel",
                                  "positionSpin", "repeatButton", "rewindButton", "seekButton", "stepIntoButton", "stopButton"})
-            ASSERT_NE(control<QObject>(mediaPlayerWindow, name), nullptr);
-        ASSERT_NE(control<QFrame>(movieWindow, "videoPanel"), nullptr);
+            ASSERT_NE(control<QObject>(windows().mediaPlayerWindow, name), nullptr);
+        ASSERT_NE(control<QFrame>(windows().movieWindow, "videoPanel"), nullptr);
     }
 
     void open(const QString& path)
     {
         platform::ui::primeFileDialog(path);
-        control<QToolButton>(mediaPlayerWindow, "openButton")->click();
+        control<QToolButton>(windows().mediaPlayerWindow, "openButton")->click();
     }
 
     QString writeWav()
@@ -93,14 +94,14 @@ protected:
         return path;
     }
 
-    platform::MediaPlayer* player() const { return control<platform::MediaPlayer>(mediaPlayerWindow, "player"); }
+    platform::MediaPlayer* player() const { return control<platform::MediaPlayer>(windows().mediaPlayerWindow, "player"); }
     qint64 position() const { return player()->position(); }
-    int bar() const { return control<QProgressBar>(mediaPlayerWindow, "positionBar")->value(); }
+    int bar() const { return control<QProgressBar>(windows().mediaPlayerWindow, "positionBar")->value(); }
 
     bool transportEnabled() const
     {
         for (const char* name : kTransport)
-            if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name); b && !b->isEnabled())
+            if (QToolButton* b = control<QToolButton>(windows().mediaPlayerWindow, name); b && !b->isEnabled())
                 return false;
         return true;
     }
@@ -108,15 +109,15 @@ protected:
     bool transportDisabled() const
     {
         for (const char* name : kTransport)
-            if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name); b && b->isEnabled())
+            if (QToolButton* b = control<QToolButton>(windows().mediaPlayerWindow, name); b && b->isEnabled())
                 return false;
         return true;
     }
 
     void seek(int milliseconds)
     {
-        control<QSpinBox>(mediaPlayerWindow, "positionSpin")->setValue(milliseconds);
-        control<QToolButton>(mediaPlayerWindow, "seekButton")->click();
+        control<QSpinBox>(windows().mediaPlayerWindow, "positionSpin")->setValue(milliseconds);
+        control<QToolButton>(windows().mediaPlayerWindow, "seekButton")->click();
     }
 
     QTemporaryDir dir;
@@ -129,51 +130,51 @@ TEST_F(SoundfrmTest, TheButtonsShowPicturesAndTheTransportWaitsForAFile)
 {
     for (const char* name : {"openButton", "playButton", "pauseButton", "fastForwardButton", "stopButton", "rewindButton",
                              "endButton", "expandButton", "hidePositionButton"})
-        if (QToolButton* b = control<QToolButton>(mediaPlayerWindow, name))
+        if (QToolButton* b = control<QToolButton>(windows().mediaPlayerWindow, name))
             EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
     EXPECT_TRUE(transportDisabled());
-    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
-    EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
+    EXPECT_EQ(windows().mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
+    EXPECT_FALSE(control<QFrame>(windows().mediaPlayerWindow, "positionPanel")->isVisible());
 }
 
 TEST_F(SoundfrmTest, ASoundPlaysWithTheBarMovingAndWithRepeatStartsAgain)
 {
     const QString wav = writeWav();
     open(wav);
-    EXPECT_FALSE(movieWindow->isVisible());
-    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "captureButton")->isEnabled());
+    EXPECT_FALSE(windows().movieWindow->isVisible());
+    EXPECT_FALSE(control<QToolButton>(windows().mediaPlayerWindow, "captureButton")->isEnabled());
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "Position");
-    EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), wav);
+    EXPECT_EQ(control<QLabel>(windows().mediaPlayerWindow, "fileStateLabel")->text(), "Position");
+    EXPECT_EQ(control<QLineEdit>(windows().mediaPlayerWindow, "fileNameEdit")->text(), wav);
     EXPECT_EQ(player()->length(), 2000);
-    EXPECT_DOUBLE_EQ(mediaPlayerWindow->progress().step(), 10);
+    EXPECT_DOUBLE_EQ(windows().mediaPlayerWindow->progress().step(), 10);
 
-    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return bar() >= 3; }, kPlayWaitMs)) << "bar " << bar();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
+    EXPECT_FALSE(control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->isChecked());
 
     // A click near the right end of the bar; without Repeat the sound stops at its end.
-    QTest::mouseClick(control<QProgressBar>(mediaPlayerWindow, "positionBar"), Qt::LeftButton, {},
-                      QPoint(control<QProgressBar>(mediaPlayerWindow, "positionBar")->width() * 19 / 20, 5));
+    QTest::mouseClick(control<QProgressBar>(windows().mediaPlayerWindow, "positionBar"), Qt::LeftButton, {},
+                      QPoint(control<QProgressBar>(windows().mediaPlayerWindow, "positionBar")->width() * 19 / 20, 5));
     EXPECT_GE(position(), 1850);
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->mode() == Mode::Stopped && bar() == 200; }, kPlayWaitMs));
     EXPECT_EQ(position(), 2000);
 
-    control<QToolButton>(mediaPlayerWindow, "repeatButton")->click();
-    EXPECT_TRUE(mediaPlayerWindow->repeatOn());
-    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "repeatButton")->autoRaise());
-    EXPECT_EQ(control<QToolButton>(mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+    control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->click();
+    EXPECT_TRUE(windows().mediaPlayerWindow->repeatOn());
+    EXPECT_TRUE(control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->autoRaise());
+    EXPECT_EQ(control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::blue));
     // At the end with Repeat on the clock starts the sound again, the bar from 1.
     ASSERT_TRUE(testenv::waitUntil(
         [&] { return player()->mode() == Mode::Playing && position() < 1000 && bar() >= 1 && bar() < 100; },
         kPlayWaitMs))
         << "position " << position() << ", bar " << bar();
 
-    control<QToolButton>(mediaPlayerWindow, "repeatButton")->click();
-    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "repeatButton")->autoRaise());
-    EXPECT_EQ(control<QToolButton>(mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->click();
+    EXPECT_FALSE(control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->autoRaise());
+    EXPECT_EQ(control<QToolButton>(windows().mediaPlayerWindow, "repeatButton")->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
@@ -183,13 +184,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     ASSERT_EQ(position(), 500);
     EXPECT_EQ(bar(), 50);
 
-    control<QToolButton>(mediaPlayerWindow, "fastForwardButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "fastForwardButton")->click();
     EXPECT_EQ(position(), 700);
     EXPECT_EQ(bar(), 70);
     EXPECT_EQ(player()->mode(), Mode::Stopped); // it goes on as it was
 
-    control<QPushButton>(mediaPlayerWindow, "markButton")->click();
-    EXPECT_EQ(control<QSpinBox>(mediaPlayerWindow, "positionSpin")->value(), 700);
+    control<QPushButton>(windows().mediaPlayerWindow, "markButton")->click();
+    EXPECT_EQ(control<QSpinBox>(windows().mediaPlayerWindow, "positionSpin")->value(), 700);
     for (int outside : {0, 2000}) {
         seek(outside);
         EXPECT_EQ(position(), 700) << "Seek to " << outside;
@@ -197,13 +198,13 @@ TEST_F(SoundfrmTest, FastForwardMarkAndSeekMoveThePositionInsideTheFile)
     }
 
     // Stop holds the position; sound steps by a millisecond.
-    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
-    control<QToolButton>(mediaPlayerWindow, "stopButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "stopButton")->click();
     const qint64 held = position();
     EXPECT_GE(held, 700);
-    control<QPushButton>(mediaPlayerWindow, "frameOnButton")->click();
+    control<QPushButton>(windows().mediaPlayerWindow, "frameOnButton")->click();
     EXPECT_EQ(position(), held + 1);
-    control<QToolButton>(mediaPlayerWindow, "rewindButton")->click(); // a press steps back, the click goes to the start
+    control<QToolButton>(windows().mediaPlayerWindow, "rewindButton")->click(); // a press steps back, the click goes to the start
     EXPECT_EQ(position(), 1);
 }
 
@@ -212,59 +213,59 @@ TEST_F(SoundfrmTest, AMoviePlaysInTheMovieWindowAndStepsOneFrame)
     const QString avi = files + "colours.avi";
     ASSERT_TRUE(mediafiles::writeAvi(avi, "MJPG", mediafiles::jpegFrames(10, 64, 48), 64, 48, 10));
     open(avi);
-    ASSERT_TRUE(movieWindow->isVisible());
-    EXPECT_EQ(movieWindow->pos(), QPoint(0, 0));
-    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "captureButton")->isEnabled());
-    EXPECT_TRUE(control<QFrame>(movieWindow, "videoPanel")->isAncestorOf(player()->videoWidget()));
+    ASSERT_TRUE(windows().movieWindow->isVisible());
+    EXPECT_EQ(windows().movieWindow->pos(), QPoint(0, 0));
+    EXPECT_TRUE(control<QToolButton>(windows().mediaPlayerWindow, "captureButton")->isEnabled());
+    EXPECT_TRUE(control<QFrame>(windows().movieWindow, "videoPanel")->isAncestorOf(player()->videoWidget()));
     EXPECT_EQ(player()->length(), 1000);
     EXPECT_EQ(player()->frameDuration(), 40); // until a frame has been shown
 
-    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
     // The frames reach the picture in the panel, which learns their duration.
     ASSERT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
-    control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->click();
     EXPECT_EQ(player()->mode(), Mode::Paused);
-    EXPECT_TRUE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
+    EXPECT_TRUE(control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->isChecked());
 
     seek(300);
     ASSERT_EQ(position(), 300);
-    control<QPushButton>(mediaPlayerWindow, "frameOnButton")->click();
+    control<QPushButton>(windows().mediaPlayerWindow, "frameOnButton")->click();
     EXPECT_EQ(position(), 400);
-    control<QPushButton>(mediaPlayerWindow, "frameBackButton")->click();
+    control<QPushButton>(windows().mediaPlayerWindow, "frameBackButton")->click();
     EXPECT_EQ(position(), 300);
-    control<QPushButton>(mediaPlayerWindow, "stepIntoButton")->click();
+    control<QPushButton>(windows().mediaPlayerWindow, "stepIntoButton")->click();
     EXPECT_EQ(position(), 400);
 
-    control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->click();
     EXPECT_EQ(player()->mode(), Mode::Playing);
-    EXPECT_FALSE(control<QToolButton>(mediaPlayerWindow, "pauseButton")->isChecked());
+    EXPECT_FALSE(control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->isChecked());
 
     // A click on the maximised movie window restores it; closing it stops the movie.
-    movieWindow->showMaximized();
-    QTest::mouseClick(control<QFrame>(movieWindow, "videoPanel"), Qt::LeftButton);
-    EXPECT_FALSE(movieWindow->isMaximized());
-    movieWindow->close();
+    windows().movieWindow->showMaximized();
+    QTest::mouseClick(control<QFrame>(windows().movieWindow, "videoPanel"), Qt::LeftButton);
+    EXPECT_FALSE(windows().movieWindow->isMaximized());
+    windows().movieWindow->close();
     EXPECT_EQ(player()->mode(), Mode::Stopped);
 
     // Opened again, the movie shows in the window again.
     open(avi);
-    ASSERT_TRUE(movieWindow->isVisible());
-    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+    ASSERT_TRUE(windows().movieWindow->isVisible());
+    control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs));
 
     // Closing the player resets it and closes the movie window.
-    control<QToolButton>(mediaPlayerWindow, "expandButton")->click();
-    EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kExpandedHeight);
-    EXPECT_TRUE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
-    mediaPlayerWindow->close();
-    EXPECT_FALSE(movieWindow->isVisible());
-    EXPECT_EQ(mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
-    EXPECT_FALSE(control<QFrame>(mediaPlayerWindow, "positionPanel")->isVisible());
-    EXPECT_EQ(control<QLabel>(mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
-    EXPECT_TRUE(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
+    control<QToolButton>(windows().mediaPlayerWindow, "expandButton")->click();
+    EXPECT_EQ(windows().mediaPlayerWindow->height(), MediaPlayerWindow::kExpandedHeight);
+    EXPECT_TRUE(control<QFrame>(windows().mediaPlayerWindow, "positionPanel")->isVisible());
+    windows().mediaPlayerWindow->close();
+    EXPECT_FALSE(windows().movieWindow->isVisible());
+    EXPECT_EQ(windows().mediaPlayerWindow->height(), MediaPlayerWindow::kCollapsedHeight);
+    EXPECT_FALSE(control<QFrame>(windows().mediaPlayerWindow, "positionPanel")->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().mediaPlayerWindow, "fileStateLabel")->text(), "No File or Device Open");
+    EXPECT_TRUE(control<QLineEdit>(windows().mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
     EXPECT_EQ(player()->mode(), Mode::NotOpen);
     EXPECT_EQ(bar(), 1);
-    mediaPlayerWindow->show();
+    windows().mediaPlayerWindow->show();
     EXPECT_TRUE(transportDisabled());
 }
 
@@ -281,8 +282,8 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
                                     "(gstreamer1.0-plugins-good, gstreamer1.0-libav)."))
         << shown.text.toStdString();
     EXPECT_TRUE(transportDisabled());
-    EXPECT_TRUE(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
-    EXPECT_FALSE(movieWindow->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(windows().mediaPlayerWindow, "fileNameEdit")->text().isEmpty());
+    EXPECT_FALSE(windows().movieWindow->isVisible());
 
     // With a file open, the refused one leaves it open and playable.
     const QString wav = writeWav();
@@ -292,9 +293,9 @@ TEST_F(SoundfrmTest, AFileWithoutADecoderIsReportedAndChangesNothing)
     open(unknown);
     EXPECT_EQ(shown.title, "Mediaplayer 1");
     EXPECT_TRUE(transportEnabled());
-    EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), wav);
+    EXPECT_EQ(control<QLineEdit>(windows().mediaPlayerWindow, "fileNameEdit")->text(), wav);
     EXPECT_EQ(player()->fileName(), wav);
-    control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+    control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
     EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs));
 }
 
@@ -325,7 +326,7 @@ TEST_F(SoundfrmTest, PipesDevicesAndFoldersAreRefusedAtOnceWithAMessage)
             EXPECT_LT(clock.elapsed(), 5000) << context;
             EXPECT_EQ(watch.texts, QStringList{"Cannot play " + path + ": " + said}) << context;
             EXPECT_TRUE(transportDisabled()) << context;
-            EXPECT_FALSE(movieWindow->isVisible()) << context;
+            EXPECT_FALSE(windows().movieWindow->isVisible()) << context;
 
             watch.texts.clear();
             clock.restart();
@@ -364,21 +365,21 @@ TEST_F(SoundfrmTest, SoundsAndMoviesWhoseNamesAreNotUtf8PlayAsAnyOther)
             open(path);
             EXPECT_TRUE(watch.texts.isEmpty()) << context << ": " << watch.texts.join('|').toStdString();
             ASSERT_EQ(player()->fileName(), path) << context;
-            EXPECT_EQ(control<QLineEdit>(mediaPlayerWindow, "fileNameEdit")->text(), path) << context;
+            EXPECT_EQ(control<QLineEdit>(windows().mediaPlayerWindow, "fileNameEdit")->text(), path) << context;
             EXPECT_TRUE(transportEnabled()) << context;
             EXPECT_EQ(player()->length(), kind.movie ? 1000 : 2000) << context;
-            EXPECT_EQ(movieWindow->isVisible(), kind.movie) << context;
-            control<QToolButton>(mediaPlayerWindow, "playButton")->click();
+            EXPECT_EQ(windows().movieWindow->isVisible(), kind.movie) << context;
+            control<QToolButton>(windows().mediaPlayerWindow, "playButton")->click();
             if (kind.movie)
                 EXPECT_TRUE(testenv::waitUntil([&] { return player()->frameDuration() == 100; }, kPlayWaitMs))
                     << context;
             else
                 EXPECT_TRUE(testenv::waitUntil([&] { return position() > 100; }, kPlayWaitMs)) << context;
-            control<QToolButton>(mediaPlayerWindow, "pauseButton")->click();
+            control<QToolButton>(windows().mediaPlayerWindow, "pauseButton")->click();
             seek(500);
             EXPECT_EQ(position(), 500) << context;
-            mediaPlayerWindow->close();
-            mediaPlayerWindow->show();
+            windows().mediaPlayerWindow->close();
+            windows().mediaPlayerWindow->show();
 
             if (kind.movie) {
                 platform::ClipPlayer clip;

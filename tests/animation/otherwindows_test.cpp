@@ -6,6 +6,7 @@
 #include <QTest>
 #include <functional>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "../app/framecontrol.h"
 #include "../app/partcontrol.h"
@@ -58,42 +59,42 @@ struct Opening {
 TEST_F(AppTest, EachCommandOpensItsWindowAndLeavingClosesItsOwn)
 {
     const auto window = [](auto* const* slot) { return [slot] { return static_cast<QWidget*>(*slot); }; };
-    const auto manager = window(&animationManager);
-    const auto creator = window(&frameCreator);
-    const auto inBetweens = window(&inBetweenMaker);
-    const auto frame = window(&mainWindow);
+    const auto manager = window(&windows().animationManager);
+    const auto creator = window(&windows().frameCreator);
+    const auto inBetweens = window(&windows().inBetweenMaker);
+    const auto frame = window(&windows().mainWindow);
     const Opening openings[] = {
         {"Manager: Database > Browse", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Database", "browseDatabaseAction"); },
-         window(&imageBrowser), false},
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Database", "browseDatabaseAction"); },
+         window(&windows().imageBrowser), false},
         {"Manager: Other Areas > Paint", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Other Areas", "paintAction"); }, frame, true},
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Other Areas", "paintAction"); }, frame, true},
         {"Manager: Other Areas > Image Browser", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Other Areas", "imageBrowserAction"); },
-         window(&imageBrowser), true},
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Other Areas", "imageBrowserAction"); },
+         window(&windows().imageBrowser), true},
         {"Manager: Other Areas > Animation Creation", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Other Areas", "animationCreationAction"); },
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Other Areas", "animationCreationAction"); },
          creator, true},
         {"Manager: Other Areas > Segmorph", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Other Areas", "segmorphAction"); }, inBetweens,
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Other Areas", "segmorphAction"); }, inBetweens,
          false},
         {"Manager: Other Areas > Image Scrambler", manager,
-         [] { return chooseFromMenu(animationManager, "menuBar", "&Other Areas", "imageScramblerAction"); },
-         window(&scramblerWindow), false},
-        {"Manager: Browser", manager, [] { return clickInWindow(animationManager, "browserButton"); },
-         window(&imageBrowser), true},
-        {"Manager: Creator", manager, [] { return clickInWindow(animationManager, "creatorButton"); }, creator, true},
+         [] { return chooseFromMenu(windows().animationManager, "menuBar", "&Other Areas", "imageScramblerAction"); },
+         window(&windows().scramblerWindow), false},
+        {"Manager: Browser", manager, [] { return clickInWindow(windows().animationManager, "browserButton"); },
+         window(&windows().imageBrowser), true},
+        {"Manager: Creator", manager, [] { return clickInWindow(windows().animationManager, "creatorButton"); }, creator, true},
         {"frame creator: Other Areas > Image Browser", creator,
-         [] { return chooseFromMenu(frameCreator, "mainMenu", "Other Areas", "ImageBrowser1"); },
-         window(&imageBrowser), true},
+         [] { return chooseFromMenu(windows().frameCreator, "mainMenu", "Other Areas", "ImageBrowser1"); },
+         window(&windows().imageBrowser), true},
         {"frame creator: Other Areas > Paint", creator,
-         [] { return chooseFromMenu(frameCreator, "mainMenu", "Other Areas", "Paint1"); }, frame, true},
+         [] { return chooseFromMenu(windows().frameCreator, "mainMenu", "Other Areas", "Paint1"); }, frame, true},
         {"frame creator: Other Areas > Animated Gif Maker", creator,
-         [] { return chooseFromMenu(frameCreator, "mainMenu", "Other Areas", "AnimatedGifMaker1"); }, manager,
+         [] { return chooseFromMenu(windows().frameCreator, "mainMenu", "Other Areas", "AnimatedGifMaker1"); }, manager,
          true},
         {"in-between maker: Help > About", inBetweens,
-         [] { return chooseFromMenu(inBetweenMaker, "mainMenu", "&Help", "aboutAction"); },
-         window(&segmorphAboutBox), false},
+         [] { return chooseFromMenu(windows().inBetweenMaker, "mainMenu", "&Help", "aboutAction"); },
+         window(&windows().segmorphAboutBox), false},
         {"Animation Transfer tab: Preview", frame,
          [] { return clickInTab("animationTransferPage", "transferTab", "previewButton"); }, manager, false},
         {"Animation Transfer tab: send to Animation Creation", frame,
@@ -101,13 +102,13 @@ TEST_F(AppTest, EachCommandOpensItsWindowAndLeavingClosesItsOwn)
         {"Animation Methods tab: Animation Manager", frame,
          [] { return clickInTab("animationMethodsPage", "methodsTab", "animationManagerLink"); }, manager, false},
         {"Zoom tab: top-left corner", frame, [] { return clickInTab("zoomPage", "zoomTab", "topLeftButton"); },
-         window(&captureBox), false},
+         window(&windows().captureBox), false},
         {"Zoom tab: Script Writer", frame,
          [] {
              return clickInTab("zoomPage", "zoomTab", "captureToolsButton")
                     && clickOn(partControl("zoomTab", "scriptWriterButton"));
          },
-         window(&scriptWriter), false},
+         window(&windows().scriptWriter), false},
     };
     for (const Opening& row : openings) {
         SCOPED_TRACE(row.command);

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "answeronshow.h"
 #include "../app/partcontrol.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        w = scriptWriter;
+        w = windows().scriptWriter;
         pics = QDir(dir.path()).canonicalPath() + "/";
     }
 
@@ -62,7 +63,7 @@ protected:
 
     QString script() const { return control<platform::RichEdit>(w, "scriptEdit")->toPlainText(); }
     QString autosave() const { return folder.file("bin/script$Temp.rtf"); }
-    const QImage& preview() const { return previewWindow->picture(); }
+    const QImage& preview() const { return windows().previewWindow->picture(); }
 
     QTemporaryDir dir;
     QString pics;
@@ -249,7 +250,7 @@ TEST_F(ScriptWriterTest, FadedForegroundLeavesThePictureBufferSmall)
     const QRgb faded = preview().pixel(5, 5);
     EXPECT_NE(faded, qRgb(200, 200, 200));
     EXPECT_NE(faded, qRgb(0, 0, 0));
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(1, 100));
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(1, 100));
 }
 
 TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
@@ -269,7 +270,7 @@ TEST_F(ScriptWriterTest, CentreButtonResetsAndCentres)
 
 TEST_F(ScriptWriterTest, TestingWithNothingLoadedSaysSo)
 {
-    previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
+    windows().previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
     control<QLabel>(w, "backgroundPathLabel")->setText(QString());
     control<QLabel>(w, "foregroundPathLabel")->setText(QString());
     QStringList asked;
@@ -286,7 +287,7 @@ TEST_F(ScriptWriterTest, DamagedPictureIsNamedOutsideTheSteppingOnly)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really");
     broken.close();
-    previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
+    windows().previewWindow->showPicture(filled(5, 5, qRgb(1, 2, 3)));
 
     QStringList asked;
     answerQuestions({"OK"}, &asked);

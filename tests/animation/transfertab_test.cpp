@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "../app/partcontrol.h"
 #include "animation/animation_manager.h"
@@ -71,9 +72,9 @@ protected:
         // A folder the user chose: the save dialogs start there.
         QDir(folder.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(folder.file(QStringLiteral("work")));
-        pageArea->pageView()->setBitmap(frames::frameImage(3, 48, 36));
-        pageArea->refitPage();
-        pageArea->page().markSaved();
+        windows().pageArea->pageView()->setBitmap(frames::frameImage(3, 48, 36));
+        windows().pageArea->refitPage();
+        windows().pageArea->page().markSaved();
         tabControl<QToolButton>("getFromPaintButton")->click();
     }
     void TearDown() override
@@ -101,11 +102,11 @@ TEST_F(TransferTabTest, ButtonSavesNumberedFramesAndTheManagerFollows)
     EXPECT_FALSE(tabControl<QFrame>("savePanel")->isHidden());
     const QString saved = folder.file("work/MyAnimation000.bmp");
     EXPECT_EQ(fileStart(saved, 2), "BM");
-    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), pageArea->pageView()->bitmap());
-    EXPECT_EQ(tabControl<ImageDropSite>("saveDropSite")->bitmap(), pageArea->pageView()->bitmap());
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), windows().pageArea->pageView()->bitmap());
+    EXPECT_EQ(tabControl<ImageDropSite>("saveDropSite")->bitmap(), windows().pageArea->pageView()->bitmap());
     EXPECT_EQ(tabControl<QLabel>("savedWidthLabel")->text(), "Width: 48");
     EXPECT_EQ(tabControl<QLabel>("savedHeightLabel")->text(), "Height: 36");
-    EXPECT_EQ(QDir(animationManager->directory()), QDir(folder.file("work")));
+    EXPECT_EQ(QDir(windows().animationManager->directory()), QDir(folder.file("work")));
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 1);
     EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), "1");
 
@@ -151,9 +152,9 @@ TEST_F(TransferTabTest, NameExtensionChoosesTheFormatTheProgramReadsBack)
         EXPECT_EQ(fileStart(path, c.start.size()), c.start) << c.name;
         if (!c.readByName)
             continue;
-        ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.name;
-        imageBrowser->convertToBitmap();
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(48, 36)) << c.name;
+        ASSERT_TRUE(windows().imageBrowser->openPictureFile(path)) << c.name;
+        windows().imageBrowser->convertToBitmap();
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(48, 36)) << c.name;
     }
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 5);
 }
@@ -164,22 +165,22 @@ TEST_F(TransferTabTest, FailedWriteNamesTheFileAndKeepsTheNumber)
     platform::ui::primeFileDialog(path);
     testenv::answerNextModal("okYesButton");
     tabControl<QToolButton>("saveFrameButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), path);
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line2Label")->text(), path);
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 0);
     EXPECT_EQ(tabControl<QLineEdit>("frameNumberEdit")->text(), "0");
 }
 
 TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
 {
-    animationManager->setDirectory(QDir::tempPath());
-    const QString before = animationManager->directory();
+    windows().animationManager->setDirectory(QDir::tempPath());
+    const QString before = windows().animationManager->directory();
     const QImage dropped = frames::frameImage(9, 20, 10);
     QString proposed;
     answerNextSaveDialog(&proposed, true);
     EXPECT_TRUE(dropImageOn(tabControl<ImageDropSite>("saveDropSite"), dropped));
     EXPECT_EQ(QFileInfo(proposed).fileName(), "MyAnimation000.bmp");
     EXPECT_EQ(QImage(folder.file("work/MyAnimation000.bmp")).convertToFormat(QImage::Format_RGB32), dropped);
-    EXPECT_EQ(animationManager->directory(), before);
+    EXPECT_EQ(windows().animationManager->directory(), before);
     EXPECT_EQ(tabControl<QSpinBox>("frameNumberSpin")->value(), 1);
 
     QMimeData text;
@@ -190,22 +191,22 @@ TEST_F(TransferTabTest, SaveSiteSavesTheDroppedImageOnly)
 
 TEST_F(TransferTabTest, LoadBackSiteAsksAboutAnUnsavedPage)
 {
-    const QImage page = pageArea->pageView()->bitmap();
+    const QImage page = windows().pageArea->pageView()->bitmap();
     const QImage dropped = frames::frameImage(5, 30, 20);
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     testenv::answerNextModal("Cancel");
     dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), page);
 
     testenv::answerNextModal("No");
     dropImageOn(tabControl<ImageDropSite>("loadBackDropSite"), dropped);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), dropped);
-    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), dropped);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "temp.bmp");
 }
 
 TEST_F(TransferTabTest, DropSitesShowTheirOutlinesBeforeAnythingIsDropped)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     const PageControl* tabs = frameControl<PageControl>("tabs");
     const QString tab = tabs->tabText(tabs->indexOf(frameControl("animationTransferPage")));
     for (QAbstractButton* page : tabs->findChildren<QAbstractButton*>())
@@ -240,16 +241,16 @@ TEST_F(TransferTabTest, CopyGoesBackToThePageAndOnToTheFrameCreator)
 {
     const QImage copy = tabControl<ImageDragSource>("pageCopy")->bitmap();
     tabControl<QToolButton>("sendToCreationButton")->click();
-    EXPECT_EQ(frameCreator->picture(), copy);
-    EXPECT_TRUE(frameCreator->isVisible());
+    EXPECT_EQ(windows().frameCreator->picture(), copy);
+    EXPECT_TRUE(windows().frameCreator->isVisible());
 
-    pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));
-    pageArea->refitPage();
-    pageArea->page().markSaved();
+    windows().pageArea->pageView()->setBitmap(frames::frameImage(1, 10, 10));
+    windows().pageArea->refitPage();
+    windows().pageArea->page().markSaved();
     showFrameTab("animationTransferPage");
     tabControl<QToolButton>("loadBackButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), copy);
-    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), copy);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "temp.bmp");
     EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 
@@ -41,8 +42,8 @@ protected:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); x += 7)
                 page.setPixel(x, y, qRgb(x % 256, y % 256, 9));
-        pageArea->pageView()->setBitmap(page);
-        pageArea->refitPage();
+        windows().pageArea->pageView()->setBitmap(page);
+        windows().pageArea->refitPage();
         showFrameTab("zoomPage");
         tabControl<QToolButton>("captureToolsButton")->click();
     }
@@ -50,10 +51,10 @@ protected:
     // Browse, as the user picks folder and series name in the folder dialog.
     void browse(const QString& folderPath, const QString& series)
     {
-        testenv::whenWindowWaits(folderChooser, [folderPath, series] {
-            folderChooser->setDirectory(folderPath);
-            control<QLineEdit>(folderChooser, "seriesNameEdit")->setText(series);
-            control<QPushButton>(folderChooser, "okButton")->click();
+        testenv::whenWindowWaits(windows().folderChooser, [folderPath, series] {
+            windows().folderChooser->setDirectory(folderPath);
+            control<QLineEdit>(windows().folderChooser, "seriesNameEdit")->setText(series);
+            control<QPushButton>(windows().folderChooser, "okButton")->click();
         });
         tabControl<QToolButton>("browseFolderButton")->click();
     }
@@ -162,13 +163,13 @@ TEST_F(ZoomTabTest, FailedFrameWriteNamesTheFileAndEndsGo)
     testenv::answerNextModal("okYesButton");
     tabControl<QToolButton>("goButton")->click();
     EXPECT_EQ(tabControl<QSpinBox>("captureNumberSpin")->value(), 1);
-    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), folder.file("missing/clip001.bmp"));
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line2Label")->text(), folder.file("missing/clip001.bmp"));
     EXPECT_EQ(tabControl<QSpinBox>("captureBoxLeftSpin")->value(), 0); // ended before moving
 }
 
 TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     QSpinBox* step = tabControl<QSpinBox>("stepSpin");
     EXPECT_EQ(step->value(), 4);
     ASSERT_TRUE(clickOn(step));
@@ -216,7 +217,7 @@ TEST_F(ZoomTabTest, StepRunsFromOneToAHundredAndTheBoxGoesPastTheViewsEdges)
 TEST_F(ZoomTabTest, ScriptWriterButtonOpensTheScriptWriter)
 {
     tabControl<QToolButton>("scriptWriterButton")->click();
-    EXPECT_TRUE(scriptWriter->isVisible());
+    EXPECT_TRUE(windows().scriptWriter->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "testwindows.h"
 #include "app/about_box.h"
 #include "appfixture.h"
 #include "controls/label3d.h"
@@ -22,23 +23,23 @@ QStringList labelTexts(const QWidget* window)
 
 TEST_F(AppTest, AboutBoxShowsTheMemoryFiguresAndClosesWithOk)
 {
-    auto* physicalMemoryLabel = control<QLabel>(aboutBox, "physicalMemoryLabel");
+    auto* physicalMemoryLabel = control<QLabel>(windows().aboutBox, "physicalMemoryLabel");
     ASSERT_NE(physicalMemoryLabel, nullptr);
-    auto* memoryInUseLabel = control<QLabel>(aboutBox, "memoryInUseLabel");
+    auto* memoryInUseLabel = control<QLabel>(windows().aboutBox, "memoryInUseLabel");
     ASSERT_NE(memoryInUseLabel, nullptr);
-    auto* productName = control<TLabel3d>(aboutBox, "productName");
+    auto* productName = control<TLabel3d>(windows().aboutBox, "productName");
     ASSERT_NE(productName, nullptr);
-    auto* productKind = control<TLabel3d>(aboutBox, "productKind");
+    auto* productKind = control<TLabel3d>(windows().aboutBox, "productKind");
     ASSERT_NE(productKind, nullptr);
-    auto* programIcon = control<platform::ImageControl>(aboutBox, "programIcon");
+    auto* programIcon = control<platform::ImageControl>(windows().aboutBox, "programIcon");
     ASSERT_NE(programIcon, nullptr);
-    auto* okButton = control<QPushButton>(aboutBox, "okButton");
+    auto* okButton = control<QPushButton>(windows().aboutBox, "okButton");
     ASSERT_NE(okButton, nullptr);
     testenv::answerNextModal(QStringLiteral("okButton"));
-    EXPECT_EQ(aboutBox->exec(), QDialog::Accepted);
-    EXPECT_FALSE(aboutBox->isVisible());
+    EXPECT_EQ(windows().aboutBox->exec(), QDialog::Accepted);
+    EXPECT_FALSE(windows().aboutBox->isVisible());
 
-    const QStringList texts = labelTexts(aboutBox);
+    const QStringList texts = labelTexts(windows().aboutBox);
     EXPECT_TRUE(texts.contains("Memory Available"));
     EXPECT_TRUE(texts.contains("Memory in Use"));
     EXPECT_TRUE(physicalMemoryLabel->text().endsWith(" KB")) << physicalMemoryLabel->text().toStdString();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "testwindows.h"
 #include "app/addons_tab.h"
 #include "app/framecounter.h"
 #include "app/help_documents.h"
@@ -41,7 +42,7 @@ QAction* menuItem(const char* name)
 template <class Control>
 Control* addons(const QString& name)
 {
-    return mainWindow->findChild<Control*>(name);
+    return windows().mainWindow->findChild<Control*>(name);
 }
 
 QToolButton* utilityButton(int utility)
@@ -55,7 +56,7 @@ void answerNoticeThenMessageBox()
 {
     testenv::answerNextModal(QStringLiteral("okButton"));
     QObject::connect(
-        linkFinder, &QDialog::finished, linkFinder, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); },
+        windows().linkFinder, &QDialog::finished, windows().linkFinder, [] { testenv::answerNextModal(QStringLiteral("okYesButton")); },
         Qt::SingleShotConnection);
 }
 
@@ -69,13 +70,13 @@ TEST_F(AppTest, UtilityWithoutLinkFileOffersThePreferences)
         bool preferencesShown;
     } cases[] = {{"noButton", false}, {"okYesButton", true}};
     for (const auto& c : cases) {
-        preferencesWindow->hide();
+        windows().preferencesWindow->hide();
         testenv::answerNextModal(QLatin1String(c.answer));
         utilityButton(3)->click();
-        EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Quillmoor needs to know");
-        EXPECT_EQ(control<QLabel>(informationDialog, "line4Label")->text(), "Continue?");
-        EXPECT_EQ(preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
-        EXPECT_FALSE(control<QCheckBox>(preferencesWindow, "utility3LinkMade")->isChecked());
+        EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Quillmoor needs to know");
+        EXPECT_EQ(control<QLabel>(windows().informationDialog, "line4Label")->text(), "Continue?");
+        EXPECT_EQ(windows().preferencesWindow->isVisible(), c.preferencesShown) << c.answer;
+        EXPECT_FALSE(control<QCheckBox>(windows().preferencesWindow, "utility3LinkMade")->isChecked());
     }
 }
 
@@ -90,8 +91,8 @@ TEST_F(AppTest, UtilityWithLinkFileOpensTheLinkedFileFromButtonAndMenu)
     menuItem("utility2Action")->trigger();
 
     EXPECT_EQ(desktop.paths(2), (QStringList{target, target}));
-    EXPECT_TRUE(control<QCheckBox>(preferencesWindow, "utility2LinkMade")->isChecked());
-    EXPECT_FALSE(informationDialog->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(windows().preferencesWindow, "utility2LinkMade")->isChecked());
+    EXPECT_FALSE(windows().informationDialog->isVisible());
 }
 
 TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
@@ -100,9 +101,9 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
         return button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     };
     QToolButton* const tab[] = {utilityButton(1), utilityButton(2), utilityButton(3), utilityButton(4)};
-    QToolButton* const prefs[] = {control<QToolButton>(preferencesWindow, "utility1IconButton"), control<QToolButton>(preferencesWindow, "utility2IconButton"),
-                                  control<QToolButton>(preferencesWindow, "utility3IconButton"), control<QToolButton>(preferencesWindow, "utility4IconButton")};
-    mainWindow->show();
+    QToolButton* const prefs[] = {control<QToolButton>(windows().preferencesWindow, "utility1IconButton"), control<QToolButton>(windows().preferencesWindow, "utility2IconButton"),
+                                  control<QToolButton>(windows().preferencesWindow, "utility3IconButton"), control<QToolButton>(windows().preferencesWindow, "utility4IconButton")};
+    windows().mainWindow->show();
     for (int k = 1; k <= 4; ++k) {
         ASSERT_FALSE(QFile::exists(PreferencesWindow::iconFile(k)));
         const QImage tile = platform::readBmp(PreferencesWindow::defaultIconFile(k)).convertToFormat(QImage::Format_RGB32);
@@ -114,8 +115,8 @@ TEST_F(AppTest, UtilityButtonsShowTheirDefaultTilesUntilAPictureIsChosen)
     QImage chosen = platform::makeBitmap(32, 32);
     chosen.fill(qRgb(0, 128, 0));
     ASSERT_TRUE(platform::writeBmp(chosen, PreferencesWindow::iconFile(1)));
-    preferencesWindow->show();
-    control<QToolButton>(preferencesWindow, "closeButton")->click();
+    windows().preferencesWindow->show();
+    control<QToolButton>(windows().preferencesWindow, "closeButton")->click();
     EXPECT_EQ(glyph(utilityButton(1)), chosen.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(glyph(utilityButton(2)),
               platform::readBmp(PreferencesWindow::defaultIconFile(2)).convertToFormat(QImage::Format_RGB32));
@@ -128,14 +129,14 @@ TEST_F(AppTest, UtilityWithUnreadableLinkFileSaysToClearTheLinks)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     utilityButton(4)->click();
     EXPECT_TRUE(desktop.recorded().isEmpty());
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to create link");
-    EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "and reconfigure buttons");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to create link");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line3Label")->text(), "and reconfigure buttons");
 }
 
 TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
 {
     DesktopOpener desktop;
-    QSignalSpy accepted(linkFinder, &QDialog::accepted);
+    QSignalSpy accepted(windows().linkFinder, &QDialog::accepted);
     const QString contents = folder.file("User manual/Contents.html");
 
     testenv::answerNextModal(QStringLiteral("okButton"));
@@ -146,7 +147,7 @@ TEST_F(AppTest, ManualPageShowsTheNoticeEachTimeAndReusesTheLink)
 
     EXPECT_EQ(accepted.count(), 2);
     EXPECT_EQ(desktop.paths(2), (QStringList{contents, contents}));
-    EXPECT_EQ(linkFinder->size(), QSize(381, 238));
+    EXPECT_EQ(windows().linkFinder->size(), QSize(381, 238));
 }
 
 TEST_F(AppTest, ManualPageCancelledOrMissing)
@@ -162,8 +163,8 @@ TEST_F(AppTest, ManualPageCancelledOrMissing)
     menuItem("CreatingAnimation1")->trigger();
     EXPECT_TRUE(desktop.recorded().isEmpty());
     EXPECT_FALSE(addons<QCheckBox>("animationLinkMade")->isChecked());
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to complete request");
-    EXPECT_EQ(control<QLabel>(informationDialog, "line3Label")->text(), "Animation.html in your manual folder");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to complete request");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line3Label")->text(), "Animation.html in your manual folder");
 }
 
 TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
@@ -174,7 +175,7 @@ TEST_F(AppTest, ClearAllLinksForgetsTheManualPagesToo)
         menuItem(item)->trigger();
     }
     ASSERT_EQ(desktop.paths(3).size(), 3);
-    control<QPushButton>(preferencesWindow, "clearLinksButton")->click();
+    control<QPushButton>(windows().preferencesWindow, "clearLinksButton")->click();
 
     for (QCheckBox* linkMade : {addons<QCheckBox>("contentsLinkMade"), addons<QCheckBox>("moviesLinkMade"),
                               addons<QCheckBox>("animationLinkMade")})
@@ -223,18 +224,18 @@ TEST(FrameCounter, StepsAndWrapsToTheFirstFrame)
 
 TEST_F(AppTest, AnimationMethodsButtonShowsTheMethodsPage)
 {
-    QSignalSpy loaded(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete);
+    QSignalSpy loaded(control<platform::WebView>(windows().imageBrowser, "webView"), &platform::WebView::navigateComplete);
     partControl<QToolButton>("methodsTab", "methodsPageButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return loaded.count() > 0; }));
     EXPECT_EQ(loaded.first().first().toUrl().toLocalFile(), folder.file("User manual/Vistamire.html"));
-    EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_FALSE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
+    EXPECT_FALSE(control<QFrame>(windows().imageBrowser, "webPanel")->isHidden());
 }
 
 TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
 {
     DesktopOpener desktop;
-    showHelpDocument(QStringLiteral("PAINTHELP.RTF"));
+    showHelpDocument(*windows().mainFrame, QStringLiteral("PAINTHELP.RTF"));
     menuItem("HelpText1")->trigger();
     QStringList opened = desktop.paths(2);
     opened.sort(); // the two openers run side by side
@@ -242,6 +243,6 @@ TEST_F(AppTest, HelpOpensTheNamedDocumentOrTheContents)
                                    folder.file("User manual/PAINTHELP.RTF")}));
 
     testenv::answerNextModal(QStringLiteral("OK"));
-    showHelpDocument(QStringLiteral("Missing.RTF"));
+    showHelpDocument(*windows().mainFrame, QStringLiteral("Missing.RTF"));
     EXPECT_EQ(desktop.recorded().size(), 2);
 }

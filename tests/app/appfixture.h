@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "testwindows.h"
 #include "app/windows.h"
 #include "platform/ui/filedialog.h"
 #include "testenv.h"
 
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override { createWindows(); }
+    void SetUp() override { createWindows(windows()); }
     void TearDown() override
     {
-        destroyWindows();
+        destroyWindows(windows());
         platform::ui::clearPrimedFileDialogs();
     }
 

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QDir>
 
+#include "testwindows.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
@@ -16,7 +17,7 @@ namespace {
 
 ColorBar* colorBar()
 {
-    return mainWindow->findChild<ColorBar*>("colorBar");
+    return windows().mainWindow->findChild<ColorBar*>("colorBar");
 }
 
 } // namespace
@@ -25,15 +26,15 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
 {
     QFile::remove(folder.file("bin/pal.clrs"));
     colorBar()->customColours().setColor(0, 0x123456);
-    pageArea->page().change(Page::Undo::Keep);
-    mainWindow->show();
-    QSignalSpy ending(mainWindow, &MainWindow::programEnding);
+    windows().pageArea->page().change(Page::Undo::Keep);
+    windows().mainWindow->show();
+    QSignalSpy ending(windows().mainWindow, &MainWindow::programEnding);
 
     testenv::answerNextModal("Cancel");
-    EXPECT_FALSE(mainWindow->close());
-    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_FALSE(windows().mainWindow->close());
+    EXPECT_TRUE(windows().mainWindow->isVisible());
     EXPECT_EQ(ending.count(), 0);
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->isModified());
 
     const auto lines = platform::readLines(folder.file("bin/pal.clrs"));
     ASSERT_TRUE(lines);
@@ -42,17 +43,17 @@ TEST_F(AppTest, CloseWithCancelKeepsTheProgramButHasWrittenTheColours)
     EXPECT_EQ(lines->last(), QString::number(colorBar()->customColours().color(15)));
 
     testenv::answerNextModal("No");
-    EXPECT_TRUE(mainWindow->close());
+    EXPECT_TRUE(windows().mainWindow->close());
     EXPECT_EQ(ending.count(), 1);
 }
 
 TEST_F(AppTest, CloseAsksEveryQueryInOrderAndStopsAtTheFirstRefusal)
 {
     QStringList asked;
-    mainWindow->addCloseQuery([&] { asked << "editor"; return false; });
-    mainWindow->addCloseQuery([&] { asked << "never"; return true; });
-    mainWindow->show();
-    EXPECT_FALSE(mainWindow->close()); // the page is unmodified, so it asks nothing
+    windows().mainWindow->addCloseQuery([&] { asked << "editor"; return false; });
+    windows().mainWindow->addCloseQuery([&] { asked << "never"; return true; });
+    windows().mainWindow->show();
+    EXPECT_FALSE(windows().mainWindow->close()); // the page is unmodified, so it asks nothing
     EXPECT_EQ(asked, QStringList{"editor"});
 }
 
@@ -61,8 +62,8 @@ TEST_F(AppTest, ColoursThatCannotBeWrittenAreReportedAndTheCloseGoesOn)
     QFile::remove(folder.file("bin/pal.clrs"));
     ASSERT_TRUE(QDir().mkdir(folder.file("bin/pal.clrs"))); // a folder in the way
     testenv::answerNextModal("okYesButton");
-    EXPECT_TRUE(mainWindow->close());
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to disk");
+    EXPECT_TRUE(windows().mainWindow->close());
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to write to disk");
 }
 
 TEST_F(AppTest, ColoursComeFromTheFileOnlyWhenItHasSixteenLines)

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "app/help_documents.h"
 #include "app/information_dialog.h"
@@ -30,10 +31,10 @@ class Messages {
 public:
     Messages()
         : watch_([this](QWidget* modal) {
-              if (modal == informationDialog) {
-                  said << control<QLabel>(informationDialog, "line1Label")->text() + ' '
-                              + control<QLabel>(informationDialog, "line3Label")->text();
-                  control<QToolButton>(informationDialog, "okYesButton")->click();
+              if (modal == windows().informationDialog) {
+                  said << control<QLabel>(windows().informationDialog, "line1Label")->text() + ' '
+                              + control<QLabel>(windows().informationDialog, "line3Label")->text();
+                  control<QToolButton>(windows().informationDialog, "okYesButton")->click();
                   return true;
               }
               if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -57,7 +58,7 @@ TEST_F(AppTest, EveryCommandThatOpensWithTheDesktopSaysWhenTheDesktopCannot)
 {
     QTemporaryDir browsed;
     const QString browsedFolder = QDir(browsed.path()).absolutePath();
-    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(browsedFolder);
+    control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(browsedFolder);
     const QString tool = folder.file("tool.txt");
     ASSERT_TRUE(platform::writeLines(tool, {"x"}));
     ASSERT_TRUE(platform::writeLines(PreferencesWindow::linkFile(2), {tool}));
@@ -70,15 +71,15 @@ TEST_F(AppTest, EveryCommandThatOpensWithTheDesktopSaysWhenTheDesktopCannot)
     } cases[] = {
         {"Launch your file browser", [] { frameControl<QToolButton>("fileManagerButton")->click(); }, browsedFolder,
          "could not open the folder \"" + browsedFolder + "\""},
-        {"Animation Manager's File Manager", [] { control<QAction>(animationManager, "fileManagerAction")->trigger(); },
+        {"Animation Manager's File Manager", [] { control<QAction>(windows().animationManager, "fileManagerAction")->trigger(); },
          browsedFolder, "could not open the folder \"" + browsedFolder + "\""},
-        {"image browser's File Manager", [] { control<QAction>(imageBrowser, "fileManagerAction")->trigger(); },
+        {"image browser's File Manager", [] { control<QAction>(windows().imageBrowser, "fileManagerAction")->trigger(); },
          browsedFolder, "could not open the folder \"" + browsedFolder + "\""},
-        {"image browser's Folders", [] { control<QToolButton>(imageBrowser, "foldersButton")->click(); },
+        {"image browser's Folders", [] { control<QToolButton>(windows().imageBrowser, "foldersButton")->click(); },
          browsedFolder, "could not open the folder \"" + browsedFolder + "\""},
         {"HTML editor's File Browser", [] { frameControl<QToolButton>("fileBrowserButton")->click(); },
          folder.file("Web Pages"), "could not open the folder \"" + folder.file("Web Pages") + "\""},
-        {"Help Text", [] { showHelpDocument(); }, folder.file("User manual/Contents.html"),
+        {"Help Text", [] { showHelpDocument(*windows().mainFrame); }, folder.file("User manual/Contents.html"),
          "\"Contents.html\" is in the manual folder, but no program on this desktop could show it"},
         {"On-line Manual",
          [] {

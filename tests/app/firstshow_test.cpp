@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 #include <iostream>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
@@ -33,10 +34,10 @@ namespace {
 // page is only noted: the web engine is not started for a window not on show.
 QUrl showAndLoad()
 {
-    QSignalSpy loaded(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete);
-    mainWindow->show();
+    QSignalSpy loaded(control<platform::WebView>(windows().imageBrowser, "webView"), &platform::WebView::navigateComplete);
+    windows().mainWindow->show();
     testenv::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(control<platform::WebView>(imageBrowser, "webView")->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(control<platform::WebView>(windows().imageBrowser, "webView")->findChild<QWebEngineView*>(), nullptr);
     EXPECT_EQ(loaded.count(), 0);
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("ImageBrowser1"))->trigger();
     if (!testenv::waitUntil([&] { return loaded.count() > 0; }))
@@ -54,23 +55,23 @@ TEST_F(AppTest, FirstShowWritesTheStartPageFileAndNavigatesOnceOnly)
     const auto lines = platform::readLines(folder.file("bin/psttrt.fle"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, QStringList{defaultStartAddress()});
-    EXPECT_EQ(animationManager->sharedLineBuffer()->count(), 0); // the shared buffer is left empty
+    EXPECT_EQ(windows().animationManager->sharedLineBuffer()->count(), 0); // the shared buffer is left empty
     EXPECT_EQ(loaded, QUrl::fromLocalFile(defaultStartAddress()));
 
     // The preferences' defaults: opening animation, XP banner, logo.
-    EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
+    EXPECT_EQ(windows().mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Gif);
     EXPECT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
-    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "bannerImage")->bitmap().isNull());
-    EXPECT_FALSE(segmorphAboutBox->logo().isNull());
-    const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
+    EXPECT_FALSE(control<platform::ImageControl>(windows().imageBrowser, "bannerImage")->bitmap().isNull());
+    EXPECT_FALSE(windows().segmorphAboutBox->logo().isNull());
+    const auto* textEditor = windows().mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_FALSE(textEditor->toPlainText().isEmpty()); // the hint text
     EXPECT_FALSE(textEditor->document()->isModified());
 
     int navigations = 0;
-    QObject::connect(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::beforeNavigate,
+    QObject::connect(control<platform::WebView>(windows().imageBrowser, "webView"), &platform::WebView::beforeNavigate,
                      [&](const QUrl&, bool*) { ++navigations; });
-    mainWindow->hide();
-    mainWindow->show();
+    windows().mainWindow->hide();
+    windows().mainWindow->show();
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(navigations, 0);
 }
@@ -81,12 +82,12 @@ TEST_F(AppTest, FirstShowTakesTheStartPageFromTheFileAndSkipsTheOffSteps)
     const QString other = folder.file("start.html");
     QFile::copy(page, other);
     ASSERT_TRUE(platform::writeLines(folder.file("bin/psttrt.fle"), {other, "ignored"}));
-    control<QCheckBox>(preferencesWindow, "cowboyCheck")->setChecked(false);
-    control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->setItemIndex(PreferencesWindow::ThemeStandard);
+    control<QCheckBox>(windows().preferencesWindow, "cowboyCheck")->setChecked(false);
+    control<platform::RadioGroup>(windows().preferencesWindow, "desktopThemeChoice")->setItemIndex(PreferencesWindow::ThemeStandard);
 
     EXPECT_EQ(showAndLoad(), QUrl::fromLocalFile(other));
     EXPECT_EQ(platform::readLines(folder.file("bin/psttrt.fle"))->size(), 2);
-    EXPECT_EQ(mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Empty);
+    EXPECT_EQ(windows().mainWindow->findChild<platform::ImageControl*>("addonsPicture")->pictureKind(), platform::ImageControl::PictureKind::Empty);
     EXPECT_TRUE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
 }
 
@@ -107,10 +108,10 @@ TEST(StartUpTime, FromFirstWindowToMainWindowShown)
     testenv::TempProgramFolder folder;
     QElapsedTimer clock;
     clock.start();
-    createWindows();
-    mainWindow->show();
+    createWindows(windows());
+    windows().mainWindow->show();
     const qint64 shown = clock.elapsed();
     std::cout << "[ startup ] windows created and main window shown in " << shown << " ms\n";
     RecordProperty("startup_ms", static_cast<int>(shown));
-    destroyWindows();
+    destroyWindows(windows());
 }

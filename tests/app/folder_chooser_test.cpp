@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QTreeView>
 
@@ -50,13 +51,13 @@ TEST(FolderChoice, SeriesNameAndVolumeRoot)
 
 TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 {
-    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    auto* seriesNameEdit = control<QLineEdit>(windows().folderChooser, "seriesNameEdit");
     ASSERT_NE(seriesNameEdit, nullptr);
-    auto* driveChoice = control<QComboBox>(folderChooser, "driveChoice");
+    auto* driveChoice = control<QComboBox>(windows().folderChooser, "driveChoice");
     ASSERT_NE(driveChoice, nullptr);
-    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    auto* chosenFolderLabel = control<QLabel>(windows().folderChooser, "chosenFolderLabel");
     ASSERT_NE(chosenFolderLabel, nullptr);
-    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    auto* bitmapFiles = control<QListWidget>(windows().folderChooser, "bitmapFiles");
     ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
@@ -67,29 +68,29 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 
     EXPECT_EQ(seriesNameEdit->text(), "*.bmp");
     EXPECT_GT(driveChoice->count(), 0);
-    folderChooser->setDirectory(root);
-    EXPECT_EQ(folderChooser->directory(), root);
+    windows().folderChooser->setDirectory(root);
+    EXPECT_EQ(windows().folderChooser->directory(), root);
 
     for (const char* press : {"cancelButton", ""}) { // "" is the close box
         testenv::answerNextModal(press);
-        EXPECT_EQ(folderChooser->exec(), QDialog::Rejected) << press;
+        EXPECT_EQ(windows().folderChooser->exec(), QDialog::Rejected) << press;
         EXPECT_TRUE(chosenFolderLabel->text().isEmpty()) << press;
     }
 
     QStringList filesShown;
     QString labelShown, seriesTaken;
-    testenv::whenWindowWaits(folderChooser, [&] {
-        labelShown = control<QLabel>(folderChooser, "chosenFolderLabel")->text();
-        filesShown = listed(control<QListWidget>(folderChooser, "bitmapFiles"));
-        QListWidget* files = control<QListWidget>(folderChooser, "bitmapFiles");
+    testenv::whenWindowWaits(windows().folderChooser, [&] {
+        labelShown = control<QLabel>(windows().folderChooser, "chosenFolderLabel")->text();
+        filesShown = listed(control<QListWidget>(windows().folderChooser, "bitmapFiles"));
+        QListWidget* files = control<QListWidget>(windows().folderChooser, "bitmapFiles");
         const QPoint onRun = files->visualItemRect(files->item(filesShown.indexOf("run.v2.BMP"))).center();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onRun);
-        seriesTaken = control<QLineEdit>(folderChooser, "seriesNameEdit")->text();
-        auto* model = qobject_cast<platform::ui::FolderModel*>(control<QTreeView>(folderChooser, "folderTree")->model());
-        control<QTreeView>(folderChooser, "folderTree")->setCurrentIndex(model->index(root + "/sub"));
-        control<QPushButton>(folderChooser, "okButton")->click();
+        seriesTaken = control<QLineEdit>(windows().folderChooser, "seriesNameEdit")->text();
+        auto* model = qobject_cast<platform::ui::FolderModel*>(control<QTreeView>(windows().folderChooser, "folderTree")->model());
+        control<QTreeView>(windows().folderChooser, "folderTree")->setCurrentIndex(model->index(root + "/sub"));
+        control<QPushButton>(windows().folderChooser, "okButton")->click();
     });
-    EXPECT_EQ(folderChooser->exec(), QDialog::Accepted);
+    EXPECT_EQ(windows().folderChooser->exec(), QDialog::Accepted);
     EXPECT_EQ(labelShown, root);
     EXPECT_EQ(filesShown, QStringList({"run.v2.BMP", "walk001.bmp"}));
     EXPECT_EQ(seriesTaken, "run");
@@ -99,21 +100,21 @@ TEST_F(AppTest, FolderChooserGivesTheTreeFolderAfterOkAndNothingAfterCancel)
 
 TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
 {
-    auto* createNewButton = control<QPushButton>(folderChooser, "createNewButton");
+    auto* createNewButton = control<QPushButton>(windows().folderChooser, "createNewButton");
     ASSERT_NE(createNewButton, nullptr);
-    auto* chosenFolderLabel = control<QLabel>(folderChooser, "chosenFolderLabel");
+    auto* chosenFolderLabel = control<QLabel>(windows().folderChooser, "chosenFolderLabel");
     ASSERT_NE(chosenFolderLabel, nullptr);
-    auto* folderTree = control<QTreeView>(folderChooser, "folderTree");
+    auto* folderTree = control<QTreeView>(windows().folderChooser, "folderTree");
     ASSERT_NE(folderTree, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     ASSERT_TRUE(QDir(root).mkdir("sub"));
-    folderChooser->setDirectory(root + "/sub");
+    windows().folderChooser->setDirectory(root + "/sub");
 
     platform::ui::primeFileDialog(QString()); // the user made a folder, then cancelled
     createNewButton->click();
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
-    EXPECT_EQ(folderChooser->directory(), root + "/sub");
+    EXPECT_EQ(windows().folderChooser->directory(), root + "/sub");
     EXPECT_EQ(chosenFolderLabel->text(), root + "/sub");
     auto* model = qobject_cast<platform::ui::FolderModel*>(folderTree->model());
     EXPECT_EQ(model->filePath(folderTree->currentIndex()), root + "/sub");
@@ -121,18 +122,18 @@ TEST_F(AppTest, FolderChooserCreateNewKeepsTheTreeOnItsFolder)
 
 TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
 {
-    auto* seriesNameEdit = control<QLineEdit>(folderChooser, "seriesNameEdit");
+    auto* seriesNameEdit = control<QLineEdit>(windows().folderChooser, "seriesNameEdit");
     ASSERT_NE(seriesNameEdit, nullptr);
-    auto* bitmapFiles = control<QListWidget>(folderChooser, "bitmapFiles");
+    auto* bitmapFiles = control<QListWidget>(windows().folderChooser, "bitmapFiles");
     ASSERT_NE(bitmapFiles, nullptr);
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath();
     touch(root + "/run.v2.BMP");
     touch(root + "/walk001.bmp");
-    folderChooser->setDirectory(root);
-    folderChooser->show();
-    folderChooser->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(folderChooser));
+    windows().folderChooser->setDirectory(root);
+    windows().folderChooser->show();
+    windows().folderChooser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows().folderChooser));
 
     seriesNameEdit->setFocus();
     seriesNameEdit->selectAll();
@@ -145,5 +146,5 @@ TEST_F(AppTest, FolderChooserTakesTheSeriesOnlyFromAFileTheUserChooses)
 
     QTest::keyClick(bitmapFiles, Qt::Key_Down);
     EXPECT_EQ(seriesNameEdit->text(), "walk001");
-    folderChooser->hide();
+    windows().folderChooser->hide();
 }

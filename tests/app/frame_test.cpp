@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "testwindows.h"
 #include "animation/frame_creator.h"
 #include "animation/zoom_tab.h"
 #include "app/about_box.h"
@@ -78,21 +79,21 @@ TEST_F(AppTest, TabChangeSetsSidePanelZoomViewToolCodeAndTextMenu)
         {"workgroupPage", "Workgroup", false, false, false},
         {"animationMethodsPage", "Animation Methods", false, false, false},
     };
-    mainWindow->show();
+    windows().mainWindow->show();
     for (const auto& c : cases) {
-        toolsWindow->paintTools().setTool(0);
+        windows().toolsWindow->paintTools().setTool(0);
         showFrameTab(c.tab);
         EXPECT_EQ(!frameControl<QFrame>("sidePanel")->isHidden(), c.sidePanel) << c.name;
         EXPECT_EQ(frameControl<QAction>("sidePanelAction")->isChecked(), c.sidePanel) << c.name;
-        EXPECT_EQ(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
-        EXPECT_EQ(toolsWindow->paintTools().tool(), c.zoomview ? 31 : 0) << c.name;
+        EXPECT_EQ(windows().mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing(), c.zoomview) << c.name;
+        EXPECT_EQ(windows().toolsWindow->paintTools().tool(), c.zoomview ? 31 : 0) << c.name;
         EXPECT_EQ(frameControl<QMenu>("textMenu")->isEnabled(), c.textMenu) << c.name;
     }
 }
 
 TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     auto* const zoom = partControl<QSpinBox>("zoomTab", "zoomSpin");
     auto* const view = partControl<TZoomImage>("zoomTab", "zoomView");
     auto* const centreX = partControl<QSpinBox>("zoomTab", "centreXSpin");
@@ -100,7 +101,7 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     zoom->setValue(200);
     showFrameTab("zoomPage");
     EXPECT_FALSE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
-    const QImage page = pageArea->pageView()->bitmap();
+    const QImage page = windows().pageArea->pageView()->bitmap();
     EXPECT_EQ(view->Bitmap(), page);
     EXPECT_EQ(centreX->value(), 222);
     EXPECT_EQ(centreY->value(), 160);
@@ -111,17 +112,17 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
     // The view holds the page already: a new zoom does not load it again.
     QImage changed = page.copy();
     changed.fill(Qt::red);
-    pageArea->pageView()->setBitmap(changed);
+    windows().pageArea->pageView()->setBitmap(changed);
     zoom->setValue(300);
     EXPECT_EQ(view->Bitmap(), page);
-    pageArea->pageView()->setBitmap(page);
+    windows().pageArea->pageView()->setBitmap(page);
 
     partControl<QSpinBox>("zoomTab", "stepSpin")->setValue(25);
     EXPECT_EQ(centreX->singleStep(), 25);
     EXPECT_EQ(partControl<QSpinBox>("zoomTab", "captureBoxTopSpin")->singleStep(), 25);
 
     showFrameTab("paintPage");
-    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_FALSE(windows().mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_EQ(view->zoomcode, 0);
     EXPECT_TRUE(view->Bitmap().isNull());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
@@ -129,11 +130,11 @@ TEST_F(AppTest, ZoomTabShowsThePageAroundItsCentreAndPaintLeavesIt)
 
 TEST_F(AppTest, ZoomOffReturnsToThePaintTab)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     showFrameTab("zoomPage");
     partControl<QToolButton>("zoomTab", "zoomOffButton")->click();
     EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
-    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_FALSE(windows().mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
 }
 
@@ -172,9 +173,9 @@ TEST_F(AppTest, MainMenuHasEveryCaptionInOrder)
 
 TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 {
-    mainWindow->show();
-    toolsWindow->show();
-    toolsWindow->close(); // its own close box
+    windows().mainWindow->show();
+    windows().toolsWindow->show();
+    windows().toolsWindow->close(); // its own close box
     openToolsMenu();
     EXPECT_FALSE(toolsItem("toolPaletteAction")->isChecked());
     EXPECT_TRUE(toolsItem("upperToolbarAction")->isChecked());
@@ -182,13 +183,13 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
     toolsItem("upperToolbarAction")->trigger();
     EXPECT_TRUE(frameControl<QFrame>("pageToolBar")->isHidden());
     toolsItem("textEditorAction")->trigger();
-    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
+    EXPECT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
     toolsItem("imageEditorAction")->trigger();
-    EXPECT_TRUE(pageArea->isHidden());
+    EXPECT_TRUE(windows().pageArea->isHidden());
     EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
     toolsItem("toolPaletteAction")->trigger();
-    EXPECT_TRUE(toolsWindow->isVisible());
+    EXPECT_TRUE(windows().toolsWindow->isVisible());
 
     toolsItem("SaveConfiguration1")->trigger();
     const auto lines = platform::readLines(folder.file("bin/tools.cfg"));
@@ -198,77 +199,77 @@ TEST_F(AppTest, ToolsMenuMarksFollowThePanesAndAreSaved)
 
 TEST_F(AppTest, TextAreaButtonsToggleAndResizeTheTextArea)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     frameControl<QToolButton>("toggleTextAreaButton")->click();
-    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
+    EXPECT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_TRUE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
     frameControl<QToolButton>("toggleTextAreaButton")->click();
-    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
+    EXPECT_FALSE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->isHidden());
     EXPECT_FALSE(frameControl<QToolButton>("toggleTextAreaButton")->isChecked());
 
     showFrameTab("paintPage");
-    mainWindow->resize(800, 900);
+    windows().mainWindow->resize(800, 900);
     testenv::waitUntil([] { return false; }, 50);
     frameControl<QToolButton>("textAreaHeightButton")->click();
-    EXPECT_EQ(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
+    EXPECT_EQ(windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
     frameControl<QToolButton>("textAreaHeightButton")->click();
-    EXPECT_GT(mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
+    EXPECT_GT(windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane"))->height(), 98);
 }
 
 TEST_F(AppTest, RollUpEndsAt84AndRollDownReachesFortyAboveTheBottom)
 {
-    mainWindow->show();
-    mainWindow->rollUp();
-    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->rollUp();
-    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
-    mainWindow->rollDown();
-    EXPECT_EQ(mainWindow->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
+    windows().mainWindow->show();
+    windows().mainWindow->rollUp();
+    EXPECT_EQ(windows().mainWindow->frameGeometry().height(), 84);
+    windows().mainWindow->rollUp();
+    EXPECT_EQ(windows().mainWindow->frameGeometry().height(), 84);
+    windows().mainWindow->rollDown();
+    EXPECT_EQ(windows().mainWindow->frameGeometry().bottom() + 1, platform::screenSize().height() - 40);
 }
 
 TEST_F(AppTest, CreateAnimationHandsThePageAndItsSeriesToTheFrameCreator)
 {
-    pageArea->pageView()->bitmap().fill(qRgb(10, 20, 30));
-    const QString startFolder = control<QLineEdit>(frameCreator, "folderEdit")->text();
+    windows().pageArea->pageView()->bitmap().fill(qRgb(10, 20, 30));
+    const QString startFolder = control<QLineEdit>(windows().frameCreator, "folderEdit")->text();
     frameControl<QToolButton>("createAnimationButton")->click(); // caption TEMP.BMP: no such file
-    EXPECT_EQ(frameCreator->picture(), pageArea->pageView()->bitmap());
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), startFolder);
-    EXPECT_TRUE(control<QLineEdit>(frameCreator, "seriesNameEdit")->text().isEmpty());
-    EXPECT_TRUE(frameCreator->isVisible());
+    EXPECT_EQ(windows().frameCreator->picture(), windows().pageArea->pageView()->bitmap());
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "folderEdit")->text(), startFolder);
+    EXPECT_TRUE(control<QLineEdit>(windows().frameCreator, "seriesNameEdit")->text().isEmpty());
+    EXPECT_TRUE(windows().frameCreator->isVisible());
 
     const QString frame = folder.file("Bfly012.bmp");
     ASSERT_TRUE(QFile(frame).open(QIODevice::WriteOnly));
-    pageArea->setPageName(frame);
+    windows().pageArea->setPageName(frame);
     frameControl<QToolButton>("createAnimationButton")->click();
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "folderEdit")->text(), folder.path());
-    EXPECT_EQ(control<QLineEdit>(frameCreator, "seriesNameEdit")->text(), "Bfly");
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "folderEdit")->text(), folder.path());
+    EXPECT_EQ(control<QLineEdit>(windows().frameCreator, "seriesNameEdit")->text(), "Bfly");
 
-    mainWindow->openAnimationCreation();
-    EXPECT_EQ(control<QLabel>(frameCreator, "handedPathLabel")->text(), frame);
+    windows().mainWindow->openAnimationCreation();
+    EXPECT_EQ(control<QLabel>(windows().frameCreator, "handedPathLabel")->text(), frame);
 }
 
 TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 {
     QApplication::clipboard()->clear();
     frameControl<QToolButton>("pasteToFileButton")->click();
-    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
+    EXPECT_TRUE(windows().clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
 
     QImage clip(7, 5, QImage::Format_RGB32);
     clip.fill(qRgb(200, 100, 50));
     QApplication::clipboard()->setImage(clip);
     const QString target = folder.file("clip.bmp");
-    const QImage page = pageArea->pageView()->bitmap();
-    const QImage browsed = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
+    const QImage page = windows().pageArea->pageView()->bitmap();
+    const QImage browsed = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
     platform::ui::primeFileDialog(target, 1);
     frameControl<QToolButton>("pasteToFileButton")->click();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), clip);
-    EXPECT_EQ(pageArea->clipView()->bitmap(), clip);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap(), clip);
     // The file is written from the clipboard's picture itself, not handed
     // over through the browser's picture.
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), browsed);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), browsed);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), page);
 
     // The GIF type writes a GIF.
     platform::ui::primeFileDialog(folder.file("clip2.gif"), 3);
@@ -281,25 +282,25 @@ TEST_F(AppTest, PasteToFileWritesTheClipboardOrSaysItIsEmpty)
 
 TEST_F(AppTest, NoneStayOnTopDropsTheToolsWindowUntilItIsActivated)
 {
-    mainWindow->show();
-    toolsWindow->show();
-    ASSERT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
-    mainWindow->findChild<QAction*>(QStringLiteral("NoneStayOnTop1"))->trigger();
-    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), nullptr);
+    windows().mainWindow->show();
+    windows().toolsWindow->show();
+    ASSERT_EQ(windows().toolsWindow->windowHandle()->transientParent(), windows().mainWindow->windowHandle());
+    windows().mainWindow->findChild<QAction*>(QStringLiteral("NoneStayOnTop1"))->trigger();
+    EXPECT_EQ(windows().toolsWindow->windowHandle()->transientParent(), nullptr);
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(toolsWindow, &activate);
-    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
+    QApplication::sendEvent(windows().toolsWindow, &activate);
+    EXPECT_EQ(windows().toolsWindow->windowHandle()->transientParent(), windows().mainWindow->windowHandle());
 }
 
 TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     const QWidget* menu = frameControl<QMenuBar>("mainMenu");
     const QWidget* toolBar = frameControl<QFrame>("pageToolBar");
     const QRect bar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
     const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget* window : std::initializer_list<QWidget*>{toolsWindow, imageFader}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{windows().toolsWindow, windows().imageFader}) {
         window->show(); // from now on its frame is known
         window->hide();
         window->move(bar.right() - 120, bar.top());
@@ -311,10 +312,10 @@ TEST_F(AppTest, StayOnTopWindowsShowOffTheMenusAndToolBar)
     }
     // Elsewhere a window shows where it was put.
     const QPoint place(bar.left(), tools.bottom() + 40);
-    toolsWindow->move(place);
-    toolsWindow->show();
-    EXPECT_EQ(toolsWindow->pos(), place);
-    toolsWindow->hide();
+    windows().toolsWindow->move(place);
+    windows().toolsWindow->show();
+    EXPECT_EQ(windows().toolsWindow->pos(), place);
+    windows().toolsWindow->hide();
 }
 
 // The picture table and everything that drives the window find a control by
@@ -324,10 +325,10 @@ TEST_F(AppTest, EveryNamedControlOfTheMainWindowHasANameOfItsOwn)
     const auto inMainWindow = [](const QObject* object) {
         while (object && !object->isWidgetType())
             object = object->parent();
-        return object && static_cast<const QWidget*>(object)->window() == mainWindow;
+        return object && static_cast<const QWidget*>(object)->window() == windows().mainWindow;
     };
     QMap<QString, int> uses;
-    for (const QObject* child : mainWindow->findChildren<QObject*>()) {
+    for (const QObject* child : windows().mainWindow->findChildren<QObject*>()) {
         const QString name = child->objectName();
         const bool control = child->isWidgetType() || qobject_cast<const QAction*>(child);
         // Qt names the insides of its own widgets alike, and so do our

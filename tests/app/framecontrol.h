@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/pagecontrol.h"
 #include "app/windows.h"
@@ -20,7 +21,7 @@
 // Menus pop up as windows of their own, yet their items are the frame's.
 inline bool inFrameItself(const QObject* control)
 {
-    for (const QObject* up = control->parent(); up && up != mainWindow; up = up->parent()) {
+    for (const QObject* up = control->parent(); up && up != windows().mainWindow; up = up->parent()) {
         const auto* widget = qobject_cast<const QWidget*>(up);
         if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
             return false;
@@ -31,7 +32,7 @@ inline bool inFrameItself(const QObject* control)
 template <class Control = QWidget>
 Control* frameControl(const char* name)
 {
-    QList<Control*> found = mainWindow->findChildren<Control*>(QString::fromLatin1(name));
+    QList<Control*> found = windows().mainWindow->findChildren<Control*>(QString::fromLatin1(name));
     found.removeIf([](const Control* control) { return !inFrameItself(control); });
     if (found.size() != 1)
         throw std::logic_error("the main window has " + std::to_string(found.size()) + " controls named \""

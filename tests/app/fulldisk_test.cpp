@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "filecontents.h"
@@ -63,17 +64,17 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
     disk.fill();
 
     for (const auto& s : saves) {
-        pageArea->pageView()->setBitmap(colourful(500, 400));
-        pageArea->refitPage();
-        pageArea->setPageName(QStringLiteral("cat.png"));
-        pageArea->page().change(Page::Undo::Keep);
+        windows().pageArea->pageView()->setBitmap(colourful(500, 400));
+        windows().pageArea->refitPage();
+        windows().pageArea->setPageName(QStringLiteral("cat.png"));
+        windows().pageArea->page().change(Page::Undo::Keep);
         QStringList asked;
         answerQuestions(s.answers, &asked);
         if (s.filter == 0) {
             frameControl<QToolButton>("saveBitmapButton")->click();
         } else {
             platform::ui::primeFileDialog(disk.file(s.file), s.filter);
-            EXPECT_FALSE(pageArea->saveAs()) << s.how;
+            EXPECT_FALSE(windows().pageArea->saveAs()) << s.how;
         }
         ASSERT_FALSE(asked.isEmpty()) << s.how;
         EXPECT_EQ(asked.last(), QStringLiteral("Cannot create file \"%1\": %2")
@@ -81,7 +82,7 @@ TEST_F(FullDiskSave, NoSaveOfThePageReportsSuccessOrTouchesTheOldFile)
                                          QString::fromLocal8Bit(std::strerror(ENOSPC))))
             << s.how;
         EXPECT_EQ(bytesAt(disk.file(s.file)), old) << s.how;
-        EXPECT_TRUE(pageArea->isModified()) << s.how;
-        EXPECT_EQ(mainWindow->windowTitle(), "cat.png") << s.how;
+        EXPECT_TRUE(windows().pageArea->isModified()) << s.how;
+        EXPECT_EQ(windows().mainWindow->windowTitle(), "cat.png") << s.how;
     }
 }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "paint/tools_window.h"
@@ -65,12 +66,12 @@ TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
     const QStringList missing = buttonsWithoutPicture(frameControl<QFrame>("pageToolBar"))
                                 + buttonsWithoutPicture(frameControl<QFrame>("sidePanelColumn"))
                                 + buttonsWithoutPicture(frameControl<QFrame>("innerToolBar"))
-                                + buttonsWithoutPicture(toolsWindow)
+                                + buttonsWithoutPicture(windows().toolsWindow)
                                 + itemsWithoutPicture(frameControl<QMenuBar>("mainMenu"));
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 
     // The picture stands in for the caption; the hint stays.
-    const QToolButton* save = mainWindow->findChild<QToolButton*>("saveBitmapButton");
+    const QToolButton* save = windows().mainWindow->findChild<QToolButton*>("saveBitmapButton");
     EXPECT_EQ(save->toolTip(), "Save -  bitmap");
     EXPECT_EQ(save->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
@@ -78,31 +79,31 @@ TEST_F(AppTest, ButtonsAndMenuItemsWithACommonMeaningShowAPicture)
 TEST_F(AppTest, WithoutTheIconThemeTheToolsShowTheProgramsOwnPicturesOrTheirCaptions)
 {
     QIcon::setThemeSearchPaths({folder.file("no themes here")});
-    PaintTools& tools = toolsWindow->paintTools();
-    delete toolsWindow;
-    toolsWindow = new ToolsWindow(tools, *mainFrame, *pageArea, frameCreator, gradientStretch, captureBox);
+    PaintTools& tools = windows().toolsWindow->paintTools();
+    delete windows().toolsWindow;
+    windows().toolsWindow = new ToolsWindow(tools, *windows().mainFrame, *windows().pageArea, windows().frameCreator, windows().gradientStretch, windows().captureBox);
 
-    EXPECT_TRUE(showsPicture(buttonWithHint(toolsWindow, "Rectangle")->icon()));
-    const QToolButton* eraser = buttonWithHint(toolsWindow, "Eraser");
+    EXPECT_TRUE(showsPicture(buttonWithHint(windows().toolsWindow, "Rectangle")->icon()));
+    const QToolButton* eraser = buttonWithHint(windows().toolsWindow, "Eraser");
     EXPECT_TRUE(eraser->icon().isNull());
     EXPECT_EQ(eraser->text(), "Er");
 }
 
 TEST_F(AppTest, ToolHintShowsOnHoverWhileTheToolsWindowIsInactive)
 {
-    mainWindow->show();
-    toolsWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
-    QApplication::setActiveWindow(mainWindow);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    ASSERT_FALSE(toolsWindow->isActiveWindow());
+    windows().mainWindow->show();
+    windows().toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().toolsWindow));
+    QApplication::setActiveWindow(windows().mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows().mainWindow));
+    ASSERT_FALSE(windows().toolsWindow->isActiveWindow());
 
-    const QToolButton* pencil = buttonWithHint(toolsWindow, "Pencil");
-    const QPoint over = pencil->mapTo(toolsWindow, pencil->rect().center());
+    const QToolButton* pencil = buttonWithHint(windows().toolsWindow, "Pencil");
+    const QPoint over = pencil->mapTo(windows().toolsWindow, pencil->rect().center());
     // Moves through the window, as the pointer's do; a second one so that the
     // pointer really moves.
-    QTest::mouseMove(toolsWindow->windowHandle(), over - QPoint(2, 2));
-    QTest::mouseMove(toolsWindow->windowHandle(), over);
+    QTest::mouseMove(windows().toolsWindow->windowHandle(), over - QPoint(2, 2));
+    QTest::mouseMove(windows().toolsWindow->windowHandle(), over);
     ASSERT_TRUE(testenv::waitUntil([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), "Pencil");
     QToolTip::hideText();

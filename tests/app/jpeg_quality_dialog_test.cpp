@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "testwindows.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
 #include "appfixture.h"
@@ -14,18 +15,18 @@
 
 TEST_F(AppTest, QualityWindowStartsAtFullQuality)
 {
-    auto* qualitySlider = control<QSlider>(jpegQualityDialog, "qualitySlider");
+    auto* qualitySlider = control<QSlider>(windows().jpegQualityDialog, "qualitySlider");
     ASSERT_NE(qualitySlider, nullptr);
-    auto* okButton = control<QPushButton>(jpegQualityDialog, "okButton");
+    auto* okButton = control<QPushButton>(windows().jpegQualityDialog, "okButton");
     ASSERT_NE(okButton, nullptr);
-    auto* cancelButton = control<QPushButton>(jpegQualityDialog, "cancelButton");
+    auto* cancelButton = control<QPushButton>(windows().jpegQualityDialog, "cancelButton");
     ASSERT_NE(cancelButton, nullptr);
-    auto* cancelledCheck = control<QCheckBox>(jpegQualityDialog, "cancelledCheck");
+    auto* cancelledCheck = control<QCheckBox>(windows().jpegQualityDialog, "cancelledCheck");
     ASSERT_NE(cancelledCheck, nullptr);
-    EXPECT_EQ(jpegQualityDialog->windowTitle(), "Jpeg Save Image Quality Options");
+    EXPECT_EQ(windows().jpegQualityDialog->windowTitle(), "Jpeg Save Image Quality Options");
     // At least the size it was drawn at; wider where its texts need it.
-    EXPECT_GE(jpegQualityDialog->width(), 345);
-    EXPECT_GE(jpegQualityDialog->height(), 202);
+    EXPECT_GE(windows().jpegQualityDialog->width(), 345);
+    EXPECT_GE(windows().jpegQualityDialog->height(), 202);
     EXPECT_EQ(qualitySlider->minimum(), 10);
     EXPECT_EQ(qualitySlider->maximum(), 100);
     EXPECT_EQ(qualitySlider->tickInterval(), 2);
@@ -34,7 +35,7 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
     EXPECT_EQ(cancelButton->text(), "Cancel");
     EXPECT_TRUE(cancelledCheck->isHidden());
     QStringList texts;
-    for (const QLabel* l : jpegQualityDialog->findChildren<QLabel*>())
+    for (const QLabel* l : windows().jpegQualityDialog->findChildren<QLabel*>())
         texts << l->text();
     for (const char* t : {"<-----   Smaller Files Less Quality", "Better Quality Larger Files ------>", "10%",
                           "100%", "Unless space is at a premium set at 100% for best quality",
@@ -42,27 +43,27 @@ TEST_F(AppTest, QualityWindowStartsAtFullQuality)
         EXPECT_TRUE(texts.contains(t)) << t;
 
     // Opened from the menu it does not wait; a Cancel there is only a mark.
-    jpegQualityDialog->show();
-    EXPECT_FALSE(jpegQualityDialog->isModal());
+    windows().jpegQualityDialog->show();
+    EXPECT_FALSE(windows().jpegQualityDialog->isModal());
     cancelButton->click();
-    EXPECT_FALSE(jpegQualityDialog->isVisible());
+    EXPECT_FALSE(windows().jpegQualityDialog->isVisible());
     EXPECT_TRUE(cancelledCheck->isChecked());
 }
 
 TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
 {
-    auto* qualitySlider = control<QSlider>(jpegQualityDialog, "qualitySlider");
+    auto* qualitySlider = control<QSlider>(windows().jpegQualityDialog, "qualitySlider");
     ASSERT_NE(qualitySlider, nullptr);
     QImage page(120, 90, QImage::Format_RGB32);
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             page.setPixel(x, y, qRgb(x * 2, (x * y) % 256, y * 2));
-    pageArea->pageView()->setBitmap(page);
+    windows().pageArea->pageView()->setBitmap(page);
 
     const QString best = folder.file("best.jpg"), least = folder.file("least.jpg");
-    ASSERT_TRUE(pageArea->saveJpeg(best));
+    ASSERT_TRUE(windows().pageArea->saveJpeg(best));
     qualitySlider->setValue(10);
-    ASSERT_TRUE(pageArea->saveJpeg(least));
+    ASSERT_TRUE(windows().pageArea->saveJpeg(least));
     QFile a(best), b(least);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray bestBytes = a.readAll(), leastBytes = b.readAll();
@@ -72,5 +73,5 @@ TEST_F(AppTest, SaveJpgWritesThePageAtTheQualityWindowsSetting)
     EXPECT_EQ(platform::decodeJpeg(leastBytes).size(), QSize(120, 90));
 
     testenv::answerNextModal("OK");
-    EXPECT_FALSE(pageArea->saveJpeg(folder.file("no/such/folder/page.jpg")));
+    EXPECT_FALSE(windows().pageArea->saveJpeg(folder.file("no/such/folder/page.jpg")));
 }

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
+#include "testwindows.h"
 #include "modalanswers.h"
 
 #include "keyclashes.h"
@@ -44,7 +45,7 @@ bool press(QKeySequence::StandardKey key)
     if (bindings.isEmpty())
         return false;
     const QKeyCombination combination = bindings.first()[0];
-    QTest::keyClick(mainWindow, combination.key(), combination.keyboardModifiers());
+    QTest::keyClick(windows().mainWindow, combination.key(), combination.keyboardModifiers());
     return true;
 }
 
@@ -53,13 +54,13 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        mainWindow->show();
+        windows().mainWindow->show();
         showFrameTab("paintPage");
-        mainWindow->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-        pageArea->setFocus();
-        pageArea->pageView()->setBitmap(numbered(3, 2));
-        pageArea->refitPage();
+        windows().mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windows().mainWindow));
+        windows().pageArea->setFocus();
+        windows().pageArea->pageView()->setBitmap(numbered(3, 2));
+        windows().pageArea->refitPage();
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
     if (QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty())
         EXPECT_EQ(saveAs, QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     // Every item the menu bar can reach, and every action of the window.
-    QList<QAction*> actions = mainWindow->findChildren<QAction*>();
+    QList<QAction*> actions = windows().mainWindow->findChildren<QAction*>();
     for (QMenu* menu : frameControl<QMenuBar>("mainMenu")->findChildren<QMenu*>())
         actions << menu->actions();
     expectNoKeyTwice(actions);
@@ -95,26 +96,26 @@ TEST_F(KeysTest, EveryStandardCommandHasItsKeyAndNoKeyTwoItems)
 
 TEST_F(KeysTest, UndoRedoCopyAndPrintKeysActOnThePage)
 {
-    mainWindow->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
-    const QImage turned = pageArea->pageView()->bitmap();
+    windows().mainWindow->findChild<QAction*>(QStringLiteral("Rotate90Degrees1"))->trigger();
+    const QImage turned = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     ASSERT_TRUE(press(QKeySequence::Undo));
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(3, 2));
     ASSERT_TRUE(press(QKeySequence::Redo));
-    EXPECT_EQ(pageArea->pageView()->bitmap(), turned);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), turned);
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(press(QKeySequence::Copy));
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), turned);
 
     ASSERT_TRUE(press(QKeySequence::Print));
-    EXPECT_TRUE(printPreviewer->isVisible());
-    printPreviewer->hide();
+    EXPECT_TRUE(windows().printPreviewer->isVisible());
+    windows().printPreviewer->hide();
 }
 
 TEST_F(KeysTest, FileKeysOpenTheirDialogs)
 {
-    pageArea->page().markSaved();
+    windows().pageArea->page().markSaved();
     for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::SaveAs}) {
         platform::ui::primeFileDialog(QString()); // the user cancels
         ASSERT_TRUE(press(key)) << int(key);
@@ -122,11 +123,11 @@ TEST_F(KeysTest, FileKeysOpenTheirDialogs)
         platform::ui::clearPrimedFileDialogs();
     }
     bool asked = false;
-    testenv::whenWindowWaits(newImageSizeDialog, [&asked] {
+    testenv::whenWindowWaits(windows().newImageSizeDialog, [&asked] {
         asked = true;
-        control<QPushButton>(newImageSizeDialog, "cancelButton")->click(); // Cancel
+        control<QPushButton>(windows().newImageSizeDialog, "cancelButton")->click(); // Cancel
     });
     ASSERT_TRUE(press(QKeySequence::New));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(3, 2));
 }

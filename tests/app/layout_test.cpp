@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "partcontrol.h"
@@ -24,17 +25,17 @@ using layoutfaults::cutOff;
 
 TEST_F(AppTest, EveryTabFitsTheStartSize)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     // The window may grow to what its controls need, but with the program's
     // own fonts they fit the 600 x 590 it starts with.
-    const QSize start = mainWindow->size();
+    const QSize start = windows().mainWindow->size();
     EXPECT_EQ(start, QSize(600, 590));
     PageControl* tabs = frameControl<PageControl>("tabs");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         testenv::waitUntil([] { return false; }, 30);
-        EXPECT_EQ(mainWindow->size(), start);
-        const QStringList faults = cutOff(mainWindow);
+        EXPECT_EQ(windows().mainWindow->size(), start);
+        const QStringList faults = cutOff(windows().mainWindow);
         EXPECT_TRUE(faults.isEmpty()) << tabs->tabText(i).toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
@@ -43,19 +44,19 @@ TEST_F(AppTest, EveryTabFitsTheStartSize)
 // The floating clip's pages join the side panel below its own buttons.
 TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 {
-    mainWindow->show();
-    const QSize start = mainWindow->size();
+    windows().mainWindow->show();
+    const QSize start = windows().mainWindow->size();
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QApplication::clipboard()->setImage(picture);
     frameControl<QToolButton>("pasteButton")->click();
-    ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
+    ASSERT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     for (const char* name : {"pastePage2Button", "pastePage3Button", "pastePage1Button"}) {
         QToolButton* page = partControl<QToolButton>("pastePanel", name);
         page->click();
         testenv::waitUntil([] { return false; }, 30);
-        EXPECT_EQ(mainWindow->size(), start);
-        const QStringList faults = cutOff(mainWindow);
+        EXPECT_EQ(windows().mainWindow->size(), start);
+        const QStringList faults = cutOff(windows().mainWindow);
         EXPECT_TRUE(faults.isEmpty()) << "page " << page->text().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     }
@@ -65,7 +66,7 @@ TEST_F(AppTest, ThePastePanelsPagesFitTheStartSize)
 // lies less than the text's width from where the caret at the start lies.
 TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     showFrameTab("zoomPage");
     for (const char* name : {"zoomSpin", "centreXSpin", "centreYSpin", "stepSpin", "captureBoxLeftSpin", "captureBoxTopSpin"}) {
         QSpinBox* box = partControl<QSpinBox>("zoomTab", name);
@@ -90,13 +91,13 @@ TEST_F(AppTest, ZoomBoxesShowEveryDigitAtTheStartSize)
 // stays free, so it still rolls up.
 TEST_F(AppTest, TheWindowGrowsToWhatItsControlsNeed)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     auto* wide = new QWidget;
     wide->setMinimumWidth(900);
     frameControl("addonsPage")->layout()->addWidget(wide);
     testenv::waitUntil([] { return false; }, 30);
     EXPECT_GE(frameControl<PageControl>("tabs")->width(), 900);
-    EXPECT_TRUE(cutOff(mainWindow).isEmpty());
-    mainWindow->rollUp();
-    EXPECT_EQ(mainWindow->frameGeometry().height(), 84);
+    EXPECT_TRUE(cutOff(windows().mainWindow).isEmpty());
+    windows().mainWindow->rollUp();
+    EXPECT_EQ(windows().mainWindow->frameGeometry().height(), 84);
 }

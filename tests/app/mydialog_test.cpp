@@ -1,4 +1,5 @@
 #include <QLabel>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 
@@ -16,32 +17,32 @@ TEST_F(AppTest, MboxReturnsTheAnswerOfEachButtonSet)
                  {3, "noButton", 2}, {3, "cancelButton", 3}, {1, "", 3},   {2, "", 3}};
     for (const auto& c : cases) {
         testenv::answerNextModal(c.press);
-        EXPECT_EQ(informationDialog->mbox("line", "", "", "", "", c.buttons), c.result)
+        EXPECT_EQ(windows().informationDialog->mbox("line", "", "", "", "", c.buttons), c.result)
             << c.buttons << " " << c.press;
-        EXPECT_FALSE(informationDialog->isVisible());
+        EXPECT_FALSE(windows().informationDialog->isVisible());
     }
 }
 
 TEST_F(AppTest, MboxShowsOnlyTheLinesAndButtonsGiven)
 {
-    auto* line1Label = control<QLabel>(informationDialog, "line1Label");
+    auto* line1Label = control<QLabel>(windows().informationDialog, "line1Label");
     ASSERT_NE(line1Label, nullptr);
-    auto* line5Label = control<QLabel>(informationDialog, "line5Label");
+    auto* line5Label = control<QLabel>(windows().informationDialog, "line5Label");
     ASSERT_NE(line5Label, nullptr);
-    auto* okYesButton = control<QToolButton>(informationDialog, "okYesButton");
+    auto* okYesButton = control<QToolButton>(windows().informationDialog, "okYesButton");
     ASSERT_NE(okYesButton, nullptr);
-    auto* noButton = control<QToolButton>(informationDialog, "noButton");
+    auto* noButton = control<QToolButton>(windows().informationDialog, "noButton");
     ASSERT_NE(noButton, nullptr);
-    auto* cancelButton = control<QToolButton>(informationDialog, "cancelButton");
+    auto* cancelButton = control<QToolButton>(windows().informationDialog, "cancelButton");
     ASSERT_NE(cancelButton, nullptr);
-    auto* line2Label = control<QLabel>(informationDialog, "line2Label");
+    auto* line2Label = control<QLabel>(windows().informationDialog, "line2Label");
     ASSERT_NE(line2Label, nullptr);
-    auto* line3Label = control<QLabel>(informationDialog, "line3Label");
+    auto* line3Label = control<QLabel>(windows().informationDialog, "line3Label");
     ASSERT_NE(line3Label, nullptr);
-    informationDialog->setMessage("Only line", "", "", "", "", InformationDialog::OkOnly);
+    windows().informationDialog->setMessage("Only line", "", "", "", "", InformationDialog::OkOnly);
     EXPECT_FALSE(line1Label->isHidden());
     for (const char* name : {"line2Label", "line3Label", "line4Label", "line5Label"}) {
-        QLabel* line = control<QLabel>(informationDialog, name);
+        QLabel* line = control<QLabel>(windows().informationDialog, name);
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->isHidden()) << name;
     }
@@ -51,28 +52,28 @@ TEST_F(AppTest, MboxShowsOnlyTheLinesAndButtonsGiven)
     EXPECT_TRUE(noButton->isHidden());
     EXPECT_TRUE(cancelButton->isHidden());
 
-    informationDialog->setMessage("a", "", "c", "", "", InformationDialog::YesNoCancel);
+    windows().informationDialog->setMessage("a", "", "c", "", "", InformationDialog::YesNoCancel);
     EXPECT_TRUE(line2Label->isHidden());
     EXPECT_FALSE(line3Label->isHidden());
     EXPECT_EQ(cancelButton->text(), "Cancel");
     EXPECT_FALSE(cancelButton->isHidden());
 
-    informationDialog->setMessage("b", "", "", "", "", 7); // unknown set: buttons stay
+    windows().informationDialog->setMessage("b", "", "", "", "", 7); // unknown set: buttons stay
     EXPECT_EQ(cancelButton->text(), "Cancel");
     EXPECT_FALSE(cancelButton->isHidden());
-    EXPECT_EQ(informationDialog->size(), QSize(462, 167));
+    EXPECT_EQ(windows().informationDialog->size(), QSize(462, 167));
 }
 
 TEST_F(AppTest, MboxWhileOpenReturnsMinusOneAndRetextsTheOpenBox)
 {
     int nested = 0;
     QString textWhileOpen;
-    testenv::whenWindowWaits(informationDialog, [&] {
-        nested = informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
-        textWhileOpen = control<QLabel>(informationDialog, "line1Label")->text();
-        control<QToolButton>(informationDialog, "noButton")->click();
+    testenv::whenWindowWaits(windows().informationDialog, [&] {
+        nested = windows().informationDialog->mbox("second", "", "", "", "", InformationDialog::YesNo);
+        textWhileOpen = control<QLabel>(windows().informationDialog, "line1Label")->text();
+        control<QToolButton>(windows().informationDialog, "noButton")->click();
     });
-    EXPECT_EQ(informationDialog->mbox("first", "", "", "", "", InformationDialog::OkOnly), 2);
+    EXPECT_EQ(windows().informationDialog->mbox("first", "", "", "", "", InformationDialog::OkOnly), 2);
     EXPECT_EQ(nested, -1);
     EXPECT_EQ(textWhileOpen, "second");
 }

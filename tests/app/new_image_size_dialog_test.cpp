@@ -4,6 +4,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/newimagesize.h"
 #include "app/new_image_size_dialog.h"
 #include "app/updown.h"
@@ -13,15 +14,15 @@
 
 TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
 {
-    auto* standardSizes = control<platform::RadioGroup>(newImageSizeDialog, "standardSizes");
+    auto* standardSizes = control<platform::RadioGroup>(windows().newImageSizeDialog, "standardSizes");
     ASSERT_NE(standardSizes, nullptr);
-    auto* widthField = control<QSpinBox>(newImageSizeDialog, "widthField");
+    auto* widthField = control<QSpinBox>(windows().newImageSizeDialog, "widthField");
     ASSERT_NE(widthField, nullptr);
-    auto* heightField = control<QSpinBox>(newImageSizeDialog, "heightField");
+    auto* heightField = control<QSpinBox>(windows().newImageSizeDialog, "heightField");
     ASSERT_NE(heightField, nullptr);
-    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    auto* widthEdit = control<QLineEdit>(windows().newImageSizeDialog, "widthEdit");
     ASSERT_NE(widthEdit, nullptr);
-    auto* heightEdit = control<QLineEdit>(newImageSizeDialog, "heightEdit");
+    auto* heightEdit = control<QLineEdit>(windows().newImageSizeDialog, "heightEdit");
     ASSERT_NE(heightEdit, nullptr);
     EXPECT_EQ(standardSizes->itemIndex(), 4);
     EXPECT_EQ(widthField->value(), 640);
@@ -43,13 +44,13 @@ TEST_F(AppTest, NewSizeStartsAtSvgaAndAPresetSetsBothSides)
 
 TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
 {
-    auto* widthField = control<QSpinBox>(newImageSizeDialog, "widthField");
+    auto* widthField = control<QSpinBox>(windows().newImageSizeDialog, "widthField");
     ASSERT_NE(widthField, nullptr);
-    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    auto* widthEdit = control<QLineEdit>(windows().newImageSizeDialog, "widthEdit");
     ASSERT_NE(widthEdit, nullptr);
-    auto* heightEdit = control<QLineEdit>(newImageSizeDialog, "heightEdit");
+    auto* heightEdit = control<QLineEdit>(windows().newImageSizeDialog, "heightEdit");
     ASSERT_NE(heightEdit, nullptr);
-    auto* heightField = control<QSpinBox>(newImageSizeDialog, "heightField");
+    auto* heightField = control<QSpinBox>(windows().newImageSizeDialog, "heightField");
     ASSERT_NE(heightField, nullptr);
     const struct {
         const char* typed;
@@ -67,22 +68,22 @@ TEST_F(AppTest, NewSizeOkLimitsTheTypedSides)
         widthEdit->setText(QString::fromLatin1(c.typed));
         heightEdit->setText(QStringLiteral("1"));
         testenv::answerNextModal("okButton");
-        EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(windows().newImageSizeDialog->exec(), QDialog::Accepted) << c.typed;
         EXPECT_EQ(widthField->value(), c.fieldAfter) << c.typed;
         EXPECT_EQ(heightField->value(), 10) << c.typed;
     }
 
     widthEdit->setText(QStringLiteral("900"));
     testenv::answerNextModal("cancelButton");
-    EXPECT_EQ(newImageSizeDialog->exec(), QDialog::Rejected);
+    EXPECT_EQ(windows().newImageSizeDialog->exec(), QDialog::Rejected);
     EXPECT_EQ(widthField->value(), 800); // Cancel takes nothing
 }
 
 TEST_F(AppTest, NewSizeArrowsStepTheBoxWithinItsRange)
 {
-    auto* widthEdit = control<QLineEdit>(newImageSizeDialog, "widthEdit");
+    auto* widthEdit = control<QLineEdit>(windows().newImageSizeDialog, "widthEdit");
     ASSERT_NE(widthEdit, nullptr);
-    auto* widthUpDown = control<UpDown>(newImageSizeDialog, "widthUpDown");
+    auto* widthUpDown = control<UpDown>(windows().newImageSizeDialog, "widthUpDown");
     ASSERT_NE(widthUpDown, nullptr);
     const struct {
         const char* before;

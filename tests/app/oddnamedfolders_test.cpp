@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "animation/foldertrio.h"
 #include "animation/in_between_maker.h"
@@ -84,26 +85,26 @@ TEST_F(AppTest, EveryFolderAndFileListerReachesNamesThatAreNotUtf8)
     const QString fileName = platform::decodeLocalName("pic\xff.bmp");
 
     const auto thumbnail = [](const char* name) {
-        return [name] { return control<platform::ImageControl>(inBetweenMaker, name)->bitmap(); };
+        return [name] { return control<platform::ImageControl>(windows().inBetweenMaker, name)->bitmap(); };
     };
     const Lister listers[] = {
-        {"image browser", [] { return imageBrowser; }, "folderList", "fileList",
-         [](const QString& folder) { control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder); },
-         [] { return imageBrowser->picture(); }},
-        {"Animation Manager", [] { return animationManager; }, "folderTree", "fileList",
-         [](const QString& folder) { animationManager->setDirectory(folder); },
-         [] { return control<platform::ImageControl>(animationManager, "smallView")->bitmap(); }},
-        {"in-between from", [] { return inBetweenMaker; }, "fromFolderTree", "fromFileList",
-         [](const QString& folder) { inBetweenMaker->leftFolders()->setDirectory(folder); }, thumbnail("fromThumbnail")},
-        {"in-between into", [] { return inBetweenMaker; }, "intoFolderTree", "intoFileList",
-         [](const QString& folder) { inBetweenMaker->rightFolders()->setDirectory(folder); },
+        {"image browser", [] { return windows().imageBrowser; }, "folderList", "fileList",
+         [](const QString& folder) { control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder); },
+         [] { return windows().imageBrowser->picture(); }},
+        {"Animation Manager", [] { return windows().animationManager; }, "folderTree", "fileList",
+         [](const QString& folder) { windows().animationManager->setDirectory(folder); },
+         [] { return control<platform::ImageControl>(windows().animationManager, "smallView")->bitmap(); }},
+        {"in-between from", [] { return windows().inBetweenMaker; }, "fromFolderTree", "fromFileList",
+         [](const QString& folder) { windows().inBetweenMaker->leftFolders()->setDirectory(folder); }, thumbnail("fromThumbnail")},
+        {"in-between into", [] { return windows().inBetweenMaker; }, "intoFolderTree", "intoFileList",
+         [](const QString& folder) { windows().inBetweenMaker->rightFolders()->setDirectory(folder); },
          thumbnail("intoThumbnail")},
-        {"in-between target", [] { return inBetweenMaker; }, "targetFolderTree", "targetFileList",
-         [](const QString& folder) { inBetweenMaker->targetFolders()->setDirectory(folder); },
-         [] { return platform::readBmp(inBetweenMaker->targetFolders()->filePath(0)); }},
-        {"folder chooser", [] { return folderChooser; }, "folderTree", "bitmapFiles",
-         [](const QString& folder) { folderChooser->setDirectory(folder); },
-         [&fileName] { return platform::readBmp(folderChooser->directory() + '/' + fileName); }},
+        {"in-between target", [] { return windows().inBetweenMaker; }, "targetFolderTree", "targetFileList",
+         [](const QString& folder) { windows().inBetweenMaker->targetFolders()->setDirectory(folder); },
+         [] { return platform::readBmp(windows().inBetweenMaker->targetFolders()->filePath(0)); }},
+        {"folder chooser", [] { return windows().folderChooser; }, "folderTree", "bitmapFiles",
+         [](const QString& folder) { windows().folderChooser->setDirectory(folder); },
+         [&fileName] { return platform::readBmp(windows().folderChooser->directory() + '/' + fileName); }},
     };
 
     for (const Lister& lister : listers) {
@@ -129,14 +130,14 @@ TEST_F(AppTest, EveryFolderAndFileListerReachesNamesThatAreNotUtf8)
             clickRow(files, files->indexFromItem(shown.first()), false);
             EXPECT_EQ(middle(lister.opened()), kMark) << lister.name;
         };
-        if (window == folderChooser) {
+        if (window == windows().folderChooser) {
             lister.goTo(platform::decodeLocalName(base));
-            testenv::whenWindowWaits(folderChooser, [&] {
+            testenv::whenWindowWaits(windows().folderChooser, [&] {
                 walk();
-                control<QPushButton>(folderChooser, "okButton")->click();
+                control<QPushButton>(windows().folderChooser, "okButton")->click();
             });
-            EXPECT_EQ(folderChooser->exec(), QDialog::Accepted);
-            EXPECT_EQ(platform::encodeLocalName(folderChooser->directory()), folderBytes);
+            EXPECT_EQ(windows().folderChooser->exec(), QDialog::Accepted);
+            EXPECT_EQ(platform::encodeLocalName(windows().folderChooser->directory()), folderBytes);
         } else {
             window->show(); // a window may go back to the folder it remembers
             lister.goTo(platform::decodeLocalName(base));

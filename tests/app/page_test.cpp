@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/numbercheck.h"
 #include "app/pagename.h"
 #include "app/main_window.h"
@@ -31,77 +32,77 @@ QImage filled(QSize size, QRgb colour)
 
 TEST_F(AppTest, InitpagesBeforeThePageResetChangesNothing)
 {
-    pageArea->pageReady = false;
-    const QImage snapshot = pageArea->undoCopy();
-    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    windows().pageArea->pageReady = false;
+    const QImage snapshot = windows().pageArea->undoCopy();
+    windows().pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    EXPECT_FALSE(pageArea->refitPage());
-    EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
-    EXPECT_EQ(pageArea->undoCopy(), snapshot);
+    EXPECT_FALSE(windows().pageArea->refitPage());
+    EXPECT_EQ(windows().pageArea->pageView()->size(), QSize(445, 320));
+    EXPECT_EQ(windows().pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, InitpagesRefitsThePageAndItsCompanions)
 {
     partControl<QSpinBox>("zoomTab", "zoomSpin")->setValue(200);
-    pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
+    windows().pageArea->pageView()->setBitmap(filled({50, 40}, qRgb(255, 0, 0)));
 
-    ASSERT_TRUE(pageArea->refitPage());
-    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 50, 40));
-    EXPECT_EQ(pageArea->undoCopy(), pageArea->pageView()->bitmap());
-    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(1, 1));
-    EXPECT_EQ(pageArea->clipView()->size(), QSize(50, 40));
+    ASSERT_TRUE(windows().pageArea->refitPage());
+    EXPECT_EQ(windows().pageArea->pageView()->geometry(), QRect(10, 10, 50, 40));
+    EXPECT_EQ(windows().pageArea->undoCopy(), windows().pageArea->pageView()->bitmap());
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap().size(), QSize(1, 1));
+    EXPECT_EQ(windows().pageArea->clipView()->size(), QSize(50, 40));
     EXPECT_EQ(partControl<TZoomImage>("zoomTab", "zoomView")->size(), QSize(50, 40));
 }
 
 TEST_F(AppTest, MaximisedWindowStaysMaximisedAfterALoad)
 {
-    mainWindow->showMaximized();
-    ASSERT_TRUE(testenv::waitUntil([] { return mainWindow->isMaximized(); }, 2000));
-    pageArea->pageView()->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
-    ASSERT_TRUE(pageArea->refitPage());
-    EXPECT_TRUE(mainWindow->isMaximized());
+    windows().mainWindow->showMaximized();
+    ASSERT_TRUE(testenv::waitUntil([] { return windows().mainWindow->isMaximized(); }, 2000));
+    windows().pageArea->pageView()->setBitmap(filled({80, 60}, qRgb(0, 0, 255)));
+    ASSERT_TRUE(windows().pageArea->refitPage());
+    EXPECT_TRUE(windows().mainWindow->isMaximized());
 }
 
 TEST_F(AppTest, UndoTwiceLeavesPageAndRedoAtTheSnapshot)
 {
-    const QImage snapshot = pageArea->undoCopy();
-    pageArea->pageView()->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
-    const QImage changed = pageArea->pageView()->bitmap();
+    const QImage snapshot = windows().pageArea->undoCopy();
+    windows().pageArea->pageView()->bitmap().fill(qRgb(0, 128, 0)); // a change after the snapshot
+    const QImage changed = windows().pageArea->pageView()->bitmap();
 
-    pageArea->undoPage();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->page().redoPicture(), changed);
+    windows().pageArea->undoPage();
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(windows().pageArea->page().redoPicture(), changed);
 
-    pageArea->redoPage();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), changed);
+    windows().pageArea->redoPage();
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), changed);
     EXPECT_FALSE(frameControl<QToolButton>("redoButton")->isEnabled());
 
-    pageArea->undoPage();
-    pageArea->undoPage();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), snapshot);
-    EXPECT_EQ(pageArea->page().redoPicture(), snapshot);
-    EXPECT_EQ(pageArea->undoCopy(), snapshot);
+    windows().pageArea->undoPage();
+    windows().pageArea->undoPage();
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), snapshot);
+    EXPECT_EQ(windows().pageArea->page().redoPicture(), snapshot);
+    EXPECT_EQ(windows().pageArea->undoCopy(), snapshot);
 }
 
 TEST_F(AppTest, ChecktosaveWithACancelledSaveKeepsThePage)
 {
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     platform::ui::primeFileDialog(QString()); // the user cancels Save As
     testenv::answerNextModal("Yes");
-    EXPECT_FALSE(pageArea->askToSaveChanges());
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
+    EXPECT_FALSE(windows().pageArea->askToSaveChanges());
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 {
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     const QString target = folder.file("saved.bmp");
     platform::ui::primeFileDialog(target);
     testenv::answerNextModal("Yes");
-    EXPECT_TRUE(pageArea->askToSaveChanges());
-    EXPECT_FALSE(pageArea->isModified());
-    EXPECT_EQ(mainWindow->windowTitle(), target);
+    EXPECT_TRUE(windows().pageArea->askToSaveChanges());
+    EXPECT_FALSE(windows().pageArea->isModified());
+    EXPECT_EQ(windows().mainWindow->windowTitle(), target);
 
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -113,11 +114,11 @@ TEST_F(AppTest, ChecktosaveYesWritesTheBitmapAndNamesThePage)
 
 TEST_F(AppTest, ChecktosaveNoGoesOnAndAnUnmodifiedPageIsNotAsked)
 {
-    EXPECT_TRUE(pageArea->askToSaveChanges()); // nothing to answer: no question shown
-    pageArea->page().change(Page::Undo::Keep);
+    EXPECT_TRUE(windows().pageArea->askToSaveChanges()); // nothing to answer: no question shown
+    windows().pageArea->page().change(Page::Undo::Keep);
     testenv::answerNextModal("No");
-    EXPECT_TRUE(pageArea->askToSaveChanges());
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->askToSaveChanges());
+    EXPECT_TRUE(windows().pageArea->isModified());
 }
 
 TEST_F(AppTest, CheckspinAcceptsDigitsOnly)
@@ -150,8 +151,8 @@ void statusBarResized()
 
 TEST_F(AppTest, StatusBarShowsThePageSize)
 {
-    mainWindow->show();
-    mainWindow->resize(620, 600);
+    windows().mainWindow->show();
+    windows().mainWindow->resize(620, 600);
     testenv::waitUntil([] { return false; }, 100);
     EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "   445x320");
     statusBarResized();
@@ -162,13 +163,13 @@ TEST_F(AppTest, StatusBarShowsThePageSize)
 // tip: the page size stays in sight through both.
 TEST_F(AppTest, StatusTipsLeaveThePageSizeInPlace)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     statusBarResized();
     QAction* open = frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("OpenImageFile1"));
     ASSERT_NE(open, nullptr);
     for (const QString& tip : {QStringLiteral("Opens a picture as the page"), QString()}) {
         open->setStatusTip(tip);
-        open->showStatusText(mainWindow);
+        open->showStatusText(windows().mainWindow);
         EXPECT_EQ(frameControl<QStatusBar>("pageStatusBar")->currentMessage(), tip);
         EXPECT_EQ(frameControl<QLabel>("pageSizeLabel")->text(), "Width:445 Height:320");
         EXPECT_TRUE(frameControl<QLabel>("pageSizeLabel")->isVisible());

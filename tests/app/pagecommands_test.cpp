@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "testwindows.h"
 #include "../platform/codecs/bmpbuilder.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
 #include "app/jpeg_quality_dialog.h"
@@ -60,8 +61,8 @@ QImage numbered(int w, int h)
 
 void setPage(const QImage& image)
 {
-    pageArea->pageView()->setBitmap(image);
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(image);
+    windows().pageArea->refitPage();
 }
 
 void trigger(const char* item)
@@ -136,39 +137,39 @@ TEST_F(PageCommands, SaveAsTheFilterAppendsAndTheExtensionChoosesTheFormat)
         {"anim", 3, "anim.gif", "GIF8", {}},
     };
     for (const auto& c : cases) {
-        pageArea->page().change(Page::Undo::Keep);
+        windows().pageArea->page().change(Page::Undo::Keep);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.chosen)), c.filter);
         QStringList asked;
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
-        EXPECT_TRUE(pageArea->saveAs()) << c.chosen;
+        EXPECT_TRUE(windows().pageArea->saveAs()) << c.chosen;
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
-        EXPECT_EQ(mainWindow->windowTitle(), written);
-        EXPECT_FALSE(pageArea->isModified());
+        EXPECT_EQ(windows().mainWindow->windowTitle(), written);
+        EXPECT_FALSE(windows().pageArea->isModified());
     }
 }
 
 TEST_F(PageCommands, SaveAsAsksAboutTheNameWrittenAndNoOrCancelKeepsThePageUnsaved)
 {
     setPage(numbered(8, 6));
-    pageArea->setPageName(QStringLiteral("TEMP.BMP"));
+    windows().pageArea->setPageName(QStringLiteral("TEMP.BMP"));
     ASSERT_TRUE(platform::writeBmp(numbered(2, 2), folder.file("pic.png.bmp")));
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
 
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file("pic.png"), 1);
-    EXPECT_FALSE(pageArea->saveAs());
+    EXPECT_FALSE(windows().pageArea->saveAs());
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(folder.file("pic.png.bmp")).size(), QSize(2, 2));
 
     answerQuestions({"cancelButton"}, &asked); // Cancel in the quality window
     platform::ui::primeFileDialog(folder.file("cancelled.jpg"), 2);
-    EXPECT_FALSE(pageArea->saveAs());
+    EXPECT_FALSE(windows().pageArea->saveAs());
     EXPECT_FALSE(QFile::exists(folder.file("cancelled.jpg")));
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "TEMP.BMP");
 }
 
 TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
@@ -176,14 +177,14 @@ TEST_F(PageCommands, SaveWritesTheCaptionsNameAsABitmapInTheCurrentFolder)
     ASSERT_TRUE(QDir(folder.path()).mkpath("mine"));
     QDir::setCurrent(folder.file("mine")); // a folder the user chose
     setPage(numbered(5, 4));
-    pageArea->setPageName(QStringLiteral("C:\\Pictures\\cat.jpg"));
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->setPageName(QStringLiteral("C:\\Pictures\\cat.jpg"));
+    windows().pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"OK"}, &asked);
     frameControl<QToolButton>("saveBitmapButton")->click();
     EXPECT_EQ(asked, QStringList{"Saved as " + QDir::toNativeSeparators(folder.file("mine/cat.bmp"))});
     EXPECT_EQ(platform::readBmp(folder.file("mine/cat.bmp")), numbered(5, 4));
-    EXPECT_FALSE(pageArea->isModified());
+    EXPECT_FALSE(windows().pageArea->isModified());
 }
 
 // Run from the root, from the program's own folder or from a folder removed
@@ -214,7 +215,7 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
         if (c.current == folder.file("gone"))
             ASSERT_TRUE(QDir(c.current).removeRecursively());
         setPage(numbered(3, 3));
-        pageArea->setPageName(QStringLiteral("TEMP.BMP"));
+        windows().pageArea->setPageName(QStringLiteral("TEMP.BMP"));
         QStringList asked;
         answerQuestions({"OK"}, &asked);
         frameControl<QToolButton>("saveBitmapButton")->click();
@@ -225,36 +226,36 @@ TEST_F(PageCommands, SaveFromAFolderTheUserNeverChoseGoesToTheirPictures)
 
 TEST_F(PageCommands, NewPageLimitsTheTypedSizeAndStartsWhite)
 {
-    testenv::whenWindowWaits(newImageSizeDialog, [] {
-        control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("5000"));
-        control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("5"));
-        control<QPushButton>(newImageSizeDialog, "okButton")->click();
+    testenv::whenWindowWaits(windows().newImageSizeDialog, [] {
+        control<QLineEdit>(windows().newImageSizeDialog, "widthEdit")->setText(QStringLiteral("5000"));
+        control<QLineEdit>(windows().newImageSizeDialog, "heightEdit")->setText(QStringLiteral("5"));
+        control<QPushButton>(windows().newImageSizeDialog, "okButton")->click();
     });
     frameControl<QToolButton>("newPageButton")->click();
-    const QImage& page = pageArea->pageView()->bitmap();
+    const QImage& page = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(page.size(), QSize(4000, 10));
     EXPECT_EQ(page.pixel(3999, 9), qRgb(255, 255, 255));
-    EXPECT_EQ(mainWindow->windowTitle(), "TEMP.BMP");
-    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 4000, 10));
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "TEMP.BMP");
+    EXPECT_EQ(windows().pageArea->pageView()->geometry(), QRect(10, 10, 4000, 10));
 
-    mainWindow->newStandardPage();
-    EXPECT_EQ(pageArea->pageView()->bitmap().size(), QSize(850, 1100));
+    windows().mainWindow->newStandardPage();
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap().size(), QSize(850, 1100));
 }
 
 TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 {
     setPage(checkerboard(800, 600));
-    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(1); // Speed
+    control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice")->setItemIndex(1); // Speed
     answerResize(400, 300);
     trigger("ResizeImage1");
-    ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(qRed(pageArea->pageView()->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
+    ASSERT_EQ(windows().pageArea->pageView()->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(qRed(windows().pageArea->pageView()->bitmap().pixel(10, 10)), 0); // a pixel kept, not blended
 
     setPage(checkerboard(800, 600));
-    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(0); // Best Quality
+    control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice")->setItemIndex(0); // Best Quality
     answerResize(400, 300);
     trigger("ResizeImage1");
-    const QImage& page = pageArea->pageView()->bitmap();
+    const QImage& page = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(page.size(), QSize(400, 300));
     EXPECT_GT(qRed(page.pixel(10, 10)), 60);
     EXPECT_LT(qRed(page.pixel(10, 10)), 200);
@@ -263,8 +264,8 @@ TEST_F(PageCommands, ResizeHalvesThroughTheJpegRouteOnlyForBestQuality)
 
 TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 {
-    mainWindow->show();
-    QSignalSpy ending(mainWindow, &MainWindow::programEnding);
+    windows().mainWindow->show();
+    QSignalSpy ending(windows().mainWindow, &MainWindow::programEnding);
     const struct {
         const char* name;
         std::function<void()> run;
@@ -280,19 +281,19 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
              trigger("PasteAsNewPage1");
          }},
         {"undo", [] { trigger("Undo1"); }},
-        {"redo", [] { trigger("Undo1"); pageArea->page().markSaved(); trigger("Redo1"); }},
+        {"redo", [] { trigger("Undo1"); windows().pageArea->page().markSaved(); trigger("Redo1"); }},
     };
     for (const auto& c : commands) {
         setPage(numbered(6, 4));
-        pageArea->page().markSaved();
+        windows().pageArea->page().markSaved();
         c.run();
-        EXPECT_TRUE(pageArea->isModified()) << c.name;
+        EXPECT_TRUE(windows().pageArea->isModified()) << c.name;
 
         QStringList asked;
         answerQuestions({"Cancel"}, &asked);
         trigger("Exit1");
-        EXPECT_EQ(asked, QStringList{"Save changes to " + fileNamePart(mainWindow->windowTitle()) + "?"}) << c.name;
-        EXPECT_TRUE(mainWindow->isVisible()) << c.name;
+        EXPECT_EQ(asked, QStringList{"Save changes to " + fileNamePart(windows().mainWindow->windowTitle()) + "?"}) << c.name;
+        EXPECT_TRUE(windows().mainWindow->isVisible()) << c.name;
     }
     EXPECT_EQ(ending.count(), 0);
 }
@@ -300,10 +301,10 @@ TEST_F(PageCommands, EveryPageCommandMarksThePageSoExitAsks)
 TEST_F(PageCommands, ResizeToTheSameSizeLeavesThePageUnmodified)
 {
     setPage(numbered(20, 12));
-    pageArea->page().markSaved();
+    windows().pageArea->page().markSaved();
     answerResize(20, 12);
     trigger("ResizeImage1");
-    EXPECT_FALSE(pageArea->isModified());
+    EXPECT_FALSE(windows().pageArea->isModified());
 }
 
 TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
@@ -314,7 +315,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
         QMimeData dropped;
         dropped.setUrls({QUrl::fromLocalFile(folder.file("opened.bmp"))});
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        mainWindow->dropEvent(&event);
+        windows().mainWindow->dropEvent(&event);
     };
     const struct {
         const char* answer;
@@ -329,8 +330,8 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
     for (const auto& [name, choosesAFile, replace] : sources) {
         for (const auto& a : answers) {
             setPage(numbered(4, 4));
-            pageArea->setPageName(QStringLiteral("TEMP.BMP"));
-            pageArea->page().change(Page::Undo::Keep);
+            windows().pageArea->setPageName(QStringLiteral("TEMP.BMP"));
+            windows().pageArea->page().change(Page::Undo::Keep);
             QFile::remove(folder.file("kept.bmp"));
             QStringList asked;
             answerQuestions({a.answer}, &asked);
@@ -340,7 +341,7 @@ TEST_F(PageCommands, OpenAndDropAskFirstAndCancelKeepsThePage)
                 platform::ui::primeFileDialog(folder.file(a.savedAs), 1);
             replace();
             EXPECT_EQ(asked, QStringList{"Save changes to TEMP.BMP?"}) << name << " " << a.answer;
-            EXPECT_EQ(pageArea->pageView()->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
+            EXPECT_EQ(windows().pageArea->pageView()->bitmap(), a.replaced ? numbered(9, 7) : numbered(4, 4))
                 << name << " " << a.answer;
             if (a.savedAs)
                 EXPECT_EQ(platform::readBmp(folder.file(a.savedAs)), numbered(4, 4)) << name;
@@ -354,35 +355,35 @@ TEST_F(PageCommands, UndoAfterRotateGivesThePageBeforeTheTurn)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = pageArea->pageView()->bitmap();
+    const QImage turned = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
 
     trigger("Undo1");
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
-    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->geometry(), QRect(10, 10, 3, 2));
     trigger("Redo1");
-    EXPECT_EQ(pageArea->pageView()->bitmap(), turned);
-    EXPECT_EQ(pageArea->pageView()->geometry(), QRect(10, 10, 2, 3));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), turned);
+    EXPECT_EQ(windows().pageArea->pageView()->geometry(), QRect(10, 10, 2, 3));
     trigger("Undo1");
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
-    EXPECT_EQ(pageArea->clipView()->size(), QSize(3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(3, 2)) << "the redo kept the snapshot";
+    EXPECT_EQ(windows().pageArea->clipView()->size(), QSize(3, 2));
 }
 
 TEST_F(PageCommands, RotateTurnsClockwiseAndFlipIsUndone)
 {
     setPage(numbered(3, 2));
     trigger("Rotate90Degrees1");
-    const QImage turned = pageArea->pageView()->bitmap();
+    const QImage turned = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(turned.size(), QSize(2, 3));
     EXPECT_EQ(turned.pixel(1, 0), numbered(3, 2).pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 2), numbered(3, 2).pixel(2, 1));
 
     setPage(numbered(3, 2));
     trigger("FlipVertical1");
-    EXPECT_EQ(pageArea->pageView()->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
-    EXPECT_TRUE(pageArea->progressBar()->isHidden());
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap().pixel(0, 0), numbered(3, 2).pixel(0, 1));
+    EXPECT_TRUE(windows().pageArea->progressBar()->isHidden());
     frameControl<QToolButton>("undoButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(3, 2));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(3, 2));
 }
 
 TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
@@ -390,19 +391,19 @@ TEST_F(PageCommands, ResizeCanvasGrowsWhiteAndShrinksWithoutWhitening)
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     setPage(red);
-    pageArea->pageTools->canvas.setBrushColor(0x0000FF); // red as TColor
+    windows().pageArea->pageTools->canvas.setBrushColor(0x0000FF); // red as TColor
     answerResize(60, 50);
     trigger("ResizeCanvas1");
-    const QImage grown = pageArea->pageView()->bitmap();
+    const QImage grown = windows().pageArea->pageView()->bitmap();
     ASSERT_EQ(grown.size(), QSize(60, 50));
     EXPECT_EQ(grown.pixel(39, 29), qRgb(255, 0, 0));
     EXPECT_EQ(grown.pixel(58, 48), qRgb(255, 255, 255));
-    EXPECT_EQ(pageArea->undoCopy(), grown);
+    EXPECT_EQ(windows().pageArea->undoCopy(), grown);
 
     answerResize(20, 20);
     trigger("ResizeCanvas1");
-    ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(20, 20));
-    EXPECT_EQ(pageArea->pageView()->bitmap().pixel(18, 18), qRgb(255, 0, 0));
+    ASSERT_EQ(windows().pageArea->pageView()->bitmap().size(), QSize(20, 20));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap().pixel(18, 18), qRgb(255, 0, 0));
 }
 
 TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
@@ -410,13 +411,13 @@ TEST_F(PageCommands, PasteAsNewPageTakesTheClipboardAndKeepsThePageWithoutOne)
     setPage(numbered(4, 4));
     QGuiApplication::clipboard()->clear();
     trigger("PasteAsNewPage1");
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(4, 4));
 
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
-    pageArea->page().markSaved();
+    windows().pageArea->page().markSaved();
     frameControl<QToolButton>("clipboardToPageButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(7, 5));
-    EXPECT_EQ(mainWindow->windowTitle(), "Temp.bmp");
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(7, 5));
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
@@ -424,8 +425,8 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     ASSERT_TRUE(platform::writeBmp(numbered(9, 7), folder.file("opened.bmp")));
     platform::ui::primeFileDialog(folder.file("opened.bmp"));
     frameControl<QToolButton>("openImageButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(9, 7));
-    EXPECT_EQ(mainWindow->windowTitle(), folder.file("opened.bmp"));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(9, 7));
+    EXPECT_EQ(windows().mainWindow->windowTitle(), folder.file("opened.bmp"));
 
     QFile damaged(folder.file("damaged.bmp"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -434,8 +435,8 @@ TEST_F(PageCommands, OpenPutsThePictureIntoThePage)
     platform::ui::primeFileDialog(folder.file("damaged.bmp"));
     QStringList asked;
     answerQuestions({"OK"}, &asked);
-    EXPECT_FALSE(mainWindow->openPictureWithDialog());
-    EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(9, 7));
+    EXPECT_FALSE(windows().mainWindow->openPictureWithDialog());
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(9, 7));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("damaged")) << asked[0].toStdString();
 }
@@ -467,7 +468,7 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
     };
     for (const auto& c : cases) {
         setPage(numbered(4, 4));
-        pageArea->page().markSaved();
+        windows().pageArea->page().markSaved();
         writeFile(folder.file(c.name), c.bytes);
         QStringList asked;
         answerQuestions({"OK"}, &asked);
@@ -475,13 +476,13 @@ TEST_F(PageCommands, OpenOfACutPictureShowsWhatWasReadOrSaysSo)
         trigger("OpenImageFile1");
         if (c.opens) {
             EXPECT_TRUE(asked.isEmpty()) << c.name;
-            ASSERT_EQ(pageArea->pageView()->bitmap().size(), QSize(20, 10)) << c.name;
-            EXPECT_EQ(pageArea->pageView()->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
+            ASSERT_EQ(windows().pageArea->pageView()->bitmap().size(), QSize(20, 10)) << c.name;
+            EXPECT_EQ(windows().pageArea->pageView()->bitmap().pixel(3, 3), qRgb(255, 0, 0)) << c.name;
         } else {
             ASSERT_EQ(asked.size(), 1) << c.name;
             EXPECT_TRUE(asked[0].contains("damaged")) << c.name << ": " << asked[0].toStdString();
             EXPECT_TRUE(asked[0].contains(QDir::toNativeSeparators(folder.file(c.name)))) << c.name;
-            EXPECT_EQ(pageArea->pageView()->bitmap(), numbered(4, 4)) << c.name;
+            EXPECT_EQ(windows().pageArea->pageView()->bitmap(), numbered(4, 4)) << c.name;
         }
         testenv::dropUnusedAnswers(); // an answer a case did not need is not left for the next
     }
@@ -504,16 +505,16 @@ TEST_F(PageCommands, OpenNamesThePageAfterTheBitmapItBecomes)
                  {"clip.wmf", "clip.bmp"},    {"logo.ico", "logo.bmp"}, {"anim.gif", "anim.gif"}};
     for (const auto& c : cases) {
         platform::ui::primeFileDialog(folder.file(c.file));
-        EXPECT_TRUE(mainWindow->openPictureWithDialog()) << c.file;
-        EXPECT_EQ(mainWindow->windowTitle(), folder.file(c.caption)) << c.file;
+        EXPECT_TRUE(windows().mainWindow->openPictureWithDialog()) << c.file;
+        EXPECT_EQ(windows().mainWindow->windowTitle(), folder.file(c.caption)) << c.file;
     }
 
     // Save As proposes the bitmap's name, which its starting type keeps as it is.
     platform::ui::primeFileDialog(folder.file("photo.jpeg"));
-    ASSERT_TRUE(mainWindow->openPictureWithDialog());
+    ASSERT_TRUE(windows().mainWindow->openPictureWithDialog());
     QString proposed;
     answerNextSaveDialog(&proposed, false);
-    EXPECT_FALSE(pageArea->saveAs());
+    EXPECT_FALSE(windows().pageArea->saveAs());
     EXPECT_EQ(QFileInfo(proposed).fileName(), "photo.bmp");
 }
 
@@ -521,15 +522,15 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
 {
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
     const struct {
-        int preferencesWindow; // ".bmp", ".jpg", ".gif"
+        int saveType; // ".bmp", ".jpg", ".gif"
         const char* written;
         const char* magic;
     } cases[] = {{0, "clip.bmp", "BM"}, {1, "clip.jpg", "\xFF\xD8"}, {2, "clip.gif", "GIF8"}};
     for (const auto& c : cases) {
-        control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->setItemIndex(c.preferencesWindow);
+        control<platform::RadioGroup>(windows().preferencesWindow, "saveExtensionChoice")->setItemIndex(c.saveType);
         platform::ui::primeFileDialog(folder.file("clip")); // the type left as it started
         QStringList asked;
-        if (c.preferencesWindow == 1)
+        if (c.saveType == 1)
             answerQuestions({"okButton"}, &asked); // the quality window's OK
         frameControl<QToolButton>("pasteToFileButton")->click();
         EXPECT_EQ(head(folder.file(c.written), int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
@@ -539,16 +540,16 @@ TEST_F(PageCommands, PasteToFileStartsOnTheDefaultSaveType)
 TEST_F(PageCommands, ToolsConfigurationRoundTrip)
 {
     frameControl<QFrame>("innerToolBar")->hide();
-    mainWindow->findChild<QWidget*>("colorBar")->show();
-    pageArea->hide();
-    mainWindow->saveConfiguration();
+    windows().mainWindow->findChild<QWidget*>("colorBar")->show();
+    windows().pageArea->hide();
+    windows().mainWindow->saveConfiguration();
     frameControl<QFrame>("innerToolBar")->show();
-    mainWindow->findChild<QWidget*>("colorBar")->hide();
-    pageArea->show();
-    mainWindow->loadConfiguration();
+    windows().mainWindow->findChild<QWidget*>("colorBar")->hide();
+    windows().pageArea->show();
+    windows().mainWindow->loadConfiguration();
     EXPECT_TRUE(frameControl<QFrame>("innerToolBar")->isHidden());
-    EXPECT_FALSE(mainWindow->findChild<QWidget*>("colorBar")->isHidden());
-    EXPECT_TRUE(pageArea->isHidden());
+    EXPECT_FALSE(windows().mainWindow->findChild<QWidget*>("colorBar")->isHidden());
+    EXPECT_TRUE(windows().pageArea->isHidden());
 }
 
 // The status bar follows the page through every command that gives it a new
@@ -566,10 +567,10 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
              trigger("OpenImageFile1");
          }, {640, 480}},
         {"New", [] {
-             testenv::whenWindowWaits(newImageSizeDialog, [] {
-                 control<QLineEdit>(newImageSizeDialog, "widthEdit")->setText(QStringLiteral("300"));
-                 control<QLineEdit>(newImageSizeDialog, "heightEdit")->setText(QStringLiteral("200"));
-                 control<QPushButton>(newImageSizeDialog, "okButton")->click();
+             testenv::whenWindowWaits(windows().newImageSizeDialog, [] {
+                 control<QLineEdit>(windows().newImageSizeDialog, "widthEdit")->setText(QStringLiteral("300"));
+                 control<QLineEdit>(windows().newImageSizeDialog, "heightEdit")->setText(QStringLiteral("200"));
+                 control<QPushButton>(windows().newImageSizeDialog, "okButton")->click();
              });
              trigger("NewImagePage1");
          }, {300, 200}},
@@ -585,9 +586,9 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
          }, {70, 50}},
     };
     for (const auto& step : steps) {
-        pageArea->page().markSaved(); // no save question between the steps
+        windows().pageArea->page().markSaved(); // no save question between the steps
         step.run();
-        ASSERT_EQ(pageArea->pageView()->bitmap().size(), step.size) << step.command;
+        ASSERT_EQ(windows().pageArea->pageView()->bitmap().size(), step.size) << step.command;
         // Either of its two forms: "   640x480" or "Width:640 Height:480".
         const QRegularExpressionMatch shown =
             QRegularExpression(QStringLiteral("^(?:   (\\d+)x(\\d+)|Width:(\\d+) Height:(\\d+))$"))
@@ -605,7 +606,7 @@ TEST_F(PageCommands, StatusBarFollowsThePageSizeThroughEveryCommand)
 TEST_F(PageCommands, EverySaveThatAsksTheJpegQualityAsksItModally)
 {
     QGuiApplication::clipboard()->setImage(numbered(7, 5));
-    control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice")->setItemIndex(1); // ".jpg"
+    control<platform::RadioGroup>(windows().preferencesWindow, "saveExtensionChoice")->setItemIndex(1); // ".jpg"
     const struct {
         const char* command;
         const char* written;
@@ -625,19 +626,19 @@ TEST_F(PageCommands, EverySaveThatAsksTheJpegQualityAsksItModally)
     };
     for (const auto& c : cases) {
         setPage(numbered(12, 10));
-        pageArea->page().change(Page::Undo::Keep);
+        windows().pageArea->page().change(Page::Undo::Keep);
         trigger("JPEGOptions1");
-        ASSERT_TRUE(jpegQualityDialog->isVisible()) << c.command;
+        ASSERT_TRUE(windows().jpegQualityDialog->isVisible()) << c.command;
         QWidget* modalWhileAsked = nullptr;
-        testenv::whenWindowWaits(jpegQualityDialog, [&modalWhileAsked] {
+        testenv::whenWindowWaits(windows().jpegQualityDialog, [&modalWhileAsked] {
             modalWhileAsked = QApplication::activeModalWidget();
-            control<QPushButton>(jpegQualityDialog, "okButton")->click();
+            control<QPushButton>(windows().jpegQualityDialog, "okButton")->click();
         });
         c.run();
-        EXPECT_EQ(modalWhileAsked, jpegQualityDialog) << c.command;
-        EXPECT_FALSE(jpegQualityDialog->isVisible()) << c.command;
+        EXPECT_EQ(modalWhileAsked, windows().jpegQualityDialog) << c.command;
+        EXPECT_FALSE(windows().jpegQualityDialog->isVisible()) << c.command;
         EXPECT_EQ(head(folder.file(c.written), 2), QByteArray("\xFF\xD8")) << c.command;
-        EXPECT_EQ(pageArea->isModified(), !c.savesThePage) << c.command;
+        EXPECT_EQ(windows().pageArea->isModified(), !c.savesThePage) << c.command;
         testenv::dropUnusedAnswers();
     }
 }

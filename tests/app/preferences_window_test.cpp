@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 #include <QUrl>
@@ -63,26 +64,26 @@ TEST_F(AppTest, PreferencesWriteTheirDefaultsWhenTheFileIsMissing)
 
 TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
 {
-    auto* lowColourCheck = control<QCheckBox>(preferencesWindow, "lowColourCheck");
+    auto* lowColourCheck = control<QCheckBox>(windows().preferencesWindow, "lowColourCheck");
     ASSERT_NE(lowColourCheck, nullptr);
-    auto* utility1NameEdit = control<QLineEdit>(preferencesWindow, "utility1NameEdit");
+    auto* utility1NameEdit = control<QLineEdit>(windows().preferencesWindow, "utility1NameEdit");
     ASSERT_NE(utility1NameEdit, nullptr);
-    auto* introMusicCheck = control<QCheckBox>(preferencesWindow, "introMusicCheck");
+    auto* introMusicCheck = control<QCheckBox>(windows().preferencesWindow, "introMusicCheck");
     ASSERT_NE(introMusicCheck, nullptr);
-    auto* previewWidthField = control<QSpinBox>(preferencesWindow, "previewWidthField");
+    auto* previewWidthField = control<QSpinBox>(windows().preferencesWindow, "previewWidthField");
     ASSERT_NE(previewWidthField, nullptr);
-    auto* thumbnailWidthField = control<QSpinBox>(preferencesWindow, "thumbnailWidthField");
+    auto* thumbnailWidthField = control<QSpinBox>(windows().preferencesWindow, "thumbnailWidthField");
     ASSERT_NE(thumbnailWidthField, nullptr);
-    auto* textHintCheck = control<QCheckBox>(preferencesWindow, "textHintCheck");
+    auto* textHintCheck = control<QCheckBox>(windows().preferencesWindow, "textHintCheck");
     ASSERT_NE(textHintCheck, nullptr);
-    auto* htmlHintCheck = control<QCheckBox>(preferencesWindow, "htmlHintCheck");
+    auto* htmlHintCheck = control<QCheckBox>(windows().preferencesWindow, "htmlHintCheck");
     ASSERT_NE(htmlHintCheck, nullptr);
-    auto* saveExtensionChoice = control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice");
+    auto* saveExtensionChoice = control<platform::RadioGroup>(windows().preferencesWindow, "saveExtensionChoice");
     ASSERT_NE(saveExtensionChoice, nullptr);
-    auto* desktopThemeChoice = control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice");
+    auto* desktopThemeChoice = control<platform::RadioGroup>(windows().preferencesWindow, "desktopThemeChoice");
     ASSERT_NE(desktopThemeChoice, nullptr);
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"true", "Paint", "", "c", "d", "false"}));
-    preferencesWindow->loadSettings();
+    windows().preferencesWindow->loadSettings();
     EXPECT_TRUE(lowColourCheck->isChecked());
     EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
     EXPECT_EQ(utility1NameEdit->text(), "Paint");
@@ -96,21 +97,21 @@ TEST_F(AppTest, SixLineConfigSetsItsLinesAndTheTimerKeepingTheRest)
     EXPECT_EQ(platform::readLines(configPath(folder))->size(), 6); // read, not rewritten
 
     ASSERT_TRUE(platform::writeLines(configPath(folder), {"false", "x"}));
-    preferencesWindow->loadSettings();
+    windows().preferencesWindow->loadSettings();
     EXPECT_TRUE(lowColourCheck->isChecked()); // too short to be read
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true"); // rewritten from the box
 }
 
 TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
 {
-    auto* lowColourCheck = control<QCheckBox>(preferencesWindow, "lowColourCheck");
+    auto* lowColourCheck = control<QCheckBox>(windows().preferencesWindow, "lowColourCheck");
     ASSERT_NE(lowColourCheck, nullptr);
-    auto* closeButton = control<QToolButton>(preferencesWindow, "closeButton");
+    auto* closeButton = control<QToolButton>(windows().preferencesWindow, "closeButton");
     ASSERT_NE(closeButton, nullptr);
-    preferencesWindow->show();
+    windows().preferencesWindow->show();
     lowColourCheck->click();
     closeButton->click();
-    EXPECT_FALSE(preferencesWindow->isVisible());
+    EXPECT_FALSE(windows().preferencesWindow->isVisible());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(0), "true");
     EXPECT_TRUE(lowColourCheck->isChecked());
     EXPECT_TRUE(frameControl<QTimer>("paletteTimer")->isActive());
@@ -118,36 +119,36 @@ TEST_F(AppTest, CloseStoresAndKeepsTheLowColourChoice)
 
 TEST_F(AppTest, ApplyStandardClearsTheBannersAndStaysOpen)
 {
-    auto* desktopThemeChoice = control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice");
+    auto* desktopThemeChoice = control<platform::RadioGroup>(windows().preferencesWindow, "desktopThemeChoice");
     ASSERT_NE(desktopThemeChoice, nullptr);
-    auto* applyButton = control<QToolButton>(preferencesWindow, "applyButton");
+    auto* applyButton = control<QToolButton>(windows().preferencesWindow, "applyButton");
     ASSERT_NE(applyButton, nullptr);
-    preferencesWindow->show();
-    mainWindow->applyDesktopTheme(); // XP: the banner is shown
+    windows().preferencesWindow->show();
+    windows().mainWindow->applyDesktopTheme(); // XP: the banner is shown
     ASSERT_FALSE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     desktopThemeChoice->setItemIndex(PreferencesWindow::ThemeStandard);
     applyButton->click();
-    EXPECT_TRUE(preferencesWindow->isVisible());
+    EXPECT_TRUE(windows().preferencesWindow->isVisible());
     EXPECT_TRUE(frameControl<platform::ImageControl>("toolBarBanner")->bitmap().isNull());
     EXPECT_EQ(platform::readLines(configPath(folder))->at(16), "STANDARD");
 }
 
 TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
 {
-    auto* webPageFolderButton = control<QToolButton>(preferencesWindow, "webPageFolderButton");
+    auto* webPageFolderButton = control<QToolButton>(windows().preferencesWindow, "webPageFolderButton");
     ASSERT_NE(webPageFolderButton, nullptr);
-    auto* webPageFolderLabel = control<QLabel>(preferencesWindow, "webPageFolderLabel");
+    auto* webPageFolderLabel = control<QLabel>(windows().preferencesWindow, "webPageFolderLabel");
     ASSERT_NE(webPageFolderLabel, nullptr);
     const QString chosen = QDir::cleanPath(folder.path());
-    testenv::whenWindowWaits(folderChooser, [chosen] {
-        folderChooser->setDirectory(chosen);
-        control<QPushButton>(folderChooser, "okButton")->click();
+    testenv::whenWindowWaits(windows().folderChooser, [chosen] {
+        windows().folderChooser->setDirectory(chosen);
+        control<QPushButton>(windows().folderChooser, "okButton")->click();
     });
     webPageFolderButton->click();
     EXPECT_EQ(webPageFolderLabel->text(), chosen);
 
-    testenv::whenWindowWaits(folderChooser, [] {
-        control<QPushButton>(folderChooser, "cancelButton")->click();
+    testenv::whenWindowWaits(windows().folderChooser, [] {
+        control<QPushButton>(windows().folderChooser, "cancelButton")->click();
     });
     webPageFolderButton->click();
     EXPECT_EQ(webPageFolderLabel->text(), chosen); // Cancel keeps the folder
@@ -155,9 +156,9 @@ TEST_F(AppTest, WebPageFolderComesFromTheFolderChooser)
 
 TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
 {
-    auto* utility2IconButton = control<QToolButton>(preferencesWindow, "utility2IconButton");
+    auto* utility2IconButton = control<QToolButton>(windows().preferencesWindow, "utility2IconButton");
     ASSERT_NE(utility2IconButton, nullptr);
-    auto* utility2LinkMade = control<QCheckBox>(preferencesWindow, "utility2LinkMade");
+    auto* utility2LinkMade = control<QCheckBox>(windows().preferencesWindow, "utility2LinkMade");
     ASSERT_NE(utility2LinkMade, nullptr);
     const QString picked = folder.file("wide.bmp");
     writeBitmap(picked, {200, 100}, qRgb(0, 0, 255));
@@ -173,11 +174,11 @@ TEST_F(AppTest, IconButtonStoresA32PixelPictureOfTheChosenFile)
 
 TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
 {
-    auto* utility3BrowseButton = control<QToolButton>(preferencesWindow, "utility3BrowseButton");
+    auto* utility3BrowseButton = control<QToolButton>(windows().preferencesWindow, "utility3BrowseButton");
     ASSERT_NE(utility3BrowseButton, nullptr);
-    auto* utility3NameEdit = control<QLineEdit>(preferencesWindow, "utility3NameEdit");
+    auto* utility3NameEdit = control<QLineEdit>(windows().preferencesWindow, "utility3NameEdit");
     ASSERT_NE(utility3NameEdit, nullptr);
-    auto* utility3LinkMade = control<QCheckBox>(preferencesWindow, "utility3LinkMade");
+    auto* utility3LinkMade = control<QCheckBox>(windows().preferencesWindow, "utility3LinkMade");
     ASSERT_NE(utility3LinkMade, nullptr);
     DesktopOpener desktop;
     const QString target = folder.file("notes.txt");
@@ -196,11 +197,11 @@ TEST_F(AppTest, BrowseLinksTheFileAndOpensItWithTheDesktop)
 
 TEST_F(AppTest, ClearAllLinksStopsTheIconResetAtTheFirstMissingDefault)
 {
-    auto* utility1NameEdit = control<QLineEdit>(preferencesWindow, "utility1NameEdit");
+    auto* utility1NameEdit = control<QLineEdit>(windows().preferencesWindow, "utility1NameEdit");
     ASSERT_NE(utility1NameEdit, nullptr);
-    auto* utility1LinkMade = control<QCheckBox>(preferencesWindow, "utility1LinkMade");
+    auto* utility1LinkMade = control<QCheckBox>(windows().preferencesWindow, "utility1LinkMade");
     ASSERT_NE(utility1LinkMade, nullptr);
-    auto* clearLinksButton = control<QPushButton>(preferencesWindow, "clearLinksButton");
+    auto* clearLinksButton = control<QPushButton>(windows().preferencesWindow, "clearLinksButton");
     ASSERT_NE(clearLinksButton, nullptr);
     writeBitmap(PreferencesWindow::defaultIconFile(1), {32, 32}, qRgb(255, 0, 0));
     ASSERT_TRUE(QFile::remove(PreferencesWindow::defaultIconFile(2)));
@@ -227,23 +228,23 @@ TEST_F(AppTest, PreferencesFileComesBackUnchangedThroughTheSettings)
     const QStringList lines = {"true", "Sketcher", "Mail", "User defined 3", "Notes", "false",
                                "640", "120", "false", "https://dictionary.example/", "https://spelling.example/",
                                "false", "false", ".gif", "false", folder.file("Web"), "CLASSIC"};
-    destroyWindows();
+    destroyWindows(windows());
     ASSERT_TRUE(platform::writeLines(configPath(folder), lines));
     const QByteArray written = bytesAt(configPath(folder));
-    createWindows();
+    createWindows(windows());
 
-    const PreferenceSettings& read = mainWindow->settings().preferences;
+    const PreferenceSettings& read = windows().mainWindow->settings().preferences;
     EXPECT_EQ(coconfig::linesOf(read), lines);
     EXPECT_EQ(read.previewWidth, 640);
     EXPECT_EQ(read.saveExtension, PreferenceSettings::SaveGif);
     EXPECT_EQ(read.desktop, PreferenceSettings::ThemeClassic);
 
-    preferencesWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencesWindow));
+    windows().preferencesWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().preferencesWindow));
     // This suite's screen is smaller than the window laid out for 1280 x 800,
     // so the button is pressed rather than clicked at its place.
-    control<QToolButton>(preferencesWindow, "closeButton")->click();
-    EXPECT_FALSE(preferencesWindow->isVisible());
+    control<QToolButton>(windows().preferencesWindow, "closeButton")->click();
+    EXPECT_FALSE(windows().preferencesWindow->isVisible());
     EXPECT_EQ(bytesAt(configPath(folder)), written);
 }
 
@@ -251,11 +252,11 @@ TEST_F(AppTest, PreferencesFileComesBackUnchangedThroughTheSettings)
 // Save As and Edit > "Paste To File" start with, as soon as it is picked.
 TEST_F(AppTest, SaveExtensionPickedInPreferencesIsTheTypeTheSavesStartWith)
 {
-    auto* choice = control<platform::RadioGroup>(preferencesWindow, "saveExtensionChoice");
+    auto* choice = control<platform::RadioGroup>(windows().preferencesWindow, "saveExtensionChoice");
     ASSERT_NE(choice, nullptr);
     QGuiApplication::clipboard()->setImage(QImage(6, 4, QImage::Format_RGB32));
-    preferencesWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencesWindow));
+    windows().preferencesWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().preferencesWindow));
     const struct {
         const char* caption;
         const char* extension;

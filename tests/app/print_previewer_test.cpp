@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
 #include "appfixture.h"
@@ -40,20 +41,20 @@ protected:
 
     static void handOver(const QImage& page)
     {
-        pageArea->pageView()->setBitmap(page);
-        mainWindow->showPrintPreview();
+        windows().pageArea->pageView()->setBitmap(page);
+        windows().mainWindow->showPrintPreview();
     }
 
     static void chooseSheet(const QString& choice)
     {
-        control<QComboBox>(printPreviewer, "sheetChoice")->setCurrentText(choice);
-        emit control<QComboBox>(printPreviewer, "sheetChoice")->activated(control<QComboBox>(printPreviewer, "sheetChoice")->currentIndex());
+        control<QComboBox>(windows().printPreviewer, "sheetChoice")->setCurrentText(choice);
+        emit control<QComboBox>(windows().printPreviewer, "sheetChoice")->activated(control<QComboBox>(windows().printPreviewer, "sheetChoice")->currentIndex());
     }
 
     // Once the fax preparation shows its Stop button, runs action once.
     static void whileFaxRuns(std::function<void()> action)
     {
-        testenv::whenShown(control<QPushButton>(printPreviewer, "stopButton"), std::move(action));
+        testenv::whenShown(control<QPushButton>(windows().printPreviewer, "stopButton"), std::move(action));
     }
 
     // The printed page rendered at 100 pixels to the inch.
@@ -71,7 +72,7 @@ protected:
 // Where a control of the sheet lies on the window, the sheet not scrolled.
 QRect onWindow(const QWidget* control)
 {
-    return {control->mapTo(printPreviewer, QPoint(0, 0)), control->size()};
+    return {control->mapTo(windows().printPreviewer, QPoint(0, 0)), control->size()};
 }
 
 bool near(QRgb a, QRgb b)
@@ -84,15 +85,15 @@ bool near(QRgb a, QRgb b)
 
 TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
 {
-    auto* sheetHeight = control<QSpinBox>(printPreviewer, "sheetHeight");
+    auto* sheetHeight = control<QSpinBox>(windows().printPreviewer, "sheetHeight");
     ASSERT_NE(sheetHeight, nullptr);
-    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    auto* resizeSpin = control<QSpinBox>(windows().printPreviewer, "resizeSpin");
     ASSERT_NE(resizeSpin, nullptr);
-    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    auto* previewImage = control<platform::ImageControl>(windows().printPreviewer, "previewImage");
     ASSERT_NE(previewImage, nullptr);
-    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    auto* fullScaleCheck = control<QCheckBox>(windows().printPreviewer, "fullScaleCheck");
     ASSERT_NE(fullScaleCheck, nullptr);
-    auto* doneButton = control<QPushButton>(printPreviewer, "doneButton");
+    auto* doneButton = control<QPushButton>(windows().printPreviewer, "doneButton");
     ASSERT_NE(doneButton, nullptr);
     const struct {
         QSize page;
@@ -105,17 +106,17 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
     for (const auto& c : cases) {
         handOver(filled(c.page, qRgb(0, 128, 0)));
         const QString what = QStringLiteral("%1 x %2").arg(c.page.width()).arg(c.page.height());
-        EXPECT_EQ(control<QSpinBox>(printPreviewer, "sheetWidth")->value(), c.sheetWidth) << what.toStdString();
+        EXPECT_EQ(control<QSpinBox>(windows().printPreviewer, "sheetWidth")->value(), c.sheetWidth) << what.toStdString();
         EXPECT_EQ(sheetHeight->value(), 1100) << what.toStdString();
         EXPECT_EQ(resizeSpin->value(), c.sizenum) << what.toStdString();
         EXPECT_EQ(onWindow(previewImage),
                   QRect(50, 65 + 50, (c.page.width() + c.sizenum) / 2, (c.page.height() + c.sizenum) / 2))
             << what.toStdString();
-        EXPECT_TRUE(printPreviewer->isVisible());
+        EXPECT_TRUE(windows().printPreviewer->isVisible());
         EXPECT_FALSE(fullScaleCheck->isChecked());
-        EXPECT_EQ(previewImage->bitmap(), pageArea->pageView()->bitmap());
+        EXPECT_EQ(previewImage->bitmap(), windows().pageArea->pageView()->bitmap());
         doneButton->click();
-        EXPECT_FALSE(printPreviewer->isVisible());
+        EXPECT_FALSE(windows().printPreviewer->isVisible());
         EXPECT_EQ(resizeSpin->value(), 0);
         EXPECT_EQ(previewImage->bitmap().size(), QSize(10, 10));
     }
@@ -123,19 +124,19 @@ TEST_F(PrinfrmTest, HandOverFitsThePageOntoItsSheet)
 
 TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
 {
-    auto* topOffset = control<QSpinBox>(printPreviewer, "topOffset");
+    auto* topOffset = control<QSpinBox>(windows().printPreviewer, "topOffset");
     ASSERT_NE(topOffset, nullptr);
-    auto* leftOffset = control<QSpinBox>(printPreviewer, "leftOffset");
+    auto* leftOffset = control<QSpinBox>(windows().printPreviewer, "leftOffset");
     ASSERT_NE(leftOffset, nullptr);
-    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    auto* previewImage = control<platform::ImageControl>(windows().printPreviewer, "previewImage");
     ASSERT_NE(previewImage, nullptr);
-    auto* fullScaleButton = control<QToolButton>(printPreviewer, "fullScaleButton");
+    auto* fullScaleButton = control<QToolButton>(windows().printPreviewer, "fullScaleButton");
     ASSERT_NE(fullScaleButton, nullptr);
-    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    auto* fullScaleCheck = control<QCheckBox>(windows().printPreviewer, "fullScaleCheck");
     ASSERT_NE(fullScaleCheck, nullptr);
-    auto* sheetOutline = control<QWidget>(printPreviewer, "sheetOutline");
+    auto* sheetOutline = control<QWidget>(windows().printPreviewer, "sheetOutline");
     ASSERT_NE(sheetOutline, nullptr);
-    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    auto* resizeSpin = control<QSpinBox>(windows().printPreviewer, "resizeSpin");
     ASSERT_NE(resizeSpin, nullptr);
     handOver(filled({1000, 800}, qRgb(0, 0, 255)));
     topOffset->setValue(-50);
@@ -159,13 +160,13 @@ TEST_F(PrinfrmTest, OffsetsAndResizeAtHalfAndFullScale)
 
 TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
 {
-    auto* fullScaleButton = control<QToolButton>(printPreviewer, "fullScaleButton");
+    auto* fullScaleButton = control<QToolButton>(windows().printPreviewer, "fullScaleButton");
     ASSERT_NE(fullScaleButton, nullptr);
-    auto* landscapeCheck = control<QCheckBox>(printPreviewer, "landscapeCheck");
+    auto* landscapeCheck = control<QCheckBox>(windows().printPreviewer, "landscapeCheck");
     ASSERT_NE(landscapeCheck, nullptr);
-    auto* sheetOutline = control<QWidget>(printPreviewer, "sheetOutline");
+    auto* sheetOutline = control<QWidget>(windows().printPreviewer, "sheetOutline");
     ASSERT_NE(sheetOutline, nullptr);
-    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    auto* resizeSpin = control<QSpinBox>(windows().printPreviewer, "resizeSpin");
     ASSERT_NE(resizeSpin, nullptr);
     handOver(filled({300, 200}, qRgb(0, 0, 255)));
     fullScaleButton->click(); // full scale
@@ -184,34 +185,34 @@ TEST_F(PrinfrmTest, SheetChoicesTurnAndResizeTheOutline)
     // Enter is "Done" and Escape "Cancel": either closes the window.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         handOver(filled({300, 200}, qRgb(0, 0, 255)));
-        QApplication::setActiveWindow(printPreviewer);
+        QApplication::setActiveWindow(windows().printPreviewer);
         QTest::keyClick(resizeSpin, key);
-        EXPECT_FALSE(printPreviewer->isVisible()) << key;
+        EXPECT_FALSE(windows().printPreviewer->isVisible()) << key;
     }
 }
 
 TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
 {
-    auto* resizeSpin = control<QSpinBox>(printPreviewer, "resizeSpin");
+    auto* resizeSpin = control<QSpinBox>(windows().printPreviewer, "resizeSpin");
     ASSERT_NE(resizeSpin, nullptr);
-    auto* faxPrepChoice = control<QComboBox>(printPreviewer, "faxPrepChoice");
+    auto* faxPrepChoice = control<QComboBox>(windows().printPreviewer, "faxPrepChoice");
     ASSERT_NE(faxPrepChoice, nullptr);
-    auto* fullScaleCheck = control<QCheckBox>(printPreviewer, "fullScaleCheck");
+    auto* fullScaleCheck = control<QCheckBox>(windows().printPreviewer, "fullScaleCheck");
     ASSERT_NE(fullScaleCheck, nullptr);
-    auto* stopButton = control<QPushButton>(printPreviewer, "stopButton");
+    auto* stopButton = control<QPushButton>(windows().printPreviewer, "stopButton");
     ASSERT_NE(stopButton, nullptr);
-    auto* faxProgress = control<QProgressBar>(printPreviewer, "faxProgress");
+    auto* faxProgress = control<QProgressBar>(windows().printPreviewer, "faxProgress");
     ASSERT_NE(faxProgress, nullptr);
-    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    auto* previewImage = control<platform::ImageControl>(windows().printPreviewer, "previewImage");
     ASSERT_NE(previewImage, nullptr);
-    auto* copyButton = control<QToolButton>(printPreviewer, "copyButton");
+    auto* copyButton = control<QToolButton>(windows().printPreviewer, "copyButton");
     ASSERT_NE(copyButton, nullptr);
     QImage page = filled({240, 160}, qRgb(200, 30, 100));
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 240; ++x)
             page.setPixel(x, y, qRgb(x, y, (x + y) % 256));
     handOver(page);
-    const QImage before = pageArea->pageView()->bitmap().copy();
+    const QImage before = windows().pageArea->pageView()->bitmap().copy();
     resizeSpin->setValue(-40);
     emit faxPrepChoice->activated(0);
 
@@ -229,7 +230,7 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
         }
     EXPECT_GT(black, 0);
     EXPECT_LT(black, 200 * 120);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), before);
 
     QGuiApplication::clipboard()->clear();
     copyButton->click();
@@ -238,21 +239,21 @@ TEST_F(PrinfrmTest, FaxPreparationMakesTheCopyBlackAndWhiteAndCopyTakesIt)
 
 TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
 {
-    auto* faxPrepChoice = control<QComboBox>(printPreviewer, "faxPrepChoice");
+    auto* faxPrepChoice = control<QComboBox>(windows().printPreviewer, "faxPrepChoice");
     ASSERT_NE(faxPrepChoice, nullptr);
-    auto* previewImage = control<platform::ImageControl>(printPreviewer, "previewImage");
+    auto* previewImage = control<platform::ImageControl>(windows().printPreviewer, "previewImage");
     ASSERT_NE(previewImage, nullptr);
-    auto* doneButton = control<QPushButton>(printPreviewer, "doneButton");
+    auto* doneButton = control<QPushButton>(windows().printPreviewer, "doneButton");
     ASSERT_NE(doneButton, nullptr);
     const QRgb colour = qRgb(90, 160, 120);
     handOver(filled({200, 100}, colour));
-    const QImage before = pageArea->pageView()->bitmap().copy();
+    const QImage before = windows().pageArea->pageView()->bitmap().copy();
 
     bool doneEnabled = true, printEnabled = true;
     whileFaxRuns([&] {
-        doneEnabled = control<QPushButton>(printPreviewer, "doneButton")->isEnabled();
-        printEnabled = control<QPushButton>(printPreviewer, "printButton")->isEnabled();
-        control<QPushButton>(printPreviewer, "stopButton")->click();
+        doneEnabled = control<QPushButton>(windows().printPreviewer, "doneButton")->isEnabled();
+        printEnabled = control<QPushButton>(windows().printPreviewer, "printButton")->isEnabled();
+        control<QPushButton>(windows().printPreviewer, "stopButton")->click();
     });
     emit faxPrepChoice->activated(1);
     EXPECT_FALSE(doneEnabled);
@@ -260,22 +261,22 @@ TEST_F(PrinfrmTest, OnlyStopWorksDuringFaxPreparationAndACloseStopsItFirst)
     const QImage stopped = previewImage->bitmap();
     EXPECT_EQ(stopped.pixel(7, 5), colour);
     EXPECT_EQ(stopped.pixel(199, 99), colour);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), before);
     EXPECT_TRUE(doneButton->isEnabled());
 
-    whileFaxRuns([] { printPreviewer->close(); });
+    whileFaxRuns([] { windows().printPreviewer->close(); });
     emit faxPrepChoice->activated(2);
-    EXPECT_FALSE(printPreviewer->isVisible());
+    EXPECT_FALSE(windows().printPreviewer->isVisible());
     EXPECT_EQ(previewImage->bitmap().size(), QSize(10, 10));
 }
 
 TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
 {
-    auto* stretchCheck = control<QCheckBox>(printPreviewer, "stretchCheck");
+    auto* stretchCheck = control<QCheckBox>(windows().printPreviewer, "stretchCheck");
     ASSERT_NE(stretchCheck, nullptr);
-    auto* stretchButton = control<QToolButton>(printPreviewer, "stretchButton");
+    auto* stretchButton = control<QToolButton>(windows().printPreviewer, "stretchButton");
     ASSERT_NE(stretchButton, nullptr);
-    auto* printButton = control<QPushButton>(printPreviewer, "printButton");
+    auto* printButton = control<QPushButton>(windows().printPreviewer, "printButton");
     ASSERT_NE(printButton, nullptr);
     const QRgb red = qRgb(255, 0, 0);
     const struct {
@@ -297,7 +298,7 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
         QFile::remove(pdf);
         platform::ui::primePrintDialog(pdf);
         printButton->click();
-        EXPECT_FALSE(printPreviewer->isVisible()) << c.what;
+        EXPECT_FALSE(windows().printPreviewer->isVisible()) << c.what;
 
         QSizeF points;
         const QImage page = printed(pdf, &points);
@@ -320,16 +321,16 @@ TEST_F(PrinfrmTest, PrintPutsTheSheetOnALetterPage)
 
 TEST_F(PrinfrmTest, CancelledPrintWritesNothingAndClosesAndSetupPaperIsKept)
 {
-    auto* printButton = control<QPushButton>(printPreviewer, "printButton");
+    auto* printButton = control<QPushButton>(windows().printPreviewer, "printButton");
     ASSERT_NE(printButton, nullptr);
-    auto* printSetupButton = control<QPushButton>(printPreviewer, "printSetupButton");
+    auto* printSetupButton = control<QPushButton>(windows().printPreviewer, "printSetupButton");
     ASSERT_NE(printSetupButton, nullptr);
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
     platform::ui::primePrintDialog(QString());
     printButton->click();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(printPreviewer->isVisible());
+    EXPECT_FALSE(windows().printPreviewer->isVisible());
 
     handOver(filled({100, 50}, qRgb(255, 0, 0)));
     platform::ui::primePageSetup(QPageSize(QPageSize::A4));

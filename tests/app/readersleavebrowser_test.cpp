@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/resize_dialog.h"
 #include "appfixture.h"
@@ -42,34 +43,34 @@ TEST_F(AppTest, CommandsReadingAFileLeaveTheBrowsersPictureCaptionAndScale)
     } cases[] = {
         {"Resize Image at Best Quality",
          [] {
-             pageArea->pageView()->setBitmap(checkerboard(800, 600));
-             pageArea->refitPage();
-             control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(0); // Best Quality
-             testenv::whenWindowWaits(resizeDialog, [] {
-                 control<QLineEdit>(resizeDialog, "widthEdit")->setText("400");
-                 control<QLineEdit>(resizeDialog, "heightEdit")->setText("300");
-                 control<QPushButton>(resizeDialog, "okButton")->click();
+             windows().pageArea->pageView()->setBitmap(checkerboard(800, 600));
+             windows().pageArea->refitPage();
+             control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice")->setItemIndex(0); // Best Quality
+             testenv::whenWindowWaits(windows().resizeDialog, [] {
+                 control<QLineEdit>(windows().resizeDialog, "widthEdit")->setText("400");
+                 control<QLineEdit>(windows().resizeDialog, "heightEdit")->setText("300");
+                 control<QPushButton>(windows().resizeDialog, "okButton")->click();
              });
              frameControl<QMenuBar>("mainMenu")->findChild<QAction*>("ResizeImage1")->trigger();
          },
          [] {
              // Read back at 1:2, whatever scale the browser shows its JPEGs at.
-             const QImage& page = pageArea->pageView()->bitmap();
+             const QImage& page = windows().pageArea->pageView()->bitmap();
              ASSERT_EQ(page.size(), QSize(400, 300));
              EXPECT_GT(qRed(page.pixel(10, 10)), 60);
              EXPECT_LT(qRed(page.pixel(10, 10)), 200);
          }},
         {"Image Fader's Load image",
          [&wide] {
-             imageFader->show();
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
+             windows().imageFader->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().imageFader));
              platform::ui::primeFileDialog(wide);
-             ASSERT_TRUE(clickOn(control<QWidget>(imageFader, "loadImageButton")));
-             imageFader->hide();
+             ASSERT_TRUE(clickOn(control<QWidget>(windows().imageFader, "loadImageButton")));
+             windows().imageFader->hide();
          },
          [] {
              // Its own full size, not the browser's 1:4.
-             EXPECT_EQ(control<platform::ImageControl>(imageFader, "targetPicture")->bitmap().size(), QSize(64, 48));
+             EXPECT_EQ(control<platform::ImageControl>(windows().imageFader, "targetPicture")->bitmap().size(), QSize(64, 48));
          }},
         {"Edit > Paste From File",
          [&wide] {
@@ -79,29 +80,29 @@ TEST_F(AppTest, CommandsReadingAFileLeaveTheBrowsersPictureCaptionAndScale)
          [] { EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(64, 48)); }},
         {"Selected colours' Open",
          [&wide] {
-             selectedColors->show();
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(selectedColors));
+             windows().selectedColors->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().selectedColors));
              platform::ui::primeFileDialog(wide);
-             ASSERT_TRUE(clickOn(control<QWidget>(selectedColors, "openButton")));
-             selectedColors->hide();
+             ASSERT_TRUE(clickOn(control<QWidget>(windows().selectedColors, "openButton")));
+             windows().selectedColors->hide();
          },
          [] {
              // The picture's colours are plotted on the map.
-             const QImage map = control<platform::ImageControl>(selectedColors, "colorMap")->bitmap();
+             const QImage map = control<platform::ImageControl>(windows().selectedColors, "colorMap")->bitmap();
              EXPECT_NE(map, filled(map.width(), map.height(), qRgb(255, 255, 255)));
          }},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(imageBrowser->openPictureFile(shown));
-        control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
-        const QImage picture = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
-        const QString caption = imageBrowser->windowTitle();
+        ASSERT_TRUE(windows().imageBrowser->openPictureFile(shown));
+        control<QComboBox>(windows().imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+        const QImage picture = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
+        const QString caption = windows().imageBrowser->windowTitle();
 
         c.run();
         c.check();
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture) << c.command;
-        EXPECT_EQ(imageBrowser->windowTitle(), caption) << c.command;
-        EXPECT_EQ(imageBrowser->currentFile, caption) << c.command;
-        EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2) << c.command;
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), picture) << c.command;
+        EXPECT_EQ(windows().imageBrowser->windowTitle(), caption) << c.command;
+        EXPECT_EQ(windows().imageBrowser->currentFile, caption) << c.command;
+        EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "scaleBox")->currentIndex(), 2) << c.command;
     }
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/resizearithmetic.h"
 #include "app/resize_dialog.h"
@@ -32,7 +33,7 @@ void type(QLineEdit* box, const QString& text)
 
 void waitForStartUpTicks()
 {
-    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(resizeDialog, "settleTimer")->isActive(); }, 3000));
+    ASSERT_TRUE(testenv::waitUntil([] { return !control<QTimer>(windows().resizeDialog, "settleTimer")->isActive(); }, 3000));
 }
 
 } // namespace
@@ -65,39 +66,39 @@ TEST(ResizeArithmetic, DoublesHalvesAndKeepsTheAspect)
 
 TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
 {
-    auto* halvingChoice = control<platform::RadioGroup>(resizeDialog, "halvingChoice");
+    auto* halvingChoice = control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice");
     ASSERT_NE(halvingChoice, nullptr);
-    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    auto* fromPageCheck = control<QCheckBox>(windows().resizeDialog, "fromPageCheck");
     ASSERT_NE(fromPageCheck, nullptr);
-    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    auto* widthEdit = control<QLineEdit>(windows().resizeDialog, "widthEdit");
     ASSERT_NE(widthEdit, nullptr);
-    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    auto* heightEdit = control<QLineEdit>(windows().resizeDialog, "heightEdit");
     ASSERT_NE(heightEdit, nullptr);
-    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    auto* referenceWidthLabel = control<QLabel>(windows().resizeDialog, "referenceWidthLabel");
     ASSERT_NE(referenceWidthLabel, nullptr);
-    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    auto* referenceHeightLabel = control<QLabel>(windows().resizeDialog, "referenceHeightLabel");
     ASSERT_NE(referenceHeightLabel, nullptr);
-    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    auto* okButton = control<QPushButton>(windows().resizeDialog, "okButton");
     ASSERT_NE(okButton, nullptr);
-    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    auto* widthField = control<QSpinBox>(windows().resizeDialog, "widthField");
     ASSERT_NE(widthField, nullptr);
-    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    auto* halveButton = control<QToolButton>(windows().resizeDialog, "halveButton");
     ASSERT_NE(halveButton, nullptr);
-    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    auto* heightField = control<QSpinBox>(windows().resizeDialog, "heightField");
     ASSERT_NE(heightField, nullptr);
-    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    auto* doubleButton = control<QToolButton>(windows().resizeDialog, "doubleButton");
     ASSERT_NE(doubleButton, nullptr);
-    auto* heightFromWidthButton = control<QPushButton>(resizeDialog, "heightFromWidthButton");
+    auto* heightFromWidthButton = control<QPushButton>(windows().resizeDialog, "heightFromWidthButton");
     ASSERT_NE(heightFromWidthButton, nullptr);
-    auto* widthFromHeightButton = control<QPushButton>(resizeDialog, "widthFromHeightButton");
+    auto* widthFromHeightButton = control<QPushButton>(windows().resizeDialog, "widthFromHeightButton");
     ASSERT_NE(widthFromHeightButton, nullptr);
-    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    auto* cancelButton = control<QPushButton>(windows().resizeDialog, "cancelButton");
     ASSERT_NE(cancelButton, nullptr);
     waitForStartUpTicks();
     EXPECT_EQ(halvingChoice->itemIndex(), 1);
     ASSERT_TRUE(fromPageCheck->isChecked());
-    pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
-    resizeDialog->show();
+    windows().pageArea->pageView()->setBitmap(platform::makeBitmap(640, 480));
+    windows().resizeDialog->show();
     EXPECT_EQ(widthEdit->text(), "640");
     EXPECT_EQ(heightEdit->text(), "480");
     EXPECT_EQ(referenceWidthLabel->text(), "640");
@@ -134,64 +135,64 @@ TEST_F(AppTest, ResizeFormTypingButtonsAndAdjustOnThePageSize)
     EXPECT_EQ(widthField->value(), 160);
 
     cancelButton->click();
-    EXPECT_FALSE(resizeDialog->isVisible());
-    EXPECT_EQ(resizeDialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(windows().resizeDialog->isVisible());
+    EXPECT_EQ(windows().resizeDialog->result(), QDialog::Rejected);
 }
 
 TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 {
-    auto* fromPageCheck = control<QCheckBox>(resizeDialog, "fromPageCheck");
+    auto* fromPageCheck = control<QCheckBox>(windows().resizeDialog, "fromPageCheck");
     ASSERT_NE(fromPageCheck, nullptr);
-    auto* fromPictureCheck = control<QCheckBox>(resizeDialog, "fromPictureCheck");
+    auto* fromPictureCheck = control<QCheckBox>(windows().resizeDialog, "fromPictureCheck");
     ASSERT_NE(fromPictureCheck, nullptr);
-    auto* widthEdit = control<QLineEdit>(resizeDialog, "widthEdit");
+    auto* widthEdit = control<QLineEdit>(windows().resizeDialog, "widthEdit");
     ASSERT_NE(widthEdit, nullptr);
-    auto* heightEdit = control<QLineEdit>(resizeDialog, "heightEdit");
+    auto* heightEdit = control<QLineEdit>(windows().resizeDialog, "heightEdit");
     ASSERT_NE(heightEdit, nullptr);
-    auto* doubleButton = control<QToolButton>(resizeDialog, "doubleButton");
+    auto* doubleButton = control<QToolButton>(windows().resizeDialog, "doubleButton");
     ASSERT_NE(doubleButton, nullptr);
-    auto* halveButton = control<QToolButton>(resizeDialog, "halveButton");
+    auto* halveButton = control<QToolButton>(windows().resizeDialog, "halveButton");
     ASSERT_NE(halveButton, nullptr);
-    auto* okButton = control<QPushButton>(resizeDialog, "okButton");
+    auto* okButton = control<QPushButton>(windows().resizeDialog, "okButton");
     ASSERT_NE(okButton, nullptr);
-    auto* cancelButton = control<QPushButton>(resizeDialog, "cancelButton");
+    auto* cancelButton = control<QPushButton>(windows().resizeDialog, "cancelButton");
     ASSERT_NE(cancelButton, nullptr);
-    auto* widthUpDown = control<UpDown>(resizeDialog, "widthUpDown");
+    auto* widthUpDown = control<UpDown>(windows().resizeDialog, "widthUpDown");
     ASSERT_NE(widthUpDown, nullptr);
-    auto* settleTimer = control<QTimer>(resizeDialog, "settleTimer");
+    auto* settleTimer = control<QTimer>(windows().resizeDialog, "settleTimer");
     ASSERT_NE(settleTimer, nullptr);
-    auto* widthField = control<QSpinBox>(resizeDialog, "widthField");
+    auto* widthField = control<QSpinBox>(windows().resizeDialog, "widthField");
     ASSERT_NE(widthField, nullptr);
-    auto* heightField = control<QSpinBox>(resizeDialog, "heightField");
+    auto* heightField = control<QSpinBox>(windows().resizeDialog, "heightField");
     ASSERT_NE(heightField, nullptr);
-    auto* referenceWidthLabel = control<QLabel>(resizeDialog, "referenceWidthLabel");
+    auto* referenceWidthLabel = control<QLabel>(windows().resizeDialog, "referenceWidthLabel");
     ASSERT_NE(referenceWidthLabel, nullptr);
-    auto* referenceHeightLabel = control<QLabel>(resizeDialog, "referenceHeightLabel");
+    auto* referenceHeightLabel = control<QLabel>(windows().resizeDialog, "referenceHeightLabel");
     ASSERT_NE(referenceHeightLabel, nullptr);
     waitForStartUpTicks();
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(123, 45));
+    control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(123, 45));
     fromPageCheck->setChecked(false);
     fromPictureCheck->setChecked(true);
 
     QElapsedTimer clock;
     clock.start();
-    resizeDialog->show();
+    windows().resizeDialog->show();
     EXPECT_EQ(widthEdit->text(), "123");
     for (QWidget* w : std::initializer_list<QWidget*>{widthEdit, heightEdit,
                                                       doubleButton, halveButton,
                                                       okButton, cancelButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(widthUpDown->isEnabled()); // the arrows follow their box
-    EXPECT_EQ(resizeDialog->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(windows().resizeDialog->cursor().shape(), Qt::WaitCursor);
 
     // The buffer settles on another size while the window waits.
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(200, 100));
-    ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 3000));
+    control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->setBitmap(platform::makeBitmap(200, 100));
+    ASSERT_TRUE(testenv::waitUntil([] { return control<QPushButton>(windows().resizeDialog, "okButton")->isEnabled(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1100);
     EXPECT_FALSE(settleTimer->isActive());
     EXPECT_TRUE(widthEdit->isEnabled());
     EXPECT_TRUE(widthUpDown->isEnabled());
-    EXPECT_EQ(resizeDialog->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(windows().resizeDialog->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(widthField->value(), 200);
     EXPECT_EQ(heightField->value(), 100);
     EXPECT_EQ(heightEdit->text(), "100");
@@ -199,8 +200,8 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
     EXPECT_EQ(referenceHeightLabel->text(), "100");
 
     okButton->click();
-    EXPECT_EQ(resizeDialog->result(), QDialog::Accepted);
-    EXPECT_FALSE(resizeDialog->isVisible());
+    EXPECT_EQ(windows().resizeDialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(windows().resizeDialog->isVisible());
 }
 
 // Shown for the page while the start-up's own reading of the picture buffer
@@ -208,16 +209,16 @@ TEST_F(AppTest, ResizeFormForThePictureBufferStaysLockedForFourTicks)
 // buffer over it between the typing and OK.
 TEST_F(AppTest, ResizeFormShownSoonAfterStartUpKeepsWhatIsTyped)
 {
-    ASSERT_TRUE(control<QTimer>(resizeDialog, "settleTimer")->isActive()); // the windows were just made
-    resizeDialog->startFrom(ResizeDialog::StartingSize::Page);
+    ASSERT_TRUE(control<QTimer>(windows().resizeDialog, "settleTimer")->isActive()); // the windows were just made
+    windows().resizeDialog->startFrom(ResizeDialog::StartingSize::Page);
     bool settlingWhileAsked = true;
-    testenv::whenWindowWaits(resizeDialog, [&settlingWhileAsked] {
-        settlingWhileAsked = control<QTimer>(resizeDialog, "settleTimer")->isActive();
-        type(control<QLineEdit>(resizeDialog, "widthEdit"), QStringLiteral("60"));
-        type(control<QLineEdit>(resizeDialog, "heightEdit"), QStringLiteral("50"));
-        control<QPushButton>(resizeDialog, "okButton")->click();
+    testenv::whenWindowWaits(windows().resizeDialog, [&settlingWhileAsked] {
+        settlingWhileAsked = control<QTimer>(windows().resizeDialog, "settleTimer")->isActive();
+        type(control<QLineEdit>(windows().resizeDialog, "widthEdit"), QStringLiteral("60"));
+        type(control<QLineEdit>(windows().resizeDialog, "heightEdit"), QStringLiteral("50"));
+        control<QPushButton>(windows().resizeDialog, "okButton")->click();
     });
-    ASSERT_EQ(resizeDialog->exec(), QDialog::Accepted);
+    ASSERT_EQ(windows().resizeDialog->exec(), QDialog::Accepted);
     EXPECT_FALSE(settlingWhileAsked);
-    EXPECT_EQ(resizeDialog->chosenSize(), QSize(60, 50));
+    EXPECT_EQ(windows().resizeDialog->chosenSize(), QSize(60, 50));
 }

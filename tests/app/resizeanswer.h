@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "testwindows.h"
 #include "app/resize_dialog.h"
 #include "app/windows.h"
 #include "modalanswers.h"
@@ -12,9 +13,9 @@
 
 inline void answerResize(int width, int height)
 {
-    testenv::whenWindowWaits(resizeDialog, [width, height] {
-        control<QLineEdit>(resizeDialog, "widthEdit")->setText(QString::number(width));
-        control<QLineEdit>(resizeDialog, "heightEdit")->setText(QString::number(height));
-        control<QPushButton>(resizeDialog, "okButton")->click();
+    testenv::whenWindowWaits(windows().resizeDialog, [width, height] {
+        control<QLineEdit>(windows().resizeDialog, "widthEdit")->setText(QString::number(width));
+        control<QLineEdit>(windows().resizeDialog, "heightEdit")->setText(QString::number(height));
+        control<QPushButton>(windows().resizeDialog, "okButton")->click();
     });
 }

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "appfixture.h"
 #include "model/page.h"
@@ -12,34 +13,34 @@ namespace {
 
 RichTextPane* richTextPane()
 {
-    return mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
+    return windows().mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
 }
 
 } // namespace
 
 TEST_F(AppTest, CloseAsksAboutTheTextFirstThenThePage)
 {
-    mainWindow->show(); // the first show loads the hint text, unmodified
+    windows().mainWindow->show(); // the first show loads the hint text, unmodified
     richTextPane()->editor()->insertPlainText("notes");
-    pageArea->page().change(Page::Undo::Keep);
-    pageArea->setPageName("C:\\Pictures\\cat.jpg");
+    windows().pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->setPageName("C:\\Pictures\\cat.jpg");
     QStringList asked;
     answerQuestions({"No", "No"}, &asked);
-    EXPECT_TRUE(mainWindow->close());
+    EXPECT_TRUE(windows().mainWindow->close());
     EXPECT_EQ(asked, (QStringList{"Save changes to Untitled?", "Save changes to cat.jpg?"}));
 }
 
 TEST_F(AppTest, TextSaveThatDidNotHappenKeepsTheProgramRunning)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     richTextPane()->editor()->insertPlainText("notes");
     platform::ui::primeFileDialog(QString());
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
-    EXPECT_FALSE(mainWindow->close());
+    EXPECT_FALSE(windows().mainWindow->close());
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(richTextPane()->editor()->document()->isModified());
-    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(windows().mainWindow->isVisible());
 }
 
 TEST_F(AppTest, TextSaveOnCloseWritesTheNamedFormatAndNamesTheDocument)
@@ -49,7 +50,7 @@ TEST_F(AppTest, TextSaveOnCloseWritesTheNamedFormatAndNamesTheDocument)
     platform::ui::primeFileDialog(target);
     QStringList asked;
     answerQuestions({"Yes"}, &asked);
-    EXPECT_TRUE(mainWindow->close());
+    EXPECT_TRUE(windows().mainWindow->close());
     EXPECT_EQ(richTextPane()->fileName(), target);
     EXPECT_FALSE(richTextPane()->editor()->document()->isModified());
     QFile file(target);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "testwindows.h"
 #include "animation/frame_creator.h"
 #include "app/jpeg_quality_dialog.h"
 #include "app/main_window.h"
@@ -89,7 +90,7 @@ bool holds(const QImage& written, const QImage& picture)
 template <class Control>
 Control* mainControl(const char* name)
 {
-    return control<Control>(mainWindow, name);
+    return control<Control>(windows().mainWindow, name);
 }
 
 enum class Quality { NotAsked, Ok, Cancel };
@@ -130,18 +131,18 @@ protected:
             ASSERT_TRUE(platform::writeJpeg(quarters(width, 8, qRgb(255, 255, 255), qRgb(255, 255, 255),
                                                      qRgb(255, 255, 255), qRgb(255, 255, 255)),
                                             folder.file(QStringLiteral("slides/s%1.jpg").arg(width)), 90, false));
-        imageBrowser->show();
-        control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file(QStringLiteral("slides")));
-        control<QListWidget>(imageBrowser, "fileList")->selectAll();
-        ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "slidesButton")));
-        ASSERT_TRUE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
-        imageBrowser->showNextSlide(); // the first tick: a slide is on show
+        windows().imageBrowser->show();
+        control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder.file(QStringLiteral("slides")));
+        control<QListWidget>(windows().imageBrowser, "fileList")->selectAll();
+        ASSERT_TRUE(clickOn(control<QToolButton>(windows().imageBrowser, "slidesButton")));
+        ASSERT_TRUE(control<QTimer>(windows().imageBrowser, "slideTimer")->isActive());
+        windows().imageBrowser->showNextSlide(); // the first tick: a slide is on show
         ASSERT_TRUE(showsASlide());
 
-        pageArea->pageView()->setBitmap(pagePicture());
-        pageArea->refitPage();
-        pageArea->page().change(Page::Undo::Keep);
-        pageArea->setPageName(QStringLiteral("TEMP.BMP"));
+        windows().pageArea->pageView()->setBitmap(pagePicture());
+        windows().pageArea->refitPage();
+        windows().pageArea->page().change(Page::Undo::Keep);
+        windows().pageArea->setPageName(QStringLiteral("TEMP.BMP"));
         QGuiApplication::clipboard()->setImage(clipboardPicture());
     }
     void TearDown() override
@@ -152,7 +153,7 @@ protected:
 
     static bool showsASlide()
     {
-        const QImage shown = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
+        const QImage shown = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
         return shown.height() == 8 && QList<int>({10, 20, 30}).contains(shown.width());
     }
 
@@ -161,10 +162,10 @@ protected:
 
 void saveFrameOfFrameCreator(const char* name, int filter)
 {
-    frameCreator->setPicture(framePicture());
-    frameCreator->show();
+    windows().frameCreator->setPicture(framePicture());
+    windows().frameCreator->show();
     platform::ui::primeFileDialog(QDir::current().filePath(QLatin1String(name)), filter);
-    clickOn(control<QToolButton>(frameCreator, "saveFrameButton"));
+    clickOn(control<QToolButton>(windows().frameCreator, "saveFrameButton"));
 }
 
 const Writer kWriters[] = {
@@ -210,9 +211,9 @@ const Writer kWriters[] = {
      }},
     {"ScramblerPrepareToSendJpeg", "clpcache/TMPSCRAMBLE.jpg", framePicture, Quality::Ok, false, true,
      [] {
-         control<platform::ImageControl>(scramblerWindow, "targetImage")->setBitmap(framePicture());
-         control<QRadioButton>(scramblerWindow, "sendAsJpgButton")->setChecked(true);
-         control<QPushButton>(scramblerWindow, "prepareToSendButton")->click();
+         control<platform::ImageControl>(windows().scramblerWindow, "targetImage")->setBitmap(framePicture());
+         control<QRadioButton>(windows().scramblerWindow, "sendAsJpgButton")->setChecked(true);
+         control<QPushButton>(windows().scramblerWindow, "prepareToSendButton")->click();
      }},
     {"TextTabEmailPictureGif", "clpcache/TMP_*.gif", pagePicture, Quality::NotAsked, false, true,
      [] { mainControl<QToolButton>("emailPictureButton")->click(); }},
@@ -226,13 +227,13 @@ TEST_P(SaveWhileSlides, TheFileHoldsThePictureTheCommandWasGiven)
     bool modifiedWhileAsked = false;
     bool asked = false;
     if (writer.quality != Quality::NotAsked)
-        testenv::whenWindowWaits(jpegQualityDialog, [&] {
+        testenv::whenWindowWaits(windows().jpegQualityDialog, [&] {
             asked = true;
-            modifiedWhileAsked = pageArea->isModified();
+            modifiedWhileAsked = windows().pageArea->isModified();
             // The slide show's tick, as its timer gives it while the user thinks.
-            imageBrowser->showNextSlide();
+            windows().imageBrowser->showNextSlide();
             EXPECT_TRUE(showsASlide());
-            control<QPushButton>(jpegQualityDialog, writer.quality == Quality::Ok ? "okButton" : "cancelButton")
+            control<QPushButton>(windows().jpegQualityDialog, writer.quality == Quality::Ok ? "okButton" : "cancelButton")
                 ->click();
         });
     writer.run();
@@ -246,8 +247,8 @@ TEST_P(SaveWhileSlides, TheFileHoldsThePictureTheCommandWasGiven)
     // The page counts as saved only once the file is there.
     if (asked)
         EXPECT_TRUE(modifiedWhileAsked);
-    EXPECT_EQ(pageArea->isModified(), !writer.savesThePage);
-    EXPECT_EQ(mainWindow->windowTitle(), writer.savesThePage ? written : QStringLiteral("TEMP.BMP"));
+    EXPECT_EQ(windows().pageArea->isModified(), !writer.savesThePage);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), writer.savesThePage ? written : QStringLiteral("TEMP.BMP"));
     // No command hands its picture over through the browser's view.
     if (!writer.showsTheFile)
         EXPECT_TRUE(showsASlide());

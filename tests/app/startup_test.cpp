@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "animation/movie_window.h"
 #include "animation/preview_window.h"
@@ -79,45 +80,45 @@ struct WindowRow {
 TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
 {
     const WindowRow table[] = {
-        ROW(mainWindow, MainWindow, "TEMP.BMP", false),
-        ROW(folderChooser, FolderChooser, "Choose a folder", false),
-        ROW(toolsWindow, ToolsWindow, "Tools", true),
-        ROW(imageBrowser, ImageBrowser, "Image Browser", false),
-        ROW(morfShapesWindow, MorfShapesWindow, "Morf Shapes", true),
-        ROW(resizeDialog, ResizeDialog, "Resize", true),
-        ROW(aboutBox, AboutBox, "About Quillmoor", false),
-        ROW(polygonOptions, PolygonOptionsWindow, "Options", true),
-        ROW(imageFader, ImageFader, "Image Fader and Transitioner", true),
-        ROW(jpegQualityDialog, JpegQualityDialog, "Jpeg Save Image Quality Options", false),
-        ROW(printPreviewer, PrintPreviewer, "Print Previewer", false),
-        ROW(captureBox, CaptureBox, "Capture Box", true),
-        ROW(fadeWorker, FadeWorker, "", false),
-        ROW(scramblerWindow, ScramblerWindow, "Tessaloom image scrambler", false),
-        ROW(saveScrambledDialog, SaveScrambledDialog, "Save Image in Scrambled Form", false),
-        ROW(openScrambledDialog, OpenScrambledDialog, "Open Scrambled Image", false),
-        ROW(scriptWriter, ScriptWriter,
+        ROW(windows().mainWindow, MainWindow, "TEMP.BMP", false),
+        ROW(windows().folderChooser, FolderChooser, "Choose a folder", false),
+        ROW(windows().toolsWindow, ToolsWindow, "Tools", true),
+        ROW(windows().imageBrowser, ImageBrowser, "Image Browser", false),
+        ROW(windows().morfShapesWindow, MorfShapesWindow, "Morf Shapes", true),
+        ROW(windows().resizeDialog, ResizeDialog, "Resize", true),
+        ROW(windows().aboutBox, AboutBox, "About Quillmoor", false),
+        ROW(windows().polygonOptions, PolygonOptionsWindow, "Options", true),
+        ROW(windows().imageFader, ImageFader, "Image Fader and Transitioner", true),
+        ROW(windows().jpegQualityDialog, JpegQualityDialog, "Jpeg Save Image Quality Options", false),
+        ROW(windows().printPreviewer, PrintPreviewer, "Print Previewer", false),
+        ROW(windows().captureBox, CaptureBox, "Capture Box", true),
+        ROW(windows().fadeWorker, FadeWorker, "", false),
+        ROW(windows().scramblerWindow, ScramblerWindow, "Tessaloom image scrambler", false),
+        ROW(windows().saveScrambledDialog, SaveScrambledDialog, "Save Image in Scrambled Form", false),
+        ROW(windows().openScrambledDialog, OpenScrambledDialog, "Open Scrambled Image", false),
+        ROW(windows().scriptWriter, ScriptWriter,
             "Script Writer - Position Foreground Images on a background set", false),
-        ROW(fontTagsDialog, FontTagsDialog, "Add Font Tags", false),
-        ROW(gradientStretch, GradientStretchWindow, "Use a stretch of gradient color ", true),
-        ROW(colorTint, ColorTintWindow, "Color Tint", true),
-        ROW(newImageSizeDialog, NewImageSizeDialog, "New Image Size", false),
-        ROW(selectedColors, SelectedColorsWindow, "Selected Colors", false),
-        ROW(linkFinder, LinkFinder, "Finding Link. Press OK to begin...", false),
-        ROW(previewWindow, PreviewWindow, "Preview", true),
-        ROW(informationDialog, InformationDialog, "INFORMATION", true),
-        ROW(animationManager, AnimationManager, "Animation Manager", false),
-        ROW(clipboardUnavailableDialog, ClipboardUnavailableDialog, "Clipboard unavailable", false),
-        ROW(preferencesWindow, PreferencesWindow, "Preferences", false),
-        ROW(mediaPlayerWindow, MediaPlayerWindow, "Mediaplayer 1", true),
-        ROW(movieWindow, MovieWindow, "Movie display", true),
-        ROW(pastePositioner, PastePositioner, "Paste positioner", true),
-        ROW(clipRotation, ClipRotationWindow, "Rotate image", false),
-        ROW(captureBoxControls, CaptureBoxControls, "Capture Box Controls", true),
-        ROW(databaseStructureDialog, DatabaseStructureDialog, "Image Database Structure", false),
-        ROW(groupRenameDialog, GroupRenameDialog, "File Group File Rename", false),
-        ROW(inBetweenMaker, InBetweenMaker, "Segmorph: Add Frames Between Two Segments", false),
-        ROW(segmorphAboutBox, SegmorphAboutBox, "Segmorph", true),
-        ROW(frameCreator, FrameCreator,
+        ROW(windows().fontTagsDialog, FontTagsDialog, "Add Font Tags", false),
+        ROW(windows().gradientStretch, GradientStretchWindow, "Use a stretch of gradient color ", true),
+        ROW(windows().colorTint, ColorTintWindow, "Color Tint", true),
+        ROW(windows().newImageSizeDialog, NewImageSizeDialog, "New Image Size", false),
+        ROW(windows().selectedColors, SelectedColorsWindow, "Selected Colors", false),
+        ROW(windows().linkFinder, LinkFinder, "Finding Link. Press OK to begin...", false),
+        ROW(windows().previewWindow, PreviewWindow, "Preview", true),
+        ROW(windows().informationDialog, InformationDialog, "INFORMATION", true),
+        ROW(windows().animationManager, AnimationManager, "Animation Manager", false),
+        ROW(windows().clipboardUnavailableDialog, ClipboardUnavailableDialog, "Clipboard unavailable", false),
+        ROW(windows().preferencesWindow, PreferencesWindow, "Preferences", false),
+        ROW(windows().mediaPlayerWindow, MediaPlayerWindow, "Mediaplayer 1", true),
+        ROW(windows().movieWindow, MovieWindow, "Movie display", true),
+        ROW(windows().pastePositioner, PastePositioner, "Paste positioner", true),
+        ROW(windows().clipRotation, ClipRotationWindow, "Rotate image", false),
+        ROW(windows().captureBoxControls, CaptureBoxControls, "Capture Box Controls", true),
+        ROW(windows().databaseStructureDialog, DatabaseStructureDialog, "Image Database Structure", false),
+        ROW(windows().groupRenameDialog, GroupRenameDialog, "File Group File Rename", false),
+        ROW(windows().inBetweenMaker, InBetweenMaker, "Segmorph: Add Frames Between Two Segments", false),
+        ROW(windows().segmorphAboutBox, SegmorphAboutBox, "Segmorph", true),
+        ROW(windows().frameCreator, FrameCreator,
             "Use Cursor box or polygon to move parts of the image to make animation frames.", true),
     };
     ASSERT_EQ(std::size(table), 38u);
@@ -135,18 +136,18 @@ TEST_F(AppTest, StartUpCreatesEveryWindowHiddenWithItsClassCaptionAndLayer)
 
 TEST_F(AppTest, MainWindowStartsResetWithTheAddOnsTabAndScratchFolder)
 {
-    EXPECT_TRUE(pageArea->pageReady);
-    EXPECT_FALSE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->pageReady);
+    EXPECT_FALSE(windows().pageArea->isModified());
     EXPECT_EQ(currentFrameTab(), frameControl("addonsPage"));
     EXPECT_TRUE(QFileInfo(folder.file("clpcache")).isDir());
-    EXPECT_EQ(pageArea->pageView()->size(), QSize(445, 320));
-    EXPECT_EQ(pageArea->pageView()->pos(), QPoint(10, 10));
+    EXPECT_EQ(windows().pageArea->pageView()->size(), QSize(445, 320));
+    EXPECT_EQ(windows().pageArea->pageView()->pos(), QPoint(10, 10));
     // The Tools window was placed beside the main window, which existed
     // before it: the 800-pixel test screen has room on its left only.
-    EXPECT_EQ(toolsWindow->pos(), QPoint(mainWindow->x() - toolsWindow->frameGeometry().width(), mainWindow->y()));
-    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0x000000u);
-    EXPECT_EQ(toolsWindow->paintTools().backColour(), 0xFFFFFFu);
-    EXPECT_EQ(toolsWindow->paintTools().penWidth(), 1);
+    EXPECT_EQ(windows().toolsWindow->pos(), QPoint(windows().mainWindow->x() - windows().toolsWindow->frameGeometry().width(), windows().mainWindow->y()));
+    EXPECT_EQ(windows().toolsWindow->paintTools().foreColour(), 0x000000u);
+    EXPECT_EQ(windows().toolsWindow->paintTools().backColour(), 0xFFFFFFu);
+    EXPECT_EQ(windows().toolsWindow->paintTools().penWidth(), 1);
 
     const QStringList tabs = {"Paint", "Animation Transfer", "Zoom", "Text",
                               "Add ons", "Scramble", "Workgroup", "Animation Methods"};
@@ -195,17 +196,17 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
         ASSERT_TRUE(testenv::makeSpecialFile(s.kind, folder.file(s.file))) << s.file;
     }
 
-    createWindows();
-    mainWindow->show();
+    createWindows(windows());
+    windows().mainWindow->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(control<QSpinBox>(preferencesWindow, "previewWidthField")->value(), 300);
-    EXPECT_EQ(control<platform::RadioGroup>(preferencesWindow, "desktopThemeChoice")->itemIndex(), 1); // "Desktop Style"
-    EXPECT_EQ(mainWindow->findChild<ColorBar*>("colorBar")->customColours().color(2), platform::TColor(0x0000FF)); // red, as at creation
-    const auto* textEditor = mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
+    EXPECT_EQ(control<QSpinBox>(windows().preferencesWindow, "previewWidthField")->value(), 300);
+    EXPECT_EQ(control<platform::RadioGroup>(windows().preferencesWindow, "desktopThemeChoice")->itemIndex(), 1); // "Desktop Style"
+    EXPECT_EQ(windows().mainWindow->findChild<ColorBar*>("colorBar")->customColours().color(2), platform::TColor(0x0000FF)); // red, as at creation
+    const auto* textEditor = windows().mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"));
     EXPECT_TRUE(textEditor->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFileInfo(folder.file("bin/coconfig.fle")).isFile()); // not written over
-    mainWindow->hide();
-    destroyWindows();
+    windows().mainWindow->hide();
+    destroyWindows(windows());
 }
 
 // The stay-on-top windows stay above the main window only: tool windows (or
@@ -213,24 +214,24 @@ TEST(StartUpWithSpecialFiles, SettingsFilesThatAreNoFilesKeepTheirDefaultsAndThe
 // another window of the program can come in front of them.
 TEST_F(AppTest, StayOnTopWindowsAreToolWindowsOfTheMainWindowOnly)
 {
-    const std::initializer_list<QWidget*> onTop = {toolsWindow,      morfShapesWindow, resizeDialog,   polygonOptions,
-                                                  imageFader,   captureBox,       colorTint,   gradientStretch,
-                                                  previewWindow, informationDialog,    mediaPlayerWindow,     movieWindow,
-                                                  pastePositioner, captureBoxControls,      segmorphAboutBox,    frameCreator};
+    const std::initializer_list<QWidget*> onTop = {windows().toolsWindow,      windows().morfShapesWindow, windows().resizeDialog,   windows().polygonOptions,
+                                                  windows().imageFader,   windows().captureBox,       windows().colorTint,   windows().gradientStretch,
+                                                  windows().previewWindow, windows().informationDialog,    windows().mediaPlayerWindow,     windows().movieWindow,
+                                                  windows().pastePositioner, windows().captureBoxControls,      windows().segmorphAboutBox,    windows().frameCreator};
     for (QWidget* window : onTop) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(window->isWindow());
-        EXPECT_EQ(window->parentWidget(), mainWindow);
+        EXPECT_EQ(window->parentWidget(), windows().mainWindow);
         EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(window->windowType() == Qt::Tool || window->windowType() == Qt::Dialog);
     }
-    for (QWidget* other : std::initializer_list<QWidget*>{imageBrowser, animationManager, inBetweenMaker, preferencesWindow, aboutBox})
+    for (QWidget* other : std::initializer_list<QWidget*>{windows().imageBrowser, windows().animationManager, windows().inBetweenMaker, windows().preferencesWindow, windows().aboutBox})
         EXPECT_EQ(other->parentWidget(), nullptr) << other->objectName().toStdString();
-    mainWindow->show();
-    toolsWindow->show();
-    EXPECT_EQ(toolsWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
-    EXPECT_FALSE(toolsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    toolsWindow->hide();
+    windows().mainWindow->show();
+    windows().toolsWindow->show();
+    EXPECT_EQ(windows().toolsWindow->windowHandle()->transientParent(), windows().mainWindow->windowHandle());
+    EXPECT_FALSE(windows().toolsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    windows().toolsWindow->hide();
 }
 
 // The program's own start shows the main window before it makes the others,
@@ -239,12 +240,12 @@ TEST_F(AppTest, StayOnTopWindowsAreToolWindowsOfTheMainWindowOnly)
 TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhole)
 {
     testenv::TempProgramFolder folder;
-    startProgram();
+    startProgram(windows());
     bool onScreenFirst = false;
     bool othersMadeBefore = true;
-    showProgram(*mainWindow, [&] {
-        onScreenFirst = mainWindow->windowHandle() && mainWindow->windowHandle()->isExposed();
-        othersMadeBefore = folderChooser || frameCreator;
+    showProgram(windows(), [&] {
+        onScreenFirst = windows().mainWindow->windowHandle() && windows().mainWindow->windowHandle()->isExposed();
+        othersMadeBefore = windows().folderChooser || windows().frameCreator;
     });
     EXPECT_TRUE(onScreenFirst);
     EXPECT_FALSE(othersMadeBefore);
@@ -254,10 +255,10 @@ TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhol
         const char* action;
         QWidget* (*window)();
     } commands[] = {
-        {"Segmorph1", [] { return static_cast<QWidget*>(inBetweenMaker); }},
-        {"ImageScrambler1", [] { return static_cast<QWidget*>(scramblerWindow); }},
-        {"Preferences1", [] { return static_cast<QWidget*>(preferencesWindow); }},
-        {"toolPaletteAction", [] { return static_cast<QWidget*>(toolsWindow); }},
+        {"Segmorph1", [] { return static_cast<QWidget*>(windows().inBetweenMaker); }},
+        {"ImageScrambler1", [] { return static_cast<QWidget*>(windows().scramblerWindow); }},
+        {"Preferences1", [] { return static_cast<QWidget*>(windows().preferencesWindow); }},
+        {"toolPaletteAction", [] { return static_cast<QWidget*>(windows().toolsWindow); }},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.action);
@@ -266,8 +267,8 @@ TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhol
         EXPECT_TRUE(c.window()->isVisible());
         c.window()->hide();
     }
-    mainWindow->hide();
-    destroyWindows();
+    windows().mainWindow->hide();
+    destroyWindows(windows());
 }
 
 // What the main window does not show at start is made after its first paint,
@@ -276,9 +277,9 @@ TEST(ProgramStart, ShowsTheMainWindowFirstAndACommandRunAtOnceFindsItsWindowWhol
 TEST(ProgramStart, PartsMadeAfterTheFirstPaintAreWholeWhenTheirTabIsClicked)
 {
     testenv::TempProgramFolder folder;
-    startProgram();
+    startProgram(windows());
     bool textAreaMadeBeforeShown = true;
-    showProgram(*mainWindow, [&] { textAreaMadeBeforeShown = mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane")); });
+    showProgram(windows(), [&] { textAreaMadeBeforeShown = windows().mainWindow->findChild<QWidget*>(QStringLiteral("richTextPane")); });
     EXPECT_FALSE(textAreaMadeBeforeShown);
 
     const struct {
@@ -302,9 +303,9 @@ TEST(ProgramStart, PartsMadeAfterTheFirstPaintAreWholeWhenTheirTabIsClicked)
         QCoreApplication::processEvents();
         for (const char* name : t.controls)
             EXPECT_TRUE(frameControl(name)->isVisible()) << name;
-        const QStringList faults = layoutfaults::cutOff(mainWindow);
+        const QStringList faults = layoutfaults::cutOff(windows().mainWindow);
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
-    mainWindow->hide();
-    destroyWindows();
+    windows().mainWindow->hide();
+    destroyWindows(windows());
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "testwindows.h"
 #include "animation/frame_creator.h"
 #include "app/main_window.h"
 #include "appfixture.h"
@@ -39,15 +40,15 @@ TEST_F(AppTest, UncaptionedBoxesAndTheSlideStepsSayWhatTheyAre)
         const char* control;
         const char* hint; // "" for any
     } rows[] = {
-        {imageBrowser, "nextSlideButton", "Next Slide"},
-        {imageBrowser, "previousSlideButton", "Previous Slide"},
-        {mainWindow, "size640Button", ""},
-        {mainWindow, "captureBoxWidthSpin", ""},
-        {mainWindow, "captureBoxHeightSpin", ""},
-        {mainWindow, "captureNumberSpin", ""},
-        {selectedColors, "colorCountSpin", ""},
-        {frameCreator, "slideDelayBox", ""},
-        {frameCreator, "slideDelayEdit", ""},
+        {windows().imageBrowser, "nextSlideButton", "Next Slide"},
+        {windows().imageBrowser, "previousSlideButton", "Previous Slide"},
+        {windows().mainWindow, "size640Button", ""},
+        {windows().mainWindow, "captureBoxWidthSpin", ""},
+        {windows().mainWindow, "captureBoxHeightSpin", ""},
+        {windows().mainWindow, "captureNumberSpin", ""},
+        {windows().selectedColors, "colorCountSpin", ""},
+        {windows().frameCreator, "slideDelayBox", ""},
+        {windows().frameCreator, "slideDelayEdit", ""},
     };
     for (const auto& row : rows) {
         const QWidget* control = row.window->findChild<QWidget*>(QLatin1String(row.control));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "testwindows.h"
 #include "modalanswers.h"
 #include "keyclashes.h"
 #include "animation/animation_manager.h"
@@ -38,12 +39,12 @@ struct WindowKeys {
 std::vector<WindowKeys> table()
 {
     return {
-        {"Animation Manager", [] { return static_cast<QWidget*>(animationManager); }, [] { return control<QMenuBar>(animationManager, "menuBar"); },
+        {"Animation Manager", [] { return static_cast<QWidget*>(windows().animationManager); }, [] { return control<QMenuBar>(windows().animationManager, "menuBar"); },
          {{"loadListAction", QKeySequence::Open},
           {"saveListAction", QKeySequence::Save},
           {"doneAction", QKeySequence::Close},
           {"copyCurrentImageAction", QKeySequence::Copy}}},
-        {"Image Browser", [] { return static_cast<QWidget*>(imageBrowser); }, [] { return control<QMenuBar>(imageBrowser, "mainMenu"); },
+        {"Image Browser", [] { return static_cast<QWidget*>(windows().imageBrowser); }, [] { return control<QMenuBar>(windows().imageBrowser, "mainMenu"); },
          {{"saveAsAction", QKeySequence::SaveAs},
           {"exitAction", QKeySequence::Close},
           {"copyImageAction", QKeySequence::Copy},
@@ -93,23 +94,23 @@ TEST_F(AppTest, EscapeLeavesAWindowAsItsCloseDoes)
     const struct {
         const char* window;
         QWidget* widget;
-    } rows[] = {{"Preferences", preferencesWindow},
-                {"clipboard notice", clipboardUnavailableDialog},
-                {"frame creator", frameCreator}};
+    } rows[] = {{"Preferences", windows().preferencesWindow},
+                {"clipboard notice", windows().clipboardUnavailableDialog},
+                {"frame creator", windows().frameCreator}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
         row.widget->show();
         row.widget->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(row.widget));
-        if (row.widget == preferencesWindow) {
+        if (row.widget == windows().preferencesWindow) {
             QFile::remove(config);
-            control<QCheckBox>(preferencesWindow, "copyTipCheck")->setChecked(false);
+            control<QCheckBox>(windows().preferencesWindow, "copyTipCheck")->setChecked(false);
         }
         QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : row.widget;
         QTest::keyClick(focused, Qt::Key_Escape);
         EXPECT_FALSE(row.widget->isVisible());
     }
-    EXPECT_FALSE(mainWindow->settings().preferences.copyTip);
+    EXPECT_FALSE(windows().mainWindow->settings().preferences.copyTip);
     EXPECT_TRUE(QFile::exists(config));
 }
 
@@ -117,13 +118,13 @@ TEST_F(AppTest, ReturnPressesTheInformationBoxsFirstButton)
 {
     for (const int buttons : {int(InformationDialog::OkOnly), int(InformationDialog::YesNo),
                               int(InformationDialog::YesNoCancel)}) {
-        testenv::whenWindowWaits(informationDialog, [] {
-            informationDialog->activateWindow();
-            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : informationDialog;
+        testenv::whenWindowWaits(windows().informationDialog, [] {
+            windows().informationDialog->activateWindow();
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : windows().informationDialog;
             QTest::keyClick(focused, Qt::Key_Return);
-            if (informationDialog->isVisible())
-                informationDialog->reject(); // Return did nothing: the box answers Cancel
+            if (windows().informationDialog->isVisible())
+                windows().informationDialog->reject(); // Return did nothing: the box answers Cancel
         });
-        EXPECT_EQ(informationDialog->mbox("line", "", "", "", "", buttons), 0) << buttons;
+        EXPECT_EQ(windows().informationDialog->mbox("line", "", "", "", "", buttons), 0) << buttons;
     }
 }

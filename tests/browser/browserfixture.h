@@ -7,13 +7,14 @@
 #include <QFile>
 #include <QImage>
 
+#include "testwindows.h"
 #include "app/windows.h"
 #include "testenv.h"
 
 class BrowserTest : public ::testing::Test {
 protected:
-    void SetUp() override { createWindows(); }
-    void TearDown() override { destroyWindows(); }
+    void SetUp() override { createWindows(windows()); }
+    void TearDown() override { destroyWindows(windows()); }
 
     QString writeBytes(const QString& name, const QByteArray& bytes)
     {

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QTest>
 #include <QToolButton>
@@ -82,10 +83,10 @@ protected:
         QDir::setCurrent(folder.file(QStringLiteral("work")));
         const QString file = folder.file("shown.bmp");
         ASSERT_TRUE(platform::writeBmp(picture, file));
-        ASSERT_TRUE(imageBrowser->openPictureFile(file));
-        imageBrowser->show();
-        imageBrowser->selectPictureView();
-        ASSERT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), picture);
+        ASSERT_TRUE(windows().imageBrowser->openPictureFile(file));
+        windows().imageBrowser->show();
+        windows().imageBrowser->selectPictureView();
+        ASSERT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), picture);
     }
 
     static void placeArea(QWidget* window, int left, int top, int width, int height)
@@ -101,8 +102,8 @@ protected:
     static void pasteOnPicture(const QImage& paste)
     {
         QGuiApplication::clipboard()->setImage(paste);
-        control<QToolButton>(imageBrowser, "pasteButton")->click();
-        ASSERT_TRUE(pastePositioner->isVisible());
+        control<QToolButton>(windows().imageBrowser, "pasteButton")->click();
+        ASSERT_TRUE(windows().pastePositioner->isVisible());
     }
 };
 
@@ -113,87 +114,87 @@ protected:
 TEST_F(CaptureWindowsTest, CaptureSaysWhyWhenThereIsNothingToCaptureFrom)
 {
     showPicture(markedPicture(60, 40));
-    control<QRadioButton>(imageBrowser, "previewModeButton")->click(); // "Preview Mode"
-    ASSERT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
+    control<QRadioButton>(windows().imageBrowser, "previewModeButton")->click(); // "Preview Mode"
+    ASSERT_TRUE(control<QRadioButton>(windows().imageBrowser, "previewModeButton")->isChecked());
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    control<QToolButton>(imageBrowser, "captureButton")->click();
-    EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Capture works on the picture itself.");
+    control<QToolButton>(windows().imageBrowser, "captureButton")->click();
+    EXPECT_FALSE(windows().captureBoxControls->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Capture works on the picture itself.");
 
-    imageBrowser->selectPictureView();
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->clear();
+    windows().imageBrowser->selectPictureView();
+    control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->clear();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    control<QToolButton>(imageBrowser, "captureButton")->click();
-    EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "There is no picture to capture from.");
+    control<QToolButton>(windows().imageBrowser, "captureButton")->click();
+    EXPECT_FALSE(windows().captureBoxControls->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "There is no picture to capture from.");
 
     showPicture(markedPicture(60, 40));
-    control<QToolButton>(imageBrowser, "captureButton")->click();
-    EXPECT_TRUE(captureBoxControls->isVisible());
-    captureBoxControls->hide();
+    control<QToolButton>(windows().imageBrowser, "captureButton")->click();
+    EXPECT_TRUE(windows().captureBoxControls->isVisible());
+    windows().captureBoxControls->hide();
 }
 
 TEST_F(CaptureWindowsTest, CaptureControlsTakeExactlyTheFramedArea)
 {
     const QImage marked = markedPicture(60, 40);
     showPicture(marked);
-    control<QToolButton>(imageBrowser, "captureButton")->click();
-    ASSERT_TRUE(captureBoxControls->isVisible());
-    EXPECT_TRUE(control<CaptureFrame>(imageBrowser, "captureFrame")->isVisible());
-    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->geometry(), QRect(-2, -2, 356, 292));
+    control<QToolButton>(windows().imageBrowser, "captureButton")->click();
+    ASSERT_TRUE(windows().captureBoxControls->isVisible());
+    EXPECT_TRUE(control<CaptureFrame>(windows().imageBrowser, "captureFrame")->isVisible());
+    EXPECT_EQ(control<CaptureFrame>(windows().imageBrowser, "captureFrame")->geometry(), QRect(-2, -2, 356, 292));
 
-    placeArea(captureBoxControls, 5, 6, 10, 8);
-    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->geometry(), QRect(3, 4, 14, 12));
-    control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(100);
-    EXPECT_EQ(control<CaptureFrame>(imageBrowser, "captureFrame")->width(), 104);
-    control<QSpinBox>(captureBoxControls, "widthSpin")->setValue(10);
+    placeArea(windows().captureBoxControls, 5, 6, 10, 8);
+    EXPECT_EQ(control<CaptureFrame>(windows().imageBrowser, "captureFrame")->geometry(), QRect(3, 4, 14, 12));
+    control<QSpinBox>(windows().captureBoxControls, "widthSpin")->setValue(100);
+    EXPECT_EQ(control<CaptureFrame>(windows().imageBrowser, "captureFrame")->width(), 104);
+    control<QSpinBox>(windows().captureBoxControls, "widthSpin")->setValue(10);
 
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    control<QPushButton>(captureBoxControls, "diskButton")->click();
+    control<QPushButton>(windows().captureBoxControls, "diskButton")->click();
     EXPECT_EQ(platform::readBmp(folder.file("work/clip000.bmp")).convertToFormat(QImage::Format_RGB32),
               marked.copy(5, 6, 10, 8));
-    EXPECT_TRUE(captureBoxControls->isVisible());
+    EXPECT_TRUE(windows().captureBoxControls->isVisible());
 
     // Past the picture's edge: the box's size, white beyond.
-    placeArea(captureBoxControls, 55, 30, 10, 20);
-    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
+    placeArea(windows().captureBoxControls, 55, 30, 10, 20);
+    control<QPushButton>(windows().captureBoxControls, "clipboardButton")->click();
     QImage expected(10, 20, QImage::Format_RGB32);
     expected.fill(Qt::white);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 5; ++x)
             expected.setPixel(x, y, marked.pixel(55 + x, 30 + y));
     EXPECT_EQ(clipboardBitmap(), expected);
-    EXPECT_FALSE(captureBoxControls->isVisible());
-    EXPECT_FALSE(control<CaptureFrame>(imageBrowser, "captureFrame")->isVisible());
+    EXPECT_FALSE(windows().captureBoxControls->isVisible());
+    EXPECT_FALSE(control<CaptureFrame>(windows().imageBrowser, "captureFrame")->isVisible());
 
     // A box without area captures nothing.
-    captureBoxControls->show();
+    windows().captureBoxControls->show();
     QGuiApplication::clipboard()->clear();
-    placeArea(captureBoxControls, 0, 0, 0, 10);
-    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
+    placeArea(windows().captureBoxControls, 0, 0, 0, 10);
+    control<QPushButton>(windows().captureBoxControls, "clipboardButton")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
-    EXPECT_TRUE(captureBoxControls->isVisible());
+    EXPECT_TRUE(windows().captureBoxControls->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, CaptureOfAScrolledPictureStartsAtItsScrolledCorner)
 {
     const QImage marked = markedPicture(1200, 900);
     showPicture(marked);
-    control<QScrollArea>(imageBrowser, "pictureScroller")->horizontalScrollBar()->setValue(30);
-    control<QScrollArea>(imageBrowser, "pictureScroller")->verticalScrollBar()->setValue(20);
-    ASSERT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->mapTo(control<QScrollArea>(imageBrowser, "pictureScroller")->viewport(), QPoint(0, 0)), QPoint(-30, -20));
-    captureBoxControls->show();
-    placeArea(captureBoxControls, 5, 6, 10, 8);
-    control<QPushButton>(captureBoxControls, "clipboardButton")->click();
+    control<QScrollArea>(windows().imageBrowser, "pictureScroller")->horizontalScrollBar()->setValue(30);
+    control<QScrollArea>(windows().imageBrowser, "pictureScroller")->verticalScrollBar()->setValue(20);
+    ASSERT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->mapTo(control<QScrollArea>(windows().imageBrowser, "pictureScroller")->viewport(), QPoint(0, 0)), QPoint(-30, -20));
+    windows().captureBoxControls->show();
+    placeArea(windows().captureBoxControls, 5, 6, 10, 8);
+    control<QPushButton>(windows().captureBoxControls, "clipboardButton")->click();
     EXPECT_EQ(clipboardBitmap(), marked.copy(35, 26, 10, 8));
 }
 
 TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 {
     showPicture(markedPicture(30, 30));
-    captureBoxControls->show();
-    control<QSpinBox>(captureBoxControls, "frameNumberSpin")->setValue(8);
+    windows().captureBoxControls->show();
+    control<QSpinBox>(windows().captureBoxControls, "frameNumberSpin")->setValue(8);
     const struct {
         bool save;
         const char* proposed;
@@ -201,10 +202,10 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
     for (const auto& s : steps) {
         QString proposed;
         answerNextSaveDialog(&proposed, s.save);
-        control<QPushButton>(captureBoxControls, "diskButton")->click();
+        control<QPushButton>(windows().captureBoxControls, "diskButton")->click();
         EXPECT_EQ(QFileInfo(proposed).fileName(), s.proposed);
     }
-    EXPECT_EQ(control<QSpinBox>(captureBoxControls, "frameNumberSpin")->value(), 11);
+    EXPECT_EQ(control<QSpinBox>(windows().captureBoxControls, "frameNumberSpin")->value(), 11);
     for (const char* name : {"clip008.bmp", "clip009.bmp", "clip010.bmp"})
         EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("work/") + QLatin1String(name)))) << name;
 }
@@ -212,7 +213,7 @@ TEST_F(CaptureWindowsTest, DiskCapturesCountOnFromTheFrameNumber)
 TEST_F(CaptureWindowsTest, StepBoxesUntickEachOther)
 {
     showPicture(markedPicture(30, 30));
-    for (QWidget* window : {static_cast<QWidget*>(captureBoxControls), static_cast<QWidget*>(pastePositioner)}) {
+    for (QWidget* window : {static_cast<QWidget*>(windows().captureBoxControls), static_cast<QWidget*>(windows().pastePositioner)}) {
         window->show();
         auto* stepByTwoBox = control<QCheckBox>(window, "stepByTwoBox");
         auto* stepByTenBox = control<QCheckBox>(window, "stepByTenBox");
@@ -253,26 +254,26 @@ TEST_F(CaptureWindowsTest, PositionerPlacesThePasteAndStampsOnlyWhenAsked)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(200, 0, 0));
     pasteOnPicture(paste);
-    EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 6);
-    EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 4);
-    EXPECT_EQ(control<QSpinBox>(pastePositioner, "leftSpin")->value(), 0);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
+    EXPECT_EQ(control<QSpinBox>(windows().pastePositioner, "widthSpin")->value(), 6);
+    EXPECT_EQ(control<QSpinBox>(windows().pastePositioner, "heightSpin")->value(), 4);
+    EXPECT_EQ(control<QSpinBox>(windows().pastePositioner, "leftSpin")->value(), 0);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), marked);
 
-    placeArea(pastePositioner, 10, 12, 6, 4);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pastedPicture")->geometry(), QRect(10, 12, 6, 4));
-    EXPECT_EQ(control<SelectionFrame>(imageBrowser, "selectionFrame")->geometry(), QRect(8, 10, 10, 8));
+    placeArea(windows().pastePositioner, 10, 12, 6, 4);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pastedPicture")->geometry(), QRect(10, 12, 6, 4));
+    EXPECT_EQ(control<SelectionFrame>(windows().imageBrowser, "selectionFrame")->geometry(), QRect(8, 10, 10, 8));
 
     // Done after only showing asks nothing and leaves the picture alone.
     {
         Questions questions;
-        control<QPushButton>(pastePositioner, "doneButton")->click();
+        control<QPushButton>(windows().pastePositioner, "doneButton")->click();
         QTest::qWait(50);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
-    EXPECT_FALSE(pastePositioner->isVisible());
-    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pastedPicture")->isVisible());
-    EXPECT_FALSE(control<SelectionFrame>(imageBrowser, "selectionFrame")->isVisible());
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), marked);
+    EXPECT_FALSE(windows().pastePositioner->isVisible());
+    EXPECT_FALSE(control<platform::ImageControl>(windows().imageBrowser, "pastedPicture")->isVisible());
+    EXPECT_FALSE(control<SelectionFrame>(windows().imageBrowser, "selectionFrame")->isVisible());
 }
 
 TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPicturesSize)
@@ -285,21 +286,21 @@ TEST_F(CaptureWindowsTest, PasteOntoImageFromTheMenuStampsAtTheClipboardPictures
     pasteOnPicture(first);
     const QImage paste = markedPicture(200, 200).mirrored(true, true);
     QGuiApplication::clipboard()->setImage(paste);
-    control<QAction>(imageBrowser, "pasteOntoImageAction")->trigger();
-    ASSERT_TRUE(pastePositioner->isVisible());
-    EXPECT_EQ(control<QSpinBox>(pastePositioner, "widthSpin")->value(), 200);
-    EXPECT_EQ(control<QSpinBox>(pastePositioner, "heightSpin")->value(), 200);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked); // showing does not stamp
+    control<QAction>(windows().imageBrowser, "pasteOntoImageAction")->trigger();
+    ASSERT_TRUE(windows().pastePositioner->isVisible());
+    EXPECT_EQ(control<QSpinBox>(windows().pastePositioner, "widthSpin")->value(), 200);
+    EXPECT_EQ(control<QSpinBox>(windows().pastePositioner, "heightSpin")->value(), 200);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), marked); // showing does not stamp
 
     // On its box: the check box is wider than its caption.
-    auto* transparentBox = control<QCheckBox>(pastePositioner, "transparentBox");
+    auto* transparentBox = control<QCheckBox>(windows().pastePositioner, "transparentBox");
     ASSERT_NE(transparentBox, nullptr);
     clickAt(transparentBox, QPoint(8, transparentBox->height() / 2));
-    ASSERT_FALSE(control<QCheckBox>(pastePositioner, "transparentBox")->isChecked());
-    clickOn(control<QPushButton>(pastePositioner, "stampButton")); // "Stamp it", no size typed
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(0, 0, 200, 200), paste);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
-    pastePositioner->hide();
+    ASSERT_FALSE(control<QCheckBox>(windows().pastePositioner, "transparentBox")->isChecked());
+    clickOn(control<QPushButton>(windows().pastePositioner, "stampButton")); // "Stamp it", no size typed
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().copy(0, 0, 200, 200), paste);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().copy(200, 0, 100, 250), marked.copy(200, 0, 100, 250));
+    windows().pastePositioner->hide();
 }
 
 TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
@@ -309,21 +310,21 @@ TEST_F(CaptureWindowsTest, UndoAfterStampsGivesThePictureAsShown)
     QImage paste(6, 4, QImage::Format_RGB32);
     paste.fill(qRgb(0, 0, 200));
     pasteOnPicture(paste);
-    control<QCheckBox>(pastePositioner, "transparentBox")->click(); // a one-colour paste would be all key colour
-    placeArea(pastePositioner, 10, 12, 6, 4);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().copy(10, 12, 6, 4), paste);
-    placeArea(pastePositioner, 40, 30, 3, 2);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(41, 31), qRgb(0, 0, 200));
-    EXPECT_TRUE(control<QCheckBox>(pastePositioner, "stampedBox")->isChecked());
+    control<QCheckBox>(windows().pastePositioner, "transparentBox")->click(); // a one-colour paste would be all key colour
+    placeArea(windows().pastePositioner, 10, 12, 6, 4);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().copy(10, 12, 6, 4), paste);
+    placeArea(windows().pastePositioner, 40, 30, 3, 2);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().pixel(41, 31), qRgb(0, 0, 200));
+    EXPECT_TRUE(control<QCheckBox>(windows().pastePositioner, "stampedBox")->isChecked());
 
-    control<QPushButton>(pastePositioner, "undoButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), marked);
+    control<QPushButton>(windows().pastePositioner, "undoButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), marked);
 
     // Done after a stamp asks about the picture and then the clip.
     Questions questions;
-    control<QPushButton>(pastePositioner, "doneButton")->click();
+    control<QPushButton>(windows().pastePositioner, "doneButton")->click();
     QTest::qWait(50);
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
 }
@@ -343,30 +344,30 @@ TEST_F(CaptureWindowsTest, StampKeysOnTheBottomLeftColourAndKeepsDarkLinesWhenSh
 
     // Shrunk to half its width: the black column survives the merge, and the
     // green ground is not drawn; the white pixel merged with green stays green.
-    placeArea(pastePositioner, 2, 2, 4, 4);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
-    const QImage shrunk = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
+    placeArea(windows().pastePositioner, 2, 2, 4, 4);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
+    const QImage shrunk = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
     for (int y = 2; y < 6; ++y) {
         EXPECT_EQ(shrunk.pixel(2, y), qRgb(250, 250, 250));
         EXPECT_EQ(shrunk.pixel(3, y), qRgb(0, 0, 0));
     }
 
     // Without "Transparent" the whole paste is drawn.
-    control<QCheckBox>(pastePositioner, "transparentBox")->click();
-    placeArea(pastePositioner, 10, 10, 4, 4);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().pixel(10, 10), qRgb(0, 160, 0));
+    control<QCheckBox>(windows().pastePositioner, "transparentBox")->click();
+    placeArea(windows().pastePositioner, 10, 10, 4, 4);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().pixel(10, 10), qRgb(0, 160, 0));
 
     // Grown, pixels are repeated and never blended.
-    pastePositioner->hide();
+    windows().pastePositioner->hide();
     QImage pair(2, 2, QImage::Format_RGB32);
     pair.fill(qRgb(220, 0, 0));
     pair.setPixel(1, 0, qRgb(0, 0, 220));
     pair.setPixel(1, 1, qRgb(0, 0, 220));
     pasteOnPicture(pair);
-    placeArea(pastePositioner, 12, 12, 4, 4);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
-    const QImage grown = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
+    placeArea(windows().pastePositioner, 12, 12, 4, 4);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
+    const QImage grown = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
     for (int y = 12; y < 16; ++y)
         for (int x = 12; x < 16; ++x)
             EXPECT_EQ(grown.pixel(x, y), x < 14 ? qRgb(220, 0, 0) : qRgb(0, 0, 220)) << x << "," << y;
@@ -379,15 +380,15 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     QImage paste(4, 3, QImage::Format_RGB32);
     paste.fill(qRgb(10, 20, 30));
     pasteOnPicture(paste);
-    control<QCheckBox>(pastePositioner, "transparentBox")->click();
-    placeArea(pastePositioner, 2, 3, 4, 3);
-    control<QPushButton>(pastePositioner, "stampButton")->click();
+    control<QCheckBox>(windows().pastePositioner, "transparentBox")->click();
+    placeArea(windows().pastePositioner, 2, 3, 4, 3);
+    control<QPushButton>(windows().pastePositioner, "stampButton")->click();
 
     platform::ui::primeFileDialog(folder.file("work/stamped.bmp")); // the browser's own save
     QString proposed;
     answerNextSaveDialog(&proposed, true); // the clip's
     Questions questions("okYesButton");
-    control<QPushButton>(pastePositioner, "doneButton")->click();
+    control<QPushButton>(windows().pastePositioner, "doneButton")->click();
     EXPECT_EQ(questions.asked, (QStringList{"Save image?", "Save Clip?"}));
     QImage expected = marked;
     for (int y = 3; y < 6; ++y)
@@ -396,5 +397,5 @@ TEST_F(CaptureWindowsTest, DoneSavesThePictureAndTheClipWhenAskedTo)
     EXPECT_EQ(platform::readBmp(folder.file("work/stamped.bmp")).convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QFileInfo(proposed).fileName(), "tempclip.bmp");
     EXPECT_EQ(platform::readBmp(folder.file("work/tempclip.bmp")).convertToFormat(QImage::Format_RGB32), paste);
-    EXPECT_FALSE(pastePositioner->isVisible());
+    EXPECT_FALSE(windows().pastePositioner->isVisible());
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "testwindows.h"
 #include "app/folder_chooser.h"
 #include "app/information_dialog.h"
 #include "app/resize_dialog.h"
@@ -44,12 +45,12 @@ protected:
     }
     void setBatch(const QStringList& names)
     {
-        control<QComboBox>(imageBrowser, "batchList")->clear();
+        control<QComboBox>(windows().imageBrowser, "batchList")->clear();
         for (const QString& name : names)
-            control<QComboBox>(imageBrowser, "batchList")->addItem(in() + name);
+            control<QComboBox>(windows().imageBrowser, "batchList")->addItem(in() + name);
         // As the page command that fills the batch list leaves them.
-        control<QToolButton>(imageBrowser, "moveFilesButton")->setEnabled(true);
-        control<QToolButton>(imageBrowser, "resizeAllButton")->setEnabled(true);
+        control<QToolButton>(windows().imageBrowser, "moveFilesButton")->setEnabled(true);
+        control<QToolButton>(windows().imageBrowser, "resizeAllButton")->setEnabled(true);
     }
     // Runs "Move FIles =>>" into out/ with that series; returns the first
     // line of the message shown at the end, if any.
@@ -58,20 +59,20 @@ protected:
         QString message;
         answeringModals(
             [&](QWidget* modal) {
-                if (modal == folderChooser) {
-                    folderChooser->setDirectory(QDir(out()).absolutePath());
-                    control<QLineEdit>(folderChooser, "seriesNameEdit")->setText(series);
-                    control<QPushButton>(folderChooser, "okButton")->click();
-                } else if (modal == informationDialog) {
-                    if (control<QLabel>(informationDialog, "line1Label")->text().startsWith("Select a target folder"))
-                        control<QToolButton>(informationDialog, "okYesButton")->click();
+                if (modal == windows().folderChooser) {
+                    windows().folderChooser->setDirectory(QDir(out()).absolutePath());
+                    control<QLineEdit>(windows().folderChooser, "seriesNameEdit")->setText(series);
+                    control<QPushButton>(windows().folderChooser, "okButton")->click();
+                } else if (modal == windows().informationDialog) {
+                    if (control<QLabel>(windows().informationDialog, "line1Label")->text().startsWith("Select a target folder"))
+                        control<QToolButton>(windows().informationDialog, "okYesButton")->click();
                     else {
-                        message = control<QLabel>(informationDialog, "line1Label")->text();
-                        control<QToolButton>(informationDialog, "okYesButton")->click();
+                        message = control<QLabel>(windows().informationDialog, "line1Label")->text();
+                        control<QToolButton>(windows().informationDialog, "okYesButton")->click();
                     }
                 }
             },
-            [] { control<QToolButton>(imageBrowser, "moveFilesButton")->click(); });
+            [] { control<QToolButton>(windows().imageBrowser, "moveFilesButton")->click(); });
         return message;
     }
 };
@@ -113,8 +114,8 @@ TEST_F(BatchTest, MoveFilesNeverReplacesAndRefusesNamesLeavingTheFolder)
         for (const QString& name : row.taken)
             EXPECT_EQ(bytesAt(out() + name), "theirs") << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden()) << row.name;
-        EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 3) << row.name; // old paths stay listed
+        EXPECT_TRUE(control<QProgressBar>(windows().imageBrowser, "progressBar")->isHidden()) << row.name;
+        EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "batchList")->count(), 3) << row.name; // old paths stay listed
     }
 }
 
@@ -123,34 +124,34 @@ TEST_F(BatchTest, ResizeAllSkipsMissingFilesAndEndsAtTheFirstCancel)
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         ASSERT_TRUE(platform::writeJpeg(quarteredPicture(80, 60), in() + name, 90, false));
     setBatch({"a.jpg", "missing.jpg", "b.jpg", "c.jpg"});
-    imageBrowser->show();
+    windows().imageBrowser->show();
 
     int resizeDialogs = 0;
     answeringModals(
         [&](QWidget* modal) {
-            if (modal == resizeDialog) {
-                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
+            if (modal == windows().resizeDialog) {
+                testenv::waitUntil([] { return control<QPushButton>(windows().resizeDialog, "okButton")->isEnabled(); }, 5000);
                 if (++resizeDialogs == 1) {
-                    control<QSpinBox>(resizeDialog, "widthField")->setValue(40);
-                    control<QSpinBox>(resizeDialog, "heightField")->setValue(30);
-                    control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(1);
-                    control<QPushButton>(resizeDialog, "okButton")->click();
+                    control<QSpinBox>(windows().resizeDialog, "widthField")->setValue(40);
+                    control<QSpinBox>(windows().resizeDialog, "heightField")->setValue(30);
+                    control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice")->setItemIndex(1);
+                    control<QPushButton>(windows().resizeDialog, "okButton")->click();
                 } else {
-                    control<QPushButton>(resizeDialog, "cancelButton")->click();
+                    control<QPushButton>(windows().resizeDialog, "cancelButton")->click();
                 }
-            } else if (modal == informationDialog) {
-                EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Save Resized Image?");
-                control<QToolButton>(informationDialog, "noButton")->click();
+            } else if (modal == windows().informationDialog) {
+                EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Save Resized Image?");
+                control<QToolButton>(windows().informationDialog, "noButton")->click();
             }
         },
-        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
+        [] { control<QToolButton>(windows().imageBrowser, "resizeAllButton")->click(); });
 
     EXPECT_EQ(resizeDialogs, 2); // a, then b cancelled; c never offered
-    EXPECT_EQ(imageBrowser->currentFile, in() + "b.jpg");
+    EXPECT_EQ(windows().imageBrowser->currentFile, in() + "b.jpg");
     // b was drawn ahead while a was resized: the very picture its own decode gives.
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), platform::readJpeg(in() + "b.jpg"));
-    EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden());
-    imageBrowser->hide();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), platform::readJpeg(in() + "b.jpg"));
+    EXPECT_TRUE(control<QProgressBar>(windows().imageBrowser, "progressBar")->isHidden());
+    windows().imageBrowser->hide();
 }
 
 // Once a Speed size is known the next entries are decoded only at the scale
@@ -184,35 +185,35 @@ TEST_F(BatchTest, ResizeAllDecodesEachEntryOnceAndResizesItExactlyAsAloneWouldDo
         names << row.name;
     }
     setBatch(names);
-    imageBrowser->show();
+    windows().imageBrowser->show();
 
-    auto* pictureBox = control<platform::ImageControl>(imageBrowser, "pictureBox");
+    auto* pictureBox = control<platform::ImageControl>(windows().imageBrowser, "pictureBox");
     size_t entry = 0;
     QList<QImage> resized;
     answeringModals(
         [&](QWidget* modal) {
-            if (modal == resizeDialog) {
-                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
+            if (modal == windows().resizeDialog) {
+                testenv::waitUntil([] { return control<QPushButton>(windows().resizeDialog, "okButton")->isEnabled(); }, 5000);
                 const auto& row = rows[entry++];
                 EXPECT_EQ(pictureBox->bitmap().size(), row.shown) << row.name;
-                EXPECT_EQ(QSize(control<QSpinBox>(resizeDialog, "widthField")->value(),
-                                control<QSpinBox>(resizeDialog, "heightField")->value()),
+                EXPECT_EQ(QSize(control<QSpinBox>(windows().resizeDialog, "widthField")->value(),
+                                control<QSpinBox>(windows().resizeDialog, "heightField")->value()),
                           row.size)
                     << row.name;
                 if (row.wanted.isEmpty()) {
-                    control<QPushButton>(resizeDialog, "cancelButton")->click();
+                    control<QPushButton>(windows().resizeDialog, "cancelButton")->click();
                     return;
                 }
-                control<QSpinBox>(resizeDialog, "widthField")->setValue(row.wanted.width());
-                control<QSpinBox>(resizeDialog, "heightField")->setValue(row.wanted.height());
-                control<platform::RadioGroup>(resizeDialog, "halvingChoice")->setItemIndex(int(row.reduction));
-                control<QPushButton>(resizeDialog, "okButton")->click();
-            } else if (modal == informationDialog) {
+                control<QSpinBox>(windows().resizeDialog, "widthField")->setValue(row.wanted.width());
+                control<QSpinBox>(windows().resizeDialog, "heightField")->setValue(row.wanted.height());
+                control<platform::RadioGroup>(windows().resizeDialog, "halvingChoice")->setItemIndex(int(row.reduction));
+                control<QPushButton>(windows().resizeDialog, "okButton")->click();
+            } else if (modal == windows().informationDialog) {
                 resized << pictureBox->bitmap();
-                control<QToolButton>(informationDialog, "noButton")->click();
+                control<QToolButton>(windows().informationDialog, "noButton")->click();
             }
         },
-        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
+        [] { control<QToolButton>(windows().imageBrowser, "resizeAllButton")->click(); });
 
     ASSERT_EQ(entry, std::size(rows));
     ASSERT_EQ(resized.size(), qsizetype(std::size(rows) - 1));
@@ -229,7 +230,7 @@ TEST_F(BatchTest, ResizeAllDecodesEachEntryOnceAndResizesItExactlyAsAloneWouldDo
     }
     // Cancelled, the entry is left as it was loaded.
     EXPECT_EQ(pictureBox->bitmap(), platform::readJpeg(in() + "g.jpg"));
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
@@ -237,26 +238,26 @@ TEST_F(BatchTest, AResizedGifIsOfferedUnderItsOwnName)
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(80, 60), in() + "first.jpg", 90, false));
     ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), in() + "anim.gif"));
     setBatch({"first.jpg", "anim.gif"});
-    imageBrowser->show();
+    windows().imageBrowser->show();
 
     QStringList offered;
     answeringModals(
         [&](QWidget* modal) {
-            if (modal == resizeDialog) {
-                testenv::waitUntil([] { return control<QPushButton>(resizeDialog, "okButton")->isEnabled(); }, 5000);
-                control<QPushButton>(resizeDialog, "okButton")->click();
-            } else if (modal == informationDialog) {
-                control<QToolButton>(informationDialog, "okYesButton")->click(); // OK to the GIF warning, Yes to saving
+            if (modal == windows().resizeDialog) {
+                testenv::waitUntil([] { return control<QPushButton>(windows().resizeDialog, "okButton")->isEnabled(); }, 5000);
+                control<QPushButton>(windows().resizeDialog, "okButton")->click();
+            } else if (modal == windows().informationDialog) {
+                control<QToolButton>(windows().informationDialog, "okYesButton")->click(); // OK to the GIF warning, Yes to saving
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 offered << dialog->selectedFiles().value(0);
                 dialog->reject();
             }
         },
-        [] { control<QToolButton>(imageBrowser, "resizeAllButton")->click(); });
+        [] { control<QToolButton>(windows().imageBrowser, "resizeAllButton")->click(); });
 
     ASSERT_EQ(offered.size(), 2);
     EXPECT_EQ(QFileInfo(offered[0]).fileName(), "first.jpg");
     EXPECT_EQ(QFileInfo(offered[1]).fileName(), "anim.gif");
-    EXPECT_EQ(imageBrowser->currentFile, in() + "anim.gif");
-    imageBrowser->hide();
+    EXPECT_EQ(windows().imageBrowser->currentFile, in() + "anim.gif");
+    windows().imageBrowser->hide();
 }

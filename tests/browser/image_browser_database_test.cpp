@@ -16,6 +16,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "browser/databaserecord.h"
 #include "browser/group_rename_dialog.h"
@@ -67,9 +68,9 @@ protected:
     }
     void select(const QString& dir, const QStringList& names)
     {
-        imageBrowser->setFileListFolder(dir);
-        for (int i = 0; i < control<QListWidget>(imageBrowser, "fileList")->count(); ++i)
-            control<QListWidget>(imageBrowser, "fileList")->item(i)->setSelected(names.contains(control<QListWidget>(imageBrowser, "fileList")->item(i)->text()));
+        windows().imageBrowser->setFileListFolder(dir);
+        for (int i = 0; i < control<QListWidget>(windows().imageBrowser, "fileList")->count(); ++i)
+            control<QListWidget>(windows().imageBrowser, "fileList")->item(i)->setSelected(names.contains(control<QListWidget>(windows().imageBrowser, "fileList")->item(i)->text()));
     }
     // Runs run() answering every modal window: message boxes with `answer`
     // (their texts are collected), the rename window with the set (or Cancel
@@ -84,20 +85,20 @@ protected:
                     messages << box->text();
                     QPushButton* button = box->findChild<QPushButton*>(answer);
                     (button ? button : box->findChild<QPushButton*>("OK"))->click();
-                } else if (modal == groupRenameDialog && set) {
-                    control<QLineEdit>(groupRenameDialog, "seriesEdit")->setText(set->series);
-                    control<QSpinBox>(groupRenameDialog, "nextNumberSpin")->setValue(set->first);
-                    control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->setChecked(!set->subFolder.isEmpty());
-                    control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(set->subFolder);
-                    control<QPushButton>(groupRenameDialog, "nextButton")->click();
-                    firstNameRecorded = control<QListWidget>(imageBrowser, "numberedSetNameList")->count() ? control<QListWidget>(imageBrowser, "numberedSetNameList")->item(0)->text() : QString();
-                } else if (modal == groupRenameDialog) {
-                    control<QPushButton>(groupRenameDialog, "cancelButton")->click();
-                } else if (modal == databaseStructureDialog && !chooseRoot.isEmpty()) {
-                    control<FolderListBox>(databaseStructureDialog, "folderList")->setDirectory(chooseRoot);
-                    control<QPushButton>(databaseStructureDialog, "nextButton")->click();
-                } else if (modal == databaseStructureDialog) {
-                    control<QPushButton>(databaseStructureDialog, "cancelButton")->click();
+                } else if (modal == windows().groupRenameDialog && set) {
+                    control<QLineEdit>(windows().groupRenameDialog, "seriesEdit")->setText(set->series);
+                    control<QSpinBox>(windows().groupRenameDialog, "nextNumberSpin")->setValue(set->first);
+                    control<QCheckBox>(windows().groupRenameDialog, "ownSubFolderBox")->setChecked(!set->subFolder.isEmpty());
+                    control<QLineEdit>(windows().groupRenameDialog, "subFolderEdit")->setText(set->subFolder);
+                    control<QPushButton>(windows().groupRenameDialog, "nextButton")->click();
+                    firstNameRecorded = control<QListWidget>(windows().imageBrowser, "numberedSetNameList")->count() ? control<QListWidget>(windows().imageBrowser, "numberedSetNameList")->item(0)->text() : QString();
+                } else if (modal == windows().groupRenameDialog) {
+                    control<QPushButton>(windows().groupRenameDialog, "cancelButton")->click();
+                } else if (modal == windows().databaseStructureDialog && !chooseRoot.isEmpty()) {
+                    control<FolderListBox>(windows().databaseStructureDialog, "folderList")->setDirectory(chooseRoot);
+                    control<QPushButton>(windows().databaseStructureDialog, "nextButton")->click();
+                } else if (modal == windows().databaseStructureDialog) {
+                    control<QPushButton>(windows().databaseStructureDialog, "cancelButton")->click();
                 }
             },
             run);
@@ -108,8 +109,8 @@ protected:
     // The menu's items follow the record each time it opens.
     static void openFileMenu()
     {
-        control<QMenu>(imageBrowser, "fileListMenu")->popup({0, 0});
-        control<QMenu>(imageBrowser, "fileListMenu")->hide();
+        control<QMenu>(windows().imageBrowser, "fileListMenu")->popup({0, 0});
+        control<QMenu>(windows().imageBrowser, "fileListMenu")->hide();
     }
 };
 
@@ -118,12 +119,12 @@ protected:
 TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
 {
     // Cancelled at the root dialog: nothing asked, nothing written.
-    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "selectDatabaseAction")->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { control<QAction>(windows().imageBrowser, "selectDatabaseAction")->trigger(); }).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(databaseRecordPath()));
-    EXPECT_FALSE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_FALSE(control<QAction>(windows().imageBrowser, "selectDatabaseAction")->isChecked());
 
     // The Animation Manager's item runs the same set-up.
-    QAction* configureItem = animationManager->findChild<QAction*>("configureDatabaseAction");
+    QAction* configureItem = windows().animationManager->findChild<QAction*>("configureDatabaseAction");
     ASSERT_TRUE(configureItem);
     const QStringList asked = answering([configureItem] { configureItem->trigger(); }, "Yes", std::nullopt, root());
 
@@ -137,9 +138,9 @@ TEST_F(DatabaseTest, SetUpWritesBothLinesAndTheThirtySevenFolders)
     QStringList made = QDir(dbfolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     made.sort();
     EXPECT_EQ(made, expected);
-    EXPECT_EQ(imageBrowser->databaseFolder, dbfolder);
-    EXPECT_TRUE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
-    EXPECT_FALSE(control<QTableWidget>(imageBrowser, "alphabetGrid")->isHidden());
+    EXPECT_EQ(windows().imageBrowser->databaseFolder, dbfolder);
+    EXPECT_TRUE(control<QAction>(windows().imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_FALSE(control<QTableWidget>(windows().imageBrowser, "alphabetGrid")->isHidden());
 }
 
 TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
@@ -179,12 +180,12 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             theirs.write("theirs");
         }
         select(from, row.files);
-        control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->setChecked(!row.plainSubFolder.isEmpty());
-        control<QLineEdit>(groupRenameDialog, "subFolderEdit")->setText(row.plainSubFolder);
+        control<QCheckBox>(windows().groupRenameDialog, "ownSubFolderBox")->setChecked(!row.plainSubFolder.isEmpty());
+        control<QLineEdit>(windows().groupRenameDialog, "subFolderEdit")->setText(row.plainSubFolder);
 
         const QStringList messages = row.set
-            ? answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "Yes", row.set)
-            : answering([] { control<QAction>(imageBrowser, "moveToDatabaseAction")->trigger(); }, "Yes");
+            ? answering([] { control<QAction>(windows().imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "Yes", row.set)
+            : answering([] { control<QAction>(windows().imageBrowser, "moveToDatabaseAction")->trigger(); }, "Yes");
 
         EXPECT_EQ(messages.value(0).left(row.message.size()), row.message) << row.name;
         for (int i = 0; i < row.files.size(); ++i) {
@@ -200,11 +201,11 @@ TEST_F(DatabaseTest, DatabaseMoveNeverReplacesAFileNorLeavesTheDatabase)
             << row.name;
         EXPECT_FALSE(QFileInfo::exists(db() + "../x001.jpg")) << row.name;
         EXPECT_FALSE(QFileInfo::exists(folder.file("x001.jpg"))) << row.name;
-        EXPECT_FALSE(control<QCheckBox>(imageBrowser, "moveAsSetBox")->isChecked()) << row.name;
-        EXPECT_FALSE(control<QCheckBox>(groupRenameDialog, "ownSubFolderBox")->isChecked()) << row.name;
-        EXPECT_FALSE(control<QLineEdit>(groupRenameDialog, "subFolderEdit")->isEnabled()) << row.name;
-        EXPECT_TRUE(control<QProgressBar>(imageBrowser, "progressBar")->isHidden()) << row.name;
-        EXPECT_EQ(control<QListWidget>(imageBrowser, "numberedSetNameList")->count(), 0) << row.name;
+        EXPECT_FALSE(control<QCheckBox>(windows().imageBrowser, "moveAsSetBox")->isChecked()) << row.name;
+        EXPECT_FALSE(control<QCheckBox>(windows().groupRenameDialog, "ownSubFolderBox")->isChecked()) << row.name;
+        EXPECT_FALSE(control<QLineEdit>(windows().groupRenameDialog, "subFolderEdit")->isEnabled()) << row.name;
+        EXPECT_TRUE(control<QProgressBar>(windows().imageBrowser, "progressBar")->isHidden()) << row.name;
+        EXPECT_EQ(control<QListWidget>(windows().imageBrowser, "numberedSetNameList")->count(), 0) << row.name;
     }
 }
 
@@ -215,7 +216,7 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
         writeBytes(QString("in/") + name, name);
     select(in(), {"a.jpg", "b.bmp"});
 
-    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "OK",
+    EXPECT_TRUE(answering([] { control<QAction>(windows().imageBrowser, "moveAsNumberedSetAction")->trigger(); }, "OK",
                           SetEntry{"Holiday", 5, {}})
                     .isEmpty());
     EXPECT_EQ(firstNameRecorded, "Holiday005");
@@ -223,18 +224,18 @@ TEST_F(DatabaseTest, NumberedSetsGoOnCountingAndCancelMovesNothing)
     EXPECT_EQ(bytesAt(db() + "H/Holiday006.bmp"), "b.bmp");
 
     select(in(), {"c.jpg"});
-    answering([] { control<QAction>(imageBrowser, "moveAsNumberedSetAction")->trigger(); });
+    answering([] { control<QAction>(windows().imageBrowser, "moveAsNumberedSetAction")->trigger(); });
     EXPECT_EQ(bytesAt(in() + "c.jpg"), "c.jpg");
     EXPECT_EQ(filesUnder(root()).size(), 2);
-    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "moveAsSetBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(windows().imageBrowser, "moveAsSetBox")->isChecked());
     // The next set goes on from where the last one ended.
-    EXPECT_EQ(groupRenameDialog->nextSetName(), "Holiday007");
+    EXPECT_EQ(windows().groupRenameDialog->nextSetName(), "Holiday007");
 
     // "&Browse" takes the chosen picture's whole name as the series name.
-    control<QSpinBox>(groupRenameDialog, "nextNumberSpin")->setValue(0);
+    control<QSpinBox>(windows().groupRenameDialog, "nextNumberSpin")->setValue(0);
     platform::ui::primeFileDialog(folder.file("sunset.jpg"));
-    control<QPushButton>(groupRenameDialog, "browseButton")->click();
-    EXPECT_EQ(groupRenameDialog->nextSetName(), "sunset.jpg000");
+    control<QPushButton>(windows().groupRenameDialog, "browseButton")->click();
+    EXPECT_EQ(windows().groupRenameDialog->nextSetName(), "sunset.jpg000");
 }
 
 TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
@@ -249,7 +250,7 @@ TEST_F(DatabaseTest, MoveAcrossFileSystemsLeavesOneWholeFile)
     writeBytes("in/apple.jpg", bytes);
     select(in(), {"apple.jpg"});
 
-    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "moveToDatabaseAction")->trigger(); }).isEmpty());
+    EXPECT_TRUE(answering([] { control<QAction>(windows().imageBrowser, "moveToDatabaseAction")->trigger(); }).isEmpty());
 
     const QString a = databaseFolderOf(other.path()) + "/A/";
     EXPECT_FALSE(QFileInfo::exists(in() + "apple.jpg"));
@@ -263,39 +264,39 @@ TEST_F(DatabaseTest, FavouritesAreNeverOverwrittenAndNeedADatabase)
     writeBytes("in/apple.jpg", "new");
     select(in(), {"apple.jpg"});
     openFileMenu();
-    EXPECT_FALSE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
-    EXPECT_FALSE(control<QAction>(imageBrowser, "moveToDatabaseAction")->isEnabled());
-    EXPECT_FALSE(control<QAction>(imageBrowser, "saveToFavouritesAction")->isEnabled());
-    EXPECT_FALSE(control<QAction>(imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
-    EXPECT_EQ(answering([] { imageBrowser->moveToDatabase(); }),
+    EXPECT_FALSE(control<QAction>(windows().imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_FALSE(control<QAction>(windows().imageBrowser, "moveToDatabaseAction")->isEnabled());
+    EXPECT_FALSE(control<QAction>(windows().imageBrowser, "saveToFavouritesAction")->isEnabled());
+    EXPECT_FALSE(control<QAction>(windows().imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
+    EXPECT_EQ(answering([] { windows().imageBrowser->moveToDatabase(); }),
               QStringList{"Click above to select target directory first"});
-    EXPECT_EQ(answering([] { control<QAction>(imageBrowser, "goToFavouritesAction")->trigger(); }, "No"),
+    EXPECT_EQ(answering([] { control<QAction>(windows().imageBrowser, "goToFavouritesAction")->trigger(); }, "No"),
               QStringList{"Data Folders not initiated. Choose Folder?"});
 
     configure(root());
     openFileMenu();
-    EXPECT_TRUE(control<QAction>(imageBrowser, "selectDatabaseAction")->isChecked());
-    EXPECT_TRUE(control<QAction>(imageBrowser, "saveToFavouritesAction")->isEnabled());
-    EXPECT_TRUE(control<QAction>(imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
+    EXPECT_TRUE(control<QAction>(windows().imageBrowser, "selectDatabaseAction")->isChecked());
+    EXPECT_TRUE(control<QAction>(windows().imageBrowser, "saveToFavouritesAction")->isEnabled());
+    EXPECT_TRUE(control<QAction>(windows().imageBrowser, "moveAllSubFolderFilesAction")->isEnabled());
     const QString favourites = db() + "_Favorites_/";
     QFile old(favourites + "apple.jpg");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
     writeBytes("in/pear.jpg", "pear");
-    imageBrowser->setFileListFolder(in());
-    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(0); // apple.jpg
+    windows().imageBrowser->setFileListFolder(in());
+    control<QListWidget>(windows().imageBrowser, "fileList")->setCurrentRow(0); // apple.jpg
 
-    EXPECT_EQ(answering([] { control<QAction>(imageBrowser, "saveToFavouritesAction")->trigger(); }).size(), 1);
+    EXPECT_EQ(answering([] { control<QAction>(windows().imageBrowser, "saveToFavouritesAction")->trigger(); }).size(), 1);
     EXPECT_EQ(bytesAt(favourites + "apple.jpg"), "old");
-    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1); // pear.jpg
-    EXPECT_TRUE(answering([] { control<QAction>(imageBrowser, "saveToFavouritesAction")->trigger(); }).isEmpty());
+    control<QListWidget>(windows().imageBrowser, "fileList")->setCurrentRow(1); // pear.jpg
+    EXPECT_TRUE(answering([] { control<QAction>(windows().imageBrowser, "saveToFavouritesAction")->trigger(); }).isEmpty());
     EXPECT_EQ(bytesAt(favourites + "pear.jpg"), "pear");
     EXPECT_EQ(bytesAt(in() + "pear.jpg"), "pear");
 
-    control<QAction>(imageBrowser, "goToFavouritesAction")->trigger();
-    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), db() + "_Favorites_");
-    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
+    control<QAction>(windows().imageBrowser, "goToFavouritesAction")->trigger();
+    EXPECT_EQ(control<FolderListBox>(windows().imageBrowser, "folderList")->directory(), db() + "_Favorites_");
+    EXPECT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 2);
 }
 
 TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
@@ -305,30 +306,30 @@ TEST_F(DatabaseTest, GridFiltersTheFolderOnceAndOpensTheLettersFolderTwice)
     writeBytes("in/dog.jpg", "d");
     writeBytes("root/Data/Sub Data/C/crow.jpg", "c");
     writeBytes("root/Data/Sub Data/C/Cow.GIF", "c");
-    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(in());
-    imageBrowser->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
-    ASSERT_FALSE(control<QTableWidget>(imageBrowser, "alphabetGrid")->isHidden());
-    QTableWidget* grid = control<QTableWidget>(imageBrowser, "alphabetGrid");
+    control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(in());
+    windows().imageBrowser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().imageBrowser));
+    ASSERT_FALSE(control<QTableWidget>(windows().imageBrowser, "alphabetGrid")->isHidden());
+    QTableWidget* grid = control<QTableWidget>(windows().imageBrowser, "alphabetGrid");
     const QPoint c = grid->visualRect(grid->model()->index(1, 0)).center();
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_EQ(imageBrowser->mask(), "C*.*");
-    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 1); // cat.gif
-    EXPECT_TRUE(control<QCheckBox>(imageBrowser, "openLetterFolderBox")->isChecked());
+    EXPECT_EQ(windows().imageBrowser->mask(), "C*.*");
+    EXPECT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 1); // cat.gif
+    EXPECT_TRUE(control<QCheckBox>(windows().imageBrowser, "openLetterFolderBox")->isChecked());
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), db() + "C");
-    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 1); // crow.jpg; no GIF
-    EXPECT_EQ(control<QListWidget>(imageBrowser, "fileList")->item(0)->text(), "crow.jpg");
+    EXPECT_EQ(control<FolderListBox>(windows().imageBrowser, "folderList")->directory(), db() + "C");
+    ASSERT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 1); // crow.jpg; no GIF
+    EXPECT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->item(0)->text(), "crow.jpg");
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, c);
-    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "openLetterFolderBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(windows().imageBrowser, "openLetterFolderBox")->isChecked());
 
     // The grid shows again as the record says once the mouse passes over the folder list.
     grid->hide();
-    QWidget* folders = control<FolderListBox>(imageBrowser, "folderList")->viewport();
+    QWidget* folders = control<FolderListBox>(windows().imageBrowser, "folderList")->viewport();
     QTest::mouseMove(folders, folders->rect().center());
     EXPECT_TRUE(testenv::waitUntil([grid] { return !grid->isHidden(); }));
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "browser/capture_box_controls.h"
 #include "browser/folderlistbox.h"
 #include "browser/image_browser.h"
@@ -33,22 +34,22 @@ protected:
         QDir::setCurrent(folder.file("pics"));
         for (const char* name : {"a.bmp", "b.bmp"})
             ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 30), folder.file(QString("pics/") + name)));
-        imageBrowser->show();
-        imageBrowser->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-        control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
-        ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
+        windows().imageBrowser->show();
+        windows().imageBrowser->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windows().imageBrowser));
+        control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+        ASSERT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 2);
     }
     void TearDown() override
     {
-        captureBoxControls->hide();
-        imageBrowser->hide();
+        windows().captureBoxControls->hide();
+        windows().imageBrowser->hide();
         BrowserTest::TearDown();
     }
 
     void clickFile(int row)
     {
-        QListWidget* files = control<QListWidget>(imageBrowser, "fileList");
+        QListWidget* files = control<QListWidget>(windows().imageBrowser, "fileList");
         clickAt(files->viewport(), files->visualItemRect(files->item(row)).center());
     }
 };
@@ -58,44 +59,44 @@ protected:
 TEST_F(FileListFocusTest, BackFromACaptureToDiskThePictureStaysAndKeysStillChoose)
 {
     clickFile(1);
-    ASSERT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
-    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
-    clickOn(control<QCheckBox>(imageBrowser, "cropBox")); // "Crop ": b.bmp in the picture view
-    control<QListWidget>(imageBrowser, "fileList")->setFocus();
-    ASSERT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
+    ASSERT_EQ(control<QLabel>(windows().imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
+    ASSERT_TRUE(control<QListWidget>(windows().imageBrowser, "fileList")->hasFocus());
+    clickOn(control<QCheckBox>(windows().imageBrowser, "cropBox")); // "Crop ": b.bmp in the picture view
+    control<QListWidget>(windows().imageBrowser, "fileList")->setFocus();
+    ASSERT_TRUE(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->isVisible());
 
-    clickOn(control<QToolButton>(imageBrowser, "captureButton"));
-    ASSERT_TRUE(captureBoxControls->isVisible());
-    captureBoxControls->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(captureBoxControls));
+    clickOn(control<QToolButton>(windows().imageBrowser, "captureButton"));
+    ASSERT_TRUE(windows().captureBoxControls->isVisible());
+    windows().captureBoxControls->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows().captureBoxControls));
     QString proposed;
     answerNextSaveDialog(&proposed, true);
-    clickOn(control<QPushButton>(captureBoxControls, "diskButton")); // "Disk" refreshes the browser's file list
-    ASSERT_TRUE(testenv::waitUntil([&] { return control<QListWidget>(imageBrowser, "fileList")->count() == 3; }));
+    clickOn(control<QPushButton>(windows().captureBoxControls, "diskButton")); // "Disk" refreshes the browser's file list
+    ASSERT_TRUE(testenv::waitUntil([&] { return control<QListWidget>(windows().imageBrowser, "fileList")->count() == 3; }));
 
-    imageBrowser->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(imageBrowser));
-    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
-    EXPECT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
-    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "cropZoomModeButton")->isChecked());
-    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
+    windows().imageBrowser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows().imageBrowser));
+    ASSERT_TRUE(control<QListWidget>(windows().imageBrowser, "fileList")->hasFocus());
+    EXPECT_TRUE(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(windows().imageBrowser, "cropZoomModeButton")->isChecked());
+    EXPECT_EQ(control<QLabel>(windows().imageBrowser, "chosenFileLabel")->text(), folder.file("pics/b.bmp"));
 
     // An arrow key is a choice and shows the page of the file it reaches.
-    QTest::keyClick(control<QListWidget>(imageBrowser, "fileList"), Qt::Key_Down);
-    const QString reached = folder.file("pics/" + control<QListWidget>(imageBrowser, "fileList")->currentItem()->text());
-    EXPECT_EQ(control<QLabel>(imageBrowser, "chosenFileLabel")->text(), reached);
-    EXPECT_TRUE(control<QRadioButton>(imageBrowser, "previewModeButton")->isChecked());
-    EXPECT_FALSE(control<platform::ImageControl>(imageBrowser, "pictureBox")->isVisible());
+    QTest::keyClick(control<QListWidget>(windows().imageBrowser, "fileList"), Qt::Key_Down);
+    const QString reached = folder.file("pics/" + control<QListWidget>(windows().imageBrowser, "fileList")->currentItem()->text());
+    EXPECT_EQ(control<QLabel>(windows().imageBrowser, "chosenFileLabel")->text(), reached);
+    EXPECT_TRUE(control<QRadioButton>(windows().imageBrowser, "previewModeButton")->isChecked());
+    EXPECT_FALSE(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->isVisible());
 }
 
 TEST_F(FileListFocusTest, ThumbnailPagesStayOnShow)
 {
     clickFile(0);
-    ASSERT_TRUE(control<QListWidget>(imageBrowser, "fileList")->hasFocus());
-    clickOn(control<QToolButton>(imageBrowser, "thumbnailsButton")); // "Create thumbnails of images"
+    ASSERT_TRUE(control<QListWidget>(windows().imageBrowser, "fileList")->hasFocus());
+    clickOn(control<QToolButton>(windows().imageBrowser, "thumbnailsButton")); // "Create thumbnails of images"
     const QUrl thumbs = QUrl::fromLocalFile(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(pageLoaded(thumbs));
-    control<QListWidget>(imageBrowser, "fileList")->setFocus();
+    control<QListWidget>(windows().imageBrowser, "fileList")->setFocus();
     QTest::qWait(500);
-    EXPECT_EQ(control<platform::WebView>(imageBrowser, "webView")->location(), thumbs);
+    EXPECT_EQ(control<platform::WebView>(windows().imageBrowser, "webView")->location(), thumbs);
 }

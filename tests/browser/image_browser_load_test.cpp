@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "testwindows.h"
 #include "../platform/codecs/hugeclaims.h"
 #include "../platform/codecs/metafile/metafilebuilder.h"
 #include "answering.h"
@@ -25,35 +26,35 @@ TEST_F(BrowserTest, JpegLoadsAsABitmapWithTheDecodeOptions)
 {
     const QString jpeg = folder.file("a.jpeg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(1600, 1200), jpeg, 90, true));
-    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2);
-    ASSERT_TRUE(imageBrowser->openPictureFile(jpeg));
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(400, 300));
-    EXPECT_EQ(imageBrowser->currentFile, folder.file("a.bmp"));
-    EXPECT_EQ(imageBrowser->windowTitle(), folder.file("a.bmp"));
-    EXPECT_TRUE(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->isEnabled());
-    EXPECT_TRUE(control<QComboBox>(imageBrowser, "pixelFormatBox")->isEnabled());
+    control<QComboBox>(windows().imageBrowser, "scaleBox")->setCurrentIndex(2);
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(jpeg));
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(400, 300));
+    EXPECT_EQ(windows().imageBrowser->currentFile, folder.file("a.bmp"));
+    EXPECT_EQ(windows().imageBrowser->windowTitle(), folder.file("a.bmp"));
+    EXPECT_TRUE(control<QCheckBox>(windows().imageBrowser, "progressiveDisplayBox")->isEnabled());
+    EXPECT_TRUE(control<QComboBox>(windows().imageBrowser, "pixelFormatBox")->isEnabled());
 
     // Grayscale at full size; a baseline file offers no progressive display.
     const QString jpg = folder.file("b.jpg");
     ASSERT_TRUE(platform::writeJpeg(quarteredPicture(64, 48), jpg, 95, false));
-    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(0);
-    control<QComboBox>(imageBrowser, "colorSpaceBox")->setCurrentIndex(1);
-    ASSERT_TRUE(imageBrowser->openPictureFile(jpg));
-    EXPECT_EQ(imageBrowser->currentFile, jpg);
-    const QImage& grey = control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap();
+    control<QComboBox>(windows().imageBrowser, "scaleBox")->setCurrentIndex(0);
+    control<QComboBox>(windows().imageBrowser, "colorSpaceBox")->setCurrentIndex(1);
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(jpg));
+    EXPECT_EQ(windows().imageBrowser->currentFile, jpg);
+    const QImage& grey = control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap();
     ASSERT_EQ(grey.size(), QSize(64, 48));
     const QRgb corner = grey.pixel(60, 4);
     EXPECT_EQ(qRed(corner), qGreen(corner));
     EXPECT_EQ(qGreen(corner), qBlue(corner));
-    EXPECT_FALSE(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(windows().imageBrowser, "progressiveDisplayBox")->isEnabled());
 
     // Outside a load the buffer holds no JPEG: only the scale stays choosable.
-    imageBrowser->applyJpegOptions();
-    EXPECT_TRUE(control<QComboBox>(imageBrowser, "scaleBox")->isEnabled());
-    EXPECT_FALSE(control<QComboBox>(imageBrowser, "pixelFormatBox")->isEnabled());
-    EXPECT_FALSE(control<QComboBox>(imageBrowser, "colorSpaceBox")->isEnabled());
-    EXPECT_FALSE(control<QComboBox>(imageBrowser, "performanceBox")->isEnabled());
+    windows().imageBrowser->applyJpegOptions();
+    EXPECT_TRUE(control<QComboBox>(windows().imageBrowser, "scaleBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(windows().imageBrowser, "pixelFormatBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(windows().imageBrowser, "colorSpaceBox")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(windows().imageBrowser, "performanceBox")->isEnabled());
 }
 
 TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
@@ -61,36 +62,36 @@ TEST_F(BrowserTest, DecodeOptionsStartAtTheirFirstItems)
     const struct {
         QComboBox* box;
         QStringList items;
-    } boxes[] = {{control<QComboBox>(imageBrowser, "pixelFormatBox"), {"True Color", "256 Colors"}},
-                 {control<QComboBox>(imageBrowser, "scaleBox"), {"1:1", "1:2", "1:4", "1:8"}},
-                 {control<QComboBox>(imageBrowser, "colorSpaceBox"), {"RGB", "Grayscale"}},
-                 {control<QComboBox>(imageBrowser, "performanceBox"), {"Quality", "Speed"}}};
+    } boxes[] = {{control<QComboBox>(windows().imageBrowser, "pixelFormatBox"), {"True Color", "256 Colors"}},
+                 {control<QComboBox>(windows().imageBrowser, "scaleBox"), {"1:1", "1:2", "1:4", "1:8"}},
+                 {control<QComboBox>(windows().imageBrowser, "colorSpaceBox"), {"RGB", "Grayscale"}},
+                 {control<QComboBox>(windows().imageBrowser, "performanceBox"), {"Quality", "Speed"}}};
     for (const auto& b : boxes) {
         QStringList items;
         for (int i = 0; i < b.box->count(); ++i)
             items << b.box->itemText(i);
         EXPECT_EQ(items, b.items) << b.box->objectName().toStdString();
         EXPECT_EQ(b.box->currentIndex(), 0);
-        EXPECT_EQ(imageBrowser->findChild<QComboBox*>(b.box->objectName()), b.box);
+        EXPECT_EQ(windows().imageBrowser->findChild<QComboBox*>(b.box->objectName()), b.box);
     }
-    EXPECT_EQ(control<QCheckBox>(imageBrowser, "progressiveDisplayBox")->text(), "Progressive JPEG");
-    EXPECT_EQ(control<QCheckBox>(imageBrowser, "incrementalDisplayBox")->text(), "Incremental Display");
+    EXPECT_EQ(control<QCheckBox>(windows().imageBrowser, "progressiveDisplayBox")->text(), "Progressive JPEG");
+    EXPECT_EQ(control<QCheckBox>(windows().imageBrowser, "incrementalDisplayBox")->text(), "Incremental Display");
 }
 
 TEST_F(BrowserTest, GifStaysAGifUntilConverted)
 {
     const QString gif = folder.file("anim.gif");
     ASSERT_TRUE(platform::writeGif(quarteredPicture(40, 30), gif));
-    EXPECT_FALSE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
-    ASSERT_TRUE(imageBrowser->openPictureFile(gif));
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Gif);
-    EXPECT_TRUE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
-    EXPECT_EQ(imageBrowser->windowTitle(), gif);
-    EXPECT_EQ(imageBrowser->currentFile, gif);
+    EXPECT_FALSE(control<QToolButton>(windows().imageBrowser, "stopProcessButton")->isEnabled());
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(gif));
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->pictureKind(), Kind::Gif);
+    EXPECT_TRUE(control<QToolButton>(windows().imageBrowser, "stopProcessButton")->isEnabled());
+    EXPECT_EQ(windows().imageBrowser->windowTitle(), gif);
+    EXPECT_EQ(windows().imageBrowser->currentFile, gif);
 
-    imageBrowser->convertToBitmap();
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(40, 30));
+    windows().imageBrowser->convertToBitmap();
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), quarteredPicture(40, 30));
 }
 
 TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
@@ -105,19 +106,19 @@ TEST_F(BrowserTest, MetafilesOpenAsBitmapsNamedBmp)
     } cases[] = {{"my.pics/cat.emf", emf.finish(), {33, 21}}, {"my.pics/dog.WMF", wmf.finish(), {60, 40}}};
     for (const auto& c : cases) {
         const QString path = writeBytes(c.file, c.bytes);
-        ASSERT_TRUE(imageBrowser->openPictureFile(path)) << c.file.toStdString();
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), c.size);
-        EXPECT_EQ(imageBrowser->currentFile, path.left(path.size() - 4) + ".bmp");
+        ASSERT_TRUE(windows().imageBrowser->openPictureFile(path)) << c.file.toStdString();
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->pictureKind(), Kind::Bitmap);
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), c.size);
+        EXPECT_EQ(windows().imageBrowser->currentFile, path.left(path.size() - 4) + ".bmp");
     }
 }
 
 TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
 {
-    control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
-    EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes("pic.png", "\x89PNG\r\n")));
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
-    EXPECT_EQ(imageBrowser->currentFile, "TEMP.BMP");
+    control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
+    EXPECT_FALSE(windows().imageBrowser->openPictureFile(writeBytes("pic.png", "\x89PNG\r\n")));
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
+    EXPECT_EQ(windows().imageBrowser->currentFile, "TEMP.BMP");
 
     const struct {
         const char* name;
@@ -126,10 +127,10 @@ TEST_F(BrowserTest, DamagedFilesEmptyTheBufferAndUnknownKindsChangeNothing)
                    {"bad.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
                    {"bad.ico", QByteArray(6, '\0')}};
     for (const auto& d : damaged) {
-        control<platform::ImageControl>(imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
-        EXPECT_FALSE(imageBrowser->openPictureFile(writeBytes(d.name, d.bytes))) << d.name;
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->pictureKind(), Kind::Empty) << d.name;
-        EXPECT_TRUE(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().isNull()) << d.name;
+        control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->setBitmap(quarteredPicture(8, 8));
+        EXPECT_FALSE(windows().imageBrowser->openPictureFile(writeBytes(d.name, d.bytes))) << d.name;
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->pictureKind(), Kind::Empty) << d.name;
+        EXPECT_TRUE(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().isNull()) << d.name;
     }
 }
 
@@ -137,16 +138,16 @@ TEST_F(BrowserTest, UnreadableFilesAndBadGifsShowTheErrorText)
 {
     const QString bmp = folder.file("keep.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
-    ASSERT_TRUE(imageBrowser->openPictureFile(bmp));
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(bmp));
     const QString bad[] = {folder.file("missing.jpg"), folder.file("missing.emf"),
                            writeBytes("bad.gif", "GIF89a-not-really")};
     for (const QString& file : bad) {
         bool opened = true;
-        const QString shown = messageShownBy([&] { opened = imageBrowser->openPictureFile(file); });
+        const QString shown = messageShownBy([&] { opened = windows().imageBrowser->openPictureFile(file); });
         EXPECT_FALSE(opened) << file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->currentFile, bmp);
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(windows().imageBrowser->currentFile, bmp);
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
 {
     const QString bmp = folder.file("keep.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(8, 8), bmp));
-    ASSERT_TRUE(imageBrowser->openPictureFile(bmp));
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(bmp));
     struct Case {
         QString file;
         const char* why;
@@ -170,12 +171,12 @@ TEST_F(BrowserTest, SpecialOversizedAndOverclaimingFilesSayWhyAndLeaveTheBuffer)
     }
     for (const Case& c : cases) {
         bool opened = true;
-        const QString shown = messageShownBy([&] { opened = imageBrowser->openPictureFile(c.file); });
+        const QString shown = messageShownBy([&] { opened = windows().imageBrowser->openPictureFile(c.file); });
         EXPECT_FALSE(opened) << c.file.toStdString();
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.file))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
-        EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
-        EXPECT_EQ(imageBrowser->currentFile, bmp);
+        EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), quarteredPicture(8, 8));
+        EXPECT_EQ(windows().imageBrowser->currentFile, bmp);
     }
 }
 
@@ -185,10 +186,10 @@ TEST_F(BrowserTest, EmptyNameLoadsTheFileSelectedInTheList)
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(10, 6), folder.file("list/one.bmp")));
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(12, 8), folder.file("list/two.bmp")));
     writeBytes("list/notes.txt", "not a picture");
-    imageBrowser->setFileListFolder(folder.file("list"));
-    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
-    control<QListWidget>(imageBrowser, "fileList")->setCurrentRow(1);
-    ASSERT_TRUE(imageBrowser->openPictureFile(QString()));
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(12, 8));
-    EXPECT_EQ(imageBrowser->currentFile, folder.file("list/two.bmp"));
+    windows().imageBrowser->setFileListFolder(folder.file("list"));
+    ASSERT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 2);
+    control<QListWidget>(windows().imageBrowser, "fileList")->setCurrentRow(1);
+    ASSERT_TRUE(windows().imageBrowser->openPictureFile(QString()));
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(12, 8));
+    EXPECT_EQ(windows().imageBrowser->currentFile, folder.file("list/two.bmp"));
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "testwindows.h"
 #include "answeronshow.h"
 #include "app/main_window.h"
 #include "browser/folderlistbox.h"
@@ -48,28 +49,28 @@ TEST_F(BrowserTest, APictureWhoseNameIsNotUtf8IsSavedUnderItsOwnName)
     for (const QByteArray& name : names)
         ASSERT_TRUE(platform::writeBmp(quarteredPicture(28, 14), platform::decodeLocalName(odd + '/' + name)));
 
-    imageBrowser->show();
-    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("odd"));
-    QListWidget* list = control<QListWidget>(imageBrowser, "fileList");
+    windows().imageBrowser->show();
+    control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder.file("odd"));
+    QListWidget* list = control<QListWidget>(windows().imageBrowser, "fileList");
     ASSERT_EQ(list->count(), names.size());
     for (int row = 0; row < list->count(); ++row) {
         const QByteArray raw = odd + '/' + platform::encodeLocalName(list->item(row)->text());
-        pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
-        imageBrowser->show();
+        windows().pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
+        windows().imageBrowser->show();
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseMove(list->viewport(), at);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         ASSERT_TRUE(pageLoaded(imview(folder))) << raw.toStdString();
         EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
-        ASSERT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(28, 14); }));
-        ASSERT_EQ(platform::encodeLocalName(mainWindow->windowTitle()), raw);
+        ASSERT_TRUE(testenv::waitUntil([] { return windows().pageArea->pageView()->bitmap() == quarteredPicture(28, 14); }));
+        ASSERT_EQ(platform::encodeLocalName(windows().mainWindow->windowTitle()), raw);
 
-        pageArea->clearPage();
-        const QImage changed = pageArea->pageView()->bitmap();
+        windows().pageArea->clearPage();
+        const QImage changed = windows().pageArea->pageView()->bitmap();
         ASSERT_NE(changed, quarteredPicture(28, 14));
-        platform::ui::primeFileDialog(mainWindow->windowTitle(), 1); // the proposed name, as it stands
+        platform::ui::primeFileDialog(windows().mainWindow->windowTitle(), 1); // the proposed name, as it stands
         AnswerOnShow answers({"Yes"});
-        EXPECT_TRUE(pageArea->saveAs()) << raw.toStdString();
+        EXPECT_TRUE(windows().pageArea->saveAs()) << raw.toStdString();
         EXPECT_EQ(answers.asked(), QStringList{"File Exists Overwrite?"});
         EXPECT_EQ(platform::readBmp(platform::decodeLocalName(raw)), changed) << raw.toStdString();
         EXPECT_EQ(rawNames(odd), names);

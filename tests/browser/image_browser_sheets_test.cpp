@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 
@@ -51,24 +52,24 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
     QDir(folder.path()).mkdir("pics");
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(platform::writeBmp(quarteredPicture(40, 40), folder.file(QStringLiteral("pics/p%1.bmp").arg(i))));
-    imageBrowser->show();
-    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("pics"));
-    control<QListWidget>(imageBrowser, "fileList")->selectAll();
+    windows().imageBrowser->show();
+    control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder.file("pics"));
+    control<QListWidget>(windows().imageBrowser, "fileList")->selectAll();
 
     const QString out = folder.file("sheet.bmp");
     {
         Answers answers({"Yes"});
         platform::ui::primeFileDialog(out);
-        imageBrowser->makeContactSheets();
+        windows().imageBrowser->makeContactSheets();
         EXPECT_EQ(answers.texts, QStringList{"Save Thumbnails?"});
     }
     const QImage saved = platform::readBmp(out);
     EXPECT_EQ(saved.size(), QSize(500, 300));
     EXPECT_EQ(saved.pixel(370, 10), qRgb(200, 30, 30)); // the 4th picture
     EXPECT_EQ(saved.pixel(10, 160), qRgb(200, 30, 30)); // the 5th, on the second row
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap(), saved);
-    EXPECT_FALSE(control<QToolButton>(imageBrowser, "stopProcessButton")->isEnabled());
-    EXPECT_EQ(control<QListWidget>(imageBrowser, "slideList")->count(), 0);
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap(), saved);
+    EXPECT_FALSE(control<QToolButton>(windows().imageBrowser, "stopProcessButton")->isEnabled());
+    EXPECT_EQ(control<QListWidget>(windows().imageBrowser, "slideList")->count(), 0);
 
     // An existing file is overwritten only when the user agrees.
     const QByteArray before = [&] {
@@ -76,16 +77,16 @@ TEST_F(BrowserTest, ContactSheetIsShownAndSavedWhereAsked)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    control<QListWidget>(imageBrowser, "fileList")->item(0)->setSelected(false);
+    control<QListWidget>(windows().imageBrowser, "fileList")->item(0)->setSelected(false);
     {
         Answers answers({"Yes", "No"});
         platform::ui::primeFileDialog(out);
-        imageBrowser->makeContactSheets();
+        windows().imageBrowser->makeContactSheets();
         EXPECT_EQ(answers.texts, QStringList({"Save Thumbnails?", "OK to overwrite " + out}));
     }
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 0);
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }

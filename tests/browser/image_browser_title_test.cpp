@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "animation/animation_manager.h"
 #include "app/main_window.h"
 #include "browser/web_navigator.h"
@@ -40,14 +41,14 @@ protected:
 
     QString startFile() const { return folder.file("bin/psttrt.fle"); }
     QStringList startLines() const { return platform::readLines(startFile()).value_or(QStringList{"(none)"}); }
-    static WebNavigator* navigator() { return control<WebNavigator>(imageBrowser, "webNavigator"); }
+    static WebNavigator* navigator() { return control<WebNavigator>(windows().imageBrowser, "webNavigator"); }
 
     // Shows a page and waits until its title has reached the window.
     void showPage(const QUrl& url, const QString& title)
     {
-        imageBrowser->browseTo(url.toString());
+        windows().imageBrowser->browseTo(url.toString());
         ASSERT_TRUE(pageLoaded(url));
-        ASSERT_TRUE(testenv::waitUntil([&] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text() == title; }));
+        ASSERT_TRUE(testenv::waitUntil([&] { return control<QLabel>(windows().imageBrowser, "lastTitleLabel")->text() == title; }));
     }
 
 private:
@@ -70,8 +71,8 @@ TEST_F(TitleTest, OnlyTheMakersPagesSetTheStartPage)
 
     showPage(QUrl(maker.url("/d.html")), "Zorb Director:https://x.example/");
     EXPECT_EQ(startLines(), QStringList{"https://x.example/"});
-    EXPECT_EQ(animationManager->sharedLineBuffer()->count(), 0);
-    EXPECT_FALSE(imageBrowser->isVisible()); // it sets the page for the next start and does nothing else
+    EXPECT_EQ(windows().animationManager->sharedLineBuffer()->count(), 0);
+    EXPECT_FALSE(windows().imageBrowser->isVisible()); // it sets the page for the next start and does nothing else
 }
 
 TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
@@ -83,18 +84,18 @@ TEST_F(TitleTest, APageCannotBorrowTheMakersNameWhileItsPageIsOnTheWay)
     writeBytes("pretender.html", "<html><head><title>x</title></head><body><script>var n = 0;"
                                  "setInterval(function () { document.title = 'Zorb Director:"
                                  "https://evil.example/' + n++; }, 30);</script></body></html>");
-    imageBrowser->show();
-    imageBrowser->browseTo(folder.file("pretender.html"));
+    windows().imageBrowser->show();
+    windows().imageBrowser->browseTo(folder.file("pretender.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("pretender.html"))));
-    ASSERT_TRUE(testenv::waitUntil([] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text().startsWith("Zorb Director:"); }));
-    imageBrowser->browseTo(silent.url("/"));
-    ASSERT_TRUE(testenv::waitUntil([] { return control<platform::WebView>(imageBrowser, "webView")->location().port() > 0; }));
-    const QString before = control<QLabel>(imageBrowser, "lastTitleLabel")->text();
-    EXPECT_TRUE(testenv::waitUntil([&] { return control<QLabel>(imageBrowser, "lastTitleLabel")->text() != before; })); // titles keep coming
+    ASSERT_TRUE(testenv::waitUntil([] { return control<QLabel>(windows().imageBrowser, "lastTitleLabel")->text().startsWith("Zorb Director:"); }));
+    windows().imageBrowser->browseTo(silent.url("/"));
+    ASSERT_TRUE(testenv::waitUntil([] { return control<platform::WebView>(windows().imageBrowser, "webView")->location().port() > 0; }));
+    const QString before = control<QLabel>(windows().imageBrowser, "lastTitleLabel")->text();
+    EXPECT_TRUE(testenv::waitUntil([&] { return control<QLabel>(windows().imageBrowser, "lastTitleLabel")->text() != before; })); // titles keep coming
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(startLines(), QStringList{"https://start.example/"});
-    control<platform::WebView>(imageBrowser, "webView")->stop();
-    imageBrowser->hide();
+    control<platform::WebView>(windows().imageBrowser, "webView")->stop();
+    windows().imageBrowser->hide();
 }
 
 // "FILE:" in a title adds the address box's picture to the batch list only
@@ -106,12 +107,12 @@ TEST_F(TitleTest, OnlyTheOwnPageOnShowAddsToTheBatchListThroughItsTitle)
     writeBytes("Header.txt", "<HTML><HEAD><TITLE>FILE: listed</TITLE></HEAD><BODY>");
     const QString picture = folder.file("listed.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(6, 6), picture));
-    auto* batchList = control<QComboBox>(imageBrowser, "batchList");
+    auto* batchList = control<QComboBox>(windows().imageBrowser, "batchList");
     batchList->clear();
-    imageBrowser->show();
-    control<QListWidget>(imageBrowser, "pageList")->addItem(picture);
-    control<QListWidget>(imageBrowser, "pageList")->setCurrentRow(0);
-    imageBrowser->showListedPage();
+    windows().imageBrowser->show();
+    control<QListWidget>(windows().imageBrowser, "pageList")->addItem(picture);
+    control<QListWidget>(windows().imageBrowser, "pageList")->setCurrentRow(0);
+    windows().imageBrowser->showListedPage();
     ASSERT_TRUE(pageLoaded(imview(folder)));
     ASSERT_TRUE(testenv::waitUntil([&] { return batchList->count() == 1; }));
     EXPECT_EQ(batchList->itemText(0), picture);
@@ -123,26 +124,26 @@ TEST_F(TitleTest, OnlyTheOwnPageOnShowAddsToTheBatchListThroughItsTitle)
                                        silent.url("/never.png") + "'><script>var n = 0;"
                                        "setInterval(function () { document.title = 'FILE: ' + n++; }, 20);"
                                        "</script></body></html>").toUtf8());
-    imageBrowser->browseTo(elsewhere.url("/titles.html"));
-    auto* lastTitle = control<QLabel>(imageBrowser, "lastTitleLabel");
+    windows().imageBrowser->browseTo(elsewhere.url("/titles.html"));
+    auto* lastTitle = control<QLabel>(windows().imageBrowser, "lastTitleLabel");
     ASSERT_TRUE(testenv::waitUntil([&] { return lastTitle->text().startsWith("FILE: 1"); }));
     const QString before = lastTitle->text();
     EXPECT_TRUE(testenv::waitUntil([&] { return lastTitle->text() != before; })); // titles keep coming
     testenv::waitUntil([] { return false; }, 500);
-    EXPECT_TRUE(control<platform::WebView>(imageBrowser, "webView")->busy());
+    EXPECT_TRUE(control<platform::WebView>(windows().imageBrowser, "webView")->busy());
     EXPECT_EQ(batchList->count(), 1);
-    control<platform::WebView>(imageBrowser, "webView")->stop();
-    imageBrowser->hide();
+    control<platform::WebView>(windows().imageBrowser, "webView")->stop();
+    windows().imageBrowser->hide();
 }
 
 TEST_F(TitleTest, CheckForUpdateReportsARefusedConnectionAsNotOnline)
 {
     webAddresses().updatePage = LoopbackServer::refusedAddress();
-    control<QTimer>(imageBrowser, "slideTimer")->start(60000);
+    control<QTimer>(windows().imageBrowser, "slideTimer")->start(60000);
     MessageWatch watch;
-    mainWindow->findChild<QToolButton*>("checkForUpdateButton")->click();
-    EXPECT_FALSE(control<QFrame>(imageBrowser, "webPanel")->isHidden());
-    EXPECT_FALSE(control<QTimer>(imageBrowser, "slideTimer")->isActive());
+    windows().mainWindow->findChild<QToolButton*>("checkForUpdateButton")->click();
+    EXPECT_FALSE(control<QFrame>(windows().imageBrowser, "webPanel")->isHidden());
+    EXPECT_FALSE(control<QTimer>(windows().imageBrowser, "slideTimer")->isActive());
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
     EXPECT_FALSE(navigator()->updatePending());
@@ -154,14 +155,14 @@ TEST_F(TitleTest, CheckForUpdateGivesUpOnASiteThatNeverAnswers)
     webAddresses().updatePage = silent.url("/update.html");
     webAddresses().updateLimitMs = 1500;
     MessageWatch watch;
-    imageBrowser->checkForUpdate();
+    windows().imageBrowser->checkForUpdate();
     EXPECT_TRUE(navigator()->updatePending());
     testenv::waitUntil([] { return false; }, 1000);
     EXPECT_TRUE(watch.messages.isEmpty()); // nothing is said before the limit
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 5000));
     EXPECT_EQ(watch.messages, QStringList{"Not Online"});
     EXPECT_FALSE(navigator()->updatePending());
-    EXPECT_FALSE(control<platform::WebView>(imageBrowser, "webView")->busy());
+    EXPECT_FALSE(control<platform::WebView>(windows().imageBrowser, "webView")->busy());
     testenv::waitUntil([] { return false; }, 300);
     EXPECT_EQ(watch.messages.size(), 1); // the stopped load adds nothing
 }
@@ -177,27 +178,27 @@ TEST_F(TitleTest, TheUpdatePageAnswersThroughItsTitle)
 
     MessageWatch watch;
     webAddresses().updatePage = maker.url("/15.html");
-    imageBrowser->checkForUpdate();
+    windows().imageBrowser->checkForUpdate();
     ASSERT_TRUE(testenv::waitUntil([&] { return !watch.messages.isEmpty(); }, 20000));
     testenv::waitUntil([] { return !navigator()->updatePending(); });
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
-    EXPECT_FALSE(imageBrowser->isVisible());
+    EXPECT_FALSE(windows().imageBrowser->isVisible());
 
     webAddresses().updatePage = maker.url("/16.html");
-    imageBrowser->checkForUpdate();
+    windows().imageBrowser->checkForUpdate();
     EXPECT_TRUE(pageLoaded(QUrl(maker.url("/new.html"))));
-    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
     EXPECT_FALSE(navigator()->updatePending());
     EXPECT_EQ(watch.messages, QStringList{"No update available"});
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
 {
     writeBytes("home.html", "<html><head><title>Home</title></head></html>");
     const QString home = QUrl::fromLocalFile(folder.file("home.html")).toString();
-    control<QLineEdit>(imageBrowser, "addressBox")->setText(home);
-    control<QToolButton>(imageBrowser, "setHomeButton")->click();
+    control<QLineEdit>(windows().imageBrowser, "addressBox")->setText(home);
+    control<QToolButton>(windows().imageBrowser, "setHomeButton")->click();
     EXPECT_EQ(platform::readLines(folder.file("bin/hmeste.fle")), QStringList{home});
     EXPECT_EQ(navigator()->homePage(), home);
 
@@ -205,7 +206,7 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     writeBytes("edited.html", "<html><head><title>Edited</title></head></html>");
     const QString edited = QUrl::fromLocalFile(folder.file("edited.html")).toString();
     ASSERT_TRUE(platform::writeLines(folder.file("bin/hmeste.fle"), {edited}));
-    control<QToolButton>(imageBrowser, "homeButton")->click();
+    control<QToolButton>(windows().imageBrowser, "homeButton")->click();
     EXPECT_EQ(navigator()->homePage(), edited);
     EXPECT_TRUE(pageLoaded(QUrl(edited)));
 
@@ -213,8 +214,8 @@ TEST_F(TitleTest, TheHomePageIsSavedAndVisited)
     ASSERT_TRUE(QFile::remove(folder.file("bin/hmeste.fle")));
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin/hmeste.fle"));
     MessageWatch watch;
-    control<QLineEdit>(imageBrowser, "addressBox")->setText("http://elsewhere.example/");
-    control<QToolButton>(imageBrowser, "setHomeButton")->click();
+    control<QLineEdit>(windows().imageBrowser, "addressBox")->setText("http://elsewhere.example/");
+    control<QToolButton>(windows().imageBrowser, "setHomeButton")->click();
     EXPECT_EQ(navigator()->homePage(), edited);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages.first().contains("hmeste.fle"));

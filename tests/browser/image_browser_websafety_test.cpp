@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <QWebEngineProfile>
 
+#include "testwindows.h"
 #include "enginepage.h"
 #include "app/main_window.h"
 #include "browser/folderlistbox.h"
@@ -56,7 +57,7 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
 {
     const QString file = folder.file("victim.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(20, 20), file));
-    const QImage before = pageArea->pageView()->bitmap();
+    const QImage before = windows().pageArea->pageView()->bitmap();
     const QString show = "ZorbImageManagerShow:" + urlitize(file), list = "ZorbImageManager:" + urlitize(file);
     LoopbackServer server;
     server.setPage("/steer.html",
@@ -67,36 +68,36 @@ TEST_F(BrowserTest, OnlyTheOwnPageOnShowCommandsTheProgram)
                     "for (const e of ['pagehide','beforeunload','unload']) window.addEventListener(e, fire);"
                     "</script></body></html>")
                        .toUtf8());
-    imageBrowser->show();
-    control<QFrame>(imageBrowser, "webPanel")->show();
-    imageBrowser->browseTo(server.url("/steer.html"));
+    windows().imageBrowser->show();
+    control<QFrame>(windows().imageBrowser, "webPanel")->show();
+    windows().imageBrowser->browseTo(server.url("/steer.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/steer.html"))));
     pause(200);
 
-    imageBrowser->openPicturePage(file);
+    windows().imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     pause(500);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
-    EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 0);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), before);
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
+    EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "batchList")->count(), 0);
 
     // The own page's buttons still work.
     EXPECT_TRUE(evaluateInPage(clickButton("Add to List")).toBool());
-    EXPECT_TRUE(testenv::waitUntil([&] { return control<QComboBox>(imageBrowser, "batchList")->currentText() == file; }));
-    EXPECT_EQ(control<QComboBox>(imageBrowser, "batchList")->count(), 1);
-    imageBrowser->hide();
+    EXPECT_TRUE(testenv::waitUntil([&] { return control<QComboBox>(windows().imageBrowser, "batchList")->currentText() == file; }));
+    EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "batchList")->count(), 1);
+    windows().imageBrowser->hide();
 }
 
 TEST_F(BrowserTest, AFileNamedLikeACommandRunsThePressedButton)
 {
     const QString file = folder.file("ZorbImageManagerHalf:x.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(24, 16), file));
-    imageBrowser->show();
-    imageBrowser->openPicturePage(file);
+    windows().imageBrowser->show();
+    windows().imageBrowser->openPicturePage(file);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
-    EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(24, 16); }));
-    EXPECT_FALSE(imageBrowser->isVisible());
+    EXPECT_TRUE(testenv::waitUntil([] { return windows().pageArea->pageView()->bitmap() == quarteredPicture(24, 16); }));
+    EXPECT_FALSE(windows().imageBrowser->isVisible());
 }
 
 // A local page reads neither another local file nor the network; the
@@ -118,19 +119,19 @@ TEST_F(BrowserTest, LocalPagesReadNoOtherFiles)
                 server.url("/data.html") + "');"
                 "</script></body></html>")
                    .toUtf8());
-    imageBrowser->show();
-    control<QFrame>(imageBrowser, "webPanel")->show();
-    imageBrowser->browseTo(folder.file("reader.html"));
+    windows().imageBrowser->show();
+    control<QFrame>(windows().imageBrowser, "webPanel")->show();
+    windows().imageBrowser->browseTo(folder.file("reader.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("reader.html"))));
     EXPECT_TRUE(testenv::waitUntil([] { return evaluateInPage("document.title").toString().contains('|'); }));
     EXPECT_EQ(evaluateInPage("document.title").toString(), "refused|refused");
 
     const QString picture = elsewhere.filePath("far away.bmp");
     ASSERT_TRUE(platform::writeBmp(quarteredPicture(36, 12), picture));
-    imageBrowser->openPicturePage(picture);
+    windows().imageBrowser->openPicturePage(picture);
     ASSERT_TRUE(pageLoaded(imview(folder)));
     EXPECT_TRUE(pictureShown(36));
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 // "<<= Add to" a picture served over http: the favourites page shows it; a
@@ -146,19 +147,19 @@ TEST_F(BrowserTest, TheFavouritesPageShowsThePicturesItListsFromTheNetwork)
     server.setPage("/cat.bmp", served.readAll(), "image/bmp");
     const QString address = server.url("/cat.bmp");
 
-    imageBrowser->show();
-    control<QLineEdit>(imageBrowser, "addressBox")->setText(address);
-    ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "addFavouriteButton")));
-    ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "favouritesButton")));
+    windows().imageBrowser->show();
+    control<QLineEdit>(windows().imageBrowser, "addressBox")->setText(address);
+    ASSERT_TRUE(clickOn(control<QToolButton>(windows().imageBrowser, "addFavouriteButton")));
+    ASSERT_TRUE(clickOn(control<QToolButton>(windows().imageBrowser, "favouritesButton")));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("Favs/fav001.html"))));
     EXPECT_TRUE(pictureShown(36));
 
     writeBytes("mine.html", ("<html><body><img src=\"" + address + "\"></body></html>").toUtf8());
-    imageBrowser->browseTo(folder.file("mine.html"));
+    windows().imageBrowser->browseTo(folder.file("mine.html"));
     ASSERT_TRUE(pageLoaded(QUrl::fromLocalFile(folder.file("mine.html"))));
     ASSERT_TRUE(testenv::waitUntil([] { return evaluateInPage("document.querySelector('img').complete").toBool(); }));
     EXPECT_EQ(evaluateInPage("document.querySelector('img').naturalWidth").toInt(), 0);
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 TEST_F(BrowserTest, PageDownloadsAreAskedFor)
@@ -170,11 +171,11 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
                                   "'>x</a><script>document.getElementById('a').href ="
                                   " URL.createObjectURL(new Blob(['downloaded bytes']));</script></body></html>")
                                      .toUtf8());
-    imageBrowser->show();
-    control<QFrame>(imageBrowser, "webPanel")->show();
-    imageBrowser->browseTo(server.url("/give.html"));
+    windows().imageBrowser->show();
+    control<QFrame>(windows().imageBrowser, "webPanel")->show();
+    windows().imageBrowser->browseTo(server.url("/give.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
-    const QString unasked = enginePage(control<platform::WebView>(imageBrowser, "webView"))->profile()->downloadPath() + "/" + name;
+    const QString unasked = enginePage(control<platform::WebView>(windows().imageBrowser, "webView"))->profile()->downloadPath() + "/" + name;
 
     // Refused: nothing is written anywhere.
     platform::ui::primeFileDialog(QString());
@@ -190,7 +191,7 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
     evaluateInPage("document.getElementById('a').click()");
     pause(500);
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
-    imageBrowser->browseTo(server.url("/give.html"));
+    windows().imageBrowser->browseTo(server.url("/give.html"));
     ASSERT_TRUE(pageLoaded(QUrl(server.url("/give.html"))));
 
     // Asked for: the file lands where the user chose.
@@ -198,7 +199,7 @@ TEST_F(BrowserTest, PageDownloadsAreAskedFor)
     EXPECT_TRUE(testenv::waitUntil([&] { return bytesAt(target) == "downloaded bytes"; }));
     EXPECT_FALSE(QFile::exists(unasked));
     platform::ui::clearPrimedFileDialogs();
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 // A page that starts a download every 10 ms cannot keep the question up: one
@@ -212,28 +213,28 @@ TEST_F(BrowserTest, OneCancelRefusesAPagesFurtherDownloads)
                                   "a.href = URL.createObjectURL(new Blob(['flood']));"
                                   "setInterval(function () { a.click(); }, 10);</script></body></html>");
     server.setPage("/calm.html", "<html><body>calm</body></html>");
-    imageBrowser->show();
-    control<QFrame>(imageBrowser, "webPanel")->show();
+    windows().imageBrowser->show();
+    control<QFrame>(windows().imageBrowser, "webPanel")->show();
     const QString refusal = "Downloads from this page are refused until you go to another page";
     int refusalsSaid = 0;
     QObject listening;
-    QObject::connect(control<QStatusBar>(imageBrowser, "statusBar"), &QStatusBar::messageChanged, &listening,
+    QObject::connect(control<QStatusBar>(windows().imageBrowser, "statusBar"), &QStatusBar::messageChanged, &listening,
                      [&](const QString& text) { refusalsSaid += text == refusal; });
     // The first question is cancelled; the second answer is there only to
     // notice a question that should not come.
     platform::ui::primeFileDialog(QString());
     platform::ui::primeFileDialog(QDir::temp().filePath("never.txt"));
-    imageBrowser->browseTo(server.url("/flood.html"));
+    windows().imageBrowser->browseTo(server.url("/flood.html"));
     ASSERT_TRUE(testenv::waitUntil([] { return platform::ui::primedFileDialogCount() == 1; }));
     pause(800);
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     EXPECT_EQ(refusalsSaid, 1);
 
-    imageBrowser->browseTo(server.url("/calm.html"));
+    windows().imageBrowser->browseTo(server.url("/calm.html"));
     EXPECT_TRUE(pageLoaded(QUrl(server.url("/calm.html"))));
     EXPECT_EQ(platform::ui::primedFileDialogCount(), 1);
     platform::ui::clearPrimedFileDialogs();
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 // A backslash is part of a name, not a folder separator, and a name that is
@@ -247,20 +248,20 @@ TEST_F(BrowserTest, AwkwardFileNamesAreListedShowAndOpen)
     const QByteArray latin1 = QFile::encodeName(folder.file("odd/")) + "caf\xe9.bmp";
     ASSERT_EQ(std::rename(QFile::encodeName(folder.file("odd/plain.bmp")).constData(), latin1.constData()), 0);
 
-    imageBrowser->show();
-    control<FolderListBox>(imageBrowser, "folderList")->setDirectory(folder.file("odd"));
-    ASSERT_EQ(control<QListWidget>(imageBrowser, "fileList")->count(), 2);
+    windows().imageBrowser->show();
+    control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(folder.file("odd"));
+    ASSERT_EQ(control<QListWidget>(windows().imageBrowser, "fileList")->count(), 2);
     for (int row = 0; row < 2; ++row) {
-        pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
-        imageBrowser->show();
-        QListWidget* list = control<QListWidget>(imageBrowser, "fileList");
+        windows().pageArea->pageView()->setBitmap(QImage(4, 4, QImage::Format_RGB32));
+        windows().imageBrowser->show();
+        QListWidget* list = control<QListWidget>(windows().imageBrowser, "fileList");
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseMove(list->viewport(), at);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         ASSERT_TRUE(pageLoaded(imview(folder))) << row;
         EXPECT_TRUE(pictureShown(28)) << row;
         EXPECT_TRUE(evaluateInPage(clickButton("Load image into Paint Area")).toBool());
-        EXPECT_TRUE(testenv::waitUntil([] { return pageArea->pageView()->bitmap() == quarteredPicture(28, 14); })) << row;
+        EXPECT_TRUE(testenv::waitUntil([] { return windows().pageArea->pageView()->bitmap() == quarteredPicture(28, 14); })) << row;
     }
     std::remove(latin1.constData()); // the temporary folder cannot see it
 }

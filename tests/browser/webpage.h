@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+#include "testwindows.h"
 #include "modalanswers.h"
 #include <QToolButton>
 #include <QVariant>
@@ -38,7 +39,7 @@ inline QUrl imview(const testenv::TempProgramFolder& folder)
 inline bool pageLoaded(const QUrl& url, int timeoutMs = 20000)
 {
     bool done = false;
-    auto connection = QObject::connect(control<platform::WebView>(imageBrowser, "webView"), &platform::WebView::navigateComplete,
+    auto connection = QObject::connect(control<platform::WebView>(windows().imageBrowser, "webView"), &platform::WebView::navigateComplete,
                                        [&](const QUrl& at, bool ok) { done = done || (ok && at == url); });
     const bool finished = testenv::waitUntil([&] { return done; }, timeoutMs);
     QObject::disconnect(connection);
@@ -49,7 +50,7 @@ inline QVariant evaluateInPage(const QString& script)
 {
     QVariant result;
     bool done = false;
-    enginePage(control<platform::WebView>(imageBrowser, "webView"))->runJavaScript(script, [&](const QVariant& value) {
+    enginePage(control<platform::WebView>(windows().imageBrowser, "webView"))->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -63,9 +64,9 @@ class MessageWatch {
 public:
     MessageWatch()
         : watch_([this](QWidget* modal) {
-              if (modal == informationDialog) {
-                  messages << control<QLabel>(informationDialog, "line1Label")->text();
-                  control<QToolButton>(informationDialog, "okYesButton")->click();
+              if (modal == windows().informationDialog) {
+                  messages << control<QLabel>(windows().informationDialog, "line1Label")->text();
+                  control<QToolButton>(windows().informationDialog, "okYesButton")->click();
                   return true;
               }
               if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -1,6 +1,7 @@
 // The colour replacements, the special captures with their Options and Morf
 // Shapes windows, the page filter buttons and the image fader, driven by
 // clicks on the real windows after real captures.
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "model/page.h"
 #include "paintfixture.h"
@@ -43,8 +44,8 @@ QRgb shaded(QRgb c, int by)
 
 void setPage(const QImage& picture)
 {
-    pageArea->pageView()->setBitmap(picture);
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(picture);
+    windows().pageArea->refitPage();
 }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
@@ -72,12 +73,12 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         picture.setPixel(30, 30, qRgb(250, 100, 3));
         picture.setPixel(60, 40, qRgb(250, 100, 3));
         setPage(picture);
-        polygonOptions->setItemIndex(c.item);
-        auto* steps = control<QSpinBox>(polygonOptions, "stepsSpin");
+        windows().polygonOptions->setItemIndex(c.item);
+        auto* steps = control<QSpinBox>(windows().polygonOptions, "stepsSpin");
         ASSERT_NE(steps, nullptr);
         steps->setValue(8);
 
-        buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
+        buttonWithHintIn(windows().toolsWindow, "Special Rectangle ")->click();
         testenv::answerNextModal(QStringLiteral("okButton"));
         drag(QPoint(25, 25), QPoint(40, 40));
         EXPECT_EQ(page().pixel(30, 30), c.special);
@@ -85,10 +86,10 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
         EXPECT_EQ(page().pixel(26, 26), shaded(picture.pixel(26, 26), c.by));
         EXPECT_EQ(page().pixel(25, 25), picture.pixel(25, 25)); // the box's own border
         EXPECT_EQ(page().pixel(40, 40), picture.pixel(40, 40));
-        pageArea->undoPage();
+        windows().pageArea->undoPage();
         EXPECT_EQ(page(), picture);
 
-        buttonWithHintIn(toolsWindow, "Special Outline an Area")->click();
+        buttonWithHintIn(windows().toolsWindow, "Special Outline an Area")->click();
         click(QPoint(50, 30));
         click(QPoint(80, 30));
         testenv::answerNextModal(QStringLiteral("okButton"));
@@ -103,18 +104,18 @@ TEST_F(PaintTest, SpecialCapturesLightenOrDarkenTheAreaInPlace)
 TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
 {
     setPage(filled(120, 100, qRgb(200, 0, 0)));
-    polygonOptions->setItemIndex(1);
-    buttonWithHintIn(toolsWindow, "Special Rectangle ")->click();
+    windows().polygonOptions->setItemIndex(1);
+    buttonWithHintIn(windows().toolsWindow, "Special Rectangle ")->click();
     testenv::answerNextModal(QStringLiteral("okButton"));
     drag(QPoint(10, 10), QPoint(50, 40));
-    ASSERT_TRUE(morfShapesWindow->isVisible());
-    EXPECT_EQ(toolsWindow->paintTools().tool(), toolcodes::SpecialArea);
+    ASSERT_TRUE(windows().morfShapesWindow->isVisible());
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), toolcodes::SpecialArea);
 
-    auto* heightBox = control<QSpinBox>(morfShapesWindow, "heightSpin");
-    auto* widthBox = control<QSpinBox>(morfShapesWindow, "widthSpin");
-    auto* ellipse = control<ShapeButton>(morfShapesWindow, "ellipseShape");
-    auto* rectangle = control<ShapeButton>(morfShapesWindow, "rectangleShape");
-    auto* ok = control<QPushButton>(morfShapesWindow, "okButton");
+    auto* heightBox = control<QSpinBox>(windows().morfShapesWindow, "heightSpin");
+    auto* widthBox = control<QSpinBox>(windows().morfShapesWindow, "widthSpin");
+    auto* ellipse = control<ShapeButton>(windows().morfShapesWindow, "ellipseShape");
+    auto* rectangle = control<ShapeButton>(windows().morfShapesWindow, "rectangleShape");
+    auto* ok = control<QPushButton>(windows().morfShapesWindow, "okButton");
     for (QWidget* c : std::initializer_list<QWidget*>{heightBox, widthBox, ellipse, rectangle, ok})
         ASSERT_NE(c, nullptr);
     heightBox->setValue(30);
@@ -125,10 +126,10 @@ TEST_F(PaintTest, MorfShapesMorphsTheCaptureIntoTheChosenShapeAndPastesIt)
     EXPECT_EQ(ellipse->fill(), QColor(Qt::white));
     ok->click();
 
-    EXPECT_FALSE(morfShapesWindow->isVisible());
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
-    EXPECT_FALSE(pageArea->morphMode);
-    const QImage clip = pageArea->clipView()->bitmap();
+    EXPECT_FALSE(windows().morfShapesWindow->isVisible());
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
+    EXPECT_FALSE(windows().pageArea->morphMode);
+    const QImage clip = windows().pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(64, 34));
     EXPECT_EQ(clip.pixel(30, 15), qRgb(200, 0, 0));
     EXPECT_EQ(clip.pixel(2, 2), qRgb(200, 0, 0));
@@ -145,27 +146,27 @@ TEST_F(PaintTest, ReplacerPolygonSwapsTheForeColourInsideTheOutline)
             picture.setPixel(x, y, kBlack);
     picture.setPixel(80, 70, kBlack);
     setPage(picture);
-    toolsWindow->paintTools().setBackColour(platform::makeTColor(255, 0, 0));
+    windows().toolsWindow->paintTools().setBackColour(platform::makeTColor(255, 0, 0));
 
     const auto outline = [this] {
-        buttonWithHintIn(toolsWindow, "Color Replacer Polygon")->click();
+        buttonWithHintIn(windows().toolsWindow, "Color Replacer Polygon")->click();
         click(QPoint(10, 10));
         click(QPoint(60, 10));
         click(QPoint(60, 60));
         click(QPoint(10, 60), Qt::RightButton);
     };
-    toolsWindow->paintTools().setForeColour(platform::colors::white);
+    windows().toolsWindow->paintTools().setForeColour(platform::colors::white);
     testenv::answerNextModal(QStringLiteral("OK"));
     outline();
     EXPECT_EQ(page(), picture);
 
-    toolsWindow->paintTools().setForeColour(platform::colors::black);
+    windows().toolsWindow->paintTools().setForeColour(platform::colors::black);
     outline();
     EXPECT_EQ(page().pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(39, 39), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(40, 40), kWhite);
     EXPECT_EQ(page().pixel(80, 70), kBlack);
-    pageArea->undoPage();
+    windows().pageArea->undoPage();
     EXPECT_EQ(page(), picture);
 }
 
@@ -177,14 +178,14 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
     QImage laid = filled(20, 10, qRgb(255, 0, 0));
     laid.setPixel(19, 9, qRgb(0, 255, 0));
     QApplication::clipboard()->setImage(laid);
-    buttonWithHintIn(toolsWindow, "Replace a color with clipboard")->click();
+    buttonWithHintIn(windows().toolsWindow, "Replace a color with clipboard")->click();
     click(QPoint(30, 30));
     EXPECT_EQ(page().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(19, 9), qRgb(0, 255, 0));
     EXPECT_EQ(page().pixel(5, 5), kBlack);
     EXPECT_EQ(page().pixel(20, 0), qRgb(9, 9, 9));
     EXPECT_EQ(page().pixel(0, 10), qRgb(9, 9, 9));
-    pageArea->undoPage();
+    windows().pageArea->undoPage();
     EXPECT_EQ(page(), picture);
 
     QApplication::clipboard()->clear();
@@ -196,46 +197,46 @@ TEST_F(PaintTest, ReplaceAColourWithTheClipboardPicture)
 TEST_F(PaintTest, FilterButtonsDarkenLightenAndSoftenWithUndo)
 {
     newPage(20, 2);
-    buttonWithHintIn(toolsWindow, "Darken Image")->click();
+    buttonWithHintIn(windows().toolsWindow, "Darken Image")->click();
     EXPECT_EQ(page().pixel(7, 1), qRgb(247, 247, 247));
-    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
-    EXPECT_EQ(pageArea->undoCopy().pixel(7, 1), kWhite);
-    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), 0);
+    EXPECT_EQ(windows().pageArea->undoCopy().pixel(7, 1), kWhite);
+    buttonWithHintIn(windows().mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Lighten Image")->click();
     EXPECT_EQ(page().pixel(7, 1), kWhite);
 
     QImage picture = filled(20, 2, kWhite);
     picture.setPixel(5, 0, kBlack);
     setPage(filled(20, 2, kBlack));
-    pageArea->page().change(Page::Undo::Before, [&picture](QImage& page) { page = picture; });
-    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
+    windows().pageArea->page().change(Page::Undo::Before, [&picture](QImage& page) { page = picture; });
+    buttonWithHintIn(windows().mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page(), picture); // too low to soften
-    EXPECT_EQ(pageArea->undoCopy(), picture);
+    EXPECT_EQ(windows().pageArea->undoCopy(), picture);
 
     picture = filled(20, 20, kWhite);
     picture.setPixel(5, 5, kBlack);
     setPage(picture);
-    buttonWithHintIn(mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
+    buttonWithHintIn(windows().mainWindow->findChild<QWidget*>(QStringLiteral("moreToolsPage")), "Soften Light")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(192, 192, 192));
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->isModified());
 }
 
 TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
 {
     setPage(filled(10, 10, qRgb(100, 100, 100)));
-    imageFader->show();
-    auto* target = control<platform::ImageControl>(imageFader, "targetPicture");
-    auto* newPageButton = control<QToolButton>(imageFader, "newPageButton");
-    auto* fade = control<QToolButton>(imageFader, "fadeButton");
-    auto* alternateFade = control<QToolButton>(imageFader, "alternateFadeButton");
-    auto* ok = control<QToolButton>(imageFader, "okButton");
-    auto* grabPage = control<QToolButton>(imageFader, "grabPageButton");
-    auto* saveToDisk = control<QToolButton>(imageFader, "saveToDiskButton");
+    windows().imageFader->show();
+    auto* target = control<platform::ImageControl>(windows().imageFader, "targetPicture");
+    auto* newPageButton = control<QToolButton>(windows().imageFader, "newPageButton");
+    auto* fade = control<QToolButton>(windows().imageFader, "fadeButton");
+    auto* alternateFade = control<QToolButton>(windows().imageFader, "alternateFadeButton");
+    auto* ok = control<QToolButton>(windows().imageFader, "okButton");
+    auto* grabPage = control<QToolButton>(windows().imageFader, "grabPageButton");
+    auto* saveToDisk = control<QToolButton>(windows().imageFader, "saveToDiskButton");
     for (QWidget* c : std::initializer_list<QWidget*>{target, newPageButton, fade, alternateFade, ok, grabPage,
                                                       saveToDisk})
         ASSERT_NE(c, nullptr);
-    imageFader->setFadeColour(platform::colors::white);
+    windows().imageFader->setFadeColour(platform::colors::white);
     newPageButton->click(); // "New page": fade to the colour
-    EXPECT_TRUE(imageFader->fadesToColour());
+    EXPECT_TRUE(windows().imageFader->fadesToColour());
     fade->click();
     EXPECT_EQ(target->bitmap().pixel(9, 9), qRgb(178, 178, 178));
     alternateFade->click();
@@ -245,11 +246,11 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     const QImage before = page();
     ok->click();
     EXPECT_EQ(page(), faded);
-    EXPECT_EQ(pageArea->undoCopy(), before);
-    EXPECT_FALSE(imageFader->isVisible());
+    EXPECT_EQ(windows().pageArea->undoCopy(), before);
+    EXPECT_FALSE(windows().imageFader->isVisible());
 
     grabPage->click(); // grab the page as the target
-    EXPECT_FALSE(imageFader->fadesToColour());
+    EXPECT_FALSE(windows().imageFader->fadesToColour());
     EXPECT_EQ(target->bitmap(), page());
 
     QTemporaryDir dir;
@@ -262,7 +263,7 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(2);
         EXPECT_EQ(head, name == jpeg ? QByteArray("\xFF\xD8") : QByteArray("BM"));
-        EXPECT_EQ(mainWindow->windowTitle(), name);
+        EXPECT_EQ(windows().mainWindow->windowTitle(), name);
     }
     // A refused overwrite leaves the file alone.
     const QByteArray kept = [&] { QFile f(bmp); f.open(QIODevice::ReadOnly); return f.readAll(); }();
@@ -277,6 +278,6 @@ TEST_F(PaintTest, FaderFadesPutsIntoThePageAndSaves)
     // A click on the picture loads one.
     platform::ui::primeFileDialog(bmp);
     QTest::mouseClick(target, Qt::LeftButton);
-    EXPECT_FALSE(imageFader->fadesToColour());
+    EXPECT_FALSE(windows().imageFader->fadesToColour());
     EXPECT_EQ(target->bitmap().size(), QSize(10, 10));
 }

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/updown.h"
 #include "paint/capture_box.h"
 #include "paint/capturebox.h"
@@ -36,16 +37,16 @@ QImage markedPage(int width, int height)
 
 void placeBox(int left, int top, int width, int height)
 {
-    control<QSpinBox>(captureBox, "leftSpin")->setValue(left);
-    control<QSpinBox>(captureBox, "topSpin")->setValue(top);
-    control<QSpinBox>(captureBox, "widthSpin")->setValue(width);
-    control<QSpinBox>(captureBox, "heightSpin")->setValue(height);
+    control<QSpinBox>(windows().captureBox, "leftSpin")->setValue(left);
+    control<QSpinBox>(windows().captureBox, "topSpin")->setValue(top);
+    control<QSpinBox>(windows().captureBox, "widthSpin")->setValue(width);
+    control<QSpinBox>(windows().captureBox, "heightSpin")->setValue(height);
 }
 
 // The box on the page, in page pixels.
 QRect shownBox()
 {
-    return pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->geometry().translated(-pageArea->pageView()->pos());
+    return windows().pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->geometry().translated(-windows().pageArea->pageView()->pos());
 }
 
 class CaptureBoxTest : public PaintTest {
@@ -56,7 +57,7 @@ protected:
         // A folder the user chose: the save dialog starts there.
         QDir(folder.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(folder.file(QStringLiteral("work")));
-        captureBox->show();
+        windows().captureBox->show();
     }
 };
 
@@ -64,15 +65,15 @@ protected:
 
 TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
 {
-    auto* heightSpin = control<QSpinBox>(captureBox, "heightSpin");
-    auto* widthSpin = control<QSpinBox>(captureBox, "widthSpin");
-    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
-    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
-    auto* closeButton = control<QPushButton>(captureBox, "closeButton");
+    auto* heightSpin = control<QSpinBox>(windows().captureBox, "heightSpin");
+    auto* widthSpin = control<QSpinBox>(windows().captureBox, "widthSpin");
+    auto* leftSpin = control<QSpinBox>(windows().captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(windows().captureBox, "topSpin");
+    auto* closeButton = control<QPushButton>(windows().captureBox, "closeButton");
     for (QObject* c : std::initializer_list<QObject*>{heightSpin, widthSpin, leftSpin, topSpin, closeButton})
         ASSERT_NE(c, nullptr);
     placeBox(30, 20, 50, 40);
-    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
+    EXPECT_TRUE(windows().pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
     EXPECT_EQ(shownBox(), QRect(29, 19, 52, 42));
 
     // Values the box cannot take leave it as it was; the width follows the rest.
@@ -95,22 +96,22 @@ TEST_F(CaptureBoxTest, SpinEditsMoveAndSizeTheBoxAroundTheInnerArea)
     // The spin edits take no typing, and closing the window hides the box.
     EXPECT_TRUE(leftSpin->findChild<QLineEdit*>()->isReadOnly());
     closeButton->click();
-    EXPECT_FALSE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
-    captureBox->show();
-    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
-    toolsWindow->prepareForTool(1);
-    EXPECT_FALSE(captureBox->isVisible());
-    EXPECT_FALSE(pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
+    EXPECT_FALSE(windows().pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
+    windows().captureBox->show();
+    EXPECT_TRUE(windows().pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
+    windows().toolsWindow->prepareForTool(1);
+    EXPECT_FALSE(windows().captureBox->isVisible());
+    EXPECT_FALSE(windows().pageArea->findChild<QWidget*>(QStringLiteral("captureFrame"))->isVisible());
 }
 
 TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
 {
-    auto* stepBy2Check = control<QCheckBox>(captureBox, "stepBy2Check");
-    auto* stepBy10Check = control<QCheckBox>(captureBox, "stepBy10Check");
-    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
-    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
-    auto* widthSpin = control<QSpinBox>(captureBox, "widthSpin");
-    auto* heightSpin = control<QSpinBox>(captureBox, "heightSpin");
+    auto* stepBy2Check = control<QCheckBox>(windows().captureBox, "stepBy2Check");
+    auto* stepBy10Check = control<QCheckBox>(windows().captureBox, "stepBy10Check");
+    auto* leftSpin = control<QSpinBox>(windows().captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(windows().captureBox, "topSpin");
+    auto* widthSpin = control<QSpinBox>(windows().captureBox, "widthSpin");
+    auto* heightSpin = control<QSpinBox>(windows().captureBox, "heightSpin");
     for (QObject* c : std::initializer_list<QObject*>{stepBy2Check, stepBy10Check, leftSpin, topSpin, widthSpin,
                                                       heightSpin})
         ASSERT_NE(c, nullptr);
@@ -133,13 +134,13 @@ TEST_F(CaptureBoxTest, StepBoxesSetTheStepOfAllFourEdits)
 
 TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 {
-    auto* captureToClipboardButton = control<QPushButton>(captureBox, "captureToClipboardButton");
-    auto* captureToDiskButton = control<QPushButton>(captureBox, "captureToDiskButton");
+    auto* captureToClipboardButton = control<QPushButton>(windows().captureBox, "captureToClipboardButton");
+    auto* captureToDiskButton = control<QPushButton>(windows().captureBox, "captureToDiskButton");
     for (QObject* c : std::initializer_list<QObject*>{captureToClipboardButton, captureToDiskButton})
         ASSERT_NE(c, nullptr);
     const QImage marked = markedPage(40, 30);
-    pageArea->pageView()->setBitmap(marked);
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(marked);
+    windows().pageArea->refitPage();
     placeBox(5, 6, 10, 8);
 
     captureToClipboardButton->click();
@@ -155,11 +156,11 @@ TEST_F(CaptureBoxTest, BothCapturesTakeExactlyTheFramedArea)
 
 TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 {
-    auto* captureToClipboardButton = control<QPushButton>(captureBox, "captureToClipboardButton");
+    auto* captureToClipboardButton = control<QPushButton>(windows().captureBox, "captureToClipboardButton");
     ASSERT_NE(captureToClipboardButton, nullptr);
     const QImage marked = markedPage(20, 10);
-    pageArea->pageView()->setBitmap(marked);
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(marked);
+    windows().pageArea->refitPage();
     placeBox(15, 5, 10, 12);
     captureToClipboardButton->click();
     const QImage captured = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
@@ -173,8 +174,8 @@ TEST_F(CaptureBoxTest, ABoxPastThePageGivesItsSizeWithWhiteBeyond)
 
 TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
 {
-    auto* frameNumberEdit = control<QLineEdit>(captureBox, "frameNumberEdit");
-    auto* captureToDiskButton = control<QPushButton>(captureBox, "captureToDiskButton");
+    auto* frameNumberEdit = control<QLineEdit>(windows().captureBox, "frameNumberEdit");
+    auto* captureToDiskButton = control<QPushButton>(windows().captureBox, "captureToDiskButton");
     for (QObject* c : std::initializer_list<QObject*>{frameNumberEdit, captureToDiskButton})
         ASSERT_NE(c, nullptr);
     newPage(50, 50);
@@ -201,9 +202,9 @@ TEST_F(CaptureBoxTest, FileNamesCountOnlySavedFramesAndFollowTheFrameEdit)
 
 TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
 {
-    auto* frameNumberEdit = control<QLineEdit>(captureBox, "frameNumberEdit");
-    auto* nextFileNumberSpin = control<QSpinBox>(captureBox, "nextFileNumberSpin");
-    auto* frameNumberUpDown = control<UpDown>(captureBox, "frameNumberUpDown");
+    auto* frameNumberEdit = control<QLineEdit>(windows().captureBox, "frameNumberEdit");
+    auto* nextFileNumberSpin = control<QSpinBox>(windows().captureBox, "nextFileNumberSpin");
+    auto* frameNumberUpDown = control<UpDown>(windows().captureBox, "frameNumberUpDown");
     for (QObject* c : std::initializer_list<QObject*>{frameNumberEdit, nextFileNumberSpin, frameNumberUpDown})
         ASSERT_NE(c, nullptr);
     const struct {
@@ -223,15 +224,15 @@ TEST_F(CaptureBoxTest, FrameEditTakesOnlyNumbersWithinItsRange)
 
 TEST_F(CaptureBoxTest, ZoomTabCornersPlaceTheBox)
 {
-    auto* leftSpin = control<QSpinBox>(captureBox, "leftSpin");
-    auto* topSpin = control<QSpinBox>(captureBox, "topSpin");
+    auto* leftSpin = control<QSpinBox>(windows().captureBox, "leftSpin");
+    auto* topSpin = control<QSpinBox>(windows().captureBox, "topSpin");
     for (QObject* c : std::initializer_list<QObject*>{leftSpin, topSpin})
         ASSERT_NE(c, nullptr);
-    captureBox->hide();
+    windows().captureBox->hide();
     partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(12);
     partControl<QSpinBox>("zoomTab", "centreYSpin")->setValue(7);
     partControl<QToolButton>("zoomTab", "topLeftButton")->click();
-    EXPECT_TRUE(captureBox->isVisible());
+    EXPECT_TRUE(windows().captureBox->isVisible());
     EXPECT_EQ(leftSpin->value(), 12);
     EXPECT_EQ(topSpin->value(), 7);
     partControl<QSpinBox>("zoomTab", "centreXSpin")->setValue(41);

@@ -1,5 +1,6 @@
 // The floating clip, its panel, the paste commands and the captures, driven
 // through the real clipboard, the panel's buttons and mouse events on the page.
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "model/page.h"
 #include "paintfixture.h"
@@ -51,11 +52,11 @@ QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat
 
 void setPage(const QImage& picture)
 {
-    pageArea->pageView()->setBitmap(picture);
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(picture);
+    windows().pageArea->refitPage();
 }
 
-QPoint clipAt() { return pageArea->clipPagePos(); }
+QPoint clipAt() { return windows().pageArea->clipPagePos(); }
 
 QToolButton* buttonWithHintIn(QWidget* window, const char* hint)
 {
@@ -96,22 +97,22 @@ void answerPopup(const QString& item)
 TEST_F(PaintTest, PasteFloatsTheClipAtLeastTenPixelsASide)
 {
     newPage(100, 80);
-    pageArea->page().markSaved();
+    windows().pageArea->page().markSaved();
     putOnClipboard(filled(4, 20, qRgb(255, 0, 0)));
     frameControl<QToolButton>("pasteButton")->click();
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 26));
-    EXPECT_EQ(pageArea->clipSizeCorrection, 6);
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_EQ(QSize(windows().pageArea->shownClipWidth, windows().pageArea->shownClipHeight), QSize(10, 26));
+    EXPECT_EQ(windows().pageArea->clipSizeCorrection, 6);
     EXPECT_EQ(clipAt(), QPoint(1, 3));
     EXPECT_EQ(page().pixel(10, 28), qRgb(255, 0, 0)); // shown stretched
     EXPECT_EQ(page().pixel(11, 28), kWhite);
-    EXPECT_EQ(pageArea->undoCopy(), filled(100, 80, kWhite)); // the page before the paste
-    EXPECT_TRUE(pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->isVisible());
-    EXPECT_EQ(pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->geometry().size(), QSize(10, 26));
+    EXPECT_EQ(windows().pageArea->undoCopy(), filled(100, 80, kWhite)); // the page before the paste
+    EXPECT_TRUE(windows().pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->isVisible());
+    EXPECT_EQ(windows().pageArea->findChild<QWidget*>(QStringLiteral("clipFrame"))->geometry().size(), QSize(10, 26));
 
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click(); // "Initial Size"
-    EXPECT_FALSE(pageArea->clipResized);
+    EXPECT_FALSE(windows().pageArea->clipResized);
     EXPECT_EQ(page().pixel(4, 3), qRgb(255, 0, 0));
     EXPECT_EQ(page().pixel(5, 3), kWhite);
 }
@@ -120,22 +121,22 @@ TEST_F(PaintTest, ClipboardWithoutAUsablePictureLeavesPageAndClip)
 {
     newPage(60, 40, 0x00FF00);
     const QImage before = page();
-    const QImage clipBefore = pageArea->clipView()->bitmap();
+    const QImage clipBefore = windows().pageArea->clipView()->bitmap();
     QApplication::clipboard()->setText(QStringLiteral("words"));
     frameControl<QToolButton>("pasteButton")->click();
-    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().clipboardUnavailableDialog, "messageLabel")->text(), "Clipboard Not Available or Empty");
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap(), clipBefore);
 
     putOnClipboard(filled(16385, 1, kBlack));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteButton")->click();
-    EXPECT_TRUE(control<QLabel>(informationDialog, "line2Label")->text().contains("16384"));
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(control<QLabel>(windows().informationDialog, "line2Label")->text().contains("16384"));
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(pageArea->clipView()->bitmap(), clipBefore);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap(), clipBefore);
 }
 
 TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
@@ -149,10 +150,10 @@ TEST_F(PaintTest, DraggingMovesTheClipAndAPressOnItsEdgeEndsFloating)
     EXPECT_EQ(page().pixel(2, 4), kWhite); // the old place restored
     EXPECT_EQ(page().pixel(21, 33), kBlack);
     EXPECT_EQ(page().pixel(40, 42), kBlack);
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
 
     click(QPoint(21, 38)); // exactly on the left edge: outside
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(clipAt(), QPoint(21, 33));
     EXPECT_EQ(page().pixel(21, 33), kBlack); // the clip stays as it was laid
 }
@@ -164,15 +165,15 @@ TEST_F(PaintTest, PanelButtonsMoveAndSizeTheClip)
     frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoubleButton")->click();
-    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(150, 90));
+    EXPECT_EQ(QSize(windows().pageArea->shownClipWidth, windows().pageArea->shownClipHeight), QSize(150, 90));
     // "Initial Size": 1:1, the frame at the natural size again
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
-    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(100, 60));
+    EXPECT_EQ(QSize(windows().pageArea->shownClipWidth, windows().pageArea->shownClipHeight), QSize(100, 60));
     for (int i = 0; i < 4; ++i)
         partControl<QToolButton>("pastePanel", "clipHalfButton")->click();
-    EXPECT_EQ(QSize(pageArea->shownClipWidth, pageArea->shownClipHeight), QSize(10, 10));
+    EXPECT_EQ(QSize(windows().pageArea->shownClipWidth, windows().pageArea->shownClipHeight), QSize(10, 10));
     partControl<platform::SpinButton>("pastePanel", "clipWidthSpin")->upButton()->click();
-    EXPECT_EQ(pageArea->shownClipWidth, 11);
+    EXPECT_EQ(windows().pageArea->shownClipWidth, 11);
 
     partControl<QToolButton>("pastePanel", "clipInitialSizeButton")->click();
     partControl<QToolButton>("pastePanel", "clipRightButton")->click();
@@ -194,18 +195,18 @@ TEST_F(PaintTest, CaptureBoxPutsTheInsideOnTheClipboard)
 {
     setPage(numbered(80, 60));
     const QImage before = page();
-    toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
+    windows().toolsWindow->selectOutlineTool(toolcodes::RectangleOutline);
     click(QPoint(5, 7));
     EXPECT_EQ(onClipboard(), before.copy(6, 8, 9, 9));
-    EXPECT_EQ(QPoint(pageArea->blendAreaLeft, pageArea->blendAreaTop), QPoint(6, 8));
+    EXPECT_EQ(QPoint(windows().pageArea->blendAreaLeft, windows().pageArea->blendAreaTop), QPoint(6, 8));
 
     drag(QPoint(30, 20), QPoint(10, 5));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
+    EXPECT_EQ(windows().pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
 
-    toolsWindow->paintTools().setBackColour(0x0000FF); // red
-    toolsWindow->selectCut();
+    windows().toolsWindow->paintTools().setBackColour(0x0000FF); // red
+    windows().toolsWindow->selectCut();
     drag(QPoint(10, 5), QPoint(30, 20));
     EXPECT_EQ(onClipboard(), before.copy(11, 6, 19, 14));
     EXPECT_EQ(page().pixel(10, 5), qRgb(255, 0, 0));
@@ -217,22 +218,22 @@ TEST_F(PaintTest, LassoAndEllipseCaptures)
 {
     setPage(numbered(200, 100));
     const QImage before = page();
-    toolsWindow->selectOutlineTool(toolcodes::LassoOutline);
+    windows().toolsWindow->selectOutlineTool(toolcodes::LassoOutline);
     click(QPoint(10, 10));
     QTest::mouseMove(pageWidget(), QPoint(30, 10));
     click(QPoint(40, 10));
-    EXPECT_EQ(pageArea->pageTools->overlay()->outline().size(), 3); // clicked so far, drawn over the page
+    EXPECT_EQ(windows().pageArea->pageTools->overlay()->outline().size(), 3); // clicked so far, drawn over the page
     EXPECT_EQ(page(), before);
     click(QPoint(10, 40), Qt::RightButton);
     const QImage lasso = onClipboard();
     ASSERT_EQ(lasso.size(), QSize(34, 34));
     EXPECT_EQ(lasso.pixel(12, 12), before.pixel(20, 20));
     EXPECT_EQ(lasso.pixel(25, 25), kWhite);
-    EXPECT_TRUE(pageArea->pageTools->overlay()->outline().isEmpty());
-    EXPECT_EQ(pageArea->nextPointNumber, 1);
+    EXPECT_TRUE(windows().pageArea->pageTools->overlay()->outline().isEmpty());
+    EXPECT_EQ(windows().pageArea->nextPointNumber, 1);
     EXPECT_EQ(page(), before);
 
-    toolsWindow->selectOutlineTool(toolcodes::CaptureCircle);
+    windows().toolsWindow->selectOutlineTool(toolcodes::CaptureCircle);
     drag(QPoint(30, 20), QPoint(130, 80));
     const QImage ellipse = onClipboard();
     ASSERT_EQ(ellipse.size(), QSize(104, 64));
@@ -247,7 +248,7 @@ TEST_F(PaintTest, CopyAndCutPutThePageOnTheClipboard)
     const QImage before = page();
     trigger("Copy1");
     EXPECT_EQ(onClipboard(), before);
-    toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
     trigger("Cut1");
     EXPECT_EQ(onClipboard(), before);
     EXPECT_EQ(page(), filled(30, 20, qRgb(0, 255, 0)));
@@ -263,7 +264,7 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     partControl<QToolButton>("pastePanel", "darkImprintButton")->click();
     EXPECT_EQ(page().pixel(5, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(20, 20), qRgb(250, 0, 0));
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
 
     partControl<QToolButton>("pastePanel", "dropShadowButton")->click();
     EXPECT_EQ(page().pixel(5, 5), kBlack);              // the clip lies over its shadow
@@ -278,8 +279,8 @@ TEST_F(PaintTest, EffectsImprintAndShadowTheFloatingClip)
     EXPECT_EQ(page().pixel(10, 5), qRgb(202, 0, 0));
     EXPECT_EQ(page().pixel(0, 5), qRgb(255, 48, 48));
     EXPECT_EQ(page().pixel(5, 5), qRgb(250, 48, 48));
-    EXPECT_EQ(pageArea->undoCopy(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_EQ(windows().pageArea->undoCopy(), filled(80, 60, qRgb(250, 0, 0))); // Undo goes back before the paste
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
 
     const QPoint before = clipAt();
     partControl<QToolButton>("pastePanel", "text3DButton")->click(); // 3D text leaves the clip 4 right and 2 down
@@ -293,14 +294,14 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     putOnClipboard(picture);
     frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "clipMirrorButton")->click();
-    EXPECT_EQ(pageArea->clipView()->bitmap(), clip::mirrored(picture));
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap(), clip::mirrored(picture));
     EXPECT_EQ(onClipboard(), picture);
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
 
     partControl<QToolButton>("pastePanel", "rotate90Button")->click(); // "90"
     EXPECT_EQ(partControl<QSpinBox>("pastePanel", "rotationAngleSpin")->value(), 90);
-    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(pageArea->clipRotated);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(windows().pageArea->clipRotated);
     EXPECT_EQ(onClipboard(), picture);
 
     partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("4a"));
@@ -314,8 +315,8 @@ TEST_F(PaintTest, MirrorAndRotationGiveTheUsersClipboardBack)
     partControl<QLineEdit>("pastePanel", "rotationAngleEdit")->setText(QStringLiteral("90"));
     QApplication::clipboard()->clear();
     partControl<QToolButton>("pastePanel", "rotateClipButton")->click();
-    EXPECT_EQ(pageArea->clipView()->bitmap().size(), QSize(17, 17));
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap().size(), QSize(17, 17));
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
@@ -328,18 +329,18 @@ TEST_F(PaintTest, PasteFromFileRefusesPicturesOver2500Pixels)
     platform::ui::primeFileDialog(folder.file("wide.bmp"));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("pasteFromFileButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is wider or higher than 2500");
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Image is wider or higher than 2500");
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page(), before);
     EXPECT_EQ(onClipboard(), filled(3, 3, qRgb(1, 2, 3)));
-    EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
-    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "scaleBox")->currentIndex(), 2);
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
 
     ASSERT_TRUE(platform::writeBmp(numbered(30, 20), folder.file("small.bmp")));
     platform::ui::primeFileDialog(folder.file("small.bmp"));
     trigger("PasteFromFile1");
     EXPECT_EQ(onClipboard(), numbered(30, 20));
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
     EXPECT_EQ(page().pixel(1, 3), numbered(30, 20).pixel(0, 0));
 }
 
@@ -349,13 +350,13 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     putOnClipboard(filled(20, 10, kBlack));
     answerPopup(QString());
     frameControl<QToolButton>("logoButton")->click(); // logo mode, then dismissed
-    EXPECT_FALSE(pageArea->logoMode);
+    EXPECT_FALSE(windows().pageArea->logoMode);
 
     answerPopup(QStringLiteral("Pastemedium1"));
     frameControl<QToolButton>("pasteTransparentButton")->click();
-    EXPECT_TRUE(pageArea->fadedPaste);
-    EXPECT_EQ(pageArea->pasteIntensity, 130);
-    EXPECT_TRUE(toolsWindow->paintTools().clipFloating());
+    EXPECT_TRUE(windows().pageArea->fadedPaste);
+    EXPECT_EQ(windows().pageArea->pasteIntensity, 130);
+    EXPECT_TRUE(windows().toolsWindow->paintTools().clipFloating());
     // 111/241 of white, on the clip's own rows 3..12
     EXPECT_EQ(page().pixel(5, 3), qRgb(117, 117, 117));
     EXPECT_EQ(page().pixel(5, 12), qRgb(117, 117, 117));
@@ -366,7 +367,7 @@ TEST_F(PaintTest, PasteIntensityMenuFadesOrStampsTheLogo)
     const QImage faded = page();
     answerPopup(QStringLiteral("Pasteverydark1"));
     frameControl<QToolButton>("logoButton")->click();
-    EXPECT_FALSE(pageArea->logoMode);
+    EXPECT_FALSE(windows().pageArea->logoMode);
     EXPECT_EQ(page().copy(0, 0, 250, 250), faded.copy(0, 0, 250, 250));
     EXPECT_NE(page(), faded); // the logo went into the bottom-right corner
 }
@@ -378,13 +379,13 @@ TEST_F(PaintTest, TemplateCaptureTakesThePageUnderTheTemplate)
     QImage shape = filled(5, 5, kWhite);
     shape.setPixel(2, 2, kBlack);
     putOnClipboard(shape);
-    buttonWithHintIn(toolsWindow, "Captures an area using current clipboard as template")->click();
-    EXPECT_TRUE(pageArea->templatePasted);
+    buttonWithHintIn(windows().toolsWindow, "Captures an area using current clipboard as template")->click();
+    EXPECT_TRUE(windows().pageArea->templatePasted);
     partControl<QToolButton>("pastePanel", "clipDownButton")->click();
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // "Done" captures
-    EXPECT_FALSE(pageArea->templatePasted);
+    EXPECT_FALSE(windows().pageArea->templatePasted);
     QImage expected = filled(5, 5, kWhite);
     expected.setPixel(2, 2, before.pixel(3, 6));
     EXPECT_EQ(onClipboard(), expected);
-    EXPECT_EQ(pageArea->clipView()->bitmap(), expected);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap(), expected);
 }

@@ -1,6 +1,7 @@
 // The 20 extra clipboard holders and the hold-paste holder, driven through
 // the real clipboard, real holder files in the test's program folder and
 // clicks on the panels.
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "model/page.h"
 #include "paintfixture.h"
@@ -39,12 +40,12 @@ namespace {
 void putOnClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 QImage onClipboard() { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
 
-ClipboardHolders* holders() { return mainWindow->findChild<ClipboardHolders*>("clipboardHolders"); }
+ClipboardHolders* holders() { return windows().mainWindow->findChild<ClipboardHolders*>("clipboardHolders"); }
 QPushButton* holderCommand(const char* name) { return holders()->findChild<QPushButton*>(name); }
 QImage holderPicture() { return holders()->findChild<platform::ImageControl*>("holderPicture")->bitmap(); }
 QString holderNumber() { return holders()->findChild<QLabel*>("holderNumberLabel")->text(); }
 
-HoldPastePanel* holdPaste() { return mainWindow->findChild<HoldPastePanel*>("holdPastePanel"); }
+HoldPastePanel* holdPaste() { return windows().mainWindow->findChild<HoldPastePanel*>("holdPastePanel"); }
 QToolButton* holdPasteButton(const char* name) { return holdPaste()->findChild<QToolButton*>(name); }
 QAction* heldPictureAction(const char* name) { return holdPaste()->findChild<QAction*>(name); }
 QImage heldPicture() { return holdPaste()->findChild<platform::ImageControl*>("heldPicture")->bitmap(); }
@@ -108,7 +109,7 @@ TEST_F(HolderTest, HolderButtonsGoByTheirCaptions)
     frameControl<QAction>("extraClipboardHoldersAction")->trigger();
     EXPECT_TRUE(holders()->isVisible());
     EXPECT_TRUE(holderButtonCaptioned("20")->isChecked());
-    EXPECT_TRUE(mainWindow->rect().contains(holders()->geometry()));
+    EXPECT_TRUE(windows().mainWindow->rect().contains(holders()->geometry()));
 }
 
 // The panel lies over the Paint tab's page: on every other tab the tab's own
@@ -119,7 +120,7 @@ TEST_F(HolderTest, TheHolderPanelGoesAndComesBackWithThePaintTab)
     userclicks::clickControl(frameControl<QToolButton>("holdersButton"));
     ASSERT_TRUE(holders()->isVisible());
     userclicks::clickControl(holderButtonCaptioned("7"));
-    QWidget* frame = mainWindow;
+    QWidget* frame = windows().mainWindow;
     const QRect place(holders()->mapTo(frame, QPoint(0, 0)), holders()->size());
     for (const char* page : {"animationTransferPage", "zoomPage", "textPage", "addonsPage", "scramblePage",
                              "workgroupPage", "animationMethodsPage"}) {
@@ -213,14 +214,14 @@ TEST_F(HolderTest, BrowseAllOpensTheBrowserOnTheHolderFolder)
     putOnClipboard(filled(4, 4, qRgb(1, 2, 3)));
     holderCommand("pasteFileButton")->click();
     holderCommand("browseAllButton")->click();
-    EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(control<FolderListBox>(imageBrowser, "folderList")->directory(), QDir::cleanPath(folder.file("clpcache")));
-    EXPECT_FALSE(control<QListWidget>(imageBrowser, "fileList")->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
+    EXPECT_EQ(control<FolderListBox>(windows().imageBrowser, "folderList")->directory(), QDir::cleanPath(folder.file("clpcache")));
+    EXPECT_FALSE(control<QListWidget>(windows().imageBrowser, "fileList")->findItems("clp001.bmp", Qt::MatchFixedString).isEmpty());
     // and shows the holders as thumbnail pages
     const auto page = platform::readLines(folder.file("clpcache/thumbs1.html"));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->join("\n").contains("ZorbImageManager:" + folder.file("clpcache/clp001.bmp")));
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
 }
 
 TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
@@ -230,7 +231,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     putOnClipboard(clip);
     frameControl<QToolButton>("pasteButton")->click();
     partControl<QToolButton>("pastePanel", "pastePage3Button")->click(); // page "3"
-    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("holdPastePage"))->isVisible());
+    EXPECT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("holdPastePage"))->isVisible());
     EXPECT_FALSE(partControl<QFrame>("pastePanel", "clipMovePage")->isVisible());
     EXPECT_TRUE(frameControl<QAction>("extraClipboardHoldersAction")->isChecked());
     holdPasteButton("holdPasteButton")->click(); // "Hold Paste"
@@ -253,7 +254,7 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
 
     // Loading over a modified page asks first; Cancel keeps the page.
     const QImage before = page();
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     holdPasteButton("loadButton")->click();
@@ -263,8 +264,8 @@ TEST_F(HolderTest, HoldPasteKeepsTheFloatingClipForCopyLoadAndSave)
     heldPictureAction("loadHeldPictureAsPage")->trigger();
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(page(), clip);
-    EXPECT_EQ(pageArea->undoCopy(), clip); // the undo copy starts afresh
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_EQ(windows().pageArea->undoCopy(), clip); // the undo copy starts afresh
+    EXPECT_TRUE(windows().pageArea->isModified());
 }
 
 TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
@@ -284,7 +285,7 @@ TEST_F(HolderTest, AnEmptyHoldPasteHolderHandsNothingOn)
 
     partControl<QToolButton>("pastePanel", "clipDoneButton")->click(); // the paste done, the page as it now is
     const QImage before = page();
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     holdPasteButton("loadButton")->click(); // nothing to load: not even a question
     EXPECT_EQ(page(), before);
 

@@ -1,5 +1,6 @@
 // The paint page driven as a user drives it: every click goes to the widget
 // lying on top at that point (the curve's handles, the page, the panels).
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "paintfixture.h"
 #include "userclicks.h"
@@ -86,27 +87,27 @@ void chooseFromImageMenu(const QString& item)
 void clickSecondToolPage(const QString& hint)
 {
     userclicks::clickControl(frameControl<QToolButton>("moreToolsPageButton"));
-    QAbstractButton* button = userclicks::buttonWithHint(mainWindow, hint);
+    QAbstractButton* button = userclicks::buttonWithHint(windows().mainWindow, hint);
     ASSERT_NE(button, nullptr) << hint.toStdString();
     userclicks::clickControl(button);
 }
 
 void clickInToolsWindow(const QString& hint)
 {
-    toolsWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
-    QAbstractButton* button = userclicks::buttonWithHint(toolsWindow, hint);
+    windows().toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().toolsWindow));
+    QAbstractButton* button = userclicks::buttonWithHint(windows().toolsWindow, hint);
     ASSERT_NE(button, nullptr) << hint.toStdString();
     userclicks::clickControl(button);
 }
 
 void tintPageBy(int offset)
 {
-    colorTint->showPreview(pageArea->picture().copy());
-    colorTint->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
-    control<QSpinBox>(colorTint, "offsetSpin")->setValue(offset);
-    userclicks::clickControl(control(colorTint, "okButton"));
+    windows().colorTint->showPreview(windows().pageArea->picture().copy());
+    windows().colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().colorTint));
+    control<QSpinBox>(windows().colorTint, "offsetSpin")->setValue(offset);
+    userclicks::clickControl(control(windows().colorTint, "okButton"));
 }
 
 class PageClicks : public PaintTest {
@@ -120,14 +121,14 @@ protected:
     static QWidget* topAt(QPoint p) { return userclicks::hitAt(pageWidget(), p).widget; }
     static void newPageFrom(const QImage& picture)
     {
-        pageArea->pageView()->setBitmap(picture);
-        pageArea->refitPage();
+        windows().pageArea->pageView()->setBitmap(picture);
+        windows().pageArea->refitPage();
     }
     static void pasteFromClipboard(const QImage& picture)
     {
         QApplication::clipboard()->setImage(picture);
         userclicks::clickControl(frameControl<QToolButton>("pasteButton"));
-        ASSERT_TRUE(toolsWindow->paintTools().clipFloating());
+        ASSERT_TRUE(windows().toolsWindow->paintTools().clipFloating());
     }
 };
 
@@ -136,7 +137,7 @@ protected:
 TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEndsTheCurve)
 {
     newPage(300, 250);
-    toolsWindow->selectTool(12);
+    windows().toolsWindow->selectTool(12);
     userDrag({100, 100}, {160, 100}); // P0 (100, 100), P3 (160, 100), P1 (120, 80), P2 (140, 120)
     ASSERT_EQ(topAt({140, 120}), curveHandle(4));
 
@@ -148,7 +149,7 @@ TEST_F(PageClicks, CurveHandleIsDroppedByTheNextClickAndARightClickOnAHandleEnds
     ASSERT_EQ(topAt({100, 100}), curveHandle(1));
     userClick({100, 100});
     EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(92, 92));
-    EXPECT_EQ(pageArea->handlePoints[3], QPoint(100, 100));
+    EXPECT_EQ(windows().pageArea->handlePoints[3], QPoint(100, 100));
 
     // The right click lies on P3's handle and ends the curve.
     ASSERT_EQ(topAt({160, 100}), curveHandle(2));
@@ -169,8 +170,8 @@ TEST_F(PageClicks, AfterAZoomSpotTheNextRectangleStartsWhereItIsPressed)
                                 [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
     userMove({100, 100});
     userClick({100, 100});
-    ASSERT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
-    toolsWindow->selectTool(5); // rectangle, black pen
+    ASSERT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
+    windows().toolsWindow->selectTool(5); // rectangle, black pen
     userDrag({20, 20}, {60, 50});
     EXPECT_EQ(page().pixel(20, 20), kBlack);
     EXPECT_EQ(page().pixel(20, 35), kBlack);
@@ -183,21 +184,21 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 4"),
                                 [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
     ASSERT_FALSE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
-    ASSERT_EQ(toolsWindow->paintTools().tool(), 201);
+    ASSERT_EQ(windows().toolsWindow->paintTools().tool(), 201);
 
-    QAbstractButton* pencil = userclicks::buttonWithHint(mainWindow, QStringLiteral("Pencil"));
+    QAbstractButton* pencil = userclicks::buttonWithHint(windows().mainWindow, QStringLiteral("Pencil"));
     ASSERT_NE(pencil, nullptr);
     userclicks::clickControl(pencil);
     EXPECT_TRUE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
     EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
-    EXPECT_FALSE(mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes4Action"))->isChecked());
+    EXPECT_FALSE(windows().mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes4Action"))->isChecked());
     userClick({150, 150});
-    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
+    EXPECT_FALSE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"))->isVisible());
 
     // And the button arms a zoom again.
     userclicks::chooseFromPopup(QStringLiteral("Zoom x 2"),
                                 [] { userclicks::clickControl(frameControl<QToolButton>("zoomAreaButton")); });
-    EXPECT_EQ(toolsWindow->paintTools().tool(), 202);
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), 202);
 }
 
 // The stamp is laid with the floating clip put down first: dragging where the
@@ -206,16 +207,16 @@ TEST_F(PageClicks, ChoosingAnotherToolEndsAZoomThatWasNeverPlaced)
 TEST_F(PageClicks, LogoStampPutsTheFloatingClipDown)
 {
     newPage(300, 300);
-    segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
+    windows().segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = pageArea->clipPagePos();
+    const QPoint at = windows().pageArea->clipPagePos();
 
     userclicks::chooseFromPopup(QStringLiteral("Paste very dark"),
                                 [] { userclicks::clickControl(frameControl<QToolButton>("logoButton")); });
     // Strength 5 (amount 180) at the logo's bottom-right pixel (278, 278):
     // N = 240 + round(21 * 21 / 120) = 244, 255 - 255 * 180 / 244 = 66.9 -> 67.
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(278, 278), qRgb(67, 67, 67));
@@ -227,19 +228,19 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
 {
     newPage(300, 300);
     pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-    const QPoint at = pageArea->clipPagePos();
+    const QPoint at = windows().pageArea->clipPagePos();
 
-    colorTint->showPreview(page().copy());
-    colorTint->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
-    auto* offset = control<QSpinBox>(colorTint, "offsetSpin");
-    auto* ok = control(colorTint, "okButton");
+    windows().colorTint->showPreview(page().copy());
+    windows().colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().colorTint));
+    auto* offset = control<QSpinBox>(windows().colorTint, "offsetSpin");
+    auto* ok = control(windows().colorTint, "okButton");
     ASSERT_NE(offset, nullptr);
     ASSERT_NE(ok, nullptr);
     offset->setValue(10); // offset 10: (255, 0, 0) -> (255, 10, 10)
     userclicks::clickControl(ok);
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
 
     userDrag(at + QPoint(10, 4), at + QPoint(60, 4));
     EXPECT_EQ(page().pixel(at.x() + 10, at.y() + 14), qRgb(255, 10, 10));
@@ -252,7 +253,7 @@ TEST_F(PageClicks, PageTintPutsTheFloatingClipDown)
 // back the page from before the command nor carries a copy of the clip away.
 TEST_F(PageClicks, EveryPageCommandPutsAFloatingClipDownFirst)
 {
-    segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
+    windows().segmorphAboutBox->setLogo(filled(20, 20, qRgb(0, 0, 0)));
     const struct {
         const char* command;
         std::function<void()> run;
@@ -300,16 +301,16 @@ TEST_F(PageClicks, EveryPageCommandPutsAFloatingClipDownFirst)
         picture.setPixel(150, 1, qRgb(0, 0, 0)); // the turns and flips show
         newPageFrom(picture);
         pasteFromClipboard(filled(20, 20, qRgb(255, 0, 0)));
-        const QPoint at = pageArea->clipPagePos();
+        const QPoint at = windows().pageArea->clipPagePos();
         const QImage withClip = page().copy();
 
         c.run();
-        toolsWindow->hide();
-        EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
+        windows().toolsWindow->hide();
+        EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
         const QImage afterCommand = page().copy();
         EXPECT_NE(afterCommand, withClip); // the command did its work
         if (c.undoesToTheClip)
-            EXPECT_EQ(pageArea->undoCopy(), withClip);
+            EXPECT_EQ(windows().pageArea->undoCopy(), withClip);
 
         userDrag(at + QPoint(10, 10), at + QPoint(60, 10));
         EXPECT_EQ(page(), afterCommand);
@@ -320,18 +321,18 @@ TEST_F(PageClicks, FaderLoadsAJpegAtItsOwnSize)
 {
     const QString name = folder.file("wide.jpg");
     ASSERT_TRUE(filled(64, 48, qRgb(200, 100, 50)).save(name, "JPG"));
-    control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
-    imageFader->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
+    control<QComboBox>(windows().imageBrowser, "scaleBox")->setCurrentIndex(2); // the browser shows JPEGs at 1:4
+    windows().imageFader->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().imageFader));
     platform::ui::primeFileDialog(name);
-    auto* loadImage = control(imageFader, "loadImageButton");
-    auto* target = control<platform::ImageControl>(imageFader, "targetPicture");
+    auto* loadImage = control(windows().imageFader, "loadImageButton");
+    auto* target = control<platform::ImageControl>(windows().imageFader, "targetPicture");
     ASSERT_NE(loadImage, nullptr);
     ASSERT_NE(target, nullptr);
     userclicks::clickControl(loadImage); // "Load image"
     EXPECT_EQ(target->bitmap().size(), QSize(64, 48));
-    EXPECT_EQ(control<QComboBox>(imageBrowser, "scaleBox")->currentIndex(), 2);
-    imageFader->hide();
+    EXPECT_EQ(control<QComboBox>(windows().imageBrowser, "scaleBox")->currentIndex(), 2);
+    windows().imageFader->hide();
 }
 
 // The clip's source is held by the program: Mirror turns it and a second
@@ -347,24 +348,24 @@ TEST_F(PageClicks, MirrorTurnsTheHeldClipAndEmbossFollowsIt)
 
     ASSERT_TRUE(partControl<QToolButton>("pastePanel", "clipMirrorButton")->isVisible());
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
-    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), mirroredByHand(picture)));
+    EXPECT_TRUE(samePixels(windows().pageArea->clipView()->bitmap(), mirroredByHand(picture)));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
-    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), picture));
+    EXPECT_TRUE(samePixels(windows().pageArea->clipView()->bitmap(), picture));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipMirrorButton"));
     userclicks::clickControl(partControl<QToolButton>("pastePanel", "clipEmbossButton")); // "Emboss"
-    EXPECT_TRUE(samePixels(pageArea->clipView()->bitmap(), mirroredByHand(picture)));
+    EXPECT_TRUE(samePixels(windows().pageArea->clipView()->bitmap(), mirroredByHand(picture)));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's words"));
 }
 
 TEST_F(PageClicks, EndingTheMoverModeEmptiesTheMorphSource)
 {
     newPage(300, 300);
-    pageArea->morphSource = filled(8, 8, qRgb(1, 2, 3));
-    userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
-    userclicks::clickControl(mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
-    ASSERT_EQ(toolsWindow->paintTools().tool(), 101);
+    windows().pageArea->morphSource = filled(8, 8, qRgb(1, 2, 3));
+    userclicks::clickControl(windows().mainWindow->findChild<QWidget*>(QStringLiteral("pixelMoversPageButton")));
+    userclicks::clickControl(windows().mainWindow->findChild<QWidget*>(QStringLiteral("moveRightButton")));
+    ASSERT_EQ(windows().toolsWindow->paintTools().tool(), 101);
     userclicks::clickControl(frameControl<QToolButton>("copyPageButton")); // a page command ends the mover mode
-    EXPECT_TRUE(pageArea->morphSource.isNull());
+    EXPECT_TRUE(windows().pageArea->morphSource.isNull());
 }
 
 // Another program takes the clipboard back at once: the picture never gets
@@ -384,10 +385,10 @@ TEST_F(PageClicks, PasteFromFileSaysSoWhenTheClipboardRefusesThePicture)
     platform::ui::primeFileDialog(name);
     userclicks::clickControl(frameControl<QToolButton>("pasteFromFileButton")); // "Paste from file"
     QObject::disconnect(taken);
-    EXPECT_TRUE(clipboardUnavailableDialog->isVisible());
-    EXPECT_EQ(control<QLabel>(clipboardUnavailableDialog, "messageLabel")->text(), QStringLiteral("Clipboard Not Available or Empty"));
-    EXPECT_FALSE(toolsWindow->paintTools().clipFloating());
-    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
+    EXPECT_TRUE(windows().clipboardUnavailableDialog->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().clipboardUnavailableDialog, "messageLabel")->text(), QStringLiteral("Clipboard Not Available or Empty"));
+    EXPECT_FALSE(windows().toolsWindow->paintTools().clipFloating());
+    EXPECT_FALSE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isVisible());
     EXPECT_EQ(frameControl<QToolButton>("pasteToFileButton")->isEnabled(), pasteToFile);
     EXPECT_EQ(page(), before);
 }

@@ -1,5 +1,6 @@
 // The page's tools driven as a user drives them: tool buttons, then mouse
 // events on the real page widget.
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "model/page.h"
 #include "paintfixture.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
 
-platform::Canvas& pen() { return pageArea->pageTools->canvas; }
+platform::Canvas& pen() { return windows().pageArea->pageTools->canvas; }
 
 int countOf(const QImage& image, QRgb colour)
 {
@@ -63,8 +64,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
 {
     using platform::BrushStyle;
     using platform::PenMode;
-    toolsWindow->paintTools().setBackColour(0x00FF00);
-    toolsWindow->paintTools().setBrushStyle(3);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->paintTools().setBrushStyle(3);
     const struct {
         int code;
         PenMode mode;
@@ -84,8 +85,8 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
         SCOPED_TRACE(c.code);
         pen().setPenMode(PenMode::Copy);
         pen().setPenWidth(7);
-        pageArea->freshBand = false;
-        pageArea->setPenForTool(c.code);
+        windows().pageArea->freshBand = false;
+        windows().pageArea->setPenForTool(c.code);
         EXPECT_EQ(pen().penMode(), c.mode);
         EXPECT_EQ(pen().penWidth(), c.width ? c.width : 7);
         EXPECT_EQ(pen().brushStyle(), c.brush);
@@ -93,16 +94,16 @@ TEST_F(PaintTest, PenSetUpForEachKindOfCode)
             EXPECT_EQ(pen().brushColor(), c.brushColour);
         EXPECT_EQ(pen().penStyle(), platform::PenStyle::InsideFrame);
         if (c.mode == PenMode::NotXor && c.code != 12)
-            EXPECT_TRUE(pageArea->freshBand);
+            EXPECT_TRUE(windows().pageArea->freshBand);
     }
-    pageArea->setPenForTool(199);
+    windows().pageArea->setPenForTool(199);
     EXPECT_EQ(pen().penColor(), 0x00FF00u);
 }
 
 TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
 {
-    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
-    auto* colourBox = control<platform::ImageControl>(toolsWindow, "colourBox");
+    auto* widthBox = control<QSpinBox>(windows().toolsWindow, "penWidthSpin");
+    auto* colourBox = control<platform::ImageControl>(windows().toolsWindow, "colourBox");
     ASSERT_NE(widthBox, nullptr);
     ASSERT_NE(colourBox, nullptr);
     const struct {
@@ -117,28 +118,28 @@ TEST_F(PaintTest, FreehandToolsSetTheirColourAndCapTheWidth)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         widthBox->setValue(c.spinBefore);
-        toolsWindow->selectTool(c.code);
-        pageArea->setPenForTool(c.code);
+        windows().toolsWindow->selectTool(c.code);
+        windows().pageArea->setPenForTool(c.code);
         EXPECT_EQ(widthBox->value(), c.spinAfter);
-        EXPECT_EQ(toolsWindow->paintTools().penWidth(), c.spinAfter);
-        EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), c.spinAfter);
-        EXPECT_EQ(toolsWindow->paintTools().foreColour(), c.colour);
+        EXPECT_EQ(windows().toolsWindow->paintTools().penWidth(), c.spinAfter);
+        EXPECT_EQ(windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), c.spinAfter);
+        EXPECT_EQ(windows().toolsWindow->paintTools().foreColour(), c.colour);
         EXPECT_EQ(colourBox->bitmap().pixel(18, 20), platform::toQRgb(c.colour));
     }
 }
 
 TEST_F(PaintTest, WidthAboveNinetyIsSetBackEverywhere)
 {
-    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    auto* widthBox = control<QSpinBox>(windows().toolsWindow, "penWidthSpin");
     ASSERT_NE(widthBox, nullptr);
     widthBox->setValue(95);
     EXPECT_EQ(widthBox->value(), 90);
-    EXPECT_EQ(toolsWindow->paintTools().penWidth(), 90);
-    EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 90);
+    EXPECT_EQ(windows().toolsWindow->paintTools().penWidth(), 90);
+    EXPECT_EQ(windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 90);
 
-    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
-    EXPECT_EQ(mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
-    EXPECT_EQ(pageArea->spraySize, 60);
+    windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(12);
+    EXPECT_EQ(windows().mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"))->value(), 12);
+    EXPECT_EQ(windows().pageArea->spraySize, 60);
     EXPECT_EQ(widthBox->value(), 12);
 }
 
@@ -163,7 +164,7 @@ TEST_F(PaintTest, MouseOverTheTopLeftPixelShowsOneColonOne)
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(pageWidget(), &move);
     };
-    const auto* position = mainWindow->findChild<QLabel*>(QStringLiteral("mousePositionLabel"));
+    const auto* position = windows().mainWindow->findChild<QLabel*>(QStringLiteral("mousePositionLabel"));
     ASSERT_NE(position, nullptr);
     hover({9, 4});
     EXPECT_EQ(position->text(), QStringLiteral("10:5"));
@@ -175,10 +176,10 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
 {
     newPage(80, 60);
     const QImage before = page().copy();
-    toolsWindow->selectTool(5);
+    windows().toolsWindow->selectTool(5);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(pageWidget(), {40, 30});
-    PageOverlay* overlay = pageArea->pageTools->overlay();
+    PageOverlay* overlay = windows().pageArea->pageTools->overlay();
     EXPECT_EQ(overlay->band(), PageOverlay::Band::Rectangle);
     EXPECT_EQ(overlay->bandFrom(), QPoint(10, 10));
     EXPECT_EQ(overlay->bandTo(), QPoint(40, 30));
@@ -190,14 +191,14 @@ TEST_F(PaintTest, RectangleBandStaysOffThePageAndUndoRestoresIt)
     EXPECT_EQ(page().pixel(30, 25), kWhite); // outline only
     EXPECT_EQ(page().pixel(50, 40), kWhite);
 
-    pageArea->undoPage();
+    windows().pageArea->undoPage();
     EXPECT_EQ(page(), before);
 }
 
 TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
 {
     newPage(80, 80);
-    toolsWindow->selectOutlineTool(7);
+    windows().toolsWindow->selectOutlineTool(7);
     click({10, 10});
     click({60, 10});
     click({60, 60});
@@ -205,15 +206,15 @@ TEST_F(PaintTest, ThreeClicksAndARightClickCloseAPolygon)
     for (const QPoint p : {QPoint(35, 10), QPoint(60, 35), QPoint(35, 60), QPoint(10, 35)})
         EXPECT_EQ(page().pixel(p), kBlack) << p.x() << "," << p.y();
     EXPECT_EQ(page().pixel(35, 35), kWhite);
-    EXPECT_EQ(pageArea->nextPointNumber, 1);
-    EXPECT_FALSE(pageArea->polygonStarted);
+    EXPECT_EQ(windows().pageArea->nextPointNumber, 1);
+    EXPECT_FALSE(windows().pageArea->polygonStarted);
 }
 
 TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
 {
     newPage(80, 80);
-    toolsWindow->paintTools().setBackColour(0x0000FF); // red
-    toolsWindow->selectOutlineTool(8);
+    windows().toolsWindow->paintTools().setBackColour(0x0000FF); // red
+    windows().toolsWindow->selectOutlineTool(8);
     click({10, 10});
     click({60, 10});
     click({60, 60}, Qt::RightButton);
@@ -224,24 +225,24 @@ TEST_F(PaintTest, FilledPolygonTakesTheBackgroundColour)
 TEST_F(PaintTest, LineFollowsTheBandAndIsDrawnOnRelease)
 {
     newPage(60, 40);
-    toolsWindow->selectTool(11);
+    windows().toolsWindow->selectTool(11);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(pageWidget(), {30, 5});
-    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::Line);
+    EXPECT_EQ(windows().pageArea->pageTools->overlay()->band(), PageOverlay::Band::Line);
     EXPECT_EQ(countOf(page(), kWhite), 60 * 40);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {40, 5});
     EXPECT_EQ(countOf(page(), kBlack), 35);
-    EXPECT_EQ(pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
+    EXPECT_EQ(windows().pageArea->pageTools->overlay()->band(), PageOverlay::Band::None);
 }
 
 TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
 {
     newPage(40, 40);
-    toolsWindow->selectTool(16);
+    windows().toolsWindow->selectTool(16);
     click({5, 5}); // white background onto white
     EXPECT_EQ(countOf(page(), kWhite), 40 * 40);
 
-    toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
     click({5, 5});
     EXPECT_EQ(countOf(page(), qRgb(0, 255, 0)), 40 * 40);
 }
@@ -249,9 +250,9 @@ TEST_F(PaintTest, FloodFillWithTheTargetColourChangesNothing)
 TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
 {
     newPage(200, 200);
-    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10); // S = 50
-    toolsWindow->selectSpray(false);
-    ASSERT_EQ(pageArea->spraySize, 50);
+    windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10); // S = 50
+    windows().toolsWindow->selectSpray(false);
+    ASSERT_EQ(windows().pageArea->spraySize, 50);
     QTest::mousePress(pageWidget(), Qt::LeftButton, {}, {20, 30});
     EXPECT_EQ(countOf(page(), qRgb(242, 242, 242)), 56 * 51);
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {20, 30});
@@ -261,33 +262,33 @@ TEST_F(PaintTest, SprayBlendsItsBlockAtPressAndAgainAtRelease)
 TEST_F(PaintTest, MixingSprayUsesTheInjectedGenerator)
 {
     newPage(100, 100);
-    toolsWindow->selectSpray(true);
-    ASSERT_TRUE(pageArea->mixingSpray);
+    windows().toolsWindow->selectSpray(true);
+    ASSERT_TRUE(windows().pageArea->mixingSpray);
     int draws = 0;
-    pageArea->pageTools->random = [&draws](int) { ++draws; return 0; };
-    pageArea->spraySize = 5;
-    pageArea->sprayAt(10, 10);
+    windows().pageArea->pageTools->random = [&draws](int) { ++draws; return 0; };
+    windows().pageArea->spraySize = 5;
+    windows().pageArea->sprayAt(10, 10);
     EXPECT_EQ(draws, 6 * 11 * 15 * 2); // rows x columns x k 1..15 x (dx, dy)
 }
 
 TEST_F(PaintTest, SamplerTakesThePixelUnderTheMouse)
 {
     newPage(20, 20, 0x00FF00);
-    toolsWindow->selectKeepingNoPress(17);
+    windows().toolsWindow->selectKeepingNoPress(17);
     click({3, 3});
-    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0x00FF00u);
+    EXPECT_EQ(windows().toolsWindow->paintTools().foreColour(), 0x00FF00u);
     click({3, 3}, Qt::RightButton);
-    EXPECT_EQ(toolsWindow->paintTools().backColour(), 0x00FF00u);
+    EXPECT_EQ(windows().toolsWindow->paintTools().backColour(), 0x00FF00u);
 }
 
 TEST_F(PaintTest, ClearImageFillsWithTheBackgroundAndKeepsThePageForUndo)
 {
     newPage(30, 20, 0x00FF00);
     const QImage before = page().copy();
-    toolsWindow->paintTools().setBackColour(0x0000FF);
-    toolsWindow->clearImage();
+    windows().toolsWindow->paintTools().setBackColour(0x0000FF);
+    windows().toolsWindow->clearImage();
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 30 * 20);
-    EXPECT_EQ(pageArea->undoCopy(), before);
+    EXPECT_EQ(windows().pageArea->undoCopy(), before);
 }
 
 TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
@@ -295,12 +296,12 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
     newPage(50, 50, 0x00FF00);
     const QImage before = page().copy();
     showFrameTab("zoomPage");
-    ASSERT_TRUE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    ASSERT_TRUE(windows().mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     partControl<TZoomImage>("zoomTab", "zoomView")->setBitmap(platform::makeBitmap(50, 50, 0x0000FF));
-    toolsWindow->selectTool(2);
+    windows().toolsWindow->selectTool(2);
     EXPECT_EQ(page(), before);
-    EXPECT_EQ(pageArea->undoCopy(), before);
-    EXPECT_FALSE(mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
+    EXPECT_EQ(windows().pageArea->undoCopy(), before);
+    EXPECT_FALSE(windows().mainWindow->findChild<ZoomTab*>("zoomTab")->isViewing());
     EXPECT_TRUE(partControl<QFrame>("zoomTab", "viewPanel")->isHidden());
     EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
 }
@@ -308,25 +309,25 @@ TEST_F(PaintTest, ChoosingAToolInTheZoomViewLeavesItWithoutTouchingThePage)
 TEST_F(PaintTest, AToolButtonTakesTheUndoSnapshotAndEndsAPress)
 {
     newPage(30, 30);
-    pageArea->pageView()->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
-    pageArea->mouseDown = true;
-    mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
+    windows().pageArea->pageView()->bitmap().setPixel(0, 0, kBlack); // a change since the last snapshot
+    windows().pageArea->mouseDown = true;
+    windows().mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->show();
     frameControl<QAction>("extraClipboardHoldersAction")->setChecked(true);
-    toolsWindow->selectTool(13);
-    EXPECT_EQ(pageArea->undoCopy(), page());
-    EXPECT_FALSE(pageArea->mouseDown);
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_TRUE(mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
+    windows().toolsWindow->selectTool(13);
+    EXPECT_EQ(windows().pageArea->undoCopy(), page());
+    EXPECT_FALSE(windows().pageArea->mouseDown);
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_TRUE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("pastePanel"))->isHidden());
     EXPECT_FALSE(frameControl<QAction>("extraClipboardHoldersAction")->isChecked());
 }
 
 TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 {
     newPage(20, 20, 0x0000FF);
-    toolsWindow->paintTools().setForeColour(0x0000FF);
-    toolsWindow->paintTools().setBackColour(0x00FF00);
-    toolsWindow->selectKeepingNoPress(18);
-    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    windows().toolsWindow->paintTools().setForeColour(0x0000FF);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->selectKeepingNoPress(18);
+    auto* widthBox = control<QSpinBox>(windows().toolsWindow, "penWidthSpin");
     ASSERT_NE(widthBox, nullptr);
     widthBox->setValue(3);
     click({4, 4});
@@ -337,14 +338,14 @@ TEST_F(PaintTest, ColourReplacerSwapsForegroundForBackgroundUnderTheMouse)
 
 TEST_F(PaintTest, AStrokeBeforeAnyToolIsChosenAsksToBeSavedOnExit)
 {
-    ASSERT_EQ(toolsWindow->paintTools().tool(), 0);
-    ASSERT_FALSE(pageArea->isModified());
+    ASSERT_EQ(windows().toolsWindow->paintTools().tool(), 0);
+    ASSERT_FALSE(windows().pageArea->isModified());
     drag({10, 10}, {30, 20});
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->isModified());
 
     testenv::answerNextModal("Cancel");
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
-    EXPECT_TRUE(mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
+    EXPECT_TRUE(windows().mainWindow->isVisible()); // the save question was asked and its Cancel kept the page
 }
 
 TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
@@ -353,23 +354,23 @@ TEST_F(PaintTest, EveryToolThatChangesThePageMarksItModified)
         const char* name;
         std::function<void()> choose, use;
     } cases[] = {
-        {"rectangle", [] { toolsWindow->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
-        {"filled circle", [] { toolsWindow->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
-        {"line", [] { toolsWindow->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
-        {"paint brush", [] { toolsWindow->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
-        {"polygon edge", [] { toolsWindow->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
-        {"flood fill", [] { toolsWindow->selectTool(16); toolsWindow->paintTools().setBackColour(0x00FF00); }, [] { click({5, 5}); }},
-        {"spray", [] { toolsWindow->selectSpray(false); }, [] { click({5, 5}); }},
-        {"colour replacer", [] { toolsWindow->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
-        {"clear image", [] {}, [] { toolsWindow->clearImage(); }},
+        {"rectangle", [] { windows().toolsWindow->selectTool(5); }, [] { drag({5, 5}, {30, 20}); }},
+        {"filled circle", [] { windows().toolsWindow->selectTool(14); }, [] { drag({5, 5}, {30, 20}); }},
+        {"line", [] { windows().toolsWindow->selectTool(11); }, [] { drag({5, 5}, {30, 20}); }},
+        {"paint brush", [] { windows().toolsWindow->selectTool(2); }, [] { drag({5, 5}, {30, 20}); }},
+        {"polygon edge", [] { windows().toolsWindow->selectOutlineTool(7); }, [] { click({5, 5}); click({30, 5}); }},
+        {"flood fill", [] { windows().toolsWindow->selectTool(16); windows().toolsWindow->paintTools().setBackColour(0x00FF00); }, [] { click({5, 5}); }},
+        {"spray", [] { windows().toolsWindow->selectSpray(false); }, [] { click({5, 5}); }},
+        {"colour replacer", [] { windows().toolsWindow->selectKeepingNoPress(18); }, [] { click({5, 5}); }},
+        {"clear image", [] {}, [] { windows().toolsWindow->clearImage(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         newPage(60, 40);
         c.choose();
-        pageArea->page().markSaved(); // as after a save
+        windows().pageArea->page().markSaved(); // as after a save
         c.use();
-        EXPECT_TRUE(pageArea->isModified());
+        EXPECT_TRUE(windows().pageArea->isModified());
     }
 }
 
@@ -383,17 +384,17 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
     };
 
     newPage(200, 200);
-    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10);
-    toolsWindow->selectSpray(false);
+    windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(10);
+    windows().toolsWindow->selectSpray(false);
     doubleClick({20, 30});
     // Four spray steps, one at each press and each release: 255 -> 242 -> 230 -> 219 -> 208.
     EXPECT_EQ(countOf(page(), qRgb(208, 208, 208)), 56 * 51);
 
     newPage(40, 40);
-    toolsWindow->selectTool(16);
-    toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->selectTool(16);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
     QTest::mouseClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
-    toolsWindow->paintTools().setBackColour(0x0000FF);
+    windows().toolsWindow->paintTools().setBackColour(0x0000FF);
     QTest::mouseDClick(pageWidget(), Qt::LeftButton, {}, {5, 5});
     QTest::mouseRelease(pageWidget(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(countOf(page(), qRgb(255, 0, 0)), 40 * 40);
@@ -401,17 +402,17 @@ TEST_F(PaintTest, ADoubleClickReachesTheToolsAsASecondPress)
 
 TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
 {
-    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    auto* widthBox = control<QSpinBox>(windows().toolsWindow, "penWidthSpin");
     ASSERT_NE(widthBox, nullptr);
     const struct {
         const char* name;
         std::function<QToolButton*()> button;
     } cases[] = {
-        {"Plain", [] { return control<QToolButton>(toolsWindow, "plainSprayButton"); }},
-        {"Mixing", [] { return control<QToolButton>(toolsWindow, "mixingSprayButton"); }},
-        {"main window's Mix", [] { return buttonWithHint(mainWindow, "Special Spray Paint pen line size * 5 pen color"); }},
-        {"Fancy", [] { return buttonWithHint(mainWindow, "Gradient Spray pen line size * 5 "); }},
-        {"Lime Green Marker", [] { return buttonWithHint(toolsWindow, "Lime Green Marker"); }},
+        {"Plain", [] { return control<QToolButton>(windows().toolsWindow, "plainSprayButton"); }},
+        {"Mixing", [] { return control<QToolButton>(windows().toolsWindow, "mixingSprayButton"); }},
+        {"main window's Mix", [] { return buttonWithHint(windows().mainWindow, "Special Spray Paint pen line size * 5 pen color"); }},
+        {"Fancy", [] { return buttonWithHint(windows().mainWindow, "Gradient Spray pen line size * 5 "); }},
+        {"Lime Green Marker", [] { return buttonWithHint(windows().toolsWindow, "Lime Green Marker"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,26 +421,26 @@ TEST_F(PaintTest, SprayAndMarkerButtonsRaiseTheWidthThroughTheWidthBox)
         ASSERT_NE(button, nullptr);
         button->click();
         EXPECT_EQ(widthBox->value(), 10);
-        EXPECT_EQ(toolsWindow->paintTools().penWidth(), 10);
-        EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
-        EXPECT_EQ(pageArea->spraySize, 50);
+        EXPECT_EQ(windows().toolsWindow->paintTools().penWidth(), 10);
+        EXPECT_EQ(windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 10);
+        EXPECT_EQ(windows().pageArea->spraySize, 50);
     }
     widthBox->setValue(20); // a wider pen is kept
-    auto* plainSpray = control<QToolButton>(toolsWindow, "plainSprayButton");
+    auto* plainSpray = control<QToolButton>(windows().toolsWindow, "plainSprayButton");
     ASSERT_NE(plainSpray, nullptr);
     plainSpray->click();
     EXPECT_EQ(widthBox->value(), 20);
-    EXPECT_EQ(pageArea->spraySize, 100);
+    EXPECT_EQ(windows().pageArea->spraySize, 100);
 }
 
 TEST_F(PaintTest, AShapesRubberBandIsTheSizeOfTheShapeDrawnAtRelease)
 {
-    auto* widthBox = control<QSpinBox>(toolsWindow, "penWidthSpin");
+    auto* widthBox = control<QSpinBox>(windows().toolsWindow, "penWidthSpin");
     ASSERT_NE(widthBox, nullptr);
     for (int code : {5, 6, 9, 10, 13, 14}) {
         SCOPED_TRACE(code);
         newPage(80, 60);
-        toolsWindow->selectTool(code);
+        windows().toolsWindow->selectTool(code);
         widthBox->setValue(3);
         const QImage before = page().copy();
         const QImage screenBefore = pageWidget()->grab().toImage();

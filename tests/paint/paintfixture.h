@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "model/painttools.h"
@@ -21,26 +22,26 @@ class PaintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        createWindows();
-        mainWindow->show();
+        createWindows(windows());
+        windows().mainWindow->show();
         showFrameTab("paintPage");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
     }
-    void TearDown() override { destroyWindows(); }
+    void TearDown() override { destroyWindows(windows()); }
 
     // A blank page of the given size in the given colour, taken as the undo state.
     static void newPage(int width, int height, platform::TColor colour = platform::colors::white)
     {
-        pageArea->pageView()->setBitmap(platform::makeBitmap(width, height, colour));
-        pageArea->refitPage();
+        windows().pageArea->pageView()->setBitmap(platform::makeBitmap(width, height, colour));
+        windows().pageArea->refitPage();
     }
-    static const QImage& page() { return pageArea->pageView()->bitmap(); }
-    static QWidget* pageWidget() { return pageArea->pageView(); }
+    static const QImage& page() { return windows().pageArea->pageView()->bitmap(); }
+    static QWidget* pageWidget() { return windows().pageArea->pageView(); }
     // The curve tool's round handles, 1 to 4 over P0, P3, P1 and P2; none
     // until the first curve is placed.
     static QWidget* curveHandle(int n)
     {
-        return pageArea->findChild<QWidget*>(QStringLiteral("curveHandle%1").arg(n));
+        return windows().pageArea->findChild<QWidget*>(QStringLiteral("curveHandle%1").arg(n));
     }
 
     static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton)

@@ -1,4 +1,5 @@
 // The curve, gradient, zoom spot and mover tools driven by the mouse on the real page.
+#include "testwindows.h"
 #include "paint/page_area.h"
 #include "paintfixture.h"
 
@@ -71,7 +72,7 @@ protected:
 TEST_F(PaintToolsPage, BezierClicksAndSlipsPlaceNothingAShortDragUpRightDoes)
 {
     newPage(300, 200);
-    toolsWindow->selectTool(12);
+    windows().toolsWindow->selectTool(12);
     click({100, 100});
     EXPECT_FALSE(handlesShown());
     dragWith(Qt::LeftButton, {100, 100}, {105, 105});
@@ -84,18 +85,18 @@ TEST_F(PaintToolsPage, BezierClicksAndSlipsPlaceNothingAShortDragUpRightDoes)
 TEST_F(PaintToolsPage, BezierRightDragDrawsTheCurveAtOnce)
 {
     newPage(300, 200);
-    toolsWindow->selectTool(12);
+    windows().toolsWindow->selectTool(12);
     dragWith(Qt::RightButton, {100, 100}, {160, 100});
     EXPECT_FALSE(handlesShown());
     EXPECT_EQ(page().pixel(130, 100), qRgb(0, 0, 0)); // the curve's middle: P1 and P2 balance
     EXPECT_GT(inkCount(page()), 55);
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_TRUE(windows().pageArea->isModified());
 }
 
 TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 {
     newPage(300, 250);
-    toolsWindow->selectTool(12);
+    windows().toolsWindow->selectTool(12);
     dragWith(Qt::LeftButton, {100, 100}, {160, 100});
     ASSERT_TRUE(handlesShown());
     ASSERT_NE(curveHandle(4), nullptr);
@@ -104,14 +105,14 @@ TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 
     QTest::mouseClick(curveHandle(4), Qt::LeftButton);
     QTest::mouseMove(pageWidget(), {140, 180});
-    EXPECT_FALSE(pageArea->pageTools->overlay()->outline().isEmpty()); // the rubber-band curve
+    EXPECT_FALSE(windows().pageArea->pageTools->overlay()->outline().isEmpty()); // the rubber-band curve
     click({140, 180});
     EXPECT_EQ(curveHandle(4)->geometry().topLeft(), QPoint(132, 172));
     EXPECT_EQ(inkCount(page()), 0); // nothing on the page until the right click
 
     click({280, 230}, Qt::RightButton);
     EXPECT_FALSE(handlesShown());
-    EXPECT_TRUE(pageArea->pageTools->overlay()->outline().isEmpty());
+    EXPECT_TRUE(windows().pageArea->pageTools->overlay()->outline().isEmpty());
     EXPECT_EQ(page().pixel(130, 122), qRgb(0, 0, 0)); // middle of the moved curve
     EXPECT_EQ(page().pixel(130, 100), kWhite);        // the first curve was never drawn
 }
@@ -119,9 +120,9 @@ TEST_F(PaintToolsPage, BezierHandleMoveThenRightClickLeavesJustTheFinalCurve)
 TEST_F(PaintToolsPage, GradientToolsFillTheListAndDrawOnRelease)
 {
     newPage(200, 150);
-    toolsWindow->selectGradientTool(155);
-    EXPECT_EQ(toolsWindow->paintTools().gradientColours().size(), 90);
-    EXPECT_TRUE(gradientStretch->isVisible());
+    windows().toolsWindow->selectGradientTool(155);
+    EXPECT_EQ(windows().toolsWindow->paintTools().gradientColours().size(), 90);
+    EXPECT_TRUE(windows().gradientStretch->isVisible());
     drag({10, 10}, {60, 14});
     EXPECT_EQ(inkCount(page()), 0);
     drag({10, 20}, {60, 25});
@@ -135,7 +136,7 @@ TEST_F(PaintToolsPage, AreaFillReachesTheBorderAndUndoTakesItBack)
 {
     newPage(120, 90);
     const QImage before = page().copy();
-    toolsWindow->selectGradientTool(153);
+    windows().toolsWindow->selectGradientTool(153);
     click({30, 30});
     EXPECT_NE(page().pixel(0, 0), kWhite);
     EXPECT_NE(page().pixel(119, 89), kWhite);
@@ -150,21 +151,21 @@ TEST_F(PaintToolsPage, ZoomAnAreaEnlargesASmallPageOnYes)
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     frameControl<QToolButton>("zoomAreaButton")->click();
     EXPECT_EQ(page().size(), QSize(256, 300));
-    mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
+    windows().mainWindow->findChild<QMenu*>(QStringLiteral("magnificationMenu"))->hide();
 }
 
 TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
 {
-    pageArea->pageView()->setBitmap(stripes(300, 300));
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(stripes(300, 300));
+    windows().pageArea->refitPage();
     const QImage before = page().copy();
-    auto* spots = mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"));
-    auto* apply = mainWindow->findChild<QToolButton*>(QStringLiteral("applyZoomSpotButton"));
+    auto* spots = windows().mainWindow->findChild<QWidget*>(QStringLiteral("zoomSpots"));
+    auto* apply = windows().mainWindow->findChild<QToolButton*>(QStringLiteral("applyZoomSpotButton"));
     auto openSpot = [spots] {
-        mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes8Action"))->trigger();
+        windows().mainWindow->findChild<QAction*>(QStringLiteral("zoomTimes8Action"))->trigger();
         QTest::mouseMove(pageWidget(), {99, 99});
         QTest::mouseMove(pageWidget(), {100, 100});
-        EXPECT_EQ(pageArea->pageTools->overlay()->frame(), QRect(57, 57, 32, 32));
+        EXPECT_EQ(windows().pageArea->pageTools->overlay()->frame(), QRect(57, 57, 32, 32));
         click({100, 100});
         EXPECT_TRUE(spots->isVisible());
         EXPECT_EQ(page().pixel(0, 0), qRgb(57, 57, 114));
@@ -178,7 +179,7 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     EXPECT_TRUE(frameControl<QToolButton>("zoomAreaButton")->isEnabled());
 
     openSpot();
-    toolsWindow->selectTool(3); // paint in the corner with the pencil
+    windows().toolsWindow->selectTool(3); // paint in the corner with the pencil
     drag({8, 8}, {60, 8});
     apply->click();
     const QImage applied = page().copy();
@@ -186,10 +187,10 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
     frameControl<QToolButton>("undoButton")->click();
     EXPECT_EQ(page(), before);
 
-    pageArea->pageView()->setBitmap(before);
+    windows().pageArea->pageView()->setBitmap(before);
     openSpot();
     drag({8, 8}, {60, 8});
-    mainWindow->findChild<QToolButton*>(QStringLiteral("cancelZoomSpotButton"))->click(); // "Cancel"
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("cancelZoomSpotButton"))->click(); // "Cancel"
     EXPECT_EQ(page(), before);
     EXPECT_FALSE(spots->isVisible());
     EXPECT_TRUE(partControl<QToolButton>("zoomTab", "zoomOnButton")->isEnabled());
@@ -199,13 +200,13 @@ TEST_F(PaintToolsPage, ZoomSpotApplyCancelAndUndo)
 
 TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
 {
-    pageArea->pageView()->setBitmap(stripes(400, 300));
-    pageArea->refitPage();
+    windows().pageArea->pageView()->setBitmap(stripes(400, 300));
+    windows().pageArea->refitPage();
     const QImage before = page().copy();
-    mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
-    EXPECT_EQ(toolsWindow->paintTools().tool(), 101);
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("moveRightButton"))->click();
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), 101);
     QTest::mouseMove(pageWidget(), {200, 150});
-    EXPECT_EQ(pageArea->pageTools->overlay()->frame(), QRect(149, 109, 50, 40));
+    EXPECT_EQ(windows().pageArea->pageTools->overlay()->frame(), QRect(149, 109, 50, 40));
     click({200, 150});
     for (int y : {109, 130, 148}) {
         EXPECT_EQ(page().pixel(149, y), before.pixel(149, y));
@@ -222,38 +223,38 @@ TEST_F(PaintToolsPage, MoverFromTheMainWindowShowsItsFrameAndMovesTheBox)
 
     // The mode ends with the next page command, and the frame goes.
     frameControl<QToolButton>("copyPageButton")->click();
-    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
-    EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), 0);
+    EXPECT_TRUE(windows().pageArea->pageTools->overlay()->frame().isNull());
 }
 
 TEST_F(PaintToolsPage, ImageFaderEndsTheMoverMode)
 {
-    pageArea->pageView()->setBitmap(stripes(400, 300));
-    pageArea->refitPage();
-    mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
+    windows().pageArea->pageView()->setBitmap(stripes(400, 300));
+    windows().pageArea->refitPage();
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("moveUpButton"))->click();
     QTest::mouseMove(pageWidget(), {200, 150});
-    ASSERT_FALSE(pageArea->pageTools->overlay()->frame().isNull());
+    ASSERT_FALSE(windows().pageArea->pageTools->overlay()->frame().isNull());
     frameControl<QToolButton>("imageFaderButton")->click(); // "Image Fader"
-    EXPECT_EQ(toolsWindow->paintTools().tool(), 0);
-    EXPECT_TRUE(pageArea->pageTools->overlay()->frame().isNull());
-    EXPECT_TRUE(imageFader->isVisible());
-    imageFader->hide();
+    EXPECT_EQ(windows().toolsWindow->paintTools().tool(), 0);
+    EXPECT_TRUE(windows().pageArea->pageTools->overlay()->frame().isNull());
+    EXPECT_TRUE(windows().imageFader->isVisible());
+    windows().imageFader->hide();
 }
 
 TEST_F(PaintToolsPage, MoverBoxSizeButtons)
 {
-    auto* width = mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"));
-    auto* height = mainWindow->findChild<QSpinBox*>(QStringLiteral("boxHeightSpin"));
+    auto* width = windows().mainWindow->findChild<QSpinBox*>(QStringLiteral("boxWidthSpin"));
+    auto* height = windows().mainWindow->findChild<QSpinBox*>(QStringLiteral("boxHeightSpin"));
     width->setValue(15);
     height->setValue(8);
-    mainWindow->findChild<QToolButton*>(QStringLiteral("halveBoxButton"))->click(); // "/ 2"
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("halveBoxButton"))->click(); // "/ 2"
     EXPECT_EQ(width->value(), 7);
     EXPECT_EQ(height->value(), 8);
     width->setValue(600);
-    mainWindow->findChild<QToolButton*>(QStringLiteral("doubleBoxButton"))->click(); // "X 2"
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("doubleBoxButton"))->click(); // "X 2"
     EXPECT_EQ(width->value(), 1000);
     EXPECT_EQ(height->value(), 16);
-    mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(30);
+    windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->setValue(30);
     EXPECT_EQ(width->value(), 30);
 }
 
@@ -262,20 +263,20 @@ TEST_F(PaintToolsPage, ViewShowWithoutTheClipSaysWhatIsMissing)
     newPage(100, 100);
     const QImage before = page().copy();
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    mainWindow->findChild<QToolButton*>(QStringLiteral("helpClipButton"))->click(); // "View Show"
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), QStringLiteral("Needed files are missing"));
-    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), QStringLiteral("User manual\\pixelmovers.avi"));
-    EXPECT_FALSE(mainWindow->findChild<QCheckBox*>(QStringLiteral("helpClipPlaying"))->isChecked());
-    EXPECT_FALSE(mainWindow->findChild<QWidget*>(QStringLiteral("helpClipPlayer"))->isVisible());
+    windows().mainWindow->findChild<QToolButton*>(QStringLiteral("helpClipButton"))->click(); // "View Show"
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), QStringLiteral("Needed files are missing"));
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line2Label")->text(), QStringLiteral("User manual\\pixelmovers.avi"));
+    EXPECT_FALSE(windows().mainWindow->findChild<QCheckBox*>(QStringLiteral("helpClipPlaying"))->isChecked());
+    EXPECT_FALSE(windows().mainWindow->findChild<QWidget*>(QStringLiteral("helpClipPlayer"))->isVisible());
     EXPECT_EQ(page(), before);
 }
 
 TEST_F(PaintToolsPage, FancySprayTakesItsColoursFromTheStretch)
 {
     newPage(200, 150);
-    toolsWindow->paintTools().setForeColour(platform::colors::black);
-    toolsWindow->paintTools().setBackColour(platform::colors::white);
-    toolsWindow->selectFancySpray();
+    windows().toolsWindow->paintTools().setForeColour(platform::colors::black);
+    windows().toolsWindow->paintTools().setBackColour(platform::colors::white);
+    windows().toolsWindow->selectFancySpray();
     click({50, 50});
     // White would leave a white page white; the stretch's greys show.
     EXPECT_GT(inkCount(page()), 0);

@@ -1,5 +1,6 @@
 // How the paint windows and panels lie and look as a user meets them: nothing
 // covers the controls beside it, no window jumps or grows under the mouse.
+#include "testwindows.h"
 #include "paintfixture.h"
 #include "userclicks.h"
 
@@ -40,52 +41,52 @@ bool isOrIsInside(const QWidget* widget, const QWidget* container)
 
 TEST_F(PaintTest, OptionsWindowFollowsItsStepsRowSoNoItemMoves)
 {
-    polygonOptions->showOptions();
-    polygonOptions->show();
-    auto* stepsRow = control(polygonOptions, "stepsPanel");
+    windows().polygonOptions->showOptions();
+    windows().polygonOptions->show();
+    auto* stepsRow = control(windows().polygonOptions, "stepsPanel");
     ASSERT_NE(stepsRow, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(polygonOptions));
-    auto* lighten = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
-    auto* outline = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem0"));
-    auto* darken = polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem3"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().polygonOptions));
+    auto* lighten = windows().polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem2"));
+    auto* outline = windows().polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem0"));
+    auto* darken = windows().polygonOptions->findChild<QRadioButton*>(QStringLiteral("RadioItem3"));
     // A radio item takes clicks on its mark and its words, so it is clicked on its mark.
     const auto choose = [](QRadioButton* item) { userclicks::click(item, QPoint(8, item->height() / 2)); };
     choose(lighten);
     ASSERT_TRUE(stepsRow->isVisible());
-    const int withSteps = polygonOptions->height();
+    const int withSteps = windows().polygonOptions->height();
     const QPoint itemAt = outline->mapToGlobal(QPoint(0, 0));
 
     choose(outline);
     EXPECT_FALSE(stepsRow->isVisible());
-    EXPECT_LT(polygonOptions->height(), withSteps);
-    EXPECT_EQ(polygonOptions->height(), polygonOptions->sizeHint().height());
+    EXPECT_LT(windows().polygonOptions->height(), withSteps);
+    EXPECT_EQ(windows().polygonOptions->height(), windows().polygonOptions->sizeHint().height());
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
 
     choose(darken);
     EXPECT_TRUE(stepsRow->isVisible());
-    EXPECT_EQ(polygonOptions->height(), withSteps);
+    EXPECT_EQ(windows().polygonOptions->height(), withSteps);
     EXPECT_EQ(outline->mapToGlobal(QPoint(0, 0)), itemAt);
-    polygonOptions->hide();
+    windows().polygonOptions->hide();
 }
 
 TEST_F(PaintTest, ColourTintTestKeepsTheWindowsSize)
 {
     newPage(400, 300, 0x00808080);
-    colorTint->showPreview(page().copy());
-    colorTint->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(colorTint));
-    const QSize before = colorTint->size();
-    auto* test = control(colorTint, "testButton");
+    windows().colorTint->showPreview(page().copy());
+    windows().colorTint->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().colorTint));
+    const QSize before = windows().colorTint->size();
+    auto* test = control(windows().colorTint, "testButton");
     ASSERT_NE(test, nullptr);
     userclicks::clickControl(test); // "Test"
-    EXPECT_EQ(colorTint->size(), before);
-    colorTint->hide();
+    EXPECT_EQ(windows().colorTint->size(), before);
+    windows().colorTint->hide();
 }
 
 TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 {
     userclicks::clickControl(frameControl<QToolButton>("holdersButton")); // the holders
-    QWidget* holderPanel = mainWindow->findChild<QWidget*>("clipboardHolders");
+    QWidget* holderPanel = windows().mainWindow->findChild<QWidget*>("clipboardHolders");
     ASSERT_TRUE(holderPanel->isVisible());
     const QRect holders = inWindow(holderPanel);
     for (QWidget* neighbour : {static_cast<QWidget*>(frameControl<QToolButton>("undoButton")), static_cast<QWidget*>(frameControl<QToolButton>("redoButton")),
@@ -94,13 +95,13 @@ TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
     EXPECT_EQ(userclicks::hitAt(frameControl<QToolButton>("undoButton"), frameControl<QToolButton>("undoButton")->rect().center()).widget, frameControl<QToolButton>("undoButton"));
     userclicks::clickControl(holderPanel->findChild<QWidget*>("doneButton")); // "Done"
 
-    userclicks::clickControl(mainWindow->findChild<QWidget*>("favouritesButton")); // "Auxillary favorite colors"
-    auto* favouritesPanel = mainWindow->findChild<QWidget*>("favouritesPanel");
+    userclicks::clickControl(windows().mainWindow->findChild<QWidget*>("favouritesButton")); // "Auxillary favorite colors"
+    auto* favouritesPanel = windows().mainWindow->findChild<QWidget*>("favouritesPanel");
     ASSERT_TRUE(favouritesPanel->isVisible());
     const QRect favourites = inWindow(favouritesPanel);
-    auto* penWidth = mainWindow->findChild<QWidget*>("penWidthSpin");
-    for (QWidget* neighbour : {penWidth, mainWindow->findChild<QWidget*>("leftColourButton"),
-                               mainWindow->findChild<QWidget*>("rightColourButton")})
+    auto* penWidth = windows().mainWindow->findChild<QWidget*>("penWidthSpin");
+    for (QWidget* neighbour : {penWidth, windows().mainWindow->findChild<QWidget*>("leftColourButton"),
+                               windows().mainWindow->findChild<QWidget*>("rightColourButton")})
         EXPECT_FALSE(favourites.intersects(inWindow(neighbour))) << neighbour->objectName().toStdString();
     EXPECT_TRUE(isOrIsInside(userclicks::hitAt(penWidth, penWidth->rect().center()).widget, penWidth));
 }
@@ -109,10 +110,10 @@ TEST_F(PaintTest, ExtraClipboardsAndFavouritesLeaveTheirNeighboursUncovered)
 // "L" to "R", and the bar follows a marker moved on the picture.
 TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
 {
-    userclicks::clickControl(mainWindow->findChild<QWidget*>("gradientStrip")); // the gradient colour manager
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gradientStretch));
-    auto* slider = control<SelectionSlider>(gradientStretch, "stretchLengthSlider");
-    auto* stretch = control(gradientStretch, "stretchPicture");
+    userclicks::clickControl(windows().mainWindow->findChild<QWidget*>("gradientStrip")); // the gradient colour manager
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().gradientStretch));
+    auto* slider = control<SelectionSlider>(windows().gradientStretch, "stretchLengthSlider");
+    auto* stretch = control(windows().gradientStretch, "stretchPicture");
     ASSERT_NE(slider, nullptr);
     ASSERT_NE(stretch, nullptr);
     EXPECT_EQ(slider->selectionStart(), 72);
@@ -134,7 +135,7 @@ TEST_F(PaintTest, GradientSliderShowsTheMarkersSpan)
     userclicks::click(stretch, QPoint(250, 12), Qt::RightButton);
     EXPECT_EQ(slider->selectionEnd(), 250);
     EXPECT_FALSE(barAt(300));
-    gradientStretch->hide();
+    windows().gradientStretch->hide();
 }
 
 TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
@@ -156,17 +157,17 @@ TEST_F(PaintTest, PastePanelSpinButtonsCarryCaptions)
 
 TEST_F(PaintTest, FaderButtonsShareOneStyle)
 {
-    imageFader->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageFader));
+    windows().imageFader->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().imageFader));
     // The colour dialog is a window of its own.
-    for (QPushButton* button : imageFader->findChildren<QPushButton*>())
-        EXPECT_NE(button->window(), imageFader) << button->objectName().toStdString();
-    for (QToolButton* button : imageFader->findChildren<QToolButton*>()) {
-        if (button->window() != imageFader)
+    for (QPushButton* button : windows().imageFader->findChildren<QPushButton*>())
+        EXPECT_NE(button->window(), windows().imageFader) << button->objectName().toStdString();
+    for (QToolButton* button : windows().imageFader->findChildren<QToolButton*>()) {
+        if (button->window() != windows().imageFader)
             continue;
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << button->objectName().toStdString();
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
     }
-    imageFader->hide();
+    windows().imageFader->hide();
 }

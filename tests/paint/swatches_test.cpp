@@ -1,6 +1,7 @@
 // The colour swatches on the main window's colour bar: clicks with and
 // without "Replace", the ".clrs" files through the colour-file buttons and
 // the favourites panel with "bin/smpal.fle".
+#include "testwindows.h"
 #include "paintfixture.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QStringList numbers(int count)
 
 ColorBar* colorBar()
 {
-    return mainWindow->findChild<ColorBar*>("colorBar");
+    return windows().mainWindow->findChild<ColorBar*>("colorBar");
 }
 
 template <class Control>
@@ -59,30 +60,30 @@ TEST_F(PaintTest, SwatchClicksPickOrStoreColoursByButtonAndReplace)
     };
     for (const auto& c : cases) {
         colorBar()->customColours() = SwatchColors();
-        toolsWindow->paintTools().setForeColour(0x000000);
-        toolsWindow->paintTools().setBackColour(0xFFFFFF);
+        windows().toolsWindow->paintTools().setForeColour(0x000000);
+        windows().toolsWindow->paintTools().setBackColour(0xFFFFFF);
         onColorBar<QCheckBox>("replaceCustomCheck")->setChecked(c.replace);
         QTest::mouseClick(onColorBar<SwatchControl>("customSwatch3"), c.button);
         EXPECT_EQ(colorBar()->customColours().color(2), c.swatch) << c.replace << c.button;
-        EXPECT_EQ(toolsWindow->paintTools().foreColour(), c.fore) << c.replace << c.button;
-        EXPECT_EQ(toolsWindow->paintTools().backColour(), c.back) << c.replace << c.button;
+        EXPECT_EQ(windows().toolsWindow->paintTools().foreColour(), c.fore) << c.replace << c.button;
+        EXPECT_EQ(windows().toolsWindow->paintTools().backColour(), c.back) << c.replace << c.button;
     }
 
     // A system colour goes into the swatch as the colour it shows.
-    toolsWindow->paintTools().setForeColour(platform::systemColor(platform::SystemColor::InfoBackground));
+    windows().toolsWindow->paintTools().setForeColour(platform::systemColor(platform::SystemColor::InfoBackground));
     QTest::mouseClick(onColorBar<SwatchControl>("customSwatch1"), Qt::LeftButton);
-    EXPECT_EQ(colorBar()->customColours().color(0), platform::resolveColor(toolsWindow->paintTools().foreColour()));
+    EXPECT_EQ(colorBar()->customColours().color(0), platform::resolveColor(windows().toolsWindow->paintTools().foreColour()));
     EXPECT_FALSE(platform::isSystemColor(colorBar()->customColours().color(0)));
 
     // The favourites follow their own "Replace".
     onColorBar<QToolButton>("favouritesButton")->click();
     onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(true);
-    toolsWindow->paintTools().setBackColour(0x00FF00);
+    windows().toolsWindow->paintTools().setBackColour(0x00FF00);
     QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch9"), Qt::RightButton);
     EXPECT_EQ(colorBar()->favouriteColours().color(8), 0x00FF00u);
     onColorBar<QCheckBox>("replaceFavouriteCheck")->setChecked(false);
     QTest::mouseClick(onColorBar<SwatchControl>("favouriteSwatch1"), Qt::LeftButton);
-    EXPECT_EQ(toolsWindow->paintTools().foreColour(), 0xFFFFFFu);
+    EXPECT_EQ(windows().toolsWindow->paintTools().foreColour(), 0xFFFFFFu);
 }
 
 TEST_F(PaintTest, ColourFilesLoadOnlyWithSixteenLinesAndSaveAsDecimals)
@@ -139,7 +140,7 @@ TEST_F(PaintTest, AFavouritesFileThatCannotBeWrittenIsReported)
     onColorBar<QToolButton>("favouritesButton")->click();
     testenv::answerNextModal("okYesButton");
     onColorBar<QToolButton>("closeFavouritesButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to disk");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to write to disk");
     EXPECT_FALSE(onColorBar<QWidget>("favouritesPanel")->isVisible());
 }
 
@@ -157,11 +158,11 @@ TEST_F(PaintTest, WindowsColorsUncoversTheGridUntilTheSwatchesComeBack)
 // from by moving the mouse onto a colour and clicking it there.
 TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
 {
-    toolsWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+    windows().toolsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().toolsWindow));
     frameControl<QFrame>("sidePanel")->show();
     testenv::waitUntil([] { return false; }, 30);
-    for (platform::ImageControl* ribbon : {control<platform::ImageControl>(toolsWindow, "colourRibbon"), mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
+    for (platform::ImageControl* ribbon : {control<platform::ImageControl>(windows().toolsWindow, "colourRibbon"), windows().mainWindow->findChild<platform::ImageControl*>("colourRibbon")}) {
         ASSERT_NE(ribbon, nullptr);
         ASSERT_TRUE(ribbon->isVisible()) << ribbon->objectName().toStdString();
         const struct {
@@ -178,7 +179,7 @@ TEST_F(PaintTest, RibbonClicksTakeTheColourUnderTheMouse)
             QTest::mouseClick(under, c.button, {}, c.at);
             const platform::TColor shown = platform::fromQRgb(ribbon->bitmap().pixel(c.at));
             EXPECT_NE(shown, platform::systemColor(platform::SystemColor::ButtonFace));
-            EXPECT_EQ(c.button == Qt::LeftButton ? toolsWindow->paintTools().foreColour() : toolsWindow->paintTools().backColour(), shown)
+            EXPECT_EQ(c.button == Qt::LeftButton ? windows().toolsWindow->paintTools().foreColour() : windows().toolsWindow->paintTools().backColour(), shown)
                 << ribbon->objectName().toStdString() << " at " << c.at.x() << "," << c.at.y();
         }
     }

@@ -1,5 +1,6 @@
 // The paint-tool state as the user meets it: what is chosen in one window is
 // what the page draws with, and a colour taken anywhere shows in every view.
+#include "testwindows.h"
 #include "paintfixture.h"
 #include "userclicks.h"
 
@@ -33,13 +34,13 @@ protected:
     void SetUp() override
     {
         PaintTest::SetUp();
-        toolsWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+        windows().toolsWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().toolsWindow));
         newPage(200, 120);
     }
     static void clickTool(const char* hint)
     {
-        QAbstractButton* button = userclicks::buttonWithHint(toolsWindow, QString::fromLatin1(hint));
+        QAbstractButton* button = userclicks::buttonWithHint(windows().toolsWindow, QString::fromLatin1(hint));
         ASSERT_NE(button, nullptr) << hint;
         userclicks::clickControl(button);
     }
@@ -48,8 +49,8 @@ protected:
 TEST_F(ToolState, ToolWidthAndColourChosenInTheToolsWindowAreWhatTheMouseDrawsWith)
 {
     clickTool("Line");
-    userclicks::clickControl(toolsWindow->findChild<QWidget*>("penWidth5Button"));
-    auto* ribbon = toolsWindow->findChild<platform::ImageControl*>("colourRibbon");
+    userclicks::clickControl(windows().toolsWindow->findChild<QWidget*>("penWidth5Button"));
+    auto* ribbon = windows().toolsWindow->findChild<platform::ImageControl*>("colourRibbon");
     const QPoint onRibbon(60, 20);
     const QRgb chosen = ribbon->bitmap().pixel(onRibbon);
     ASSERT_NE(chosen, qRgb(0, 0, 0));
@@ -62,14 +63,14 @@ TEST_F(ToolState, ToolWidthAndColourChosenInTheToolsWindowAreWhatTheMouseDrawsWi
     EXPECT_EQ(columnCount(page(), 100, chosen), 5) << "the line is as wide as the width chosen";
     EXPECT_EQ(columnCount(page(), 100, qRgb(0, 0, 0)), 0) << "nothing in the old colour";
     // The colour bar under the page shows the same choice.
-    EXPECT_EQ(penColourShownIn(mainWindow->findChild<QWidget*>("colorBar")), chosen);
-    EXPECT_EQ(mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 5);
+    EXPECT_EQ(penColourShownIn(windows().mainWindow->findChild<QWidget*>("colorBar")), chosen);
+    EXPECT_EQ(windows().mainWindow->findChild<QSpinBox*>("penWidthSpin")->value(), 5);
 }
 
 TEST_F(ToolState, AColourTakenOffThePageShowsInTheToolsWindowAndTheColourBar)
 {
     const QRgb green = qRgb(0, 160, 0);
-    QImage& picture = pageArea->pageView()->bitmap();
+    QImage& picture = windows().pageArea->pageView()->bitmap();
     for (int y = 40; y < 80; ++y)
         for (int x = 120; x < 160; ++x)
             picture.setPixel(x, y, green);
@@ -77,8 +78,8 @@ TEST_F(ToolState, AColourTakenOffThePageShowsInTheToolsWindowAndTheColourBar)
 
     userclicks::click(pageWidget(), {140, 60});
 
-    EXPECT_EQ(penColourShownIn(toolsWindow), green);
-    EXPECT_EQ(penColourShownIn(mainWindow->findChild<QWidget*>("colorBar")), green);
+    EXPECT_EQ(penColourShownIn(windows().toolsWindow), green);
+    EXPECT_EQ(penColourShownIn(windows().mainWindow->findChild<QWidget*>("colorBar")), green);
     // And the next stroke draws with it.
     clickTool("Paint Brush");
     userclicks::drag(pageWidget(), {20, 100}, {100, 100});
@@ -92,9 +93,9 @@ TEST_F(ToolState, APatternChosenInTheToolsWindowFillsTheNextFilledShape)
         for (int x = 0; x < 8; ++x)
             pattern.setPixel(x, y, (x + y) % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
     ASSERT_TRUE(pattern.save(folder.file("bin/b3.bmp"), "BMP"));
-    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternsButton"));
-    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternThumb3"));
-    userclicks::clickControl(toolsWindow->findChild<QWidget*>("patternBackButton"));
+    userclicks::clickControl(windows().toolsWindow->findChild<QWidget*>("patternsButton"));
+    userclicks::clickControl(windows().toolsWindow->findChild<QWidget*>("patternThumb3"));
+    userclicks::clickControl(windows().toolsWindow->findChild<QWidget*>("patternBackButton"));
     clickTool("Filled Rectangle");
 
     userclicks::drag(pageWidget(), {20, 20}, {100, 80});

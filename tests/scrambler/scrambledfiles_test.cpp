@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "testwindows.h"
 #include "../app/questions.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
@@ -39,28 +40,28 @@ class ScrambledFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        createWindows();
-        pageArea->pageView()->setBitmap(picture);
-        pageArea->refitPage();
-        pageArea->setPageName(page);
-        pageArea->page().markSaved();
+        createWindows(windows());
+        windows().pageArea->pageView()->setBitmap(picture);
+        windows().pageArea->refitPage();
+        windows().pageArea->setPageName(page);
+        windows().pageArea->page().markSaved();
         ASSERT_TRUE(platform::writeBmp(key, keyFile));
     }
     void TearDown() override
     {
-        destroyWindows();
+        destroyWindows(windows());
         platform::ui::clearPrimedFileDialogs();
     }
 
     // The save window with the page and the key in it, scrambled.
     void scrambleInSaveWindow()
     {
-        saveScrambledDialog->show();
-        control<platform::ImageControl>(saveScrambledDialog, "sourceImage")->setBitmap(picture);
+        windows().saveScrambledDialog->show();
+        control<platform::ImageControl>(windows().saveScrambledDialog, "sourceImage")->setBitmap(picture);
         platform::ui::primeFileDialog(keyFile);
-        control<QPushButton>(saveScrambledDialog, "keyImageButton")->click();
-        control<QPushButton>(saveScrambledDialog, "scrambleNowButton")->click();
-        ASSERT_EQ(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap(), scrambled);
+        control<QPushButton>(windows().saveScrambledDialog, "keyImageButton")->click();
+        control<QPushButton>(windows().saveScrambledDialog, "scrambleNowButton")->click();
+        ASSERT_EQ(control<platform::ImageControl>(windows().saveScrambledDialog, "scrambledImage")->bitmap(), scrambled);
     }
 
     testenv::TempProgramFolder folder;
@@ -86,24 +87,24 @@ TEST_F(ScrambledFiles, SavesAsNamesTheFileByThePagesRuleAndLeavesThePageAlone)
         {"p.png", 2, "p.png.jpg", "\xFF\xD8", {"okButton"}},
         {"x.gif", 3, "x.gif", "GIF8", {}},
     };
-    pageArea->page().change(Page::Undo::Keep);
+    windows().pageArea->page().change(Page::Undo::Keep);
     for (const auto& c : cases) {
         scrambleInSaveWindow();
         QStringList asked;
         if (!c.answers.isEmpty())
             answerQuestions(c.answers, &asked);
         platform::ui::primeFileDialog(folder.file(QString::fromLatin1(c.typed)), c.filter);
-        control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
+        control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
         const QString written = folder.file(QString::fromLatin1(c.written));
         EXPECT_EQ(head(written, int(strlen(c.magic))), QByteArray(c.magic)) << c.written;
-        EXPECT_FALSE(saveScrambledDialog->isVisible()) << c.written;
-        EXPECT_TRUE(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap().isNull())
+        EXPECT_FALSE(windows().saveScrambledDialog->isVisible()) << c.written;
+        EXPECT_TRUE(control<platform::ImageControl>(windows().saveScrambledDialog, "scrambledImage")->bitmap().isNull())
             << c.written;
     }
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("a.txt.bmp"))), scrambled);
-    EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(windows().mainWindow->windowTitle(), page);
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
 }
 
 TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
@@ -115,80 +116,80 @@ TEST_F(ScrambledFiles, AnExistingFinalNameIsAskedAboutAndNoKeepsFileAndWindow)
     QStringList asked;
     answerQuestions({"No"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
+    control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(asked, QStringList{"File Exists Overwrite?"});
     EXPECT_EQ(platform::readBmp(existing).size(), QSize(2, 2));
-    EXPECT_TRUE(saveScrambledDialog->isVisible());
+    EXPECT_TRUE(windows().saveScrambledDialog->isVisible());
 
     answerQuestions({"Yes"}, &asked);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("a.txt")), 1);
-    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
+    control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(platform::readBmp(existing), scrambled);
 }
 
 TEST_F(ScrambledFiles, TestUnscrambleShowsThePictureButSavesAsWritesTheScramble)
 {
-    saveScrambledDialog->show();
+    windows().saveScrambledDialog->show();
     // Nothing scrambled yet: said, nothing asked for, nothing written.
     testenv::answerNextModal(QStringLiteral("okYesButton"));
-    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Nothing has been scrambled yet.");
-    EXPECT_TRUE(saveScrambledDialog->isVisible());
+    control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Nothing has been scrambled yet.");
+    EXPECT_TRUE(windows().saveScrambledDialog->isVisible());
 
     scrambleInSaveWindow();
-    control<QPushButton>(saveScrambledDialog, "testUnscrambleButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(saveScrambledDialog, "scrambledImage")->bitmap(), picture);
+    control<QPushButton>(windows().saveScrambledDialog, "testUnscrambleButton")->click();
+    EXPECT_EQ(control<platform::ImageControl>(windows().saveScrambledDialog, "scrambledImage")->bitmap(), picture);
     platform::ui::primeFileDialog(folder.file(QStringLiteral("s.bmp")), 1);
-    control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
+    control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
     EXPECT_EQ(platform::readBmp(folder.file(QStringLiteral("s.bmp"))), scrambled);
-    EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_FALSE(pageArea->isModified());
+    EXPECT_EQ(windows().mainWindow->windowTitle(), page);
+    EXPECT_FALSE(windows().pageArea->isModified());
 }
 
 TEST_F(ScrambledFiles, RoundTripThroughTheToolBarGivesThePageBack)
 {
     const QString saved = folder.file(QStringLiteral("round.bmp"));
-    testenv::whenWindowWaits(saveScrambledDialog, [this, saved] {
-        EXPECT_EQ(control<platform::ImageControl>(saveScrambledDialog, "sourceImage")->bitmap(), picture);
+    testenv::whenWindowWaits(windows().saveScrambledDialog, [this, saved] {
+        EXPECT_EQ(control<platform::ImageControl>(windows().saveScrambledDialog, "sourceImage")->bitmap(), picture);
         platform::ui::primeFileDialog(keyFile);
-        control<QPushButton>(saveScrambledDialog, "keyImageButton")->click();
-        control<QPushButton>(saveScrambledDialog, "scrambleNowButton")->click();
+        control<QPushButton>(windows().saveScrambledDialog, "keyImageButton")->click();
+        control<QPushButton>(windows().saveScrambledDialog, "scrambleNowButton")->click();
         platform::ui::primeFileDialog(saved, 1);
-        control<QPushButton>(saveScrambledDialog, "saveAsButton")->click();
+        control<QPushButton>(windows().saveScrambledDialog, "saveAsButton")->click();
     });
     frameControl<QToolButton>("saveScrambledButton")->click();
     ASSERT_EQ(platform::readBmp(saved), scrambled);
 
-    pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
-    testenv::whenWindowWaits(openScrambledDialog, [this, saved] {
+    windows().pageArea->pageView()->setBitmap(solidPicture(10, 10, qRgb(9, 9, 9)));
+    testenv::whenWindowWaits(windows().openScrambledDialog, [this, saved] {
         platform::ui::primeFileDialog(keyFile);
-        control<QPushButton>(openScrambledDialog, "keyImageButton")->click();
+        control<QPushButton>(windows().openScrambledDialog, "keyImageButton")->click();
         platform::ui::primeFileDialog(saved);
-        control<QPushButton>(openScrambledDialog, "openFileButton")->click();
-        control<QPushButton>(openScrambledDialog, "loadInPaintButton")->click();
+        control<QPushButton>(windows().openScrambledDialog, "openFileButton")->click();
+        control<QPushButton>(windows().openScrambledDialog, "loadInPaintButton")->click();
     });
     frameControl<QToolButton>("openScrambledButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
-    EXPECT_EQ(mainWindow->windowTitle(), "temp.bmp");
-    EXPECT_TRUE(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap().isNull());
-    EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), picture);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "temp.bmp");
+    EXPECT_TRUE(control<platform::ImageControl>(windows().openScrambledDialog, "scrambledImage")->bitmap().isNull());
+    EXPECT_EQ(windows().imageBrowser->windowTitle(), "Temp.bmp");
 }
 
 TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
 {
-    openScrambledDialog->show();
-    control<platform::ImageControl>(openScrambledDialog, "keyImage")->setBitmap(key);
-    control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->setBitmap(scrambled);
-    pageArea->page().change(Page::Undo::Keep);
+    windows().openScrambledDialog->show();
+    control<platform::ImageControl>(windows().openScrambledDialog, "keyImage")->setBitmap(key);
+    control<platform::ImageControl>(windows().openScrambledDialog, "scrambledImage")->setBitmap(scrambled);
+    windows().pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    control<QPushButton>(openScrambledDialog, "loadInPaintButton")->click();
+    control<QPushButton>(windows().openScrambledDialog, "loadInPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
-    EXPECT_EQ(mainWindow->windowTitle(), page);
-    EXPECT_TRUE(pageArea->isModified());
-    EXPECT_TRUE(openScrambledDialog->isVisible());
-    EXPECT_EQ(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), picture);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), page);
+    EXPECT_TRUE(windows().pageArea->isModified());
+    EXPECT_TRUE(windows().openScrambledDialog->isVisible());
+    EXPECT_EQ(control<platform::ImageControl>(windows().openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
 
     // A file that is no picture is named, and the scrambled picture stays.
     const QString junk = folder.file(QStringLiteral("junk.bmp"));
@@ -199,8 +200,8 @@ TEST_F(ScrambledFiles, LoadInPaintCancelledOrDamagedChangesNothing)
     asked.clear();
     answerQuestions({"OK"}, &asked);
     platform::ui::primeFileDialog(junk);
-    control<QPushButton>(openScrambledDialog, "openFileButton")->click();
+    control<QPushButton>(windows().openScrambledDialog, "openFileButton")->click();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("junk.bmp"))) << asked.first().toStdString();
-    EXPECT_EQ(control<platform::ImageControl>(openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
+    EXPECT_EQ(control<platform::ImageControl>(windows().openScrambledDialog, "scrambledImage")->bitmap(), scrambled);
 }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "animation/preview_window.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
@@ -38,13 +39,13 @@ class ScramblerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        createWindows();
-        window = scramblerWindow;
+        createWindows(windows());
+        window = windows().scramblerWindow;
         window->show();
     }
     void TearDown() override
     {
-        destroyWindows();
+        destroyWindows(windows());
         platform::ui::clearPrimedFileDialogs();
     }
 
@@ -108,7 +109,7 @@ TEST_F(ScramblerWindowTest, UnscrambleOfTooSmallAPictureIsRefused)
     control<platform::ImageControl>(window, "sourceImage")->setBitmap(small);
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     control<QPushButton>(window, "unscrambleButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
     EXPECT_TRUE(control<platform::ImageControl>(window, "targetImage")->bitmap().isNull());
 
     control<platform::ImageControl>(window, "targetImage")->setBitmap(noisePicture(scrambler::kMargin, 3));
@@ -127,18 +128,18 @@ TEST_F(ScramblerWindowTest, JpegKeyIsTheSameWhateverTheBrowserDecodeOptions)
         int pixelFormat, scale, colorSpace, performance;
     } options[] = {{0, 0, 0, 0}, {1, 2, 1, 1}, {0, 3, 0, 1}};
     for (const auto& o : options) {
-        control<QComboBox>(imageBrowser, "pixelFormatBox")->setCurrentIndex(o.pixelFormat);
-        control<QComboBox>(imageBrowser, "scaleBox")->setCurrentIndex(o.scale);
-        control<QComboBox>(imageBrowser, "colorSpaceBox")->setCurrentIndex(o.colorSpace);
-        control<QComboBox>(imageBrowser, "performanceBox")->setCurrentIndex(o.performance);
+        control<QComboBox>(windows().imageBrowser, "pixelFormatBox")->setCurrentIndex(o.pixelFormat);
+        control<QComboBox>(windows().imageBrowser, "scaleBox")->setCurrentIndex(o.scale);
+        control<QComboBox>(windows().imageBrowser, "colorSpaceBox")->setCurrentIndex(o.colorSpace);
+        control<QComboBox>(windows().imageBrowser, "performanceBox")->setCurrentIndex(o.performance);
         platform::ui::primeFileDialog(keyFile);
         control<QToolButton>(window, "browseKeyButton")->click();
         EXPECT_EQ(control<platform::ImageControl>(window, "keyImage")->bitmap(), expected)
             << o.pixelFormat << o.scale << o.colorSpace << o.performance;
     }
     EXPECT_EQ(control<QLabel>(window, "keyFileLabel")->text(), keyFile);
-    EXPECT_EQ(imageBrowser->windowTitle(), "Temp.bmp");
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(50, 50));
+    EXPECT_EQ(windows().imageBrowser->windowTitle(), "Temp.bmp");
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(50, 50));
 }
 
 TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
@@ -157,7 +158,7 @@ TEST_F(ScramblerWindowTest, PicturesComeFromFilesTheClipboardAndThePage)
     control<QPushButton>(window, "sourceFromDiskButton")->click();
     EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap().size(), QSize(30, 20));
 
-    pageArea->pageView()->setBitmap(picture);
+    windows().pageArea->pageView()->setBitmap(picture);
     control<QPushButton>(window, "sourceFromPaintButton")->click();
     EXPECT_EQ(control<platform::ImageControl>(window, "sourceImage")->bitmap(), picture);
 
@@ -185,16 +186,16 @@ TEST_F(ScramblerWindowTest, PrepareToSendWritesALosslessFileAndShowsIt)
     control<QPushButton>(window, "prepareToSendButton")->click();
     const QString bmp = folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.bmp"));
     EXPECT_EQ(platform::readBmp(bmp), scrambled);
-    EXPECT_TRUE(imageBrowser->isVisible());
-    EXPECT_EQ(control<QLineEdit>(imageBrowser, "addressBox")->text(), bmp);
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
+    EXPECT_EQ(control<QLineEdit>(windows().imageBrowser, "addressBox")->text(), bmp);
 
     // A JPEG whose quality window is cancelled is not written, and no page shows.
-    imageBrowser->hide();
+    windows().imageBrowser->hide();
     testenv::answerNextModal(QStringLiteral("cancelButton"));
     control<QMenuBar>(window, "mainMenu")->findChild<QAction*>(QStringLiteral("PrepareJPG1"))->trigger();
     EXPECT_TRUE(control<QRadioButton>(window, "sendAsJpgButton")->isChecked());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("clpcache/TMPSCRAMBLE.jpg"))));
-    EXPECT_FALSE(imageBrowser->isVisible());
+    EXPECT_FALSE(windows().imageBrowser->isVisible());
 }
 
 TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
@@ -202,9 +203,9 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     const QImage picture = noisePicture(140, 110);
     control<platform::ImageControl>(window, "targetImage")->setBitmap(picture);
     click(control<platform::ImageControl>(window, "targetImage"));
-    EXPECT_TRUE(previewWindow->isVisible());
-    EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->picture(), picture);
+    EXPECT_TRUE(windows().previewWindow->isVisible());
+    EXPECT_EQ(windows().previewWindow->size(), picture.size());
+    EXPECT_EQ(windows().previewWindow->picture(), picture);
 
     control<platform::ImageControl>(window, "keyImage")->setBitmap(picture);
     control<platform::ImageControl>(window, "sourceImage")->setBitmap(picture);
@@ -213,7 +214,7 @@ TEST_F(ScramblerWindowTest, ClickShowsAPictureLargerAndFinishedClearsAll)
     for (const char* name : {"keyImage", "sourceImage", "targetImage"})
         EXPECT_TRUE(control<platform::ImageControl>(window, name)->bitmap().isNull()) << name;
     EXPECT_TRUE(control<QLabel>(window, "keyFileLabel")->text().isEmpty());
-    EXPECT_TRUE(previewWindow->picture().isNull());
+    EXPECT_TRUE(windows().previewWindow->picture().isNull());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -223,7 +224,7 @@ TEST_F(ScramblerWindowTest, MainWindowOpensTheScrambler)
     frameControl<QMenuBar>("mainMenu")->findChild<QAction*>(QStringLiteral("ImageScrambler1"))->trigger();
     EXPECT_TRUE(window->isVisible());
     window->hide();
-    auto* scramblerButton = mainWindow->findChild<QToolButton*>(QStringLiteral("scramblerButton"));
+    auto* scramblerButton = windows().mainWindow->findChild<QToolButton*>(QStringLiteral("scramblerButton"));
     scramblerButton->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(frameControl("scramblePage")->isAncestorOf(scramblerButton));

@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "testwindows.h"
 #include "enginepage.h"
 #include "../app/questions.h"
 #include "animation/preview_window.h"
@@ -37,19 +38,19 @@ class WorkgroupTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        createWindows();
-        pageArea->pageView()->setBitmap(page);
-        pageArea->refitPage();
-        pageArea->setPageName(QStringLiteral("page.bmp"));
-        pageArea->page().markSaved();
+        createWindows(windows());
+        windows().pageArea->pageView()->setBitmap(page);
+        windows().pageArea->refitPage();
+        windows().pageArea->setPageName(QStringLiteral("page.bmp"));
+        windows().pageArea->page().markSaved();
     }
-    void TearDown() override { destroyWindows(); }
+    void TearDown() override { destroyWindows(windows()); }
 
     // A control of the Scramble or Workgroup tab, found by its name.
     template <typename T>
     static T* part(const char* name)
     {
-        return mainWindow->findChild<T*>(QLatin1String(name));
+        return windows().mainWindow->findChild<T*>(QLatin1String(name));
     }
 
     // Copies picture to the real clipboard and clicks the panel's picture.
@@ -80,13 +81,13 @@ TEST_F(WorkgroupTabTest, PastedKeyAndScrambleUnscrambleAndShowLarger)
     part<QToolButton>("unscrambleButton")->click();
     EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), picture);
     EXPECT_EQ(part<platform::ImageControl>("keyPicture")->bitmap(), key);
-    EXPECT_TRUE(control<platform::ImageControl>(openScrambledDialog, "unscrambledImage")->bitmap().isNull());
+    EXPECT_TRUE(control<platform::ImageControl>(windows().openScrambledDialog, "unscrambledImage")->bitmap().isNull());
     EXPECT_TRUE(part<QToolButton>("unscrambleButton")->isEnabled());
 
     part<QToolButton>("viewLargerButton")->click();
-    EXPECT_TRUE(previewWindow->isVisible());
-    EXPECT_EQ(previewWindow->size(), picture.size());
-    EXPECT_EQ(previewWindow->picture(), picture);
+    EXPECT_TRUE(windows().previewWindow->isVisible());
+    EXPECT_EQ(windows().previewWindow->size(), picture.size());
+    EXPECT_EQ(windows().previewWindow->picture(), picture);
 }
 
 TEST_F(WorkgroupTabTest, TooSmallPictureAndEmptyClipboardAreRefused)
@@ -95,7 +96,7 @@ TEST_F(WorkgroupTabTest, TooSmallPictureAndEmptyClipboardAreRefused)
     clickPaste(part<platform::ImageControl>("scrambledPicture"), noisePicture(3, 3));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("unscrambleButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "This picture is too small to be unscrambled.");
     EXPECT_EQ(part<platform::ImageControl>("scrambledPicture")->bitmap(), noisePicture(3, 3));
 
     QApplication::clipboard()->clear();
@@ -128,29 +129,29 @@ TEST_F(WorkgroupTabTest, ClearBothOnlyOnYes)
 TEST_F(WorkgroupTabTest, SendLowerImageAsksFirstAndNamesThePageTemp)
 {
     part<platform::ImageControl>("scrambledPicture")->setBitmap(picture);
-    imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
-    pageArea->page().change(Page::Undo::Keep);
+    windows().imageBrowser->setWindowTitle(folder.file(QStringLiteral("browsed.bmp")));
+    windows().pageArea->page().change(Page::Undo::Keep);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     part<QToolButton>("sendToPaintButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
-    EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
-    EXPECT_TRUE(pageArea->isModified());
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), page);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "page.bmp");
+    EXPECT_TRUE(windows().pageArea->isModified());
 
-    pageArea->page().markSaved();
+    windows().pageArea->page().markSaved();
     part<QToolButton>("sendToPaintButton")->click();
-    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
-    EXPECT_EQ(mainWindow->windowTitle().toLower(), "temp.bmp");
-    EXPECT_EQ(control<platform::ImageControl>(imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), picture);
+    EXPECT_EQ(windows().mainWindow->windowTitle().toLower(), "temp.bmp");
+    EXPECT_EQ(control<platform::ImageControl>(windows().imageBrowser, "pictureBox")->bitmap().size(), QSize(100, 100));
 
     // Over the page's limit: the hand-over's message, and nothing else.
     part<platform::ImageControl>("scrambledPicture")->setBitmap(solidPicture(2501, 2, qRgb(0, 0, 0)));
     testenv::answerNextModal(QStringLiteral("okYesButton"));
     part<QToolButton>("sendToPaintButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Image is larger than 2500 wide or high");
-    EXPECT_EQ(pageArea->pageView()->bitmap(), picture);
-    EXPECT_FALSE(imageBrowser->isVisible());
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Image is larger than 2500 wide or high");
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), picture);
+    EXPECT_FALSE(windows().imageBrowser->isVisible());
 }
 
 TEST_F(WorkgroupTabTest, ShippedExampleUnscramblesWithItsShippedKey)
@@ -164,7 +165,7 @@ TEST_F(WorkgroupTabTest, ShippedExampleUnscramblesWithItsShippedKey)
     EXPECT_EQ(unscrambled, scrambler::scramblePicture(plain));
 
     bool loaded = false;
-    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::navigateComplete, mainWindow,
+    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::navigateComplete, windows().mainWindow,
                      [&](const QUrl&, bool ok) { loaded = ok; });
     part<QToolButton>("exampleSiteButton")->click();
     EXPECT_EQ(part<QLineEdit>("addressEdit")->text(), example + "example.html");
@@ -197,20 +198,20 @@ TEST_F(WorkgroupTabTest, PageCommandsFromTheBrowserDoNothing)
     other.save(target, "BMP");
 
     bool statusSeen = false;
-    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::statusTextChanged, mainWindow,
+    QObject::connect(part<platform::WebView>("workgroupBrowser"), &platform::WebView::statusTextChanged, windows().mainWindow,
                      [&](const QString& text) { statusSeen = statusSeen || text.startsWith("ZorbImageManagerShow:"); });
     part<QLineEdit>("addressEdit")->setText(html);
     part<QToolButton>("visitButton")->click();
     ASSERT_TRUE(testenv::waitUntil([&] { return statusSeen; }, 30000));
     testenv::waitUntil([] { return false; }, 300);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), page);
-    EXPECT_EQ(mainWindow->windowTitle(), "page.bmp");
-    EXPECT_FALSE(imageBrowser->isVisible());
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), page);
+    EXPECT_EQ(windows().mainWindow->windowTitle(), "page.bmp");
+    EXPECT_FALSE(windows().imageBrowser->isVisible());
 }
 
 TEST_F(WorkgroupTabTest, HelpPanelAndTheScrambleTabsPicture)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     showFrameTab("workgroupPage");
     EXPECT_TRUE(part<QFrame>("workgroupHelpPanel")->isHidden());
     part<QToolButton>("workgroupHelpButton")->click();

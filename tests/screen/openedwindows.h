@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "testwindows.h"
 #include "../app/framecontrol.h"
 #include "animation/animation_manager.h"
 #include "animation/frame_creator.h"
@@ -62,82 +63,82 @@ inline OpenedPictures writeOpenedPictures(const QString& folder)
 // picture stays.
 inline void previewFrame(const QString& frame)
 {
-    auto* playList = control<QListWidget>(animationManager, "playList");
-    auto* previewButton = control<QPushButton>(animationManager, "previewButton");
+    auto* playList = control<QListWidget>(windows().animationManager, "playList");
+    auto* previewButton = control<QPushButton>(windows().animationManager, "previewButton");
     ASSERT_TRUE(playList && previewButton);
     playList->clear();
     playList->addItem(frame);
     QTest::mouseClick(playList->viewport(), Qt::LeftButton, {}, playList->visualItemRect(playList->item(0)).center());
     ASSERT_TRUE(clickOn(previewButton));
-    control<QTimer>(animationManager, "previewTimer")->stop();
+    control<QTimer>(windows().animationManager, "previewTimer")->stop();
 }
 
-inline QWidget* mainWindowShown() { return mainWindow; }
+inline QWidget* mainWindowShown() { return windows().mainWindow; }
 
 inline std::vector<Opened> openedWindows(const OpenedPictures& pictures)
 {
     const auto window = [](auto* w) { return [w] { return static_cast<QWidget*>(*w); }; };
     return {
-        {"Print Previewer", window(&printPreviewer), mainWindowShown, [] { trigger(mainWindow, "PrintOptions1"); }},
-        {"frame creator", window(&frameCreator), mainWindowShown, [] { trigger(mainWindow, "AnimationCreation1"); }},
-        {"Preferences", window(&preferencesWindow), mainWindowShown, [] { trigger(mainWindow, "Preferences1"); }},
-        {"in-between frame maker", window(&inBetweenMaker), mainWindowShown, [] { trigger(mainWindow, "Segmorph1"); }},
-        {"Animation Manager", window(&animationManager), mainWindowShown,
-         [] { trigger(mainWindow, "AnimationManager1"); }},
-        {"Image Browser", window(&imageBrowser), mainWindowShown, [] { trigger(mainWindow, "ImageBrowser1"); }},
-        {"Image Scrambler", window(&scramblerWindow), mainWindowShown, [] { trigger(mainWindow, "ImageScrambler1"); }},
-        {"Preview", window(&previewWindow), window(&animationManager),
+        {"Print Previewer", window(&windows().printPreviewer), mainWindowShown, [] { trigger(windows().mainWindow, "PrintOptions1"); }},
+        {"frame creator", window(&windows().frameCreator), mainWindowShown, [] { trigger(windows().mainWindow, "AnimationCreation1"); }},
+        {"Preferences", window(&windows().preferencesWindow), mainWindowShown, [] { trigger(windows().mainWindow, "Preferences1"); }},
+        {"in-between frame maker", window(&windows().inBetweenMaker), mainWindowShown, [] { trigger(windows().mainWindow, "Segmorph1"); }},
+        {"Animation Manager", window(&windows().animationManager), mainWindowShown,
+         [] { trigger(windows().mainWindow, "AnimationManager1"); }},
+        {"Image Browser", window(&windows().imageBrowser), mainWindowShown, [] { trigger(windows().mainWindow, "ImageBrowser1"); }},
+        {"Image Scrambler", window(&windows().scramblerWindow), mainWindowShown, [] { trigger(windows().mainWindow, "ImageScrambler1"); }},
+        {"Preview", window(&windows().previewWindow), window(&windows().animationManager),
          [pictures] { previewFrame(pictures.smallFrame); }},
         // Shown, and shown again for a picture that needs a larger window.
-        {"Preview of a larger picture", window(&previewWindow), window(&animationManager),
+        {"Preview of a larger picture", window(&windows().previewWindow), window(&windows().animationManager),
          [pictures] {
              previewFrame(pictures.smallFrame);
              previewFrame(pictures.largeFrame);
          }},
-        {"in-between frame maker from the Animation Manager", window(&inBetweenMaker), window(&animationManager),
-         [] { trigger(animationManager, "segmorphAction"); }},
-        {"Capture Box Controls", window(&captureBoxControls), window(&imageBrowser),
+        {"in-between frame maker from the Animation Manager", window(&windows().inBetweenMaker), window(&windows().animationManager),
+         [] { trigger(windows().animationManager, "segmorphAction"); }},
+        {"Capture Box Controls", window(&windows().captureBoxControls), window(&windows().imageBrowser),
          [pictures] {
-             ASSERT_TRUE(imageBrowser->openPictureFile(pictures.smallFrame));
-             imageBrowser->selectPictureView();
-             ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "captureButton")));
+             ASSERT_TRUE(windows().imageBrowser->openPictureFile(pictures.smallFrame));
+             windows().imageBrowser->selectPictureView();
+             ASSERT_TRUE(clickOn(control<QToolButton>(windows().imageBrowser, "captureButton")));
          }},
-        {"Image Browser after Slides", window(&imageBrowser), mainWindowShown,
+        {"Image Browser after Slides", window(&windows().imageBrowser), mainWindowShown,
          [pictures] {
-             trigger(mainWindow, "BrowseImages1");
-             control<FolderListBox>(imageBrowser, "folderList")->setDirectory(pictures.slides);
-             control<QListWidget>(imageBrowser, "fileList")->selectAll();
-             ASSERT_TRUE(clickOn(control<QToolButton>(imageBrowser, "slidesButton")));
-             ASSERT_TRUE(control<QWidget>(imageBrowser, "slideShowPanel")->isVisible());
+             trigger(windows().mainWindow, "BrowseImages1");
+             control<FolderListBox>(windows().imageBrowser, "folderList")->setDirectory(pictures.slides);
+             control<QListWidget>(windows().imageBrowser, "fileList")->selectAll();
+             ASSERT_TRUE(clickOn(control<QToolButton>(windows().imageBrowser, "slidesButton")));
+             ASSERT_TRUE(control<QWidget>(windows().imageBrowser, "slideShowPanel")->isVisible());
          }},
-        {"Image Browser opened again by Browse Images", window(&imageBrowser), mainWindowShown,
-         [] { trigger(mainWindow, "BrowseImages1"); }},
+        {"Image Browser opened again by Browse Images", window(&windows().imageBrowser), mainWindowShown,
+         [] { trigger(windows().mainWindow, "BrowseImages1"); }},
         // The scrambler, too tall to leave room for the browser below its
         // menus, is put away once it has opened the browser: the browser is
         // looked at against the main window's tool bar, which it once covered.
-        {"Image Browser opened again by the scrambler's Prepare to send", window(&imageBrowser), mainWindowShown,
+        {"Image Browser opened again by the scrambler's Prepare to send", window(&windows().imageBrowser), mainWindowShown,
          [] {
-             scramblerWindow->show();
+             windows().scramblerWindow->show();
              QImage scrambled(64, 48, QImage::Format_RGB32);
              scrambled.fill(qRgb(90, 30, 60));
-             control<platform::ImageControl>(scramblerWindow, "targetImage")->setBitmap(scrambled);
-             ASSERT_TRUE(clickOn(control<QRadioButton>(scramblerWindow, "sendAsBmpButton")));
-             ASSERT_TRUE(clickOn(control<QPushButton>(scramblerWindow, "prepareToSendButton")));
-             ASSERT_TRUE(imageBrowser->isVisible());
-             scramblerWindow->hide();
+             control<platform::ImageControl>(windows().scramblerWindow, "targetImage")->setBitmap(scrambled);
+             ASSERT_TRUE(clickOn(control<QRadioButton>(windows().scramblerWindow, "sendAsBmpButton")));
+             ASSERT_TRUE(clickOn(control<QPushButton>(windows().scramblerWindow, "prepareToSendButton")));
+             ASSERT_TRUE(windows().imageBrowser->isVisible());
+             windows().scramblerWindow->hide();
          }},
-        {"Image Browser closed and opened again", window(&imageBrowser), mainWindowShown,
+        {"Image Browser closed and opened again", window(&windows().imageBrowser), mainWindowShown,
          [] {
-             trigger(mainWindow, "ImageBrowser1");
-             imageBrowser->close();
-             trigger(mainWindow, "ImageBrowser1");
+             trigger(windows().mainWindow, "ImageBrowser1");
+             windows().imageBrowser->close();
+             trigger(windows().mainWindow, "ImageBrowser1");
          }},
         {"main window on the Workgroup tab", mainWindowShown, mainWindowShown,
          [] { ASSERT_TRUE(clickOn(frameControl<QWidget>("workgroupPageTab"))); }},
-        {"Image Browser after the Workgroup tab", window(&imageBrowser), mainWindowShown,
-         [] { trigger(mainWindow, "ImageBrowser1"); }},
-        {"Tools after the Workgroup tab", window(&toolsWindow), mainWindowShown,
-         [] { trigger(mainWindow, "toolPaletteAction"); }},
+        {"Image Browser after the Workgroup tab", window(&windows().imageBrowser), mainWindowShown,
+         [] { trigger(windows().mainWindow, "ImageBrowser1"); }},
+        {"Tools after the Workgroup tab", window(&windows().toolsWindow), mainWindowShown,
+         [] { trigger(windows().mainWindow, "toolPaletteAction"); }},
     };
 }
 
@@ -145,8 +146,8 @@ inline std::vector<Opened> openedWindows(const OpenedPictures& pictures)
 // and hands it to look at once it has settled; then puts it away again.
 inline void lookAtEachOpened(const OpenedPictures& pictures, const std::function<void(QWidget*)>& lookAt)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
     for (const Opened& row : openedWindows(pictures)) {
         SCOPED_TRACE(row.name);
         QWidget* owner = row.owner();
@@ -156,9 +157,9 @@ inline void lookAtEachOpened(const OpenedPictures& pictures, const std::function
         ASSERT_TRUE(window->isVisible());
         ASSERT_TRUE(settled(window));
         lookAt(window);
-        if (window != mainWindow)
+        if (window != windows().mainWindow)
             window->hide();
-        if (owner != mainWindow)
+        if (owner != windows().mainWindow)
             owner->hide();
     }
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "browser/image_browser.h"
 #include "openedwindows.h"
@@ -47,20 +48,20 @@ TEST_F(PlacementTest, WindowsOpenOnTheScreenAndOffTheBarsOfTheOthers)
 // main window's bars.
 TEST_F(PlacementTest, TheImageBrowserIsCentredByTheSizeItIsShownAt)
 {
-    imageBrowser->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(imageBrowser));
+    windows().imageBrowser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().imageBrowser));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = imageBrowser->frameGeometry();
+    const QRect frame = windows().imageBrowser->frameGeometry();
     ASSERT_GT(frame.width(), 1000); // the layout's minimum is wider than the window was made
     // The window system may set the frame off by the width of its edge.
-    const int edge = (frame.width() - imageBrowser->width()) / 2 + 1;
+    const int edge = (frame.width() - windows().imageBrowser->width()) / 2 + 1;
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), edge) << frame.x() << " " << frame.width();
 
     // A later show keeps the place the user gave it.
-    imageBrowser->move(frame.topLeft() + QPoint(30, 20));
-    const QPoint moved = imageBrowser->pos();
-    imageBrowser->hide();
-    imageBrowser->show();
-    EXPECT_EQ(imageBrowser->pos(), moved);
-    imageBrowser->hide();
+    windows().imageBrowser->move(frame.topLeft() + QPoint(30, 20));
+    const QPoint moved = windows().imageBrowser->pos();
+    windows().imageBrowser->hide();
+    windows().imageBrowser->show();
+    EXPECT_EQ(windows().imageBrowser->pos(), moved);
+    windows().imageBrowser->hide();
 }

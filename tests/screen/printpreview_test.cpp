@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "app/main_window.h"
 #include "app/print_previewer.h"
@@ -29,34 +30,34 @@ TEST_F(AppTest, ThePreviewersSheetScrollsUnderItsBarOnTheScreen)
 {
     QImage page(640, 480, QImage::Format_RGB32);
     page.fill(qRgb(200, 40, 40));
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    pageArea->pageView()->setBitmap(page);
-    screenwindows::trigger(mainWindow, "PrintOptions1");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(printPreviewer));
-    auto* view = printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
+    windows().pageArea->pageView()->setBitmap(page);
+    screenwindows::trigger(windows().mainWindow, "PrintOptions1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().printPreviewer));
+    auto* view = windows().printPreviewer->findChild<QScrollArea*>(QStringLiteral("SheetView"));
     ASSERT_TRUE(view);
 
-    ASSERT_TRUE(clickOn(control<QToolButton>(printPreviewer, "fullScaleButton"))); // full scale: a sheet of 850 x 1100
-    ASSERT_TRUE(control<QCheckBox>(printPreviewer, "fullScaleCheck")->isChecked());
+    ASSERT_TRUE(clickOn(control<QToolButton>(windows().printPreviewer, "fullScaleButton"))); // full scale: a sheet of 850 x 1100
+    ASSERT_TRUE(control<QCheckBox>(windows().printPreviewer, "fullScaleCheck")->isChecked());
     QTest::qWait(20);
-    const QRect outer = printPreviewer->frameGeometry();
+    const QRect outer = windows().printPreviewer->frameGeometry();
     EXPECT_TRUE(screenwindows::available().contains(outer))
         << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    EXPECT_EQ(view->geometry().top(), control<QFrame>(printPreviewer, "buttonBar")->geometry().bottom() + 1);
-    EXPECT_TRUE(printPreviewer->rect().contains(view->geometry()));
+    EXPECT_EQ(view->geometry().top(), control<QFrame>(windows().printPreviewer, "buttonBar")->geometry().bottom() + 1);
+    EXPECT_TRUE(windows().printPreviewer->rect().contains(view->geometry()));
 
     // Scrolled to its end, the sheet's foot is in sight and the picture is
     // where it was put on the sheet.
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    const QRect sheet = inView(control<QWidget>(printPreviewer, "sheetOutline"), view);
+    const QRect sheet = inView(control<QWidget>(windows().printPreviewer, "sheetOutline"), view);
     EXPECT_EQ(sheet.size(), QSize(850, 1100));
     EXPECT_LT(sheet.bottom(), view->viewport()->height());
-    EXPECT_EQ(inView(control<platform::ImageControl>(printPreviewer, "previewImage"), view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
+    EXPECT_EQ(inView(control<platform::ImageControl>(windows().printPreviewer, "previewImage"), view), QRect(sheet.topLeft() + QPoint(100, 100), page.size()));
 
-    ASSERT_TRUE(clickOn(control<QToolButton>(printPreviewer, "stretchButton"))); // stretch
-    EXPECT_TRUE(testenv::waitUntil([view] { return inView(control<platform::ImageControl>(printPreviewer, "previewImage"), view) == view->viewport()->rect(); }, 2000))
-        << control<platform::ImageControl>(printPreviewer, "previewImage")->width() << "x" << control<platform::ImageControl>(printPreviewer, "previewImage")->height();
+    ASSERT_TRUE(clickOn(control<QToolButton>(windows().printPreviewer, "stretchButton"))); // stretch
+    EXPECT_TRUE(testenv::waitUntil([view] { return inView(control<platform::ImageControl>(windows().printPreviewer, "previewImage"), view) == view->viewport()->rect(); }, 2000))
+        << control<platform::ImageControl>(windows().printPreviewer, "previewImage")->width() << "x" << control<platform::ImageControl>(windows().printPreviewer, "previewImage")->height();
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-    printPreviewer->hide();
+    windows().printPreviewer->hide();
 }

@@ -2,6 +2,7 @@
 // off or covering a sibling, and the window wholly on the screen.
 #include <QTest>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "../app/framecontrol.h"
 #include "app/main_window.h"
@@ -16,12 +17,12 @@ using namespace screenwindows;
 
 TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
     QStringList faults;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The fade worker is never shown; menus and tips are not windows of ours.
-        if (window == fadeWorker || window == mainWindow || window->windowType() == Qt::Popup
+        if (window == windows().fadeWorker || window == windows().mainWindow || window->windowType() == Qt::Popup
             || window->windowType() == Qt::ToolTip || window->objectName().isEmpty())
             continue;
         window->show();
@@ -38,33 +39,33 @@ TEST_F(AppTest, EveryWindowShowsWholeAtItsDefaultSize)
 // and down again: every tab and pane whole, and the window on the screen.
 TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    mainWindow->rollUp();
-    mainWindow->rollDown();
-    mainWindow->resize(1, 1);
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
+    windows().mainWindow->rollUp();
+    windows().mainWindow->rollDown();
+    windows().mainWindow->resize(1, 1);
     QCoreApplication::processEvents();
-    ASSERT_EQ(mainWindow->size(), mainWindow->minimumSize());
+    ASSERT_EQ(windows().mainWindow->size(), windows().mainWindow->minimumSize());
     auto* tabs = frameControl<PageControl>("tabs");
     QStringList faults;
     for (int i = 0; i < tabs->count(); ++i) {
         ASSERT_TRUE(clickOn(frameControl(qPrintable(tabs->widget(i)->objectName() + QStringLiteral("Tab")))));
         QCoreApplication::processEvents();
         // A tab that shows the side panel finds its room kept.
-        EXPECT_EQ(mainWindow->size(), mainWindow->minimumSize()) << tabs->tabText(i).toStdString();
+        EXPECT_EQ(windows().mainWindow->size(), windows().mainWindow->minimumSize()) << tabs->tabText(i).toStdString();
         for (const QString& fault :
-             layoutfaults::cutOff(mainWindow) + offScreen(mainWindow))
+             layoutfaults::cutOff(windows().mainWindow) + offScreen(windows().mainWindow))
             faults << tabs->tabText(i) + ": " + fault;
     }
 
     // The extra clipboards, which float over the page as a palette does.
     ASSERT_TRUE(clickOn(frameControl("holdersButton")));
     QCoreApplication::processEvents();
-    for (const QString& fault : layoutfaults::cutOff(mainWindow))
+    for (const QString& fault : layoutfaults::cutOff(windows().mainWindow))
         if (!fault.endsWith(QStringLiteral("pageTextSplitter and clipboardHolders cover each other")))
             faults << QStringLiteral("Extra Clipboards: ") + fault;
     // Every button of every tab and pane, shown or not.
-    faults << layoutfaults::unexplained(mainWindow);
+    faults << layoutfaults::unexplained(windows().mainWindow);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
@@ -72,15 +73,15 @@ TEST_F(AppTest, TheMainWindowShowsEveryTabWholeAtItsSmallestSize)
 // address row keeps every control on the one row, none cut off.
 TEST_F(AppTest, TheImageBrowserShowsWholeAtItsSmallestSize)
 {
-    mainWindow->show();
-    imageBrowser->show();
-    ASSERT_TRUE(settled(imageBrowser));
-    imageBrowser->resize(1, 1);
+    windows().mainWindow->show();
+    windows().imageBrowser->show();
+    ASSERT_TRUE(settled(windows().imageBrowser));
+    windows().imageBrowser->resize(1, 1);
     QCoreApplication::processEvents();
-    ASSERT_EQ(imageBrowser->size(), imageBrowser->minimumSize());
-    const QStringList faults = layoutfaults::cutOff(imageBrowser);
+    ASSERT_EQ(windows().imageBrowser->size(), windows().imageBrowser->minimumSize());
+    const QStringList faults = layoutfaults::cutOff(windows().imageBrowser);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    const QWidget* row = imageBrowser->findChild<QWidget*>(QStringLiteral("AddressBar"));
+    const QWidget* row = windows().imageBrowser->findChild<QWidget*>(QStringLiteral("AddressBar"));
     ASSERT_TRUE(row);
     const int middle = row->rect().center().y();
     for (const QWidget* control : layoutfaults::shownChildren(row))

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "platform/richtext/richedit.h"
@@ -45,13 +46,13 @@ TEST_F(TextTest, ColorTestNeedsSixCharactersInBothCodes)
         SCOPED_TRACE(tc.back);
         const QColor oldBack = back();
         const QColor oldFore = fore();
-        control<QLabel>(informationDialog, "line1Label")->clear();
+        control<QLabel>(windows().informationDialog, "line1Label")->clear();
         control<QLineEdit>("backgroundCode")->setText(tc.back);
         control<QLineEdit>("foregroundCode")->setText(tc.fore);
         if (!tc.shownBack.isValid())
             testenv::answerNextModal("okYesButton");
         test->click();
-        EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
+        EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), tc.shownBack.isValid() ? "" : "Color must be 6 characters");
         EXPECT_EQ(back(), tc.shownBack.isValid() ? tc.shownBack : oldBack);
         EXPECT_EQ(fore(), tc.shownFore.isValid() ? tc.shownFore : oldFore);
     }

@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <functional>
 
+#include "testwindows.h"
 #include "../app/questions.h"
 #include "platform/richtext/richedit.h"
 #include "platform/ui/filedialog.h"
@@ -14,7 +15,7 @@ namespace {
 
 RichTextPane* pane()
 {
-    return mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
+    return windows().mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
 }
 
 QByteArray utf16(QStringEncoder::Encoding encoding, const QString& text)

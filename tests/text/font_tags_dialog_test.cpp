@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/information_dialog.h"
 #include "app/main_window.h"
 #include "text/font_tags_dialog.h"
@@ -19,7 +20,7 @@ QStringList memoLines(const QPlainTextEdit* memo)
 
 void press(const char* name)
 {
-    fontTagsDialog->findChild<QPushButton*>(QLatin1String(name))->click();
+    windows().fontTagsDialog->findChild<QPushButton*>(QLatin1String(name))->click();
 }
 
 } // namespace
@@ -43,46 +44,46 @@ TEST_F(TextTest, EachFontButtonAddsItsFiveLines)
         {"H3Tag", "<H3>", "Your Subheading Here", "</H3>"},
         {"H4Tag", "<H4>", "Your subheading here", "</H4>"},
     };
-    fontTagsDialog->show();
+    windows().fontTagsDialog->show();
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.button);
-        control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->clear();
+        control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")->clear();
         press(tc.button);
-        EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")),
+        EXPECT_EQ(memoLines(control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")),
                   (QStringList{tc.opening, " ", tc.placeholder, " ", tc.closing}));
     }
-    EXPECT_EQ(fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
+    EXPECT_EQ(windows().fontTagsDialog->findChild<QPushButton*>("ColorTag")->text(), "");
 
     // Snippets follow each other; a new show starts empty again.
-    control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->clear();
+    control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")->clear();
     press("H1Tag");
     press("H1Tag");
     const QStringList heading{"<H1>", " ", "Your Main Heading Here", " ", "</H1>"};
-    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")), heading + heading);
-    control<QPushButton>(fontTagsDialog, "cancelButton")->click();
-    EXPECT_FALSE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")), heading + heading);
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")), heading + heading);
+    control<QPushButton>(windows().fontTagsDialog, "cancelButton")->click();
+    EXPECT_FALSE(windows().fontTagsDialog->isVisible());
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")), heading + heading);
     control<QFrame>("tagBar")->findChild<QToolButton*>("TagFONT")->click();
-    EXPECT_TRUE(fontTagsDialog->isVisible());
-    EXPECT_FALSE(fontTagsDialog->isModal());
-    EXPECT_EQ(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")->toPlainText(), "");
+    EXPECT_TRUE(windows().fontTagsDialog->isVisible());
+    EXPECT_FALSE(windows().fontTagsDialog->isModal());
+    EXPECT_EQ(control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")->toPlainText(), "");
 }
 
 TEST_F(TextTest, FontOkStoresTheSnippetAndOpensItInTheTagPanel)
 {
     const QString file = folder.file("bin/Data/RFONT.FLE");
-    fontTagsDialog->show();
-    control<QPushButton>(fontTagsDialog, "okButton")->click();
+    windows().fontTagsDialog->show();
+    control<QPushButton>(windows().fontTagsDialog, "okButton")->click();
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(readFile(file), "");
-    EXPECT_FALSE(fontTagsDialog->isVisible());
+    EXPECT_FALSE(windows().fontTagsDialog->isVisible());
     EXPECT_FALSE(control<QFrame>("tagPanel")->isHidden());
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "");
     EXPECT_TRUE(control<QToolButton>("personalizeButton")->isHidden());
 
-    fontTagsDialog->show();
+    windows().fontTagsDialog->show();
     press("H2Tag");
-    control<QPushButton>(fontTagsDialog, "okButton")->click();
+    control<QPushButton>(windows().fontTagsDialog, "okButton")->click();
     EXPECT_EQ(readFile(file), "<H2>\r\n \r\nYour Secondary Heading Here\r\n \r\n</H2>\r\n");
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<H2>\n \nYour Secondary Heading Here\n \n</H2>");
     EXPECT_EQ(control<QLabel>("tagFile")->text(), file);
@@ -94,13 +95,13 @@ TEST_F(TextTest, FailedFontWriteSaysSoAndKeepsTheWindowOpen)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkdir(file));
     control<QPlainTextEdit>("tagText")->setPlainText("<P>kept</P>");
-    fontTagsDialog->show();
+    windows().fontTagsDialog->show();
     press("H3Tag");
     testenv::answerNextModal("okYesButton");
-    control<QPushButton>(fontTagsDialog, "okButton")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to write to file");
-    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), QDir::toNativeSeparators(file));
-    EXPECT_TRUE(fontTagsDialog->isVisible());
-    EXPECT_EQ(memoLines(control<QPlainTextEdit>(fontTagsDialog, "tagMemo")).first(), "<H3>");
+    control<QPushButton>(windows().fontTagsDialog, "okButton")->click();
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to write to file");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line2Label")->text(), QDir::toNativeSeparators(file));
+    EXPECT_TRUE(windows().fontTagsDialog->isVisible());
+    EXPECT_EQ(memoLines(control<QPlainTextEdit>(windows().fontTagsDialog, "tagMemo")).first(), "<H3>");
     EXPECT_EQ(control<QPlainTextEdit>("tagText")->toPlainText(), "<P>kept</P>");
 }

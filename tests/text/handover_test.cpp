@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/windows.h"
@@ -36,7 +37,7 @@ namespace {
 
 QAction* action(const char* name)
 {
-    return mainWindow->findChild<QAction*>(QLatin1String(name));
+    return windows().mainWindow->findChild<QAction*>(QLatin1String(name));
 }
 
 // Rows of the picture holding a pixel that is not white.
@@ -193,7 +194,7 @@ TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
 {
     htmlEditor()->clear();
     control<QToolButton>("htmlToPaintButton")->click();
-    EXPECT_FALSE(pageArea->clipView()->isVisible());
+    EXPECT_FALSE(windows().pageArea->clipView()->isVisible());
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
@@ -204,20 +205,20 @@ TEST_F(TextTest, PaintButtonPastesTheLinesWithTheFontColourAsShade)
     control<QToolButton>("htmlToPaintButton")->click();
     const QSize expected = textLinesPicture({"one", "two", "three"}, font, Qt::black).size;
     EXPECT_EQ(currentFrameTab(), frameControl("paintPage"));
-    EXPECT_EQ(pageArea->clipView()->bitmap().size(), expected);
-    EXPECT_EQ(pageArea->blendShade, platform::makeTColor(0, 0, 200));
-    EXPECT_EQ(pageArea->blendTransparent, platform::colors::white);
-    EXPECT_TRUE(pageArea->textBlend);
+    EXPECT_EQ(windows().pageArea->clipView()->bitmap().size(), expected);
+    EXPECT_EQ(windows().pageArea->blendShade, platform::makeTColor(0, 0, 200));
+    EXPECT_EQ(windows().pageArea->blendTransparent, platform::colors::white);
+    EXPECT_TRUE(windows().pageArea->textBlend);
 }
 
 TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"))->setPlainText("Hello there");
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
+    windows().mainWindow->findChild<platform::RichEdit*>(QStringLiteral("richTextEditor"))->setPlainText("Hello there");
     QApplication::processEvents();
     action("CopytoPaint1")->trigger();
-    const QImage clip = pageArea->clipView()->bitmap();
+    const QImage clip = windows().pageArea->clipView()->bitmap();
     ASSERT_EQ(clip.size(), QSize(850, 1100));
     const int w = control<QLineEdit>("copiedWidth")->text().toInt();
     const int h = control<QLineEdit>("copiedHeight")->text().toInt();
@@ -234,7 +235,7 @@ TEST_F(TextTest, CopyToPaintPastesTheVisiblePaneOnALetterPage)
 TEST_F(TextTest, BlendingControlsShareOneState)
 {
     QAction* item = action("TextBlending1");
-    QMenu* edit = mainWindow->menuBar()->findChild<QMenu*>("EditMenu");
+    QMenu* edit = windows().mainWindow->menuBar()->findChild<QMenu*>("EditMenu");
     const struct {
         const char* step;
         std::function<void()> run;
@@ -249,14 +250,14 @@ TEST_F(TextTest, BlendingControlsShareOneState)
         {"no-blend button", [] { control<QToolButton>("paneToPaintUnblendedButton")->click(); }, false, true},
         {"a paste from file clears it", [] {
              control<QCheckBox>("disableTextBlendingBox")->setChecked(false);
-             pageArea->textBlend = false;
+             windows().pageArea->textBlend = false;
          }, false, false},
         {"menu item turns it on", [item] { item->trigger(); }, true, false},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         s.run();
-        EXPECT_EQ(pageArea->textBlend, s.blend);
+        EXPECT_EQ(windows().pageArea->textBlend, s.blend);
         EXPECT_EQ(control<QCheckBox>("disableTextBlendingBox")->isChecked(), s.ticked);
         emit edit->aboutToShow();
         EXPECT_EQ(item->isChecked(), s.blend);
@@ -265,26 +266,26 @@ TEST_F(TextTest, BlendingControlsShareOneState)
 
 TEST_F(TextTest, DictionaryLookupSendsTheSelectionEncoded)
 {
-    control<QLineEdit>(preferencesWindow, "dictionaryLinkEdit")->setText("https://dict.example");
-    CaughtNavigation caught(control<platform::WebView>(imageBrowser, "webView"));
+    control<QLineEdit>(windows().preferencesWindow, "dictionaryLinkEdit")->setText("https://dict.example");
+    CaughtNavigation caught(control<platform::WebView>(windows().imageBrowser, "webView"));
     showFrameTab("textPage");
     htmlEditor()->setPlainText(QString::fromUtf8("café & b#1"));
     htmlEditor()->selectAll();
     action("LookupwordinDictionary1")->trigger();
     QTRY_COMPARE(caught.urls.size(), 1);
     EXPECT_EQ(caught.urls[0].toEncoded(), "https://dict.example/search?q=caf%C3%A9%20%26%20b%231");
-    EXPECT_TRUE(imageBrowser->isVisible());
+    EXPECT_TRUE(windows().imageBrowser->isVisible());
 }
 
 TEST_F(TextTest, EmailPictureIsOneGifADay)
 {
-    pageArea->pageView()->bitmap().fill(Qt::red);
+    windows().pageArea->pageView()->bitmap().fill(Qt::red);
     control<QToolButton>("emailPictureButton")->click();
     const QDir cache(folder.file("clpcache"));
     QStringList gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
     const QByteArray first = readFile(cache.filePath(gifs[0]));
-    pageArea->pageView()->bitmap().fill(Qt::blue);
+    windows().pageArea->pageView()->bitmap().fill(Qt::blue);
     control<QToolButton>("emailPictureButton")->click();
     gifs = cache.entryList({"TMP_*.gif"}, QDir::Files);
     ASSERT_EQ(gifs.size(), 1);
@@ -293,14 +294,14 @@ TEST_F(TextTest, EmailPictureIsOneGifADay)
 
 TEST_F(TextTest, FadedBackgroundCancelLeavesThePage)
 {
-    pageArea->pageView()->bitmap().fill(Qt::red);
-    pageArea->page().change(Page::Undo::Keep);
-    const QImage before = pageArea->pageView()->bitmap().copy();
+    windows().pageArea->pageView()->bitmap().fill(Qt::red);
+    windows().pageArea->page().change(Page::Undo::Keep);
+    const QImage before = windows().pageArea->pageView()->bitmap().copy();
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
     control<QToolButton>("fadeBackgroundButton")->click();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(pageArea->pageView()->bitmap(), before);
+    EXPECT_EQ(windows().pageArea->pageView()->bitmap(), before);
 }
 
 TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
@@ -310,7 +311,7 @@ TEST_F(TextTest, ViewPageOpensNamesWithBlanksAndHashInTheWorkgroupBrowser)
     platform::ui::primeFileDialog(page, 1);
     control<QToolButton>("viewHtmlButton")->click();
     EXPECT_EQ(currentFrameTab(), frameControl("workgroupPage"));
-    auto* browser = mainWindow->findChild<platform::WebView*>(QStringLiteral("workgroupBrowser"));
+    auto* browser = windows().mainWindow->findChild<platform::WebView*>(QStringLiteral("workgroupBrowser"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->committedLocation(), QUrl::fromLocalFile(page), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(browser->locationName(), QString("shown"), 15000);
 }
@@ -328,11 +329,11 @@ TEST_F(TextTest, PrintTextPrintsTheHtmlDocument)
 
 TEST_F(TextTest, PageGoesToTheScramblerAndSaveAsOnTheTextTabSavesText)
 {
-    pageArea->pageView()->bitmap().fill(Qt::green);
+    windows().pageArea->pageView()->bitmap().fill(Qt::green);
     control<QToolButton>("scramblePageButton")->click();
-    EXPECT_EQ(control<platform::ImageControl>(scramblerWindow, "sourceImage")->bitmap(),
-              pageArea->pageView()->bitmap());
-    EXPECT_TRUE(scramblerWindow->isVisible());
+    EXPECT_EQ(control<platform::ImageControl>(windows().scramblerWindow, "sourceImage")->bitmap(),
+              windows().pageArea->pageView()->bitmap());
+    EXPECT_TRUE(windows().scramblerWindow->isVisible());
 
     showFrameTab("textPage");
     htmlEditor()->setPlainText("words");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "testwindows.h"
 #include "app/information_dialog.h"
 #include "openedfiles.h"
 #include "app/main_window.h"
@@ -28,12 +29,12 @@ namespace {
 
 QToolButton* button(const char* name)
 {
-    return mainWindow->findChild<QToolButton*>(QLatin1String(name));
+    return windows().mainWindow->findChild<QToolButton*>(QLatin1String(name));
 }
 
 QAction* action(const char* name)
 {
-    return mainWindow->findChild<QAction*>(QLatin1String(name));
+    return windows().mainWindow->findChild<QAction*>(QLatin1String(name));
 }
 
 QStringList filesUnder(const QString& folder)
@@ -74,7 +75,7 @@ TEST_F(TextTest, UnreadableTemplateSaysSoAndKeepsTheDocument)
     control<QLabel>("htmlFileName")->setText(folder.file("page.html"));
     testenv::answerNextModal("okYesButton");
     control<QToolButton>("userTemplate2Button")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Unable to read the template");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Unable to read the template");
     EXPECT_EQ(htmlEditor()->toPlainText(), "my page");
     EXPECT_EQ(control<QLabel>("htmlFileName")->text(), folder.file("page.html"));
 }
@@ -92,7 +93,7 @@ TEST_F(TextTest, OnlyYesReplacesAUserTemplate)
         SCOPED_TRACE(tc.press);
         testenv::answerNextModal(tc.press);
         action("SaveasTemplateTemplate1")->trigger();
-        EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "OK to replace Template One on the left side bar?");
+        EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "OK to replace Template One on the left side bar?");
         EXPECT_EQ(readFile(file) == shipped, !tc.replaced);
     }
     htmlEditor()->clear();
@@ -156,8 +157,8 @@ TEST_F(TextTest, MissingSnippetSaysProgramFilesMissing)
     QFile::remove(folder.file("bin/Data/RBR.FLE"));
     testenv::answerNextModal("okYesButton");
     button("TagBR")->click();
-    EXPECT_EQ(control<QLabel>(informationDialog, "line1Label")->text(), "Program files missing");
-    EXPECT_EQ(control<QLabel>(informationDialog, "line2Label")->text(), "Reinstall");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line1Label")->text(), "Program files missing");
+    EXPECT_EQ(control<QLabel>(windows().informationDialog, "line2Label")->text(), "Reinstall");
     EXPECT_TRUE(control<QFrame>("tagPanel")->isHidden());
 }
 
@@ -214,14 +215,14 @@ TEST_F(TextTest, WebPageNamesAreWrittenAsPlainText)
 
 TEST_F(TextTest, ClosingAsksAboutTheHtmlDocument)
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     htmlEditor()->setPlainText("unsaved page");
     htmlEditor()->document()->setModified(true);
     QStringList asked;
     answerQuestions({"Cancel"}, &asked);
-    EXPECT_FALSE(mainWindow->close());
+    EXPECT_FALSE(windows().mainWindow->close());
     EXPECT_EQ(asked, QStringList{"Save changes to Untitled.html?"});
-    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(windows().mainWindow->isVisible());
 
     // "New File" after Yes and a cancelled save dialog keeps it too.
     platform::ui::primeFileDialog(QString());
@@ -238,7 +239,7 @@ TEST_F(TextTest, HtmlEditorStartsWithTheHintWhenThePreferenceSaysSo)
 {
     for (const bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        control<QCheckBox>(preferencesWindow, "htmlHintCheck")->setChecked(hint);
+        control<QCheckBox>(windows().preferencesWindow, "htmlHintCheck")->setChecked(hint);
         textTab()->showStartText();
         EXPECT_EQ(htmlEditor()->toPlainText().contains("Rich Text (*.RTF)"), hint);
         EXPECT_FALSE(htmlEditor()->document()->isModified());

@@ -13,6 +13,7 @@
 
 #include <QTabWidget>
 
+#include "testwindows.h"
 #include "app/main_window.h"
 #include "platform/richtext/richedit.h"
 #include "text/rich_text_pane.h"
@@ -25,7 +26,7 @@ namespace {
 
 RichTextPane* pane()
 {
-    return mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
+    return windows().mainWindow->findChild<RichTextPane*>(QStringLiteral("richTextPane"));
 }
 
 platform::RichEdit* paneEditor()
@@ -66,7 +67,7 @@ QString boldMarks(const QTextDocument* doc)
 // The pane is laid out, and its ruler as wide as it shows, once the Paint tab is.
 void showPaintTab()
 {
-    mainWindow->show();
+    windows().mainWindow->show();
     showFrameTab("paintPage");
     const auto* ruler = pane()->findChild<RulerPanel*>(QStringLiteral("textRuler"));
     ASSERT_TRUE(testenv::waitUntil([ruler] { return ruler->width() > 300; }));
@@ -180,7 +181,7 @@ TEST_F(TextTest, CancelledSaveAfterYesKeepsTheText)
     } cases[] = {
         {"New", [] { button("newTextButton")->click(); }},
         {"Open", [] { button("openTextButton")->click(); }},
-        {"close", [] { EXPECT_FALSE(mainWindow->close()); }},
+        {"close", [] { EXPECT_FALSE(windows().mainWindow->close()); }},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -307,7 +308,7 @@ TEST_F(TextTest, SelectFontKeepsTheTextsColour)
     chosen.setPointSize(20);
     chosen.setItalic(true);
     pickFont(chosen);
-    mainWindow->findChild<QAction*>(QStringLiteral("SelectFont1"))->trigger();
+    windows().mainWindow->findChild<QAction*>(QStringLiteral("SelectFont1"))->trigger();
     const QTextCharFormat f = editor->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
     EXPECT_EQ(f.fontPointSize(), 20);

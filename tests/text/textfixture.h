@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 
+#include "testwindows.h"
 #include "../app/appfixture.h"
 #include "../app/questions.h"
 #include "app/main_window.h"
@@ -16,7 +17,7 @@
 template <typename T>
 T* control(const char* name)
 {
-    return mainWindow->findChild<T*>(QLatin1String(name));
+    return windows().mainWindow->findChild<T*>(QLatin1String(name));
 }
 
 inline TextTab* textTab()

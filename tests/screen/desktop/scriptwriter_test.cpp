@@ -2,6 +2,7 @@
 // within their parents, in the fonts and frames users have.
 #include <QTest>
 
+#include "testwindows.h"
 #include "../../app/appfixture.h"
 #include "animation/script_writer.h"
 #include "app/main_window.h"
@@ -10,14 +11,14 @@
 
 TEST_F(AppTest, TheScriptWriterShowsWholeOnADesktop)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    scriptWriter->show();
-    ASSERT_TRUE(screenwindows::settled(scriptWriter));
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
+    windows().scriptWriter->show();
+    ASSERT_TRUE(screenwindows::settled(windows().scriptWriter));
     QStringList faults;
     // The window manager frames and settles a window in its own time.
     testenv::waitUntil([&] {
-        faults = layoutfaults::cutOff(scriptWriter);
+        faults = layoutfaults::cutOff(windows().scriptWriter);
         return faults.isEmpty();
     }, 3000);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();

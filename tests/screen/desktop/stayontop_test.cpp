@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <set>
 
+#include "testwindows.h"
 #include "../../app/appfixture.h"
 #include "../../app/framecontrol.h"
 #include "animation/frame_creator.h"
@@ -41,22 +42,22 @@ struct StayOnTop {
 std::vector<StayOnTop> stayOnTopWindows()
 {
     return {
-        {"Tools", [] { return static_cast<QWidget*>(toolsWindow); }},
-        {"Morf Shapes", [] { return static_cast<QWidget*>(morfShapesWindow); }},
-        {"Resize", [] { return static_cast<QWidget*>(resizeDialog); }},
-        {"Options", [] { return static_cast<QWidget*>(polygonOptions); }},
-        {"Image Fader", [] { return static_cast<QWidget*>(imageFader); }},
-        {"Capture Box", [] { return static_cast<QWidget*>(captureBox); }},
-        {"colour tint", [] { return static_cast<QWidget*>(colorTint); }},
-        {"gradient stretch", [] { return static_cast<QWidget*>(gradientStretch); }},
-        {"Preview", [] { return static_cast<QWidget*>(previewWindow); }},
-        {"INFORMATION", [] { return static_cast<QWidget*>(informationDialog); }},
-        {"Mediaplayer", [] { return static_cast<QWidget*>(mediaPlayerWindow); }},
-        {"Movie display", [] { return static_cast<QWidget*>(movieWindow); }},
-        {"Paste positioner", [] { return static_cast<QWidget*>(pastePositioner); }},
-        {"Capture Box Controls", [] { return static_cast<QWidget*>(captureBoxControls); }},
-        {"Segmorph about box", [] { return static_cast<QWidget*>(segmorphAboutBox); }},
-        {"frame creator", [] { return static_cast<QWidget*>(frameCreator); }},
+        {"Tools", [] { return static_cast<QWidget*>(windows().toolsWindow); }},
+        {"Morf Shapes", [] { return static_cast<QWidget*>(windows().morfShapesWindow); }},
+        {"Resize", [] { return static_cast<QWidget*>(windows().resizeDialog); }},
+        {"Options", [] { return static_cast<QWidget*>(windows().polygonOptions); }},
+        {"Image Fader", [] { return static_cast<QWidget*>(windows().imageFader); }},
+        {"Capture Box", [] { return static_cast<QWidget*>(windows().captureBox); }},
+        {"colour tint", [] { return static_cast<QWidget*>(windows().colorTint); }},
+        {"gradient stretch", [] { return static_cast<QWidget*>(windows().gradientStretch); }},
+        {"Preview", [] { return static_cast<QWidget*>(windows().previewWindow); }},
+        {"INFORMATION", [] { return static_cast<QWidget*>(windows().informationDialog); }},
+        {"Mediaplayer", [] { return static_cast<QWidget*>(windows().mediaPlayerWindow); }},
+        {"Movie display", [] { return static_cast<QWidget*>(windows().movieWindow); }},
+        {"Paste positioner", [] { return static_cast<QWidget*>(windows().pastePositioner); }},
+        {"Capture Box Controls", [] { return static_cast<QWidget*>(windows().captureBoxControls); }},
+        {"Segmorph about box", [] { return static_cast<QWidget*>(windows().segmorphAboutBox); }},
+        {"frame creator", [] { return static_cast<QWidget*>(windows().frameCreator); }},
     };
 }
 
@@ -77,18 +78,18 @@ TEST_F(AppTest, TheTableHoldsEveryWindowThatStaysOnTop)
 // window kept above the old one would be left below the new one.
 TEST_F(AppTest, WindowsOnTopStayAboveTheMainWindowOnceTheWorkgroupTabHasShown)
 {
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-    ASSERT_TRUE(clickMenu(mainWindow->menuBar(), menuTitle(mainWindow->menuBar(), QStringLiteral("&Tools")),
-                          mainWindow->findChild<QAction*>(QStringLiteral("toolPaletteAction"))));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolsWindow));
+    windows().mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
+    ASSERT_TRUE(clickMenu(windows().mainWindow->menuBar(), menuTitle(windows().mainWindow->menuBar(), QStringLiteral("&Tools")),
+                          windows().mainWindow->findChild<QAction*>(QStringLiteral("toolPaletteAction"))));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().toolsWindow));
     const std::vector<StayOnTop> table = stayOnTopWindows();
     std::vector<WId> ids;
     for (const StayOnTop& row : table) {
         row.window()->show();
         ids.push_back(row.window()->winId());
     }
-    const WId mainId = mainWindow->winId();
+    const WId mainId = windows().mainWindow->winId();
 
     // The tab shown, and a page in its browser: the engine makes its view's
     // drawing surface for the first page it shows.
@@ -98,14 +99,14 @@ TEST_F(AppTest, WindowsOnTopStayAboveTheMainWindowOnceTheWorkgroupTabHasShown)
     QSignalSpy shown(web, &platform::WebView::navigateComplete);
     ASSERT_TRUE(clickOn(frameControl<QWidget>("exampleSiteButton")));
     ASSERT_TRUE(shown.wait(60000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows().mainWindow));
 
-    EXPECT_EQ(mainWindow->winId(), mainId);
+    EXPECT_EQ(windows().mainWindow->winId(), mainId);
     for (size_t i = 0; i < table.size(); ++i) {
         SCOPED_TRACE(table[i].name);
         QWidget* window = table[i].window();
         ASSERT_TRUE(window->windowHandle());
-        EXPECT_EQ(window->windowHandle()->transientParent(), mainWindow->windowHandle());
+        EXPECT_EQ(window->windowHandle()->transientParent(), windows().mainWindow->windowHandle());
         EXPECT_EQ(window->winId(), ids[i]);
         window->hide();
     }

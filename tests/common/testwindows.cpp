@@ -1,0 +1,7 @@
+#include "testwindows.h"
+
+WindowTable& windows()
+{
+    static WindowTable table;
+    return table;
+}
