@@ -11,8 +11,6 @@
 #include "animation/framewriter.h"
 #include "animation/transitionkind.h"
 #include "platform/codecs/bmpcodec.h"
-#include "platform/raster/bitmap.h"
-#include "platform/raster/stretchcopy.h"
 
 namespace transitionbench {
 
@@ -32,9 +30,8 @@ inline bool makeFrames(const QString& fromFile, const QString& intoFile, int kin
         writer.emplace(threads > 1 ? threads - 1 : 0);
     for (int k = 1; k <= n; ++k) {
         kind->frame(k);
-        QImage target = writer ? writer->blankFrame(from.size()) : platform::newBitmap(from.width(), from.height());
-        platform::stretchCopy(target, target.rect(), kind->work(), kind->work().rect(), platform::RasterOp::Copy,
-                              kind->stretchMode());
+        const QImage target =
+            inbetween::targetFrame(kind->work(), from.size(), kind->stretchMode(), writer ? &*writer : nullptr);
         const QString path = QStringLiteral("%1/frame%2.bmp").arg(folder).arg(k - 1, 3, 10, QLatin1Char('0'));
         if (!writer) {
             if (!platform::writeBmp(target, path, nullptr, platform::WriteDurability::Unsynced))

@@ -5,6 +5,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/rowbands.h"
+#include "platform/raster/stretchcopy.h"
 
 FrameWriter::FrameWriter(int workers)
 {
@@ -149,6 +150,15 @@ void FrameWriter::writeOut(Job job, QByteArray& bytes, std::unique_lock<std::mut
 }
 
 namespace inbetween {
+
+QImage targetFrame(const QImage& work, QSize size, platform::StretchMode mode, FrameWriter* writer)
+{
+    if (work.size() == size && work.format() == QImage::Format_RGB32)
+        return work;
+    QImage target = writer ? writer->blankFrame(size) : platform::newBitmap(size.width(), size.height());
+    platform::stretchCopy(target, target.rect(), work, work.rect(), platform::RasterOp::Copy, mode);
+    return target;
+}
 
 bool writeFrame(const QImage& frame, const QString& path)
 {

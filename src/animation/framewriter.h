@@ -20,6 +20,7 @@
 
 #include "platform/codecs/codecresult.h"
 #include "platform/codecs/filebytes.h"
+#include "platform/raster/drawstyles.h"
 
 class FrameWriter {
 public:
@@ -77,6 +78,12 @@ private:
 };
 
 namespace inbetween {
+
+// The frame to save for a work picture at the target size: the work picture
+// itself when it has that size already (the writer then holds it, and the
+// next frame's work picture detaches from it), else the work picture
+// stretched in mode onto a blank frame, from the writer when there is one.
+QImage targetFrame(const QImage& work, QSize size, platform::StretchMode mode, FrameWriter* writer);
 
 // Writes one frame as a bitmap file at path, the same way FrameWriter does
 // (temporary file and rename, no wait for the disk); false when it could not

@@ -159,9 +159,8 @@ void InBetweenMaker::atRow(int row, int rows)
 bool InBetweenMaker::saveTargetFrame(const QImage& work, platform::StretchMode mode, FrameWriter* writer)
 {
     workImage->setBitmap(work);
-    const QSize size(targetWidthBox->value(), targetHeightBox->value());
-    QImage target = writer ? writer->blankFrame(size) : platform::newBitmap(size.width(), size.height());
-    platform::stretchCopy(target, target.rect(), work, work.rect(), platform::RasterOp::Copy, mode);
+    const QImage target = inbetween::targetFrame(work, QSize(targetWidthBox->value(), targetHeightBox->value()), mode,
+                                                 writer);
     targetImage->setBitmap(target);
     targetImage->repaint();
     const QString path = framePath(frameCounterBox->value());

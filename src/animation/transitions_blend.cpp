@@ -35,6 +35,10 @@ public:
     {
         const BlendTable table(k, n_);
         const int rows = std::min(h_, into_.height()), cols = std::min(w_, into_.width());
+        // Every pixel is written anew: a work picture still held by the last
+        // frame's writer is left to it rather than copied only to be overwritten.
+        if (!work_.isDetached() && rows == h_ && cols == w_)
+            work_ = platform::newBitmap(w_, h_);
         uchar* const bits = work_.bits(); // detaches here, not on the band threads
         const qsizetype stride = work_.bytesPerLine();
         platform::forRowBands(

@@ -72,12 +72,17 @@ private:
 // Runs work(first, end) over chunks covering result rows [0, rows) once, on
 // the cores that are free just now: a sweep waits for every thread it starts,
 // and one that shares its core with other work would hold all the others up.
-// The bar moves on the calling thread alone.
+// Each call covers one chunk at most, whatever the band a thread takes, since
+// the sweeps keep a chunk's rows in arrays of kChunk. The bar moves on the
+// calling thread alone.
 void forChunks(int rows, SweepProgress& progress, const std::function<void(int first, int end)>& work)
 {
     platform::forRowBands(
         chunks(rows),
-        [&](int first, int end) { work(first * kChunk, std::min(rows, end * kChunk)); },
+        [&](int first, int end) {
+            for (int chunk = first; chunk < end; ++chunk)
+                work(chunk * kChunk, std::min(rows, (chunk + 1) * kChunk));
+        },
         [&](int) { progress.chunkStarted(); }, platform::workerThreadsNow());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/codecs/bmpcodec.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/rowbands.h"
+#include "platform/raster/stretchcopy.h"
 
 namespace {
 
@@ -85,5 +86,20 @@ TEST(FrameWriter, AFailedFrameLeavesEveryLaterNameAsItWas)
         EXPECT_EQ(bytesAt(dir.filePath("frame004.bmp")), QByteArray("old frame"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                   (QStringList{"frame000.bmp", "frame001.bmp", "frame002.bmp", "frame004.bmp"})); // no temporaries
+    }
+}
+
+// A work picture that has the target size already is saved as it is, not
+// copied; any other is stretched onto a frame of the target size.
+TEST(FrameWriter, TheTargetFrameIsTheWorkPictureItselfWhenItHasTheSize)
+{
+    const QImage work = gradient(30, 20, 3);
+    for (const auto mode : {platform::StretchMode::BlackOnWhite, platform::StretchMode::ColorOnColor}) {
+        EXPECT_EQ(inbetween::targetFrame(work, work.size(), mode, nullptr).constBits(), work.constBits());
+        FrameWriter writer(1);
+        const QImage larger = inbetween::targetFrame(work, QSize(60, 40), mode, &writer);
+        QImage stretched = platform::newBitmap(60, 40);
+        platform::stretchCopy(stretched, stretched.rect(), work, work.rect(), platform::RasterOp::Copy, mode);
+        EXPECT_EQ(larger, stretched);
     }
 }

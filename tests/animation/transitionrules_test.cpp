@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "animation/transitionrules.h"
 
 using namespace transition;
@@ -48,9 +50,15 @@ TEST(TransitionRules, SoftStepIsAtLeastOneSoTheGoalIsTwoHundredAboveAtTwoHundred
     EXPECT_EQ(lightenedColour(platform::makeTColor(10, 100, 255), 200, 200), platform::makeTColor(210, 255, 255));
 }
 
+// Every frame of runs whose steps often land on a half (n = 2, 4, 10, 100),
+// where halves go to the even neighbour, and of runs whose steps never do.
 TEST(TransitionRules, BlendTableEqualsTheRuleForEveryPair)
 {
-    for (auto [k, n] : {std::pair{1, 3}, {2, 3}, {3, 7}, {6, 7}, {13, 40}, {99, 200}}) {
+    std::vector<std::pair<int, int>> frames{{1, 3}, {2, 3}, {3, 7}, {6, 7}, {13, 40}, {99, 200}, {1, 255}, {128, 255}};
+    for (const int n : {1, 2, 4, 10, 100})
+        for (int k = 1; k <= n; ++k)
+            frames.emplace_back(k, n);
+    for (const auto [k, n] : frames) {
         const BlendTable table(k, n);
         for (int a = 0; a < 256; ++a)
             for (int b = 0; b < 256; ++b)

@@ -224,3 +224,22 @@ TEST(TransitionKinds, EveryCodeHasAKindAndOnlyTheSpinsStretchColourOnColour)
     EXPECT_FALSE(kind(0, p, p, 3));
     EXPECT_FALSE(kind(19, p, p, 3));
 }
+
+// A frame is saved while the next one is made: the picture the writer holds
+// must stay as it was, whichever kind makes the next frame and however.
+TEST(TransitionKinds, AFrameHeldForWritingStaysAsItWasWhileTheNextIsMade)
+{
+    const QImage from = randomPicture(40, 30, 5), into = randomPicture(40, 30, 6);
+    for (int code = 1; code <= 18; ++code) {
+        SCOPED_TRACE(code);
+        auto k = kind(code, from, into, 5);
+        std::vector<QImage> held, asMade;
+        for (int i = 1; i <= 5; ++i) {
+            k->frame(i);
+            held.push_back(k->work());
+            asMade.push_back(k->work().copy());
+        }
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(held[size_t(i)], asMade[size_t(i)]) << "frame " << i + 1;
+    }
+}

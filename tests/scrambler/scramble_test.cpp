@@ -107,6 +107,26 @@ TEST(Scramble, RoundTripsForPictureAndKeySizes)
     }
 }
 
+// However many cores are free, the full operations give the one-core pixels.
+// The picture is large enough that with few cores each thread takes several
+// pieces of a sweep at a time, as it does on a busy machine.
+TEST(Scramble, AnyCountOfCoresGivesTheSamePixels)
+{
+    const QImage picture = noisePicture(1900, 1800, 5);
+    const QImage key = noisePicture(37, 23, 6);
+    platform::setWorkerThreads(1);
+    const QImage scrambled = scrambleFully(picture, key);
+    const QImage foreign = unscrambleFully(picture, key); // not a scrambled picture: still a fixed result
+    for (const int threads : {2, 3, 4, 8}) {
+        SCOPED_TRACE(threads);
+        platform::setWorkerThreads(threads);
+        EXPECT_EQ(scrambleFully(picture, key), scrambled);
+        EXPECT_EQ(unscrambleFully(scrambled, key), picture);
+        EXPECT_EQ(unscrambleFully(picture, key), foreign);
+    }
+    platform::setWorkerThreads(0);
+}
+
 // A 1 x 1 key: every row reads the same pixel, so the rows shift by red,
 // 255 - green and blue in turn.
 TEST(Scramble, PassShiftsRowsByTheirKeyChannelAndLeavesTheRestWhite)

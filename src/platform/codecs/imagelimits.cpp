@@ -57,9 +57,12 @@ constexpr std::size_t kTrimThreshold = std::size_t(256) << 20;
     return true;
 }();
 
-// Pictures too large for the heap keep their mapping when freed: the next
-// picture of about the same size takes it, already faulted in. A couple are
-// kept, enough for the passes of one operation, so idle memory stays small.
+// Pictures on huge pages keep their block when freed: the next picture of
+// about the same size takes it, already faulted in. A block from the system
+// would otherwise be faulted in again for every picture, and one from the heap
+// mostly as well: the heap seldom finds a free span that it can align to a huge
+// page, and grows instead. A couple are kept, enough for the passes of one
+// operation, so idle memory stays small.
 struct LargeBlock {
     void* block;
     std::size_t bytes; // as allocated, a multiple of kHugePage
@@ -119,22 +122,15 @@ QImage allocateOnHugePages(int width, int height, QImage::Format format)
     const qsizetype bytesPerLine = qsizetype(width) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (rounded >= kSystemBlock) {
-        LargeBlock block = largeBlocks().take(rounded);
-        if (!block.block) {
-            if (posix_memalign(&block.block, kHugePage, rounded) != 0)
-                return {};
-            block.bytes = rounded;
-            madvise(block.block, rounded, MADV_HUGEPAGE);
-        }
-        return QImage(static_cast<uchar*>(block.block), width, height, bytesPerLine, format, giveBack,
-                      new LargeBlock(block));
+    LargeBlock block = largeBlocks().take(rounded);
+    if (!block.block) {
+        if (posix_memalign(&block.block, kHugePage, rounded) != 0)
+            return {};
+        block.bytes = rounded;
+        madvise(block.block, rounded, MADV_HUGEPAGE);
     }
-    void* buffer = nullptr;
-    if (posix_memalign(&buffer, kHugePage, rounded) != 0)
-        return {};
-    madvise(buffer, rounded, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(buffer), width, height, bytesPerLine, format, std::free, buffer);
+    return QImage(static_cast<uchar*>(block.block), width, height, bytesPerLine, format, giveBack,
+                  new LargeBlock(block));
 }
 
 } // namespace
