@@ -337,14 +337,18 @@ void softenRows(QImage& page, const QImage& before, Step step, int xlo, int xhi,
                 if (y + 1 < h)
                     copyRow(y + 1);
             }
-            if (!working)
-                return;
-            if (y + 1 >= ylo && y + 1 <= yhi)
+            if (working && y + 1 >= ylo && y + 1 <= yhi)
                 markActive(reinterpret_cast<const QRgb*>(bits + (y + 1) * stride), xlo, xhi + 1,
                            marks->toWrite(y + 1));
-            if (y >= ylo && y <= yhi) {
+            if (working && y >= ylo && y <= yhi) {
                 softener.soften(y, marks->toRead(y), wave);
                 marks->doneWith(y);
+            } else {
+                // A row with nothing to soften still ends after the row above:
+                // the first row softened reads the row above it, which the row
+                // before that copied, and learns it is there only through this
+                // chain.
+                wave.waitAbove(platform::RowWave::kWholeRow);
             }
         },
         atRow);

@@ -208,6 +208,27 @@ TEST(PageFilters, AreaSofteningStaysAroundTheArea)
     EXPECT_NE(page.pixel(8, 8), kBlack);
 }
 
+// A shared page is copied a row ahead of the soften. An area that starts
+// below the top leaves rows above it with nothing to soften, and the first
+// row softened must still find the row above it copied, on every run.
+TEST(PageFilters, SofteningASharedPageBelowItsTopReadsTheRowsAboveAsCopied)
+{
+    // No white anywhere, so a row read before it is copied shows.
+    QImage page(24, 48, QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(x, y, qRgb(x * 10, y * 5, 128));
+    const QRect area(3, 20, 18, 20);
+    const QPoint at = area.topLeft();
+    const QImage expected = softenedInTwoWalks(page, 32, &area);
+    const ThreadCount count(8);
+    for (int run = 0; run < 1000; ++run) {
+        QImage soft = page; // shared, so the soften copies it row by row
+        softenEdges(soft, 32, &at, area.size());
+        ASSERT_EQ(soft, expected) << "run " << run;
+    }
+}
+
 TEST(PageFilters, SoftenOnAnyThreadCountMatchesTwoPlainWalks)
 {
     // Several stretches a row and odd lengths; a row just past one stretch;
